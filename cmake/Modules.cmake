@@ -1,0 +1,42 @@
+# hf_module(NAME [DEPS module...] [LIBS target...])
+# Builds every .cpp below src/NAME into the static library hf_NAME.
+# A folder with no sources yet becomes an interface library.
+set(HF_ALL_MODULE_TARGETS "" CACHE INTERNAL "")
+function(hf_module NAME)
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(deps "")
+  foreach(d IN LISTS ARG_DEPS)
+    list(APPEND deps hf_${d})
+  endforeach()
+  if(srcs)
+    add_library(hf_${NAME} STATIC ${srcs})
+    target_include_directories(hf_${NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(hf_${NAME} PUBLIC ${deps} ${ARG_LIBS})
+  else()
+    add_library(hf_${NAME} INTERFACE)
+    target_include_directories(hf_${NAME} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(hf_${NAME} INTERFACE ${deps} ${ARG_LIBS})
+  endif()
+  set(HF_ALL_MODULE_TARGETS ${HF_ALL_MODULE_TARGETS} hf_${NAME} CACHE INTERNAL "")
+endfunction()
+
+# hf_tests(NAME [LIBS target...])
+# Every *_test.cpp below tests/NAME becomes its own test program, so one
+# broken file never stops the rest of the folder from building.
+function(hf_tests NAME)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+  foreach(t IN LISTS tests)
+    get_filename_component(base ${t} NAME_WE)
+    set(exe ${NAME}_${base})
+    add_executable(${exe} ${t} ${support})
+    target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_definitions(${exe} PRIVATE
+      HF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HF_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+    target_link_libraries(${exe} PRIVATE hf_${NAME} ${ARG_LIBS} GTest::gmock_main)
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "HF_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  endforeach()
+endfunction()

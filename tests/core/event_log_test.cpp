@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "core/Event.h"
+#include "core/Log.h"
+#include "core/StringFormat.h"
+
+using namespace Korv;
+
+TEST(Event, FiresInSubscriptionOrderOverASnapshot) {
+    Event<int> e;
+    std::vector<std::string> calls;
+    EventToken self = 0;
+    e.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    self = e.Add([&](int v) {
+        calls.push_back("b" + std::to_string(v));
+        e.Remove(self);  // unsubscribing itself mid-dispatch
+        e.Add([&](int) { calls.push_back("late"); });
+    });
+    e.Add([&](int v) { calls.push_back("c" + std::to_string(v)); });
+    e.Fire(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1", "c1"}));
+    calls.clear();
+    e.Fire(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a2", "c2", "late"}));
+}
+
+TEST(Event, RemovesByTokenAndOwner) {
+    Event<> e;
+    int owner = 0, count = 0;
+    e.Add([&] { ++count; }, &owner);
+    e.Add([&] { ++count; }, &owner);
+    EventToken t = e.Add([&] { count += 10; });
+    EXPECT_EQ(e.RemoveOwner(&owner), 2u);
+    e.Fire();
+    EXPECT_EQ(count, 10);
+    EXPECT_TRUE(e.Remove(t));
+    EXPECT_FALSE(e.Remove(t));
+    EXPECT_TRUE(e.Empty());
+}
+
+TEST(Event, AddAndRemoveFromOtherThreads) {
+    Event<> e;
+    std::atomic<int> fired{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&] {
+            for (int k = 0; k < 200; ++k) e.Remove(e.Add([&] { ++fired; }));
+        });
+    for (int k = 0; k < 200; ++k) e.Fire();
+    for (auto& t : threads) t.join();
+    EXPECT_TRUE(e.Empty());
+}
+
+TEST(StringFormat, PositionalSubstitution) {
+    struct Case { const char* format; std::vector<std::string> args; const char* expected; };
+    const Case cases[] = {
+        {"'null' cannot be stored for key '{0}'.", {"k"}, "'null' cannot be stored for key 'k'."},
+        {"{1}-{0}-{1}", {"a", "b"}, "b-a-b"},
+        {"{{0}} {0}", {"x"}, "{0} x"},
+        {"{2} missing", {"a"}, "{2} missing"},
+        {"{x} {", {}, "{x} {"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatIndexed(c.format, c.args), c.expected) << c.format;
+    EXPECT_EQ(Fmt("{0}={1}", "n", 42), "n=42");
+}
+
+TEST(Log, CaptureCollectsByLevelAndRestoresSink) {
+    {
+        LogCapture capture;
+        Log::Error("[Korv] broken");
+        Log::Warning("careful");
+        Log::Info("hello");
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "care"));
+        EXPECT_FALSE(capture.Contains(LogLevel::Error, "care"));
+        {
+            LogCapture inner;
+            Log::Info("inner only");
+            EXPECT_TRUE(inner.Contains("inner only"));
+        }
+        EXPECT_FALSE(capture.Contains("inner only"));
+        Log::Info("after");
+        EXPECT_TRUE(capture.Contains("after"));
+    }
+}
