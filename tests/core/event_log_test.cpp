@@ -85,3 +85,16 @@ TEST(Log, CaptureCollectsByLevelAndRestoresSink) {
         EXPECT_TRUE(capture.Contains("after"));
     }
 }
+
+#include "core/Settings.h"
+
+TEST(Settings, ParsesKeyValueLinesAndOverrides) {
+    auto t = Settings::Parse("# comment\n host = https://example.test \n\nbad line\nkey=a=b\n");
+    EXPECT_EQ(t.size(), 2u);
+    EXPECT_EQ(t["host"], "https://example.test");
+    EXPECT_EQ(t["key"], "a=b");
+    Settings::Override({{"x", "1"}});
+    EXPECT_EQ(Settings::Get("x", "0"), "1");
+    EXPECT_EQ(Settings::Get("y", "fallback"), "fallback");
+    EXPECT_FALSE(Settings::Get("y"));
+}

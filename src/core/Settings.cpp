@@ -1,0 +1,84 @@
+#include "core/Settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "core/Log.h"
+#include "core/Paths.h"
+
+namespace Korv {
+namespace {
+std::mutex mutex;
+bool loaded = false;
+std::map<std::string, std::string> table;
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+void LoadLocked() {
+    const char* env = std::getenv("HARBORFELL_SETTINGS");
+    std::string path = env && *env ? std::string(env) : Paths::PackagedDataDir() + "/settings.ini";
+    std::ifstream in(path);
+    if (!in) {
+        Log::Warning("[Settings] no settings file at " + path);
+        table.clear();
+    } else {
+        std::stringstream text;
+        text << in.rdbuf();
+        table = Settings::Parse(text.str());
+    }
+    loaded = true;
+}
+}  // namespace
+
+std::map<std::string, std::string> Settings::Parse(const std::string& text) {
+    std::map<std::string, std::string> out;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::string t = Trim(line);
+        if (t.empty() || t[0] == '#') continue;
+        size_t eq = t.find('=');
+        if (eq == std::string::npos) continue;
+        out[Trim(t.substr(0, eq))] = Trim(t.substr(eq + 1));
+    }
+    return out;
+}
+
+std::optional<std::string> Settings::Get(const std::string& key) {
+    std::lock_guard lock(mutex);
+    if (!loaded) LoadLocked();
+    auto it = table.find(key);
+    if (it == table.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string Settings::Get(const std::string& key, const std::string& fallback) {
+    auto v = Get(key);
+    return v ? *v : fallback;
+}
+
+void Settings::Override(std::map<std::string, std::string> values) {
+    std::lock_guard lock(mutex);
+    table = std::move(values);
+    loaded = true;
+}
+
+void Settings::Set(const std::string& key, const std::string& value) {
+    std::lock_guard lock(mutex);
+    if (!loaded) LoadLocked();
+    table[key] = value;
+}
+
+void Settings::Reload() {
+    std::lock_guard lock(mutex);
+    LoadLocked();
+}
+
+}  // namespace Korv
