@@ -1,0 +1,220 @@
+#pragma once
+// Insertion-ordered map: iteration yields the entries in the order they were
+// first added (stored maps are written in this order), replacing a value
+// keeps its place, and removal keeps the order of the rest. Lookups are O(1)
+// on average; small maps (the common case in save trees) skip the index and
+// scan. Removal is O(n).
+//
+// Iterators give std::pair<K, V>&; change values through them, never keys.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Korv {
+
+// Hashes string keys (std::string, std::u16string) through their views, so
+// lookups by a view or a literal need no temporary string.
+template <typename K>
+struct OrderedMapHash {
+    using is_transparent = void;
+    template <typename Q>
+    std::size_t operator()(const Q& key) const noexcept {
+        if constexpr (requires { typename K::traits_type; typename K::value_type; }) {
+            using View = std::basic_string_view<typename K::value_type, typename K::traits_type>;
+            return std::hash<View>{}(View(key));
+        } else {
+            return std::hash<K>{}(key);
+        }
+    }
+};
+
+template <typename K, typename V, typename Hash = OrderedMapHash<K>, typename Equal = std::equal_to<>>
+class OrderedMap {
+public:
+    using key_type = K;
+    using mapped_type = V;
+    using value_type = std::pair<K, V>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+    using size_type = std::size_t;
+
+    OrderedMap() = default;
+    OrderedMap(std::initializer_list<value_type> entries) {
+        reserve(entries.size());
+        for (const auto& e : entries) Set(e.first, e.second);
+    }
+
+    size_type size() const noexcept { return entries_.size(); }
+    bool empty() const noexcept { return entries_.empty(); }
+    void clear() noexcept {
+        entries_.clear();
+        index_.clear();
+    }
+    void reserve(size_type n) {
+        entries_.reserve(n);
+        if (n > SmallSize) Rehash(n);
+    }
+
+    iterator begin() noexcept { return entries_.begin(); }
+    iterator end() noexcept { return entries_.end(); }
+    const_iterator begin() const noexcept { return entries_.begin(); }
+    const_iterator end() const noexcept { return entries_.end(); }
+    const_iterator cbegin() const noexcept { return entries_.begin(); }
+    const_iterator cend() const noexcept { return entries_.end(); }
+
+    // The entry at a position in iteration order.
+    value_type& EntryAt(size_type position) { return entries_.at(position); }
+    const value_type& EntryAt(size_type position) const { return entries_.at(position); }
+
+    // Position of a key in iteration order, or npos.
+    static constexpr size_type npos = static_cast<size_type>(-1);
+    template <typename Q>
+    size_type IndexOf(const Q& key) const noexcept {
+        return Locate(key);
+    }
+
+    template <typename Q>
+    bool Contains(const Q& key) const noexcept {
+        return Locate(key) != npos;
+    }
+
+    // Null when absent.
+    template <typename Q>
+    V* Find(const Q& key) noexcept {
+        size_type i = Locate(key);
+        return i == npos ? nullptr : &entries_[i].second;
+    }
+    template <typename Q>
+    const V* Find(const Q& key) const noexcept {
+        size_type i = Locate(key);
+        return i == npos ? nullptr : &entries_[i].second;
+    }
+
+    // std::out_of_range when absent.
+    template <typename Q>
+    V& At(const Q& key) {
+        V* v = Find(key);
+        if (!v) throw std::out_of_range("OrderedMap: key not found");
+        return *v;
+    }
+    template <typename Q>
+    const V& At(const Q& key) const {
+        const V* v = Find(key);
+        if (!v) throw std::out_of_range("OrderedMap: key not found");
+        return *v;
+    }
+
+    // Adds at the end, or replaces the value in place. True when added.
+    template <typename KArg, typename VArg>
+    bool Set(KArg&& key, VArg&& value) {
+        size_type i = Locate(key);
+        if (i != npos) {
+            entries_[i].second = std::forward<VArg>(value);
+            return false;
+        }
+        Append(K(std::forward<KArg>(key)), V(std::forward<VArg>(value)));
+        return true;
+    }
+
+    // The value under key, a default-constructed one appended when absent.
+    template <typename KArg>
+    V& operator[](KArg&& key) {
+        size_type i = Locate(key);
+        if (i != npos) return entries_[i].second;
+        Append(K(std::forward<KArg>(key)), V());
+        return entries_.back().second;
+    }
+
+    // Adds when absent and returns the value and whether it was added.
+    template <typename KArg, typename... VArgs>
+    std::pair<V*, bool> TryEmplace(KArg&& key, VArgs&&... args) {
+        size_type i = Locate(key);
+        if (i != npos) return {&entries_[i].second, false};
+        Append(K(std::forward<KArg>(key)), V(std::forward<VArgs>(args)...));
+        return {&entries_.back().second, true};
+    }
+
+    // True when the key was present.
+    template <typename Q>
+    bool Remove(const Q& key) {
+        size_type i = Locate(key);
+        if (i == npos) return false;
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!index_.empty()) {
+            if (entries_.size() <= SmallSize) {
+                index_.clear();
+            } else {
+                Rehash(entries_.size());
+            }
+        }
+        return true;
+    }
+
+    // Same keys with equal values; order does not matter.
+    friend bool operator==(const OrderedMap& a, const OrderedMap& b) {
+        if (a.size() != b.size()) return false;
+        for (const auto& [k, v] : a) {
+            const V* other = b.Find(k);
+            if (!other || !(*other == v)) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr size_type SmallSize = 8;
+    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+
+    template <typename Q>
+    size_type Locate(const Q& key) const noexcept {
+        if (index_.empty()) {
+            for (size_type i = 0; i < entries_.size(); ++i) {
+                if (equal_(entries_[i].first, key)) return i;
+            }
+            return npos;
+        }
+        size_type mask = index_.size() - 1;
+        for (size_type slot = hash_(key) & mask;; slot = (slot + 1) & mask) {
+            std::uint32_t pos = index_[slot];
+            if (pos == Empty) return npos;
+            if (equal_(entries_[pos].first, key)) return pos;
+        }
+    }
+
+    void Append(K&& key, V&& value) {
+        entries_.emplace_back(std::move(key), std::move(value));
+        if (index_.empty()) {
+            if (entries_.size() > SmallSize) Rehash(entries_.size());
+        } else if (entries_.size() * 2 > index_.size()) {
+            Rehash(entries_.size());
+        } else {
+            Insert(entries_.size() - 1);
+        }
+    }
+
+    void Rehash(size_type count) {
+        size_type capacity = 16;
+        while (capacity < count * 2 + 2) capacity *= 2;
+        index_.assign(capacity, Empty);
+        for (size_type i = 0; i < entries_.size(); ++i) Insert(i);
+    }
+
+    void Insert(size_type position) {
+        size_type mask = index_.size() - 1;
+        size_type slot = hash_(entries_[position].first) & mask;
+        while (index_[slot] != Empty) slot = (slot + 1) & mask;
+        index_[slot] = static_cast<std::uint32_t>(position);
+    }
+
+    std::vector<value_type> entries_;
+    std::vector<std::uint32_t> index_;  // open addressing over positions; empty for small maps
+    [[no_unique_address]] Hash hash_;
+    [[no_unique_address]] Equal equal_;
+};
+
+}  // namespace Korv

@@ -1,0 +1,96 @@
+#include "core/OrderedMap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using Korv::OrderedMap;
+
+namespace {
+
+template <typename M>
+std::vector<std::string> Keys(const M& map) {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : map) keys.push_back(k);
+    return keys;
+}
+
+}  // namespace
+
+TEST(OrderedMap, KeepsInsertionOrderThroughReplaceAndRemove) {
+    // Sizes below and above the point where the map starts indexing.
+    for (int size : {5, 40, 1000}) {
+        SCOPED_TRACE(size);
+        OrderedMap<std::string, int> map;
+        std::vector<std::string> expected;
+        for (int i = size - 1; i >= 0; --i) {  // not sorted, to see the order kept
+            std::string key = "k" + std::to_string(i * 7 % size);
+            if (map.Set(key, i)) expected.push_back(key);
+        }
+        EXPECT_EQ(Keys(map), expected);
+        EXPECT_EQ(map.size(), expected.size());
+
+        // Replacing keeps the place.
+        EXPECT_FALSE(map.Set(expected[1], -1));
+        EXPECT_EQ(Keys(map), expected);
+        EXPECT_EQ(map.At(expected[1]), -1);
+
+        // Removing keeps the order of the rest, and lookups still work.
+        for (std::size_t i = 0; i < expected.size(); i += 3) EXPECT_TRUE(map.Remove(expected[i]));
+        std::vector<std::string> rest;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (i % 3 != 0) rest.push_back(expected[i]);
+        }
+        EXPECT_EQ(Keys(map), rest);
+        for (const auto& key : rest) EXPECT_TRUE(map.Contains(key)) << key;
+        EXPECT_FALSE(map.Contains(expected[0]));
+        EXPECT_FALSE(map.Remove(expected[0]));
+
+        // A re-added key goes to the end.
+        map.Set(expected[0], 99);
+        EXPECT_EQ(Keys(map).back(), expected[0]);
+        EXPECT_EQ(map.IndexOf(expected[0]), map.size() - 1);
+    }
+}
+
+TEST(OrderedMap, LookupsAndAccess) {
+    OrderedMap<std::string, std::string> map{{"b", "1"}, {"a", "2"}};
+    std::string_view key = "a";
+    ASSERT_NE(map.Find(key), nullptr);  // lookups by view need no string
+    EXPECT_EQ(*map.Find("a"), "2");
+    EXPECT_EQ(map.Find("z"), nullptr);
+    EXPECT_THROW(map.At("z"), std::out_of_range);
+    map["c"] += "x";
+    EXPECT_EQ(map.At("c"), "x");
+    auto [value, added] = map.TryEmplace("b", "ignored");
+    EXPECT_FALSE(added);
+    EXPECT_EQ(*value, "1");
+    EXPECT_EQ(map.EntryAt(2).first, "c");
+    for (auto& [k, v] : map) v += "!";
+    EXPECT_EQ(map.At("b"), "1!");
+    EXPECT_EQ(map.IndexOf("nope"), map.npos);
+
+    OrderedMap<std::string, std::string> same{{"a", "2!"}, {"c", "x!"}, {"b", "1!"}};
+    EXPECT_EQ(map, same);  // content equality, order aside
+    same.Set("c", "y");
+    EXPECT_FALSE(map == same);
+    map.clear();
+    EXPECT_TRUE(map.empty());
+    EXPECT_EQ(map.Find("a"), nullptr);
+
+    OrderedMap<int, double> numbers;
+    for (int i = 0; i < 100; ++i) numbers[i * 31 % 101] = i;
+    EXPECT_EQ(numbers.size(), 100u);
+    EXPECT_DOUBLE_EQ(numbers.At(31), 1.0);
+    EXPECT_EQ(numbers.begin()->first, 0);
+    EXPECT_EQ((numbers.begin() + 1)->first, 31);
+}
+
+TEST(OrderedMap, Utf16KeysLookUpByView) {
+    OrderedMap<std::u16string, int> map;
+    for (int i = 0; i < 20; ++i) map.Set(std::u16string(u"key") + char16_t(u'a' + i), i);
+    EXPECT_EQ(*map.Find(std::u16string_view(u"keyc")), 2);
+    EXPECT_EQ(*map.Find(u"keyt"), 19);
+    EXPECT_EQ(map.Find(u"keyz"), nullptr);
+}
