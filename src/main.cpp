@@ -1,8 +1,20 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/Paths.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/LaunchOptions.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/render/Showcase.h"
+
+namespace {
+volatile std::sig_atomic_t g_stopRequested = 0;
+void OnStopSignal(int) { g_stopRequested = 1; }
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,7 +28,47 @@ int main(int argc, char** argv) {
         std::fputs(Korv::LaunchOptions::Usage(), stdout);
         return 0;
     }
-    // The engine's frame loop and the game root take over from here as they land.
-    std::printf("Harborfell 3.6.0\n");
-    return 0;
+    if (!options->dataDir.empty()) Korv::Paths::SetPersistentDataDir(options->dataDir);
+
+    // Headless runs step a manual clock, one fixed 1/60 s per frame, so a
+    // run of N frames always simulates the same time; a counted run goes as
+    // fast as it can, an open-ended one keeps the frame rate.
+    Korv::EngineOptions engineOptions;
+    engineOptions.manualClock = options->headless;
+    Korv::Engine engine(engineOptions);
+
+    // Ctrl-C and SIGTERM end the game through the normal quit path.
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    engine.AddFrameHook(Korv::FramePhase::EarlyUpdate, [] {
+        if (g_stopRequested) Korv::Application::Quit();
+    });
+
+    // A window, or with --headless an offscreen surface that needs no display.
+    Korv::DisplayOptions displayOptions;
+    displayOptions.headless = options->headless;
+    auto display = Korv::Display::Create(displayOptions);
+    if (!display) {
+        std::fprintf(stderr, "harborfell: cannot open the display\n");
+        return 1;
+    }
+    display->Attach(engine);
+    Korv::Input::Attach(engine);
+    // Until the game's own scenes land, the renderer's showcase is shown.
+    Korv::BuildShowcaseScene();
+
+    // --screenshot saves the last frame: the one on which the run ends.
+    bool screenshotFailed = false;
+    if (!options->screenshotPath.empty()) {
+        engine.AddFrameHook(Korv::FramePhase::Render, [&] {
+            bool lastFrame = options->frames && engine.FrameCount() >= *options->frames;
+            if (lastFrame || engine.QuitRequested())
+                screenshotFailed = !display->SaveScreenshot(options->screenshotPath);
+        });
+    }
+
+    int code = engine.Run(options->frames, options->headless && options->frames.has_value());
+    Korv::Input::Detach();
+    display->Detach();
+    return code == 0 && screenshotFailed ? 1 : code;
 }

@@ -1,0 +1,113 @@
+// Frame time of an island-sized scene of 10,000 sprites rendered into the
+// 1280 x 720 offscreen surface, with culling and texture batching, at the
+// island camera's near limit, its far limit and with the whole island shown.
+// The island's world units are pixels (cells of 100 x 50), so sprites use one
+// pixel per unit.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+using namespace Korv;
+
+constexpr int GridCells = 80;  // 6,400 ground tiles
+constexpr int Buildings = 3600;
+
+struct IslandScene {
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<SdlGraphicsDevice> device;
+    Camera* camera = nullptr;
+    int sprites = 0;
+
+    IslandScene() {
+        engine = std::make_unique<Engine>();
+        device = SdlGraphicsDevice::CreateOffscreen(1280, 720);
+        Screen::SetSize(1280, 720);
+        SortingLayers::Define({"Background", "Default"});
+        // One atlas: a ground diamond, three building blocks.
+        auto atlasTexture = Texture::Create(400, 150, Color::Clear(), "island atlas");
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 400; ++x)
+                atlasTexture->SetPixel(x, y, Color(0.2f + 0.5f * (x % 100) / 100.0f, 0.6f, 0.3f + 0.004f * y, 1));
+        atlasTexture->Apply();
+        SpriteAtlas atlas(atlasTexture);
+        auto tile = atlas.Add("tile", {0, 0, 100, 50}, {0.5f, 0.5f}, 1);
+        SpritePtr blocks[3] = {atlas.Add("house", {100, 0, 100, 150}, {0.5f, 0.17f}, 1),
+                               atlas.Add("shop", {200, 0, 100, 150}, {0.5f, 0.17f}, 1),
+                               atlas.Add("tree", {300, 0, 100, 150}, {0.5f, 0.17f}, 1)};
+        auto cell = [](int u, int v) {
+            return Vector3{50.0f * static_cast<float>(u - v), -25.0f * static_cast<float>(u + v), 0};
+        };
+        for (int v = 0; v < GridCells; ++v) {
+            for (int u = 0; u < GridCells; ++u) {
+                auto* r = GameObject::Create("tile")->AddComponent<SpriteRenderer>();
+                r->GetGameObject()->SetLocalPosition(cell(u, v));
+                r->SetSprite(tile);
+                r->SetSortingLayerName("Background");
+                ++sprites;
+            }
+        }
+        for (int i = 0; i < Buildings; ++i) {
+            int u = (i * 37) % GridCells, v = (i * 53 + i / GridCells) % GridCells;
+            auto* r = GameObject::Create("building")->AddComponent<SpriteRenderer>();
+            r->GetGameObject()->SetLocalPosition(cell(u, v));
+            r->SetSprite(blocks[i % 3]);
+            r->SetSortingOrder((u + v) * 10);
+            if (i % 5 == 0) r->GetGameObject()->SetLocalScale({-1, 1, 1});
+            ++sprites;
+        }
+        GameObject* cameraObject = GameObject::Create("Camera");
+        cameraObject->SetLocalPosition(Vector3{0, -25.0f * GridCells, -10});
+        camera = cameraObject->AddComponent<Camera>();
+        engine->Advance(0.0);
+    }
+};
+
+IslandScene& Scene() {
+    static IslandScene scene;
+    return scene;
+}
+
+// The argument is the number of parallel bands (0: the suggested count for
+// this machine; 1: one thread).
+void RenderAtZoom(benchmark::State& state, float orthographicSize) {
+    IslandScene& scene = Scene();
+    int bands = state.range(0) > 0 ? static_cast<int>(state.range(0)) : SdlGraphicsDevice::SuggestedBands();
+    scene.device->SetParallelBands(bands);
+    scene.camera->SetOrthographicSize(orthographicSize);
+    RenderStats stats;
+    for (auto _ : state) {
+        scene.device->Clear(Color::Black());
+        stats = RenderSystem::RenderAll(*scene.device);
+        scene.device->Present();
+    }
+    state.counters["sprites"] = scene.sprites;
+    state.counters["bands"] = scene.device->ParallelBands();
+    state.counters["drawn"] = stats.renderersDrawn;
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The island camera's near limit on a phone-sized screen.
+void BM_IslandZoomedIn(benchmark::State& state) { RenderAtZoom(state, 250); }
+// Its far limit.
+void BM_IslandZoomedOut(benchmark::State& state) { RenderAtZoom(state, 1000); }
+// Everything on screen at once: the worst case for the rasteriser.
+void BM_WholeIsland(benchmark::State& state) { RenderAtZoom(state, 2100); }
+
+BENCHMARK(BM_IslandZoomedIn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IslandZoomedOut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeIsland)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "core/Compression.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <cstring>
+
+#include "core/Base64.h"
+#include "core/Utf.h"
+
+namespace Korv {
+namespace {
+
+std::uint32_t Rotl(std::uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
+
+// FIPS 180-4 SHA-1 over a whole message held in memory.
+std::array<std::uint8_t, 20> Sha1(const std::string& message) {
+    std::uint32_t h[5] = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u, 0xC3D2E1F0u};
+    std::string data = message;
+    std::uint64_t bitLength = static_cast<std::uint64_t>(message.size()) * 8;
+    data += static_cast<char>(0x80);
+    while (data.size() % 64 != 56) data += '\0';
+    for (int i = 7; i >= 0; --i) data += static_cast<char>((bitLength >> (i * 8)) & 0xFF);
+
+    std::uint32_t w[80];
+    for (size_t block = 0; block < data.size(); block += 64) {
+        const auto* p = reinterpret_cast<const unsigned char*>(data.data() + block);
+        for (int t = 0; t < 16; ++t)
+            w[t] = (std::uint32_t(p[t * 4]) << 24) | (std::uint32_t(p[t * 4 + 1]) << 16) |
+                   (std::uint32_t(p[t * 4 + 2]) << 8) | std::uint32_t(p[t * 4 + 3]);
+        for (int t = 16; t < 80; ++t) w[t] = Rotl(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
+        std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4];
+        for (int t = 0; t < 80; ++t) {
+            std::uint32_t f, k;
+            if (t < 20) {
+                f = (b & c) | (~b & d);
+                k = 0x5A827999u;
+            } else if (t < 40) {
+                f = b ^ c ^ d;
+                k = 0x6ED9EBA1u;
+            } else if (t < 60) {
+                f = (b & c) | (b & d) | (c & d);
+                k = 0x8F1BBCDCu;
+            } else {
+                f = b ^ c ^ d;
+                k = 0xCA62C1D6u;
+            }
+            std::uint32_t temp = Rotl(a, 5) + f + e + k + w[t];
+            e = d;
+            d = c;
+            c = Rotl(b, 30);
+            b = a;
+            a = temp;
+        }
+        h[0] += a;
+        h[1] += b;
+        h[2] += c;
+        h[3] += d;
+        h[4] += e;
+    }
+    std::array<std::uint8_t, 20> digest{};
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 4; ++j) digest[i * 4 + j] = static_cast<std::uint8_t>(h[i] >> (24 - j * 8));
+    return digest;
+}
+
+// One '?' per character outside ASCII: a UTF-8 lead byte stands for one
+// character and takes its continuation bytes with it; a stray byte counts alone.
+std::string AsciiForm(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        size_t j = i + 1;
+        while (j < i + length && j < text.size() && (static_cast<unsigned char>(text[j]) & 0xC0) == 0x80) ++j;
+        out += '?';
+        i = j;
+    }
+    return out;
+}
+
+}  // namespace
+
+Bytes StringCompression::ToBytes(std::string_view input) {
+    return Bytes(input.begin(), input.end());
+}
+
+std::string StringCompression::FromBytes(const Bytes& input) {
+    std::string_view text(reinterpret_cast<const char*>(input.data()), input.size());
+    return Utf::IsValidUtf8(text) ? std::string(text) : Utf::Sanitize(text);
+}
+
+std::string StringCompression::ToBase64(std::string_view input) { return Base64::Encode(input); }
+
+Bytes StringCompression::Compress(std::string_view input) {
+    z_stream stream{};
+    // 15 window bits plus 16: write a gzip header and trailer.
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("gzip compressor could not start");
+    Bytes out(deflateBound(&stream, static_cast<uLong>(input.size())) + 32);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+    stream.avail_in = static_cast<uInt>(input.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    int rc = deflate(&stream, Z_FINISH);
+    size_t produced = stream.total_out;
+    deflateEnd(&stream);
+    if (rc != Z_STREAM_END) throw std::runtime_error("gzip compression failed");
+    out.resize(produced);
+    return out;
+}
+
+std::string StringCompression::Decompress(const Bytes& input) {
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK) throw InvalidDataError("gzip decompressor could not start");
+    stream.next_in = const_cast<Bytef*>(input.data());
+    stream.avail_in = static_cast<uInt>(input.size());
+    Bytes out;
+    unsigned char chunk[4096];
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        stream.next_out = chunk;
+        stream.avail_out = sizeof chunk;
+        rc = inflate(&stream, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            std::string message = stream.msg ? stream.msg : rc == Z_BUF_ERROR ? "unexpected end of gzip data"
+                                                                                : "invalid gzip data";
+            inflateEnd(&stream);
+            throw InvalidDataError("Invalid gzip data: " + message);
+        }
+        out.insert(out.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
+    }
+    inflateEnd(&stream);
+    return FromBytes(out);
+}
+
+std::string SecurityUtils::ToHashedString(std::string_view text) {
+    static const char* hex = "0123456789ABCDEF";
+    auto digest = Sha1(AsciiForm(text));
+    std::string out;
+    out.reserve(40);
+    for (auto b : digest) {
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out;
+}
+
+}  // namespace Korv

@@ -1,0 +1,379 @@
+#include "core/storage/Serialization.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "core/StringFormat.h"
+#include "core/Utf.h"
+#include "core/storage/StorageErrors.h"
+
+namespace OBRIX::Storage {
+namespace {
+
+using Korv::StoredKind;
+using Korv::StoredValue;
+
+constexpr char TagNull = 'n';
+constexpr char TagTrue = '1';
+constexpr char TagFalse = '0';
+constexpr char TagSByte = 'b';
+constexpr char TagByte = 'B';
+constexpr char TagShort = 's';
+constexpr char TagUShort = 'S';
+constexpr char TagChar = 'c';
+constexpr char TagInt = 'i';
+constexpr char TagUInt = 'I';
+constexpr char TagLong = 'l';
+constexpr char TagULong = 'L';
+constexpr char TagFloat = 'f';
+constexpr char TagDouble = 'd';
+constexpr char TagDecimal = 'a';
+constexpr char TagNewText = '$';
+constexpr char TagTextRef = '#';
+constexpr char TagMap = '{';
+constexpr char TagList = '[';
+constexpr char TagArray = ']';
+
+// Text to string-table index, keyed by views into the tree being written
+// (which does not change while it is encoded). Open addressing, FNV-1a.
+class EncodeTable {
+public:
+    EncodeTable() { slots_.assign(1024, Slot{}); }
+
+    // The index of the text, or the index it gets now (returned with false).
+    std::pair<std::uint32_t, bool> FindOrAdd(std::string_view text) {
+        std::uint64_t h = Hash(text);
+        std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (s.index == Empty) {
+                s = Slot{h, text.data(), static_cast<std::uint32_t>(text.size()), count_};
+                std::uint32_t index = count_++;
+                if (count_ * 2 > slots_.size()) Grow();
+                return {index, false};
+            }
+            if (s.hash == h && s.size == text.size() && std::memcmp(s.data, text.data(), text.size()) == 0)
+                return {s.index, true};
+        }
+    }
+
+private:
+    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+    struct Slot {
+        std::uint64_t hash = 0;
+        const char* data = nullptr;
+        std::uint32_t size = 0;
+        std::uint32_t index = Empty;
+    };
+
+    static std::uint64_t Hash(std::string_view text) noexcept {
+        std::uint64_t h = 1469598103934665603ull;
+        for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+        return h ^ (h >> 29);
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.size() * 2, Slot{});
+        std::size_t mask = slots_.size() - 1;
+        for (const Slot& s : old) {
+            if (s.index == Empty) continue;
+            std::size_t i = s.hash & mask;
+            while (slots_[i].index != Empty) i = (i + 1) & mask;
+            slots_[i] = s;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::uint32_t count_ = 0;
+};
+
+class Encoder {
+public:
+    explicit Encoder(std::string& out) : out_(out) {}
+
+    void Value(const StoredValue& value) {
+        try {
+            Write(value);
+        } catch (const CaughtException&) {
+            throw;
+        } catch (...) {
+            // Wrapped here, at the innermost value; the cause stays nested.
+            throw CaughtException(Korv::Fmt("SerializeObject exception of object of type {0}", value.KindName()));
+        }
+    }
+
+private:
+    void Length(std::uint32_t n) {
+        char buffer[5];
+        int i = 0;
+        while (n >= 0x80) {
+            buffer[i++] = static_cast<char>(n | 0x80);
+            n >>= 7;
+        }
+        buffer[i++] = static_cast<char>(n);
+        out_.append(buffer, static_cast<std::size_t>(i));
+    }
+
+    static std::uint32_t CheckedCount(std::size_t n) {
+        if (n > 0xFFFFFFFFu) throw Korv::FormatError("Collection is too large to be stored.");
+        return static_cast<std::uint32_t>(n);
+    }
+
+    template <typename U>
+    void Fixed(char tag, U bits) {
+        char buffer[1 + sizeof(U)];
+        buffer[0] = tag;
+        for (std::size_t i = 0; i < sizeof(U); ++i)
+            buffer[1 + i] = static_cast<char>(bits >> (8 * (sizeof(U) - 1 - i)));
+        out_.append(buffer, sizeof buffer);
+    }
+
+    void Text(const std::string& text) {
+        auto [index, seen] = table_.FindOrAdd(text);
+        if (seen) {
+            out_.push_back(TagTextRef);
+            Length(index);
+            return;
+        }
+        out_.push_back(TagNewText);
+        if (Korv::Utf::IsValidUtf8(text)) {
+            Length(CheckedCount(text.size()));
+            out_.append(text);
+        } else {
+            std::string clean = Korv::Utf::Sanitize(text);
+            Length(CheckedCount(clean.size()));
+            out_.append(clean);
+        }
+    }
+
+    struct DepthGuard {
+        explicit DepthGuard(int& depth) : depth_(depth) {
+            if (++depth_ > Serialization::MaxDepth)
+                throw Korv::FormatError(
+                    Korv::Fmt("Stored values are nested deeper than {0} levels.", Serialization::MaxDepth));
+        }
+        ~DepthGuard() { --depth_; }
+        int& depth_;
+    };
+
+    template <typename Seq>
+    void Sequence(char tag, const Seq& items) {
+        DepthGuard guard(depth_);
+        out_.push_back(tag);
+        Length(CheckedCount(items.size()));
+        for (const auto& item : items) Value(item);
+    }
+
+    void Write(const StoredValue& value) {
+        switch (value.Kind()) {
+            case StoredKind::Null: out_.push_back(TagNull); return;
+            case StoredKind::Map: {
+                const auto& map = **value.AsMap();
+                DepthGuard guard(depth_);
+                out_.push_back(TagMap);
+                Length(CheckedCount(map.size()));
+                for (const auto& [key, item] : map) {
+                    Text(key);
+                    Value(item);
+                }
+                return;
+            }
+            case StoredKind::List: Sequence(TagList, **value.AsList()); return;
+            case StoredKind::Array: Sequence(TagArray, **value.AsArray()); return;
+            case StoredKind::Text: Text(*value.AsText()); return;
+            case StoredKind::Boolean: out_.push_back(*value.As<bool>() ? TagTrue : TagFalse); return;
+            case StoredKind::Char: Fixed(TagChar, static_cast<std::uint16_t>(*value.As<char16_t>())); return;
+            case StoredKind::SByte: Fixed(TagSByte, static_cast<std::uint8_t>(*value.As<std::int8_t>())); return;
+            case StoredKind::Byte: Fixed(TagByte, *value.As<std::uint8_t>()); return;
+            case StoredKind::Short: Fixed(TagShort, static_cast<std::uint16_t>(*value.As<std::int16_t>())); return;
+            case StoredKind::UShort: Fixed(TagUShort, *value.As<std::uint16_t>()); return;
+            case StoredKind::Int: Fixed(TagInt, static_cast<std::uint32_t>(*value.As<std::int32_t>())); return;
+            case StoredKind::UInt: Fixed(TagUInt, *value.As<std::uint32_t>()); return;
+            case StoredKind::Long: Fixed(TagLong, static_cast<std::uint64_t>(*value.As<std::int64_t>())); return;
+            case StoredKind::ULong: Fixed(TagULong, *value.As<std::uint64_t>()); return;
+            case StoredKind::Float: Fixed(TagFloat, std::bit_cast<std::uint32_t>(*value.As<float>())); return;
+            case StoredKind::Double: Fixed(TagDouble, std::bit_cast<std::uint64_t>(*value.As<double>())); return;
+            case StoredKind::Decimal: {
+                char buffer[1 + Korv::Decimal::ByteSize];
+                buffer[0] = TagDecimal;
+                value.As<Korv::Decimal>()->WriteBytes(reinterpret_cast<std::uint8_t*>(buffer + 1));
+                out_.append(buffer, sizeof buffer);
+                return;
+            }
+        }
+    }
+
+    std::string& out_;
+    EncodeTable table_;
+    int depth_ = 0;
+};
+
+class Decoder {
+public:
+    Decoder(const std::uint8_t* data, std::size_t size) : p_(data), begin_(data), end_(data + size) {}
+
+    StoredValue Value() { return ValueWithTag(Byte()); }
+
+    std::size_t Consumed() const { return static_cast<std::size_t>(p_ - begin_); }
+
+private:
+    [[noreturn]] static void EndOfStream() { throw Korv::FormatError("Unexpected end of stream."); }
+
+    std::size_t Left() const { return static_cast<std::size_t>(end_ - p_); }
+
+    std::uint8_t Byte() {
+        if (p_ == end_) EndOfStream();
+        return *p_++;
+    }
+
+    std::uint32_t Length() {
+        std::uint32_t result = 0;
+        for (int i = 0; i < 4; ++i) {
+            std::uint8_t b = Byte();
+            result |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+            if ((b & 0x80) == 0) return result;
+        }
+        std::uint8_t last = Byte();
+        if (last & 0x80) throw Korv::FormatError("Invalid length.");
+        return result | (static_cast<std::uint32_t>(last) << 28);  // bits above 31 drop out
+    }
+
+    template <typename U>
+    U Fixed() {
+        if (Left() < sizeof(U)) EndOfStream();
+        U v = 0;
+        for (std::size_t i = 0; i < sizeof(U); ++i) v = static_cast<U>((v << 8) | p_[i]);
+        p_ += sizeof(U);
+        return v;
+    }
+
+    // The text of a '$' or '#' whose tag was read.
+    std::string_view Text(std::uint8_t tag) {
+        if (tag == TagTextRef) {
+            std::uint32_t index = Length();
+            if (index >= table_.size()) throw Korv::FormatError("String table index out of bounds.");
+            return table_[index];
+        }
+        std::uint32_t size = Length();
+        if (Left() < size) EndOfStream();
+        std::string_view text(reinterpret_cast<const char*>(p_), size);
+        p_ += size;
+        if (!Korv::Utf::IsValidUtf8(text)) {
+            owned_.push_back(Korv::Utf::Sanitize(text));
+            text = owned_.back();
+        }
+        table_.push_back(text);
+        return text;
+    }
+
+    struct DepthGuard {
+        explicit DepthGuard(int& depth) : depth_(depth) {
+            if (++depth_ > Serialization::MaxDepth)
+                throw Korv::FormatError(
+                    Korv::Fmt("Stored values are nested deeper than {0} levels.", Serialization::MaxDepth));
+        }
+        ~DepthGuard() { --depth_; }
+        int& depth_;
+    };
+
+    Korv::MapPtr Map() {
+        DepthGuard guard(depth_);
+        std::uint32_t count = Length();
+        auto map = Korv::MakeMap();
+        // An entry takes at least three bytes: key tag, index, value tag.
+        map->reserve(std::min<std::size_t>(count, Left() / 3));
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::uint8_t tag = Byte();
+            if (tag != TagNewText && tag != TagTextRef) {
+                StoredValue key = ValueWithTag(tag);
+                if (key.IsNull()) throw Korv::ArgumentError("Value cannot be null.", "key");
+                throw Korv::InvalidCastError(
+                    Korv::Fmt("Unable to cast object of type '{0}' to type 'text'.", key.KindName()));
+            }
+            std::string_view key = Text(tag);
+            auto [slot, added] = map->TryEmplace(std::string(key));
+            if (!added)
+                throw Korv::ArgumentError(Korv::Fmt("An item with the same key has already been added. Key: {0}", key));
+            *slot = Value();
+        }
+        return map;
+    }
+
+    template <typename Seq>
+    std::shared_ptr<Seq> Sequence() {
+        DepthGuard guard(depth_);
+        std::uint32_t count = Length();
+        auto seq = std::make_shared<Seq>();
+        seq->reserve(std::min<std::size_t>(count, Left()));  // a value takes at least one byte
+        for (std::uint32_t i = 0; i < count; ++i) seq->push_back(Value());
+        return seq;
+    }
+
+    StoredValue ValueWithTag(std::uint8_t tag) {
+        switch (tag) {
+            case TagNull: return StoredValue();
+            case TagTrue: return StoredValue(true);
+            case TagFalse: return StoredValue(false);
+            case TagSByte: return StoredValue(static_cast<std::int8_t>(Fixed<std::uint8_t>()));
+            case TagByte: return StoredValue(Fixed<std::uint8_t>());
+            case TagShort: return StoredValue(static_cast<std::int16_t>(Fixed<std::uint16_t>()));
+            case TagUShort: return StoredValue(Fixed<std::uint16_t>());
+            case TagChar: return StoredValue(static_cast<char16_t>(Fixed<std::uint16_t>()));
+            case TagInt: return StoredValue(static_cast<std::int32_t>(Fixed<std::uint32_t>()));
+            case TagUInt: return StoredValue(Fixed<std::uint32_t>());
+            case TagLong: return StoredValue(static_cast<std::int64_t>(Fixed<std::uint64_t>()));
+            case TagULong: return StoredValue(Fixed<std::uint64_t>());
+            case TagFloat: return StoredValue(std::bit_cast<float>(Fixed<std::uint32_t>()));
+            case TagDouble: return StoredValue(std::bit_cast<double>(Fixed<std::uint64_t>()));
+            case TagDecimal: {
+                if (Left() < Korv::Decimal::ByteSize) EndOfStream();
+                Korv::Decimal d = Korv::Decimal::FromBytes(p_);
+                p_ += Korv::Decimal::ByteSize;
+                return StoredValue(d);
+            }
+            case TagNewText:
+            case TagTextRef: return StoredValue(std::string(Text(tag)));
+            case TagMap: return StoredValue(Map());
+            case TagList: return StoredValue(Sequence<Korv::StoredList>());
+            case TagArray: return StoredValue(Sequence<Korv::StoredArray>());
+            default: {
+                std::string name;
+                Korv::Utf::AppendUtf8(name, static_cast<char32_t>(tag));
+                throw Korv::FormatError("Unknown type (" + name + ") encountered.");
+            }
+        }
+    }
+
+    const std::uint8_t* p_;
+    const std::uint8_t* begin_;
+    const std::uint8_t* end_;
+    std::vector<std::string_view> table_;
+    std::deque<std::string> owned_;  // repaired texts the table points into
+    int depth_ = 0;
+};
+
+}  // namespace
+
+void Serialization::Encode(const StoredValue& value, std::string& out) {
+    Encoder encoder(out);
+    encoder.Value(value);
+}
+
+std::string Serialization::Encode(const StoredValue& value) {
+    std::string out;
+    Encode(value, out);
+    return out;
+}
+
+StoredValue Serialization::Decode(std::string_view bytes, std::size_t* consumed) {
+    Decoder decoder(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    StoredValue value = decoder.Value();
+    if (consumed) *consumed = decoder.Consumed();
+    return value;
+}
+
+}  // namespace OBRIX::Storage

@@ -1,0 +1,130 @@
+#pragma once
+// The save-file store: one root map of the stored value tree, loaded at
+// construction from the newest readable file of its folder and written back
+// by Save(). Files are "Data" + version; a new version starts after 24 hours
+// of device time and the 14 newest stay on disk, so a damaged file falls
+// back to an older day. A write goes to "tmp_" + name, is flushed and then
+// renamed over the target, so a crash or a full disk never damages a file
+// that was already saved.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/Event.h"
+#include "core/storage/Serialization.h"
+#include "core/storage/StorageWarning.h"
+#include "core/storage/StoredValue.h"
+
+namespace OBRIX::Storage {
+
+enum class StorageLifecycle : std::int32_t {
+    Forever = 0,
+    Player = 1,
+    Game = 2,
+    Session = 3,
+    Purchases = 4,
+};
+
+class Lifecycles {
+public:
+    static constexpr const char* RootFolder = "Storage";
+    static constexpr const char* GameFolder = "Game";
+    static constexpr const char* PurchasesFolder = "P";
+    static constexpr const char* DefaultPlayer = "Player";
+
+    // The folder of a lifecycle under the persistent data folder; none for
+    // Session. The player name is percent-escaped into one folder name.
+    static std::optional<std::string> GetPath(StorageLifecycle lifecycle, std::string_view player = DefaultPlayer);
+};
+
+class Storage {
+public:
+    static constexpr const char* DataFilename = "Data";
+    static constexpr int OldVersionCount = 14;
+    static constexpr std::int64_t TimestampGranularity = 864000000000;  // 24 hours of 100 ns ticks
+    static constexpr int SerializationBufferLength = 20;
+    static constexpr const char* CreationTimestampKey = "~Creation~";
+    static constexpr const char* UpdateTimestampKey = "~Update~";
+    static constexpr const char* VersionKey = "~Version~";
+    static constexpr const char* TempPrefix = "tmp_";
+
+    // Loads the newest readable save file of the folder; without a folder
+    // the store never touches files.
+    explicit Storage(std::optional<std::string> path);
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+
+    Korv::Event<> NewGameEvent;
+
+    const Korv::MapPtr& Root() const noexcept { return _root; }
+    const std::optional<std::string>& Path() const noexcept { return _path; }
+    // The outcome of the last save: None once a save has succeeded again.
+    OBRIX::Storage::StorageWarning StorageWarning() const noexcept { return _storageWarning; }
+
+    // The map under key in the root, added when absent. A null or empty key
+    // gives a new map that is not stored.
+    Korv::MapPtr GetDictionary(std::string_view key);
+
+    // Writes the root to the current version file; false on failure, with
+    // the warning set and the error logged. False without a folder.
+    bool Save();
+
+    // The Base64 text form of a map. Raises CaughtException.
+    static std::string DictToString(const Korv::MapPtr& map);
+    // Decodes the Base64 text form: the map, or null for an encoded null.
+    // Every failure is raised (another kind of value included).
+    static Korv::MapPtr StringToDict(std::string_view text);
+
+    // The reserved root keys; an absent (or malformed) timestamp reads as
+    // tick 0 and an absent version as 0.
+    Korv::DateTime CreationTimestamp() const;
+    void SetCreationTimestamp(Korv::DateTime value);
+    Korv::DateTime UpdateTimestamp() const;
+    void SetUpdateTimestamp(Korv::DateTime value);
+    std::int64_t Version() const;
+    void SetVersion(std::int64_t value);
+
+    // Deletes every save file of the folder, then raises NewGameEvent.
+    void NewGame();
+    // Deletes every save file of the folder.
+    void Delete();
+    // True when the folder holds a save file.
+    static bool HasStorageAt(const std::string& path);
+
+    static Korv::MapPtr CloneDictionary(const Korv::MapPtr& map) { return Korv::CloneMap(map); }
+    static Korv::ListPtr CloneList(const Korv::ListPtr& list) { return Korv::CloneList(list); }
+    static Korv::ArrayPtr CloneArray(const Korv::ArrayPtr& array) { return Korv::CloneArray(array); }
+    static Korv::StoredValue CloneObject(const Korv::StoredValue& value) { return Korv::CloneValue(value); }
+    // Every value the tree can hold is of a storable kind; the closed set
+    // of kinds makes anything else unrepresentable.
+    static bool VerifyType(const Korv::StoredValue&, bool /*throwException*/ = false) { return true; }
+    // The part of a qualified type name before its first comma.
+    static std::string GetTypeFullName(std::string_view qualifiedName);
+
+    // The file name of a version: "Data" + digits, bare "Data" for 0.
+    static std::string FileName(std::int64_t version);
+
+    // A save file of the folder with its version.
+    struct SaveFile {
+        std::string name;
+        std::int64_t version = 0;
+    };
+    // The save files in ascending order of version (see the log lines of
+    // unreadable names and folders in the .cpp).
+    static std::vector<SaveFile> ListSaveFiles(const std::string& folder);
+
+private:
+    void Load();
+    Korv::MapPtr ReadFile(const std::string& filePath);
+    void DeleteOldVersions(const std::string& keep);
+    void DeleteAllFiles();
+
+    std::optional<std::string> _path;
+    Korv::MapPtr _root;
+    OBRIX::Storage::StorageWarning _storageWarning = OBRIX::Storage::StorageWarning::None;
+};
+
+}  // namespace OBRIX::Storage

@@ -1,0 +1,74 @@
+#pragma once
+// Engine internals: the routines hosted by components, their waits, and the
+// per-frame resumption. Reached through Engine::Routines(); game code uses
+// Component::StartRoutine and friends.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace Korv {
+class Component;
+class Engine;
+}  // namespace Korv
+
+namespace Korv::detail {
+
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(Engine& engine);
+    ~RoutineScheduler();
+
+    // Runs the routine to its first yield and keeps it if it has not ended.
+    RoutineHandle Start(Component* host, Routine routine);
+    void Stop(std::uint64_t taskId);
+    void Stop(Component* host, const Routine& routine);
+    void StopAll(Component* host);
+    bool IsRunning(std::uint64_t taskId) const;
+    bool IsRunning(const Component* host, const Routine& routine) const;
+    bool HostsAny(const Component* host) const;
+
+    // Frame phases.
+    void ResumeFrame();
+    void ResumeEndOfFrame();
+
+    std::size_t Count() const { return byId_.size(); }
+    void StopEverything();
+
+private:
+    struct Task {
+        std::uint64_t id = 0;
+        std::uint64_t rootId = 0;  // the started routine's id
+        Component* host = nullptr;
+        std::vector<Routine> stack;  // the started routine first, nested ones above
+        Yield::Kind wait = Yield::Kind::NextFrame;
+        double until = 0.0;
+        long notBeforeFrame = 0;
+        YieldInstruction* custom = nullptr;
+        std::shared_ptr<YieldInstruction> ownedCustom;
+        Http::WebRequest* request = nullptr;
+        std::shared_ptr<Http::WebRequest> ownedRequest;
+        bool stopped = false;
+        bool stepping = false;
+    };
+
+    // Resumes the task until its next wait; false when it ended.
+    bool Step(Task& task);
+    void SetWait(Task& task, const Yield& y);
+    bool Ready(Task& task);
+    void Finish(Task& task);
+    void Compact();
+
+    Engine& engine_;
+    std::vector<std::unique_ptr<Task>> tasks_;
+    std::unordered_map<std::uint64_t, Task*> byId_;
+    std::unordered_map<std::uint64_t, Task*> byRoutine_;  // started routine's id -> task
+    std::unordered_map<const Component*, int> hostCounts_;
+    std::uint64_t lastId_ = 0;
+    int iterating_ = 0;
+    bool dirty_ = false;
+};
+
+}  // namespace Korv::detail

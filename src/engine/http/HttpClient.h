@@ -1,0 +1,54 @@
+#pragma once
+// The engine's HTTP client on libcurl's multi interface. Poll() advances every
+// running transfer without blocking and completes the finished ones; the
+// engine calls it once per frame. Time-outs are measured on the client's
+// clock (the engine's real time by default), so they behave the same under
+// the manual clock of tests.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Korv::Http {
+
+class WebRequest;
+
+struct ClientOptions {
+    double connectTimeout = 10.0;  // seconds to connect
+    double stallTimeout = 20.0;    // seconds without progress
+    // Certificate bundle; empty uses the system's.
+    std::string caBundlePath;
+};
+
+class HttpClient {
+public:
+    using Clock = std::function<double()>;
+
+    explicit HttpClient(ClientOptions options = {}, Clock clock = {});
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Advances the transfers; completes, times out or aborts requests.
+    void Poll();
+    // Waits up to maxSeconds for socket activity (for loops outside the frame
+    // loop, e.g. tests pumping a loopback server). Never called by the engine.
+    void WaitForActivity(double maxSeconds);
+    std::size_t ActiveCount() const { return active_.size(); }
+    const ClientOptions& Options() const { return options_; }
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
+    double Now() const;
+
+private:
+    friend class WebRequest;
+    void Start(WebRequest& request);
+    void Remove(WebRequest& request);
+    void Finish(WebRequest& request, int curlCode);
+
+    ClientOptions options_;
+    Clock clock_;
+    void* multi_ = nullptr;
+    std::vector<WebRequest*> active_;
+};
+
+}  // namespace Korv::Http

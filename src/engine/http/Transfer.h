@@ -1,0 +1,31 @@
+#pragma once
+// Internals of a running transfer, shared by WebRequest and HttpClient.
+#include <curl/curl.h>
+
+#include <string>
+
+#include "engine/http/WebRequest.h"
+
+namespace Korv::Http {
+
+struct WebRequest::Transfer {
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    curl_mime* mime = nullptr;
+    std::string postBody;
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    double startedAt = 0.0;
+    double lastProgressAt = 0.0;
+    curl_off_t lastBytes = 0;
+    curl_off_t bytesNow = 0;
+    bool connected = false;
+    bool inMulti = false;
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
+        if (mime) curl_mime_free(mime);
+    }
+};
+
+}  // namespace Korv::Http

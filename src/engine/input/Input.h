@@ -1,0 +1,133 @@
+#pragma once
+// The player's touches, mouse and keys, one consistent picture per frame.
+// Events arrive from SDL (a window), from scripted streams (headless tests)
+// or from Queue; BeginFrame applies them at the start of each frame. Screen
+// positions are pixels with the origin at the bottom-left, like cameras'.
+//
+// On the desktop the mouse also acts as finger 0, so touch-driven views (the
+// island's pinch) work with a mouse; the wheel, or a drag with Ctrl or Alt
+// held, becomes a two-finger pinch around the cursor.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/Vector.h"
+
+namespace Korv {
+
+class Engine;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    Vector2 rawPosition;  // where it went down
+    TouchPhase phase = TouchPhase::Began;
+    int tapCount = 1;
+};
+
+enum class KeyCode {
+    None, Escape, Return, Space, Backspace, Tab, Delete,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    UpArrow, DownArrow, LeftArrow, RightArrow,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+};
+
+struct InputEvent {
+    enum class Type { MouseMove, MouseDown, MouseUp, Wheel, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp };
+    Type type = Type::MouseMove;
+    int id = 0;             // mouse button (0 left, 1 right, 2 middle) or finger id
+    Vector2 position;       // screen pixels, bottom-left origin
+    float wheel = 0;        // vertical scroll, positive away from the player
+    KeyCode key = KeyCode::None;
+
+    static InputEvent MouseMove(Vector2 p) { return {Type::MouseMove, 0, p, 0, KeyCode::None}; }
+    static InputEvent MouseDown(Vector2 p, int button = 0) { return {Type::MouseDown, button, p, 0, KeyCode::None}; }
+    static InputEvent MouseUp(Vector2 p, int button = 0) { return {Type::MouseUp, button, p, 0, KeyCode::None}; }
+    static InputEvent Wheel(Vector2 p, float amount) { return {Type::Wheel, 0, p, amount, KeyCode::None}; }
+    static InputEvent TouchDown(int finger, Vector2 p) { return {Type::TouchDown, finger, p, 0, KeyCode::None}; }
+    static InputEvent TouchMove(int finger, Vector2 p) { return {Type::TouchMove, finger, p, 0, KeyCode::None}; }
+    static InputEvent TouchUp(int finger, Vector2 p) { return {Type::TouchUp, finger, p, 0, KeyCode::None}; }
+    static InputEvent KeyDown(KeyCode k) { return {Type::KeyDown, 0, {}, 0, k}; }
+    static InputEvent KeyUp(KeyCode k) { return {Type::KeyUp, 0, {}, 0, k}; }
+};
+
+// A timed list of input events for headless runs: events are given for frame
+// numbers counted from the first frame after Input::Play.
+class InputScript {
+public:
+    InputScript& Add(int frame, InputEvent event);
+    // Finger down on `frame`, up `holdFrames` frames later, not moving.
+    InputScript& Tap(int frame, Vector2 position, int holdFrames = 1, int finger = 0);
+    // Down at `from` on `frame`, moves in `steps` even frames to `to`, up one frame later.
+    InputScript& Drag(int frame, Vector2 from, Vector2 to, int steps, int finger = 0);
+    // Two fingers around `center` going from `startDistance` to `endDistance`
+    // apart (horizontally) over `steps` frames, then up.
+    InputScript& Pinch(int frame, Vector2 center, float startDistance, float endDistance, int steps);
+    InputScript& Wheel(int frame, Vector2 position, float amount);
+    InputScript& Key(int frame, KeyCode key);
+
+    const std::vector<InputEvent>* EventsFor(int frame) const;
+    int LastFrame() const { return events_.empty() ? -1 : events_.rbegin()->first; }
+
+private:
+    std::map<int, std::vector<InputEvent>> events_;
+};
+
+class Input {
+public:
+    // Pixel radius of each finger of the synthetic mouse pinch and the wheel's
+    // zoom factor per scroll unit.
+    static constexpr float EmulatedPinchRadius = 120.0f;
+    static constexpr float WheelZoomPerUnit = 1.1f;
+
+    // Applies the events since the last frame. Called by the engine hook
+    // (Attach) at the start of each frame; tests may call it directly.
+    static void BeginFrame();
+    // Adds an event for the next BeginFrame; safe from the main thread only.
+    static void Queue(const InputEvent& event);
+    // Plays a script from the next frame on (replacing one that plays).
+    static void Play(std::shared_ptr<const InputScript> script);
+    static bool ScriptFinished();
+    // Forgets every touch, key and pending event, and the settings below.
+    static void Reset();
+
+    // Runs BeginFrame in the engine's early-update phase; with a window also
+    // pumps SDL's events (and quits the application on a window close).
+    static void Attach(Engine& engine);
+    static void Detach();
+    // Reads SDL's pending events into the queue (a window is needed).
+    static void PumpSdlEvents();
+
+    // Touches (real, and the mouse and pinch emulation while they act).
+    static int TouchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& Touches();
+
+    static Vector2 MousePosition();
+    static bool MousePresent();
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    // Vertical wheel scroll of this frame.
+    static float MouseScrollDelta();
+
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    // The platform back button: Escape on the desktop.
+    static bool BackButtonPressed() { return GetKeyDown(KeyCode::Escape); }
+
+    static void SetMouseAsTouch(bool enabled);
+    static bool MouseAsTouch();
+    static void SetWheelPinch(bool enabled);
+    static bool WheelPinch();
+};
+
+}  // namespace Korv

@@ -1,0 +1,54 @@
+#pragma once
+// The 2D part of a scene object's world transform (translation, rotation
+// about z and scale) plus its world z, which is all sprites, colliders and
+// 2D cameras need.
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Vector.h"
+
+namespace Korv {
+
+struct Affine2D {
+    // | a c tx |
+    // | b d ty |
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    float z = 0;
+
+    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    float Determinant() const { return a * d - b * c; }
+    Affine2D Inverse() const {
+        float det = Determinant();
+        if (det == 0) return {0, 0, 0, 0, 0, 0, z};
+        float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+        return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty), -z};
+    }
+    // this * local
+    Affine2D Then(const Affine2D& local) const {
+        Affine2D r;
+        r.a = a * local.a + c * local.b;
+        r.b = b * local.a + d * local.b;
+        r.c = a * local.c + c * local.d;
+        r.d = b * local.c + d * local.d;
+        r.tx = a * local.tx + c * local.ty + tx;
+        r.ty = b * local.tx + d * local.ty + ty;
+        r.z = z + local.z;
+        return r;
+    }
+    static Affine2D TRS(Vector3 position, float degrees, Vector3 scale) {
+        float rad = degrees * 3.14159265358979323846f / 180.0f;
+        float cs = std::cos(rad), sn = std::sin(rad);
+        return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y, position.z};
+    }
+    // The same mapping as GameObject::TransformPoint: the accumulated scale,
+    // then the accumulated rotation, then the world position.
+    static Affine2D Of(const GameObject* object) {
+        if (object == nullptr) return {};
+        if (object->Parent() == nullptr)
+            return TRS(object->LocalPosition(), object->LocalRotation(), object->LocalScale());
+        return TRS(object->WorldPosition(), object->WorldRotation(), object->WorldScale());
+    }
+};
+
+}  // namespace Korv

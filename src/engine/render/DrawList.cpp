@@ -1,0 +1,262 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Korv {
+
+namespace {
+
+constexpr float DegToRad = 3.14159265358979323846f / 180.0f;
+// Flush well before SDL's int indices or the CPU cache would mind.
+constexpr std::size_t MaxBatchVertices = 65536;
+constexpr int QuadIndices[6] = {0, 1, 3, 1, 2, 3};
+
+SDL_Color ToSdlColor(const Color& c) {
+    Color32 b = c.ToColor32();
+    return {b.r, b.g, b.b, b.a};
+}
+
+bool IsQuadList(const WorldGeometry& g) {
+    if (g.positions.size() % 4 != 0 || g.indices.size() != g.positions.size() / 4 * 6) return false;
+    for (std::size_t q = 0; q < g.positions.size() / 4; ++q) {
+        const int* i = &g.indices[q * 6];
+        int base = static_cast<int>(q * 4);
+        if (i[0] != base || i[1] != base + 1 || i[2] != base + 3 || i[3] != base + 1 || i[4] != base + 2 ||
+            i[5] != base + 3)
+            return false;
+    }
+    return true;
+}
+
+// An axis-aligned quad drawn with its corners in screen order (bottom-left,
+// bottom-right, top-right, top-left) is blitted by SDL's software renderer;
+// mirrored or flipped sprites arrive in another order, so they are put back
+// in that order (their texture points travel with them).
+void CanonicalQuad(SDL_Vertex* v) {
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, v[i].position.x);
+        maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y);
+        maxY = std::max(maxY, v[i].position.y);
+    }
+    SDL_Vertex out[4];
+    bool seen[4] = {false, false, false, false};
+    for (int i = 0; i < 4; ++i) {
+        bool left = v[i].position.x == minX, right = v[i].position.x == maxX;
+        bool top = v[i].position.y == minY, bottom = v[i].position.y == maxY;
+        int slot = bottom && left ? 0 : bottom && right ? 1 : top && right ? 2 : top && left ? 3 : -1;
+        if (slot < 0 || seen[slot]) return;  // rotated: leave it to the rasteriser
+        seen[slot] = true;
+        out[slot] = v[i];
+    }
+    // SDL truncates a blitted rectangle's float edges; rounding them here
+    // keeps pieces that share an edge (nine-slice parts, ground tiles)
+    // from opening one-pixel gaps.
+    for (int i = 0; i < 4; ++i) {
+        v[i] = out[i];
+        v[i].position.x = std::round(v[i].position.x);
+        v[i].position.y = std::round(v[i].position.y);
+    }
+}
+
+}  // namespace
+
+void WorldGeometry::AddQuad(const Vector3 corners[4], const Vector2 uv[4], const Color& color) {
+    const Color colors[4] = {color, color, color, color};
+    AddQuad(corners, uv, colors);
+}
+
+void WorldGeometry::AddQuad(const Vector3 corners[4], const Vector2 uv[4], const Color colors[4]) {
+    int base = static_cast<int>(positions.size());
+    for (int i = 0; i < 4; ++i) {
+        positions.push_back(corners[i]);
+        uvs.push_back(uv[i]);
+        this->colors.push_back(colors[i]);
+    }
+    // Split along the BR-TL diagonal: the pattern SDL's software renderer
+    // recognises as a rectangle and blits instead of rasterising.
+    for (int i : QuadIndices) indices.push_back(base + i);
+}
+
+DrawList::DrawList(GraphicsDevice& device, const CameraProjection& camera) : device_(device), camera_(camera) {
+    if (camera_.orthographic) {
+        const RectF& r = camera_.pixelRect;
+        float halfH = camera_.orthographicSize;
+        float halfW = halfH * camera_.Aspect();
+        float kx = halfW != 0 ? r.width / (2 * halfW) : 0;
+        float ky = halfH != 0 ? r.height / (2 * halfH) : 0;
+        float cs = std::cos(camera_.rotation * DegToRad), sn = std::sin(camera_.rotation * DegToRad);
+        float px = camera_.position.x, py = camera_.position.y;
+        m00_ = kx * cs;
+        m01_ = kx * sn;
+        m02_ = r.x + 0.5f * r.width - kx * (cs * px + sn * py);
+        m10_ = ky * sn;
+        m11_ = -ky * cs;
+        m12_ = camera_.targetHeight - r.y - 0.5f * r.height - ky * (sn * px - cs * py);
+    }
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+SDL_Vertex DrawList::Project(const Vector3& world, Vector2 uv, const Color& color) const {
+    SDL_Vertex v;
+    if (camera_.orthographic) {
+        v.position.x = m00_ * world.x + m01_ * world.y + m02_;
+        v.position.y = m10_ * world.x + m11_ * world.y + m12_;
+    } else {
+        Vector3 s = camera_.WorldToScreen(world);
+        v.position.x = s.x;
+        v.position.y = camera_.targetHeight - s.y;
+    }
+    v.color = ToSdlColor(color);
+    v.tex_coord.x = uv.x;
+    v.tex_coord.y = uv.y;
+    return v;
+}
+
+void DrawList::Begin(const Texture* texture, BlendMode blend) {
+    if (open_ && (texture != texture_ || blend != blend_ || vertices_.size() > MaxBatchVertices)) Flush();
+    texture_ = texture;
+    blend_ = blend;
+    open_ = true;
+}
+
+void DrawList::Flush() {
+    if (!vertices_.empty()) {
+        device_.DrawGeometry(texture_, blend_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                             static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+    open_ = false;
+}
+
+void DrawList::Draw(const Texture* texture, BlendMode blend, const WorldGeometry& g) {
+    if (g.positions.empty() || g.indices.empty()) return;
+    Begin(texture, blend);
+    int base = static_cast<int>(vertices_.size());
+    bool haveColors = g.colors.size() == g.positions.size();
+    bool haveUvs = g.uvs.size() == g.positions.size();
+    if (!camera_.orthographic) {
+        // Nothing behind the near plane can be projected.
+        for (const auto& p : g.positions)
+            if (p.z - camera_.position.z < camera_.nearClip) return;
+    }
+    for (std::size_t i = 0; i < g.positions.size(); ++i) {
+        vertices_.push_back(Project(g.positions[i], haveUvs ? g.uvs[i] : Vector2{0, 0},
+                                    haveColors ? g.colors[i] : Color::White()));
+    }
+    if (IsQuadList(g)) {
+        for (std::size_t q = static_cast<std::size_t>(base); q < vertices_.size(); q += 4) CanonicalQuad(&vertices_[q]);
+    }
+    for (int index : g.indices) indices_.push_back(base + index);
+    ++submitted_;
+}
+
+void DrawList::EmitWrapped(const Texture* texture, BlendMode blend, const WorldGeometry& g, Vector2 offset,
+                           Vector2 scale, const Color& tint) {
+    bool transformUv = offset.x != 0 || offset.y != 0 || scale.x != 1 || scale.y != 1;
+    bool tinted = tint != Color::White();
+    if (!transformUv && !tinted) {
+        Draw(texture, blend, g);
+        return;
+    }
+    WorldGeometry& out = split_;
+    out.Clear();
+    bool haveColors = g.colors.size() == g.positions.size();
+    auto colorAt = [&](std::size_t i) { return (haveColors ? g.colors[i] : Color::White()) * tint; };
+    auto uvAt = [&](std::size_t i) {
+        Vector2 uv = i < g.uvs.size() ? g.uvs[i] : Vector2{0, 0};
+        return Vector2{uv.x * scale.x + offset.x, uv.y * scale.y + offset.y};
+    };
+    bool repeat = transformUv && texture != nullptr && texture->Wrap() == WrapMode::Repeat;
+    if (!repeat || !IsQuadList(g)) {
+        out.positions = g.positions;
+        out.indices = g.indices;
+        for (std::size_t i = 0; i < g.positions.size(); ++i) {
+            out.uvs.push_back(uvAt(i));
+            out.colors.push_back(colorAt(i));
+        }
+        Draw(texture, blend, out);
+        return;
+    }
+    // SDL clamps texture points, so a repeating texture is drawn as one quad
+    // per texture tile the quad's texture points cross.
+    for (std::size_t q = 0; q < g.positions.size(); q += 4) {
+        const Vector3* P = &g.positions[q];
+        Vector2 uvBL = uvAt(q), uvBR = uvAt(q + 1), uvTL = uvAt(q + 3);
+        Color c = colorAt(q);
+        // u runs along s (BL->BR), v along t (BL->TL) for sprite quads.
+        auto breaks = [](float a, float b) {
+            std::vector<float> ts{0.0f, 1.0f};
+            float lo = std::min(a, b), hi = std::max(a, b);
+            if (hi - lo > 1e-6f) {
+                for (float k = std::floor(lo) + 1; k < hi; k += 1) ts.push_back((k - a) / (b - a));
+            }
+            std::sort(ts.begin(), ts.end());
+            return ts;
+        };
+        std::vector<float> ss = breaks(uvBL.x, uvBR.x);
+        std::vector<float> tt = breaks(uvBL.y, uvTL.y);
+        auto pos = [&](float s, float t) {
+            return P[0] + (P[1] - P[0]) * s + (P[3] - P[0]) * t;
+        };
+        for (std::size_t i = 0; i + 1 < ss.size(); ++i) {
+            for (std::size_t j = 0; j + 1 < tt.size(); ++j) {
+                float s0 = ss[i], s1 = ss[i + 1], t0 = tt[j], t1 = tt[j + 1];
+                if (s1 - s0 < 1e-7f || t1 - t0 < 1e-7f) continue;
+                float u0 = uvBL.x + (uvBR.x - uvBL.x) * s0, u1 = uvBL.x + (uvBR.x - uvBL.x) * s1;
+                float v0 = uvBL.y + (uvTL.y - uvBL.y) * t0, v1 = uvBL.y + (uvTL.y - uvBL.y) * t1;
+                float tileU = std::floor((u0 + u1) * 0.5f), tileV = std::floor((v0 + v1) * 0.5f);
+                u0 -= tileU; u1 -= tileU; v0 -= tileV; v1 -= tileV;
+                Vector3 corners[4] = {pos(s0, t0), pos(s1, t0), pos(s1, t1), pos(s0, t1)};
+                Vector2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+                out.AddQuad(corners, uv, c);
+            }
+        }
+    }
+    Draw(texture, blend, out);
+}
+
+void DrawList::Submit(const Material& material, const Texture* texture, const WorldGeometry& geometry) {
+    const Texture* tex = texture != nullptr ? texture : Texture::White().get();
+    Vector2 offset = material.MainTextureOffset();
+    Vector2 scale = material.MainTextureScale();
+    const Color& tint = material.GetColor();
+    switch (material.GetShading()) {
+        case Shading::Sprite:
+            EmitWrapped(tex, BlendMode::Alpha, geometry, offset, scale, tint);
+            break;
+        case Shading::Greyscale: {
+            auto grey = tex->Greyscale();
+            EmitWrapped(grey ? grey.get() : tex, BlendMode::Alpha, geometry, offset, scale, tint);
+            break;
+        }
+        case Shading::Silhouette: {
+            auto shape = tex->Silhouette();
+            EmitWrapped(shape ? shape.get() : tex, BlendMode::Alpha, geometry, offset, scale, tint);
+            break;
+        }
+        case Shading::AddColor: {
+            // The renderer's colour is what is added: the sprite itself keeps
+            // its own colours, then a white silhouette tinted with the colour
+            // is added on top where the sprite is opaque.
+            WorldGeometry base = geometry;
+            for (auto& c : base.colors) c = Color::White();
+            EmitWrapped(tex, BlendMode::Alpha, base, offset, scale, Color::White());
+            auto shape = tex->Silhouette();
+            if (shape) EmitWrapped(shape.get(), BlendMode::Additive, geometry, offset, scale, tint);
+            break;
+        }
+        case Shading::Additive:
+            EmitWrapped(tex, BlendMode::Additive, geometry, offset, scale, tint);
+            break;
+        case Shading::Multiply:
+            EmitWrapped(tex, BlendMode::Multiply, geometry, offset, scale, tint);
+            break;
+    }
+}
+
+}  // namespace Korv

@@ -1,0 +1,195 @@
+#pragma once
+// Where frames are drawn: a window, an offscreen software surface (headless
+// runs, tests, screenshots) or nothing at all (pure logic tests). Everything
+// above this layer speaks in textured, vertex-coloured triangle lists in
+// target pixels (origin top-left, as SDL has it).
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+namespace Korv {
+
+enum class BlendMode { Alpha, Additive, Multiply, Opaque };
+
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int textureUploads = 0;
+};
+
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+
+    // Size of the back buffer in pixels.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    // Draws go to `target` (a render-target texture) or, with none, to the
+    // back buffer. False when the target cannot be used.
+    virtual bool SetRenderTarget(const TexturePtr& target) = 0;
+    int TargetWidth() const;
+    int TargetHeight() const;
+    const TexturePtr& RenderTarget() const { return target_; }
+
+    // Limits drawing to a rectangle of the current target; none = all of it.
+    virtual void SetClip(const PixelRect* rect) = 0;
+    virtual void Clear(const Color& color) = 0;
+    virtual void FillRect(const PixelRect& rect, const Color& color) = 0;
+    virtual void DrawGeometry(const Texture* texture, BlendMode blend, const SDL_Vertex* vertices, int vertexCount,
+                              const int* indices, int indexCount) = 0;
+
+    // Ends a frame: shows it in a window; offscreen the pixels just stay.
+    virtual void Present() = 0;
+
+    // Copies the pixels of the back buffer or of a render target this device
+    // drew into an RGBA surface the caller frees; null when not possible.
+    virtual SDL_Surface* ReadPixels(const TexturePtr& target = nullptr) = 0;
+    bool SaveScreenshot(const std::string& path, const TexturePtr& target = nullptr);
+
+    const FrameStats& Stats() const { return stats_; }
+    void ResetStats() { stats_ = {}; }
+
+protected:
+    TexturePtr target_;
+    FrameStats stats_;
+};
+
+// A device on an SDL renderer: the window's, or a software renderer drawing
+// into a surface for headless runs.
+class SdlGraphicsDevice final : public GraphicsDevice {
+public:
+    // Headless: no display needed. Null (and an error logged) on failure.
+    static std::unique_ptr<SdlGraphicsDevice> CreateOffscreen(int width, int height);
+    // On a window made by the caller; the window must outlive the device.
+    static std::unique_ptr<SdlGraphicsDevice> CreateForWindow(SDL_Window* window, bool vsync);
+    ~SdlGraphicsDevice() override;
+
+    int Width() const override;
+    int Height() const override;
+    bool SetRenderTarget(const TexturePtr& target) override;
+    void SetClip(const PixelRect* rect) override;
+    void Clear(const Color& color) override;
+    void FillRect(const PixelRect& rect, const Color& color) override;
+    void DrawGeometry(const Texture* texture, BlendMode blend, const SDL_Vertex* vertices, int vertexCount,
+                      const int* indices, int indexCount) override;
+    void Present() override;
+    SDL_Surface* ReadPixels(const TexturePtr& target = nullptr) override;
+
+    // Offscreen: the surface drawn into (ARGB); null for a window.
+    SDL_Surface* BackBuffer() const { return surface_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    const char* DriverName() const;
+    // Number of textures currently uploaded (released ones are dropped at Present).
+    std::size_t UploadedTextureCount() const { return cache_.size(); }
+
+    // Offscreen: splits the back buffer into this many horizontal bands drawn
+    // on parallel threads (1, the default, draws on the calling thread).
+    // Draws to the back buffer are then recorded and carried out at Present
+    // or ReadPixels. A scaled sprite cut by a band edge is resampled from its
+    // clipped part, as SDL does at the screen's edge, so its two halves may
+    // sit a texel apart: worth it for large, busy frames, not for pictures
+    // that must match a single-threaded one exactly.
+    void SetParallelBands(int bands);
+    // About half the cores, at most 8: a good band count for this machine.
+    static int SuggestedBands();
+    int ParallelBands() const { return bands_.empty() ? 1 : static_cast<int>(bands_.size()); }
+
+private:
+    SdlGraphicsDevice() = default;
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        std::weak_ptr<const Texture> source;
+        int width = 0, height = 0;
+    };
+    using Cache = std::unordered_map<std::uint64_t, Uploaded>;
+    struct Band {
+        SDL_Surface* view = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        int y0 = 0;
+        Cache cache;
+    };
+    struct Command {
+        enum class Kind { Clip, NoClip, Clear, Fill, Geometry } kind = Kind::Geometry;
+        std::shared_ptr<const Texture> texture;
+        BlendMode blend = BlendMode::Alpha;
+        PixelRect rect;
+        Color color;
+        std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+    SDL_Texture* Resolve(const Texture* texture);
+    SDL_Texture* Resolve(SDL_Renderer* renderer, Cache& cache, const Texture* texture);
+    void DropReleasedTextures();
+    static void DropReleased(Cache& cache);
+    bool Recording() const { return !bands_.empty() && !target_; }
+    void FlushRecorded();
+    void RunBand(Band& band);
+    void Execute(SDL_Renderer* renderer, Cache& cache, const Command& c, int y0, int rows,
+                 std::vector<SDL_Vertex>& scratch, std::vector<int>& bandIndices);
+    void FreeBands();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    Cache cache_;
+    std::vector<Band> bands_;
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> recordedVertices_;
+    std::vector<int> recordedIndices_;
+};
+
+// Draws nothing; records what it was asked to draw, for logic tests of the
+// renderer (culling, sorting, batching) that need no pixels.
+class NullGraphicsDevice final : public GraphicsDevice {
+public:
+    struct Call {
+        std::uint64_t textureId = 0;
+        std::string textureName;
+        BlendMode blend = BlendMode::Alpha;
+        int vertexCount = 0;
+        int indexCount = 0;
+        std::vector<SDL_Vertex> vertices;
+    };
+    NullGraphicsDevice(int width, int height) : width_(width), height_(height) {}
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void Resize(int width, int height) { width_ = width; height_ = height; }
+    bool SetRenderTarget(const TexturePtr& target) override;
+    void SetClip(const PixelRect*) override {}
+    void Clear(const Color&) override { ++clears_; }
+    void FillRect(const PixelRect&, const Color&) override { ++clears_; }
+    void DrawGeometry(const Texture* texture, BlendMode blend, const SDL_Vertex* vertices, int vertexCount,
+                      const int* indices, int indexCount) override;
+    void Present() override { ++frames_; }
+    SDL_Surface* ReadPixels(const TexturePtr& = nullptr) override { return nullptr; }
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    void ClearCalls() { calls_.clear(); }
+    int Frames() const { return frames_; }
+    int Clears() const { return clears_; }
+    // Keep the vertices of each call (off by default to stay light).
+    void SetRecordVertices(bool record) { recordVertices_ = record; }
+
+private:
+    int width_, height_;
+    std::vector<Call> calls_;
+    int frames_ = 0;
+    int clears_ = 0;
+    bool recordVertices_ = false;
+};
+
+}  // namespace Korv

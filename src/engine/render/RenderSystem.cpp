@@ -1,0 +1,95 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+
+namespace Korv {
+
+namespace {
+
+RenderStats lastStats;
+
+struct Visible {
+    int layer;
+    int order;
+    float depth;
+    long registration;
+    const Renderer* renderer;
+};
+
+}  // namespace
+
+const RenderStats& RenderSystem::LastStats() { return lastStats; }
+
+RenderStats RenderSystem::RenderAll(GraphicsDevice& device) {
+    RenderStats total;
+    for (Camera* camera : Camera::AllCameras()) {
+        RenderStats s = Render(*camera, device);
+        total.cameras += 1;
+        total.renderersConsidered += s.renderersConsidered;
+        total.renderersDrawn += s.renderersDrawn;
+        total.drawCalls += s.drawCalls;
+    }
+    device.SetRenderTarget(nullptr);
+    lastStats = total;
+    return total;
+}
+
+RenderStats RenderSystem::Render(const Camera& camera, GraphicsDevice& device) {
+    RenderStats stats;
+    stats.cameras = 1;
+    if (!device.SetRenderTarget(camera.TargetTexture())) return stats;
+    int drawCallsBefore = device.Stats().drawCalls;
+
+    CameraProjection projection = camera.Projection();
+    const RectF& r = projection.pixelRect;
+    PixelRect clip{static_cast<int>(std::floor(r.x)),
+                   static_cast<int>(std::floor(projection.targetHeight - r.y - r.height)),
+                   static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+    device.SetClip(&clip);
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor) device.FillRect(clip, camera.BackgroundColor());
+
+    // Cull: orthographic cameras see one rectangle; perspective cameras see
+    // a rectangle that grows with the distance of each renderer's plane.
+    RectF view = projection.VisibleWorldRect();
+    static thread_local std::vector<Visible> visible;
+    visible.clear();
+    std::uint32_t mask = camera.CullingMask();
+    for (const Renderer* renderer : Renderer::Registered()) {
+        ++stats.renderersConsidered;
+        int layer = renderer->Layer();
+        if (layer < 0 || layer > 31 || (mask & (1u << layer)) == 0) continue;
+        if (!renderer->IsActiveAndEnabled()) continue;
+        RectF bounds;
+        if (!renderer->GetWorldBounds(bounds)) continue;
+        float depth = renderer->SortingDepth();
+        if (!projection.orthographic) {
+            if (depth - projection.position.z <= projection.nearClip) continue;
+            view = projection.VisibleWorldRect(depth);
+        }
+        if (!view.Overlaps(bounds)) continue;
+        visible.push_back({renderer->SortingLayerValue(), renderer->SortingOrder(), depth, renderer->Registration(),
+                           renderer});
+    }
+    std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;  // farther first
+        return a.registration < b.registration;
+    });
+    {
+        DrawList list(device, projection);
+        for (const Visible& v : visible) v.renderer->Draw(list);
+    }
+    stats.renderersDrawn = static_cast<int>(visible.size());
+    device.SetClip(nullptr);
+    stats.drawCalls = device.Stats().drawCalls - drawCallsBefore;
+    lastStats = stats;
+    return stats;
+}
+
+}  // namespace Korv

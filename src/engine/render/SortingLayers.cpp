@@ -1,0 +1,61 @@
+#include "engine/render/SortingLayers.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/Log.h"
+#include "core/StringFormat.h"
+
+namespace Korv {
+
+namespace {
+
+struct LayerTable {
+    std::vector<std::string> names{SortingLayers::DefaultName};
+    std::set<std::string> warned;
+    unsigned generation = 1;
+};
+
+LayerTable& Table() {
+    static LayerTable table;
+    return table;
+}
+
+}  // namespace
+
+void SortingLayers::Define(const std::vector<std::string>& backToFront) {
+    auto& table = Table();
+    table.names.clear();
+    for (const auto& name : backToFront)
+        if (std::find(table.names.begin(), table.names.end(), name) == table.names.end()) table.names.push_back(name);
+    if (std::find(table.names.begin(), table.names.end(), DefaultName) == table.names.end())
+        table.names.insert(table.names.begin(), DefaultName);
+    table.warned.clear();
+    ++table.generation;
+}
+
+unsigned SortingLayers::Generation() { return Table().generation; }
+
+const std::vector<std::string>& SortingLayers::Names() { return Table().names; }
+
+bool SortingLayers::Exists(const std::string& name) {
+    const auto& names = Table().names;
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+int SortingLayers::ValueOf(const std::string& name) {
+    auto& table = Table();
+    auto it = std::find(table.names.begin(), table.names.end(), name);
+    if (it != table.names.end()) return static_cast<int>(it - table.names.begin());
+    if (table.warned.insert(name).second) Log::Warning(Fmt("Unknown sorting layer {0}; drawing it as Default", name));
+    return ValueOf(DefaultName);
+}
+
+const std::string& SortingLayers::NameOf(int value) {
+    const auto& names = Table().names;
+    if (value >= 0 && value < static_cast<int>(names.size())) return names[static_cast<std::size_t>(value)];
+    static const std::string fallback = DefaultName;
+    return fallback;
+}
+
+}  // namespace Korv

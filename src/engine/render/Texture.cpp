@@ -1,0 +1,175 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+
+#include "core/Log.h"
+#include "core/StringFormat.h"
+
+namespace Korv {
+
+namespace {
+
+std::atomic<std::uint64_t> nextTextureId{1};
+
+SDL_Surface* ToRgba(const SDL_Surface* source) {
+    if (source == nullptr) return nullptr;
+    return SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(source), SDL_PIXELFORMAT_RGBA32, 0);
+}
+
+std::uint8_t* PixelAt(SDL_Surface* s, int x, int y) {
+    return static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+}
+
+}  // namespace
+
+Texture::Texture(Private, SDL_Surface* rgbaSurface, std::string name, bool renderTarget)
+    : surface_(rgbaSurface), name_(std::move(name)), renderTarget_(renderTarget), id_(nextTextureId++) {
+    if (surface_ != nullptr) {
+        width_ = surface_->w;
+        height_ = surface_->h;
+    }
+}
+
+Texture::~Texture() {
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) {
+        Log::Error(Fmt("Cannot load texture {0}: {1}", path, IMG_GetError()));
+        return nullptr;
+    }
+    SDL_Surface* rgba = ToRgba(loaded);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        Log::Error(Fmt("Cannot convert texture {0}: {1}", path, SDL_GetError()));
+        return nullptr;
+    }
+    std::string name = path;
+    if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    if (auto dot = name.find_last_of('.'); dot != std::string::npos) name = name.substr(0, dot);
+    return std::make_shared<Texture>(Private{}, rgba, name, false);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface* surface, std::string name) {
+    SDL_Surface* rgba = ToRgba(surface);
+    if (rgba == nullptr) {
+        Log::Error(Fmt("Cannot convert surface to a texture: {0}", SDL_GetError()));
+        return nullptr;
+    }
+    return std::make_shared<Texture>(Private{}, rgba, std::move(name), false);
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill, std::string name) {
+    if (width <= 0 || height <= 0) {
+        Log::Error(Fmt("Cannot create a texture of {0} x {1} pixels", width, height));
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) {
+        Log::Error(Fmt("Cannot create a texture: {0}", SDL_GetError()));
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(Private{}, s, std::move(name), false);
+    texture->Fill(fill.ToColor32());
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height, std::string name) {
+    if (width <= 0 || height <= 0) {
+        Log::Error(Fmt("Cannot create a render target of {0} x {1} pixels", width, height));
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(Private{}, nullptr, std::move(name), true);
+    texture->width_ = width;
+    texture->height_ = height;
+    return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const std::shared_ptr<Texture> white = [] {
+        auto t = Create(4, 4, Color::White(), "White");
+        t->SetFilter(FilterMode::Point);
+        return t;
+    }();
+    return white;
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (surface_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    const std::uint8_t* p = PixelAt(surface_, x, y);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (surface_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint8_t* p = PixelAt(surface_, x, y);
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+}
+
+void Texture::Fill(Color32 c) {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) SetPixel(x, y, c);
+}
+
+void Texture::RefreshDerived() const {
+    if (derivedVersion_ == version_) return;
+    greyscale_.reset();
+    silhouette_.reset();
+    derivedVersion_ = version_;
+}
+
+std::shared_ptr<Texture> Texture::Greyscale() const {
+    if (surface_ == nullptr) return nullptr;
+    RefreshDerived();
+    if (!greyscale_) {
+        greyscale_ = FromSurface(surface_, name_ + " (greyscale)");
+        if (!greyscale_) return nullptr;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                Color32 c = GetPixel(x, y);
+                // Rec. 601 luma, the weighting players read as "grey".
+                auto l = static_cast<std::uint8_t>((c.r * 299 + c.g * 587 + c.b * 114 + 500) / 1000);
+                greyscale_->SetPixel(x, y, Color32{l, l, l, c.a});
+            }
+        }
+        greyscale_->SetFilter(filter_);
+        greyscale_->SetWrap(wrap_);
+    }
+    return greyscale_;
+}
+
+std::shared_ptr<Texture> Texture::Silhouette() const {
+    if (surface_ == nullptr) return nullptr;
+    RefreshDerived();
+    if (!silhouette_) {
+        silhouette_ = FromSurface(surface_, name_ + " (silhouette)");
+        if (!silhouette_) return nullptr;
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) silhouette_->SetPixel(x, y, Color32{255, 255, 255, GetPixel(x, y).a});
+        silhouette_->SetFilter(filter_);
+        silhouette_->SetWrap(wrap_);
+    }
+    return silhouette_;
+}
+
+bool SaveSurfacePng(SDL_Surface* surface, const std::string& path) {
+    if (surface == nullptr) {
+        Log::Error(Fmt("Cannot save {0}: no picture", path));
+        return false;
+    }
+    if (IMG_SavePNG(surface, path.c_str()) != 0) {
+        Log::Error(Fmt("Cannot save {0}: {1}", path, IMG_GetError()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Korv

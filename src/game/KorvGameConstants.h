@@ -1,0 +1,24 @@
+#pragma once
+// Build constants of the game.
+#include <string>
+
+#include "core/StringFormat.h"
+
+namespace Korv {
+
+class KorvGameConstants {
+public:
+    static constexpr const char* Version = "3.6.0";
+    static constexpr int BuildNumber = 45974;
+
+#ifdef NDEBUG
+    static constexpr const char* DebugMarker = "";
+#else
+    static constexpr const char* DebugMarker = "Debug ";
+#endif
+
+    // "3.6.0 (Build 45974)" in release builds, "3.6.0 (Debug Build 45974)" otherwise.
+    static std::string VersionString() { return Fmt("{0} ({1}Build {2})", Version, DebugMarker, BuildNumber); }
+};
+
+}  // namespace Korv

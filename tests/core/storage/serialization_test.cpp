@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "core/Base64.h"
+#include "core/storage/Serialization.h"
+#include "core/storage/Storage.h"
+#include "core/storage/StorageErrors.h"
+
+using namespace Korv;
+using OBRIX::Storage::CaughtException;
+using OBRIX::Storage::Serialization;
+using OBRIX::Storage::Storage;
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out.push_back(static_cast<char>(v));
+    return out;
+}
+
+MapPtr Map(std::initializer_list<std::pair<std::string, StoredValue>> entries) {
+    auto map = MakeMap();
+    for (const auto& [k, v] : entries) map->Set(k, v);
+    return map;
+}
+
+std::string DecodeError(const std::string& bytes) {
+    try {
+        Serialization::Decode(bytes);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+}  // namespace
+
+TEST(Serialization, WritesTheDocumentedExampleAndReadsItBackKindForKind) {
+    MapPtr map = Map({{"a", StoredValue(1)}, {"b", StoredValue("a")}});
+    std::string bytes = Serialization::Encode(map);
+    EXPECT_EQ(bytes, Bytes({0x7B, 0x02, 0x24, 0x01, 0x61, 0x69, 0x00, 0x00, 0x00, 0x01, 0x24, 0x01, 0x62, 0x23, 0x00}));
+
+    StoredValue back = Serialization::Decode(bytes);
+    ASSERT_EQ(back.Kind(), StoredKind::Map);
+    const StoredMap& m = **back.AsMap();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m.EntryAt(0).first, "a");
+    EXPECT_EQ(m.EntryAt(0).second.Kind(), StoredKind::Int);
+    EXPECT_EQ(*m.EntryAt(0).second.As<std::int32_t>(), 1);
+    EXPECT_EQ(m.EntryAt(1).first, "b");
+    EXPECT_EQ(m.EntryAt(1).second.Kind(), StoredKind::Text);
+    EXPECT_EQ(*m.EntryAt(1).second.AsText(), "a");
+}
+
+TEST(Serialization, EveryTagHasItsBytesAndRoundTrips) {
+    auto list = MakeList();
+    list->push_back(StoredValue(std::int8_t{-2}));
+    list->push_back(StoredValue());
+    auto array = MakeArray();
+    array->push_back(StoredValue("x"));
+    array->push_back(StoredValue(true));
+    struct Case {
+        const char* name;
+        StoredValue value;
+        std::string bytes;
+    };
+    std::vector<Case> cases = {
+        {"null", StoredValue(), "n"},
+        {"true", StoredValue(true), "1"},
+        {"false", StoredValue(false), "0"},
+        {"sbyte", StoredValue(std::int8_t{-1}), Bytes({'b', 0xFF})},
+        {"byte", StoredValue(std::uint8_t{200}), Bytes({'B', 200})},
+        {"short", StoredValue(std::int16_t{-2}), Bytes({'s', 0xFF, 0xFE})},
+        {"ushort", StoredValue(std::uint16_t{0x1234}), Bytes({'S', 0x12, 0x34})},
+        {"char", StoredValue(u'\u20AC'), Bytes({'c', 0x20, 0xAC})},
+        {"lone surrogate char", StoredValue(char16_t{0xD800}), Bytes({'c', 0xD8, 0x00})},
+        {"int", StoredValue(std::int32_t{-2}), Bytes({'i', 0xFF, 0xFF, 0xFF, 0xFE})},
+        {"uint", StoredValue(std::uint32_t{0x01020304}), Bytes({'I', 1, 2, 3, 4})},
+        {"long", StoredValue(std::int64_t{1} << 40), Bytes({'l', 0, 0, 1, 0, 0, 0, 0, 0})},
+        {"ulong", StoredValue(std::numeric_limits<std::uint64_t>::max()),
+         Bytes({'L', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
+        {"float", StoredValue(1.0f), Bytes({'f', 0x3F, 0x80, 0, 0})},
+        {"double", StoredValue(-2.0), Bytes({'d', 0xC0, 0, 0, 0, 0, 0, 0, 0})},
+        // -1.5: integer 15, scale 1, sign bit.
+        {"decimal", StoredValue(Decimal::FromParts(15, 0, 0, true, 1)),
+         Bytes({'a', 0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x01, 0, 0})},
+        {"text", StoredValue("h\xC3\xA9"), Bytes({'$', 3, 'h', 0xC3, 0xA9})},
+        {"empty text", StoredValue(""), Bytes({'$', 0})},
+        {"map", StoredValue(MakeMap()), Bytes({'{', 0})},
+        {"list", StoredValue(list), Bytes({'[', 2, 'b', 0xFE, 'n'})},
+        {"array", StoredValue(array), Bytes({']', 2, '$', 1, 'x', '1'})},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = Serialization::Encode(c.value);
+        EXPECT_EQ(bytes, c.bytes) << c.name;
+        StoredValue back = Serialization::Decode(bytes);
+        EXPECT_TRUE(back.IdenticalTo(c.value)) << c.name;
+    }
+}
+
+TEST(Serialization, FloatingPointBitsSurviveIncludingNaNAndNegativeZero) {
+    for (double d : {-0.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::denorm_min(), 0.1}) {
+        StoredValue back = Serialization::Decode(Serialization::Encode(StoredValue(d)));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*back.As<double>()), std::bit_cast<std::uint64_t>(d));
+    }
+    float f = std::numeric_limits<float>::quiet_NaN();
+    StoredValue back = Serialization::Decode(Serialization::Encode(StoredValue(f)));
+    EXPECT_TRUE(std::isnan(*back.As<float>()));
+}
+
+TEST(Serialization, LengthsUseSevenBitGroupsLeastSignificantFirst) {
+    struct Case {
+        std::uint32_t count;
+        std::string prefix;
+    };
+    for (const Case& c : std::vector<Case>{{0, Bytes({'[', 0x00})},
+                                           {127, Bytes({'[', 0x7F})},
+                                           {128, Bytes({'[', 0x80, 0x01})},
+                                           {300, Bytes({'[', 0xAC, 0x02})},
+                                           {16384, Bytes({'[', 0x80, 0x80, 0x01})}}) {
+        auto list = std::make_shared<StoredList>(c.count);
+        std::string bytes = Serialization::Encode(StoredValue(list));
+        EXPECT_EQ(bytes.substr(0, c.prefix.size()), c.prefix) << c.count;
+        EXPECT_EQ(bytes.size(), c.prefix.size() + c.count);
+        EXPECT_EQ((*Serialization::Decode(bytes).AsList())->size(), c.count);
+    }
+    // The reader takes a fifth byte and drops what lies above bit 31: a
+    // string-table index of 2^32 + 0 reads as 0.
+    std::string bytes = Bytes({'[', 2, '$', 1, 'q', '#', 0x80, 0x80, 0x80, 0x80, 0x10});
+    StoredValue back = Serialization::Decode(bytes);
+    EXPECT_EQ(*(**back.AsList())[1].AsText(), "q");
+}
+
+TEST(Serialization, RepeatedTextsBecomeReferencesAcrossKeysValuesAndDepths) {
+    auto inner = Map({{"a", StoredValue("b")}});
+    auto outer = Map({{"a", StoredValue("a")}, {"b", StoredValue(inner)}});
+    std::string bytes = Serialization::Encode(outer);
+    // a -> index 0, value "a" -> #0, key "b" -> index 1, inner key "a" -> #0, "b" -> #1.
+    EXPECT_EQ(bytes, Bytes({'{', 2, '$', 1, 'a', '#', 0, '$', 1, 'b', '{', 1, '#', 0, '#', 1}));
+    EXPECT_TRUE(Serialization::Decode(bytes).IdenticalTo(StoredValue(outer)));
+}
+
+TEST(Serialization, DecodingErrorsCarryTheirMessages) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {"no tag", "", "Unexpected end of stream."},
+        {"cut int", Bytes({'i', 0, 0}), "Unexpected end of stream."},
+        {"cut decimal", Bytes({'a', 0, 0, 0, 0}), "Unexpected end of stream."},
+        {"cut length", Bytes({'[', 0x80}), "Unexpected end of stream."},
+        {"cut text", Bytes({'$', 5, 'a', 'b'}), "Unexpected end of stream."},
+        {"cut map", Bytes({'{', 1, '$', 1, 'k'}), "Unexpected end of stream."},
+        {"five long bytes", Bytes({'[', 0x80, 0x80, 0x80, 0x80, 0x80}), "Invalid length."},
+        {"index too far", Bytes({'[', 2, '$', 1, 'a', '#', 1}), "String table index out of bounds."},
+        {"index with empty table", Bytes({'#', 0}), "String table index out of bounds."},
+        {"unknown tag", "x", "Unknown type (x) encountered."},
+        {"unknown tag in a list", Bytes({'[', 1, 'z'}), "Unknown type (z) encountered."},
+        {"non-text key", Bytes({'{', 1, 'i', 0, 0, 0, 1, 'n'}), "Unable to cast object of type 'int' to type 'text'."},
+        {"null key", Bytes({'{', 1, 'n', 'n'}), "Value cannot be null."},
+        {"repeated key", Bytes({'{', 2, '$', 1, 'k', 'n', '#', 0, 'n'}),
+         "An item with the same key has already been added. Key: k"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DecodeError(c.bytes), c.message) << c.name;
+
+    // Decimal words that are not a decimal: scale 29, or stray flag bits.
+    EXPECT_THROW(Serialization::Decode(Bytes({'a', 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 29, 0, 0})),
+                 std::invalid_argument);
+    EXPECT_THROW(Serialization::Decode(Bytes({'a', 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})),
+                 std::invalid_argument);
+}
+
+TEST(Serialization, HostileCountsAndNestingFailCleanly) {
+    // Counts near 2^32 with no data behind them: no giant reservation, just
+    // the end of the stream.
+    for (char tag : {'[', ']', '{'}) {
+        std::string bytes = Bytes({tag, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F});
+        EXPECT_EQ(DecodeError(bytes), "Unexpected end of stream.") << tag;
+    }
+    EXPECT_EQ(DecodeError(Bytes({'$', 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 'a'})), "Unexpected end of stream.");
+
+    // Lists inside lists beyond the cap.
+    std::string deep;
+    for (int i = 0; i <= Serialization::MaxDepth; ++i) deep += Bytes({'[', 1});
+    deep += "n";
+    EXPECT_EQ(DecodeError(deep), "Stored values are nested deeper than 512 levels.");
+    // At the cap itself it still reads.
+    std::string atCap;
+    for (int i = 0; i < Serialization::MaxDepth; ++i) atCap += Bytes({'[', 1});
+    atCap += "n";
+    EXPECT_NO_THROW(Serialization::Decode(atCap));
+}
+
+TEST(Serialization, TextIsRepairedToUtf8BothWays) {
+    // Bytes that are not UTF-8 read as U+FFFD.
+    StoredValue read = Serialization::Decode(Bytes({'$', 3, 'a', 0xFF, 'b'}));
+    EXPECT_EQ(*read.AsText(), "a\xEF\xBF\xBD" "b");
+    // A surrogate smuggled in as UTF-8 bytes is written as replacement
+    // characters, one per ill-formed byte.
+    std::string bytes = Serialization::Encode(StoredValue(std::string("\xED\xA0\x80")));
+    EXPECT_EQ(bytes, Bytes({'$', 9, 0xEF, 0xBF, 0xBD, 0xEF, 0xBF, 0xBD, 0xEF, 0xBF, 0xBD}));
+}
+
+TEST(Serialization, BytesAfterTheValueAreIgnored) {
+    size_t consumed = 0;
+    StoredValue v = Serialization::Decode(Bytes({'i', 0, 0, 0, 7, 'x', 'y'}), &consumed);
+    EXPECT_EQ(*v.As<std::int32_t>(), 7);
+    EXPECT_EQ(consumed, 5u);
+}
+
+TEST(Serialization, AnEncodingFailureIsWrappedOnceAtTheInnermostValue) {
+    // A map that contains itself: a caller error the writer now stops at
+    // the depth cap instead of overflowing the stack.
+    auto loop = MakeMap();
+    auto list = MakeList();
+    list->push_back(StoredValue(loop));
+    loop->Set("self", StoredValue(list));
+    try {
+        Serialization::Encode(StoredValue(loop));
+        FAIL() << "cycle encoded";
+    } catch (const CaughtException& e) {
+        EXPECT_STREQ(e.what(), "SerializeObject exception of object of type map");
+        try {
+            e.rethrow_nested();
+        } catch (const FormatError& inner) {
+            EXPECT_STREQ(inner.what(), "Stored values are nested deeper than 512 levels.");
+        }
+    }
+    loop->Remove("self");  // break the cycle so the nodes are freed
+}
+
+TEST(Serialization, Base64FormRoundTripsAndRejectsOtherText) {
+    MapPtr map = Map({{"a", StoredValue(1)}, {"b", StoredValue("a")}});
+    std::string text = Storage::DictToString(map);
+    EXPECT_EQ(text, "ewIkAWFpAAAAASQBYiMA");
+    MapPtr back = Storage::StringToDict(text);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(StoredValue(back).IdenticalTo(StoredValue(map)));
+
+    EXPECT_EQ(Storage::StringToDict(Base64::Encode(std::string("n"))), nullptr);
+    EXPECT_THROW(Storage::StringToDict("not base64!"), FormatError);
+    EXPECT_THROW(Storage::StringToDict(Base64::Encode(std::string("i\0\0\0\1", 5))), InvalidCastError);
+}
