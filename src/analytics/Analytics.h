@@ -1,0 +1,20 @@
+#pragma once
+// The single entry for analytics. Only the user properties are here so far.
+#include <string>
+#include <string_view>
+
+namespace Korv {
+
+class Analytics {
+public:
+    static constexpr std::string_view UserPropertyLocalAbGroup = "abgroup_device";
+
+    Analytics() = delete;
+
+    // Hands the property to the analytics service; false while it is unavailable.
+    static bool SetUserProperty(std::string_view key, std::string_view value);
+    // The device's local A/B assignments, as the caller built the text.
+    static void SetLocalAbGroupUserProperty(const std::string& abGroups);
+};
+
+}  // namespace Korv

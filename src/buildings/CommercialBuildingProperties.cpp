@@ -1,0 +1,10 @@
+#include "buildings/CommercialBuildingProperties.h"
+
+#include <utility>
+
+namespace Korv {
+
+CommercialBuildingProperties::CommercialBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey)
+    : BuildingProperties(propsDict, std::move(baseKey)) {}
+
+}  // namespace Korv

@@ -1,0 +1,16 @@
+#pragma once
+// Balancing data of a commercial building (objects of type "commercial").
+// Built by the balancing registry; the values its feature reads are added with that feature.
+
+#include <string>
+
+#include "buildings/BuildingProperties.h"
+
+namespace Korv {
+
+class CommercialBuildingProperties : public BuildingProperties {
+public:
+    CommercialBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+};
+
+}  // namespace Korv

@@ -1,0 +1,16 @@
+#pragma once
+// Balancing data of a community building (objects of type "community").
+// Built by the balancing registry; the values its feature reads are added with that feature.
+
+#include <string>
+
+#include "buildings/HappinessBuildingProperties.h"
+
+namespace Korv {
+
+class CommunityBuildingProperties : public HappinessBuildingProperties {
+public:
+    CommunityBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+};
+
+}  // namespace Korv

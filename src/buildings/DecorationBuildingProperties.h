@@ -1,0 +1,16 @@
+#pragma once
+// Balancing data of a decoration (objects of type "decoration").
+// Built by the balancing registry; the values its feature reads are added with that feature.
+
+#include <string>
+
+#include "buildings/HappinessBuildingProperties.h"
+
+namespace Korv {
+
+class DecorationBuildingProperties : public HappinessBuildingProperties {
+public:
+    DecorationBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+};
+
+}  // namespace Korv

@@ -1,0 +1,16 @@
+#pragma once
+// Balancing data of a landmark (objects of type "landmark").
+// Built by the balancing registry; the values its feature reads are added with that feature.
+
+#include <string>
+
+#include "buildings/BuildingProperties.h"
+
+namespace Korv {
+
+class LandmarkBuildingProperties : public BuildingProperties {
+public:
+    LandmarkBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+};
+
+}  // namespace Korv

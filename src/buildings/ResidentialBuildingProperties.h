@@ -1,0 +1,16 @@
+#pragma once
+// Balancing data of a residential building (objects of type "residential").
+// Built by the balancing registry; the values its feature reads are added with that feature.
+
+#include <string>
+
+#include "buildings/BuildingProperties.h"
+
+namespace Korv {
+
+class ResidentialBuildingProperties : public BuildingProperties {
+public:
+    ResidentialBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+};
+
+}  // namespace Korv

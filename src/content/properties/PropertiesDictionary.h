@@ -1,0 +1,142 @@
+#pragma once
+// A table of balancing values (full key -> value text) with its index by
+// base key, the text before a full key's first '.'. The typed reads parse a
+// value on each call; a missing key or a value that does not parse logs and
+// yields the caller's default.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "content/properties/PropertiesParser.h"
+#include "content/properties/PropertyTypeName.h"
+#include "core/Log.h"
+#include "core/OrderedMap.h"
+#include "core/StringFormat.h"
+
+namespace Korv {
+
+class PropertiesDictionary {
+public:
+    static constexpr char BaseKeySeparator = '.';
+    static constexpr std::string_view SplitChar = ".";
+
+    // Takes the table over and indexes every full key that has a base key.
+    explicit PropertiesDictionary(PropertiesTable data);
+    virtual ~PropertiesDictionary() = default;
+    PropertiesDictionary(const PropertiesDictionary&) = delete;
+    PropertiesDictionary& operator=(const PropertiesDictionary&) = delete;
+
+    // Parses lines of the balancing format; false (and no dictionary) on any error.
+    static bool TryCreate(const std::vector<std::string>& propertyLines,
+                          std::unique_ptr<PropertiesDictionary>& propertiesDictionary);
+
+    static std::string CombineKeys(std::string_view baseKey, std::string_view key);
+    static std::string CombineKeys(std::string_view baseKey, std::string_view nestedBaseKey, std::string_view key);
+
+    bool HasBaseKey(std::string_view key) const { return _baseKeys.Contains(key); }
+    // The table's own entries only; override values never count.
+    bool HasFullKey(std::string_view fullkey) const { return _data.Contains(fullkey); }
+    bool HasKey(std::string_view baseKey, std::string_view key) const { return HasFullKey(CombineKeys(baseKey, key)); }
+
+    // The value text of a full key the table holds (overrides applied where
+    // the table has them). A key the table lacks throws std::out_of_range;
+    // test HasFullKey first.
+    virtual const std::string& GetValue(std::string_view fullKey) const;
+    const std::string& GetValue(std::string_view baseKey, std::string_view key) const {
+        return GetValue(CombineKeys(baseKey, key));
+    }
+
+    // The base keys, in index order, whose entry baseKey.key reads exactly value.
+    std::vector<std::string> GetBaseKeysByKeyValue(std::string_view key, std::string_view value) const;
+
+    // The full keys of a base key, in table order; empty when it has none.
+    const std::vector<std::string>& FullKeysOf(std::string_view baseKey) const;
+    // Base keys in the order they were first added.
+    std::vector<std::string> BaseKeys() const;
+    const PropertiesTable& Data() const { return _data; }
+
+    // Typed reads. A key the table lacks logs a warning (unless optional) and
+    // gives defaultValue; a value that does not parse logs an error (even
+    // when optional) and gives defaultValue. When the text that failed was an
+    // override, the table's own value is tried before the default.
+    // T is always named (GetValue<int>(...)): the plain GetValue(baseKey, key)
+    // above must never be taken for a typed read.
+    template <typename T>
+    T GetValue(std::string_view fullKey, std::type_identity_t<T> defaultValue = T{}, bool optional = false) const {
+        T value;
+        if (Read(fullKey, value, optional)) return value;
+        return defaultValue;
+    }
+    template <typename T>
+    T GetValue(std::string_view baseKey, std::string_view key, std::type_identity_t<T> defaultValue,
+               bool optional = false) const {
+        return GetValue<T>(CombineKeys(baseKey, key), std::move(defaultValue), optional);
+    }
+
+    // False with the type's empty value when the key is missing or its value
+    // does not parse (the parse failure is logged).
+    template <typename T>
+    bool TryGetValue(std::string_view fullKey, T& value) const {
+        value = T{};
+        if (!HasFullKey(fullKey)) return false;
+        if (Read(fullKey, value, true)) return true;
+        value = T{};
+        return false;
+    }
+    template <typename T>
+    bool TryGetValue(std::string_view baseKey, std::string_view key, T& value) const {
+        return TryGetValue<T>(CombineKeys(baseKey, key), value);
+    }
+
+protected:
+    // True when GetValue(fullKey) answers an override instead of the table's value.
+    virtual bool IsOverridden(std::string_view /*fullKey*/) const { return false; }
+    // The table's own value, whatever the overrides.
+    const std::string& OwnValue(std::string_view fullKey) const;
+
+    void RenameKey(const std::string& oldFullKeyName, const std::string& newFullKeyName);
+
+    PropertiesTable _data;
+    OrderedMap<std::string, std::vector<std::string>> _baseKeys;
+
+private:
+    template <typename T>
+    bool Read(std::string_view fullKey, T& out, bool optional) const;
+    static std::string_view BaseKeyOf(std::string_view fullKey);
+    static void LogParseFailure(std::string_view fullKey, std::string_view text, const std::string& typeName,
+                                const char* message);
+    static void LogOverrideFallback(std::string_view fullKey, std::string_view overrideText, std::string_view fileText);
+};
+
+template <typename T>
+bool PropertiesDictionary::Read(std::string_view fullKey, T& out, bool optional) const {
+    if (!HasFullKey(fullKey)) {
+        if (!optional) {
+            Log::Warning(Fmt("Property of type {0} with key {1} does not exist.", PropertyTypeName<T>(), fullKey));
+        }
+        return false;
+    }
+    const std::string& text = GetValue(fullKey);
+    try {
+        out = PropertiesParser::Parse<T>(text);
+        return true;
+    } catch (const std::exception& e) {
+        LogParseFailure(fullKey, text, PropertyTypeName<T>(), e.what());
+    }
+    // A bad server value must not wipe out the balancing file's good one.
+    if (IsOverridden(fullKey)) {
+        const std::string& fileText = OwnValue(fullKey);
+        try {
+            out = PropertiesParser::Parse<T>(fileText);
+            LogOverrideFallback(fullKey, text, fileText);
+            return true;
+        } catch (const std::exception& e) {
+            LogParseFailure(fullKey, fileText, PropertyTypeName<T>(), e.what());
+        }
+    }
+    return false;
+}
+
+}  // namespace Korv

@@ -1,0 +1,10 @@
+#include "island/ExpansionCostProperties.h"
+
+#include <utility>
+
+namespace Korv {
+
+ExpansionCostProperties::ExpansionCostProperties(const PropertiesDictionary& propsDict, std::string baseKey)
+    : BaseProperties(propsDict, std::move(baseKey)) {}
+
+}  // namespace Korv

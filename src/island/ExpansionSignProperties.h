@@ -1,0 +1,16 @@
+#pragma once
+// Balancing data of the buy sign of an expansion block (type "expansionSign", base key "BuySign").
+// Built by the balancing registry; the values its feature reads are added with that feature.
+
+#include <string>
+
+#include "island/GridTileProperties.h"
+
+namespace Korv {
+
+class ExpansionSignProperties : public GridTileProperties {
+public:
+    ExpansionSignProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+};
+
+}  // namespace Korv

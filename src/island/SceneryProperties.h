@@ -1,0 +1,16 @@
+#pragma once
+// Balancing data of a scenery object (objects of type "scenery").
+// Built by the balancing registry; the values its feature reads are added with that feature.
+
+#include <string>
+
+#include "island/GridTileProperties.h"
+
+namespace Korv {
+
+class SceneryProperties : public GridTileProperties {
+public:
+    SceneryProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+};
+
+}  // namespace Korv

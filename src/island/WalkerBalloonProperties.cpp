@@ -1,0 +1,10 @@
+#include "island/WalkerBalloonProperties.h"
+
+#include <utility>
+
+namespace Korv {
+
+WalkerBalloonProperties::WalkerBalloonProperties(const PropertiesDictionary& propsDict, std::string baseKey)
+    : BaseProperties(propsDict, std::move(baseKey)) {}
+
+}  // namespace Korv

@@ -1,0 +1,11 @@
+#include "liveops/DiamondKeysCurrencyExchangeEventTriggerProperties.h"
+
+#include <utility>
+
+namespace Korv {
+
+DiamondKeysCurrencyExchangeEventTriggerProperties::DiamondKeysCurrencyExchangeEventTriggerProperties(
+    const PropertiesDictionary& propsDict, std::string baseKey)
+    : BaseProperties(propsDict, std::move(baseKey)) {}
+
+}  // namespace Korv

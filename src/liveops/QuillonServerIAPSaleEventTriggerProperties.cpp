@@ -1,0 +1,11 @@
+#include "liveops/QuillonServerIAPSaleEventTriggerProperties.h"
+
+#include <utility>
+
+namespace Korv {
+
+QuillonServerIAPSaleEventTriggerProperties::QuillonServerIAPSaleEventTriggerProperties(
+    const PropertiesDictionary& propsDict, std::string baseKey)
+    : BaseProperties(propsDict, std::move(baseKey)) {}
+
+}  // namespace Korv

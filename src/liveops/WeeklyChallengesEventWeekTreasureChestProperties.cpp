@@ -1,0 +1,11 @@
+#include "liveops/WeeklyChallengesEventWeekTreasureChestProperties.h"
+
+#include <utility>
+
+namespace Korv {
+
+WeeklyChallengesEventWeekTreasureChestProperties::WeeklyChallengesEventWeekTreasureChestProperties(
+    const PropertiesDictionary& propsDict, std::string baseKey, Properties& /*properties*/)
+    : WeeklyChallengesEventWeekBaseProperties(propsDict, std::move(baseKey)) {}
+
+}  // namespace Korv

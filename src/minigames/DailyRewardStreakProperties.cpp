@@ -1,0 +1,10 @@
+#include "minigames/DailyRewardStreakProperties.h"
+
+#include <utility>
+
+namespace Korv {
+
+DailyRewardStreakProperties::DailyRewardStreakProperties(const PropertiesDictionary& propsDict, std::string baseKey)
+    : BaseProperties(propsDict, std::move(baseKey)) {}
+
+}  // namespace Korv

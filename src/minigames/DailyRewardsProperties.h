@@ -1,0 +1,28 @@
+#pragma once
+// Balancing data of the daily rewards (base key "dailyRewards").
+// Built by the balancing registry; the values its feature reads are added with that feature.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/properties/BaseProperties.h"
+
+namespace Korv {
+
+class DailyRewardStreakProperties;
+
+class DailyRewardsProperties : public BaseProperties {
+public:
+    DailyRewardsProperties(const PropertiesDictionary& propsDict, std::string baseKey,
+                           std::vector<std::shared_ptr<Korv::DailyRewardStreakProperties>> streakProperties);
+
+    const std::vector<std::shared_ptr<Korv::DailyRewardStreakProperties>>& StreakProperties() const {
+        return _streakProperties;
+    }
+
+private:
+    std::vector<std::shared_ptr<Korv::DailyRewardStreakProperties>> _streakProperties;
+};
+
+}  // namespace Korv

@@ -1,0 +1,30 @@
+#pragma once
+// Balancing data of the rating request (base key "ratingRequester"): how far
+// a player must have come before being asked, and how long to wait after a
+// rating.
+#include <string>
+#include <string_view>
+
+#include "content/properties/BaseProperties.h"
+
+namespace Korv {
+
+class RatingRequesterProperties : public BaseProperties {
+public:
+    static constexpr std::string_view MinimumLevelKey = "minimumLevel";
+    static constexpr std::string_view MinimumSessionLengthSecondsKey = "minimumSessionLengthSeconds";
+    static constexpr std::string_view DelayAfterRatingDaysKey = "delayAfterRatingDays";
+
+    RatingRequesterProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    int MinimumLevel() const { return _minimumLevel; }
+    int MinimumSessionLengthSeconds() const { return _minimumSessionLengthSeconds; }
+    int DelayAfterRatingDays() const { return _delayAfterRatingDays; }
+
+private:
+    int _minimumLevel;
+    int _minimumSessionLengthSeconds;
+    int _delayAfterRatingDays;
+};
+
+}  // namespace Korv

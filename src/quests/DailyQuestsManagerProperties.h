@@ -1,0 +1,35 @@
+#pragma once
+// Not a balancing object of its own: the daily quests, gathered from their balancing objects.
+// The registry builds it once.
+
+#include <memory>
+#include <vector>
+
+namespace Korv {
+
+class DailyQuestProperties;
+class QuestGroupProperties;
+
+class DailyQuestsManagerProperties {
+public:
+    DailyQuestsManagerProperties(std::shared_ptr<Korv::DailyQuestProperties> allDailyQuestsQuestTargetProperties,
+                                 std::vector<std::shared_ptr<Korv::DailyQuestProperties>> dailyQuestProperties,
+                                 std::vector<std::shared_ptr<Korv::QuestGroupProperties>> questGroupProperties);
+
+    const std::shared_ptr<Korv::DailyQuestProperties>& AllDailyQuestsQuestTargetProperties() const {
+        return _allDailyQuestsQuestTargetProperties;
+    }
+    const std::vector<std::shared_ptr<Korv::DailyQuestProperties>>& DailyQuestProperties() const {
+        return _dailyQuestProperties;
+    }
+    const std::vector<std::shared_ptr<Korv::QuestGroupProperties>>& QuestGroupProperties() const {
+        return _questGroupProperties;
+    }
+
+private:
+    std::shared_ptr<Korv::DailyQuestProperties> _allDailyQuestsQuestTargetProperties;
+    std::vector<std::shared_ptr<Korv::DailyQuestProperties>> _dailyQuestProperties;
+    std::vector<std::shared_ptr<Korv::QuestGroupProperties>> _questGroupProperties;
+};
+
+}  // namespace Korv

@@ -1,0 +1,10 @@
+#include "shop/CraneOfferIAPProperties.h"
+
+#include <utility>
+
+namespace Korv {
+
+CraneOfferIAPProperties::CraneOfferIAPProperties(const PropertiesDictionary& propsDict, std::string baseKey)
+    : BaseProperties(propsDict, std::move(baseKey)) {}
+
+}  // namespace Korv

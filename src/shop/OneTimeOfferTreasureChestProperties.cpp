@@ -1,0 +1,11 @@
+#include "shop/OneTimeOfferTreasureChestProperties.h"
+
+#include <utility>
+
+namespace Korv {
+
+OneTimeOfferTreasureChestProperties::OneTimeOfferTreasureChestProperties(const PropertiesDictionary& propsDict,
+                                                                         std::string baseKey)
+    : OneTimeOfferBaseProperties(propsDict, std::move(baseKey)) {}
+
+}  // namespace Korv

@@ -1,0 +1,141 @@
+// The balancing line format, the base-key index and the override layer.
+#include <gtest/gtest.h>
+
+#include "content/properties/CombinedPropertiesDictionary.h"
+#include "content/properties/PropertiesParser.h"
+#include "core/Log.h"
+#include "support/balancing/BalancingTestSupport.h"
+
+namespace Korv {
+namespace {
+
+using Testing::CombinedFromText;
+using Testing::PropertiesText;
+
+struct LineCase {
+    const char* text;
+    std::vector<std::pair<std::string, std::string>> entries;
+};
+
+TEST(PropertiesFileFormat, LinesParseIntoKeysAndValuesInOrder) {
+    const std::vector<LineCase> cases = {
+        {"a.b=c=d", {{"a.b", "c=d"}}},
+        {"  a.b   =   x  ", {{"a.b", "x"}}},
+        {"=value", {{"", "value"}}},
+        {"a.b=\r\nc.d = 2\r\n", {{"a.b", ""}, {"c.d", "2"}}},
+        {"\ta.b\t=\t1\t", {{"a.b", "1"}}},
+        {"#a.b = 1\nc.d = 2", {{"c.d", "2"}}},
+        {" #a.b = 1", {{"#a.b", "1"}}},
+        {"stray text\n\n   \nx.y = 1", {{"x.y", "1"}}},
+        {"a.b = \xC2\xA0wide\xE3\x80\x80", {{"a.b", "wide"}}},
+        {"", {}},
+        {"z = 1\ny = 2\nx = 3", {{"z", "1"}, {"y", "2"}, {"x", "3"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        PropertiesTable table = PropertiesParser::ParsePropertyFileFormat(c.text);
+        std::vector<std::pair<std::string, std::string>> got(table.begin(), table.end());
+        EXPECT_EQ(got, c.entries);
+    }
+}
+
+TEST(PropertiesFileFormat, ReportsCommentsAndAcceptsLinesAlreadyCut) {
+    bool hasComments = false;
+    PropertiesParser::ParsePropertyFileFormat("a.b = 1\n#note", hasComments);
+    EXPECT_TRUE(hasComments);
+    PropertiesParser::ParsePropertyFileFormat("a.b = 1\n #not a comment", hasComments);
+    EXPECT_FALSE(hasComments);
+
+    PropertiesTable table =
+        PropertiesParser::ParsePropertyFileFormat(std::vector<std::string>{"a.b = 1", "# c", "c.d=2"}, hasComments);
+    EXPECT_TRUE(hasComments);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.At("c.d"), "2");
+}
+
+TEST(PropertiesFileFormat, RepeatedKeyFailsTheWholeParse) {
+    EXPECT_THROW(PropertiesParser::ParsePropertyFileFormat("a.b = 1\nc.d = 2\n a.b =3"), DuplicatePropertyKeyError);
+    std::unique_ptr<PropertiesDictionary> dictionary;
+    EXPECT_FALSE(PropertiesDictionary::TryCreate({"a.b = 1", "a.b = 2"}, dictionary));
+    EXPECT_EQ(dictionary, nullptr);
+    EXPECT_TRUE(PropertiesDictionary::TryCreate({"a.b = 1", "a.c = 2"}, dictionary));
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(dictionary->GetValue("a", "c"), "2");
+}
+
+TEST(PropertiesDictionary, IndexesFullKeysUnderTheirBaseKeyInFirstSeenOrder) {
+    PropertiesDictionary dict(PropertiesParser::ParsePropertyFileFormat(PropertiesText({
+        "b.type = x",
+        "a.type = y",
+        "b.nested.key = 1",
+        "nodot = 2",
+        "c.type = x",
+    })));
+    EXPECT_EQ(dict.BaseKeys(), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(dict.FullKeysOf("b"), (std::vector<std::string>{"b.type", "b.nested.key"}));
+    EXPECT_TRUE(dict.HasFullKey("nodot"));
+    EXPECT_FALSE(dict.HasBaseKey("nodot"));
+    EXPECT_TRUE(dict.HasKey("b", "nested.key"));
+    EXPECT_EQ(dict.GetBaseKeysByKeyValue("type", "x"), (std::vector<std::string>{"b", "c"}));
+    EXPECT_TRUE(dict.GetBaseKeysByKeyValue("type", "X").empty());
+    EXPECT_THROW(dict.GetValue("missing.key"), std::out_of_range);
+    EXPECT_EQ(PropertiesDictionary::CombineKeys("b", "n", "k"), "b.n.k");
+}
+
+TEST(PropertiesDictionary, EmptyTextGivesAnEmptyTable) {
+    auto dict = CombinedFromText("");
+    EXPECT_TRUE(dict->Data().empty());
+    EXPECT_TRUE(dict->BaseKeys().empty());
+    EXPECT_TRUE(dict->IsExternal());
+    EXPECT_EQ(dict->Source(), "Downloaded data");
+}
+
+TEST(CombinedPropertiesDictionary, OverridesApplyOnlyToKeysTheFileHas) {
+    auto dict = CombinedFromText(PropertiesText({"a.b = file", "a.c = file"}),
+                                 {{"a.b", "server"}, {"a.x", "server"}, {"other.key", "server"}});
+    EXPECT_EQ(dict->GetValue("a.b"), "server");
+    EXPECT_EQ(dict->GetValue("a.c"), "file");
+    EXPECT_FALSE(dict->HasKey("a", "x"));
+    EXPECT_FALSE(dict->HasBaseKey("other"));
+    EXPECT_EQ(dict->GetValue<std::string>("a.x", "default", true), "default");
+}
+
+TEST(CombinedPropertiesDictionary, NotOverridableTagIsRemovedAndBlocksOverrides) {
+    for (const auto& lines : std::vector<std::vector<std::string>>{
+             {"[NotOverridable]a.b = tagged", "a.b = plain", "a.c = 1"},
+             {"a.b = plain", "[NotOverridable]a.b = tagged", "a.c = 1"},
+             {"[NotOverridable]a.b = tagged", "a.c = 1"},
+         }) {
+        SCOPED_TRACE(lines.front());
+        auto dict = CombinedFromText(PropertiesText(lines), {{"a.b", "server"}, {"a.c", "server"}});
+        EXPECT_EQ(dict->GetValue("a.b"), "tagged");
+        EXPECT_EQ(dict->GetValue("a.c"), "server");
+        EXPECT_FALSE(dict->HasOverridenFullKey("a.b"));
+        EXPECT_FALSE(dict->HasFullKey("[NotOverridable]a.b"));
+        EXPECT_FALSE(dict->HasBaseKey("[NotOverridable]a"));
+        EXPECT_EQ(dict->FullKeysOf("a").size(), 2u);
+        EXPECT_EQ(dict->NotOverridableKeys(), std::vector<std::string>{"a.b"});
+    }
+    // A blank after the tag belongs to the key.
+    auto dict = CombinedFromText("[NotOverridable] a.b = 1");
+    EXPECT_TRUE(dict->HasFullKey(" a.b"));
+}
+
+TEST(CombinedPropertiesDictionary, TypeOverrideMovesAnObjectToAnotherKind) {
+    auto dict = CombinedFromText(PropertiesText({"house.type = residential", "shop.type = commercial"}),
+                                 {{"house.type", "commercial"}});
+    EXPECT_EQ(dict->GetBaseKeysByKeyValue("type", "commercial"), (std::vector<std::string>{"house", "shop"}));
+    EXPECT_TRUE(dict->GetBaseKeysByKeyValue("type", "residential").empty());
+}
+
+TEST(CombinedPropertiesDictionary, MissingPackagedResourceLogsAndGivesAnEmptyTable) {
+    LogCapture log;
+    auto dict = CombinedPropertiesDictionary::Create("no-such-balancing.properties", true);
+    EXPECT_TRUE(dict->Data().empty());
+    EXPECT_FALSE(dict->IsExternal());
+    EXPECT_EQ(dict->Source(), "Internal asset");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Unable to open TextAsset no-such-balancing.properties."));
+}
+
+}  // namespace
+}  // namespace Korv
