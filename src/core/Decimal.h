@@ -186,8 +186,10 @@ private:
 };
 
 inline constexpr const Decimal Decimal::Zero{};
-inline constexpr const Decimal Decimal::One{1};
-inline constexpr const Decimal Decimal::MinusOne{-1};
+// Spelled out in raw words: clang evaluates these before the class's member
+// templates are usable in constant expressions.
+inline constexpr const Decimal Decimal::One{1u, 0u, 0u, 0};
+inline constexpr const Decimal Decimal::MinusOne{1u, 0u, 0x80000000u, 0};
 inline constexpr const Decimal Decimal::MaxValue{~std::uint64_t{0}, 0xFFFFFFFFu, 0u, 0};
 inline constexpr const Decimal Decimal::MinValue{~std::uint64_t{0}, 0xFFFFFFFFu, 0x80000000u, 0};
 
