@@ -253,7 +253,15 @@ std::vector<std::string> ListFiles(const std::string& folder) { return ListEntri
 std::vector<std::string> ListDirectories(const std::string& folder) { return ListEntries(folder, true); }
 
 void DeleteDirectory(const std::string& path) {
-    if (!IsDirectory(path)) return;
+    // A link to a folder is removed as a link: following it would delete
+    // whatever lies outside the tree being cleared.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return;
+    if (S_ISLNK(st.st_mode)) {
+        DeleteFile(path);
+        return;
+    }
+    if (!S_ISDIR(st.st_mode)) return;
     for (const auto& sub : ListDirectories(path)) DeleteDirectory(Join(path, sub));
     for (const auto& file : ListFiles(path)) DeleteFile(Join(path, file));
     if (::rmdir(path.c_str()) != 0 && errno != ENOENT) Fail(errno, "Unable to delete folder", path);

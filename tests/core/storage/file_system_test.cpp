@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "core/FileSystem.h"
 #include "support/storage/TempFolder.h"
 
@@ -35,6 +37,24 @@ TEST(FileSystem, WritesReadsListsRenamesAndDeletes) {
     FileSystem::DeleteFile(FileSystem::Join(nested, "two"));  // already gone: no error
     EXPECT_TRUE(FileSystem::ListFiles(nested).empty());
     EXPECT_EQ(FileSystem::ListDirectories(dir.Path()), (std::vector<std::string>{"a"}));
+}
+
+TEST(FileSystem, DeletingAFolderRemovesLinksWithoutFollowingThem) {
+    Testing::TempFolder dir;
+    std::string outside = dir / "outside";
+    FileSystem::CreateDirectories(outside);
+    FileSystem::WriteFile(FileSystem::Join(outside, "keep"), "precious");
+
+    std::string tree = dir / "tree/inner";
+    FileSystem::CreateDirectories(tree);
+    ASSERT_EQ(::symlink(outside.c_str(), FileSystem::Join(tree, "link").c_str()), 0);
+    ASSERT_EQ(::symlink(outside.c_str(), (dir / "toplink").c_str()), 0);
+
+    FileSystem::DeleteDirectory(dir / "tree");
+    FileSystem::DeleteDirectory(dir / "toplink");
+    EXPECT_FALSE(FileSystem::IsDirectory(dir / "tree"));
+    EXPECT_FALSE(FileSystem::IsDirectory(dir / "toplink"));
+    EXPECT_EQ(FileSystem::ReadFile(FileSystem::Join(outside, "keep")), "precious");
 }
 
 TEST(FileSystem, ErrorsCarryTheirErrno) {

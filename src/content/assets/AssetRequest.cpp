@@ -1,0 +1,62 @@
+#include "content/assets/AssetRequest.h"
+
+#include "content/assets/DownloadedAssetLanguage.h"
+#include "content/assets/RequestableAssets.h"
+#include "engine/http/WebRequest.h"
+
+namespace Korv {
+
+AssetRequest::AssetRequest(std::string key, DateTime expirationDateTime, std::optional<std::string> languageISOCode)
+    : Key(std::move(key)), ExpirationDateTime(expirationDateTime), LanguageISOCode(std::move(languageISOCode)) {}
+
+AssetRequest::AssetRequest(StorageDictionary storage)
+    : Key(storage.Get<std::string>(NameKey, std::string())),
+      ExpirationDateTime(storage.GetDateTime(ExpirationDateTimeKey, DateTime::MinValue)),
+      LanguageISOCode(storage.Get<std::string>(LanguageISOCodeKey, std::string())),
+      _storage(std::move(storage)) {}
+
+void AssetRequest::ExtendExpirationDate(DateTime newExpirationDateTime) {
+    if (newExpirationDateTime > ExpirationDateTime) ExpirationDateTime = newExpirationDateTime;
+}
+
+Routine AssetRequest::DownloadRoutine(SuccessCallback onSuccess, ErrorCallback onError) {
+    return Download(shared_from_this(), RequestableAssets::AssetUrl(Key, LanguageISOCode.value_or(std::string())),
+                    std::move(onSuccess), std::move(onError));
+}
+
+Routine AssetRequest::Download(std::shared_ptr<AssetRequest> self, std::string url, SuccessCallback onSuccess,
+                               ErrorCallback onError) {
+    auto request = Http::WebRequest::Get(std::move(url));
+    // A stalled host must not hold the queue for ever: a transfer without
+    // progress ends as a failure.
+    request->SetStallTimeout(RequestableAssets::StallTimeoutInSeconds);
+    struct Release {
+        std::shared_ptr<Http::WebRequest> request;
+        ~Release() { request->Dispose(); }
+    } release{request};
+
+    co_yield request;
+
+    if (request->IsError()) {
+        onError("Web request failed: " + request->Error());
+        co_return;
+    }
+    std::shared_ptr<DownloadedAssetLanguage> language;
+    std::string error;
+    if (DownloadedAssetLanguage::TryExtractZip(request->Text(), self->Key, self->LanguageISOCode.value_or(std::string()),
+                                               language, error)) {
+        onSuccess(language, self->ExpirationDateTime);
+        self->DownloadSuccessEvent.Fire();
+    } else {
+        onError("Failed to extract zip for '" + self->Key + "': " + error);
+    }
+}
+
+StorageDictionary AssetRequest::Serialize() const {
+    _storage.Set(NameKey, Key);
+    _storage.Set(ExpirationDateTimeKey, ExpirationDateTime);
+    _storage.SetOrRemove(LanguageISOCodeKey, LanguageISOCode);
+    return _storage;
+}
+
+}  // namespace Korv

@@ -1,0 +1,20 @@
+#pragma once
+// The pling templates by PlingType.
+#include "content/assets/DictionaryAssetCollection.h"
+#include "content/assets/PlingType.h"
+#include "content/assets/SerializableDictionaryEntry.h"
+#include "island/Pling.h"
+
+namespace Korv {
+
+class Plings : public SerializableDictionaryEntry<PlingType, Pling*> {
+public:
+    using SerializableDictionaryEntry::SerializableDictionaryEntry;
+};
+
+class PlingAssetCollection : public DictionaryAssetCollection<Plings, PlingType, Pling*, PlingAssetCollection> {
+public:
+    using DictionaryAssetCollection::DictionaryAssetCollection;
+};
+
+}  // namespace Korv

@@ -1,0 +1,362 @@
+#include "content/assets/RequestableAssets.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "content/assets/AssetCacheFiles.h"
+#include "content/assets/LoadedAsset.h"
+#include "content/assets/RequestableAssetManifest.h"
+#include "content/localization/Localization.h"
+#include "core/AntiCheatDateTime.h"
+#include "core/FileSystem.h"
+#include "core/Log.h"
+#include "core/Paths.h"
+#include "core/RoutineRunner.h"
+#include "core/Settings.h"
+#include "core/StringFormat.h"
+#include "core/WaitUntilUTCDateTime.h"
+#include "engine/http/WebRequest.h"
+
+namespace Korv {
+
+namespace {
+
+std::string Prefixed(const std::string& text) { return std::string(RequestableAssets::LogPrefix) + text; }
+
+std::string LanguageText(const std::optional<std::string>& code) { return code ? *code : std::string("(any)"); }
+
+}  // namespace
+
+RequestableAssets::RequestableAssets(StorageDictionary storage, RoutineRunner& routineRunner)
+    : _storage(std::move(storage)), _routineRunner(routineRunner) {
+    for (auto& request : _storage.GetModels<std::shared_ptr<AssetRequest>>(AssetRequestsKey)) {
+        if (!AssetCacheFiles::IsValidName(request->Key) || !request->LanguageISOCode ||
+            !AssetCacheFiles::IsValidName(*request->LanguageISOCode)) {
+            Log::Warning(Prefixed(Fmt("Dropping the stored request for asset '{0}' in language '{1}': not a valid name.",
+                                      request->Key, LanguageText(request->LanguageISOCode))));
+            continue;
+        }
+        _assetRequests.push_back(std::move(request));
+    }
+    for (auto& [key, asset] : _storage.GetDictionaryModels<std::shared_ptr<DownloadedAsset>>(DownloadedAssetsKey)) {
+        if (!asset || !AssetCacheFiles::IsValidName(key)) {
+            // Its folder, if any, is not a valid cache name either; the sweep
+            // below removes it.
+            Log::Warning(Prefixed(Fmt("Dropping the cache record of '{0}': not a valid asset key.", key)));
+            continue;
+        }
+        _downloadedAssets.Set(key, std::move(asset));
+    }
+    CleanCache(_storage.Get<std::int32_t>(CDNVersionKey, 0));
+    PullAssetManifest();
+}
+
+RequestableAssets::~RequestableAssets() { _alive.reset(); }
+
+std::string RequestableAssets::StorageFolder() { return FileSystem::Join(Paths::PersistentDataDir(), StorageFolderKey); }
+
+std::string RequestableAssets::URL() {
+    std::string host = Settings::Get(ContentHostSetting, "");
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    return host + "/requestableassets/korv5/v" + std::to_string(CDNVersion);
+}
+
+std::string RequestableAssets::ManifestUrl() { return URL() + "/" + ManifestFileName; }
+
+std::string RequestableAssets::AssetUrl(const std::string& key, const std::string& languageISOCode) {
+    return URL() + "/" + Http::WebRequest::Escape(key) + "/" + Http::WebRequest::Escape(languageISOCode) + ".zip";
+}
+
+std::string RequestableAssets::CurrentLanguageISOCode() {
+    auto culture = Translation::Localization::CurrentCulture();
+    return culture ? culture->ISOCode() : std::string(Translation::Localization::FallbackLanguageISOIdentifier);
+}
+
+void RequestableAssets::CleanCache(int storedVersion) {
+    const bool versionChanged = storedVersion != CDNVersion;
+    const DateTime now = AntiCheatDateTime::UtcNow();
+    const auto cached = _downloadedAssets;  // deleting while walking a copy is safe
+    for (const auto& [key, asset] : cached) {
+        if (versionChanged || asset->ExpirationDateTime < now) DeleteDownloadedAsset(key);
+    }
+
+    const std::string folder = StorageFolder();
+    std::vector<std::string> names;
+    try {
+        names = AssetCacheFiles::ListFolders(folder);
+    } catch (const std::exception& e) {
+        Log::Warning(Prefixed(e.what()));
+    }
+    for (const auto& name : names) {
+        if (name.empty() || _downloadedAssets.Contains(name)) continue;
+        Log::Warning(Prefixed("Key '" + name + "' was not found in the downloaded assets. Deleting the downloaded asset."));
+        const std::string path = FileSystem::Join(folder, name);
+        if (!AssetCacheFiles::IsInside(folder, path)) continue;
+        try {
+            AssetCacheFiles::DeleteTree(path);
+        } catch (const std::exception& e) {
+            Log::Warning(Prefixed(e.what()));
+        }
+    }
+}
+
+void RequestableAssets::Request(const std::string& key, DateTime expirationDateTime, Handler onSuccess,
+                                const std::optional<std::string>& languageISOCode, Handler onFailure) {
+    if (!AssetCacheFiles::IsValidName(key) || (languageISOCode && !AssetCacheFiles::IsValidName(*languageISOCode))) {
+        Log::Warning(Prefixed(Fmt("Refusing the request for asset '{0}' in language '{1}': not a valid name.", key,
+                                  LanguageText(languageISOCode))));
+        if (onFailure) onFailure();
+        return;
+    }
+    if (HasRequestBeenFulfilled(key, languageISOCode)) {
+        _downloadedAssets.At(key)->ExtendExpirationDate(expirationDateTime);
+        if (onSuccess) onSuccess();
+        return;
+    }
+    std::shared_ptr<AssetRequest> request = GetAssetRequest(key, languageISOCode);
+    if (request) {
+        request->ExtendExpirationDate(expirationDateTime);
+    } else {
+        const std::string code = languageISOCode ? *languageISOCode : CurrentLanguageISOCode();
+        if (!AssetCacheFiles::IsValidName(code)) {
+            Log::Warning(Prefixed(Fmt("Refusing the request for asset '{0}' in language '{1}': not a valid name.", key,
+                                      code)));
+            if (onFailure) onFailure();
+            return;
+        }
+        request = std::make_shared<AssetRequest>(key, expirationDateTime, code);
+        _assetRequests.push_back(request);
+    }
+    if (onSuccess) request->DownloadSuccessEvent.Add(std::move(onSuccess));
+    if (onFailure) request->DownloadFailureEvent.Add(std::move(onFailure));
+    PullNextAsset();
+}
+
+bool RequestableAssets::HasRequestBeenFulfilled(const std::string& key,
+                                                const std::optional<std::string>& languageISOCode) const {
+    const std::shared_ptr<DownloadedAsset>* asset = _downloadedAssets.Find(key);
+    if (!asset) return false;
+    return !languageISOCode || (*asset)->HasLanguage(*languageISOCode);
+}
+
+std::shared_ptr<LoadedAsset> RequestableAssets::Load(const std::string& key,
+                                                     const std::optional<std::string>& languageISOCode) {
+    const std::shared_ptr<DownloadedAsset>* found = _downloadedAssets.Find(key);
+    if (!found) {
+        Log::Warning(Prefixed("Key '" + key + "' could not be found in the downloaded assets."));
+        return nullptr;
+    }
+    const std::shared_ptr<DownloadedAsset> asset = *found;
+    std::shared_ptr<LoadedAsset> loaded = asset->Load(languageISOCode ? *languageISOCode : CurrentLanguageISOCode());
+    if (!loaded) {
+        Log::Warning(Prefixed("Failed to load downloaded asset for '" + key + "'. Deleting the downloaded asset."));
+        DeleteDownloadedAsset(key);
+    }
+    return loaded;
+}
+
+std::shared_ptr<AssetRequest> RequestableAssets::GetAssetRequest(const std::string& key,
+                                                                 const std::optional<std::string>& languageISOCode) const {
+    for (const auto& request : _assetRequests) {
+        if (request->Key == key && (!languageISOCode || request->LanguageISOCode == languageISOCode)) return request;
+    }
+    return nullptr;
+}
+
+void RequestableAssets::DeleteDownloadedAsset(const std::string& key) {
+    const std::shared_ptr<DownloadedAsset>* found = _downloadedAssets.Find(key);
+    if (!found) return;
+    const std::shared_ptr<DownloadedAsset> asset = *found;
+    asset->Delete();
+    _downloadedAssets.Remove(key);
+}
+
+StorageDictionary RequestableAssets::Serialize() const {
+    _storage.Set(AssetRequestsKey, _assetRequests);
+    _storage.Set(DownloadedAssetsKey, _downloadedAssets);
+    _storage.Set(CDNVersionKey, static_cast<std::int32_t>(CDNVersion));
+    return _storage;
+}
+
+// ---- Host manifest ----
+
+void RequestableAssets::PullAssetManifest() {
+    auto request = Http::WebRequest::Get(ManifestUrl());
+    request->SetStallTimeout(StallTimeoutInSeconds);
+    std::weak_ptr<int> alive = _alive;
+    _routineRunner.SendWebRequest(request, [this, alive](Http::WebRequest& answer) {
+        if (alive.expired()) return;
+        OnManifestPulled(answer);
+    });
+}
+
+void RequestableAssets::OnManifestPulled(Http::WebRequest& request) {
+    if (request.IsError()) {
+        Log::Warning(Prefixed("Error pulling asset manifest: " + request.Error()));
+        RetryPullManifest();
+        return;
+    }
+    RequestableAssetManifest manifest;
+    if (!RequestableAssetManifest::TryParse(request.Text(), manifest)) {
+        Log::Warning(Prefixed("Invalid JSON received. Can't parse manifest."));
+        RetryPullManifest();
+        return;
+    }
+    std::unordered_set<std::string> keys;
+    for (const auto& key : manifest._assets) {
+        if (AssetCacheFiles::IsValidName(key)) {
+            keys.insert(key);
+        } else {
+            Log::Warning(Prefixed("Ignoring the asset key '" + key + "' of the asset manifest: not a valid name."));
+        }
+    }
+    _availableAssets = std::move(keys);
+    PullNextAsset();
+}
+
+void RequestableAssets::RetryPullManifest() {
+    StopIfRunning(_retryPullManifestRoutine);
+    _retryPullManifestRoutine =
+        RetryPullManifestRoutine(AntiCheatDateTime::UtcNow().AddMinutes(ManifestPullRetryTimeInMinutes), _alive);
+    _routineRunner.StartRoutine(_retryPullManifestRoutine);
+}
+
+Routine RequestableAssets::RetryPullManifestRoutine(DateTime until, std::weak_ptr<int> alive) {
+    co_yield WaitUntilUTCDateTime(until);
+    if (alive.expired()) co_return;
+    _retryPullManifestRoutine = Routine();
+    PullAssetManifest();
+}
+
+// ---- Queue ----
+
+void RequestableAssets::PullNextAsset() {
+    while (true) {
+        if (_downloadingAssetRequest || _isCoolingDown || !_availableAssets || _assetRequests.empty()) return;
+        const DateTime now = AntiCheatDateTime::UtcNow();
+        std::shared_ptr<AssetRequest> dropped;
+        std::shared_ptr<AssetRequest> next;
+        std::optional<DateTime> earliestRetry;
+        for (const auto& request : _assetRequests) {
+            if (request->ExpirationDateTime < now) {
+                dropped = request;
+                break;
+            }
+            if (!_availableAssets->count(request->Key)) {
+                Log::Warning(Prefixed("Key '" + request->Key + "' is not offered by the asset manifest. Dropping the request."));
+                dropped = request;
+                break;
+            }
+            if (request->RetryNotBefore > now) {
+                if (!earliestRetry || request->RetryNotBefore < *earliestRetry) earliestRetry = request->RetryNotBefore;
+                continue;
+            }
+            next = request;
+            break;
+        }
+        if (dropped) {
+            std::erase(_assetRequests, dropped);
+            // The waiting features learn that nothing will come; a handler
+            // may ask again, so the queue is looked at afresh afterwards.
+            dropped->DownloadFailureEvent.Fire();
+            continue;
+        }
+        if (next) {
+            StartDownload(next);
+        } else if (earliestRetry) {
+            WaitForRetry(*earliestRetry);
+        }
+        return;
+    }
+}
+
+void RequestableAssets::StartDownload(const std::shared_ptr<AssetRequest>& request) {
+    StopIfRunning(_retryWaitRoutine);
+    _downloadingAssetRequest = request;
+    std::weak_ptr<int> alive = _alive;
+    std::weak_ptr<AssetRequest> weakRequest = request;
+    _downloadRoutine = request->DownloadRoutine(
+        [this, alive, weakRequest](std::shared_ptr<DownloadedAssetLanguage> language, DateTime expiration) {
+            if (alive.expired()) return;
+            if (auto r = weakRequest.lock()) OnAssetDownloadSuccess(r, std::move(language), expiration);
+        },
+        [this, alive, weakRequest](const std::string& error) {
+            if (alive.expired()) return;
+            if (auto r = weakRequest.lock()) OnAssetDownloadFailed(r, error);
+        });
+    _routineRunner.StartRoutine(_downloadRoutine);
+}
+
+void RequestableAssets::OnAssetDownloadSuccess(const std::shared_ptr<AssetRequest>& request,
+                                               std::shared_ptr<DownloadedAssetLanguage> language, DateTime expiration) {
+    std::erase(_assetRequests, request);
+    const std::string key = language->Key;
+    if (const std::shared_ptr<DownloadedAsset>* cached = _downloadedAssets.Find(key)) {
+        (*cached)->AddLanguage(std::move(language));
+        (*cached)->ExtendExpirationDate(expiration);
+    } else {
+        _downloadedAssets.Set(key, std::make_shared<DownloadedAsset>(std::move(language), expiration));
+    }
+    _downloadingAssetRequest = nullptr;
+    _downloadRoutine = Routine();
+    PullNextAsset();
+}
+
+void RequestableAssets::OnAssetDownloadFailed(const std::shared_ptr<AssetRequest>& request, const std::string& error) {
+    Log::Warning(Prefixed("Error downloading asset: " + error));
+    _downloadingAssetRequest = nullptr;
+    _downloadRoutine = Routine();
+
+    // The whole queue pauses; the failing request itself waits longer with
+    // every failure in a row, so one broken archive does not cost a
+    // download every two minutes until it expires.
+    ++request->ConsecutiveFailures;
+    const int doublings = std::min(request->ConsecutiveFailures - 1, 10);
+    const int backOff = std::min(AssetPullCooldownInMinutes << doublings, MaxAssetRetryBackOffInMinutes);
+    request->RetryNotBefore = AntiCheatDateTime::UtcNow().AddMinutes(backOff);
+
+    if (_assetRequests.size() > 1) {
+        auto it = std::find(_assetRequests.begin(), _assetRequests.end(), request);
+        if (it != _assetRequests.end()) {
+            _assetRequests.erase(it);
+            _assetRequests.push_back(request);
+        }
+    }
+    StartCooldown();
+}
+
+void RequestableAssets::StartCooldown() {
+    StopIfRunning(_assetPullCooldownRoutine);
+    _isCoolingDown = true;
+    _assetPullCooldownRoutine =
+        CooldownRoutine(AntiCheatDateTime::UtcNow().AddMinutes(AssetPullCooldownInMinutes), _alive);
+    _routineRunner.StartRoutine(_assetPullCooldownRoutine);
+}
+
+Routine RequestableAssets::CooldownRoutine(DateTime until, std::weak_ptr<int> alive) {
+    co_yield WaitUntilUTCDateTime(until);
+    if (alive.expired()) co_return;
+    _isCoolingDown = false;
+    _assetPullCooldownRoutine = Routine();
+    PullNextAsset();
+}
+
+void RequestableAssets::WaitForRetry(DateTime until) {
+    StopIfRunning(_retryWaitRoutine);
+    _retryWaitRoutine = RetryWaitRoutine(until, _alive);
+    _routineRunner.StartRoutine(_retryWaitRoutine);
+}
+
+Routine RequestableAssets::RetryWaitRoutine(DateTime until, std::weak_ptr<int> alive) {
+    co_yield WaitUntilUTCDateTime(until);
+    if (alive.expired()) co_return;
+    _retryWaitRoutine = Routine();
+    PullNextAsset();
+}
+
+void RequestableAssets::StopIfRunning(Routine& routine) {
+    if (routine && _routineRunner.IsRunning(routine)) _routineRunner.StopRoutine(routine);
+    routine = Routine();
+}
+
+}  // namespace Korv

@@ -1,0 +1,124 @@
+#pragma once
+// The owner of downloadable content on the device. It keeps a persistent
+// queue of download requests, learns from the content host's manifest which
+// asset keys exist, downloads one archive at a time, unpacks it into the
+// cache folder "DownloadedAssets", keeps the cache records in the game save
+// and loads a cached asset into memory on demand.
+//
+// Host paths: <content host>/requestableassets/korv5/v3/manifest.json and
+// .../<asset key>/<language ISO code>.zip. The content host's address is
+// the deployment setting "content.host".
+//
+// Asset keys and language codes become folder names and URL segments; only
+// [A-Za-z0-9_-]{1,64} is accepted, from the host, the save and callers alike.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "content/assets/AssetRequest.h"
+#include "content/assets/DownloadedAsset.h"
+#include "core/DateTime.h"
+#include "core/OrderedMap.h"
+#include "core/storage/StorageDictionary.h"
+#include "engine/Routine.h"
+
+namespace Korv {
+
+class LoadedAsset;
+class RoutineRunner;
+namespace Http { class WebRequest; }
+
+class RequestableAssets : public IStorable {
+public:
+    static constexpr int CDNVersion = 3;
+    static constexpr int ManifestPullRetryTimeInMinutes = 1;
+    static constexpr int AssetPullCooldownInMinutes = 2;
+    // A request that keeps failing waits longer before its own next try:
+    // the cooldown, doubled with every failure in a row, at most this.
+    static constexpr int MaxAssetRetryBackOffInMinutes = 60;
+    // Seconds without progress after which a transfer counts as failed.
+    static constexpr double StallTimeoutInSeconds = 30.0;
+    static constexpr const char* StorageFolderKey = "DownloadedAssets";
+    static constexpr const char* LogPrefix = "[RequestableAssets] ";
+    static constexpr const char* AssetRequestsKey = "AssetRequests";
+    static constexpr const char* DownloadedAssetsKey = "DownloadedAssets";
+    static constexpr const char* CDNVersionKey = "CDNVersion";
+    static constexpr const char* ContentHostSetting = "content.host";
+    static constexpr const char* ManifestFileName = "manifest.json";
+
+    using Handler = std::function<void()>;
+
+    RequestableAssets(StorageDictionary storage, RoutineRunner& routineRunner);
+    ~RequestableAssets() override;
+    RequestableAssets(const RequestableAssets&) = delete;
+    RequestableAssets& operator=(const RequestableAssets&) = delete;
+
+    // Asks for an asset; onSuccess runs once it is in the cache (at once
+    // when it is there already). A language of none means any stored
+    // language, else the current culture's. onFailure runs when the request
+    // is refused (a key or code that cannot name a cache folder) or given up
+    // (expired, or not offered by the content host).
+    void Request(const std::string& key, DateTime expirationDateTime, Handler onSuccess,
+                 const std::optional<std::string>& languageISOCode, Handler onFailure = {});
+    bool HasRequestBeenFulfilled(const std::string& key, const std::optional<std::string>& languageISOCode) const;
+    // A cached asset in memory (language none prefers the current culture's);
+    // none when absent. An asset whose files do not load is deleted.
+    std::shared_ptr<LoadedAsset> Load(const std::string& key, const std::optional<std::string>& languageISOCode);
+    std::shared_ptr<AssetRequest> GetAssetRequest(const std::string& key,
+                                                  const std::optional<std::string>& languageISOCode) const;
+    void DeleteDownloadedAsset(const std::string& key);
+    bool IsPullingAsset() const { return _downloadingAssetRequest != nullptr; }
+
+    static std::string StorageFolder();
+    static std::string URL();
+    static std::string ManifestUrl();
+    static std::string AssetUrl(const std::string& key, const std::string& languageISOCode);
+
+    StorageDictionary Serialize() const override;
+
+    // State, for views and tests.
+    const std::vector<std::shared_ptr<AssetRequest>>& AssetRequests() const { return _assetRequests; }
+    const OrderedMap<std::string, std::shared_ptr<DownloadedAsset>>& DownloadedAssets() const {
+        return _downloadedAssets;
+    }
+    bool HasAssetManifest() const { return _availableAssets.has_value(); }
+    bool IsCoolingDown() const { return _isCoolingDown; }
+
+private:
+    void CleanCache(int storedVersion);
+    void PullAssetManifest();
+    void OnManifestPulled(Http::WebRequest& request);
+    void RetryPullManifest();
+    void PullNextAsset();
+    void StartDownload(const std::shared_ptr<AssetRequest>& request);
+    void OnAssetDownloadSuccess(const std::shared_ptr<AssetRequest>& request,
+                                std::shared_ptr<DownloadedAssetLanguage> language, DateTime expiration);
+    void OnAssetDownloadFailed(const std::shared_ptr<AssetRequest>& request, const std::string& error);
+    void StartCooldown();
+    void WaitForRetry(DateTime until);
+    void StopIfRunning(Routine& routine);
+    static std::string CurrentLanguageISOCode();
+
+    Routine RetryPullManifestRoutine(DateTime until, std::weak_ptr<int> alive);
+    Routine CooldownRoutine(DateTime until, std::weak_ptr<int> alive);
+    Routine RetryWaitRoutine(DateTime until, std::weak_ptr<int> alive);
+
+    StorageDictionary _storage;
+    RoutineRunner& _routineRunner;
+    std::optional<std::unordered_set<std::string>> _availableAssets;
+    std::vector<std::shared_ptr<AssetRequest>> _assetRequests;
+    OrderedMap<std::string, std::shared_ptr<DownloadedAsset>> _downloadedAssets;
+    std::shared_ptr<AssetRequest> _downloadingAssetRequest;
+    Routine _downloadRoutine;
+    Routine _assetPullCooldownRoutine;
+    bool _isCoolingDown = false;
+    Routine _retryPullManifestRoutine;
+    Routine _retryWaitRoutine;
+    // Callbacks of routines and web requests that outlive this object check it.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+}  // namespace Korv
