@@ -2,7 +2,9 @@
 // Build constants of the game.
 #include <string>
 
+#include "core/Settings.h"
 #include "core/StringFormat.h"
+#include "engine/render/Screen.h"
 
 namespace Korv {
 
@@ -19,6 +21,12 @@ public:
 
     // "3.6.0 (Build 45974)" in release builds, "3.6.0 (Debug Build 45974)" otherwise.
     static std::string VersionString() { return Fmt("{0} ({1}Build {2})", Version, DebugMarker, BuildNumber); }
+
+    // The player support contact, a deployment setting ("support.email").
+    static std::string SupportEmailAddress() { return Settings::Get("support.email", ""); }
+
+    // The screen's density; 96 when the platform reports none.
+    static float CurrentDPI() { return Screen::Dpi() > 0 ? Screen::Dpi() : Screen::DefaultDpi; }
 };
 
 }  // namespace Korv

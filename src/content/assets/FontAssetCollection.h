@@ -7,12 +7,12 @@
 #include "content/assets/FontType.h"
 #include "content/assets/SerializableDictionaryEntry.h"
 #include "content/localization/Localization.h"
+#include "engine/ui/Font.h"
 
 namespace Korv {
 
-// The UI toolkit's font; collections only hold references to it.
-class Font;
-using FontPtr = std::shared_ptr<Font>;
+// Collections hold shared references to the UI toolkit's fonts.
+using FontPtr = UI::FontPtr;
 
 class Fonts : public SerializableDictionaryEntry<FontType, FontPtr> {
 public:

@@ -1,0 +1,40 @@
+#pragma once
+// Float helpers the animation code shares: the game's tolerant float
+// comparison and the wrap functions that curves and tweens use.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Korv {
+
+class Mathf {
+public:
+    // Equal within a relative tolerance of 1e-6, with an absolute floor of
+    // eight times the smallest positive float (so only values extremely
+    // close to 0 count as 0).
+    static bool Approximately(float a, float b) {
+        const float scale = std::max(std::fabs(a), std::fabs(b));
+        const float tolerance = std::max(1e-6f * scale, 8.0f * std::numeric_limits<float>::denorm_min());
+        return std::fabs(b - a) < tolerance;
+    }
+
+    static float Clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
+    static float Clamp(float value, float min, float max) {
+        if (value < min) return min;
+        if (value > max) return max;
+        return value;
+    }
+
+    // t wrapped into [0, length]: a saw tooth that restarts at 0.
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    }
+
+    // t folded into [0, length]: a triangle wave that runs up and back.
+    static float PingPong(float t, float length) {
+        t = Repeat(t, length * 2.0f);
+        return length - std::fabs(t - length);
+    }
+};
+
+}  // namespace Korv

@@ -1,0 +1,19 @@
+#include "ui/ScreenOrientationListener.h"
+
+#include "engine/GameObject.h"
+
+namespace Korv {
+
+void ScreenOrientationListener::Awake() {
+    _orientation = Screen::Orientation();
+    if (GameObject* go = GetGameObject()) go->DontDestroyOnLoad();
+}
+
+void ScreenOrientationListener::Update() {
+    const ScreenOrientation orientation = Screen::Orientation();
+    if (orientation == _orientation) return;
+    _orientation = orientation;
+    FireOrientationChangedEvent();
+}
+
+}  // namespace Korv

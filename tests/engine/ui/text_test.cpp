@@ -1,0 +1,281 @@
+// Text on the DejaVu fonts: quads per character, rich text, wrapping,
+// alignment, preferred sizes, best fit, scripts and the shadow and outline
+// effects.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "support/ui/UITestSupport.h"
+
+namespace Korv::UI {
+namespace {
+
+using Testing::UITest;
+
+class TextTest : public UITest {
+protected:
+    Text* MakeText(const std::string& s, Vector2 size = {400, 200}, int fontSize = 20) {
+        if (!canvas) canvas = MakeCanvas();
+        RectTransform* rt = Box(canvas, "text", size);
+        auto* t = rt->GetGameObject()->AddComponent<Text>();
+        t->SetFontSize(fontSize);
+        t->SetText(s);
+        return t;
+    }
+    static RectF Bounds(const Text* t) {
+        const auto& v = t->Mesh().Vertices();
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const UIVertex& u : v) {
+            x0 = std::min(x0, u.position.x);
+            x1 = std::max(x1, u.position.x);
+            y0 = std::min(y0, u.position.y);
+            y1 = std::max(y1, u.position.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(TextTest, FontsAreFoundThroughTheRegistry) {
+    ASSERT_NE(FontRegistry::Default(), nullptr);
+    EXPECT_FALSE(FontRegistry::FindFile("DejaVuSans.ttf").empty());
+    EXPECT_EQ(FontRegistry::Get("NoSuchFamily"), nullptr);
+}
+
+TEST_F(TextTest, OneQuadPerVisibleNonSpaceCharacter) {
+    struct Case {
+        const char* text;
+        int quads;
+    };
+    const Case cases[] = {
+        {"Hello", 5},
+        {"Hello world", 10},
+        {"  a\tb\n c  ", 3},
+        {"<b>Bold</b> and <color=#ff0000>red</color>", 10},
+        {"<size=30>big</size><i>it</i>", 5},
+        {"a < b > c", 5},            // not tags: shown as typed
+        {"<wave>x</wave>", 14},       // unknown tag: shown as typed
+        {"Привет Γειά", 10},          // Cyrillic and Greek
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Text* t = MakeText(c.text);
+        UpdateCanvases();
+        EXPECT_EQ(t->Mesh().CurrentVertCount(), 4 * c.quads);
+        EXPECT_EQ(t->Mesh().CurrentIndexCount(), 6 * c.quads);
+        GameObject::Destroy(t->GetGameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(TextTest, QuadsRunTopLeftTopRightBottomRightBottomLeft) {
+    Text* t = MakeText("AB");
+    UpdateCanvases();
+    const auto& v = t->Mesh().Vertices();
+    ASSERT_EQ(v.size(), 8u);
+    for (int q = 0; q < 2; ++q) {
+        const UIVertex* c = &v[q * 4];
+        EXPECT_EQ(c[0].position.y, c[1].position.y);
+        EXPECT_LT(c[0].position.x, c[1].position.x);
+        EXPECT_GT(c[1].position.y, c[2].position.y);
+        EXPECT_EQ(c[2].position.y, c[3].position.y);
+        EXPECT_EQ(c[0].position.x, c[3].position.x);
+    }
+    EXPECT_LT(v[1].position.x, v[5].position.x);  // B after A
+}
+
+TEST_F(TextTest, RichTextStylesChangeTheGlyphs) {
+    Text* plain = MakeText("Wide words");
+    Text* bold = MakeText("<b>Wide words</b>");
+    Text* big = MakeText("<size=40>Wide words</size>");
+    Text* red = MakeText("a<color=#FF000080>b</color><color=lime>c</color>");
+    UpdateCanvases();
+    EXPECT_GT(bold->PreferredWidth(), plain->PreferredWidth());
+    EXPECT_GT(big->PreferredWidth(), plain->PreferredWidth() * 1.8f);
+    EXPECT_GT(big->PreferredHeight(), plain->PreferredHeight() * 1.8f);
+    const auto& v = red->Mesh().Vertices();
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_EQ(v[0].color, (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(v[4].color, (Color32{255, 0, 0, 128}));
+    EXPECT_EQ(v[8].color, (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(StripRichText("<b>x</b><size=3>y</size> <q>"), "xy <q>");
+}
+
+TEST_F(TextTest, WrapsAtTheWidthAndLineSpacingSpreadsTheLines) {
+    Text* t = MakeText("one two three four five six seven eight", {120, 400});
+    float oneLine = t->PreferredHeight();
+    t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    float unwrapped = t->PreferredHeight();
+    t->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+    UpdateCanvases();
+    EXPECT_GT(oneLine, unwrapped * 2.5f);
+    RectF b = Bounds(t);
+    EXPECT_LE(b.width, 120.5f);
+    EXPECT_GT(t->CachedTextGenerator().LineCount(), 2);
+
+    t->SetLineSpacing(2);
+    EXPECT_GT(t->PreferredHeight(), oneLine * 1.6f);
+    // Preferred width ignores the box: the whole text on one line.
+    EXPECT_GT(t->PreferredWidth(), 200);
+}
+
+TEST_F(TextTest, LongWordsBreakAndTooManyLinesAreTruncated) {
+    Text* t = MakeText("Supercalifragilistic", {60, 25});
+    UpdateCanvases();
+    // Only the first line fits the box's height.
+    EXPECT_EQ(t->CachedTextGenerator().LineCount(), 1);
+    EXPECT_LT(t->Mesh().CurrentVertCount(), 4 * 20);
+    t->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    UpdateCanvases();
+    EXPECT_GT(t->CachedTextGenerator().LineCount(), 1);
+    EXPECT_EQ(t->Mesh().CurrentVertCount(), 4 * 20);
+}
+
+TEST_F(TextTest, NineWayAlignmentPlacesTheBlock) {
+    struct Case {
+        TextAnchor anchor;
+        float ax, ay;  // 0 left/top .. 1 right/bottom
+    };
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, 0, 0},   {TextAnchor::UpperCenter, 0.5f, 0}, {TextAnchor::UpperRight, 1, 0},
+        {TextAnchor::MiddleLeft, 0, 0.5f}, {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::MiddleRight, 1, 0.5f},
+        {TextAnchor::LowerLeft, 0, 1},   {TextAnchor::LowerCenter, 0.5f, 1}, {TextAnchor::LowerRight, 1, 1},
+    };
+    Text* t = MakeText("Mm", {300, 200});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.anchor));
+        t->SetAlignment(c.anchor);
+        UpdateCanvases();
+        RectF b = Bounds(t);
+        float freeX = 300 - b.width, freeY = 200 - b.height;
+        // Glyph boxes sit inside line boxes, so allow a few units of bearing.
+        EXPECT_NEAR(b.x - (-150), freeX * c.ax, 4.0f);
+        EXPECT_NEAR(100 - b.YMax(), freeY * c.ay, 8.0f);
+    }
+}
+
+TEST_F(TextTest, PreferredSizesFollowTheFontSizeAndCanvasScale) {
+    Text* t = MakeText("Measure me", {400, 100}, 20);
+    float w20 = t->PreferredWidth(), h20 = t->PreferredHeight();
+    t->SetFontSize(40);
+    EXPECT_NEAR(t->PreferredWidth(), w20 * 2, w20 * 0.1f);
+    EXPECT_NEAR(t->PreferredHeight(), h20 * 2, h20 * 0.1f);
+    // At scale 2 the text is laid out with twice the pixels, in the same units.
+    t->GetCanvas()->SetScaleFactor(2);
+    EXPECT_NEAR(t->PixelsPerUnit(), 2, 1e-6f);
+    EXPECT_NEAR(t->PreferredWidth(), w20 * 2, w20 * 0.1f);
+}
+
+TEST_F(TextTest, BestFitStopsAtTheFirstSizeThatFits) {
+    Text* t = MakeText("A fairly long caption that must shrink", {200, 40}, 14);
+    t->SetResizeTextForBestFit(true);
+    t->SetResizeTextMinSize(8);
+    t->SetResizeTextMaxSize(40);
+    UpdateCanvases();
+    int used = t->CachedTextGenerator().FontSizeUsedForBestFit();
+    ASSERT_GT(used, 8);
+    ASSERT_LT(used, 40);
+    // The chosen size fits, the next size up does not.
+    auto heightAt = [&](int size) {
+        TextGenerationSettings s = t->GetGenerationSettings({200, 40});
+        s.fontSize = size;
+        s.resizeTextForBestFit = false;
+        TextGenerator g;
+        return g.GetPreferredHeight(t->GetText(), s);
+    };
+    EXPECT_LE(heightAt(used), 40.5f);
+    EXPECT_GT(heightAt(used + 1), 40.5f);
+
+    // A text that fits at the largest size keeps it.
+    t->SetText("Hi");
+    t->GetRectTransform()->SetSizeDelta({400, 100});
+    UpdateCanvases();
+    EXPECT_EQ(t->CachedTextGenerator().FontSizeUsedForBestFit(), 40);
+    // Nothing fits: the smallest size is used.
+    t->SetText("far too much text for this tiny box, even at the smallest size there is");
+    t->GetRectTransform()->SetSizeDelta({40, 10});
+    UpdateCanvases();
+    EXPECT_EQ(t->CachedTextGenerator().FontSizeUsedForBestFit(), 8);
+}
+
+TEST_F(TextTest, ScriptsFromTheDefaultFontAndItsFallback) {
+    FontPtr font = FontRegistry::Default();
+    EXPECT_TRUE(font->HasCharacter(U'Ж'));
+    EXPECT_TRUE(font->HasCharacter(U'Ω'));
+    EXPECT_TRUE(font->HasCharacter(0xFEFB));  // Arabic presentation form (lam-alef)
+    if (FontRegistry::FindFile("Loma.ttf").empty()) GTEST_SKIP() << "no Thai font installed";
+    EXPECT_FALSE(font->HasCharacter(0x0E01));
+    Text* thai = MakeText("สวัสดี");
+    UpdateCanvases();
+    EXPECT_GT(thai->Mesh().CurrentVertCount(), 0);
+    EXPECT_TRUE(font->Glyph(0x0E01, 20, FontStyle::Normal).found);
+}
+
+TEST_F(TextTest, ShadowAndOutlineApplyInComponentOrder) {
+    Text* t = MakeText("ab");
+    auto* shadow = t->GetGameObject()->AddComponent<Shadow>();
+    shadow->SetEffectColor(Color(0, 0, 1, 1));
+    shadow->SetEffectDistance({2, -2});
+    UpdateCanvases();
+    // Shadow copy first, then the text: 2 x 2 quads.
+    const auto& v = t->Mesh().Vertices();
+    ASSERT_EQ(v.size(), 16u);
+    EXPECT_EQ(v[0].color, (Color32{0, 0, 255, 255}));
+    EXPECT_NEAR(v[0].position.x - v[8].position.x, 2, 1e-4f);
+    EXPECT_NEAR(v[0].position.y - v[8].position.y, -2, 1e-4f);
+
+    auto* outline = t->GetGameObject()->AddComponent<Outline>();
+    outline->SetEffectColor(Color(1, 0, 0, 0.5f));
+    UpdateCanvases();
+    // The outline copies the shadowed mesh four times: 5 x 16 vertices.
+    ASSERT_EQ(t->Mesh().CurrentVertCount(), 80);
+    EXPECT_EQ(t->Mesh().Vertices()[0].color, (Color32{255, 0, 0, 128}));
+    EXPECT_EQ(t->Mesh().Vertices()[64].color, (Color32{0, 0, 255, 255}));
+
+    shadow->SetEnabled(false);
+    UpdateCanvases();
+    EXPECT_EQ(t->Mesh().CurrentVertCount(), 40);
+    Component::Destroy(outline);
+    Frames(1);
+    UpdateCanvases();
+    EXPECT_EQ(t->Mesh().CurrentVertCount(), 8);
+}
+
+TEST_F(TextTest, TriangleStreamSeesSixVerticesPerGlyph) {
+    Text* t = MakeText("xyz");
+    UpdateCanvases();
+    std::vector<UIVertex> stream;
+    t->Mesh().GetUIVertexStream(stream);
+    ASSERT_EQ(stream.size(), 18u);
+    const auto& v = t->Mesh().Vertices();
+    // Corners per glyph: TL, TR, BR, BR, BL, TL.
+    EXPECT_EQ(stream[0], v[0]);
+    EXPECT_EQ(stream[1], v[1]);
+    EXPECT_EQ(stream[2], v[2]);
+    EXPECT_EQ(stream[3], v[2]);
+    EXPECT_EQ(stream[4], v[3]);
+    EXPECT_EQ(stream[5], v[0]);
+}
+
+TEST_F(TextTest, ChangingTheTextMarksLayoutAndVertices) {
+    Text* t = MakeText("short");
+    UpdateCanvases();
+    int layoutCalls = 0, vertexCalls = 0;
+    t->DirtyLayoutCallback.Add([&] { ++layoutCalls; });
+    t->DirtyVerticesCallback.Add([&] { ++vertexCalls; });
+    t->SetText("a longer text");
+    EXPECT_EQ(layoutCalls, 1);
+    EXPECT_EQ(vertexCalls, 1);
+    t->SetText("a longer text");
+    EXPECT_EQ(vertexCalls, 1);
+    EXPECT_TRUE(t->IsVerticesDirty());
+    UpdateCanvases();
+    EXPECT_FALSE(t->IsVerticesDirty());
+    EXPECT_EQ(t->Mesh().CurrentVertCount(), 4 * 11);
+}
+
+}  // namespace
+}  // namespace Korv::UI
