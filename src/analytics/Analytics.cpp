@@ -1,5 +1,6 @@
 #include "analytics/Analytics.h"
 
+#include "core/Log.h"
 #include "platform/AnalyticsUserProperties.h"
 
 namespace Korv {
@@ -13,6 +14,12 @@ bool Analytics::SetUserProperty(std::string_view key, std::string_view value) {
 
 void Analytics::SetLocalAbGroupUserProperty(const std::string& abGroups) {
     SetUserProperty(UserPropertyLocalAbGroup, abGroups);
+}
+
+void Analytics::SettingsLanguageChanged(const std::string& cultureIdentifier) {
+    // The event service comes with the analytics catalogue; until then the
+    // event goes to the log.
+    Log::Info("[Analytics] settings_language_changed value=" + cultureIdentifier);
 }
 
 }  // namespace Korv

@@ -15,6 +15,9 @@ public:
     static bool SetUserProperty(std::string_view key, std::string_view value);
     // The device's local A/B assignments, as the caller built the text.
     static void SetLocalAbGroupUserProperty(const std::string& abGroups);
+
+    // "settings_language_changed" with "value" = the culture identifier.
+    static void SettingsLanguageChanged(const std::string& cultureIdentifier);
 };
 
 }  // namespace Korv

@@ -1,0 +1,10 @@
+#include "backend/FirebaseManager.h"
+
+namespace Korv {
+
+FirebaseMessagingPopupRequest& FirebaseManager::MessagingPopupRequest() {
+    static FirebaseMessagingPopupRequest holder;
+    return holder;
+}
+
+}  // namespace Korv

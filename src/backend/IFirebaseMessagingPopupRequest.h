@@ -1,0 +1,17 @@
+#pragma once
+// Holds the popup named by the push message that opened the game, until the
+// popup queue claims it.
+#include "ui/popups/PopupRequest.h"
+
+namespace Korv {
+
+class IFirebaseMessagingPopupRequest {
+public:
+    virtual ~IFirebaseMessagingPopupRequest() = default;
+    // True when a received push message carried data.
+    virtual bool HasPopupRequest() const = 0;
+    // The request the stored data names (or null), and forgets the data.
+    virtual PopupRequestPtr ClaimPopupRequest() = 0;
+};
+
+}  // namespace Korv

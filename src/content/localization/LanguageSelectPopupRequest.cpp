@@ -1,0 +1,10 @@
+#include "content/localization/LanguageSelectPopupRequest.h"
+
+#include "content/localization/LanguageSelectPopup.h"
+
+namespace Korv::Translation {
+
+LanguageSelectPopupRequest::LanguageSelectPopupRequest()
+    : PopupRequest(typeid(LanguageSelectPopup), false, true, true, false, false, DefaultHiddenHudRegion) {}
+
+}  // namespace Korv::Translation

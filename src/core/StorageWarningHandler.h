@@ -1,0 +1,34 @@
+#pragma once
+// Tells the player once per play session that the game could not save:
+// either the device's storage is full or saving failed for another reason.
+// Made by the play session's root and released with it.
+#include "core/Event.h"
+#include "core/storage/StorageWarning.h"
+
+namespace Korv {
+
+class PopupManager;
+
+class StorageWarningHandler {
+public:
+    // Follows failed saves and at once shows the warning of a save that
+    // failed earlier in this run.
+    explicit StorageWarningHandler(PopupManager* popupManager);
+    ~StorageWarningHandler();
+    StorageWarningHandler(const StorageWarningHandler&) = delete;
+    StorageWarningHandler& operator=(const StorageWarningHandler&) = delete;
+
+    void OnSaveFailed();
+    // Nothing for None or once a popup was shown in this session.
+    void TryShowStorageWarningPopup(OBRIX::Storage::StorageWarning storageWarning);
+    void Release();
+
+    bool HasShownPopupThisSession() const { return _hasShownPopupThisSession; }
+
+private:
+    PopupManager* _popupManager;
+    EventToken _saveFailedToken = 0;
+    bool _hasShownPopupThisSession = false;
+};
+
+}  // namespace Korv

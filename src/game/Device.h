@@ -1,0 +1,27 @@
+#pragma once
+// What belongs to this device, as far as the game needs it so far: the
+// player's settings, on the device root's "Settings" entry.
+#include <memory>
+
+#include "core/storage/StorageDictionary.h"
+#include "privacy/PlayerSettings.h"
+
+namespace Korv {
+
+class Device : public IStorable {
+public:
+    static constexpr const char* SettingsStorageKey = "Settings";
+
+    explicit Device(StorageDictionary storage);
+
+    PlayerSettings& Settings() { return *_settings; }
+    const PlayerSettings& Settings() const { return *_settings; }
+
+    StorageDictionary Serialize() const override;
+
+private:
+    StorageDictionary _storage;
+    std::unique_ptr<PlayerSettings> _settings;
+};
+
+}  // namespace Korv

@@ -1,0 +1,44 @@
+#include "ui/popups/BackButtonHandlerViewBase.h"
+
+#include "engine/input/Input.h"
+#include "game/GameQuitter.h"
+#include "ui/popups/IBackButtonReceiver.h"
+
+namespace Korv {
+
+void BackButtonHandlerViewBase::Initialize(GameQuitter* gameQuitter) {
+    Unsubscribe();
+    _gameQuitter = gameQuitter;
+    if (!_gameQuitter) return;
+    _requestQuitGameToken = _gameQuitter->RequestQuitGameEvent.Add([this] { OnRequestQuitGame(); }, this);
+    if (_gameQuitter->HasQuitGameRequest()) OpenQuitGamePopup();
+}
+
+void BackButtonHandlerViewBase::Update() {
+    if (Input::BackButtonPressed()) HandleBackButton();
+}
+
+void BackButtonHandlerViewBase::HandleBackButton() {
+    if (IBackButtonReceiver* receiver = GetTopReceiver()) {
+        receiver->OnBackButtonPressed();
+        return;
+    }
+    if (!_gameQuitter) return;
+    // Shows the quit popup again when it was closed without an answer.
+    if (_gameQuitter->HasQuitGameRequest())
+        OpenQuitGamePopup();
+    else
+        _gameQuitter->RequestQuitGame();
+}
+
+void BackButtonHandlerViewBase::Unsubscribe() {
+    if (_gameQuitter) _gameQuitter->RequestQuitGameEvent.Remove(_requestQuitGameToken);
+    _requestQuitGameToken = 0;
+}
+
+void BackButtonHandlerViewBase::OnDestroy() {
+    Unsubscribe();
+    _gameQuitter = nullptr;
+}
+
+}  // namespace Korv

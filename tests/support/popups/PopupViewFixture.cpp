@@ -1,0 +1,105 @@
+#include "support/popups/PopupViewFixture.h"
+
+#include "analytics/ScreenView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "content/localization/LanguageSelectPopup.h"
+#include "game/QuitGamePopupGame.h"
+#include "support/localization/LocalizationFixture.h"
+#include "ui/popups/GenericPopup.h"
+#include "ui/tweening/ComponentTweenerTracks.h"
+#include "ui/tweening/Tweener.h"
+
+namespace Korv::Testing {
+
+namespace {
+
+Tweening::Tweener* Fade(GameObject* object, UI::CanvasGroup* group, float from, float to) {
+    auto* track = object->AddComponent<Tweening::CanvasGroupAlphaTweenerTrack>();
+    track->Setup(group, from, to, 0.0f, TestAnimationSeconds);
+    auto* tweener = object->AddComponent<Tweening::Tweener>();
+    tweener->AddTrack(track);
+    return tweener;
+}
+
+}  // namespace
+
+template <typename T>
+T* BuildTestPopup(GameObject* parent, bool openTweener, bool closeTweener) {
+    GameObject* root = UI::Controls::CreateUIObject(PlainTypeName<T>(), parent, {200, 120});
+    root->SetActive(false);
+    auto* group = root->AddComponent<UI::CanvasGroup>();
+    root->AddComponent<UI::Image>()->SetColor(Color(0.9f, 0.9f, 0.9f, 1));
+    auto* popup = root->AddComponent<T>();
+    if (openTweener) popup->SetOpenTweener(Fade(root, group, 0, 1));
+    if (closeTweener) {
+        GameObject* closer = UI::Controls::CreateUIObject("Closer", root);
+        popup->SetCloseTweener(Fade(closer, group, 1, 0));
+    }
+    return popup;
+}
+
+template PlainPopup* BuildTestPopup<PlainPopup>(GameObject*, bool, bool);
+template OtherPlainPopup* BuildTestPopup<OtherPlainPopup>(GameObject*, bool, bool);
+template AnimatedPopup* BuildTestPopup<AnimatedPopup>(GameObject*, bool, bool);
+template OpenAnimationOnlyPopup* BuildTestPopup<OpenAnimationOnlyPopup>(GameObject*, bool, bool);
+
+FontAssetCollection* AddDefaultFonts(GameObject* parent) {
+    return GameObject::Create("Fonts", parent)
+        ->AddComponent<FontAssetCollection>(
+            std::vector<std::optional<Fonts>>{Fonts(FontType::Default, UI::FontRegistry::Default())});
+}
+
+PopupViewTest::PopupViewTest() {
+    UseShippedLocalization();
+    ScreenView::Reset();
+    model = std::make_unique<Model>();
+    model->StartGame();
+    viewModel = std::make_unique<PopupViewModel>(nullptr, nullptr, nullptr, &hud, nullptr);
+
+    limiter = GameObject::Create("FPSLimiter")->AddComponent<FPSLimiter>();
+    fonts = AddDefaultFonts();
+    MakeEventSystem();
+    canvas = MakeCanvas();
+    canvasRef = canvas;
+    GameObject* host = UI::Controls::CreateUIObject("Popups", canvas);
+    UI::RectTransform::Of(host)->Stretch();
+    background = ModalBackground::Create(host);
+    view = host->AddComponent<PopupManagerView>();
+    view->SetModalBackground(background);
+    view->SetPopupTemplates({
+        PopupTemplate::Of<GenericPopup>([](GameObject* p) { return GenericPopup::Create(p); }),
+        PopupTemplate::Of<QuitGamePopupGame>([](GameObject* p) { return QuitGamePopupGame::Create(p); }),
+        PopupTemplate::Of<Translation::LanguageSelectPopup>(
+            [](GameObject* p) { return Translation::LanguageSelectPopup::Create(p); }),
+        PopupTemplate::Of<PlainPopup>([](GameObject* p) { return BuildTestPopup<PlainPopup>(p, false, false); }),
+        PopupTemplate::Of<OtherPlainPopup>(
+            [](GameObject* p) { return BuildTestPopup<OtherPlainPopup>(p, false, false); }),
+        PopupTemplate::Of<AnimatedPopup>([](GameObject* p) { return BuildTestPopup<AnimatedPopup>(p, true, true); }),
+        PopupTemplate::Of<OpenAnimationOnlyPopup>(
+            [](GameObject* p) { return BuildTestPopup<OpenAnimationOnlyPopup>(p, true, false); }),
+        {&typeid(MistemplatedPopup), [](GameObject* p) { return BuildTestPopup<PlainPopup>(p, false, false); }},
+        PopupTemplate::Of<TestToggleablePopup>([](GameObject* p) {
+            GameObject* root = UI::Controls::CreateUIObject("Toggleable", p, {200, 120});
+            root->SetActive(false);
+            auto* popup = root->AddComponent<TestToggleablePopup>();
+            popup->button = UI::Controls::CreateButton(root, "Buy")->GetComponent<UI::Button>();
+            popup->SetButtons({popup->button});
+            return popup;
+        }),
+    });
+    view->Initialize(&Manager(), model.get(), viewModel.get());
+}
+
+PopupViewTest::~PopupViewTest() {
+    // The view and the popups hold the session's popup manager: they go first.
+    if (GameObject* c = canvasRef.Get()) {
+        GameObject::Destroy(c);
+        if (!engine->HasQuit()) Frames(1);
+    }
+    ScreenView::Reset();
+}
+
+}  // namespace Korv::Testing
