@@ -6,6 +6,7 @@
 #include "core/StringFormat.h"
 #include "engine/Engine.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace Korv {
 
@@ -58,6 +59,8 @@ RenderStats Display::RenderFrame() {
     device_->SetClip(nullptr);
     device_->Clear(Color::Black());
     RenderStats stats = RenderSystem::RenderAll(*device_);
+    // Screen-space UI goes over the cameras' picture.
+    UI::UIRenderer::RenderOverlays(*device_);
     device_->Present();
     return stats;
 }
@@ -71,6 +74,7 @@ bool Display::SaveScreenshot(const std::string& path) {
         device_->SetClip(nullptr);
         device_->Clear(Color::Black());
         RenderSystem::RenderAll(*device_);
+        UI::UIRenderer::RenderOverlays(*device_);
     }
     return device_->SaveScreenshot(path);
 }
