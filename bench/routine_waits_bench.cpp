@@ -8,7 +8,7 @@
 
 #include "core/AntiCheatDateTime.h"
 #include "core/RoutineRunner.h"
-#include "core/Settings.h"
+#include "core/DeploymentSettings.h"
 #include "core/Timing.h"
 #include "core/WaitForGameTimeSeconds.h"
 #include "core/WaitForVIPGameTimeSeconds.h"
@@ -39,7 +39,7 @@ Routine WaitLong(const Timing* timing, int i) {
 class Host : public Component {};
 
 void RunFrames(benchmark::State& state, bool throughRunner) {
-    Settings::Override({});  // no time server
+    DeploymentSettings::Override({});  // no time server
     AntiCheatDateTime::Reset();
     AntiCheatDateTime::SetDeviceTimeFactory([] { return std::make_unique<SteadyDeviceTime>(); });
     {
@@ -73,7 +73,7 @@ void RunFrames(benchmark::State& state, bool throughRunner) {
         AntiCheatDateTime::Reset();
     }
     AntiCheatDateTime::SetDeviceTimeFactory({});
-    Settings::Reload();
+    DeploymentSettings::Reload();
 }
 
 void BM_RunnerWaitsPerFrame(benchmark::State& state) { RunFrames(state, true); }

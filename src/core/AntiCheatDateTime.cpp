@@ -8,7 +8,7 @@
 #include "core/FallbackDeviceTime.h"
 #include "core/HttpDate.h"
 #include "core/Log.h"
-#include "core/Settings.h"
+#include "core/DeploymentSettings.h"
 #include "core/StringFormat.h"
 #include "core/storage/StorageController.h"
 #include "engine/Application.h"
@@ -63,11 +63,11 @@ DateTime DeviceUtcNow() { return DateTime::SpecifyKind(DeviceClock::Current().Ut
 // The time server's address, or nothing when the setting is missing or asks
 // for an unprotected scheme: an unauthenticated Date header could be forged.
 std::optional<std::string> TimeUrl() {
-    std::string host = Settings::Get(AntiCheatDateTime::HostSetting, "");
+    std::string host = DeploymentSettings::Get(AntiCheatDateTime::HostSetting, "");
     while (!host.empty() && host.back() == '/') host.pop_back();
     if (host.empty()) return std::nullopt;
     if (host.rfind("https://", 0) == 0) return host + AntiCheatDateTime::TimePath;
-    if (host.rfind("http://", 0) == 0 && Settings::Get(AntiCheatDateTime::AllowInsecureSetting, "false") == "true")
+    if (host.rfind("http://", 0) == 0 && DeploymentSettings::Get(AntiCheatDateTime::AllowInsecureSetting, "false") == "true")
         return host + AntiCheatDateTime::TimePath;
     return std::nullopt;
 }

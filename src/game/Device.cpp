@@ -4,7 +4,7 @@ namespace Korv {
 
 Device::Device(StorageDictionary storage)
     : _storage(std::move(storage)),
-      _settings(std::make_unique<PlayerSettings>(_storage.GetStorageDict(SettingsStorageKey))) {}
+      _settings(std::make_unique<Korv::Settings>(_storage.GetStorageDict(SettingsStorageKey))) {}
 
 StorageDictionary Device::Serialize() const {
     _storage.Set(SettingsStorageKey, _settings->Serialize());

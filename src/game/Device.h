@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/storage/StorageDictionary.h"
-#include "privacy/PlayerSettings.h"
+#include "privacy/Settings.h"
 
 namespace Korv {
 
@@ -14,14 +14,14 @@ public:
 
     explicit Device(StorageDictionary storage);
 
-    PlayerSettings& Settings() { return *_settings; }
-    const PlayerSettings& Settings() const { return *_settings; }
+    Korv::Settings& Settings() { return *_settings; }
+    const Korv::Settings& Settings() const { return *_settings; }
 
     StorageDictionary Serialize() const override;
 
 private:
     StorageDictionary _storage;
-    std::unique_ptr<PlayerSettings> _settings;
+    std::unique_ptr<Korv::Settings> _settings;
 };
 
 }  // namespace Korv

@@ -2,7 +2,7 @@
 // Build constants of the game.
 #include <string>
 
-#include "core/Settings.h"
+#include "core/DeploymentSettings.h"
 #include "core/StringFormat.h"
 #include "engine/render/Screen.h"
 
@@ -23,7 +23,7 @@ public:
     static std::string VersionString() { return Fmt("{0} ({1}Build {2})", Version, DebugMarker, BuildNumber); }
 
     // The player support contact, a deployment setting ("support.email").
-    static std::string SupportEmailAddress() { return Settings::Get("support.email", ""); }
+    static std::string SupportEmailAddress() { return DeploymentSettings::Get("support.email", ""); }
 
     // The screen's density; 96 when the platform reports none.
     static float CurrentDPI() { return Screen::Dpi() > 0 ? Screen::Dpi() : Screen::DefaultDpi; }

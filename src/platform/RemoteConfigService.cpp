@@ -7,7 +7,7 @@
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "core/Paths.h"
-#include "core/Settings.h"
+#include "core/DeploymentSettings.h"
 #include "core/StringFormat.h"
 
 namespace Korv {
@@ -20,7 +20,7 @@ constexpr const char* FetchTimeoutSetting = "remote_config.fetch_timeout_seconds
 TimeSpan Uptime() { return DeviceClock::Current().UptimeSinceBoot(); }
 
 TimeSpan TimeoutFromSettings() {
-    std::string text = Settings::Get(FetchTimeoutSetting, "");
+    std::string text = DeploymentSettings::Get(FetchTimeoutSetting, "");
     if (!text.empty()) {
         try {
             double seconds = std::stod(text);
@@ -34,7 +34,7 @@ TimeSpan TimeoutFromSettings() {
 }
 
 LocalRemoteConfigService::Source SourceFromSettings() {
-    std::string file = Settings::Get(StandInFileSetting, "");
+    std::string file = DeploymentSettings::Get(StandInFileSetting, "");
     if (file.empty()) return [] { return std::optional<LocalRemoteConfigService::Configuration>(); };
     // A relative name is looked up in the persistent data folder.
     std::string path = file.front() == '/' ? file : FileSystem::Join(Paths::PersistentDataDir(), file);
@@ -138,7 +138,7 @@ std::optional<LocalRemoteConfigService::Configuration> LocalRemoteConfigService:
         return std::nullopt;
     }
     Configuration configuration;
-    for (const auto& [key, value] : Settings::Parse(text)) configuration.Set(key, value);
+    for (const auto& [key, value] : DeploymentSettings::Parse(text)) configuration.Set(key, value);
     return configuration;
 }
 

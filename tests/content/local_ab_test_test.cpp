@@ -20,7 +20,7 @@ using Testing::PropertiesText;
 class LocalAbTests : public Testing::TrustedClockTest {
 protected:
     LocalAbTests() {
-        Settings::Set(AntiCheatDateTime::HostSetting, "");
+        DeploymentSettings::Set(AntiCheatDateTime::HostSetting, "");
         AntiCheatDateTime::UtcNow();
         Frames(1, 0.0);
     }

@@ -6,7 +6,7 @@
 #include "content/localization/Localization.h"
 #include "core/Autosaver.h"
 #include "core/Log.h"
-#include "core/Settings.h"
+#include "core/DeploymentSettings.h"
 #include "core/StorageWarningHandler.h"
 #include "core/storage/StorageController.h"
 #include "engine/GameObject.h"
@@ -110,9 +110,9 @@ class StorageWarningHandlerTest : public ::testing::Test {
 protected:
     StorageWarningHandlerTest() {
         Testing::UseShippedLocalization();
-        Settings::Override({{"support.email", "help@harborfell.test"}});
+        DeploymentSettings::Override({{"support.email", "help@harborfell.test"}});
     }
-    ~StorageWarningHandlerTest() override { Settings::Reload(); }
+    ~StorageWarningHandlerTest() override { DeploymentSettings::Reload(); }
 
     std::shared_ptr<GenericPopupRequest> Shown() const {
         return std::dynamic_pointer_cast<GenericPopupRequest>(manager.TopPopupRequest());

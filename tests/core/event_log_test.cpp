@@ -86,15 +86,15 @@ TEST(Log, CaptureCollectsByLevelAndRestoresSink) {
     }
 }
 
-#include "core/Settings.h"
+#include "core/DeploymentSettings.h"
 
-TEST(Settings, ParsesKeyValueLinesAndOverrides) {
-    auto t = Settings::Parse("# comment\n host = https://example.test \n\nbad line\nkey=a=b\n");
+TEST(DeploymentSettings, ParsesKeyValueLinesAndOverrides) {
+    auto t = DeploymentSettings::Parse("# comment\n host = https://example.test \n\nbad line\nkey=a=b\n");
     EXPECT_EQ(t.size(), 2u);
     EXPECT_EQ(t["host"], "https://example.test");
     EXPECT_EQ(t["key"], "a=b");
-    Settings::Override({{"x", "1"}});
-    EXPECT_EQ(Settings::Get("x", "0"), "1");
-    EXPECT_EQ(Settings::Get("y", "fallback"), "fallback");
-    EXPECT_FALSE(Settings::Get("y"));
+    DeploymentSettings::Override({{"x", "1"}});
+    EXPECT_EQ(DeploymentSettings::Get("x", "0"), "1");
+    EXPECT_EQ(DeploymentSettings::Get("y", "fallback"), "fallback");
+    EXPECT_FALSE(DeploymentSettings::Get("y"));
 }

@@ -15,7 +15,7 @@ namespace {
 class PerformanceMonitorTest : public Testing::TrustedClockTest {
 protected:
     PerformanceMonitorTest() {
-        Settings::Set(AntiCheatDateTime::HostSetting, "");  // trusted time moves with frames only
+        DeploymentSettings::Set(AntiCheatDateTime::HostSetting, "");  // trusted time moves with frames only
         AntiCheatDateTime::UtcNow();
         Frames(1, 0.0);
     }

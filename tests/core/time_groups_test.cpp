@@ -20,7 +20,7 @@ using namespace Korv;
 class TimeGroups : public Korv::Testing::TrustedClockTest {
 protected:
     TimeGroups() {
-        Settings::Set(AntiCheatDateTime::HostSetting, "");
+        DeploymentSettings::Set(AntiCheatDateTime::HostSetting, "");
         AntiCheatDateTime::UtcNow();
         Frames(1, 0.0);  // the clock's host starts counting
     }

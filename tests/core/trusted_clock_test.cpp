@@ -175,7 +175,7 @@ TEST_F(TrustedClockTest, ASilentServerTimesOutAndFreesTheNextRefresh) {
 }
 
 TEST_F(TrustedClockTest, OnlyHttpsIsTrustedOutsideTests) {
-    Settings::Set(AntiCheatDateTime::AllowInsecureSetting, "false");
+    DeploymentSettings::Set(AntiCheatDateTime::AllowInsecureSetting, "false");
     AntiCheatDateTime::UtcNow();
     Frames(5, 0.0);
     EXPECT_EQ(timeServer.Hits(), 0) << "a plain-http Date header could be forged";

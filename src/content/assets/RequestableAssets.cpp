@@ -12,7 +12,7 @@
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "core/RoutineRunner.h"
-#include "core/Settings.h"
+#include "core/DeploymentSettings.h"
 #include "core/StringFormat.h"
 #include "core/WaitUntilUTCDateTime.h"
 #include "engine/http/WebRequest.h"
@@ -56,7 +56,7 @@ RequestableAssets::~RequestableAssets() { _alive.reset(); }
 std::string RequestableAssets::StorageFolder() { return FileSystem::Join(Paths::PersistentDataDir(), StorageFolderKey); }
 
 std::string RequestableAssets::URL() {
-    std::string host = Settings::Get(ContentHostSetting, "");
+    std::string host = DeploymentSettings::Get(ContentHostSetting, "");
     while (!host.empty() && host.back() == '/') host.pop_back();
     return host + "/requestableassets/korv5/v" + std::to_string(CDNVersion);
 }

@@ -11,7 +11,7 @@
 
 namespace Korv {
 class Model;
-class PlayerSettings;
+class Settings;
 class PopupManager;
 class SceneLoader;
 }  // namespace Korv
@@ -37,7 +37,7 @@ private:
     WeakRef<KorvText> _nameText;
     Model* _model = nullptr;
     PopupManager* _popupManager = nullptr;
-    PlayerSettings* _settings = nullptr;
+    Settings* _settings = nullptr;
     SceneLoader* _sceneLoader = nullptr;
     Localization::CulturePtr _culture;
     PopupSequencePtr _activePopupSequence;

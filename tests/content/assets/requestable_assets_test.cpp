@@ -15,7 +15,7 @@
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "core/RoutineRunner.h"
-#include "core/Settings.h"
+#include "core/DeploymentSettings.h"
 #include "engine/http/HttpClient.h"
 #include "support/assets/AssetFixtures.h"
 #include "support/assets/ContentHost.h"
@@ -40,7 +40,7 @@ class RequestableAssetsTest : public TrustedClockTest {
 protected:
     RequestableAssetsTest() {
         timeServer.SetMode(TimeServer::Mode::Error);
-        Settings::Set(RequestableAssets::ContentHostSetting, host.BaseUrl());
+        DeploymentSettings::Set(RequestableAssets::ContentHostSetting, host.BaseUrl());
         Paths::SetPersistentDataDir(data.Path());
         FileSystem::CreateDirectories(data / "outside");
         FileSystem::WriteFile(data / "outside/keep.txt", "precious");

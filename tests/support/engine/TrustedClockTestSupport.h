@@ -12,7 +12,7 @@
 
 #include "core/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
-#include "core/Settings.h"
+#include "core/DeploymentSettings.h"
 #include "platform/RebootChecker.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/http/LoopbackServer.h"
@@ -92,7 +92,7 @@ protected:
           scopedClock(device),
           plugin(std::make_shared<FakeRebootPlugin>()),
           scopedPlugin(plugin) {
-        Settings::Override({{AntiCheatDateTime::HostSetting, timeServer.BaseUrl()},
+        DeploymentSettings::Override({{AntiCheatDateTime::HostSetting, timeServer.BaseUrl()},
                             {AntiCheatDateTime::AllowInsecureSetting, "true"}});
         AntiCheatDateTime::Reset();
         AntiCheatDateTime::SetStorageProvider([this] { return forever.GetStorageDict(AntiCheatDateTime::StorageKey); });
@@ -103,7 +103,7 @@ protected:
         AntiCheatDateTime::SetStorageProvider({});
         engine.reset();
         timeServer.Stop();
-        Settings::Reload();
+        DeploymentSettings::Reload();
     }
 
     // Frames of zero length until the running time request ends: sockets

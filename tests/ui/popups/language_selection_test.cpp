@@ -10,7 +10,7 @@
 #include "core/Log.h"
 #include "game/GameSceneRequest.h"
 #include "game/SceneLoader.h"
-#include "privacy/PlayerSettings.h"
+#include "privacy/Settings.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/popups/PopupViewFixture.h"
 #include "ui/popups/GenericPopup.h"
@@ -165,17 +165,17 @@ TEST_F(LanguageSelectionTest, ClosingTheListReleasesTheFrameRate) {
     EXPECT_FALSE(limiter->IsHeldBy(popup));
 }
 
-TEST(PlayerSettingsLanguage, AStoredLanguageIsAppliedAndAnUnknownOneFallsBackToTheDeviceDefault) {
+TEST(SettingsLanguage, AStoredLanguageIsAppliedAndAnUnknownOneFallsBackToTheDeviceDefault) {
     UseShippedLocalization();
     StorageDictionary stored;
-    stored.Set(PlayerSettings::CultureIdentifierKey, "German");
-    PlayerSettings german(stored);
+    stored.Set(Settings::CultureIdentifierKey, "German");
+    Settings german(stored);
     EXPECT_EQ(Localization::CurrentCulture()->Identifier(), "German");
 
     LogCapture log;
     const std::string fallback = Localization::GetSystemDefaultCulture()->Identifier();
-    stored.Set(PlayerSettings::CultureIdentifierKey, "Klingon");
-    PlayerSettings unknown(stored);
+    stored.Set(Settings::CultureIdentifierKey, "Klingon");
+    Settings unknown(stored);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Deserialized invalid CultureIdentifier: Klingon. The identifier '" +
                                                   fallback + "' will be used instead."));
     EXPECT_EQ(unknown.CultureIdentifier(), fallback);

@@ -1,4 +1,4 @@
-#include "core/Settings.h"
+#include "core/DeploymentSettings.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -26,18 +26,18 @@ void LoadLocked() {
     std::string path = env && *env ? std::string(env) : Paths::PackagedDataDir() + "/settings.ini";
     std::ifstream in(path);
     if (!in) {
-        Log::Warning("[Settings] no settings file at " + path);
+        Log::Warning("[DeploymentSettings] no settings file at " + path);
         table.clear();
     } else {
         std::stringstream text;
         text << in.rdbuf();
-        table = Settings::Parse(text.str());
+        table = DeploymentSettings::Parse(text.str());
     }
     loaded = true;
 }
 }  // namespace
 
-std::map<std::string, std::string> Settings::Parse(const std::string& text) {
+std::map<std::string, std::string> DeploymentSettings::Parse(const std::string& text) {
     std::map<std::string, std::string> out;
     std::istringstream lines(text);
     std::string line;
@@ -51,7 +51,7 @@ std::map<std::string, std::string> Settings::Parse(const std::string& text) {
     return out;
 }
 
-std::optional<std::string> Settings::Get(const std::string& key) {
+std::optional<std::string> DeploymentSettings::Get(const std::string& key) {
     std::lock_guard lock(mutex);
     if (!loaded) LoadLocked();
     auto it = table.find(key);
@@ -59,24 +59,24 @@ std::optional<std::string> Settings::Get(const std::string& key) {
     return it->second;
 }
 
-std::string Settings::Get(const std::string& key, const std::string& fallback) {
+std::string DeploymentSettings::Get(const std::string& key, const std::string& fallback) {
     auto v = Get(key);
     return v ? *v : fallback;
 }
 
-void Settings::Override(std::map<std::string, std::string> values) {
+void DeploymentSettings::Override(std::map<std::string, std::string> values) {
     std::lock_guard lock(mutex);
     table = std::move(values);
     loaded = true;
 }
 
-void Settings::Set(const std::string& key, const std::string& value) {
+void DeploymentSettings::Set(const std::string& key, const std::string& value) {
     std::lock_guard lock(mutex);
     if (!loaded) LoadLocked();
     table[key] = value;
 }
 
-void Settings::Reload() {
+void DeploymentSettings::Reload() {
     std::lock_guard lock(mutex);
     LoadLocked();
 }

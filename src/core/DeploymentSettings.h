@@ -8,7 +8,7 @@
 
 namespace Korv {
 
-class Settings {
+class DeploymentSettings {
 public:
     static std::optional<std::string> Get(const std::string& key);
     static std::string Get(const std::string& key, const std::string& fallback);

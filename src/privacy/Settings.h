@@ -2,8 +2,6 @@
 // The player's settings, stored in the device save (the device root's
 // "Settings" entry): music, sound effects and the language. Building it sets
 // the first current culture, before any text is shown.
-//
-// Named PlayerSettings because Korv::Settings is the deployment settings file.
 #include <string>
 
 #include "content/localization/Localization.h"
@@ -13,7 +11,7 @@
 
 namespace Korv {
 
-class PlayerSettings : public IAudioSettings, public IStorable {
+class Settings : public IAudioSettings, public IStorable {
 public:
     static constexpr const char* MusicEnabledKey = "MusicEnabled";
     static constexpr const char* SoundEffectsEnabledKey = "SoundEffectsEnabled";
@@ -21,7 +19,7 @@ public:
 
     // Reads the keys with their defaults; an identifier no available culture
     // has logs an error and the device's default culture is used.
-    explicit PlayerSettings(StorageDictionary storage);
+    explicit Settings(StorageDictionary storage);
 
     // The available culture with that identifier; an unknown one does nothing.
     void SwitchLanguage(const std::string& cultureIdentifier, bool logAnalytics);

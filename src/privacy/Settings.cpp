@@ -1,4 +1,4 @@
-#include "privacy/PlayerSettings.h"
+#include "privacy/Settings.h"
 
 #include "analytics/Analytics.h"
 #include "core/Log.h"
@@ -7,7 +7,7 @@ namespace Korv {
 
 using Translation::Localization;
 
-PlayerSettings::PlayerSettings(StorageDictionary storage) : _storage(std::move(storage)) {
+Settings::Settings(StorageDictionary storage) : _storage(std::move(storage)) {
     _musicEnabled = _storage.Get<bool>(MusicEnabledKey, true);
     _soundEffectsEnabled = _storage.Get<bool>(SoundEffectsEnabledKey, true);
     const std::string defaultLanguage = Localization::GetSystemDefaultCulture()->Identifier();
@@ -22,7 +22,7 @@ PlayerSettings::PlayerSettings(StorageDictionary storage) : _storage(std::move(s
     SwitchLanguage(identifier, false);
 }
 
-void PlayerSettings::SwitchLanguage(const std::string& cultureIdentifier, bool logAnalytics) {
+void Settings::SwitchLanguage(const std::string& cultureIdentifier, bool logAnalytics) {
     for (const auto& culture : Localization::AvailableCultures()) {
         if (culture->Identifier() == cultureIdentifier) {
             SwitchLanguage(culture, logAnalytics);
@@ -31,7 +31,7 @@ void PlayerSettings::SwitchLanguage(const std::string& cultureIdentifier, bool l
     }
 }
 
-void PlayerSettings::SwitchLanguage(const Localization::CulturePtr& newCulture, bool logAnalytics) {
+void Settings::SwitchLanguage(const Localization::CulturePtr& newCulture, bool logAnalytics) {
     if (!newCulture || newCulture == Localization::CurrentCulture() || !Localization::ContainsCulture(newCulture))
         return;
     Localization::SetCurrentCulture(newCulture);
@@ -41,19 +41,19 @@ void PlayerSettings::SwitchLanguage(const Localization::CulturePtr& newCulture, 
     if (logAnalytics) Analytics::SettingsLanguageChanged(_cultureIdentifier);
 }
 
-void PlayerSettings::SetMusicEnabled(bool enabled) {
+void Settings::SetMusicEnabled(bool enabled) {
     if (_musicEnabled == enabled) return;
     _musicEnabled = enabled;
     FireSettingChangedEvent();
 }
 
-void PlayerSettings::SetSoundEffectsEnabled(bool enabled) {
+void Settings::SetSoundEffectsEnabled(bool enabled) {
     if (_soundEffectsEnabled == enabled) return;
     _soundEffectsEnabled = enabled;
     FireSettingChangedEvent();
 }
 
-StorageDictionary PlayerSettings::Serialize() const {
+StorageDictionary Settings::Serialize() const {
     _storage.Set(MusicEnabledKey, _musicEnabled);
     _storage.Set(SoundEffectsEnabledKey, _soundEffectsEnabled);
     _storage.Set(CultureIdentifierKey, _cultureIdentifier);
