@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Time.h"
+#include "engine/anim/Mathf.h"
 
 namespace Korv::UI {
 
@@ -27,11 +28,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
         velocity = (output - originalTo) / deltaTime;
     }
     return output;
-}
-
-bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                       std::numeric_limits<float>::min() * 8);
 }
 
 }  // namespace
@@ -152,14 +148,14 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
 float ScrollRect::HorizontalNormalizedPosition() const {
     UpdateBounds();
     float c = contentBounds_.Size().x, v = viewBounds_.Size().x;
-    if (c <= v || Approximately(c, v)) return viewBounds_.min.x > contentBounds_.min.x ? 1.0f : 0.0f;
+    if (c <= v || Mathf::Approximately(c, v)) return viewBounds_.min.x > contentBounds_.min.x ? 1.0f : 0.0f;
     return (viewBounds_.min.x - contentBounds_.min.x) / (c - v);
 }
 
 float ScrollRect::VerticalNormalizedPosition() const {
     UpdateBounds();
     float c = contentBounds_.Size().y, v = viewBounds_.Size().y;
-    if (c <= v || Approximately(c, v)) return viewBounds_.min.y > contentBounds_.min.y ? 1.0f : 0.0f;
+    if (c <= v || Mathf::Approximately(c, v)) return viewBounds_.min.y > contentBounds_.min.y ? 1.0f : 0.0f;
     return (viewBounds_.min.y - contentBounds_.min.y) / (c - v);
 }
 
