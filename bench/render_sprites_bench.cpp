@@ -99,6 +99,28 @@ void RenderAtZoom(benchmark::State& state, float orthographicSize) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// A pinch at the near limit: the zoom changes every frame, so every sprite
+// size is new and each scaled picture is made afresh.
+void BM_IslandPinchZoomIn(benchmark::State& state) {
+    IslandScene& scene = Scene();
+    int bands = state.range(0) > 0 ? static_cast<int>(state.range(0)) : SdlGraphicsDevice::SuggestedBands();
+    scene.device->SetParallelBands(bands);
+    RenderStats stats;
+    int frame = 0;
+    for (auto _ : state) {
+        // 250 to 275 and back, a little over 0.1 per frame.
+        int step = frame++ % 400;
+        scene.camera->SetOrthographicSize(250.0f + 0.125f * static_cast<float>(step < 200 ? step : 400 - step));
+        scene.device->Clear(Color::Black());
+        stats = RenderSystem::RenderAll(*scene.device);
+        scene.device->Present();
+    }
+    state.counters["sprites"] = scene.sprites;
+    state.counters["bands"] = scene.device->ParallelBands();
+    state.counters["drawn"] = stats.renderersDrawn;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 // The island camera's near limit on a phone-sized screen.
 void BM_IslandZoomedIn(benchmark::State& state) { RenderAtZoom(state, 250); }
 // Its far limit.
@@ -109,5 +131,6 @@ void BM_WholeIsland(benchmark::State& state) { RenderAtZoom(state, 2100); }
 BENCHMARK(BM_IslandZoomedIn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IslandZoomedOut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WholeIsland)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IslandPinchZoomIn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/render/GraphicsDevice.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "core/Log.h"
@@ -9,6 +11,15 @@
 namespace Korv {
 
 namespace {
+
+// The offscreen target's format; textures are kept in it too, since SDL's
+// blitters and scalers have fast paths only between equal formats.
+constexpr Uint32 TargetFormat = SDL_PIXELFORMAT_ARGB8888;
+// Scaled sprite pictures kept from frame to frame; past this budget they
+// are made for one draw and dropped.
+constexpr std::size_t MaxStretchBytes = std::size_t{64} << 20;
+// Quads this far out are left to SDL rather than converted to whole pixels.
+constexpr float MaxBlitCoordinate = 16777216.0f;
 
 SDL_BlendMode ToSdl(BlendMode blend) {
     switch (blend) {
@@ -20,7 +31,238 @@ SDL_BlendMode ToSdl(BlendMode blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
+// Two triangles (a, b, d) and (b, c, d) over four distinct vertices: the
+// layout the draw list gives every quad (a bottom-left, b bottom-right,
+// c top-right, d top-left once it is axis-aligned).
+bool QuadShaped(const int* g, int vertexCount) {
+    if (g[3] != g[1] || g[5] != g[2]) return false;
+    const int a = g[0], b = g[1], c = g[4], d = g[2];
+    for (int i : {a, b, c, d})
+        if (i < 0 || i >= vertexCount) return false;
+    return a != b && a != c && a != d && b != c && b != d && c != d;
+}
+
+bool SameColor(const SDL_Color& x, const SDL_Color& y) {
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+
+// A quad that SDL's software renderer copies as a rectangle instead of
+// rasterising it, in the terms of that copy.
+struct RectQuad {
+    SDL_Rect src;  // texels
+    SDL_Rect dst;  // target pixels
+    bool flipX = false, flipY = false;
+    SDL_Color color;
+};
+
+// True for the quads SDL's software renderer blits: corners in screen order
+// split along the top-left to bottom-right diagonal, one colour, texture
+// points along the axes. The copy is worked out as SDL does it: the texture
+// points of the top-left and bottom-right corners truncated to texels (a
+// reversed span mirrors), the corners truncated to pixels. Anything else,
+// or any copy SDL would clamp to the texture, stays with SDL.
+bool AsRectQuad(const SDL_Vertex* v, const int* g, int texW, int texH, RectQuad& q) {
+    const SDL_Vertex& bl = v[g[0]];
+    const SDL_Vertex& br = v[g[1]];
+    const SDL_Vertex& tr = v[g[4]];
+    const SDL_Vertex& tl = v[g[2]];
+    if (!(tl.position.x < br.position.x && tl.position.y < br.position.y)) return false;
+    if (bl.position.x != tl.position.x || bl.position.y != br.position.y || tr.position.x != br.position.x ||
+        tr.position.y != tl.position.y)
+        return false;
+    if (!SameColor(tl.color, br.color) || !SameColor(tl.color, bl.color) || !SameColor(tl.color, tr.color))
+        return false;
+    if (bl.tex_coord.x != tl.tex_coord.x || bl.tex_coord.y != br.tex_coord.y || tr.tex_coord.x != br.tex_coord.x ||
+        tr.tex_coord.y != tl.tex_coord.y)
+        return false;
+    for (float c : {tl.position.x, tl.position.y, br.position.x, br.position.y})
+        if (!(std::fabs(c) < MaxBlitCoordinate)) return false;
+    for (float t : {tl.tex_coord.x, tl.tex_coord.y, br.tex_coord.x, br.tex_coord.y})
+        if (!(std::fabs(t) < 2.0f)) return false;
+    const float w = static_cast<float>(texW), h = static_cast<float>(texH);
+    int sx = static_cast<int>(tl.tex_coord.x * w);
+    int sy = static_cast<int>(tl.tex_coord.y * h);
+    int sw = static_cast<int>(br.tex_coord.x * w - static_cast<float>(sx));
+    int sh = static_cast<int>(br.tex_coord.y * h - static_cast<float>(sy));
+    q.flipX = sw < 0;
+    if (q.flipX) {
+        sw = -sw;
+        sx -= sw;
+    }
+    q.flipY = sh < 0;
+    if (q.flipY) {
+        sh = -sh;
+        sy -= sh;
+    }
+    if (sw == 0 || sh == 0 || sx < 0 || sy < 0 || sx + sw > texW || sy + sh > texH) return false;
+    q.src = {sx, sy, sw, sh};
+    const float dx = tl.position.x, dy = tl.position.y;
+    q.dst = {static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(br.position.x - dx),
+             static_cast<int>(br.position.y - dy)};
+    q.color = tl.color;
+    return true;
+}
+
+// Row-by-row copy of equal-sized pictures, optionally mirrored.
+void CopyMirrored(const SDL_Surface* from, const SDL_Rect& area, SDL_Surface* to, bool flipX, bool flipY) {
+    for (int y = 0; y < area.h; ++y) {
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) +
+                                                         static_cast<std::ptrdiff_t>(area.y + y) * from->pitch) +
+                         area.x;
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) +
+                                              static_cast<std::ptrdiff_t>(flipY ? area.h - 1 - y : y) * to->pitch);
+        if (flipX) {
+            for (int x = 0; x < area.w; ++x) out[area.w - 1 - x] = in[x];
+        } else {
+            std::memcpy(out, in, static_cast<std::size_t>(area.w) * 4);
+        }
+    }
+}
+
+// Where SDL puts a scaled copy that a clip rectangle cuts: it cuts the
+// source in proportion and rounds both rectangles (so the visible part is
+// resampled on its own). False when nothing is left.
+bool ClipScaled(const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, int texW, int texH, SDL_Rect& finalSrc,
+                SDL_Rect& finalDst) {
+    const double scaleW = static_cast<double>(dst.w) / src.w, scaleH = static_cast<double>(dst.h) / src.h;
+    double sx0 = src.x, sy0 = src.y, sx1 = sx0 + src.w, sy1 = sy0 + src.h;
+    double dx0 = dst.x - clip.x, dy0 = dst.y - clip.y;
+    double dx1 = dx0 + dst.w, dy1 = dy0 + dst.h;
+    if (dx0 < 0) {
+        sx0 -= dx0 / scaleW;
+        dx0 = 0;
+    }
+    if (dx1 > clip.w) {
+        sx1 -= (dx1 - clip.w) / scaleW;
+        dx1 = clip.w;
+    }
+    if (dy0 < 0) {
+        sy0 -= dy0 / scaleH;
+        dy0 = 0;
+    }
+    if (dy1 > clip.h) {
+        sy1 -= (dy1 - clip.h) / scaleH;
+        dy1 = clip.h;
+    }
+    dx0 += clip.x;
+    dx1 += clip.x;
+    dy0 += clip.y;
+    dy1 += clip.y;
+    finalSrc = {static_cast<int>(std::round(sx0)), static_cast<int>(std::round(sy0)),
+                static_cast<int>(std::round(sx1 - sx0)), static_cast<int>(std::round(sy1 - sy0))};
+    finalDst = {static_cast<int>(std::round(dx0)), static_cast<int>(std::round(dy0)),
+                static_cast<int>(std::round(dx1 - dx0)), static_cast<int>(std::round(dy1 - dy0))};
+    SDL_Rect texels{0, 0, texW, texH};
+    if (!SDL_IntersectRect(&texels, &finalSrc, &finalSrc)) return false;
+    if (!SDL_IntersectRect(&clip, &finalDst, &finalDst)) return false;
+    return finalSrc.w > 0 && finalSrc.h > 0 && finalDst.w > 0 && finalDst.h > 0;
+}
+
+void MirrorInPlace(SDL_Surface* s, bool flipX, bool flipY) {
+    auto row = [s](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+    };
+    if (flipX)
+        for (int y = 0; y < s->h; ++y) std::reverse(row(y), row(y) + s->w);
+    if (flipY)
+        for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
+}
+
 }  // namespace
+
+// SDL's software renderer draws a scaled sprite by stretching its texels into
+// a fresh picture of the sprite's size (mirrored after stretching when
+// flipped) and blitting that: one allocation, one cleared picture and one
+// full resampling per sprite and frame. The same stretched picture serves
+// every sprite of equal texture, texels, size and mirroring, from frame to
+// frame, so it is made once and reused until it goes unused.
+struct SdlGraphicsDevice::Stretches {
+    struct Key {
+        std::uint64_t texture = 0, version = 0;
+        int sx = 0, sy = 0, sw = 0, sh = 0, w = 0, h = 0;
+        int mode = 0;  // 1 mirrored in x, 2 in y, 4 bilinear
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            std::uint64_t h = k.texture * 0x9E3779B97F4A7C15ull ^ k.version;
+            for (int v : {k.sx, k.sy, k.sw, k.sh, k.w, k.h, k.mode})
+                h = (h ^ static_cast<std::uint32_t>(v)) * 0x100000001B3ull;
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        }
+    };
+    struct Entry {
+        SDL_Surface* image = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    std::size_t budget = MaxStretchBytes;
+    std::size_t bytes = 0;
+    std::uint64_t frame = 0;
+    SDL_Surface* transient = nullptr;  // over budget: the one picture made for the last draw
+
+    explicit Stretches(std::size_t budgetBytes) : budget(budgetBytes) {}
+    Stretches(const Stretches&) = delete;
+    Stretches& operator=(const Stretches&) = delete;
+    ~Stretches() {
+        for (auto& [key, entry] : entries) SDL_FreeSurface(entry.image);
+        if (transient != nullptr) SDL_FreeSurface(transient);
+    }
+
+    // The texels `key` names from `source`, stretched to w x h with the
+    // texture's filter and then mirrored; null when it cannot be made.
+    SDL_Surface* Get(SDL_Surface* source, const Key& key) {
+        if (auto it = entries.find(key); it != entries.end()) {
+            it->second.lastUsed = frame;
+            return it->second.image;
+        }
+        if (transient != nullptr) {
+            SDL_FreeSurface(transient);
+            transient = nullptr;
+        }
+        SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, TargetFormat);
+        if (image == nullptr) return nullptr;
+        bool flipX = (key.mode & 1) != 0, flipY = (key.mode & 2) != 0;
+        SDL_Rect texels{key.sx, key.sy, key.sw, key.sh};
+        if (key.sw == key.w && key.sh == key.h) {
+            CopyMirrored(source, texels, image, flipX, flipY);
+        } else {
+            int failed = (key.mode & 4) != 0 ? SDL_SoftStretchLinear(source, &texels, image, nullptr)
+                                             : SDL_SoftStretch(source, &texels, image, nullptr);
+            if (failed != 0) {
+                SDL_FreeSurface(image);
+                return nullptr;
+            }
+            MirrorInPlace(image, flipX, flipY);
+        }
+        std::size_t size = static_cast<std::size_t>(image->pitch) * static_cast<std::size_t>(image->h);
+        if (bytes + size <= budget) {
+            entries.emplace(key, Entry{image, frame});
+            bytes += size;
+        } else {
+            transient = image;
+        }
+        return image;
+    }
+
+    // Pictures unused for two frames go (a zoom makes new sizes every frame).
+    void EndFrame() {
+        ++frame;
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (it->second.lastUsed + 2 < frame) {
+                bytes -= static_cast<std::size_t>(it->second.image->pitch) * static_cast<std::size_t>(it->second.image->h);
+                SDL_FreeSurface(it->second.image);
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (transient != nullptr) {
+            SDL_FreeSurface(transient);
+            transient = nullptr;
+        }
+    }
+};
 
 int GraphicsDevice::TargetWidth() const { return target_ ? target_->Width() : Width(); }
 int GraphicsDevice::TargetHeight() const { return target_ ? target_->Height() : Height(); }
@@ -43,7 +285,7 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateOffscreen(int width,
         Log::Error(Fmt("Cannot create an offscreen target of {0} x {1} pixels", width, height));
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, TargetFormat);
     if (surface == nullptr) {
         Log::Error(Fmt("Cannot create an offscreen target: {0}", SDL_GetError()));
         return nullptr;
@@ -57,6 +299,7 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateOffscreen(int width,
     std::unique_ptr<SdlGraphicsDevice> device(new SdlGraphicsDevice());
     device->renderer_ = renderer;
     device->surface_ = surface;
+    device->stretches_ = new Stretches(MaxStretchBytes);
     return device;
 }
 
@@ -80,8 +323,8 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateForWindow(SDL_Window
 
 SdlGraphicsDevice::~SdlGraphicsDevice() {
     FreeBands();
-    for (auto& [id, entry] : cache_) SDL_DestroyTexture(entry.texture);
-    cache_.clear();
+    FreeCache(cache_);
+    delete stretches_;
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
 }
@@ -106,52 +349,70 @@ int SdlGraphicsDevice::Height() const {
     return h;
 }
 
-SDL_Texture* SdlGraphicsDevice::Resolve(const Texture* texture) { return Resolve(renderer_, cache_, texture); }
+// ---- textures ---------------------------------------------------------------
 
-SDL_Texture* SdlGraphicsDevice::Resolve(SDL_Renderer* renderer, Cache& cache_, const Texture* texture) {
+SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::Refresh(Cache& cache, const Texture* texture) {
     if (texture == nullptr) return nullptr;
-    auto it = cache_.find(texture->Id());
-    if (it != cache_.end() && it->second.version == texture->Version() && !it->second.source.expired()) {
-        return it->second.texture;
-    }
+    auto it = cache.find(texture->Id());
     if (texture->IsRenderTarget()) {
         // A render target this device never drew into: nothing to show yet.
-        if (it == cache_.end()) return nullptr;
-        return it->second.texture;
+        return it == cache.end() ? nullptr : &it->second;
+    }
+    if (it != cache.end() && it->second.version == texture->Version() && !it->second.source.expired()) {
+        return &it->second;
     }
     SDL_Surface* pixels = texture->Surface();
     if (pixels == nullptr) return nullptr;
-    if (it != cache_.end() && (it->second.width != pixels->w || it->second.height != pixels->h)) {
-        SDL_DestroyTexture(it->second.texture);
-        cache_.erase(it);
-        it = cache_.end();
+    if (it != cache.end() && (it->second.width != pixels->w || it->second.height != pixels->h)) {
+        FreeEntry(it->second);
+        cache.erase(it);
+        it = cache.end();
     }
-    if (it == cache_.end()) {
-        // The target's own format: SDL's blitters have fast paths only
-        // between equal formats.
-        SDL_Texture* created =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
-        if (created == nullptr) {
-            Log::Error(Fmt("Cannot upload texture {0}: {1}", texture->Name(), SDL_GetError()));
-            return nullptr;
-        }
-        Uploaded entry;
-        entry.texture = created;
-        entry.width = pixels->w;
-        entry.height = pixels->h;
-        it = cache_.emplace(texture->Id(), entry).first;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, TargetFormat, 0);
     if (converted == nullptr) {
         Log::Error(Fmt("Cannot upload texture {0}: {1}", texture->Name(), SDL_GetError()));
         return nullptr;
     }
-    SDL_UpdateTexture(it->second.texture, nullptr, converted->pixels, converted->pitch);
-    SDL_FreeSurface(converted);
-    it->second.version = texture->Version();
-    it->second.source = texture->weak_from_this();
+    if (it == cache.end()) {
+        Uploaded entry;
+        entry.width = pixels->w;
+        entry.height = pixels->h;
+        it = cache.emplace(texture->Id(), entry).first;
+    }
+    Uploaded& entry = it->second;
+    FreePixels(entry);
+    entry.pixels = converted;
+    // Made here, not on a band's thread, like everything a band reads.
+    entry.scalingView = SDL_CreateRGBSurfaceWithFormatFrom(converted->pixels, converted->w, converted->h, 32,
+                                                           converted->pitch, TargetFormat);
+    entry.textureStale = true;
+    entry.version = texture->Version();
+    entry.source = texture->weak_from_this();
     ++stats_.textureUploads;
-    return it->second.texture;
+    return &entry;
+}
+
+SDL_Texture* SdlGraphicsDevice::Resolve(const Texture* texture) { return Resolve(renderer_, cache_, texture); }
+
+SDL_Texture* SdlGraphicsDevice::Resolve(SDL_Renderer* renderer, Cache& cache, const Texture* texture) {
+    Uploaded* entry = Refresh(cache, texture);
+    if (entry == nullptr) return nullptr;
+    if (texture->IsRenderTarget()) return entry->texture;
+    if (entry->texture == nullptr) {
+        entry->texture = SDL_CreateTexture(renderer, TargetFormat, SDL_TEXTUREACCESS_STATIC, entry->width, entry->height);
+        if (entry->texture == nullptr) {
+            Log::Error(Fmt("Cannot upload texture {0}: {1}", texture->Name(), SDL_GetError()));
+            return nullptr;
+        }
+        entry->textureStale = true;
+    }
+    if (entry->textureStale && entry->pixels != nullptr) {
+        SDL_UpdateTexture(entry->texture, nullptr, entry->pixels->pixels, entry->pixels->pitch);
+        entry->textureStale = false;
+    }
+    // A window's renderer has the texture; only software targets blit from the pixels.
+    if (surface_ == nullptr) FreePixels(*entry);
+    return entry->texture;
 }
 
 bool SdlGraphicsDevice::SetRenderTarget(const TexturePtr& target) {
@@ -166,8 +427,8 @@ bool SdlGraphicsDevice::SetRenderTarget(const TexturePtr& target) {
     }
     auto it = cache_.find(target->Id());
     if (it == cache_.end()) {
-        SDL_Texture* created = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                 target->Width(), target->Height());
+        SDL_Texture* created = SDL_CreateTexture(renderer_, TargetFormat, SDL_TEXTUREACCESS_TARGET, target->Width(),
+                                                 target->Height());
         if (created == nullptr) {
             Log::Error(Fmt("Cannot create render target {0}: {1}", target->Name(), SDL_GetError()));
             return false;
@@ -190,6 +451,8 @@ bool SdlGraphicsDevice::SetRenderTarget(const TexturePtr& target) {
 }
 
 void SdlGraphicsDevice::SetClip(const PixelRect* rect) {
+    clipped_ = rect != nullptr;
+    if (rect != nullptr) clip_ = *rect;
     if (Recording()) {
         Command c;
         c.kind = rect ? Command::Kind::Clip : Command::Kind::NoClip;
@@ -234,6 +497,143 @@ void SdlGraphicsDevice::FillRect(const PixelRect& rect, const Color& color) {
     SDL_RenderFillRect(renderer_, &r);
 }
 
+// ---- direct blits -----------------------------------------------------------
+
+// Draws a triangle list into a software surface. Quads that SDL's software
+// renderer would copy as rectangles are copied here with SDL's own scalers
+// and blitters, in the same steps, so the pixels come out as SDL draws them;
+// what SDL only rasterises (rotated quads, vertex gradients) goes to SDL in
+// order. False when the list is not made of quads: SDL draws all of it.
+bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, BlendMode blend,
+                                   const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                                   const SDL_Vertex* sdlVertices, int rows, std::vector<int>& pending) {
+    if (t.surface == nullptr || texture == nullptr || texture->IsRenderTarget() || blend == BlendMode::Opaque)
+        return false;
+    if (indices == nullptr || indexCount <= 0 || indexCount % 6 != 0) return false;
+    for (int i = 0; i < indexCount; i += 6)
+        if (!QuadShaped(indices + i, vertexCount)) return false;
+    Uploaded* entry = Refresh(*t.cache, texture);
+    if (entry == nullptr || entry->pixels == nullptr) return false;
+    SDL_Surface* source = entry->pixels;
+    const std::uint64_t textureId = texture->Id(), version = texture->Version();
+    const SDL_BlendMode sdlBlend = ToSdl(blend);
+    const bool linear = texture->Filter() == FilterMode::Bilinear;
+
+    // What the surface shows of the clip rectangle, in surface rows.
+    SDL_Rect visible{0, 0, t.surface->w, t.surface->h};
+    if (t.clipped) {
+        SDL_Rect clip{t.clip.x, t.clip.y - t.y0, t.clip.w, t.clip.h};
+        if (!SDL_IntersectRect(&visible, &clip, &visible)) visible = {0, 0, 0, 0};
+    }
+    auto applyClip = [&] { SDL_SetClipRect(t.surface, &visible); };
+    auto flushPending = [&] {
+        if (pending.empty()) return;
+        // Band threads only use the SDL textures made for them beforehand.
+        SDL_Texture* sdlTexture = nullptr;
+        if (t.mayCreateTextures) sdlTexture = Resolve(t.renderer, *t.cache, texture);
+        else if (!entry->textureStale) sdlTexture = entry->texture;
+        if (sdlTexture != nullptr) {
+            if (rows > 0) {
+                // A band draws only what reaches into its rows.
+                std::size_t kept = 0;
+                for (std::size_t i = 0; i + 6 <= pending.size(); i += 6) {
+                    float lo = 1e30f, hi = -1e30f;
+                    for (std::size_t k = 0; k < 6; ++k) {
+                        float y = sdlVertices[pending[i + k]].position.y;
+                        lo = std::min(lo, y);
+                        hi = std::max(hi, y);
+                    }
+                    if (hi < 0 || lo > static_cast<float>(rows)) continue;
+                    std::copy(pending.begin() + static_cast<std::ptrdiff_t>(i),
+                              pending.begin() + static_cast<std::ptrdiff_t>(i + 6),
+                              pending.begin() + static_cast<std::ptrdiff_t>(kept));
+                    kept += 6;
+                }
+                pending.resize(kept);
+            }
+            if (!pending.empty()) {
+                SDL_SetTextureBlendMode(sdlTexture, sdlBlend);
+                SDL_SetTextureScaleMode(sdlTexture, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+                SDL_RenderGeometry(t.renderer, sdlTexture, sdlVertices, vertexCount, pending.data(),
+                                   static_cast<int>(pending.size()));
+                SDL_RenderFlush(t.renderer);
+            }
+        }
+        pending.clear();
+        applyClip();
+    };
+
+    // Whatever SDL still has queued goes first.
+    SDL_RenderFlush(t.renderer);
+    applyClip();
+    pending.clear();
+    for (int i = 0; i < indexCount; i += 6) {
+        const int* g = indices + i;
+        RectQuad q;
+        if (!AsRectQuad(vertices, g, entry->width, entry->height, q)) {
+            pending.insert(pending.end(), g, g + 6);
+            continue;
+        }
+        SDL_Rect dst{q.dst.x, q.dst.y - t.y0, q.dst.w, q.dst.h};
+        if (dst.w <= 0 || dst.h <= 0 || !SDL_HasIntersection(&dst, &visible)) continue;
+        const bool scaled = q.src.w != q.dst.w || q.src.h != q.dst.h;
+        SDL_Surface* image = source;
+        SDL_Rect from = q.src;
+        if (scaled && !q.flipX && !q.flipY && q.dst.x >= 0 && q.dst.y >= 0 && q.dst.x + q.dst.w <= t.fullWidth &&
+            q.dst.y + q.dst.h <= t.fullHeight) {
+            // Inside the target SDL scales straight into it, cutting the
+            // source at the clip rectangle.
+            if (!linear) {
+                if (dst.y >= 0 && dst.y + dst.h <= t.surface->h) {
+                    // Point sampling is one pass of SDL's scaling blitter.
+                    // It marks the surface it reads as scaled (which changes
+                    // how later unscaled copies round), so it reads a view
+                    // of its own.
+                    if (entry->scalingView != nullptr) {
+                        flushPending();
+                        SDL_SetSurfaceColorMod(entry->scalingView, q.color.r, q.color.g, q.color.b);
+                        SDL_SetSurfaceAlphaMod(entry->scalingView, q.color.a);
+                        SDL_SetSurfaceBlendMode(entry->scalingView, sdlBlend);
+                        SDL_BlitScaled(entry->scalingView, &from, t.surface, &dst);
+                        continue;
+                    }
+                }
+            } else {
+                SDL_Rect fullClip{0, 0, t.fullWidth, t.fullHeight};
+                if (t.clipped) {
+                    SDL_Rect c{t.clip.x, t.clip.y, t.clip.w, t.clip.h};
+                    if (!SDL_IntersectRect(&fullClip, &c, &fullClip)) continue;
+                }
+                SDL_Rect finalSrc, finalDst;
+                if (!ClipScaled(q.src, q.dst, fullClip, entry->width, entry->height, finalSrc, finalDst)) continue;
+                q.src = finalSrc;
+                dst = {finalDst.x, finalDst.y - t.y0, finalDst.w, finalDst.h};
+            }
+        }
+        if (q.flipX || q.flipY || q.src.w != dst.w || q.src.h != dst.h) {
+            // Elsewhere (and when mirrored) SDL stretches the whole source
+            // into a picture of the quad's size and blits that.
+            Stretches::Key key{textureId, version, q.src.x, q.src.y, q.src.w, q.src.h, dst.w, dst.h,
+                               (q.flipX ? 1 : 0) | (q.flipY ? 2 : 0) | (linear ? 4 : 0)};
+            image = t.stretches->Get(source, key);
+            if (image == nullptr) {
+                pending.insert(pending.end(), g, g + 6);
+                continue;
+            }
+            from = {0, 0, dst.w, dst.h};
+        } else {
+            from = q.src;
+        }
+        flushPending();
+        SDL_SetSurfaceColorMod(image, q.color.r, q.color.g, q.color.b);
+        SDL_SetSurfaceAlphaMod(image, q.color.a);
+        SDL_SetSurfaceBlendMode(image, sdlBlend);
+        SDL_BlitSurface(image, &from, t.surface, &dst);
+    }
+    flushPending();
+    return true;
+}
+
 void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, const SDL_Vertex* vertices,
                                      int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0) return;
@@ -246,12 +646,28 @@ void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, co
         c.vertexCount = static_cast<std::size_t>(vertexCount);
         c.firstIndex = recordedIndices_.size();
         c.indexCount = indices != nullptr ? static_cast<std::size_t>(indexCount) : 0;
+        if (texture != nullptr && !texture->IsRenderTarget() && blend != BlendMode::Opaque && indices != nullptr &&
+            indexCount > 0 && indexCount % 6 == 0) {
+            c.allBlitted = true;
+            RectQuad q;
+            for (int i = 0; i < indexCount && c.allBlitted; i += 6)
+                c.allBlitted = QuadShaped(indices + i, vertexCount) &&
+                               AsRectQuad(vertices, indices + i, texture->Width(), texture->Height(), q);
+        }
         recordedVertices_.insert(recordedVertices_.end(), vertices, vertices + vertexCount);
         if (indices != nullptr) recordedIndices_.insert(recordedIndices_.end(), indices, indices + indexCount);
         commands_.push_back(std::move(c));
         ++stats_.drawCalls;
         stats_.triangles += (indices != nullptr ? indexCount : vertexCount) / 3;
         return;
+    }
+    if (surface_ != nullptr && !target_) {
+        SoftTarget t{renderer_, surface_, &cache_, stretches_, clip_, clipped_, 0, true, surface_->w, surface_->h};
+        if (DrawDirect(t, texture, blend, vertices, vertexCount, indices, indexCount, vertices, 0, pending_)) {
+            ++stats_.drawCalls;
+            stats_.triangles += indexCount / 3;
+            return;
+        }
     }
     SDL_Texture* sdlTexture = Resolve(texture);
     if (texture != nullptr && sdlTexture == nullptr) return;
@@ -275,12 +691,32 @@ void SdlGraphicsDevice::Present() {
     if (window_ != nullptr) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
     DropReleasedTextures();
+    if (stretches_ != nullptr) stretches_->EndFrame();
+    for (auto& band : bands_) band.stretches->EndFrame();
+}
+
+void SdlGraphicsDevice::FreePixels(Uploaded& entry) {
+    if (entry.scalingView != nullptr) SDL_FreeSurface(entry.scalingView);
+    if (entry.pixels != nullptr) SDL_FreeSurface(entry.pixels);
+    entry.scalingView = nullptr;
+    entry.pixels = nullptr;
+}
+
+void SdlGraphicsDevice::FreeEntry(Uploaded& entry) {
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    FreePixels(entry);
+}
+
+void SdlGraphicsDevice::FreeCache(Cache& cache) {
+    for (auto& [id, entry] : cache) FreeEntry(entry);
+    cache.clear();
 }
 
 void SdlGraphicsDevice::DropReleased(Cache& cache) {
     for (auto it = cache.begin(); it != cache.end();) {
         if (it->second.source.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+            FreeEntry(it->second);
             it = cache.erase(it);
         } else {
             ++it;
@@ -297,7 +733,8 @@ void SdlGraphicsDevice::DropReleasedTextures() {
 
 void SdlGraphicsDevice::FreeBands() {
     for (auto& band : bands_) {
-        for (auto& [id, entry] : band.cache) SDL_DestroyTexture(entry.texture);
+        FreeCache(band.cache);
+        delete band.stretches;
         if (band.renderer != nullptr) SDL_DestroyRenderer(band.renderer);
         if (band.view != nullptr) SDL_FreeSurface(band.view);
     }
@@ -324,7 +761,7 @@ void SdlGraphicsDevice::SetParallelBands(int bands) {
         // A view into the shared surface: each band's renderer writes only
         // its own rows.
         band.view = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<std::uint8_t*>(surface_->pixels) + y0 * surface_->pitch,
-                                                       surface_->w, rows, 32, surface_->pitch, SDL_PIXELFORMAT_ARGB8888);
+                                                       surface_->w, rows, 32, surface_->pitch, TargetFormat);
         band.renderer = band.view ? SDL_CreateSoftwareRenderer(band.view) : nullptr;
         if (band.renderer == nullptr) {
             Log::Error(Fmt("Cannot split the offscreen target: {0}", SDL_GetError()));
@@ -332,19 +769,26 @@ void SdlGraphicsDevice::SetParallelBands(int bands) {
             FreeBands();
             return;
         }
+        // Each band keeps the pictures of its own rows: the budget is shared.
+        band.stretches = new Stretches(MaxStretchBytes / static_cast<std::size_t>(bands));
         bands_.push_back(std::move(band));
     }
 }
 
-void SdlGraphicsDevice::Execute(SDL_Renderer* renderer, Cache& cache, const Command& c, int y0, int rows,
-                                std::vector<SDL_Vertex>& scratch, std::vector<int>& bandIndices) {
+void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::vector<SDL_Vertex>& scratch,
+                                std::vector<int>& bandIndices) {
+    SDL_Renderer* renderer = t.renderer;
+    const int y0 = t.y0;
     switch (c.kind) {
         case Command::Kind::Clip: {
+            t.clip = c.rect;
+            t.clipped = true;
             SDL_Rect r{c.rect.x, c.rect.y - y0, c.rect.w, c.rect.h};
             SDL_RenderSetClipRect(renderer, &r);
             break;
         }
         case Command::Kind::NoClip:
+            t.clipped = false;
             SDL_RenderSetClipRect(renderer, nullptr);
             break;
         case Command::Kind::Clear: {
@@ -362,29 +806,34 @@ void SdlGraphicsDevice::Execute(SDL_Renderer* renderer, Cache& cache, const Comm
             break;
         }
         case Command::Kind::Geometry: {
-            SDL_Texture* t = Resolve(renderer, cache, c.texture.get());
-            if (c.texture && t == nullptr) break;
-            if (t != nullptr) {
-                SDL_SetTextureBlendMode(t, ToSdl(c.blend));
-                SDL_SetTextureScaleMode(t, c.texture->Filter() == FilterMode::Point ? SDL_ScaleModeNearest
-                                                                                     : SDL_ScaleModeLinear);
-            } else {
-                SDL_SetRenderDrawBlendMode(renderer, ToSdl(c.blend));
-            }
             const SDL_Vertex* source = recordedVertices_.data() + c.firstVertex;
             scratch.assign(source, source + c.vertexCount);
             if (y0 != 0)
                 for (auto& v : scratch) v.position.y -= static_cast<float>(y0);
+            const int* indices = c.indexCount > 0 ? recordedIndices_.data() + c.firstIndex : nullptr;
+            // Quads are placed by their back-buffer corners, so a band draws
+            // its rows of them exactly as one thread would.
+            if (DrawDirect(t, c.texture.get(), c.blend, source, static_cast<int>(c.vertexCount), indices,
+                           static_cast<int>(c.indexCount), scratch.data(), rows, bandIndices))
+                break;
+            SDL_Texture* tex = Resolve(renderer, *t.cache, c.texture.get());
+            if (c.texture && tex == nullptr) break;
+            if (tex != nullptr) {
+                SDL_SetTextureBlendMode(tex, ToSdl(c.blend));
+                SDL_SetTextureScaleMode(tex, c.texture->Filter() == FilterMode::Point ? SDL_ScaleModeNearest
+                                                                                       : SDL_ScaleModeLinear);
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer, ToSdl(c.blend));
+            }
             if (c.indexCount == 0 || rows <= 0) {
-                const int* indices = c.indexCount > 0 ? recordedIndices_.data() + c.firstIndex : nullptr;
-                SDL_RenderGeometry(renderer, t, scratch.data(), static_cast<int>(scratch.size()), indices,
+                SDL_RenderGeometry(renderer, tex, scratch.data(), static_cast<int>(scratch.size()), indices,
                                    static_cast<int>(c.indexCount));
                 break;
             }
             // A band draws only the quads (or triangles) that reach into its
             // rows, keeping each quad's six indices together so SDL still
             // sees it as a rectangle.
-            const int* all = recordedIndices_.data() + c.firstIndex;
+            const int* all = indices;
             std::size_t group = c.indexCount % 6 == 0 ? 6 : 3;
             bandIndices.clear();
             for (std::size_t i = 0; i + group <= c.indexCount; i += group) {
@@ -398,7 +847,7 @@ void SdlGraphicsDevice::Execute(SDL_Renderer* renderer, Cache& cache, const Comm
                 bandIndices.insert(bandIndices.end(), all + i, all + i + group);
             }
             if (!bandIndices.empty())
-                SDL_RenderGeometry(renderer, t, scratch.data(), static_cast<int>(scratch.size()), bandIndices.data(),
+                SDL_RenderGeometry(renderer, tex, scratch.data(), static_cast<int>(scratch.size()), bandIndices.data(),
                                    static_cast<int>(bandIndices.size()));
             break;
         }
@@ -409,7 +858,11 @@ void SdlGraphicsDevice::RunBand(Band& band) {
     std::vector<SDL_Vertex> scratch;
     std::vector<int> indices;
     int rows = band.view->h;
-    for (const Command& c : commands_) Execute(band.renderer, band.cache, c, band.y0, rows, scratch, indices);
+    SoftTarget t{band.renderer,  band.view,   &band.cache, band.stretches, band.clip,
+                 band.clipped,   band.y0,     false,       surface_->w,    surface_->h};
+    for (const Command& c : commands_) Execute(t, c, rows, scratch, indices);
+    band.clip = t.clip;
+    band.clipped = t.clipped;
     SDL_RenderFlush(band.renderer);
 }
 
@@ -422,13 +875,19 @@ void SdlGraphicsDevice::FlushRecorded() {
         // Render targets live on the main renderer only: draw this frame there.
         std::vector<SDL_Vertex> scratch;
         std::vector<int> indices;
-        for (const Command& c : commands_) Execute(renderer_, cache_, c, 0, 0, scratch, indices);
+        SoftTarget t{renderer_, surface_, &cache_, stretches_, {}, false, 0, true, surface_->w, surface_->h};
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        for (const Command& c : commands_) Execute(t, c, 0, scratch, indices);
         SDL_RenderFlush(renderer_);
     } else {
         // Uploads happen here, on one thread; the bands then only draw.
-        for (Band& band : bands_)
-            for (const Command& c : commands_)
-                if (c.texture) Resolve(band.renderer, band.cache, c.texture.get());
+        for (Band& band : bands_) {
+            for (const Command& c : commands_) {
+                if (!c.texture) continue;
+                if (c.allBlitted) Refresh(band.cache, c.texture.get());
+                else Resolve(band.renderer, band.cache, c.texture.get());
+            }
+        }
         std::vector<std::thread> workers;
         workers.reserve(bands_.size());
         for (std::size_t i = 1; i < bands_.size(); ++i) workers.emplace_back([this, i] { RunBand(bands_[i]); });

@@ -110,17 +110,37 @@ public:
 private:
     SdlGraphicsDevice() = default;
     struct Uploaded {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // made when SDL itself has to draw with it
+        SDL_Surface* pixels = nullptr;   // offscreen: the pixels in the target's format, for direct blits
+        SDL_Surface* scalingView = nullptr;  // the same pixels, for SDL's scaling blits (which mark the surface)
+        bool textureStale = false;       // the pixels changed since the SDL texture was filled
         std::uint64_t version = 0;
         std::weak_ptr<const Texture> source;
         int width = 0, height = 0;
     };
     using Cache = std::unordered_map<std::uint64_t, Uploaded>;
+    // Scaled and mirrored copies of sprite pictures for direct blits.
+    struct Stretches;
+    // A software surface that axis-aligned quads are blitted into directly.
+    struct SoftTarget {
+        SDL_Renderer* renderer = nullptr;
+        SDL_Surface* surface = nullptr;
+        Cache* cache = nullptr;
+        Stretches* stretches = nullptr;
+        PixelRect clip;        // in back-buffer pixels
+        bool clipped = false;
+        int y0 = 0;            // back-buffer row of the surface's first row
+        bool mayCreateTextures = true;  // false on band threads: their SDL textures are made beforehand
+        int fullWidth = 0, fullHeight = 0;  // the back buffer's size
+    };
     struct Band {
         SDL_Surface* view = nullptr;
         SDL_Renderer* renderer = nullptr;
         int y0 = 0;
         Cache cache;
+        Stretches* stretches = nullptr;
+        PixelRect clip;
+        bool clipped = false;
     };
     struct Command {
         enum class Kind { Clip, NoClip, Clear, Fill, Geometry } kind = Kind::Geometry;
@@ -129,22 +149,34 @@ private:
         PixelRect rect;
         Color color;
         std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        bool allBlitted = false;  // every quad is blitted directly: the bands need no SDL texture
     };
     SDL_Texture* Resolve(const Texture* texture);
     SDL_Texture* Resolve(SDL_Renderer* renderer, Cache& cache, const Texture* texture);
+    Uploaded* Refresh(Cache& cache, const Texture* texture);
+    bool DrawDirect(const SoftTarget& target, const Texture* texture, BlendMode blend, const SDL_Vertex* vertices,
+                    int vertexCount, const int* indices, int indexCount, const SDL_Vertex* sdlVertices, int rows,
+                    std::vector<int>& pending);
     void DropReleasedTextures();
     static void DropReleased(Cache& cache);
+    static void FreeCache(Cache& cache);
+    static void FreeEntry(Uploaded& entry);
+    static void FreePixels(Uploaded& entry);
     bool Recording() const { return !bands_.empty() && !target_; }
     void FlushRecorded();
     void RunBand(Band& band);
-    void Execute(SDL_Renderer* renderer, Cache& cache, const Command& c, int y0, int rows,
-                 std::vector<SDL_Vertex>& scratch, std::vector<int>& bandIndices);
+    void Execute(SoftTarget& target, const Command& c, int rows, std::vector<SDL_Vertex>& scratch,
+                 std::vector<int>& bandIndices);
     void FreeBands();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Window* window_ = nullptr;
     Cache cache_;
+    Stretches* stretches_ = nullptr;
+    PixelRect clip_;
+    bool clipped_ = false;
+    std::vector<int> pending_;
     std::vector<Band> bands_;
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> recordedVertices_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -19,7 +20,37 @@ struct Visible {
     float depth;
     long registration;
     const Renderer* renderer;
+
+    bool operator==(const Visible&) const = default;
 };
+
+bool DrawsBefore(const Visible& a, const Visible& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;  // farther first
+    return a.registration < b.registration;
+}
+
+// A camera's last draw order. The order follows from the visible renderers
+// and their keys alone (registrations are unique), so while those stay the
+// same - nothing moved in depth, nothing appeared or changed order - the
+// frame reuses it instead of sorting thousands of sprites again.
+struct SortedFrame {
+    std::vector<Visible> input;
+    std::vector<Visible> sorted;
+};
+
+const std::vector<Visible>& Sorted(const Camera& camera, const std::vector<Visible>& visible) {
+    static thread_local std::unordered_map<const Camera*, SortedFrame> frames;
+    if (frames.size() > 16 && frames.find(&camera) == frames.end()) frames.clear();  // cameras come and go
+    SortedFrame& frame = frames[&camera];
+    if (frame.input != visible) {
+        frame.input = visible;
+        frame.sorted = visible;
+        std::sort(frame.sorted.begin(), frame.sorted.end(), DrawsBefore);
+    }
+    return frame.sorted;
+}
 
 }  // namespace
 
@@ -75,15 +106,9 @@ RenderStats RenderSystem::Render(const Camera& camera, GraphicsDevice& device) {
         visible.push_back({renderer->SortingLayerValue(), renderer->SortingOrder(), depth, renderer->Registration(),
                            renderer});
     }
-    std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.depth != b.depth) return a.depth > b.depth;  // farther first
-        return a.registration < b.registration;
-    });
     {
         DrawList list(device, projection);
-        for (const Visible& v : visible) v.renderer->Draw(list);
+        for (const Visible& v : Sorted(camera, visible)) v.renderer->Draw(list);
     }
     stats.renderersDrawn = static_cast<int>(visible.size());
     device.SetClip(nullptr);
