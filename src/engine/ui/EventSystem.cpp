@@ -61,14 +61,11 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     Canvas* canvas = go ? go->GetComponent<Canvas>() : nullptr;
     if (!canvas || !canvas->IsActive() || canvas->DrawingCanvas() != canvas) return;
     const bool overlay = canvas->RootCanvas()->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
+    Camera* camera = EventCamera();
+    if (!overlay && !camera) return;
     static thread_local std::vector<CanvasItem> items;
     CanvasWalker::Collect(*canvas, items);
     int layer = SortingLayers::ValueOf(canvas->RootCanvas()->SortingLayerName());
-    Camera* camera = nullptr;
-    if (!overlay) {
-        camera = canvas->RootCanvas()->WorldCamera() ? canvas->RootCanvas()->WorldCamera() : Camera::Main();
-        if (!camera) return;
-    }
     for (std::size_t i = items.size(); i-- > 0;) {
         const CanvasItem& item = items[i];
         Graphic* g = item.graphic;
@@ -98,10 +95,24 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
     }
 }
 
-void Physics2DRaycaster::Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) {
+Camera* GraphicRaycaster::EventCamera() const {
     GameObject* go = GetGameObject();
-    Camera* camera = go ? go->GetComponent<Camera>() : nullptr;
+    Canvas* canvas = go ? go->GetComponent<Canvas>() : nullptr;
+    if (!canvas || canvas->RootCanvas()->GetRenderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
+    Camera* camera = canvas->RootCanvas()->WorldCamera();
+    return camera ? camera : Camera::Main();
+}
+
+Camera* Physics2DRaycaster::EventCamera() const {
+    GameObject* go = GetGameObject();
+    return go ? go->GetComponent<Camera>() : nullptr;
+}
+
+void Physics2DRaycaster::Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) {
+    Camera* camera = EventCamera();
     if (!camera || !camera->IsActiveAndEnabled()) return;
+    // A camera drawing into part of the screen sees nothing outside it.
+    if (!camera->PixelRect().Contains(data.position)) return;
     Ray ray = camera->ScreenPointToRay(data.position);
     for (const RaycastHit2D& hit : Physics2D::GetRayIntersectionAll(ray, 1e30f, eventMask_ & camera->CullingMask())) {
         RaycastResult r;
@@ -147,6 +158,12 @@ void EventSystem::Update() {
 bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b) {
     // Screen-space UI lies over everything; between canvases the higher order wins.
     if (a.overlay != b.overlay) return a.overlay;
+    // What a later-drawn camera shows lies over what an earlier one shows.
+    if (a.module != b.module && a.module && b.module) {
+        Camera* ca = a.module->EventCamera();
+        Camera* cb = b.module->EventCamera();
+        if (ca && cb && ca != cb && ca->Depth() != cb->Depth()) return ca->Depth() > cb->Depth();
+    }
     if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
     if (a.module == b.module && a.depth != b.depth) return a.depth > b.depth;
@@ -192,9 +209,14 @@ PointerEventData* PointerInputModule::GetPointerData(int pointerId, bool create)
     auto it = pointers_.find(pointerId);
     if (it != pointers_.end()) return it->second.get();
     if (!create) return nullptr;
-    auto data = std::make_unique<PointerEventData>();
+    auto data = std::make_shared<PointerEventData>(GetEventSystem());
     data->pointerId = pointerId;
     return pointers_.emplace(pointerId, std::move(data)).first->second.get();
+}
+
+std::shared_ptr<PointerEventData> PointerInputModule::SharePointerData(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() ? it->second : nullptr;
 }
 
 void PointerInputModule::RemovePointerData(int pointerId) { pointers_.erase(pointerId); }

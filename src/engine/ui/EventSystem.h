@@ -8,6 +8,11 @@
 // drag goes to another object than the press (a scroll view above a button),
 // the press is released and will not click. Anything under UI is blocked by
 // it: the world only receives what no UI graphic caught.
+//
+// Gesture modules (the island's pinch) derive from PointerInputModule: they
+// run its Process, then read the shared pointer records, and may keep a
+// dragging record after the module has let go of it.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -46,12 +51,16 @@ struct RaycastResult {
 
 class BaseEventData {
 public:
+    explicit BaseEventData(EventSystem* eventSystem = nullptr) : eventSystem_(eventSystem) {}
     virtual ~BaseEventData() = default;
     bool Used() const { return used_; }
     void Use() { used_ = true; }
     void Reset() { used_ = false; }
+    // The event system the record was made for; null for a record made by hand.
+    EventSystem* GetEventSystem() const { return eventSystem_; }
 
 private:
+    EventSystem* eventSystem_;
     bool used_ = false;
 };
 
@@ -59,6 +68,8 @@ enum class PointerButton { Left = 0, Right = 1, Middle = 2 };
 
 class PointerEventData : public BaseEventData {
 public:
+    using BaseEventData::BaseEventData;
+
     int pointerId = 0;
     Vector2 position;
     Vector2 delta;
@@ -146,19 +157,20 @@ public:
 // Delivery of events to handlers on objects.
 class ExecuteEvents {
 public:
+    // A delivery function for handlers whose operation takes a record of its
+    // own kind: it casts `data` and calls the operation.
+    template <typename T>
+    using EventFunction = void (*)(T& handler, BaseEventData& data);
+
     // Calls `fn` on every active component of `target` that implements T;
     // true when there was one.
     template <typename T, typename Data>
     static bool Execute(GameObject* target, Data& data, void (T::*fn)(Data&)) {
-        if (!target) return false;
-        bool any = false;
-        for (T* handler : target->GetComponents<T>()) {
-            auto* c = dynamic_cast<Component*>(handler);
-            if (c && !c->IsActiveAndEnabled()) continue;
-            (handler->*fn)(data);
-            any = true;
-        }
-        return any;
+        return ForEachHandler<T>(target, [&](T& handler) { (handler.*fn)(data); });
+    }
+    template <typename T>
+    static bool Execute(GameObject* target, BaseEventData& data, EventFunction<T> fn) {
+        return ForEachHandler<T>(target, [&](T& handler) { fn(handler, data); });
     }
     template <typename T>
     static bool CanHandleEvent(const GameObject* go) {
@@ -183,6 +195,26 @@ public:
         if (handler) Execute<T>(handler, data, fn);
         return handler;
     }
+    template <typename T>
+    static GameObject* ExecuteHierarchy(GameObject* root, BaseEventData& data, EventFunction<T> fn) {
+        GameObject* handler = GetEventHandler<T>(root);
+        if (handler) Execute<T>(handler, data, fn);
+        return handler;
+    }
+
+private:
+    template <typename T, typename F>
+    static bool ForEachHandler(GameObject* target, F&& call) {
+        if (!target) return false;
+        bool any = false;
+        for (T* handler : target->GetComponents<T>()) {
+            auto* c = dynamic_cast<Component*>(handler);
+            if (c && !c->IsActiveAndEnabled()) continue;
+            call(*handler);
+            any = true;
+        }
+        return any;
+    }
 };
 
 // Finds what lies under a pointer.
@@ -190,6 +222,8 @@ class BaseRaycaster : public UIBehaviour {
 public:
     ~BaseRaycaster() override;
     virtual void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) = 0;
+    // The camera the hits are seen through; null for screen-space UI.
+    virtual Camera* EventCamera() const { return nullptr; }
     static const std::vector<BaseRaycaster*>& All();
 
 protected:
@@ -202,14 +236,18 @@ protected:
 class GraphicRaycaster final : public BaseRaycaster {
 public:
     void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) override;
+    Camera* EventCamera() const override;
 };
 
-// Hits 2D colliders through the camera on the same object.
+// Hits 2D colliders through the camera on the same object, inside that
+// camera's viewport. The event mask (object layers) is narrowed further by
+// the camera's culling mask: what the camera does not draw cannot be hit.
 class Physics2DRaycaster final : public BaseRaycaster {
 public:
     std::uint32_t EventMask() const { return eventMask_; }
     void SetEventMask(std::uint32_t mask) { eventMask_ = mask; }
     void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) override;
+    Camera* EventCamera() const override;
 
 private:
     std::uint32_t eventMask_ = 0xFFFFFFFFu;
@@ -223,11 +261,14 @@ public:
 };
 
 // The standard module: touches (the mouse as finger 0 on the desktop) and
-// mouse hover and wheel, from Korv::Input.
+// mouse hover and wheel, from Korv::Input. A touch's record has the touch's
+// finger id as its pointer id; it is made when the touch goes down and
+// dropped once its release has been processed.
 class PointerInputModule : public BaseInputModule {
 public:
     static constexpr int MousePointerId = -1;
 
+    // Subclasses adding gestures run this first, then read the records.
     void Process() override;
 
     // One step of one pointer: press, move (with drag) and release. The
@@ -237,8 +278,12 @@ public:
 
     // The record of a pointer; null when there is none and `create` is false.
     PointerEventData* GetPointerData(int pointerId, bool create = false);
+    // The same record with shared ownership (null when there is none): a
+    // gesture that keeps it can still read it after the pointer is released
+    // and the module has dropped it.
+    std::shared_ptr<PointerEventData> SharePointerData(int pointerId) const;
     void RemovePointerData(int pointerId);
-    const std::map<int, std::unique_ptr<PointerEventData>>& PointerData() const { return pointers_; }
+    const std::map<int, std::shared_ptr<PointerEventData>>& PointerData() const { return pointers_; }
     // Whether the pointer is over any object (UI or world) that a raycaster hit.
     bool IsPointerOverGameObject(int pointerId) const;
 
@@ -250,10 +295,12 @@ protected:
     void RaycastFor(PointerEventData& data);
 
 private:
-    std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+    std::map<int, std::shared_ptr<PointerEventData>> pointers_;
 };
 
-class EventSystem final : public UIBehaviour {
+// Open to subclasses that adjust its settings when they wake (a drag
+// threshold that follows the screen's density, for instance).
+class EventSystem : public UIBehaviour {
 public:
     static constexpr int DefaultPixelDragThreshold = 10;
 
@@ -266,7 +313,9 @@ public:
     void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels < 0 ? 0 : pixels; }
 
     BaseInputModule* CurrentInputModule() const;
-    // Every hit under the pointer, topmost first.
+    // Every hit under the pointer, topmost first: screen-space UI, then, for
+    // raycasters of different cameras, the camera drawn later; then sorting
+    // layer, sorting order, drawing position in a canvas and distance.
     void RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const;
     static bool RaycastComparer(const RaycastResult& a, const RaycastResult& b);
 

@@ -1,100 +1,156 @@
 // Scripted touches and mouse through the input layer and the event system:
 // taps, drags past the drag threshold, long presses, two-finger and wheel
-// pinches, the back key, and picking the front-most collider.
+// pinches, the back key, picking the front-most collider on the mask, and a
+// gesture module built on the standard one that keeps its dragging records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/input/Collider2D.h"
-#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/ui/EventSystem.h"
+#include "support/ui/PointerRecorder.h"
+#include "support/ui/UITestSupport.h"
 
 namespace Korv {
 namespace {
 
-// Writes every pointer event it gets into a shared journal.
-class PointerRecorder : public Component,
-                        public IPointerDownHandler,
-                        public IPointerUpHandler,
-                        public IPointerClickHandler,
-                        public IBeginDragHandler,
-                        public IDragHandler,
-                        public IEndDragHandler {
-public:
-    PointerRecorder(std::vector<std::string>* journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
-    void OnPointerDown(PointerEventData& e) override { Note("down", e); pressData = &e; }
-    void OnPointerUp(PointerEventData& e) override { Note("up", e); pressData = nullptr; }
-    void OnPointerClick(PointerEventData& e) override { Note("click", e); }
-    void OnBeginDrag(PointerEventData& e) override { Note("begindrag", e); }
-    void OnDrag(PointerEventData& e) override { Note("drag", e); lastDrag = e.position; }
-    void OnEndDrag(PointerEventData& e) override { Note("enddrag", e); }
+using Testing::PointerRecorder;
 
-    // A long press as the grid views time it: held 0.35 s without dragging.
+// Counts long presses as the grid views time them: held 0.35 s without
+// dragging, on the engine's clock.
+class LongPressRecorder : public PointerRecorder {
+public:
+    using PointerRecorder::PointerRecorder;
     int longPresses = 0;
-    PointerEventData* pressData = nullptr;
-    bool longPressFired = false;
-    Vector2 lastDrag;
-    Vector3 lastHit;
 
 protected:
     void Update() override {
-        if (pressData == nullptr) {
-            longPressFired = false;
+        if (pressed == nullptr) {
+            fired_ = false;
             return;
         }
-        if (!longPressFired && !pressData->dragging &&
-            Time::UnscaledTimeSinceStart() - pressData->clickTime >= 0.35 - 1e-9) {
-            longPressFired = true;
+        if (!fired_ && !pressed->dragging && Time::UnscaledTimeSinceStart() - pressed->clickTime >= 0.35 - 1e-9) {
+            fired_ = true;
             ++longPresses;
         }
     }
 
 private:
-    void Note(const char* what, PointerEventData& e) {
-        journal_->push_back(tag_ + "." + what + "#" + std::to_string(e.pointerId));
-        lastHit = e.pointerCurrentRaycast.worldPosition;
-    }
-    std::vector<std::string>* journal_;
-    std::string tag_;
+    bool fired_ = false;
 };
 
-class PointerInputTest : public ::testing::Test {
+// A gesture built on the standard module the way the island's pinch is: a
+// touch that starts on something without a drag handler drags the gesture
+// receiver above it; the gesture follows the dragging records, keeps them
+// after the module drops them, and delivers its own record through delivery
+// functions.
+class GestureEventData : public UI::BaseEventData {
+public:
+    using BaseEventData::BaseEventData;
+    std::vector<Vector2> liftedAt;
+};
+class IBeginGestureHandler : public virtual UI::IEventSystemHandler {
+public:
+    virtual void OnBeginGesture(GestureEventData& data) = 0;
+};
+class IEndGestureHandler : public virtual UI::IEventSystemHandler {
+public:
+    virtual void OnEndGesture(GestureEventData& data) = 0;
+};
+
+class GestureModule : public UI::PointerInputModule {
+public:
+    static void Execute(IBeginGestureHandler& handler, UI::BaseEventData& data) {
+        handler.OnBeginGesture(dynamic_cast<GestureEventData&>(data));
+    }
+    static void Execute(IEndGestureHandler& handler, UI::BaseEventData& data) {
+        handler.OnEndGesture(dynamic_cast<GestureEventData&>(data));
+    }
+
+    void Process() override {
+        PointerInputModule::Process();
+        for (const Touch& t : Input::Touches()) {
+            std::shared_ptr<UI::PointerEventData> record = SharePointerData(t.fingerId);
+            if (record && t.phase == TouchPhase::Began && record->PointerDrag() == nullptr)
+                record->SetPointerDrag(
+                    UI::ExecuteEvents::GetEventHandler<IBeginGestureHandler>(record->pointerCurrentRaycast.Object()));
+            if (record && record->dragging && !dragging_.contains(t.fingerId)) {
+                dragging_[t.fingerId] = record;
+                record->eligibleForClick = false;
+                if (dragging_.size() == 1) {
+                    data_ = GestureEventData(GetEventSystem());
+                    target_ = record->pointerPressRaycast.Object();
+                    UI::ExecuteEvents::ExecuteHierarchy<IBeginGestureHandler>(target_.Get(), data_,
+                                                                              &GestureModule::Execute);
+                }
+            } else if (!record && dragging_.contains(t.fingerId)) {
+                data_.liftedAt.push_back(dragging_[t.fingerId]->position);
+                dragging_.erase(t.fingerId);
+                if (dragging_.empty())
+                    UI::ExecuteEvents::ExecuteHierarchy<IEndGestureHandler>(target_.Get(), data_,
+                                                                            &GestureModule::Execute);
+            }
+        }
+    }
+
+private:
+    std::map<int, std::shared_ptr<UI::PointerEventData>> dragging_;
+    GestureEventData data_;
+    WeakRef<GameObject> target_;
+};
+
+class GestureReceiver : public UI::UIBehaviour, public IBeginGestureHandler, public IEndGestureHandler {
+public:
+    void OnBeginGesture(GestureEventData&) override { ++begins; }
+    void OnEndGesture(GestureEventData& data) override {
+        ++ends;
+        liftedAt = data.liftedAt;
+        system = data.GetEventSystem();
+    }
+    int begins = 0, ends = 0;
+    std::vector<Vector2> liftedAt;
+    UI::EventSystem* system = nullptr;
+};
+
+// A denser screen's event system: a larger threshold, set when it wakes.
+class DenseScreenEventSystem : public UI::EventSystem {
 protected:
-    PointerInputTest() : engine(std::make_unique<Engine>()) {
-        Input::Reset();
-        Input::Attach(*engine);
-        SortingLayers::Define({"Default", "Buildings"});
+    void Awake() override {
+        EventSystem::Awake();
+        SetPixelDragThreshold(15);
+    }
+};
+
+class PointerInputTest : public Testing::UITest {
+protected:
+    PointerInputTest() {
         Screen::SetSize(400, 300);
-        GameObject* systemObject = GameObject::Create("EventSystem");
-        eventSystem = systemObject->AddComponent<EventSystem>();
-        systemObject->AddComponent<StandaloneInputModule>();
+        SortingLayers::Define({"Default", "Buildings"});
+        eventSystem = MakeEventSystem()->GetComponent<UI::EventSystem>();
         eventSystem->SetPixelDragThreshold(10);
         GameObject* cameraObject = GameObject::Create("Camera");
         cameraObject->SetLocalPosition({0, 0, -10});
-        auto* camera = cameraObject->AddComponent<Camera>();
+        camera = cameraObject->AddComponent<Camera>();
         camera->SetOrthographicSize(150);  // one world unit per pixel
-        raycaster = cameraObject->AddComponent<Physics2DRaycaster>();
+        raycaster = cameraObject->AddComponent<UI::Physics2DRaycaster>();
     }
-    ~PointerInputTest() override {
-        Input::Detach();
-        Input::Reset();
-        engine.reset();
-        SortingLayers::Define({});
-    }
+    ~PointerInputTest() override { SortingLayers::Define({}); }
 
     // A square collider of `size` pixels centred at a screen point, with a
     // sprite renderer giving it a draw order.
-    PointerRecorder* AddTarget(const std::string& tag, Vector2 screen, float size, int order = 0, int layer = 0) {
+    LongPressRecorder* AddTarget(const std::string& tag, Vector2 screen, float size, int order = 0, int layer = 0) {
         GameObject* object = GameObject::Create(tag);
         object->SetLocalPosition({screen.x - 200, screen.y - 150, 0});
         auto* box = object->AddComponent<BoxCollider2D>();
@@ -103,12 +159,10 @@ protected:
         auto* renderer = object->AddComponent<SpriteRenderer>();
         renderer->SetSortingLayerName("Buildings");
         renderer->SetSortingOrder(order);
-        return object->AddComponent<PointerRecorder>(&journal, tag);
+        return object->AddComponent<LongPressRecorder>(&journal,
+                                                       PointerRecorder::Style{.hover = false, .pointerIds = true});
     }
 
-    void Frames(int n, double dt = 1.0 / 60.0) {
-        for (int i = 0; i < n; ++i) engine->Advance(dt);
-    }
     void Play(const InputScript& script) { Input::Play(std::make_shared<InputScript>(script)); }
     std::vector<std::string> Take() {
         auto out = journal;
@@ -116,10 +170,9 @@ protected:
         return out;
     }
 
-    std::vector<std::string> journal;
-    std::unique_ptr<Engine> engine;
-    EventSystem* eventSystem = nullptr;
-    Physics2DRaycaster* raycaster = nullptr;
+    UI::EventSystem* eventSystem = nullptr;
+    Camera* camera = nullptr;
+    UI::Physics2DRaycaster* raycaster = nullptr;
 };
 
 using Journal = std::vector<std::string>;
@@ -155,13 +208,13 @@ TEST_F(PointerInputTest, DragStartsOnlyPastTheThreshold) {
     Frames(1);
     EXPECT_EQ(Take(), (Journal{"house.down#0"}));
     Frames(1);  // 10 pixels: reaches the threshold
-    EXPECT_EQ(Take(), (Journal{"house.begindrag#0", "house.drag#0"}));
+    EXPECT_EQ(Take(), (Journal{"house.begin#0", "house.drag#0"}));
     Frames(2);
     EXPECT_EQ(house->lastDrag, Vector2(100, 130));
     Frames(1);
     // Press and drag on one object: the standard module still clicks; gesture
     // modules that want otherwise clear the record's click eligibility.
-    EXPECT_EQ(Take(), (Journal{"house.drag#0", "house.drag#0", "house.up#0", "house.click#0", "house.enddrag#0"}));
+    EXPECT_EQ(Take(), (Journal{"house.drag#0", "house.drag#0", "house.up#0", "house.click#0", "house.end#0"}));
 
     // A denser screen's larger threshold: 12 pixels is no drag at 15.
     eventSystem->SetPixelDragThreshold(15);
@@ -202,13 +255,8 @@ TEST_F(PointerInputTest, TwoFingerPinchDragsBothPointers) {
     EXPECT_FLOAT_EQ(Vector2::Distance(a, b), 200);
     Frames(1);
     Journal j = Take();
-    int begins = 0, ends = 0;
-    for (const auto& e : j) {
-        begins += e.find("begindrag") != std::string::npos;
-        ends += e.find("enddrag") != std::string::npos;
-    }
-    EXPECT_EQ(begins, 2);
-    EXPECT_EQ(ends, 2);
+    for (const char* e : {"ground.begin#0", "ground.begin#1", "ground.end#0", "ground.end#1"})
+        EXPECT_EQ(std::count(j.begin(), j.end(), e), 1) << e;
 }
 
 TEST_F(PointerInputTest, WheelBecomesAPinchAroundTheCursor) {
@@ -235,8 +283,8 @@ TEST_F(PointerInputTest, WheelBecomesAPinchAroundTheCursor) {
     Frames(1);
     EXPECT_EQ(Input::TouchCount(), 0);
     Journal j = Take();
-    EXPECT_EQ(std::count(j.begin(), j.end(), "ground.begindrag#0"), 1);
-    EXPECT_EQ(std::count(j.begin(), j.end(), "ground.begindrag#1"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "ground.begin#0"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "ground.begin#1"), 1);
 
     // Scrolling towards the player zooms out; switched off it only scrolls.
     Input::Queue(InputEvent::Wheel({220, 140}, -2));
@@ -318,6 +366,69 @@ TEST_F(PointerInputTest, EscapeIsTheBackKeyForOneFrame) {
     EXPECT_FALSE(Input::BackButtonPressed());
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
     EXPECT_TRUE(Input::ScriptFinished());
+}
+
+TEST_F(PointerInputTest, RaycasterSeesItsViewportAndLaterCamerasLieOver) {
+    // Drawn into the left half, the camera centres on (0, 0) at pixel
+    // (100, 150); pixel (300, 150) lies 200 units right of it, outside.
+    camera->SetRect({0, 0, 0.5f, 1});
+    AddTarget("left", {200, 150}, 60);   // world (0, 0)
+    AddTarget("right", {400, 150}, 60);  // world (200, 0)
+    Play(InputScript().Tap(0, {100, 150}).Tap(3, {300, 150}));
+    Frames(6);
+    EXPECT_EQ(Take(), (Journal{"left.down#0", "left.up#0", "left.click#0"}));
+    camera->SetRect({0, 0, 1, 1});
+
+    // A second camera drawn after the first shows only layer 3; what it
+    // shows covers what the first shows, whatever their sorting orders.
+    AddTarget("back", {200, 250}, 60, 20, 0);
+    AddTarget("over", {200, 250}, 60, 0, 3);
+    camera->SetCullingMask(1u << 0);
+    GameObject* overlayObject = GameObject::Create("OverlayCamera");
+    overlayObject->SetLocalPosition({0, 0, -10});
+    auto* overlay = overlayObject->AddComponent<Camera>();
+    overlay->SetOrthographicSize(150);
+    overlay->SetDepth(1);
+    overlay->SetCullingMask(1u << 3);
+    overlayObject->AddComponent<UI::Physics2DRaycaster>();
+    Play(InputScript().Tap(0, {200, 250}));
+    Frames(3);
+    EXPECT_EQ(Take(), (Journal{"over.down#0", "over.up#0", "over.click#0"}));
+    overlay->SetDepth(-1);
+    Play(InputScript().Tap(0, {200, 250}));
+    Frames(3);
+    EXPECT_EQ(Take(), (Journal{"back.down#0", "back.up#0", "back.click#0"}));
+}
+
+TEST_F(PointerInputTest, GestureModuleTakesOverDragsAndKeepsReleasedRecords) {
+    eventSystem->GetGameObject()->SetActive(false);
+    GameObject* systemObject = GameObject::Create("GestureEventSystem");
+    auto* dense = systemObject->AddComponent<DenseScreenEventSystem>();
+    systemObject->AddComponent<GestureModule>();
+    ASSERT_EQ(UI::EventSystem::Current(), dense);
+    EXPECT_EQ(dense->PixelDragThreshold(), 15);
+
+    // The receiver sits above the ground it receives for; the ground
+    // itself handles no drag.
+    GameObject* island = GameObject::Create("island");
+    auto* receiver = island->AddComponent<GestureReceiver>();
+    GameObject* ground = GameObject::Create("ground", island);
+    ground->AddComponent<BoxCollider2D>()->SetSize({400, 300});
+
+    // 12 pixels stays below the dense threshold: no gesture.
+    Play(InputScript().Drag(0, {200, 150}, {212, 150}, 2));
+    Frames(5);
+    EXPECT_EQ(receiver->begins, 0);
+
+    // Two fingers spreading from 100 to 200 pixels: one gesture, begun by
+    // the first finger to drag, ended when the last lifts, with each
+    // finger's last position read from the record the module had dropped.
+    Play(InputScript().Pinch(0, {200, 150}, 100, 200, 4));
+    Frames(7);
+    EXPECT_EQ(receiver->begins, 1);
+    EXPECT_EQ(receiver->ends, 1);
+    EXPECT_EQ(receiver->liftedAt, (std::vector<Vector2>{{100, 150}, {300, 150}}));
+    EXPECT_EQ(receiver->system, dense);
 }
 
 }  // namespace

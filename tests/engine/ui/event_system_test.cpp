@@ -9,38 +9,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "support/ui/PointerRecorder.h"
 #include "support/ui/UITestSupport.h"
 
 namespace Korv::UI {
 namespace {
 
+using Testing::PointerRecorder;
 using Testing::UITest;
-
-// Records the events an object receives.
-class Recorder : public UIBehaviour,
-                 public IPointerEnterHandler,
-                 public IPointerExitHandler,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler {
-public:
-    explicit Recorder(std::vector<std::string>* log) : log_(log) {}
-    void OnPointerEnter(PointerEventData&) override { Note("enter"); }
-    void OnPointerExit(PointerEventData&) override { Note("exit"); }
-    void OnPointerDown(PointerEventData&) override { Note("down"); }
-    void OnPointerUp(PointerEventData&) override { Note("up"); }
-    void OnPointerClick(PointerEventData&) override { Note("click"); }
-    void OnBeginDrag(PointerEventData&) override { Note("begin"); }
-    void OnDrag(PointerEventData&) override { Note("drag"); }
-    void OnEndDrag(PointerEventData&) override { Note("end"); }
-
-private:
-    void Note(const char* what) { log_->push_back(GetGameObject()->Name() + "." + what); }
-    std::vector<std::string>* log_;
-};
 
 class EventSystemTest : public UITest {
 protected:
@@ -105,10 +81,10 @@ TEST_F(EventSystemTest, TopmostFirstAcrossSiblingsAndCanvases) {
     std::vector<std::string> log;
     RectTransform* under = Box(canvas, "under", {200, 200});
     under->GetGameObject()->AddComponent<Image>();
-    under->GetGameObject()->AddComponent<Recorder>(&log);
+    under->GetGameObject()->AddComponent<PointerRecorder>(&log);
     RectTransform* over = Box(canvas, "over", {200, 200});
     over->GetGameObject()->AddComponent<Image>();
-    over->GetGameObject()->AddComponent<Recorder>(&log);
+    over->GetGameObject()->AddComponent<PointerRecorder>(&log);
 
     Tap({400, 300});
     EXPECT_EQ(log.front(), "over.enter");
@@ -118,7 +94,7 @@ TEST_F(EventSystemTest, TopmostFirstAcrossSiblingsAndCanvases) {
     GameObject* top = MakeCanvas(1, 5, "Top");
     RectTransform* popup = Box(top, "popup", {50, 50});
     popup->GetGameObject()->AddComponent<Image>();
-    popup->GetGameObject()->AddComponent<Recorder>(&log);
+    popup->GetGameObject()->AddComponent<PointerRecorder>(&log);
     Tap({400, 300});
     EXPECT_EQ(log.front(), "popup.enter");
 
@@ -136,7 +112,7 @@ TEST_F(EventSystemTest, TopmostFirstAcrossSiblingsAndCanvases) {
 TEST_F(EventSystemTest, EventsBubbleUpToTheFirstHandler) {
     std::vector<std::string> log;
     RectTransform* parent = Box(canvas, "parent", {200, 200});
-    parent->GetGameObject()->AddComponent<Recorder>(&log);
+    parent->GetGameObject()->AddComponent<PointerRecorder>(&log);
     RectTransform* child = Box(parent->GetGameObject(), "child", {100, 100});
     child->GetGameObject()->AddComponent<Image>();
     Tap({400, 300});
@@ -147,7 +123,7 @@ TEST_F(EventSystemTest, DragThresholdSeparatesTapsFromDrags) {
     std::vector<std::string> log;
     RectTransform* box = Box(canvas, "box", {300, 300});
     box->GetGameObject()->AddComponent<Image>();
-    box->GetGameObject()->AddComponent<Recorder>(&log);
+    box->GetGameObject()->AddComponent<PointerRecorder>(&log);
     EventSystem::Current()->SetPixelDragThreshold(10);
 
     Drag({400, 300}, {405, 303}, 3);  // stays within 10 pixels
@@ -184,7 +160,7 @@ TEST_F(EventSystemTest, UIBlocksTheWorldBeneathIt) {
     GameObject* ground = GameObject::Create("ground");
     ground->AddComponent<BoxCollider2D>()->SetSize({20, 20});
     std::vector<std::string> log;
-    ground->AddComponent<Recorder>(&log);
+    ground->AddComponent<PointerRecorder>(&log);
     RectTransform* button = Box(canvas, "hud", {100, 100}, {-300, 200});
     button->GetGameObject()->AddComponent<Image>();
 
