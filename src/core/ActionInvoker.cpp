@@ -121,7 +121,7 @@ void ActionInvoker::CancelInvoke(Component* component, const Action& action) {
     if (it == table.end()) return;
     Entry entry = it->second;
     table.erase(it);
-    // The Part's host is the one named; the routine runs where it was registered.
+    // The named host is the one asked for; the routine runs where it was registered.
     Component* host = entry.host.Get();
     if (!host) host = component;
     if (host) host->StopRoutine(entry.routine);
