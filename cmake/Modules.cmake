@@ -40,7 +40,7 @@ function(hf_tests NAME)
       HF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HF_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
     target_link_libraries(${exe} PRIVATE hf_${NAME} ${ARG_LIBS} hf_testsupport GTest::gmock_main)
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "HF_SOURCE_DIR=${CMAKE_SOURCE_DIR}" TIMEOUT 120)
+      PROPERTIES ENVIRONMENT "HF_SOURCE_DIR=${CMAKE_SOURCE_DIR};HARBORFELL_SETTINGS=${CMAKE_SOURCE_DIR}/tests/settings.ini" TIMEOUT 120)
   endforeach()
 endfunction()
 

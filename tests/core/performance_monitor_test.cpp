@@ -15,7 +15,6 @@ namespace {
 class PerformanceMonitorTest : public Testing::TrustedClockTest {
 protected:
     PerformanceMonitorTest() {
-        DeploymentSettings::Set(AntiCheatDateTime::HostSetting, "");  // trusted time moves with frames only
         AntiCheatDateTime::UtcNow();
         Frames(1, 0.0);
     }
@@ -33,6 +32,13 @@ protected:
         monitor.CreateFrameRateSample(framesPerSecond, 1.0f);
     }
 
+    // Trusted time moves with frames only. Cleared before the time groups
+    // below start the clock, or a request to the fixture's time server
+    // could answer in the middle of a test and move game time.
+    bool noTimeServer = [] {
+        DeploymentSettings::Set(AntiCheatDateTime::HostSetting, "");
+        return true;
+    }();
     std::unique_ptr<CombinedPropertiesDictionary> emptyBalancing =
         Testing::CombinedFromText("performanceMonitor.x = 0");
     StorageDictionary save;
