@@ -15,6 +15,8 @@
 namespace Korv {
 
 class BuildingProperties;
+class IslandsManager;
+class PopupManager;
 
 class GenericPopupRequest : public PopupRequest {
 public:
@@ -66,6 +68,14 @@ public:
     const PopupAction& CloseAction() const { return _closeAction; }
     const std::shared_ptr<IconSettings>& GetIconSettings() const { return _iconSettings; }
     const std::optional<float>& WindowMaxWidth() const { return _windowMaxWidth; }
+
+    // Tells the player that none of the unlocked islands offers the ground
+    // the building needs; "explore" closes every popup and the island so the
+    // player can look for one on the world map. Both managers must outlive
+    // the request. A null building throws std::invalid_argument.
+    static std::shared_ptr<GenericPopupRequest> UnavailableSurfaceTypePopupRequest(
+        PopupManager& popupManager, IslandsManager& islandsManager,
+        std::shared_ptr<const BuildingProperties> buildingProperties);
 
     // A backend error: title "error", the given key as body and an OK button.
     static std::shared_ptr<GenericPopupRequest> GameSparksErrorPopup(const std::string& errorCodeKey = "social_code_error");
