@@ -49,14 +49,7 @@ RectF Collider2D::Bounds() const {
     local.y += offset_.y;
     Vector2 c[4] = {m.Apply({local.x, local.y}), m.Apply({local.XMax(), local.y}),
                     m.Apply({local.XMax(), local.YMax()}), m.Apply({local.x, local.YMax()})};
-    float minX = c[0].x, maxX = minX, minY = c[0].y, maxY = minY;
-    for (const auto& p : c) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return RectF::Enclosing(c, 4);
 }
 
 bool Collider2D::OverlapPoint(Vector2 world) const {
@@ -88,15 +81,7 @@ bool PolygonCollider2D::ContainsLocal(Vector2 p) const {
 }
 
 RectF PolygonCollider2D::LocalShapeBounds() const {
-    if (points_.empty()) return {};
-    float minX = points_[0].x, maxX = minX, minY = points_[0].y, maxY = minY;
-    for (const auto& p : points_) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return RectF::Enclosing(points_.data(), points_.size());
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, std::uint32_t layerMask) {

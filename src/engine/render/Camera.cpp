@@ -94,14 +94,7 @@ RectF CameraProjection::VisibleWorldRect(float planeZ) const {
             corners[i] = hit.XY();
         }
     }
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return RectF::Enclosing(corners, 4);
 }
 
 // ---- component --------------------------------------------------------------

@@ -35,14 +35,7 @@ long nextRendererRegistration = 0;
 RectF BoundsOf(const Affine2D& m, const RectF& local) {
     Vector2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.XMax(), local.y}),
                           m.Apply({local.XMax(), local.YMax()}), m.Apply({local.x, local.YMax()})};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return RectF::Enclosing(corners, 4);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // A sprite is a rectangle of a texture with a pivot, a size in world units
 // (pixels / pixels per unit) and optional nine-slice borders.
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +22,19 @@ struct RectF {
         return o.x < x + width && o.x + o.width > x && o.y < y + height && o.y + o.height > y;
     }
     friend bool operator==(const RectF&, const RectF&) = default;
+
+    // The smallest rectangle holding every point; empty for no points.
+    static RectF Enclosing(const Vector2* points, std::size_t count) {
+        if (count == 0) return {};
+        float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+        for (std::size_t i = 1; i < count; ++i) {
+            minX = std::min(minX, points[i].x);
+            maxX = std::max(maxX, points[i].x);
+            minY = std::min(minY, points[i].y);
+            maxY = std::max(maxY, points[i].y);
+        }
+        return {minX, minY, maxX - minX, maxY - minY};
+    }
 };
 
 // Nine-slice borders in texture pixels, as an artist sets them on a panel.
