@@ -19,8 +19,7 @@ using Testing::PropertiesText;
 // The trusted clock stands at 2021-06-01 12:00 UTC and moves with frames only.
 class LocalAbTests : public Testing::TrustedClockTest {
 protected:
-    LocalAbTests() {
-        DeploymentSettings::Set(AntiCheatDateTime::HostSetting, "");
+    LocalAbTests() : TrustedClockTest(WithoutTimeServer{}) {
         AntiCheatDateTime::UtcNow();
         Frames(1, 0.0);
     }

@@ -14,7 +14,7 @@ namespace {
 
 class PerformanceMonitorTest : public Testing::TrustedClockTest {
 protected:
-    PerformanceMonitorTest() {
+    PerformanceMonitorTest() : TrustedClockTest(WithoutTimeServer{}) {
         AntiCheatDateTime::UtcNow();
         Frames(1, 0.0);
     }
@@ -32,13 +32,6 @@ protected:
         monitor.CreateFrameRateSample(framesPerSecond, 1.0f);
     }
 
-    // Trusted time moves with frames only. Cleared before the time groups
-    // below start the clock, or a request to the fixture's time server
-    // could answer in the middle of a test and move game time.
-    bool noTimeServer = [] {
-        DeploymentSettings::Set(AntiCheatDateTime::HostSetting, "");
-        return true;
-    }();
     std::unique_ptr<CombinedPropertiesDictionary> emptyBalancing =
         Testing::CombinedFromText("performanceMonitor.x = 0");
     StorageDictionary save;

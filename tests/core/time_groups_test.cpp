@@ -19,8 +19,7 @@ using namespace Korv;
 // The trusted clock moves only with frames here: no time server.
 class TimeGroups : public Korv::Testing::TrustedClockTest {
 protected:
-    TimeGroups() {
-        DeploymentSettings::Set(AntiCheatDateTime::HostSetting, "");
+    TimeGroups() : TrustedClockTest(WithoutTimeServer{}) {
         AntiCheatDateTime::UtcNow();
         Frames(1, 0.0);  // the clock's host starts counting
     }

@@ -87,17 +87,27 @@ private:
 
 class TrustedClockTest : public EngineTest {
 protected:
-    TrustedClockTest()
+    // Fixtures whose trusted clock moves with frames only. The host is cleared
+    // here, before any member of a derived fixture can start the clock, so no
+    // request to the time server can answer in the middle of a test.
+    struct WithoutTimeServer {};
+
+    TrustedClockTest() : TrustedClockTest(true) {}
+    explicit TrustedClockTest(WithoutTimeServer) : TrustedClockTest(false) {}
+
+private:
+    explicit TrustedClockTest(bool useTimeServer)
         : device(DateTime(2021, 6, 1, 12, 0, 0, DateTimeKind::Utc), TimeSpan::FromHours(5)),
           scopedClock(device),
           plugin(std::make_shared<FakeRebootPlugin>()),
           scopedPlugin(plugin) {
-        DeploymentSettings::Override({{AntiCheatDateTime::HostSetting, timeServer.BaseUrl()},
+        DeploymentSettings::Override({{AntiCheatDateTime::HostSetting, useTimeServer ? timeServer.BaseUrl() : ""},
                             {AntiCheatDateTime::AllowInsecureSetting, "true"}});
         AntiCheatDateTime::Reset();
         AntiCheatDateTime::SetStorageProvider([this] { return forever.GetStorageDict(AntiCheatDateTime::StorageKey); });
     }
 
+protected:
     ~TrustedClockTest() override {
         AntiCheatDateTime::Reset();
         AntiCheatDateTime::SetStorageProvider({});
