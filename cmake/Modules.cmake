@@ -12,7 +12,16 @@ function(hf_module NAME)
   if(srcs)
     add_library(hf_${NAME} STATIC ${srcs})
     target_include_directories(hf_${NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_compile_definitions(hf_${NAME} PRIVATE HF_DEFAULT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+    # Only the file that reads it gets the absolute data path, so the other
+    # objects compile identically in every checkout (shared compiler caches).
+    foreach(s IN LISTS srcs)
+      file(READ ${s} body)
+      string(FIND "${body}" "HF_DEFAULT_DATA_DIR" at)
+      if(NOT at EQUAL -1)
+        set_property(SOURCE ${s} TARGET_DIRECTORY hf_${NAME} APPEND PROPERTY
+          COMPILE_DEFINITIONS HF_DEFAULT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+      endif()
+    endforeach()
     target_link_libraries(hf_${NAME} PUBLIC ${deps} ${ARG_LIBS})
     # The modules call one another in cycles (core -> content -> engine -> core);
     # repeat the cycle on the link line often enough to resolve every symbol.
@@ -36,8 +45,12 @@ function(hf_tests NAME)
     set(exe ${NAME}_${base})
     add_executable(${exe} ${t})
     target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    target_compile_definitions(${exe} PRIVATE
-      HF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HF_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+    file(READ ${t} body)
+    string(REGEX MATCH "HF_SOURCE_DIR|HF_DATA_DIR" uses_paths "${body}")
+    if(uses_paths)
+      target_compile_definitions(${exe} PRIVATE
+        HF_SOURCE_DIR="${CMAKE_SOURCE_DIR}" HF_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+    endif()
     target_link_libraries(${exe} PRIVATE hf_${NAME} ${ARG_LIBS} hf_testsupport GTest::gmock_main)
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "HF_SOURCE_DIR=${CMAKE_SOURCE_DIR};HARBORFELL_SETTINGS=${CMAKE_SOURCE_DIR}/tests/settings.ini" TIMEOUT 120)
