@@ -43,9 +43,14 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
-    body->append(data, size * count);
-    return size * count;
+    auto* t = static_cast<WebRequest::Transfer*>(user);
+    const size_t n = size * count;
+    if (t->maxBodyBytes > 0 && t->body->size() + n > t->maxBodyBytes) {
+        t->tooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    t->body->append(data, n);
+    return n;
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
@@ -109,8 +114,13 @@ void HttpClient::Start(WebRequest& request) {
 
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request.responseHeaders_);
+    t->body = &request.body_;
+    t->maxBodyBytes = request.maxResponseBytes_;
+    // An announced size over the limit is refused before any byte arrives.
+    if (request.maxResponseBytes_ > 0)
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes_));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request.body_);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
@@ -179,7 +189,10 @@ void HttpClient::Finish(WebRequest& request, int code) {
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
     request.responseCode_ = status;
     request.downloadedBytes_ = request.body_.size();
-    if (code != CURLE_OK) {
+    if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        request.result_ = Result::ConnectionError;
+        request.error_ = "The answer is larger than " + std::to_string(request.maxResponseBytes_) + " bytes.";
+    } else if (code != CURLE_OK) {
         request.result_ = Result::ConnectionError;
         request.error_ = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(static_cast<CURLcode>(code));
         request.timedOut_ = code == CURLE_OPERATION_TIMEDOUT;

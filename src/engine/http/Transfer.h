@@ -20,6 +20,9 @@ struct WebRequest::Transfer {
     curl_off_t bytesNow = 0;
     bool connected = false;
     bool inMulti = false;
+    std::string* body = nullptr;
+    std::uint64_t maxBodyBytes = 0;  // 0: no limit
+    bool tooLarge = false;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);

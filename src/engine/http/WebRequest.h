@@ -64,6 +64,9 @@ public:
     void SetStallTimeout(double seconds) { stallTimeout_ = seconds; }
     // Seconds the whole request may take (0: no limit).
     void SetTimeout(double seconds) { totalTimeout_ = seconds; }
+    // The largest body accepted; a larger one ends the transfer as a
+    // connection error (0: no limit).
+    void SetMaxResponseBytes(std::uint64_t bytes) { maxResponseBytes_ = bytes; }
 
     // Starts the transfer on the current engine's client (or the given one).
     // A second call does nothing.
@@ -113,6 +116,7 @@ private:
     double connectTimeout_ = 0.0;
     double stallTimeout_ = 0.0;
     double totalTimeout_ = 0.0;
+    std::uint64_t maxResponseBytes_ = 0;
 
     bool sent_ = false;
     bool disposed_ = false;
