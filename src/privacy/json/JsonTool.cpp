@@ -171,14 +171,16 @@ private:
             pendingHigh = 0;
         };
         for (;;) {
-            if (AtEnd()) return false;
+            // Plain runs are copied whole.
+            const std::size_t stop = text_.find_first_of("\"\\", pos_);
+            if (stop == std::string_view::npos) return false;
+            if (stop > pos_) {
+                flushHigh();
+                out.append(text_.data() + pos_, stop - pos_);
+                pos_ = stop;
+            }
             const char c = text_[pos_++];
             if (c == '"') break;
-            if (c != '\\') {
-                flushHigh();
-                out.push_back(c);
-                continue;
-            }
             if (AtEnd()) return false;
             const char escaped = text_[pos_++];
             if (escaped == 'u') {
@@ -231,7 +233,18 @@ private:
             if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E')) break;
             ++pos_;
         }
-        std::string run(text_.substr(start, pos_ - start));
+        const std::string_view word = text_.substr(start, pos_ - start);
+        // The common spelling goes straight to the converter; signs behind
+        // the digits and values beyond the range take the general path.
+        if (word.front() != '+' && word.back() != '+' && word.back() != '-') {
+            double value = 0.0;
+            const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+            if (result.ec == std::errc() && result.ptr == word.data() + word.size()) {
+                out = JsonValue(value);
+                return true;
+            }
+        }
+        std::string run(word);
         const bool leadingSign = run.front() == '+' || run.front() == '-';
         if (!leadingSign && run.size() > 1 && (run.back() == '+' || run.back() == '-')) {
             run.insert(run.begin(), run.back());
