@@ -106,11 +106,15 @@ private:
     Routine CooldownRoutine(DateTime until, std::weak_ptr<int> alive);
     Routine RetryWaitRoutine(DateTime until, std::weak_ptr<int> alive);
 
+    static const StoredFields<RequestableAssets>& Fields();
+
     StorageDictionary _storage;
     RoutineRunner& _routineRunner;
     std::optional<std::unordered_set<std::string>> _availableAssets;
     std::vector<std::shared_ptr<AssetRequest>> _assetRequests;
     OrderedMap<std::string, std::shared_ptr<DownloadedAsset>> _downloadedAssets;
+    // The cache's version as stored; CDNVersion once the cache is swept.
+    std::int32_t _cdnVersion = CDNVersion;
     std::shared_ptr<AssetRequest> _downloadingAssetRequest;
     Routine _downloadRoutine;
     Routine _assetPullCooldownRoutine;
