@@ -54,7 +54,12 @@ void RemoveFrom(std::vector<ICanvasElement*>& q, std::unordered_set<ICanvasEleme
 
 // Lives inside the engine's frame hook: when the engine goes, so does the
 // hook, and the registry knows it must hook the next engine afresh.
+// Built in place only: a copy's destructor would clear the mark and every
+// later registration would add one more hook to each frame.
 struct HookSentinel {
+    explicit HookSentinel(Engine* e) : engine(e) {}
+    HookSentinel(const HookSentinel&) = delete;
+    HookSentinel& operator=(const HookSentinel&) = delete;
     Engine* engine;
     ~HookSentinel() {
         if (R().hookedEngine == engine) R().hookedEngine = nullptr;
@@ -143,7 +148,7 @@ void CanvasUpdateRegistry::EnsureFrameHook() {
     Registry& r = R();
     if (!engine || r.hookedEngine == engine) return;
     r.hookedEngine = engine;
-    auto sentinel = std::make_shared<HookSentinel>(HookSentinel{engine});
+    auto sentinel = std::make_shared<HookSentinel>(engine);
     engine->AddFrameHook(FramePhase::Render, [sentinel] { CanvasUpdateRegistry::PerformUpdate(); });
 }
 
