@@ -251,7 +251,7 @@ void Canvas::UpdateScreenRect() {
         rt->Pivot() != Vector2{0.5f, 0.5f} || rt->AnchorMin() != Vector2{0, 0} || rt->AnchorMax() != Vector2{0, 0})
         rt->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {w * 0.5f, h * 0.5f}, {w / s, h / s});
     if (go->LocalScale() != Vector3{s, s, 1}) go->SetLocalScale({s, s, 1});
-    if (go->LocalRotation() != 0) go->SetLocalRotation(0);
+    if (go->LocalEulerAngles() != Vector3{}) go->SetLocalEulerAngles({});
 }
 
 // ---------------------------------------------------------------- CanvasGroup
