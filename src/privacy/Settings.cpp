@@ -2,17 +2,26 @@
 
 #include "analytics/Analytics.h"
 #include "core/Log.h"
+#include "core/storage/StoredFields.h"
 
 namespace Korv {
 
 using Translation::Localization;
 
+// In the order the keys are written.
+const StoredFields<Settings>& Settings::Fields() {
+    static const StoredFields<Settings> fields{
+        Stored(MusicEnabledKey, &Settings::_musicEnabled, true),
+        Stored(SoundEffectsEnabledKey, &Settings::_soundEffectsEnabled, true),
+        Stored(NotificationsEnabledKey, &Settings::_notificationsEnabled, true),
+        Stored(CultureIdentifierKey, &Settings::_cultureIdentifier, &Settings::DefaultLanguage),
+        Stored(SocialAuthenticationAllowedKey, &Settings::_socialAuthenticationAllowed, false),
+    };
+    return fields;
+}
+
 Settings::Settings(StorageDictionary storage) : _storage(std::move(storage)) {
-    _musicEnabled = _storage.Get<bool>(MusicEnabledKey, true);
-    _soundEffectsEnabled = _storage.Get<bool>(SoundEffectsEnabledKey, true);
-    _notificationsEnabled = _storage.Get<bool>(NotificationsEnabledKey, true);
-    _socialAuthenticationAllowed = _storage.Get<bool>(SocialAuthenticationAllowedKey, false);
-    _cultureIdentifier = _storage.Get<std::string>(CultureIdentifierKey, DefaultLanguage());
+    Fields().Read(*this, _storage);
     std::string identifier = _cultureIdentifier;
     if (!Localization::ContainsCulture(identifier)) {
         const std::string defaultLanguage = DefaultLanguage();
@@ -79,11 +88,7 @@ void Settings::ToggleSocialAuthenticationAllowed(bool on) {
 }
 
 StorageDictionary Settings::Serialize() const {
-    _storage.Set(MusicEnabledKey, _musicEnabled);
-    _storage.Set(SoundEffectsEnabledKey, _soundEffectsEnabled);
-    _storage.Set(NotificationsEnabledKey, _notificationsEnabled);
-    _storage.Set(CultureIdentifierKey, _cultureIdentifier);
-    _storage.Set(SocialAuthenticationAllowedKey, _socialAuthenticationAllowed);
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

@@ -9,6 +9,7 @@
 #include "content/localization/Localization.h"
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
+#include "core/storage/StoredFields.h"
 #include "ui/audio/IAudioSettings.h"
 
 namespace Korv {
@@ -57,6 +58,7 @@ public:
     StorageDictionary Serialize() const override;
 
 private:
+    static const StoredFields<Settings>& Fields();
     void FireSettingChangedEvent() { _settingChangedEvent.Fire(); }
 
     StorageDictionary _storage;

@@ -15,6 +15,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/StringFormat.h"
 #include "core/WaitUntilUTCDateTime.h"
+#include "core/storage/StoredFields.h"
 #include "engine/http/WebRequest.h"
 
 namespace Korv {
@@ -29,16 +30,18 @@ std::string LanguageText(const std::optional<std::string>& code) { return code ?
 
 RequestableAssets::RequestableAssets(StorageDictionary storage, RoutineRunner& routineRunner)
     : _storage(std::move(storage)), _routineRunner(routineRunner) {
-    for (auto& request : _storage.GetModels<std::shared_ptr<AssetRequest>>(AssetRequestsKey)) {
-        if (!AssetCacheFiles::IsValidName(request->Key) || !request->LanguageISOCode ||
-            !AssetCacheFiles::IsValidName(*request->LanguageISOCode)) {
-            Log::Warning(Prefixed(Fmt("Dropping the stored request for asset '{0}' in language '{1}': not a valid name.",
-                                      request->Key, LanguageText(request->LanguageISOCode))));
-            continue;
-        }
-        _assetRequests.push_back(std::move(request));
-    }
-    for (auto& [key, asset] : _storage.GetDictionaryModels<std::shared_ptr<DownloadedAsset>>(DownloadedAssetsKey)) {
+    Fields().Read(*this, _storage);
+    std::erase_if(_assetRequests, [](const std::shared_ptr<AssetRequest>& request) {
+        if (AssetCacheFiles::IsValidName(request->Key) && request->LanguageISOCode &&
+            AssetCacheFiles::IsValidName(*request->LanguageISOCode))
+            return false;
+        Log::Warning(Prefixed(Fmt("Dropping the stored request for asset '{0}' in language '{1}': not a valid name.",
+                                  request->Key, LanguageText(request->LanguageISOCode))));
+        return true;
+    });
+    auto stored = std::move(_downloadedAssets);
+    _downloadedAssets = {};
+    for (auto& [key, asset] : stored) {
         if (!asset || !AssetCacheFiles::IsValidName(key)) {
             // Its folder, if any, is not a valid cache name either; the sweep
             // below removes it.
@@ -47,8 +50,19 @@ RequestableAssets::RequestableAssets(StorageDictionary storage, RoutineRunner& r
         }
         _downloadedAssets.Set(key, std::move(asset));
     }
-    CleanCache(_storage.Get<std::int32_t>(CDNVersionKey, 0));
+    CleanCache(_cdnVersion);
+    // The sweep leaves the cache at this version.
+    _cdnVersion = CDNVersion;
     PullAssetManifest();
+}
+
+const StoredFields<RequestableAssets>& RequestableAssets::Fields() {
+    static const StoredFields<RequestableAssets> fields{
+        Stored(AssetRequestsKey, &RequestableAssets::_assetRequests),
+        Stored(DownloadedAssetsKey, &RequestableAssets::_downloadedAssets),
+        Stored(CDNVersionKey, &RequestableAssets::_cdnVersion, 0),
+    };
+    return fields;
 }
 
 RequestableAssets::~RequestableAssets() { _alive.reset(); }
@@ -58,13 +72,32 @@ std::string RequestableAssets::StorageFolder() { return FileSystem::Join(Paths::
 std::string RequestableAssets::URL() {
     std::string host = DeploymentSettings::Get(ContentHostSetting, "");
     while (!host.empty() && host.back() == '/') host.pop_back();
+    // Archives and the manifest decide what the game shows: only a host whose
+    // certificate is checked may serve them. Plain http is for loopback tests.
+    const bool https = host.rfind("https://", 0) == 0;
+    const bool allowedHttp =
+        host.rfind("http://", 0) == 0 && DeploymentSettings::Get(AllowInsecureSetting, "false") == "true";
+    if (!https && !allowedHttp) {
+        static std::string warned;
+        if (warned != host) {
+            warned = host;
+            Log::Error(Prefixed("The content host must be an https address; no assets are downloaded."));
+        }
+        return {};
+    }
     return host + "/requestableassets/korv5/v" + std::to_string(CDNVersion);
 }
 
-std::string RequestableAssets::ManifestUrl() { return URL() + "/" + ManifestFileName; }
+// Empty (a request that fails without leaving the machine) when the host is refused.
+std::string RequestableAssets::ManifestUrl() {
+    const std::string base = URL();
+    return base.empty() ? base : base + "/" + ManifestFileName;
+}
 
 std::string RequestableAssets::AssetUrl(const std::string& key, const std::string& languageISOCode) {
-    return URL() + "/" + Http::WebRequest::Escape(key) + "/" + Http::WebRequest::Escape(languageISOCode) + ".zip";
+    const std::string base = URL();
+    if (base.empty()) return base;
+    return base + "/" + Http::WebRequest::Escape(key) + "/" + Http::WebRequest::Escape(languageISOCode) + ".zip";
 }
 
 std::string RequestableAssets::CurrentLanguageISOCode() {
@@ -172,9 +205,7 @@ void RequestableAssets::DeleteDownloadedAsset(const std::string& key) {
 }
 
 StorageDictionary RequestableAssets::Serialize() const {
-    _storage.Set(AssetRequestsKey, _assetRequests);
-    _storage.Set(DownloadedAssetsKey, _downloadedAssets);
-    _storage.Set(CDNVersionKey, static_cast<std::int32_t>(CDNVersion));
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

@@ -47,6 +47,9 @@ public:
     static constexpr const char* DownloadedAssetsKey = "DownloadedAssets";
     static constexpr const char* CDNVersionKey = "CDNVersion";
     static constexpr const char* ContentHostSetting = "content.host";
+    // Test-only: "true" lets a plain http content host (a loopback server)
+    // serve; otherwise the host must be https.
+    static constexpr const char* AllowInsecureSetting = "content.allow_insecure_http";
     static constexpr const char* ManifestFileName = "manifest.json";
 
     using Handler = std::function<void()>;
@@ -106,11 +109,15 @@ private:
     Routine CooldownRoutine(DateTime until, std::weak_ptr<int> alive);
     Routine RetryWaitRoutine(DateTime until, std::weak_ptr<int> alive);
 
+    static const StoredFields<RequestableAssets>& Fields();
+
     StorageDictionary _storage;
     RoutineRunner& _routineRunner;
     std::optional<std::unordered_set<std::string>> _availableAssets;
     std::vector<std::shared_ptr<AssetRequest>> _assetRequests;
     OrderedMap<std::string, std::shared_ptr<DownloadedAsset>> _downloadedAssets;
+    // The cache's version as stored; CDNVersion once the cache is swept.
+    std::int32_t _cdnVersion = CDNVersion;
     std::shared_ptr<AssetRequest> _downloadingAssetRequest;
     Routine _downloadRoutine;
     Routine _assetPullCooldownRoutine;
