@@ -39,9 +39,11 @@ void FillPromoFile(SaveGame::SaveObject& root) {
     root.Data()->Set("images", Korv::StoredValue(images.Data()));
 }
 
+// Under $TMPDIR, so the disk's flush cost can be told apart (tmpfs has none).
 std::string BenchFolder() {
-    char pattern[] = "/tmp/hf-small-libs-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/hf-small-libs-XXXXXX";
+    const char* made = ::mkdtemp(pattern.data());
     return made ? made : "/tmp";
 }
 

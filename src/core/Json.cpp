@@ -425,9 +425,7 @@ JsonValue Json::Deserialize(std::string_view json) {
 
 // --- Writer ---------------------------------------------------------------------
 
-namespace {
-
-void WriteString(std::string& out, std::string_view text) {
+void Json::WriteString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     const auto unicodeEscape = [&](char32_t unit) {
         out += "\\u";
@@ -467,6 +465,8 @@ void WriteString(std::string& out, std::string_view text) {
     out.push_back('"');
 }
 
+namespace {
+
 void WriteDouble(std::string& out, const JsonValue& value) {
     const double number = *value.Get<double>();
     if (!std::isfinite(number)) {
@@ -495,7 +495,7 @@ void WriteValue(std::string& out, const JsonValue& value) {
             return;
         }
         case JsonValue::Kind::Double: WriteDouble(out, value); return;
-        case JsonValue::Kind::String: WriteString(out, *value.Get<std::string>()); return;
+        case JsonValue::Kind::String: Json::WriteString(out, *value.Get<std::string>()); return;
         case JsonValue::Kind::Array: {
             out.push_back('[');
             bool first = true;
@@ -513,7 +513,7 @@ void WriteValue(std::string& out, const JsonValue& value) {
             for (const auto& [key, member] : *value.Get<JsonObject>()) {
                 if (!first) out.push_back(',');
                 first = false;
-                WriteString(out, key);
+                Json::WriteString(out, key);
                 out.push_back(':');
                 WriteValue(out, member);
             }

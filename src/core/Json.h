@@ -137,6 +137,10 @@ public:
     static JsonValue Deserialize(std::string_view json);
     // Compact JSON text: no whitespace; strings escaped to printable ASCII.
     static std::string Serialize(const JsonValue& value);
+    // Appends the text as a JSON string: quotes, backslash escapes for the
+    // usual controls, printable ASCII as it is, everything else as
+    // lower-case "\u" escapes of its UTF-16 units.
+    static void WriteString(std::string& out, std::string_view text);
 };
 
 }  // namespace Korv

@@ -172,8 +172,9 @@ private:
         };
         for (;;) {
             // Plain runs are copied whole.
-            const std::size_t stop = text_.find_first_of("\"\\", pos_);
-            if (stop == std::string_view::npos) return false;
+            std::size_t stop = pos_;
+            while (stop < text_.size() && text_[stop] != '"' && text_[stop] != '\\') ++stop;
+            if (stop == text_.size()) return false;
             if (stop > pos_) {
                 flushHigh();
                 out.append(text_.data() + pos_, stop - pos_);
@@ -261,46 +262,6 @@ private:
     int depth_ = 0;
 };
 
-void WriteString(std::string& out, std::string_view text) {
-    static constexpr char Hex[] = "0123456789abcdef";
-    const auto escapeUnit = [&](char32_t unit) {
-        out += "\\u";
-        out.push_back(Hex[(unit >> 12) & 0xF]);
-        out.push_back(Hex[(unit >> 8) & 0xF]);
-        out.push_back(Hex[(unit >> 4) & 0xF]);
-        out.push_back(Hex[unit & 0xF]);
-    };
-    out.push_back('"');
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        switch (c) {
-            case '\b': out += "\\b"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\f': out += "\\f"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
-            case '"': out += "\\\""; ++i; continue;
-            case '\\': out += "\\\\"; ++i; continue;
-            default: break;
-        }
-        if (c >= 32 && c <= 126) {
-            out.push_back(c);
-            ++i;
-            continue;
-        }
-        // Everything else as its UTF-16 units (a malformed byte as U+FFFD).
-        char32_t cp = Korv::Utf::DecodeNext(text, i);
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            escapeUnit(0xD800 + (cp >> 10));
-            escapeUnit(0xDC00 + (cp & 0x3FF));
-        } else {
-            escapeUnit(cp);
-        }
-    }
-    out.push_back('"');
-}
-
 bool WriteNumber(std::string& out, double value) {
     if (!std::isfinite(value)) return false;
     out += JsonTool::FormatNumber(value);
@@ -309,14 +270,14 @@ bool WriteNumber(std::string& out, double value) {
 
 bool WriteValue(std::string& out, const JsonValue& value) {
     switch (value.GetKind()) {
-        case JsonValue::Kind::String: WriteString(out, *value.Get<std::string>()); return true;
+        case JsonValue::Kind::String: Korv::Json::WriteString(out, *value.Get<std::string>()); return true;
         case JsonValue::Kind::Object: {
             out.push_back('{');
             bool first = true;
             for (const auto& [key, member] : *value.Get<JsonObject>()) {
                 if (!first) out += ", ";
                 first = false;
-                WriteString(out, key);
+                Korv::Json::WriteString(out, key);
                 out.push_back(':');
                 if (!WriteValue(out, member)) return false;
             }
@@ -355,7 +316,8 @@ JsonValue JsonTool::Decode(std::optional<std::string_view> json, bool& success) 
     JsonValue value;
     Reader reader(*json);
     success = reader.ParseValue(value);
-    return success ? value : JsonValue();
+    if (!success) return JsonValue();
+    return value;
 }
 
 std::optional<std::string> JsonTool::Encode(const JsonValue& json) {
