@@ -21,7 +21,7 @@ std::vector<std::optional<RoadSpritesContainer>> IslandArt::RoadSpriteEntries(co
         RoadSprites sprites;
         bool complete = true;
         for (int d = 0; d < RoadSprites::ShapeCount; ++d) {
-            sprites.Sprites[d] = art.Get(RoadSpriteName(kind, d));
+            sprites.Sprites[d] = art.Has(RoadSpriteName(kind, d)) ? art.Get(RoadSpriteName(kind, d)) : nullptr;
             complete = complete && sprites.Sprites[d];
             // Foregrounds exist only where something draws over the agents.
             std::string fg = RoadSpriteName(kind, d, true);

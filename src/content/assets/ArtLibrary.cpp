@@ -93,15 +93,20 @@ SpritePtr ArtLibrary::Load(const std::string& name) const {
                           meta.pivot, _pixelsPerUnit, meta.border, name);
 }
 
-SpritePtr ArtLibrary::Get(const std::string& name) const {
+SpritePtr ArtLibrary::Find(const std::string& name) const {
     auto it = _cache.find(name);
     if (it != _cache.end()) return it->second;
     SpritePtr sprite = Load(name);
+    if (sprite) _cache[name] = sprite;
+    return sprite;
+}
+
+SpritePtr ArtLibrary::Get(const std::string& name) const {
+    SpritePtr sprite = Find(name);
     if (!sprite && !_reported[name]) {
         _reported[name] = true;
         Log::Error(Fmt("[ArtLibrary] No picture '{0}' in '{1}'", name, _dir));
     }
-    if (sprite) _cache[name] = sprite;
     return sprite;
 }
 
@@ -146,7 +151,7 @@ const std::vector<CurrencyType>& ArtLibrary::PackCurrencyTypes() {
 std::vector<std::optional<UISprite>> ArtLibrary::UISprites() const {
     std::vector<std::optional<UISprite>> list;
     for (UISpriteType type : AllUISpriteTypes()) {
-        SpritePtr s = Get("UI/" + EnumNames<UISpriteType>::Name(type));
+        SpritePtr s = Find("UI/" + EnumNames<UISpriteType>::Name(type));
         list.push_back(s ? std::optional<UISprite>(UISprite(type, s)) : std::nullopt);
     }
     return list;
@@ -156,7 +161,7 @@ std::vector<std::optional<SurfaceSprite>> ArtLibrary::SurfaceSprites() const {
     std::vector<std::optional<SurfaceSprite>> list;
     for (SurfaceType type : GroundSurfaceTypes()) {
         std::string base = "Surfaces/" + SurfaceName(type);
-        SpritePtr icon = Get(base + "Icon"), frame = Get(base + "Frame"), floor = Get(base + "Floor");
+        SpritePtr icon = Find(base + "Icon"), frame = Find(base + "Frame"), floor = Find(base + "Floor");
         if (icon && frame && floor)
             list.emplace_back(SurfaceSprite(type, Korv::SurfaceSprites(icon, frame, floor)));
         else
@@ -170,21 +175,21 @@ std::vector<std::optional<CurrencySpriteDictionary>> ArtLibrary::CurrencySprites
     const auto& packs = PackCurrencyTypes();
     for (CurrencyType type : PicturedCurrencyTypes()) {
         std::string base = "Currencies/" + EnumNames<CurrencyType>::Name(type);
-        SpritePtr smallest = Get(base + "Smallest"), medium = Get(base + "Medium"), large = Get(base + "Large"),
-                  special = Get(base + "Special");
+        SpritePtr smallest = Find(base + "Smallest"), medium = Find(base + "Medium"), large = Find(base + "Large"),
+                  special = Find(base + "Special");
         if (!smallest || !medium || !large || !special) {
             list.emplace_back(std::nullopt);
             continue;
         }
-        SpritePtr profit = Has(base + "Profit") ? Get(base + "Profit") : nullptr;
+        SpritePtr profit = Has(base + "Profit") ? Find(base + "Profit") : nullptr;
         std::vector<PackSprite> packSprites;
         // Pack titles are texts of the shop; until it names them the pictures carry no title key.
         if (std::find(packs.begin(), packs.end(), type) != packs.end())
             for (int i = 0; i < PackCount; ++i)
-                if (SpritePtr p = Get(base + "Pack" + std::to_string(i))) packSprites.emplace_back(p, std::string());
+                if (SpritePtr p = Find(base + "Pack" + std::to_string(i))) packSprites.emplace_back(p, std::string());
         std::vector<SpritePtr> frames;
         for (int i = 0; i < CurrencyFrameCount; ++i)
-            if (SpritePtr f = Get(base + "Frame" + std::to_string(i))) frames.push_back(f);
+            if (SpritePtr f = Find(base + "Frame" + std::to_string(i))) frames.push_back(f);
         list.emplace_back(CurrencySpriteDictionary(
             type, std::make_shared<Korv::CurrencySprites>(smallest, medium, large, special, profit, std::move(packSprites),
                                                           std::move(frames), CurrencyFramesPerSecond)));
@@ -195,7 +200,7 @@ std::vector<std::optional<CurrencySpriteDictionary>> ArtLibrary::CurrencySprites
 std::vector<std::optional<BuildingPropertySpriteDictionary>> ArtLibrary::BuildingPropertySprites() const {
     std::vector<std::optional<BuildingPropertySpriteDictionary>> list;
     for (BuildingProperty type : EnumNames<BuildingProperty>::Values()) {
-        SpritePtr s = Get("BuildingProperties/" + EnumNames<BuildingProperty>::Name(type));
+        SpritePtr s = Find("BuildingProperties/" + EnumNames<BuildingProperty>::Name(type));
         list.push_back(s ? std::optional<BuildingPropertySpriteDictionary>(BuildingPropertySpriteDictionary(type, s))
                          : std::nullopt);
     }
@@ -206,7 +211,7 @@ std::vector<std::optional<TutorialSprite>> ArtLibrary::TutorialCharacterSprites(
     std::vector<std::optional<TutorialSprite>> list;
     for (TutorialCharacterType type : EnumNames<TutorialCharacterType>::Values()) {
         if (type == TutorialCharacterType::Unknown) continue;
-        SpritePtr s = Get("Characters/" + EnumNames<TutorialCharacterType>::Name(type));
+        SpritePtr s = Find("Characters/" + EnumNames<TutorialCharacterType>::Name(type));
         list.push_back(s ? std::optional<TutorialSprite>(TutorialSprite(type, s)) : std::nullopt);
     }
     return list;

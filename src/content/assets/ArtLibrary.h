@@ -68,6 +68,8 @@ public:
     static constexpr float CurrencyFramesPerSecond = 12;
 
 private:
+    // As Get, without the error line: the collections report missing entries themselves.
+    SpritePtr Find(const std::string& name) const;
     struct Meta {
         Vector2 pivot{0.5f, 0.5f};
         SpriteBorder border;
