@@ -56,6 +56,18 @@ std::vector<GroundSprites> IslandArt::GroundSpriteList(const ArtLibrary& art) {
     return list;
 }
 
+int IslandArt::FringeRank(SurfaceType surface) {
+    switch (surface) {
+        case SurfaceType::Beach: return 1;
+        case SurfaceType::Sand: return 2;
+        case SurfaceType::Mud: return 3;
+        case SurfaceType::Grass: return 4;
+        case SurfaceType::Rock: return 5;
+        case SurfaceType::Snow: return 6;
+        default: return 0;
+    }
+}
+
 SpritePtr IslandArt::GroundTile(const ArtLibrary& art, SurfaceType surface, int variant) {
     int v = ((variant % GroundTileVariants) + GroundTileVariants) % GroundTileVariants;
     return art.Get("Surfaces/" + EnumNames<SurfaceType>::Name(surface) + "Tile" + std::to_string(v));

@@ -32,6 +32,11 @@ public:
     static std::vector<GroundSprites> GroundSpriteList(const ArtLibrary& art);
     // A ground tile of a surface; variant picks one of its looks.
     static SpritePtr GroundTile(const ArtLibrary& art, SurfaceType surface, int variant);
+    // Where two surfaces meet, the one of higher rank spills a soft fringe
+    // into the other: "Surfaces/<surface>Edge<NE|SE|SW|NW>" over a cell whose
+    // neighbour on that side it is, "Surfaces/<surface>Corner<N|E|S|W>" where
+    // it touches only a corner. Water ranks lowest.
+    static int FringeRank(SurfaceType surface);
 };
 
 }  // namespace Korv

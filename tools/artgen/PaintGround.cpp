@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Painters.h"
+#include "island/IslandArt.h"
 
 namespace ArtGen {
 
@@ -33,12 +34,10 @@ SurfaceLook Look(const std::string& surface) {
     return it == looks.end() ? looks.at("Grass") : it->second;
 }
 
-// Which surface spills over which: land over water, grass and the rest over sand.
+// Which surface spills over which: the island's own order.
 int Rank(const std::string& surface) {
-    static const std::map<std::string, int> rank = {{"Water", 0}, {"Beach", 1}, {"Sand", 2}, {"Mud", 3},
-                                                    {"Grass", 4}, {"Rock", 5},  {"Snow", 6}};
-    auto it = rank.find(surface);
-    return it == rank.end() ? 0 : it->second;
+    auto type = Korv::EnumNames<Korv::SurfaceType>::Parse(surface);
+    return type ? Korv::IslandArt::FringeRank(*type) : 0;
 }
 
 // Cell coordinates of a pixel of a tile whose top corner is at (ox, oy).
@@ -48,35 +47,40 @@ void CellAt(float x, float y, float ox, float oy, float& u, float& v) {
     v = (b - a) * 0.5f;
 }
 
-// A gentle pattern that repeats every cell, so neighbouring tiles join.
+// A gentle pattern that repeats every cell, so neighbouring tiles join; its
+// waves run across the cell edges, never along them, so no grid shows.
 float Pattern(float u, float v, int variant) {
-    float p = std::sin(TwoPi * (u * 2 + variant * 0.37f)) * std::sin(TwoPi * (v * 3 - variant * 0.21f));
-    p += 0.5f * std::sin(TwoPi * (u * 5 + v * 3 + variant));
-    return p;
+    float p = std::sin(TwoPi * (u + 2 * v) + 0.7f + variant) + 0.8f * std::sin(TwoPi * (3 * u - v) + 1.3f);
+    p += 0.5f * std::sin(TwoPi * (2 * u + 3 * v) + 2.1f);
+    return p * 0.6f;
 }
+
+// Tiles are painted two pixels wider than the cell on every side and overlap
+// their neighbours, so no seam shows between them.
+constexpr int TileW = 106, TileH = 54;
+const std::vector<Pt> TileShape = {{53, 0}, {106, 27}, {53, 54}, {0, 27}};
+const Iso TileIso{53, 2};
 
 Canvas SurfaceTile(const std::string& surface, int variant) {
     SurfaceLook look = Look(surface);
-    // One pixel larger all round than the cell, so tiles overlap and no seam shows.
-    Canvas c(102, 52);
-    std::vector<Pt> d = {{51, 0}, {102, 26}, {51, 52}, {0, 26}};
+    Canvas c(TileW, TileH);
     bool water = surface == "Water";
-    c.FillPolygon(d, [&](float x, float y) {
+    c.FillPolygon(TileShape, [&](float x, float y) {
         float u, v;
-        CellAt(x, y, 51, 1, u, v);
-        float p = Pattern(u, v, variant);
-        return p > 0.6f ? look.base.Mix(look.light, water ? 0.6f : 0.45f)
-                        : p < -0.7f ? look.base.Mix(look.dark, 0.4f) : look.base;
+        CellAt(x, y, TileIso.ox, TileIso.oy, u, v);
+        // The same pattern on every variant, so it runs on across tile edges.
+        float p = Pattern(u, v, 0);
+        return p > 0.6f ? look.base.Mix(look.light, water ? 0.3f : 0.45f)
+                        : p < -0.7f ? look.base.Mix(look.dark, water ? 0.25f : 0.4f) : look.base;
     });
     Hash r(HashText(surface) + variant * 101);
-    Iso iso{51, 1};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < (water ? 2 : 7); ++i) {
         float u = r.Range(0.18f, 0.82f), v = r.Range(0.18f, 0.82f);
-        Pt p = iso.P(u, v);
+        Pt p = TileIso.P(u, v);
         if (surface == "Grass") {
             for (int k = -1; k <= 1; ++k) c.Line({p.x + k * 2.0f, p.y}, {p.x + k * 3.0f, p.y - 4}, 1.1f, look.dark);
         } else if (water) {
-            c.Line({p.x - 5, p.y}, {p.x + 5, p.y}, 1.2f, look.light.WithAlpha(0.8f));
+            c.Line({p.x - 4, p.y}, {p.x + 4, p.y}, 1.1f, look.light.WithAlpha(0.55f));
         } else if (surface == "Snow") {
             c.FillEllipse(p.x, p.y, 3, 1.5f, look.dark.WithAlpha(0.6f));
         } else {
@@ -90,11 +94,10 @@ Canvas SurfaceTile(const std::string& surface, int variant) {
 // NW: the neighbour lies beyond that edge) or at one corner (N, E, S, W).
 Canvas Fringe(const std::string& surface, const std::string& where) {
     SurfaceLook look = Look(surface);
-    Canvas c(102, 52);
-    std::vector<Pt> d = {{51, 0}, {102, 26}, {51, 52}, {0, 26}};
-    c.FillPolygon(d, [&](float x, float y) {
+    Canvas c(TileW, TileH);
+    c.FillPolygon(TileShape, [&](float x, float y) {
         float u, v;
-        CellAt(x, y, 51, 1, u, v);
+        CellAt(x, y, TileIso.ox, TileIso.oy, u, v);
         float dist;
         float wave;
         if (where == "NE") dist = v, wave = u;
@@ -172,14 +175,14 @@ void PaintGround(ArtSet& art, const Catalogue& cat) {
     for (const std::string& s : cat.surfaces) {
         for (int variant = 0; variant < 3; ++variant)
             art.AddFixed("Ground tiles", "Surfaces/" + s + "Tile" + std::to_string(variant), SurfaceTile(s, variant),
-                         {0.5f, 1.0f / 52});
+                         {0.5f, 2.0f / TileH});
     }
     for (const std::string& s : cat.surfaces) {
         if (Rank(s) == 0) continue;  // water spills into nothing
         for (const char* side : Sides)
-            art.AddFixed("Ground fringes", "Surfaces/" + s + "Edge" + side, Fringe(s, side), {0.5f, 1.0f / 52});
+            art.AddFixed("Ground fringes", "Surfaces/" + s + "Edge" + side, Fringe(s, side), {0.5f, 2.0f / TileH});
         for (const char* corner : Corners)
-            art.AddFixed("Ground fringes", "Surfaces/" + s + "Corner" + corner, Fringe(s, corner), {0.5f, 1.0f / 52});
+            art.AddFixed("Ground fringes", "Surfaces/" + s + "Corner" + corner, Fringe(s, corner), {0.5f, 2.0f / TileH});
     }
     for (const std::string& s : cat.surfaces) {
         art.AddFixed("Surfaces", "Surfaces/" + s + "Icon", SurfaceIcon(s));
