@@ -37,19 +37,45 @@ TEST(ArtGenerator, RegeneratingGivesTheCommittedFilesByteForByte) {
     const fs::path committed = fs::path(HF_DATA_DIR) / "Art";
     Korv::Testing::TempFolder out;
     ArtGen::ArtSet art = ArtGen::Generate(std::string(HF_DATA_DIR) + "/korv5.objects.properties");
+    // Hand-made pictures are the artist's: the test folder lists them too.
+    if (fs::exists(committed / "handmade.txt")) fs::copy_file(committed / "handmade.txt", fs::path(out.Path()) / "handmade.txt");
     ArtGen::WriteArt(art, out.Path());
+    std::set<std::string> handmade;
+    for (const auto& h : ArtGen::ReadHandmade(committed.string())) handmade.insert(h.name + ".png");
 
     std::set<std::string> fresh = FilesBelow(out.Path()), shipped = FilesBelow(committed);
     for (const std::string& f : fresh) EXPECT_TRUE(shipped.count(f)) << f << " is generated but not committed";
-    for (const std::string& f : shipped) EXPECT_TRUE(fresh.count(f)) << f << " is committed but no longer generated";
+    for (const std::string& f : shipped)
+        EXPECT_TRUE(fresh.count(f) || handmade.count(f)) << f << " is committed but no longer generated";
     int differing = 0;
     for (const std::string& f : fresh) {
-        if (!shipped.count(f)) continue;
+        if (!shipped.count(f) || handmade.count(f)) continue;
         if (Bytes(fs::path(out.Path()) / f) != Bytes(committed / f)) {
             ADD_FAILURE() << f << " differs from what the generator paints";
             if (++differing > 10) break;
         }
     }
+}
+
+TEST(ArtGenerator, HandMadePicturesAreNeverOverwrittenAndKeepTheirPivot) {
+    Korv::Testing::TempFolder out;
+    fs::create_directories(fs::path(out.Path()) / "UI");
+    {
+        std::ofstream list(fs::path(out.Path()) / "handmade.txt");
+        list << "# drawn by hand\nUI/Crane 0.25 0.75\n";
+        std::ofstream(fs::path(out.Path()) / "UI/Crane.png") << "artist's file";
+    }
+    ArtGen::ArtSet art;
+    art.AddFixed("UI", "UI/Crane", ArtGen::Canvas(4, 4));
+    art.AddFixed("UI", "UI/WaitIcon", ArtGen::Canvas(4, 4));
+    ArtGen::WriteArt(art, out.Path());
+    std::ifstream kept(fs::path(out.Path()) / "UI/Crane.png");
+    std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "artist's file");
+    EXPECT_TRUE(fs::exists(fs::path(out.Path()) / "UI/WaitIcon.png"));
+    std::ifstream manifest(fs::path(out.Path()) / "sprites.json");
+    std::string m((std::istreambuf_iterator<char>(manifest)), std::istreambuf_iterator<char>());
+    EXPECT_NE(m.find("\"UI/Crane\": {\"pivot\": [0.2500, 0.7500]}"), std::string::npos) << m;
 }
 
 TEST(ArtGenerator, PaletteAndTrueColourPicturesEncodeTheSamePixelsEveryTime) {

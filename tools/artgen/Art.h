@@ -33,6 +33,10 @@ public:
     void AddFixed(std::string group, std::string name, Canvas image, Pt pivot = {0.5f, 0.5f},
                   std::array<int, 4> border = {0, 0, 0, 0});
     const std::vector<SpriteArt>& Sprites() const { return sprites_; }
+    void SetPivot(const std::string& name, float x, float y) {
+        for (SpriteArt& s : sprites_)
+            if (s.name == name) s.pivotX = x, s.pivotY = y;
+    }
     // The kinds the pictures were painted for (listed in the manifest).
     Catalogue catalogue;
 

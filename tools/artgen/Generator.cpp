@@ -1,6 +1,8 @@
 #include "Generator.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -69,19 +71,43 @@ std::string ManifestText(const ArtSet& art) {
     return out;
 }
 
-std::vector<std::string> WriteArt(const ArtSet& art, const std::string& outDir) {
+std::vector<Handmade> ReadHandmade(const std::string& outDir) {
+    std::vector<Handmade> list;
+    std::ifstream in(std::filesystem::path(outDir) / "handmade.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        Handmade h;
+        if (!(words >> h.name)) continue;
+        h.hasPivot = static_cast<bool>(words >> h.pivotX >> h.pivotY);
+        list.push_back(h);
+    }
+    return list;
+}
+
+std::vector<std::string> WriteArt(const ArtSet& generated, const std::string& outDir) {
     namespace fs = std::filesystem;
     std::vector<std::string> written;
-    std::set<std::string> seen;
+    std::set<std::string> seen, handmade;
+    ArtSet art = generated;
+    for (const Handmade& h : ReadHandmade(outDir)) {
+        handmade.insert(h.name);
+        if (h.hasPivot) art.SetPivot(h.name, h.pivotX, h.pivotY);
+    }
     for (const SpriteArt& s : art.Sprites()) {
         if (!seen.insert(s.name).second) throw std::runtime_error("two pictures are named " + s.name);
+        if (handmade.count(s.name)) {
+            written.push_back(s.name + ".png");  // kept as the artist left it
+            continue;
+        }
         fs::path path = fs::path(outDir) / (s.name + ".png");
         fs::create_directories(path.parent_path());
         auto bytes = EncodePng(s.image.ToRgba8(), s.image.Width(), s.image.Height());
         if (!WriteFileIfChanged(path.string(), bytes)) throw std::runtime_error("cannot write " + path.string());
         written.push_back(s.name + ".png");
     }
-    std::string manifest = ManifestText(art);
+    std::string manifest = ManifestText(art);  // with the hand-made pivots
     fs::create_directories(outDir);
     if (!WriteFileIfChanged((fs::path(outDir) / "sprites.json").string(),
                             std::vector<std::uint8_t>(manifest.begin(), manifest.end())))
