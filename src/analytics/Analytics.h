@@ -18,6 +18,13 @@ public:
 
     // "settings_language_changed" with "value" = the culture identifier.
     static void SettingsLanguageChanged(const std::string& cultureIdentifier);
+    // "settings_music_changed", "settings_sfx_changed",
+    // "settings_notifications_changed" with "value"; "social_authentication"
+    // with "enabled".
+    static void SettingsMusicChanged(bool on);
+    static void SettingsSFXChanged(bool on);
+    static void SettingsNotificationsChanged(bool on);
+    static void SocialAuthenticationChanged(bool enabled);
 };
 
 }  // namespace Korv

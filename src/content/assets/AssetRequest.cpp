@@ -1,5 +1,6 @@
 #include "content/assets/AssetRequest.h"
 
+#include "content/assets/AssetArchive.h"
 #include "content/assets/DownloadedAssetLanguage.h"
 #include "content/assets/RequestableAssets.h"
 #include "core/storage/StoredFields.h"
@@ -41,6 +42,8 @@ Routine AssetRequest::Download(std::shared_ptr<AssetRequest> self, std::string u
     // A stalled host must not hold the queue for ever: a transfer without
     // progress ends as a failure.
     request->SetStallTimeout(RequestableAssets::StallTimeoutInSeconds);
+    // An archive may be as large as the archive store takes, no larger.
+    request->SetMaxResponseBytes(AssetArchive::MaxTotalBytes);
     struct Release {
         std::shared_ptr<Http::WebRequest> request;
         ~Release() { request->Dispose(); }

@@ -72,13 +72,32 @@ std::string RequestableAssets::StorageFolder() { return FileSystem::Join(Paths::
 std::string RequestableAssets::URL() {
     std::string host = DeploymentSettings::Get(ContentHostSetting, "");
     while (!host.empty() && host.back() == '/') host.pop_back();
+    // Archives and the manifest decide what the game shows: only a host whose
+    // certificate is checked may serve them. Plain http is for loopback tests.
+    const bool https = host.rfind("https://", 0) == 0;
+    const bool allowedHttp =
+        host.rfind("http://", 0) == 0 && DeploymentSettings::Get(AllowInsecureSetting, "false") == "true";
+    if (!https && !allowedHttp) {
+        static std::string warned;
+        if (warned != host) {
+            warned = host;
+            Log::Error(Prefixed("The content host must be an https address; no assets are downloaded."));
+        }
+        return {};
+    }
     return host + "/requestableassets/korv5/v" + std::to_string(CDNVersion);
 }
 
-std::string RequestableAssets::ManifestUrl() { return URL() + "/" + ManifestFileName; }
+// Empty (a request that fails without leaving the machine) when the host is refused.
+std::string RequestableAssets::ManifestUrl() {
+    const std::string base = URL();
+    return base.empty() ? base : base + "/" + ManifestFileName;
+}
 
 std::string RequestableAssets::AssetUrl(const std::string& key, const std::string& languageISOCode) {
-    return URL() + "/" + Http::WebRequest::Escape(key) + "/" + Http::WebRequest::Escape(languageISOCode) + ".zip";
+    const std::string base = URL();
+    if (base.empty()) return base;
+    return base + "/" + Http::WebRequest::Escape(key) + "/" + Http::WebRequest::Escape(languageISOCode) + ".zip";
 }
 
 std::string RequestableAssets::CurrentLanguageISOCode() {

@@ -44,6 +44,9 @@ public:
     static constexpr const char* DownloadedAssetsKey = "DownloadedAssets";
     static constexpr const char* CDNVersionKey = "CDNVersion";
     static constexpr const char* ContentHostSetting = "content.host";
+    // Test-only: "true" lets a plain http content host (a loopback server)
+    // serve; otherwise the host must be https.
+    static constexpr const char* AllowInsecureSetting = "content.allow_insecure_http";
     static constexpr const char* ManifestFileName = "manifest.json";
 
     using Handler = std::function<void()>;

@@ -41,6 +41,7 @@ protected:
     RequestableAssetsTest() {
         timeServer.SetMode(TimeServer::Mode::Error);
         DeploymentSettings::Set(RequestableAssets::ContentHostSetting, host.BaseUrl());
+        DeploymentSettings::Set(RequestableAssets::AllowInsecureSetting, "true");  // loopback only
         Paths::SetPersistentDataDir(data.Path());
         FileSystem::CreateDirectories(data / "outside");
         FileSystem::WriteFile(data / "outside/keep.txt", "precious");
@@ -131,6 +132,22 @@ TEST_F(RequestableAssetsTest, ARequestDownloadsAndLoadsTheAssetAndTheCacheOutliv
     ASSERT_TRUE(Settle([&] { return assets->HasAssetManifest(); }));
     EXPECT_EQ(host.Hits("Event1/en.zip"), 1);
     ASSERT_TRUE(assets->Load("Event1", std::nullopt));
+}
+
+// Without the test-only setting a plain http content host is refused:
+// nothing is asked of it, and the player's game says why in the log.
+TEST_F(RequestableAssetsTest, APlainHttpContentHostIsRefused) {
+    DeploymentSettings::Set(RequestableAssets::AllowInsecureSetting, "false");
+    host.ServeManifest({"Event1"});
+    host.Serve("Event1/en.zip", EventZip());
+    Start();
+    RequestableAsset handle(*assets, "Event1", Far());
+    handle.DownloadAsset();
+    PassSeconds(3);
+    Settle([] { return false; });
+    EXPECT_TRUE(host.RequestLog().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The content host must be an https address"));
+    EXPECT_EQ(RequestableAssets::AssetUrl("Event1", "en"), "");
 }
 
 TEST_F(RequestableAssetsTest, RequestsWaitForTheHostManifestWhichIsRetriedEveryMinute) {
