@@ -9,7 +9,7 @@
 #include "engine/LaunchOptions.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
-#include "engine/render/Showcase.h"
+#include "game/ArtShowcase.h"
 
 namespace {
 volatile std::sig_atomic_t g_stopRequested = 0;
@@ -27,6 +27,11 @@ int main(int argc, char** argv) {
     if (options->showHelp) {
         std::fputs(Korv::LaunchOptions::Usage(), stdout);
         return 0;
+    }
+    if (!options->screenshotPath.empty() &&
+        !Korv::LaunchOptions::CheckWritableFile(options->screenshotPath, error)) {
+        std::fprintf(stderr, "harborfell: %s\n", error.c_str());
+        return 2;
     }
     if (!options->dataDir.empty()) Korv::Paths::SetPersistentDataDir(options->dataDir);
 
@@ -54,8 +59,8 @@ int main(int argc, char** argv) {
     }
     display->Attach(engine);
     Korv::Input::Attach(engine);
-    // Until the game's own scenes land, the renderer's showcase is shown.
-    Korv::BuildShowcaseScene();
+    // Until the game's own scenes land, a small island of the game's art is shown.
+    Korv::BuildArtShowcaseScene();
 
     // --screenshot saves the last frame: the one on which the run ends.
     bool screenshotFailed = false;
@@ -70,5 +75,8 @@ int main(int argc, char** argv) {
     int code = engine.Run(options->frames, options->headless && options->frames.has_value());
     Korv::Input::Detach();
     display->Detach();
+    if (screenshotFailed)
+        std::fprintf(stderr, "harborfell: the screenshot %s could not be written (the log above says why)\n",
+                     options->screenshotPath.c_str());
     return code == 0 && screenshotFailed ? 1 : code;
 }

@@ -134,11 +134,10 @@ void RequestableAssets::CleanCache(int storedVersion) {
 }
 
 void RequestableAssets::Request(const std::string& key, DateTime expirationDateTime, Handler onSuccess,
-                                const std::optional<std::string>& languageISOCode, Handler onFailure) {
+                                const std::optional<std::string>& languageISOCode) {
     if (!AssetCacheFiles::IsValidName(key) || (languageISOCode && !AssetCacheFiles::IsValidName(*languageISOCode))) {
         Log::Warning(Prefixed(Fmt("Refusing the request for asset '{0}' in language '{1}': not a valid name.", key,
                                   LanguageText(languageISOCode))));
-        if (onFailure) onFailure();
         return;
     }
     if (HasRequestBeenFulfilled(key, languageISOCode)) {
@@ -154,14 +153,12 @@ void RequestableAssets::Request(const std::string& key, DateTime expirationDateT
         if (!AssetCacheFiles::IsValidName(code)) {
             Log::Warning(Prefixed(Fmt("Refusing the request for asset '{0}' in language '{1}': not a valid name.", key,
                                       code)));
-            if (onFailure) onFailure();
             return;
         }
         request = std::make_shared<AssetRequest>(key, expirationDateTime, code);
         _assetRequests.push_back(request);
     }
     if (onSuccess) request->DownloadSuccessEvent.Add(std::move(onSuccess));
-    if (onFailure) request->DownloadFailureEvent.Add(std::move(onFailure));
     PullNextAsset();
 }
 
@@ -262,47 +259,20 @@ Routine RequestableAssets::RetryPullManifestRoutine(DateTime until, std::weak_pt
 // ---- Queue ----
 
 void RequestableAssets::PullNextAsset() {
-    while (true) {
-        if (_downloadingAssetRequest || _isCoolingDown || !_availableAssets || _assetRequests.empty()) return;
-        const DateTime now = AntiCheatDateTime::UtcNow();
-        std::shared_ptr<AssetRequest> dropped;
-        std::shared_ptr<AssetRequest> next;
-        std::optional<DateTime> earliestRetry;
-        for (const auto& request : _assetRequests) {
-            if (request->ExpirationDateTime < now) {
-                dropped = request;
-                break;
-            }
-            if (!_availableAssets->count(request->Key)) {
-                Log::Warning(Prefixed("Key '" + request->Key + "' is not offered by the asset manifest. Dropping the request."));
-                dropped = request;
-                break;
-            }
-            if (request->RetryNotBefore > now) {
-                if (!earliestRetry || request->RetryNotBefore < *earliestRetry) earliestRetry = request->RetryNotBefore;
-                continue;
-            }
-            next = request;
-            break;
-        }
-        if (dropped) {
-            std::erase(_assetRequests, dropped);
-            // The waiting features learn that nothing will come; a handler
-            // may ask again, so the queue is looked at afresh afterwards.
-            dropped->DownloadFailureEvent.Fire();
+    while (!_downloadingAssetRequest && !_isCoolingDown && _availableAssets && !_assetRequests.empty()) {
+        // Only the first request is looked at: the queue order is the schedule.
+        const std::shared_ptr<AssetRequest> next = _assetRequests.front();
+        if (next->ExpirationDateTime < AntiCheatDateTime::UtcNow() || !_availableAssets->count(next->Key)) {
+            // Dropped unrun; its handlers are never called.
+            _assetRequests.erase(_assetRequests.begin());
             continue;
         }
-        if (next) {
-            StartDownload(next);
-        } else if (earliestRetry) {
-            WaitForRetry(*earliestRetry);
-        }
+        StartDownload(next);
         return;
     }
 }
 
 void RequestableAssets::StartDownload(const std::shared_ptr<AssetRequest>& request) {
-    StopIfRunning(_retryWaitRoutine);
     _downloadingAssetRequest = request;
     std::weak_ptr<int> alive = _alive;
     std::weak_ptr<AssetRequest> weakRequest = request;
@@ -337,21 +307,11 @@ void RequestableAssets::OnAssetDownloadFailed(const std::shared_ptr<AssetRequest
     Log::Warning(Prefixed("Error downloading asset: " + error));
     _downloadingAssetRequest = nullptr;
     _downloadRoutine = Routine();
-
-    // The whole queue pauses; the failing request itself waits longer with
-    // every failure in a row, so one broken archive does not cost a
-    // download every two minutes until it expires.
-    ++request->ConsecutiveFailures;
-    const int doublings = std::min(request->ConsecutiveFailures - 1, 10);
-    const int backOff = std::min(AssetPullCooldownInMinutes << doublings, MaxAssetRetryBackOffInMinutes);
-    request->RetryNotBefore = AntiCheatDateTime::UtcNow().AddMinutes(backOff);
-
-    if (_assetRequests.size() > 1) {
-        auto it = std::find(_assetRequests.begin(), _assetRequests.end(), request);
-        if (it != _assetRequests.end()) {
-            _assetRequests.erase(it);
-            _assetRequests.push_back(request);
-        }
+    // The failed request (the first, which was running) goes to the back,
+    // and the whole queue pauses.
+    if (_assetRequests.size() > 1 && _assetRequests.front() == request) {
+        _assetRequests.erase(_assetRequests.begin());
+        _assetRequests.push_back(request);
     }
     StartCooldown();
 }
@@ -369,19 +329,6 @@ Routine RequestableAssets::CooldownRoutine(DateTime until, std::weak_ptr<int> al
     if (alive.expired()) co_return;
     _isCoolingDown = false;
     _assetPullCooldownRoutine = Routine();
-    PullNextAsset();
-}
-
-void RequestableAssets::WaitForRetry(DateTime until) {
-    StopIfRunning(_retryWaitRoutine);
-    _retryWaitRoutine = RetryWaitRoutine(until, _alive);
-    _routineRunner.StartRoutine(_retryWaitRoutine);
-}
-
-Routine RequestableAssets::RetryWaitRoutine(DateTime until, std::weak_ptr<int> alive) {
-    co_yield WaitUntilUTCDateTime(until);
-    if (alive.expired()) co_return;
-    _retryWaitRoutine = Routine();
     PullNextAsset();
 }
 
