@@ -21,6 +21,7 @@
 #include "economy/LevelProperties.h"
 #include "economy/MoreCashGoldPopupRequest.h"
 #include "economy/MultiplierType.h"
+#include "economy/StoredTrackedFields.h"
 #include "economy/Multipliers.h"
 #include "engine/Time.h"
 #include "game/KorvGameConstants.h"
@@ -38,11 +39,6 @@ const std::vector<std::string> GameState::MoreCashGoldPopupCurrencies = {"Gold",
 namespace {
 
 CurrenciesPtr Empty() { return std::make_shared<Currencies>(); }
-
-CurrenciesPtr ReadCurrencies(const StorageDictionary& storage, const char* key) {
-    return storage.GetModel<CurrenciesPtr>(
-        key, [](StorageDictionary d) { return std::make_shared<Currencies>(d); }, [] { return Empty(); });
-}
 
 // a + b per name, held at the 64-bit limits instead of wrapping round: a
 // balance that wrapped would turn a rich player into a debtor.
@@ -85,22 +81,7 @@ GameState::GameState(StorageDictionary storage, Multipliers& multipliers, PopupM
         _firstSessionWithDiamondKeysEnabled = featureFlags.DiamondKeysEnabled();
     }
 
-    _levelTracker.UpdateValue(_storage.Get<std::int32_t>(LevelKey, 1));
-    _totalMinutesPlayed.UpdateValue(_storage.Get<std::int64_t>(TotalMinutesPlayedKey, 0));
-    _totalFiveMinuteSessions.UpdateValue(_storage.Get<std::int64_t>(TotalFiveMinuteSessionsKey, 0));
-    _globalHappiness.UpdateValue(_storage.Get<std::int32_t>(GlobalHappinessKey, 0));
-    _globalPopulation.UpdateValue(_storage.Get<std::int32_t>(GlobalPopulationKey, 0));
-    _globalHousing.UpdateValue(_storage.Get<std::int32_t>(GlobalHousingKey, 0));
-    _globalEmployees.UpdateValue(_storage.Get<std::int32_t>(GlobalEmployeesKey, 0));
-    _globalJobs.UpdateValue(_storage.Get<std::int32_t>(GlobalJobsKey, 0));
-    _populationAbsDelta = _storage.Get<std::int32_t>(PopulationAbsDeltaKey, 0);
-    _employeesAbsDelta = _storage.Get<std::int32_t>(EmployeesAbsDeltaKey, 0);
-    _balance = ReadCurrencies(_storage, BalanceKey);
-    _currenciesEarned = ReadCurrencies(_storage, CurrenciesEarnedKey);
-    _currenciesSpent = ReadCurrencies(_storage, CurrenciesSpentKey);
-    _pendingLevelUpReward = ReadCurrencies(_storage, LevelUpRewardKey);
-    _shownUpdatePopupVersion = _storage.Get<std::string>(ShownUpdatePopupVersionKey, std::string());
-    _shownUpdatePopupTimestamp = _storage.Get<double>(ShownUpdatePopupTimestampKey, 0.0);
+    Fields().Read(*this, _storage);
 
     CheckGlobalValues();
     GiveAllPendingLevelUpReward();
@@ -510,24 +491,33 @@ void GameState::ShowUpdate() {
 
 // ---------------------------------------------------------------- storage
 
+// The stored keys after "DiamondKeysEnabled" (settled by hand: it depends on
+// the flags), in the order they are written.
+const StoredFields<GameState>& GameState::Fields() {
+    static const StoredFields<GameState> fields{
+        StoredTracked(LevelKey, &GameState::_levelTracker, 1),
+        StoredCurrencies(BalanceKey, &GameState::_balance),
+        StoredCurrencies(CurrenciesEarnedKey, &GameState::_currenciesEarned),
+        StoredCurrencies(CurrenciesSpentKey, &GameState::_currenciesSpent),
+        StoredCurrencies(LevelUpRewardKey, &GameState::_pendingLevelUpReward),
+        StoredTracked(TotalMinutesPlayedKey, &GameState::_totalMinutesPlayed, 0),
+        StoredTracked(TotalFiveMinuteSessionsKey, &GameState::_totalFiveMinuteSessions, 0),
+        StoredTracked(GlobalHappinessKey, &GameState::_globalHappiness, 0),
+        StoredTracked(GlobalPopulationKey, &GameState::_globalPopulation, 0),
+        StoredTracked(GlobalHousingKey, &GameState::_globalHousing, 0),
+        StoredTracked(GlobalEmployeesKey, &GameState::_globalEmployees, 0),
+        StoredTracked(GlobalJobsKey, &GameState::_globalJobs, 0),
+        Stored(PopulationAbsDeltaKey, &GameState::_populationAbsDelta, 0),
+        Stored(EmployeesAbsDeltaKey, &GameState::_employeesAbsDelta, 0),
+        Stored(ShownUpdatePopupVersionKey, &GameState::_shownUpdatePopupVersion, std::string()),
+        Stored(ShownUpdatePopupTimestampKey, &GameState::_shownUpdatePopupTimestamp, 0.0),
+    };
+    return fields;
+}
+
 StorageDictionary GameState::Serialize() const {
     _storage.Set(DiamondKeysEnabledKey, _diamondKeysEnabled);
-    _storage.Set(LevelKey, _levelTracker.Value());
-    _storage.Set(BalanceKey, _balance);
-    _storage.Set(CurrenciesEarnedKey, _currenciesEarned);
-    _storage.Set(CurrenciesSpentKey, _currenciesSpent);
-    _storage.Set(LevelUpRewardKey, _pendingLevelUpReward);
-    _storage.Set(TotalMinutesPlayedKey, _totalMinutesPlayed.Value());
-    _storage.Set(TotalFiveMinuteSessionsKey, _totalFiveMinuteSessions.Value());
-    _storage.Set(GlobalHappinessKey, _globalHappiness.Value());
-    _storage.Set(GlobalPopulationKey, _globalPopulation.Value());
-    _storage.Set(GlobalHousingKey, _globalHousing.Value());
-    _storage.Set(GlobalEmployeesKey, _globalEmployees.Value());
-    _storage.Set(GlobalJobsKey, _globalJobs.Value());
-    _storage.Set(PopulationAbsDeltaKey, _populationAbsDelta);
-    _storage.Set(EmployeesAbsDeltaKey, _employeesAbsDelta);
-    _storage.Set(ShownUpdatePopupVersionKey, _shownUpdatePopupVersion);
-    _storage.Set(ShownUpdatePopupTimestampKey, _shownUpdatePopupTimestamp);
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

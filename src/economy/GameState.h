@@ -13,6 +13,7 @@
 #include "core/Decimal.h"
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
+#include "core/storage/StoredFields.h"
 #include "economy/CurrenciesEarnedReason.h"
 #include "economy/CurrenciesSpentReason.h"
 #include "economy/Currency.h"
@@ -183,6 +184,7 @@ public:
     StorageDictionary Serialize() const override;
 
 private:
+    static const StoredFields<GameState>& Fields();
     static Routine CountTimeRoutine(GameState* self);
     void CountTime(float deltaTime);
     void MinutePlayed();

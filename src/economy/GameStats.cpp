@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "analytics/Analytics.h"
 #include "backend/FacebookManager.h"
@@ -10,157 +9,107 @@
 #include "core/AntiCheatDateTime.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
+#include "economy/StoredTrackedFields.h"
 #include "shop/Korv5StoreProduct.h"
 
 namespace Korv {
 
-// One stored key: how it is read into its member and written back. The
-// table below lists every key in the order it is read and written.
-struct GameStats::Field {
-    const char* key;
-    std::function<void(GameStats&, const StorageDictionary&)> read;
-    std::function<void(const GameStats&, const StorageDictionary&)> write;
-};
-
-namespace {
-
-CurrenciesPtr ReadCurrencies(const StorageDictionary& s, const char* key) {
-    if (!s.Contains(key)) return std::make_shared<Currencies>();
-    return std::make_shared<Currencies>(s.GetStorageDict(key));
-}
-
-}  // namespace
-
-const std::vector<GameStats::Field>& GameStats::Fields() {
-    using Field = GameStats::Field;
-    auto Int = [](const char* key, std::int32_t GameStats::*m) {
-        return Field{key, [key, m](GameStats& g, const StorageDictionary& s) { g.*m = s.Get<std::int32_t>(key, 0); },
-                     [key, m](const GameStats& g, const StorageDictionary& s) { s.Set(key, g.*m); }};
-    };
-    auto Tracked = [](const char* key, TrackedIntProperty GameStats::*m) {
-        return Field{key,
-                     [key, m](GameStats& g, const StorageDictionary& s) {
-                         (g.*m).UpdateValue(s.Get<std::int32_t>(key, 0));
-                     },
-                     [key, m](const GameStats& g, const StorageDictionary& s) { s.Set(key, (g.*m).Value()); }};
-    };
-    auto TrackedMap = [](const char* key, TrackedDictionaryIntProperty GameStats::*m) {
-        return Field{key,
-                     [key, m](GameStats& g, const StorageDictionary& s) {
-                         // Absent stays absent until saved, so a new save keeps the table's order.
-                         g.*m = s.Contains(key) ? TrackedDictionaryIntProperty(s.GetDictionary<std::int32_t>(key))
-                                                : TrackedDictionaryIntProperty();
-                     },
-                     [key, m](const GameStats& g, const StorageDictionary& s) { s.Set(key, (g.*m).ToDictionary()); }};
-    };
-    auto TrackedCurrencies = [](const char* key, TrackedCurrenciesProperty GameStats::*m) {
-        return Field{key,
-                     [key, m](GameStats& g, const StorageDictionary& s) { (g.*m).UpdateValue(ReadCurrencies(s, key)); },
-                     [key, m](const GameStats& g, const StorageDictionary& s) { s.Set(key, (g.*m).Value()); }};
-    };
-    auto Plain = [](const char* key, CurrenciesPtr GameStats::*m) {
-        return Field{key, [key, m](GameStats& g, const StorageDictionary& s) { g.*m = ReadCurrencies(s, key); },
-                     [key, m](const GameStats& g, const StorageDictionary& s) { s.Set(key, g.*m); }};
-    };
-    auto TrackedDecimal = [](const char* key, TrackedDecimalProperty GameStats::*m) {
-        return Field{key,
-                     [key, m](GameStats& g, const StorageDictionary& s) {
-                         (g.*m).UpdateValue(s.Get<Decimal>(key, Decimal::Zero));
-                     },
-                     [key, m](const GameStats& g, const StorageDictionary& s) { s.Set(key, (g.*m).Value()); }};
-    };
-    static const std::vector<Field> fields{
-        Int(GameStats::NumberOfVideosWatchedKey, &GameStats::_numberOfVideosWatched),
-        Int(GameStats::NumberOfVideosOpenedKey, &GameStats::_numberOfVideosOpened),
-        Int(GameStats::NumberOfVideosClickedKey, &GameStats::_numberOfVideosClicked),
-        Int(GameStats::NumberOfVideosCanceledKey, &GameStats::_numberOfVideosCanceled),
-        Int(GameStats::NumberOfInterstitialsWatchedKey, &GameStats::_numberOfInterstitialsWatched),
-        Int(GameStats::NumberOfInterstitialsOpenedKey, &GameStats::_numberOfInterstitialsOpened),
-        Int(GameStats::NumberOfInterstitialsClickedKey, &GameStats::_numberOfInterstitialsClicked),
-        Tracked(GameStats::TimesCollectedKey, &GameStats::_timesCollected),
-        Tracked(GameStats::NumberOfUpgradesKey, &GameStats::_numberOfUpgrades),
-        Tracked(GameStats::NumberOfLevel10UpgradesKey, &GameStats::_numberOfLevel10Upgrades),
-        Tracked(GameStats::TotalNumberOfBuildingsBuiltKey, &GameStats::_totalNumberOfBuildingsBuilt),
-        Tracked(GameStats::TotalNumberOfRareBuildingsBuiltKey, &GameStats::_totalNumberOfRareBuildingsBuilt),
-        Tracked(GameStats::TotalNumberOfBuildingsBuiltOnGrassKey, &GameStats::_totalNumberOfBuildingsBuiltOnGrass),
-        Tracked(GameStats::TotalNumberOfBuildingsBuiltOnBeachKey, &GameStats::_totalNumberOfBuildingsBuiltOnBeach),
-        Tracked(GameStats::TotalNumberOfBuildingsBuiltOnWaterKey, &GameStats::_totalNumberOfBuildingsBuiltOnWater),
-        Tracked(GameStats::TotalNumberOfBuildingsBuiltOnSandKey, &GameStats::_totalNumberOfBuildingsBuiltOnSand),
-        Tracked(GameStats::TotalNumberOfBuildingsBuiltOnRockKey, &GameStats::_totalNumberOfBuildingsBuiltOnRock),
-        Tracked(GameStats::TotalNumberOfBuildingsBuiltOnMudKey, &GameStats::_totalNumberOfBuildingsBuiltOnMud),
-        Tracked(GameStats::TotalNumberOfBuildingsBuiltOnSnowKey, &GameStats::_totalNumberOfBuildingsBuiltOnSnow),
-        Tracked(GameStats::TotalNumberOfCommercialBuildingsBuiltKey, &GameStats::_totalNumberOfCommercialBuildingsBuilt),
-        Tracked(GameStats::TotalNumberOfResidentialBuildingsBuiltKey, &GameStats::_totalNumberOfResidentialBuildingsBuilt),
-        Tracked(GameStats::TotalNumberOfCommunityBuildingsBuiltKey, &GameStats::_totalNumberOfCommunityBuildingsBuilt),
-        Tracked(GameStats::TotalNumberOfDecorationBuildingsBuiltKey, &GameStats::_totalNumberOfDecorationBuildingsBuilt),
-        TrackedMap(GameStats::TotalBuildCountPerBuildingKey, &GameStats::_totalBuildCountPerBuilding),
-        Tracked(GameStats::NumberOfRoadsBuiltKey, &GameStats::_numberOfRoadsBuilt),
-        TrackedCurrencies(GameStats::TotalCurrenciesEarnedKey, &GameStats::_totalCurrenciesEarned),
-        Plain(GameStats::CurrenciesEarnedWalkerBalloonsKey, &GameStats::_currenciesEarnedWalkerBalloons),
-        Plain(GameStats::CurrenciesEarnedWheelOfFortuneKey, &GameStats::_currenciesEarnedWheelOfFortune),
-        Plain(GameStats::CurrenciesEarnedCurrencyConversionsKey, &GameStats::_currenciesEarnedCurrencyConversions),
-        Plain(GameStats::CurrenciesEarnedExpansionChestsKey, &GameStats::_currenciesEarnedExpansionChests),
-        Plain(GameStats::CurrenciesEarnedUpgradesKey, &GameStats::_currenciesEarnedUpgrades),
-        Plain(GameStats::CurrenciesEarnedFriendIslandVisitingKey, &GameStats::_currenciesEarnedFriendIslandVisiting),
-        TrackedCurrencies(GameStats::TotalCurrenciesSpentKey, &GameStats::_totalCurrenciesSpent),
-        Plain(GameStats::CurrenciesSpentMoreCashGoldPopupKey, &GameStats::_currenciesSpentMoreCashGoldPopup),
-        Plain(GameStats::CurrenciesSpentExpansionsKey, &GameStats::_currenciesSpentExpansions),
-        Plain(GameStats::CurrenciesSpentWheelOfFortuneKey, &GameStats::_currenciesSpentWheelOfFortune),
-        Plain(GameStats::CurrenciesSpentCurrencyConversionsKey, &GameStats::_currenciesSpentCurrencyConversions),
-        Plain(GameStats::CurrenciesSpentInstantBuildKey, &GameStats::_currenciesSpentInstantBuild),
-        Plain(GameStats::CurrenciesSpentCraneHireKey, &GameStats::_currenciesSpentCraneHire),
-        Plain(GameStats::CurrenciesSpentInstantUpgradesKey, &GameStats::_currenciesSpentInstantUpgrades),
-        Plain(GameStats::CurrenciesSpentSpeedupsKey, &GameStats::_currenciesSpentSpeedups),
-        Plain(GameStats::CurrenciesSpentBuildSpeedupsKey, &GameStats::_currenciesSpentBuildSpeedups),
-        Plain(GameStats::CurrenciesSpentUpgradeSpeedupsKey, &GameStats::_currenciesSpentUpgradeSpeedups),
-        Plain(GameStats::CurrenciesSpentAirshipSpeedupsKey, &GameStats::_currenciesSpentAirshipSpeedups),
-        Plain(GameStats::CurrenciesSpentDemolishSpeedupsKey, &GameStats::_currenciesSpentDemolishSpeedups),
-        Plain(GameStats::CurrenciesSpentGoldBuildingsKey, &GameStats::_currenciesSpentGoldBuildings),
-        Plain(GameStats::CurrenciesSpentCashBuildingsKey, &GameStats::_currenciesSpentCashBuildings),
-        Plain(GameStats::CurrenciesSpentSilverChestsKey, &GameStats::_currenciesSpentSilverChests),
-        Plain(GameStats::CurrenciesSpentGoldChestsKey, &GameStats::_currenciesSpentGoldChests),
-        Plain(GameStats::CurrenciesSpentPlatinumChestsKey, &GameStats::_currenciesSpentPlatinumChests),
-        Tracked(GameStats::NumberOfIAPTabsOpenedKey, &GameStats::_numberOfIAPTabsOpened),
-        Tracked(GameStats::NumberOfGoldPackagesBoughtKey, &GameStats::_numberOfGoldPackagesBought),
-        Tracked(GameStats::NumberOfIAPsConsumedKey, &GameStats::_numberOfIAPsConsumed),
-        TrackedDecimal(GameStats::AmountOfMoneySpentKey, &GameStats::_amountOfMoneySpent),
-        Tracked(GameStats::NumberOfCurrencyMenuWatchedKey, &GameStats::_numberOfCurrencyMenuWatched),
-        Tracked(GameStats::IAPsViewedKey, &GameStats::_iAPsViewed),
-        Tracked(GameStats::NumberOfExpansionsPurchasedKey, &GameStats::_numberOfExpansionsPurchased),
-        Int(GameStats::NumberOfExpansionsPurchasedWithGoldKey, &GameStats::_numberOfExpansionsPurchasedWithGold),
-        Int(GameStats::NumberOfExpansionsPurchasedWithCashKey, &GameStats::_numberOfExpansionsPurchasedWithCash),
-        Tracked(GameStats::NumberOfIslandsUnlockedKey, &GameStats::_numberOfIslandsUnlocked),
-        Int(GameStats::IslandVisitingCountKey, &GameStats::_islandVisitingCount),
-        TrackedMap(GameStats::IslandVisitingCountPerSourceKey, &GameStats::_islandVisitingCountPerSource),
-        Int(GameStats::IslandLikedCountKey, &GameStats::_islandLikedCount),
-        Int(GameStats::IslandUnlikedCountKey, &GameStats::_islandUnlikedCount),
-        Tracked(GameStats::WalkerBalloonsTappedCountKey, &GameStats::_walkerBalloonsTappedCount),
-        TrackedMap(GameStats::WalkerBalloonsTappedCountPerSourceKey, &GameStats::_walkerBalloonsTappedCountPerSource),
-        Int(GameStats::QuestsAcceptedKey, &GameStats::_questsAccepted),
-        Int(GameStats::QuestsCompletedKey, &GameStats::_questsCompleted),
-        Int(GameStats::QuestRewardsClaimedKey, &GameStats::_questRewardsClaimed),
-        Tracked(GameStats::DailyQuestsCompletedTodayKey, &GameStats::_dailyQuestsCompletedToday),
-        Tracked(GameStats::NumberOfWoodenChestsOpenedKey, &GameStats::_numberOfWoodenChestsOpened),
-        Tracked(GameStats::NumberOfSilverChestsOpenedKey, &GameStats::_numberOfSilverChestsOpened),
-        Tracked(GameStats::NumberOfGoldChestsOpenedKey, &GameStats::_numberOfGoldChestsOpened),
-        Tracked(GameStats::NumberOfPlatinumChestsOpenedKey, &GameStats::_numberOfPlatinumChestsOpened),
-        Int(GameStats::TreasureChestsPurchasedWithKeysKey, &GameStats::_treasureChestsPurchasedWithKeys),
-        Int(GameStats::TreasureChestsPurchasedWithoutKeysKey, &GameStats::_treasureChestsPurchasedWithoutKeys),
-        Int(GameStats::TutorialStepsReachedKey, &GameStats::_tutorialStepsReached),
-        Int(GameStats::TutorialsStartedKey, &GameStats::_tutorialsStarted),
-        Int(GameStats::TutorialsRestartedKey, &GameStats::_tutorialsRestarted),
-        Int(GameStats::TutorialsFinishedKey, &GameStats::_tutorialsFinished),
-        Int(GameStats::TutorialsStoppedKey, &GameStats::_tutorialsStopped),
-        Tracked(GameStats::SpeedupsExecutedKey, &GameStats::_speedupsExecuted),
-        Tracked(GameStats::DaysPlayedStreakKey, &GameStats::_daysPlayedStreak),
-        Tracked(GameStats::NumberOfTimesPlayedKey, &GameStats::_numberOfTimesPlayed),
-        Int(GameStats::NumberOfDaysPlayedKey, &GameStats::_numberOfDaysPlayed),
-        Int(GameStats::NumberOfDailyBonusStreaksCompletedKey, &GameStats::_numberOfDailyBonusStreaksCompleted),
-        Tracked(GameStats::NumberOfKeyDealsWithoutLandmarksPurchasedKey, &GameStats::_numberOfKeyDealsWithoutLandmarksPurchased),
-        Int(GameStats::HighestFriendCountKey, &GameStats::_highestFriendCount),
-        Tracked(GameStats::NumberOfFriendGiftsSentKey, &GameStats::_numberOfFriendGiftsSent),
-        Int(GameStats::OneTimeOfferBuildingsPurchasedKey, &GameStats::_oneTimeOfferBuildingsPurchased),
-        Int(GameStats::OneTimeOfferTreasureChestsPurchasedKey, &GameStats::_oneTimeOfferTreasureChestsPurchased),
+// Every counter, in the order the keys are read and written; the two
+// dates before them are read by hand (their defaults depend on the clock
+// and on each other).
+const StoredFields<GameStats>& GameStats::Fields() {
+    static const StoredFields<GameStats> fields{
+        Stored(GameStats::NumberOfVideosWatchedKey, &GameStats::_numberOfVideosWatched, 0),
+        Stored(GameStats::NumberOfVideosOpenedKey, &GameStats::_numberOfVideosOpened, 0),
+        Stored(GameStats::NumberOfVideosClickedKey, &GameStats::_numberOfVideosClicked, 0),
+        Stored(GameStats::NumberOfVideosCanceledKey, &GameStats::_numberOfVideosCanceled, 0),
+        Stored(GameStats::NumberOfInterstitialsWatchedKey, &GameStats::_numberOfInterstitialsWatched, 0),
+        Stored(GameStats::NumberOfInterstitialsOpenedKey, &GameStats::_numberOfInterstitialsOpened, 0),
+        Stored(GameStats::NumberOfInterstitialsClickedKey, &GameStats::_numberOfInterstitialsClicked, 0),
+        StoredTracked(GameStats::TimesCollectedKey, &GameStats::_timesCollected, 0),
+        StoredTracked(GameStats::NumberOfUpgradesKey, &GameStats::_numberOfUpgrades, 0),
+        StoredTracked(GameStats::NumberOfLevel10UpgradesKey, &GameStats::_numberOfLevel10Upgrades, 0),
+        StoredTracked(GameStats::TotalNumberOfBuildingsBuiltKey, &GameStats::_totalNumberOfBuildingsBuilt, 0),
+        StoredTracked(GameStats::TotalNumberOfRareBuildingsBuiltKey, &GameStats::_totalNumberOfRareBuildingsBuilt, 0),
+        StoredTracked(GameStats::TotalNumberOfBuildingsBuiltOnGrassKey, &GameStats::_totalNumberOfBuildingsBuiltOnGrass, 0),
+        StoredTracked(GameStats::TotalNumberOfBuildingsBuiltOnBeachKey, &GameStats::_totalNumberOfBuildingsBuiltOnBeach, 0),
+        StoredTracked(GameStats::TotalNumberOfBuildingsBuiltOnWaterKey, &GameStats::_totalNumberOfBuildingsBuiltOnWater, 0),
+        StoredTracked(GameStats::TotalNumberOfBuildingsBuiltOnSandKey, &GameStats::_totalNumberOfBuildingsBuiltOnSand, 0),
+        StoredTracked(GameStats::TotalNumberOfBuildingsBuiltOnRockKey, &GameStats::_totalNumberOfBuildingsBuiltOnRock, 0),
+        StoredTracked(GameStats::TotalNumberOfBuildingsBuiltOnMudKey, &GameStats::_totalNumberOfBuildingsBuiltOnMud, 0),
+        StoredTracked(GameStats::TotalNumberOfBuildingsBuiltOnSnowKey, &GameStats::_totalNumberOfBuildingsBuiltOnSnow, 0),
+        StoredTracked(GameStats::TotalNumberOfCommercialBuildingsBuiltKey, &GameStats::_totalNumberOfCommercialBuildingsBuilt, 0),
+        StoredTracked(GameStats::TotalNumberOfResidentialBuildingsBuiltKey, &GameStats::_totalNumberOfResidentialBuildingsBuilt, 0),
+        StoredTracked(GameStats::TotalNumberOfCommunityBuildingsBuiltKey, &GameStats::_totalNumberOfCommunityBuildingsBuilt, 0),
+        StoredTracked(GameStats::TotalNumberOfDecorationBuildingsBuiltKey, &GameStats::_totalNumberOfDecorationBuildingsBuilt, 0),
+        StoredTracked(GameStats::TotalBuildCountPerBuildingKey, &GameStats::_totalBuildCountPerBuilding),
+        StoredTracked(GameStats::NumberOfRoadsBuiltKey, &GameStats::_numberOfRoadsBuilt, 0),
+        StoredCurrencies(GameStats::TotalCurrenciesEarnedKey, &GameStats::_totalCurrenciesEarned),
+        StoredCurrencies(GameStats::CurrenciesEarnedWalkerBalloonsKey, &GameStats::_currenciesEarnedWalkerBalloons),
+        StoredCurrencies(GameStats::CurrenciesEarnedWheelOfFortuneKey, &GameStats::_currenciesEarnedWheelOfFortune),
+        StoredCurrencies(GameStats::CurrenciesEarnedCurrencyConversionsKey, &GameStats::_currenciesEarnedCurrencyConversions),
+        StoredCurrencies(GameStats::CurrenciesEarnedExpansionChestsKey, &GameStats::_currenciesEarnedExpansionChests),
+        StoredCurrencies(GameStats::CurrenciesEarnedUpgradesKey, &GameStats::_currenciesEarnedUpgrades),
+        StoredCurrencies(GameStats::CurrenciesEarnedFriendIslandVisitingKey, &GameStats::_currenciesEarnedFriendIslandVisiting),
+        StoredCurrencies(GameStats::TotalCurrenciesSpentKey, &GameStats::_totalCurrenciesSpent),
+        StoredCurrencies(GameStats::CurrenciesSpentMoreCashGoldPopupKey, &GameStats::_currenciesSpentMoreCashGoldPopup),
+        StoredCurrencies(GameStats::CurrenciesSpentExpansionsKey, &GameStats::_currenciesSpentExpansions),
+        StoredCurrencies(GameStats::CurrenciesSpentWheelOfFortuneKey, &GameStats::_currenciesSpentWheelOfFortune),
+        StoredCurrencies(GameStats::CurrenciesSpentCurrencyConversionsKey, &GameStats::_currenciesSpentCurrencyConversions),
+        StoredCurrencies(GameStats::CurrenciesSpentInstantBuildKey, &GameStats::_currenciesSpentInstantBuild),
+        StoredCurrencies(GameStats::CurrenciesSpentCraneHireKey, &GameStats::_currenciesSpentCraneHire),
+        StoredCurrencies(GameStats::CurrenciesSpentInstantUpgradesKey, &GameStats::_currenciesSpentInstantUpgrades),
+        StoredCurrencies(GameStats::CurrenciesSpentSpeedupsKey, &GameStats::_currenciesSpentSpeedups),
+        StoredCurrencies(GameStats::CurrenciesSpentBuildSpeedupsKey, &GameStats::_currenciesSpentBuildSpeedups),
+        StoredCurrencies(GameStats::CurrenciesSpentUpgradeSpeedupsKey, &GameStats::_currenciesSpentUpgradeSpeedups),
+        StoredCurrencies(GameStats::CurrenciesSpentAirshipSpeedupsKey, &GameStats::_currenciesSpentAirshipSpeedups),
+        StoredCurrencies(GameStats::CurrenciesSpentDemolishSpeedupsKey, &GameStats::_currenciesSpentDemolishSpeedups),
+        StoredCurrencies(GameStats::CurrenciesSpentGoldBuildingsKey, &GameStats::_currenciesSpentGoldBuildings),
+        StoredCurrencies(GameStats::CurrenciesSpentCashBuildingsKey, &GameStats::_currenciesSpentCashBuildings),
+        StoredCurrencies(GameStats::CurrenciesSpentSilverChestsKey, &GameStats::_currenciesSpentSilverChests),
+        StoredCurrencies(GameStats::CurrenciesSpentGoldChestsKey, &GameStats::_currenciesSpentGoldChests),
+        StoredCurrencies(GameStats::CurrenciesSpentPlatinumChestsKey, &GameStats::_currenciesSpentPlatinumChests),
+        StoredTracked(GameStats::NumberOfIAPTabsOpenedKey, &GameStats::_numberOfIAPTabsOpened, 0),
+        StoredTracked(GameStats::NumberOfGoldPackagesBoughtKey, &GameStats::_numberOfGoldPackagesBought, 0),
+        StoredTracked(GameStats::NumberOfIAPsConsumedKey, &GameStats::_numberOfIAPsConsumed, 0),
+        StoredTracked(GameStats::AmountOfMoneySpentKey, &GameStats::_amountOfMoneySpent, Decimal::Zero),
+        StoredTracked(GameStats::NumberOfCurrencyMenuWatchedKey, &GameStats::_numberOfCurrencyMenuWatched, 0),
+        StoredTracked(GameStats::IAPsViewedKey, &GameStats::_iAPsViewed, 0),
+        StoredTracked(GameStats::NumberOfExpansionsPurchasedKey, &GameStats::_numberOfExpansionsPurchased, 0),
+        Stored(GameStats::NumberOfExpansionsPurchasedWithGoldKey, &GameStats::_numberOfExpansionsPurchasedWithGold, 0),
+        Stored(GameStats::NumberOfExpansionsPurchasedWithCashKey, &GameStats::_numberOfExpansionsPurchasedWithCash, 0),
+        StoredTracked(GameStats::NumberOfIslandsUnlockedKey, &GameStats::_numberOfIslandsUnlocked, 0),
+        Stored(GameStats::IslandVisitingCountKey, &GameStats::_islandVisitingCount, 0),
+        StoredTracked(GameStats::IslandVisitingCountPerSourceKey, &GameStats::_islandVisitingCountPerSource),
+        Stored(GameStats::IslandLikedCountKey, &GameStats::_islandLikedCount, 0),
+        Stored(GameStats::IslandUnlikedCountKey, &GameStats::_islandUnlikedCount, 0),
+        StoredTracked(GameStats::WalkerBalloonsTappedCountKey, &GameStats::_walkerBalloonsTappedCount, 0),
+        StoredTracked(GameStats::WalkerBalloonsTappedCountPerSourceKey, &GameStats::_walkerBalloonsTappedCountPerSource),
+        Stored(GameStats::QuestsAcceptedKey, &GameStats::_questsAccepted, 0),
+        Stored(GameStats::QuestsCompletedKey, &GameStats::_questsCompleted, 0),
+        Stored(GameStats::QuestRewardsClaimedKey, &GameStats::_questRewardsClaimed, 0),
+        StoredTracked(GameStats::DailyQuestsCompletedTodayKey, &GameStats::_dailyQuestsCompletedToday, 0),
+        StoredTracked(GameStats::NumberOfWoodenChestsOpenedKey, &GameStats::_numberOfWoodenChestsOpened, 0),
+        StoredTracked(GameStats::NumberOfSilverChestsOpenedKey, &GameStats::_numberOfSilverChestsOpened, 0),
+        StoredTracked(GameStats::NumberOfGoldChestsOpenedKey, &GameStats::_numberOfGoldChestsOpened, 0),
+        StoredTracked(GameStats::NumberOfPlatinumChestsOpenedKey, &GameStats::_numberOfPlatinumChestsOpened, 0),
+        Stored(GameStats::TreasureChestsPurchasedWithKeysKey, &GameStats::_treasureChestsPurchasedWithKeys, 0),
+        Stored(GameStats::TreasureChestsPurchasedWithoutKeysKey, &GameStats::_treasureChestsPurchasedWithoutKeys, 0),
+        Stored(GameStats::TutorialStepsReachedKey, &GameStats::_tutorialStepsReached, 0),
+        Stored(GameStats::TutorialsStartedKey, &GameStats::_tutorialsStarted, 0),
+        Stored(GameStats::TutorialsRestartedKey, &GameStats::_tutorialsRestarted, 0),
+        Stored(GameStats::TutorialsFinishedKey, &GameStats::_tutorialsFinished, 0),
+        Stored(GameStats::TutorialsStoppedKey, &GameStats::_tutorialsStopped, 0),
+        StoredTracked(GameStats::SpeedupsExecutedKey, &GameStats::_speedupsExecuted, 0),
+        StoredTracked(GameStats::DaysPlayedStreakKey, &GameStats::_daysPlayedStreak, 0),
+        StoredTracked(GameStats::NumberOfTimesPlayedKey, &GameStats::_numberOfTimesPlayed, 0),
+        Stored(GameStats::NumberOfDaysPlayedKey, &GameStats::_numberOfDaysPlayed, 0),
+        Stored(GameStats::NumberOfDailyBonusStreaksCompletedKey, &GameStats::_numberOfDailyBonusStreaksCompleted, 0),
+        StoredTracked(GameStats::NumberOfKeyDealsWithoutLandmarksPurchasedKey, &GameStats::_numberOfKeyDealsWithoutLandmarksPurchased, 0),
+        Stored(GameStats::HighestFriendCountKey, &GameStats::_highestFriendCount, 0),
+        StoredTracked(GameStats::NumberOfFriendGiftsSentKey, &GameStats::_numberOfFriendGiftsSent, 0),
+        Stored(GameStats::OneTimeOfferBuildingsPurchasedKey, &GameStats::_oneTimeOfferBuildingsPurchased, 0),
+        Stored(GameStats::OneTimeOfferTreasureChestsPurchasedKey, &GameStats::_oneTimeOfferTreasureChestsPurchased, 0),
     };
     return fields;
 }
@@ -169,7 +118,7 @@ GameStats::GameStats(StorageDictionary storage, FacebookManager* facebookManager
     : _storage(std::move(storage)), _facebookManager(facebookManager) {
     DateTime now = AntiCheatDateTime::UtcNow();
     _firstDateTimePlayed = _storage.GetDateTime(FirstDateTimePlayedKey, now);
-    for (const auto& field : Fields()) field.read(*this, _storage);
+    Fields().Read(*this, _storage);
 
     _numberOfTimesPlayed.Increment(1);
     Analytics::Session(1, _numberOfTimesPlayed.Value());
@@ -196,7 +145,7 @@ GameStats::GameStats(StorageDictionary storage, FacebookManager* facebookManager
 StorageDictionary GameStats::Serialize() const {
     _storage.Set(FirstDateTimePlayedKey, _firstDateTimePlayed);
     _storage.Set(LastDatePlayedKey, _lastDatePlayed);
-    for (const auto& field : Fields()) field.write(*this, _storage);
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

@@ -17,6 +17,7 @@
 #include "core/Event.h"
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
+#include "core/storage/StoredFields.h"
 #include "economy/CurrenciesEarnedReason.h"
 #include "economy/CurrenciesSpentReason.h"
 #include "economy/Currency.h"
@@ -314,8 +315,7 @@ public:
     StorageDictionary Serialize() const override;
 
 private:
-    struct Field;
-    static const std::vector<Field>& Fields();
+    static const StoredFields<GameStats>& Fields();
 
     void CountRoad(std::int32_t delta);
     void CountSpeedup(const CurrenciesPtr& currencies, CurrenciesPtr& perReasonTotal);

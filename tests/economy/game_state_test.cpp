@@ -11,15 +11,10 @@
 #include "support/economy/EconomyTestSupport.h"
 
 using namespace Korv;
+using Korv::Testing::CurrenciesOf;
 using Korv::Testing::EconomyTest;
 
 namespace {
-
-CurrenciesPtr Set(std::initializer_list<std::pair<const char*, std::int64_t>> entries) {
-    auto c = std::make_shared<Currencies>();
-    for (const auto& [name, value] : entries) c->SetValue(name, value);
-    return c;
-}
 
 const FlyingCurrenciesData Fly{};
 
@@ -42,7 +37,7 @@ protected:
 
 TEST_F(GameStateTest, EarningAnEmptyOrZeroSetChangesNothingButStillReports) {
     Journal();
-    for (CurrenciesPtr input : {Set({}), Set({{"Cash", 0}, {"Gold", 0}})}) {
+    for (CurrenciesPtr input : {CurrenciesOf({}), CurrenciesOf({{"Cash", 0}, {"Gold", 0}})}) {
         journal.clear();
         State().EarnCurrencies(input, CurrenciesEarnedReason::Quest, Fly);
         EXPECT_EQ(journal, (std::vector<std::string>{"earned"})) << input->ToString();
@@ -66,7 +61,7 @@ TEST_F(GameStateTest, NegativeEntriesAreDroppedExceptFromTheCheatMenu) {
         gameSave = StorageDictionary();
         CurrenciesPtr heard;
         State().CurrenciesEarnedEvent.Add([&](CurrenciesPtr in, CurrenciesEarnedReason) { heard = in; });
-        State().EarnCurrencies(Set({{"Gold", 3}, {"Cash", -5}}), c.reason, Fly);
+        State().EarnCurrencies(CurrenciesOf({{"Gold", 3}, {"Cash", -5}}), c.reason, Fly);
 
         EXPECT_EQ(State().Balance()->GetValue("Gold"), c.gold);
         EXPECT_EQ(State().Balance()->GetValue("Cash"), c.cash);
@@ -85,7 +80,7 @@ TEST_F(GameStateTest, InvalidCurrenciesAreRefused) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Earned an invalid currency (Invalid:0) from Quest."));
     EXPECT_EQ(Stats().TotalCurrenciesEarned().Value()->KeyCount(), 0) << "no statistics for a refused single currency";
 
-    State().EarnCurrencies(Set({{"Invalid", 4}, {"Cash", 10}}), CurrenciesEarnedReason::Quest, Fly);
+    State().EarnCurrencies(CurrenciesOf({{"Invalid", 4}, {"Cash", 10}}), CurrenciesEarnedReason::Quest, Fly);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'Invalid' will be removed."));
     EXPECT_EQ(State().Balance()->GetValue("Cash"), 10);
     EXPECT_FALSE(State().Balance()->ContainsInvalid());
@@ -109,9 +104,9 @@ TEST_F(GameStateTest, ShortSpendsRequestTheMoreCashOrGoldPopupOrFail) {
         bool notSupported;
     };
     const Case cases[] = {
-        {"100 cash with 60", Set({{"Cash", 100}}), 0, true, false},
-        {"silver key, max gold 0", Set({{"SilverKey", 1}}), 0, false, true},
-        {"silver key, max gold 10", Set({{"SilverKey", 1}}), 10, true, false},
+        {"100 cash with 60", CurrenciesOf({{"Cash", 100}}), 0, true, false},
+        {"silver key, max gold 0", CurrenciesOf({{"SilverKey", 1}}), 0, false, true},
+        {"silver key, max gold 10", CurrenciesOf({{"SilverKey", 1}}), 10, true, false},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -152,22 +147,22 @@ TEST_F(GameStateTest, NoBankButtonWhileALevelUpSequenceRuns) {
 
 TEST_F(GameStateTest, AListSpendWithANegativeSecondPairSpendsNothing) {
     LogCapture log;
-    State().EarnCurrencies(Set({{"Cash", 500}, {"Gold", 10}}), CurrenciesEarnedReason::Quest, Fly);
-    GameState::SpendList spend{{CurrenciesSpentReason::CashBuilding, Set({{"Cash", 100}})},
-                               {CurrenciesSpentReason::CraneHire, Set({{"Gold", -1}})}};
+    State().EarnCurrencies(CurrenciesOf({{"Cash", 500}, {"Gold", 10}}), CurrenciesEarnedReason::Quest, Fly);
+    GameState::SpendList spend{{CurrenciesSpentReason::CashBuilding, CurrenciesOf({{"Cash", 100}})},
+                               {CurrenciesSpentReason::CraneHire, CurrenciesOf({{"Gold", -1}})}};
     EXPECT_FALSE(State().SpendCurrencies(spend, 0, true, nullptr, nullptr));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Player is trying to spend negative currencies on CraneHire"));
     EXPECT_EQ(State().Balance()->GetValue("Cash"), 500);
 
-    EXPECT_FALSE(State().SpendCurrencies(Set({{"Invalid", 1}}), CurrenciesSpentReason::Expansion));
+    EXPECT_FALSE(State().SpendCurrencies(CurrenciesOf({{"Invalid", 1}}), CurrenciesSpentReason::Expansion));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Player is trying to spent invalid currencies on Expansion"));
 }
 
 TEST_F(GameStateTest, ASuccessfulSpendReportsInOrderAndCallsBackLast) {
-    State().EarnCurrencies(Set({{"Cash", 500}, {"Gold", 10}}), CurrenciesEarnedReason::Quest, Fly);
+    State().EarnCurrencies(CurrenciesOf({{"Cash", 500}, {"Gold", 10}}), CurrenciesEarnedReason::Quest, Fly);
     Journal();
-    GameState::SpendList spend{{CurrenciesSpentReason::CashBuilding, Set({{"Cash", 100}})},
-                               {CurrenciesSpentReason::CraneHire, Set({{"Gold", 1}})}};
+    GameState::SpendList spend{{CurrenciesSpentReason::CashBuilding, CurrenciesOf({{"Cash", 100}})},
+                               {CurrenciesSpentReason::CraneHire, CurrenciesOf({{"Gold", 1}})}};
     CurrenciesPtr calledWith;
     bool ok = State().SpendCurrencies(spend, 0, true,
                                       [&](bool success, CurrenciesPtr spent, StorePurchasePtr) {
@@ -178,11 +173,11 @@ TEST_F(GameStateTest, ASuccessfulSpendReportsInOrderAndCallsBackLast) {
                                       nullptr);
     EXPECT_TRUE(ok);
     EXPECT_EQ(journal, (std::vector<std::string>{"spent", "stats", "stats", "balance", "callback"}));
-    EXPECT_TRUE(calledWith->Equals(*Set({{"Cash", 100}, {"Gold", 1}})));
+    EXPECT_TRUE(calledWith->Equals(*CurrenciesOf({{"Cash", 100}, {"Gold", 1}})));
     EXPECT_EQ(State().Balance()->GetValue("Cash"), 400);
-    EXPECT_TRUE(State().CurrenciesSpent()->Equals(*Set({{"Cash", 100}, {"Gold", 1}})));
-    EXPECT_TRUE(Stats().CurrenciesSpentCraneHire()->Equals(*Set({{"Gold", 1}})));
-    EXPECT_TRUE(Stats().CurrenciesSpentCashBuildings()->Equals(*Set({{"Cash", 100}})));
+    EXPECT_TRUE(State().CurrenciesSpent()->Equals(*CurrenciesOf({{"Cash", 100}, {"Gold", 1}})));
+    EXPECT_TRUE(Stats().CurrenciesSpentCraneHire()->Equals(*CurrenciesOf({{"Gold", 1}})));
+    EXPECT_TRUE(Stats().CurrenciesSpentCashBuildings()->Equals(*CurrenciesOf({{"Cash", 100}})));
     // One telemetry step per entry, after the earn steps.
     EXPECT_EQ(telemetry.Steps().back().name, "currency_spent");
     EXPECT_EQ(*telemetry.Steps().back().parameters.Find("currency_spent_reason"), "CraneHire");
@@ -190,8 +185,8 @@ TEST_F(GameStateTest, ASuccessfulSpendReportsInOrderAndCallsBackLast) {
 
 TEST_F(GameStateTest, SpendingXpKeepsTheXpButCountsIt) {
     LogCapture log;
-    State().EarnCurrencies(Set({{"Cash", 50}, {"XP", 40}}), CurrenciesEarnedReason::Quest, Fly);
-    EXPECT_TRUE(State().SpendCurrencies(Set({{"Cash", 10}, {"XP", 30}}), CurrenciesSpentReason::Unknown));
+    State().EarnCurrencies(CurrenciesOf({{"Cash", 50}, {"XP", 40}}), CurrenciesEarnedReason::Quest, Fly);
+    EXPECT_TRUE(State().SpendCurrencies(CurrenciesOf({{"Cash", 10}, {"XP", 30}}), CurrenciesSpentReason::Unknown));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "XP went down from 40 to 10."));
     EXPECT_EQ(State().Balance()->GetValue("XP"), 40);
     EXPECT_EQ(State().Balance()->GetValue("Cash"), 40);
@@ -249,7 +244,7 @@ TEST_F(GameStateTest, TheDiamondKeySwitchOnlyEverTurnsOn) {
 }
 
 TEST_F(GameStateTest, RemoveCurrencyClearsBalanceAndBothTotals) {
-    State().EarnCurrencies(Set({{"Token", 30}, {"Cash", 5}}), CurrenciesEarnedReason::PresentsEvent, Fly);
+    State().EarnCurrencies(CurrenciesOf({{"Token", 30}, {"Cash", 5}}), CurrenciesEarnedReason::PresentsEvent, Fly);
     EXPECT_TRUE(State().SpendCurrencies(Currency::TokenCurrency(10), CurrenciesSpentReason::PresentsEvent));
     int events = 0;
     State().BalanceChangedEvent.Add([&](CurrenciesPtr, CurrenciesPtr, FlyingCurrenciesData) { ++events; });
@@ -262,13 +257,13 @@ TEST_F(GameStateTest, RemoveCurrencyClearsBalanceAndBothTotals) {
 }
 
 TEST_F(GameStateTest, CanAffordAndCanShowMoreCashGold) {
-    State().EarnCurrencies(Set({{"Cash", 100}, {"Gold", 3}}), CurrenciesEarnedReason::Quest, Fly);
+    State().EarnCurrencies(CurrenciesOf({{"Cash", 100}, {"Gold", 3}}), CurrenciesEarnedReason::Quest, Fly);
     EXPECT_TRUE(State().CanAfford(Currency::CashCurrency(100)));
     EXPECT_FALSE(State().CanAfford(Currency::CashCurrency(101)));
-    EXPECT_TRUE(State().CanAfford(Set({{"Cash", 100}, {"Gold", 3}})));
-    EXPECT_FALSE(State().CanAfford(Set({{"Cash", 1}, {"SilverKey", 1}})));
-    EXPECT_TRUE(GameState::CanShowMoreCashGold(Set({})));
-    EXPECT_TRUE(GameState::CanShowMoreCashGold(Set({{"Gold", 1}, {"Cash", 2}})));
-    EXPECT_FALSE(GameState::CanShowMoreCashGold(Set({{"gold", 1}})));
+    EXPECT_TRUE(State().CanAfford(CurrenciesOf({{"Cash", 100}, {"Gold", 3}})));
+    EXPECT_FALSE(State().CanAfford(CurrenciesOf({{"Cash", 1}, {"SilverKey", 1}})));
+    EXPECT_TRUE(GameState::CanShowMoreCashGold(CurrenciesOf({})));
+    EXPECT_TRUE(GameState::CanShowMoreCashGold(CurrenciesOf({{"Gold", 1}, {"Cash", 2}})));
+    EXPECT_FALSE(GameState::CanShowMoreCashGold(CurrenciesOf({{"gold", 1}})));
     EXPECT_FALSE(GameState::CanShowMoreCashGold(Currency::SilverKeyCurrency(1)));
 }

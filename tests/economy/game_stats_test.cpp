@@ -10,15 +10,10 @@
 #include "support/economy/EconomyTestSupport.h"
 
 using namespace Korv;
+using Korv::Testing::CurrenciesOf;
 using Korv::Testing::EconomyTest;
 
 namespace {
-
-CurrenciesPtr Set(std::initializer_list<std::pair<const char*, std::int64_t>> entries) {
-    auto c = std::make_shared<Currencies>();
-    for (const auto& [name, value] : entries) c->SetValue(name, value);
-    return c;
-}
 
 // What the island hands over: only the flag matters.
 struct FakeRoad {
@@ -116,33 +111,33 @@ TEST_F(EconomyTest, RoadsCountCrossingsTwice) {
 TEST_F(EconomyTest, SpendsCountPerReason) {
     int speedups = 0;
     Stats().SpeedupExecutedEvent.Add([&] { ++speedups; });
-    Stats().CurrenciesSpent(Set({{"Gold", 5}}), CurrenciesSpentReason::SpeedupBuild);
-    EXPECT_TRUE(Stats().CurrenciesSpentBuildSpeedups()->Equals(*Set({{"Gold", 5}})));
-    EXPECT_TRUE(Stats().CurrenciesSpentSpeedups()->Equals(*Set({{"Gold", 5}})));
+    Stats().CurrenciesSpent(CurrenciesOf({{"Gold", 5}}), CurrenciesSpentReason::SpeedupBuild);
+    EXPECT_TRUE(Stats().CurrenciesSpentBuildSpeedups()->Equals(*CurrenciesOf({{"Gold", 5}})));
+    EXPECT_TRUE(Stats().CurrenciesSpentSpeedups()->Equals(*CurrenciesOf({{"Gold", 5}})));
     EXPECT_EQ(Stats().SpeedupsExecuted().Value(), 1);
     EXPECT_EQ(speedups, 1);
 
-    Stats().CurrenciesSpent(Set({{"Cash", 7}}), CurrenciesSpentReason::CashBuildingInstant);
+    Stats().CurrenciesSpent(CurrenciesOf({{"Cash", 7}}), CurrenciesSpentReason::CashBuildingInstant);
     EXPECT_EQ(Stats().CurrenciesSpentCashBuildings()->GetValue("Cash"), 7);
     EXPECT_EQ(Stats().CurrenciesSpentInstantBuild()->GetValue("Cash"), 7);
-    Stats().CurrenciesSpent(Set({{"Gold", 2}}), CurrenciesSpentReason::GoldBuildingInstant);
+    Stats().CurrenciesSpent(CurrenciesOf({{"Gold", 2}}), CurrenciesSpentReason::GoldBuildingInstant);
     EXPECT_EQ(Stats().CurrenciesSpentGoldBuildings()->GetValue("Gold"), 2);
     EXPECT_EQ(Stats().CurrenciesSpentInstantBuild()->GetValue("Gold"), 2);
-    Stats().CurrenciesSpent(Set({{"Gold", 1}}), CurrenciesSpentReason::CashExchange);
+    Stats().CurrenciesSpent(CurrenciesOf({{"Gold", 1}}), CurrenciesSpentReason::CashExchange);
     EXPECT_EQ(Stats().CurrenciesSpentMoreCashGoldPopup()->GetValue("Gold"), 1);
     EXPECT_EQ(Stats().TotalCurrenciesSpent().Value()->GetValue("Gold"), 8);
 }
 
 TEST_F(EconomyTest, UntrackedReasonsStillCountInTheTotalAndWarn) {
     LogCapture log;
-    Stats().CurrenciesEarned(Set({{"Cash", 3}}), CurrenciesEarnedReason::Unknown, Set({{"Cash", 3}}));
+    Stats().CurrenciesEarned(CurrenciesOf({{"Cash", 3}}), CurrenciesEarnedReason::Unknown, CurrenciesOf({{"Cash", 3}}));
     EXPECT_EQ(Stats().TotalCurrenciesEarned().Value()->GetValue("Cash"), 3);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "CurrenciesEarnedReason 'Unknown' is not being tracked"));
-    Stats().CurrenciesSpent(Set({{"Cash", 1}}), CurrenciesSpentReason::Unknown);
+    Stats().CurrenciesSpent(CurrenciesOf({{"Cash", 1}}), CurrenciesSpentReason::Unknown);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "CurrenciesSpentReason 'Unknown' is not being tracked"));
     log.Clear();
-    Stats().CurrenciesEarned(Set({{"Cash", 3}}), CurrenciesEarnedReason::Quest, Set({{"Cash", 6}}));
-    Stats().CurrenciesEarned(Set({{"Gold", 3}}), CurrenciesEarnedReason::IAP, Set({{"Gold", 3}}));
+    Stats().CurrenciesEarned(CurrenciesOf({{"Cash", 3}}), CurrenciesEarnedReason::Quest, CurrenciesOf({{"Cash", 6}}));
+    Stats().CurrenciesEarned(CurrenciesOf({{"Gold", 3}}), CurrenciesEarnedReason::IAP, CurrenciesOf({{"Gold", 3}}));
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
     EXPECT_EQ(Stats().NumberOfGoldPackagesBought().Value(), 1);
 }

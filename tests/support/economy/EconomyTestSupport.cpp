@@ -25,6 +25,12 @@ std::vector<std::string> DefaultEconomyBalancing() {
     };
 }
 
+CurrenciesPtr CurrenciesOf(std::initializer_list<std::pair<const char*, std::int64_t>> entries) {
+    auto c = std::make_shared<Currencies>();
+    for (const auto& [name, value] : entries) c->SetValue(name, value);
+    return c;
+}
+
 EconomyTest::~EconomyTest() { EndSession(); }
 
 Korv::Properties& EconomyTest::Properties() {

@@ -28,6 +28,9 @@ namespace Korv::Testing {
 // its own lines.
 std::vector<std::string> DefaultEconomyBalancing();
 
+// A currency set from name and amount pairs, in order.
+CurrenciesPtr CurrenciesOf(std::initializer_list<std::pair<const char*, std::int64_t>> entries);
+
 class EconomyTest : public TrustedClockTest {
 protected:
     EconomyTest() : TrustedClockTest(WithoutTimeServer{}) {}
