@@ -108,25 +108,24 @@ void GameState::EarnCurrencies(const Currency& currency, CurrenciesEarnedReason 
 void GameState::EarnCurrencies(const CurrenciesPtr& input, CurrenciesEarnedReason reason,
                                const FlyingCurrenciesData& flyingCurrenciesData) {
     CurrenciesPtr currencies = input ? input : Empty();
-    const std::string reasonName = EnumNames<CurrenciesEarnedReason>::Name(reason);
-    CurrenciesPtr copy = std::make_shared<Currencies>(*currencies);
+    auto reasonName = [reason] { return EnumNames<CurrenciesEarnedReason>::Name(reason); };
+    CurrenciesPtr copy = currencies;
     if (copy->ContainsInvalid()) {
         Log::Error(Fmt("Earned an invalid currency ({0}) from {1}. '{2}' will be removed.", currencies->ToString(),
-                       reasonName, Currency::InvalidCurrency));
+                       reasonName(), Currency::InvalidCurrency));
+        copy = std::make_shared<Currencies>(*currencies);
         copy->Remove(Currency::InvalidCurrency);
     }
     // What statistics and telemetry hear: the input without what was refused
     // (zero entries stay), so a refused negative does not lower their totals.
     CurrenciesPtr accepted = copy;
-    if (reason != CurrenciesEarnedReason::CheatMenu) {
-        CurrenciesPtr positive = copy->WithoutNegative();
-        if (!positive->Equals(*copy))
-            Log::Error(Fmt("Earned a negative currency ({0} from {1}. The negative currency will be removed.",
-                           currencies->ToString(), reasonName));
+    if (reason != CurrenciesEarnedReason::CheatMenu && copy->ContainsNegative()) {
+        Log::Error(Fmt("Earned a negative currency ({0} from {1}. The negative currency will be removed.",
+                       currencies->ToString(), reasonName()));
         accepted = std::make_shared<Currencies>();
         for (const auto& name : copy->Keys())
             if (copy->GetValue(name) >= 0) accepted->SetValue(name, copy->GetValue(name));
-        copy = positive;
+        copy = copy->WithoutNegative();
     }
     CurrenciesPtr gain = copy->WithoutEmpty();
 
