@@ -244,9 +244,15 @@ public:
     // ---- Buildings and roads ----
     void ProfitCollected();
     // Only the building's balancing entry matters: rarity, kind and surface.
+    // The building hands out its entry by reference or by pointer.
     template <typename TBuilding>
     void BuildingAdded(const TBuilding& building) {
-        BuildingAdded(building.BuildingProperties());
+        const auto& properties = building.BuildingProperties();
+        if constexpr (requires { *properties; }) {
+            if (properties) BuildingAdded(*properties);
+        } else {
+            BuildingAdded(properties);
+        }
     }
     void BuildingAdded(const Korv::BuildingProperties& buildingProperties);
     void BuildingFinished(const std::string& buildingName);

@@ -82,7 +82,12 @@ TEST_F(EconomyTest, BuildingsCountByRarityKindAndSurface) {
     EXPECT_EQ(Stats().TotalNumberOfCommercialBuildingsBuilt().Value(), 1);
     EXPECT_EQ(Stats().TotalNumberOfBuildingsBuiltOnSand().Value(), 1);
 
-    Stats().BuildingAdded(*tower);  // legendary, no kind count
+    // As a placed building hands its entry over.
+    struct Building {
+        std::shared_ptr<const Korv::BuildingProperties> properties;
+        const std::shared_ptr<const Korv::BuildingProperties>& BuildingProperties() const { return properties; }
+    };
+    Stats().BuildingAdded(Building{tower});  // legendary, no kind count
     EXPECT_EQ(Stats().TotalNumberOfBuildingsBuilt().Value(), 2);
     EXPECT_EQ(Stats().TotalNumberOfRareBuildingsBuilt().Value(), 1);
     EXPECT_EQ(Stats().TotalNumberOfBuildingsBuiltOnGrass().Value(), 1);
