@@ -22,6 +22,20 @@ void Analytics::SettingsLanguageChanged(const std::string& cultureIdentifier) {
     Log::Info("[Analytics] settings_language_changed value=" + cultureIdentifier);
 }
 
+namespace {
+// Until the event service exists, events go to the log.
+void LogSettingEvent(const char* name, const char* parameter, bool value) {
+    Log::Info(std::string("[Analytics] ") + name + " " + parameter + "=" + (value ? "true" : "false"));
+}
+}  // namespace
+
+void Analytics::SettingsMusicChanged(bool on) { LogSettingEvent("settings_music_changed", "value", on); }
+
+void Analytics::SettingsSFXChanged(bool on) { LogSettingEvent("settings_sfx_changed", "value", on); }
+
+void Analytics::SettingsNotificationsChanged(bool on) { LogSettingEvent("settings_notifications_changed", "value", on); }
+
+void Analytics::SocialAuthenticationChanged(bool enabled) { LogSettingEvent("social_authentication", "enabled", enabled); }
 // The game events have no service to go to yet.
 void Analytics::EarnVirtualCurrency(const std::string&, CurrenciesEarnedReason, std::int64_t, std::int64_t) {}
 void Analytics::SpendVirtualCurrency(const std::string&, CurrenciesSpentReason, std::int64_t) {}

@@ -28,6 +28,13 @@ public:
 
     // "settings_language_changed" with "value" = the culture identifier.
     static void SettingsLanguageChanged(const std::string& cultureIdentifier);
+    // "settings_music_changed", "settings_sfx_changed",
+    // "settings_notifications_changed" with "value"; "social_authentication"
+    // with "enabled".
+    static void SettingsMusicChanged(bool on);
+    static void SettingsSFXChanged(bool on);
+    static void SettingsNotificationsChanged(bool on);
+    static void SocialAuthenticationChanged(bool enabled);
 
     // ---- Game events. The service adapter and the event texts come with the
     // analytics catalogue; until then these send nothing. ----

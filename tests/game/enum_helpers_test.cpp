@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "buildings/BuildingEnumExtensions.h"
+#include "chests/ChestEnumExtensions.h"
 #include "core/EnumExtensions.h"
+#include "economy/CurrencyEnumExtensions.h"
+#include "island/IslandEnumExtensions.h"
+#include "privacy/PrivacyEnumExtensions.h"
+#include "quests/QuestEnumExtensions.h"
+#include "shop/ShopEnumExtensions.h"
+#include "social/SocialEnumExtensions.h"
 #include "core/EventTools.h"
 #include "core/Log.h"
 #include "support/localization/LocalizationFixture.h"
