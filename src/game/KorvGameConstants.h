@@ -25,6 +25,10 @@ public:
     // The player support contact, a deployment setting ("support.email").
     static std::string SupportEmailAddress() { return DeploymentSettings::Get("support.email", ""); }
 
+    // The game's store page, opened by the update popup; a deployment setting
+    // ("store.update_url").
+    static std::string UpdateUrl() { return DeploymentSettings::Get("store.update_url", ""); }
+
     // The screen's density; 96 when the platform reports none.
     static float CurrentDPI() { return Screen::Dpi() > 0 ? Screen::Dpi() : Screen::DefaultDpi; }
 };
