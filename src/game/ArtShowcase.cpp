@@ -129,20 +129,20 @@ ArtShowcaseScene BuildArtShowcaseScene() {
             int order = 1;
             for (const Side& s : sides) {
                 SurfaceType n = surface(u + s.du, v + s.dv);
-                if (IslandArt::FringeRank(n) <= IslandArt::FringeRank(own)) continue;
-                Place(art.Get("Surfaces/" + EnumNames<SurfaceType>::Name(n) + s.name),
-                      CellBottom(static_cast<float>(u), static_cast<float>(v)), "Ground", order + IslandArt::FringeRank(n),
+                if (art.FringeRank(n) <= art.FringeRank(own)) continue;
+                Place(art.Get(IslandArt::FringeName(n, s.name)),
+                      CellBottom(static_cast<float>(u), static_cast<float>(v)), "Ground", order + art.FringeRank(n),
                       "Fringe");
                 ++scene.pictures;
             }
             for (const Side& c : corners) {
                 SurfaceType n = surface(u + c.du, v + c.dv);
                 // A corner shows only where neither side already spills that surface.
-                if (IslandArt::FringeRank(n) <= IslandArt::FringeRank(own) || surface(u + c.du, v) == n ||
+                if (art.FringeRank(n) <= art.FringeRank(own) || surface(u + c.du, v) == n ||
                     surface(u, v + c.dv) == n)
                     continue;
-                Place(art.Get("Surfaces/" + EnumNames<SurfaceType>::Name(n) + c.name),
-                      CellBottom(static_cast<float>(u), static_cast<float>(v)), "Ground", order + IslandArt::FringeRank(n),
+                Place(art.Get(IslandArt::FringeName(n, c.name)),
+                      CellBottom(static_cast<float>(u), static_cast<float>(v)), "Ground", order + art.FringeRank(n),
                       "Fringe");
                 ++scene.pictures;
             }

@@ -56,16 +56,8 @@ std::vector<GroundSprites> IslandArt::GroundSpriteList(const ArtLibrary& art) {
     return list;
 }
 
-int IslandArt::FringeRank(SurfaceType surface) {
-    switch (surface) {
-        case SurfaceType::Beach: return 1;
-        case SurfaceType::Sand: return 2;
-        case SurfaceType::Mud: return 3;
-        case SurfaceType::Grass: return 4;
-        case SurfaceType::Rock: return 5;
-        case SurfaceType::Snow: return 6;
-        default: return 0;
-    }
+std::string IslandArt::FringeName(SurfaceType surface, const char* edgeOrCorner) {
+    return "Surfaces/" + EnumNames<SurfaceType>::Name(surface) + edgeOrCorner;
 }
 
 SpritePtr IslandArt::GroundTile(const ArtLibrary& art, SurfaceType surface, int variant) {

@@ -32,11 +32,11 @@ public:
     static std::vector<GroundSprites> GroundSpriteList(const ArtLibrary& art);
     // A ground tile of a surface; variant picks one of its looks.
     static SpritePtr GroundTile(const ArtLibrary& art, SurfaceType surface, int variant);
-    // Where two surfaces meet, the one of higher rank spills a soft fringe
-    // into the other: "Surfaces/<surface>Edge<NE|SE|SW|NW>" over a cell whose
-    // neighbour on that side it is, "Surfaces/<surface>Corner<N|E|S|W>" where
-    // it touches only a corner. Water ranks lowest.
-    static int FringeRank(SurfaceType surface);
+    // Where two surfaces meet, the one of higher rank (ArtLibrary::FringeRank)
+    // spills a soft fringe into the other: "Surfaces/<surface>Edge<side>" over
+    // a cell whose neighbour on that side (NE, SE, SW, NW) it is,
+    // "Surfaces/<surface>Corner<N|E|S|W>" where it touches only a corner.
+    static std::string FringeName(SurfaceType surface, const char* edgeOrCorner);
 };
 
 }  // namespace Korv

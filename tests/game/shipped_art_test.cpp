@@ -71,7 +71,8 @@ TEST_F(ShippedArt, EveryCollectionFindsAPictureForEveryKey) {
     auto* advisors =
         GameObject::Create("Advisors")->AddComponent<TutorialCharacterSpriteAssetCollection>(art.TutorialCharacterSprites());
     for (TutorialCharacterType t : EnumNames<TutorialCharacterType>::Values()) {
-        if (t != TutorialCharacterType::Unknown) EXPECT_TRUE(advisors->GetAsset(t)) << EnumNames<TutorialCharacterType>::Name(t);
+        if (t == TutorialCharacterType::Unknown) continue;
+        EXPECT_TRUE(advisors->GetAsset(t)) << EnumNames<TutorialCharacterType>::Name(t);
     }
 
     auto* roads = GameObject::Create("Roads")->AddComponent<RoadSpritesAssetCollection>(IslandArt::RoadSpriteEntries(art));

@@ -65,6 +65,8 @@ std::string ManifestText(const ArtSet& art) {
                std::to_string(cat.walkers[i].mover == Mover::Pedestrian ? 4 : 2);
     out += "},\n  \"scenery\": [";
     for (std::size_t i = 0; i < cat.scenery.size(); ++i) out += (i ? ", " : "") + std::string("\"") + cat.scenery[i].baseKey + "\"";
+    out += "],\n  \"fringes\": [";
+    for (std::size_t i = 0; i < FringeOrder().size(); ++i) out += (i ? ", " : "") + std::string("\"") + FringeOrder()[i] + "\"";
     out += "],\n  \"roads\": [";
     for (std::size_t i = 0; i < cat.roads.size(); ++i) out += (i ? ", " : "") + std::string("\"") + cat.roads[i] + "\"";
     out += "]\n}\n";

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "Painters.h"
-#include "island/IslandArt.h"
 
 namespace ArtGen {
 
@@ -34,10 +33,10 @@ SurfaceLook Look(const std::string& surface) {
     return it == looks.end() ? looks.at("Grass") : it->second;
 }
 
-// Which surface spills over which: the island's own order.
 int Rank(const std::string& surface) {
-    auto type = Korv::EnumNames<Korv::SurfaceType>::Parse(surface);
-    return type ? Korv::IslandArt::FringeRank(*type) : 0;
+    const auto& order = FringeOrder();
+    auto it = std::find(order.begin(), order.end(), surface);
+    return it == order.end() ? 0 : static_cast<int>(it - order.begin());
 }
 
 // Cell coordinates of a pixel of a tile whose top corner is at (ox, oy).
@@ -170,6 +169,12 @@ const char* Sides[] = {"NE", "SE", "SW", "NW"};
 const char* Corners[] = {"N", "E", "S", "W"};
 
 }  // namespace
+
+const std::vector<std::string>& FringeOrder() {
+    // Lowest first: land spills over water, grass and the rest over sand.
+    static const std::vector<std::string> order = {"Water", "Beach", "Sand", "Mud", "Grass", "Rock", "Snow"};
+    return order;
+}
 
 void PaintGround(ArtSet& art, const Catalogue& cat) {
     for (const std::string& s : cat.surfaces) {

@@ -2,6 +2,7 @@
 // One painter per family of pictures; each adds its pictures to the set in a
 // fixed order.
 #include <string>
+#include <vector>
 
 #include "Art.h"
 #include "Catalogue.h"
@@ -11,6 +12,9 @@ namespace ArtGen {
 std::string BuildingSpriteName(const std::string& baseKey, int level);
 
 void PaintGround(ArtSet& art, const Catalogue& cat);
+// Which surface spills a fringe over which, lowest first; written to the
+// manifest so the island draws the fringes the pictures were painted for.
+const std::vector<std::string>& FringeOrder();
 void PaintConstruction(ArtSet& art);
 void PaintBuildings(ArtSet& art, const Catalogue& cat);
 void PaintRoads(ArtSet& art, const Catalogue& cat);

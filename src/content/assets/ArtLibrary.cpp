@@ -69,10 +69,19 @@ ArtLibrary::ArtLibrary(std::string artDir, float pixelsPerUnit) : _dir(std::move
     };
     counts("buildings", _buildingLevels);
     counts("walkers", _walkerFrames);
-    if (const JsonValue* v = obj->Find("scenery"))
-        if (const JsonArray* a = v->Get<JsonArray>())
-            for (const JsonValue& k : *a)
-                if (const auto* s = k.Get<std::string>()) _scenery.push_back(*s);
+    auto names = [&](const char* key, std::vector<std::string>& out) {
+        if (const JsonValue* v = obj->Find(key))
+            if (const JsonArray* a = v->Get<JsonArray>())
+                for (const JsonValue& k : *a)
+                    if (const auto* s = k.Get<std::string>()) out.push_back(*s);
+    };
+    names("scenery", _scenery);
+    names("fringes", _fringes);
+}
+
+int ArtLibrary::FringeRank(SurfaceType surface) const {
+    auto it = std::find(_fringes.begin(), _fringes.end(), SurfaceName(surface));
+    return it == _fringes.end() ? 0 : static_cast<int>(it - _fringes.begin());
 }
 
 std::string ArtLibrary::DefaultDir() { return FileSystem::Join(Paths::PackagedDataDir(), "Art"); }

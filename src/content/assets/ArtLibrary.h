@@ -45,6 +45,9 @@ public:
     const std::map<std::string, int>& BuildingLevels() const { return _buildingLevels; }
     const std::map<std::string, int>& WalkerFrames() const { return _walkerFrames; }
     const std::vector<std::string>& SceneryKeys() const { return _scenery; }
+    // Where two surfaces meet, the one of higher rank spills its fringe into
+    // the other ("fringes" of the manifest, lowest first); unlisted ones rank 0.
+    int FringeRank(SurfaceType surface) const;
 
     static std::string BuildingName(const std::string& baseKey, int level);
     // A building's picture at a level; a level beyond the pictures painted
@@ -82,6 +85,7 @@ private:
     std::map<std::string, Meta> _meta;
     std::map<std::string, int> _buildingLevels, _walkerFrames;
     std::vector<std::string> _scenery;
+    std::vector<std::string> _fringes;
     mutable std::map<std::string, SpritePtr> _cache;
     mutable std::map<std::string, bool> _reported;
 };
