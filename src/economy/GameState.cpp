@@ -24,7 +24,7 @@
 #include "economy/StoredTrackedFields.h"
 #include "economy/Multipliers.h"
 #include "engine/Time.h"
-#include "game/KorvGameConstants.h"
+#include "core/GameVersion.h"
 #include "island/IslandExtensions.h"
 #include "platform/UrlOpener.h"
 #include "ui/popups/GenericPopupRequest.h"
@@ -474,16 +474,16 @@ void GameState::CheckGlobalValues() {
 
 void GameState::ShowUpdate() {
     double now = Timing::UtcNow();
-    if (_shownUpdatePopupVersion == KorvGameConstants::Version &&
+    if (_shownUpdatePopupVersion == KorvGameVersion::BuildVersion &&
         now - _shownUpdatePopupTimestamp < UpdatePopupIntervalSeconds)
         return;
-    _shownUpdatePopupVersion = KorvGameConstants::Version;
+    _shownUpdatePopupVersion = KorvGameVersion::BuildVersion;
     _shownUpdatePopupTimestamp = now;
     auto request = GenericPopupRequest::Create("update_available", false);
     request->SetDismissable(false)
         .SetTexts(Localization::Key("update_available"), Localization::Key("update_older_version"))
         .SetGreenButton(Localization::Key("update_go"), nullptr,
-                        [] { Platform::UrlOpener::OpenURL(KorvGameConstants::UpdateUrl()); })
+                        [] { Platform::UrlOpener::OpenURL(Platform::UrlOpener::StorePageUrl()); })
         .SetRedButton(Localization::Key("not_now"));
     _popupManager.RequestSinglePopup(request);
 }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "core/DeploymentSettings.h"
 #include "core/Log.h"
 
 namespace Korv::Platform {
@@ -33,6 +34,8 @@ void UrlOpener::OpenURL(const std::string& url) {
     Log::Info("[UrlOpener] Would open " + url);
 #endif
 }
+
+std::string UrlOpener::StorePageUrl() { return DeploymentSettings::Get("store.update_url", ""); }
 
 const std::vector<std::string>& UrlOpener::OpenedUrls() { return Opened(); }
 void UrlOpener::ClearOpenedUrls() { Opened().clear(); }

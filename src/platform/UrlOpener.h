@@ -10,6 +10,8 @@ namespace Korv::Platform {
 class UrlOpener {
 public:
     static void OpenURL(const std::string& url);
+    // The game's store page, a deployment setting ("store.update_url").
+    static std::string StorePageUrl();
     // Headless mode: log only.
     static void SetHeadless(bool headless);
     static const std::vector<std::string>& OpenedUrls();
