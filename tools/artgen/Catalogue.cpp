@@ -3,17 +3,76 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
-#include "content/properties/PropertiesDictionary.h"
-#include "content/properties/PropertiesParser.h"
 
 namespace ArtGen {
 
 namespace {
 
-using Korv::PropertiesDictionary;
+// The few facts the art needs from the balancing file's "key = value"
+// lines: which base keys have which "type", and a handful of their values.
+// The tool reads them itself so it stays below the game's layers.
+class Balancing {
+public:
+    explicit Balancing(const std::string& text) {
+        std::istringstream lines(text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::string t = Trim(line);
+            if (t.empty() || t[0] == '#') continue;
+            const std::string marker = "[NotOverridable]";
+            if (t.rfind(marker, 0) == 0) t = Trim(t.substr(marker.size()));
+            auto eq = t.find('=');
+            if (eq == std::string::npos) continue;
+            std::string key = Trim(t.substr(0, eq)), value = Trim(t.substr(eq + 1));
+            auto dot = key.find('.');
+            if (dot == std::string::npos) continue;
+            std::string base = key.substr(0, dot);
+            if (!values_.count(base)) order_.push_back(base);
+            values_[base][key.substr(dot + 1)] = value;
+        }
+    }
+    bool HasKey(const std::string& base, const char* key) const {
+        auto it = values_.find(base);
+        return it != values_.end() && it->second.count(key);
+    }
+    std::string GetValue(const std::string& base, const char* key) const { return values_.at(base).at(key); }
+    // Base keys whose "type" is type, in the order the file first names them.
+    std::vector<std::string> GetBaseKeysByKeyValue(const char* key, const std::string& value) const {
+        std::vector<std::string> out;
+        for (const std::string& base : order_)
+            if (HasKey(base, key) && GetValue(base, key) == value) out.push_back(base);
+        return out;
+    }
+    int Int(const std::string& base, const char* key, int fallback) const {
+        if (!HasKey(base, key)) return fallback;
+        try {
+            return std::stoi(GetValue(base, key));
+        } catch (const std::exception&) {
+            return fallback;
+        }
+    }
+    // The number of entries of a "[a,b,c]" list value; 0 when absent or empty.
+    int ListCount(const std::string& base, const char* key) const {
+        if (!HasKey(base, key)) return 0;
+        std::string v = GetValue(base, key);
+        if (!v.empty() && v.front() == '[') v = v.substr(1);
+        if (!v.empty() && v.back() == ']') v.pop_back();
+        if (Trim(v).empty()) return 0;
+        return static_cast<int>(std::count(v.begin(), v.end(), ',')) + 1;
+    }
+
+private:
+    static std::string Trim(const std::string& s) {
+        std::size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
+        return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+    }
+    std::map<std::string, std::map<std::string, std::string>> values_;
+    std::vector<std::string> order_;
+};
 
 // Sample kinds per building type, several levels each; their base keys are
 // meant to be taken over by the balancing data as they are.
@@ -58,13 +117,13 @@ const std::vector<SceneryKind>& SampleScenery() {
     return kinds;
 }
 
-std::string Value(const PropertiesDictionary& d, const std::string& baseKey, const char* key,
+std::string Value(const Balancing& d, const std::string& baseKey, const char* key,
                   const std::string& fallback = {}) {
     return d.HasKey(baseKey, key) ? d.GetValue(baseKey, key) : fallback;
 }
 
-int IntValue(const PropertiesDictionary& d, const std::string& baseKey, const char* key, int fallback) {
-    return d.HasKey(baseKey, key) ? d.GetValue<std::int32_t>(baseKey, key, fallback, true) : fallback;
+int IntValue(const Balancing& d, const std::string& baseKey, const char* key, int fallback) {
+    return d.Int(baseKey, key, fallback);
 }
 
 const char* DesignFor(Kind kind, std::uint32_t h) {
@@ -111,7 +170,7 @@ Catalogue LoadCatalogue(const std::string& propertiesPath) {
     if (!in) throw std::runtime_error("cannot read " + propertiesPath);
     std::stringstream text;
     text << in.rdbuf();
-    PropertiesDictionary dict(Korv::PropertiesParser::ParsePropertyFileFormat(text.str()));
+    Balancing dict(text.str());
 
     Catalogue cat;
     const std::pair<const char*, Kind> types[] = {
@@ -130,10 +189,7 @@ Catalogue LoadCatalogue(const std::string& propertiesPath) {
             b.sizeU = std::max(1, IntValue(dict, key, "blocksX", defaultSize));
             b.sizeV = std::max(1, IntValue(dict, key, "blocksY", defaultSize));
             // Levels run from 0 to the number of upgrade prices.
-            auto upgrades = dict.HasKey(key, "upgradeCash")
-                                ? dict.GetValue<std::vector<std::int64_t>>(key, "upgradeCash", {}, true)
-                                : std::vector<std::int64_t>{};
-            b.levels = static_cast<int>(upgrades.size()) + 1;
+            b.levels = dict.ListCount(key, "upgradeCash") + 1;
             b.design = DesignFor(kind, Fnv(key));
             b.onWater = kind == Kind::TraderDock;
             cat.buildings.push_back(b);

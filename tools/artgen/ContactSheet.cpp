@@ -11,8 +11,8 @@ namespace ArtGen {
 namespace {
 
 constexpr int SheetWidth = 2400;
-constexpr int Cell = 150;  // thumbnail box
-constexpr int Label = 28;
+constexpr int Cell = 120;  // thumbnail box
+constexpr int Label = 24;
 
 void DrawText(Canvas& c, TTF_Font* font, const std::string& text, int x, int y, Rgba color, int maxWidth) {
     // Long names lose their start: the end (level, shape, frame) matters most.
@@ -40,7 +40,7 @@ void DrawText(Canvas& c, TTF_Font* font, const std::string& text, int x, int y, 
 
 Canvas BuildContactSheet(const ArtSet& art, const std::string& fontPath, const std::string& groupPrefix) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) return {};
-    TTF_Font* font = TTF_OpenFont(fontPath.c_str(), 12);
+    TTF_Font* font = TTF_OpenFont(fontPath.c_str(), 11);
     TTF_Font* heading = TTF_OpenFont(fontPath.c_str(), 22);
     if (!font || !heading) {
         if (font) TTF_CloseFont(font);
