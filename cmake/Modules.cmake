@@ -25,7 +25,7 @@ function(hf_module NAME)
     target_link_libraries(hf_${NAME} PUBLIC ${deps} ${ARG_LIBS})
     # The modules call one another in cycles (core -> content -> engine -> core);
     # repeat the cycle on the link line often enough to resolve every symbol.
-    set_property(TARGET hf_${NAME} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+    set_property(TARGET hf_${NAME} PROPERTY LINK_INTERFACE_MULTIPLICITY 5)
   else()
     add_library(hf_${NAME} INTERFACE)
     target_include_directories(hf_${NAME} INTERFACE ${CMAKE_SOURCE_DIR}/src)

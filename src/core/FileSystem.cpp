@@ -215,6 +215,24 @@ void WriteFile(const std::string& path, std::string_view data, bool sync) {
     if (fd.Close() != 0) Fail(errno, "Unable to close", path);
 }
 
+void AppendFile(const std::string& path, std::string_view data) {
+    int injected = Injected(FileOp::Write, path);
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    if (fd.get() < 0) Fail(errno, "Unable to create", path);
+    if (injected != 0) {
+        WriteAll(fd.get(), data.data(), data.size() / 2, path);
+        Fail(injected, "Unable to write", path);
+    }
+    WriteAll(fd.get(), data.data(), data.size(), path);
+    if (fd.Close() != 0) Fail(errno, "Unable to close", path);
+}
+
+std::int64_t FileSize(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
 void WriteFileAtomic(const std::string& path, std::string_view data, const std::string& tempName) {
     std::string folder = ParentOf(path);
     std::string temp = Join(folder, tempName);
