@@ -5,7 +5,6 @@
 
 #include "core/Log.h"
 #include "core/StringFormat.h"
-#include "engine/Application.h"
 #include "engine/MainThreadQueue.h"
 
 namespace Korv {
@@ -146,11 +145,12 @@ void KorvFirebase::AttachHandlers() {
     if (_handlersAttached) return;
     std::weak_ptr<int> alive = _alive;
     // The service may deliver on any thread; the game handles it on the main one.
-    auto onMain = [alive](std::function<void()> work) {
+    const std::thread::id mainThread = _mainThread;
+    auto onMain = [alive, mainThread](std::function<void()> work) {
         auto guarded = [alive, work = std::move(work)] {
             if (alive.lock()) work();
         };
-        if (Application::IsMainThread()) {
+        if (std::this_thread::get_id() == mainThread) {
             guarded();
         } else {
             MainThreadQueue::Post(std::move(guarded));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "backend/FirebaseMessagingGifts.h"
 #include "backend/FirebaseMessagingPopupRequest.h"
@@ -91,6 +92,8 @@ private:
     EventToken _tokenHandler = 0;
     // Work posted from other threads checks this before it touches the adapter.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // The thread game logic runs on: the one that made the adapter.
+    std::thread::id _mainThread = std::this_thread::get_id();
 };
 
 }  // namespace Korv
