@@ -529,4 +529,8 @@ std::string Json::Serialize(const JsonValue& value) {
     return out;
 }
 
+void Json::SerializeTo(std::string& out, const JsonValue& value) { WriteValue(out, value); }
+
+void Json::SerializeStringTo(std::string& out, std::string_view text) { WriteString(out, text); }
+
 }  // namespace Korv

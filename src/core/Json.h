@@ -134,6 +134,9 @@ public:
     static JsonValue Deserialize(std::string_view json);
     // Compact JSON text: no whitespace; strings escaped to printable ASCII.
     static std::string Serialize(const JsonValue& value);
+    // The same, appended to out; for writers that build a text piece by piece.
+    static void SerializeTo(std::string& out, const JsonValue& value);
+    static void SerializeStringTo(std::string& out, std::string_view text);
 };
 
 }  // namespace Korv

@@ -13,14 +13,6 @@ namespace Korv {
 
 namespace {
 
-JsonObject ParametersObject(std::span<const AnalyticsParameter> parameters) {
-    JsonObject params;
-    for (const AnalyticsParameter& p : parameters) {
-        std::visit([&](const auto& v) { params.Set(p.Name, JsonValue(v)); }, p.Value);
-    }
-    return params;
-}
-
 void PutDigits(char*& out, int value, int width) {
     for (int i = width - 1; i >= 0; --i) {
         out[i] = static_cast<char>('0' + value % 10);
@@ -79,82 +71,138 @@ std::string FileAnalyticsService::DefaultAppName() {
     return "[DEFAULT]";
 }
 
-JsonObject FileAnalyticsService::BeginLine(std::string_view kind) const {
-    JsonObject line;
-    line.Set("t", FormatStamp(DeviceClock::Current().UtcNow()));
-    line.Set("kind", JsonValue(kind));
-    return line;
+void FileAnalyticsService::BeginLineLocked(std::string_view kind) {
+    const DateTime now = DeviceClock::Current().UtcNow();
+    const std::int64_t millisecond = now.Ticks() / TimeSpan::TicksPerMillisecond;
+    if (millisecond != stampMillisecond_) {
+        stampMillisecond_ = millisecond;
+        stamp_ = FormatStamp(now);
+    }
+    if (buffer_.empty()) bufferSince_ = DeviceClock::Current().UptimeSinceBoot().Ticks();
+    buffer_ += "{\"t\":\"";
+    buffer_ += stamp_;
+    buffer_ += "\",\"kind\":";
+    Json::SerializeStringTo(buffer_, kind);
+}
+
+void FileAnalyticsService::EndLineLocked() { buffer_ += "}\n"; }
+
+void FileAnalyticsService::AppendTextLocked(std::string_view key, std::string_view value) {
+    buffer_.push_back(',');
+    Json::SerializeStringTo(buffer_, key);
+    buffer_.push_back(':');
+    Json::SerializeStringTo(buffer_, value);
+}
+
+// Parameters in their order; a repeated name keeps its first place, as a
+// JSON object holds each key once.
+void FileAnalyticsService::AppendParametersLocked(std::span<const AnalyticsParameter> parameters) {
+    JsonObject params;
+    bool repeated = false;
+    for (std::size_t i = 0; i < parameters.size() && !repeated; ++i) {
+        for (std::size_t j = 0; j < i; ++j) repeated = repeated || parameters[j].Name == parameters[i].Name;
+    }
+    buffer_ += ",\"params\":";
+    if (repeated) {
+        for (const AnalyticsParameter& p : parameters) {
+            std::visit([&](const auto& v) { params.Set(p.Name, JsonValue(v)); }, p.Value);
+        }
+        Json::SerializeTo(buffer_, JsonValue(std::move(params)));
+        return;
+    }
+    buffer_.push_back('{');
+    bool first = true;
+    for (const AnalyticsParameter& p : parameters) {
+        if (!first) buffer_.push_back(',');
+        first = false;
+        Json::SerializeStringTo(buffer_, p.Name);
+        buffer_.push_back(':');
+        if (const std::string* text = std::get_if<std::string>(&p.Value)) {
+            Json::SerializeStringTo(buffer_, *text);
+        } else {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, std::get<std::int64_t>(p.Value)).ptr;
+            buffer_.append(digits, end);
+        }
+    }
+    buffer_.push_back('}');
 }
 
 void FileAnalyticsService::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
     if (failed_) return;
-    JsonObject line = BeginLine("event");
-    line.Set("name", JsonValue(name));
-    line.Set("params", ParametersObject(parameters));
-    Append(line);
+    std::lock_guard lock(mutex_);
+    BeginLineLocked("event");
+    AppendTextLocked("name", name);
+    AppendParametersLocked(parameters);
+    EndLineLocked();
 }
 
 void FileAnalyticsService::SetUserId(std::string_view userId) {
     if (failed_) return;
-    JsonObject line = BeginLine("user_id");
-    line.Set("value", JsonValue(userId));
-    Append(line);
+    std::lock_guard lock(mutex_);
+    BeginLineLocked("user_id");
+    AppendTextLocked("value", userId);
+    EndLineLocked();
 }
 
 void FileAnalyticsService::SetUserProperty(std::string_view name, std::string_view value) {
     if (failed_) return;
-    JsonObject line = BeginLine("user_property");
-    line.Set("name", JsonValue(name));
-    line.Set("value", JsonValue(value));
-    Append(line);
+    std::lock_guard lock(mutex_);
+    BeginLineLocked("user_property");
+    AppendTextLocked("name", name);
+    AppendTextLocked("value", value);
+    EndLineLocked();
 }
 
 void FileAnalyticsService::SetCurrentScreen(std::string_view screenName, std::string_view className) {
     if (failed_) return;
-    JsonObject line = BeginLine("screen");
-    line.Set("name", JsonValue(screenName));
-    line.Set("class", JsonValue(className));
-    Append(line);
+    std::lock_guard lock(mutex_);
+    BeginLineLocked("screen");
+    AppendTextLocked("name", screenName);
+    AppendTextLocked("class", className);
+    EndLineLocked();
 }
 
 void FileAnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
     if (failed_) return;
-    JsonObject line = BeginLine("collection");
-    line.Set("enabled", enabled);
-    Append(line);
+    std::lock_guard lock(mutex_);
+    BeginLineLocked("collection");
+    buffer_ += enabled ? ",\"enabled\":true" : ",\"enabled\":false";
+    EndLineLocked();
 }
 
 void FileAnalyticsService::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                                        std::span<const AnalyticsParameter> parameters) {
     if (failed_) return;
-    JsonObject line = BeginLine("app_event");
-    line.Set("name", JsonValue(name));
-    if (valueToSum) line.Set("value_to_sum", *valueToSum);
-    line.Set("params", ParametersObject(parameters));
-    Append(line);
+    std::lock_guard lock(mutex_);
+    BeginLineLocked("app_event");
+    AppendTextLocked("name", name);
+    if (valueToSum) {
+        buffer_ += ",\"value_to_sum\":";
+        Json::SerializeTo(buffer_, JsonValue(*valueToSum));
+    }
+    AppendParametersLocked(parameters);
+    EndLineLocked();
 }
 
 // The social network records the activation under its own standard name.
 void FileAnalyticsService::ActivateApp() {
     if (failed_) return;
-    JsonObject line = BeginLine("app_event");
-    line.Set("name", "fb_mobile_activate_app");
-    line.Set("params", JsonObject());
-    Append(line);
-}
-
-void FileAnalyticsService::Append(const JsonObject& line) {
-    std::string text = Json::Serialize(line);
-    text.push_back('\n');
     std::lock_guard lock(mutex_);
-    if (buffer_.empty()) bufferSince_ = DeviceClock::Current().UptimeSinceBoot().Ticks();
-    buffer_ += text;
+    BeginLineLocked("app_event");
+    AppendTextLocked("name", "fb_mobile_activate_app");
+    buffer_ += ",\"params\":{}";
+    EndLineLocked();
 }
 
 void FileAnalyticsService::HandOffLocked() {
     if (buffer_.empty()) return;
-    handedOff_ += buffer_;
-    buffer_.clear();
+    if (handedOff_.empty()) {
+        handedOff_.swap(buffer_);
+    } else {
+        handedOff_ += buffer_;
+        buffer_.clear();
+    }
     ++handOffs_;
     wake_.notify_one();
 }

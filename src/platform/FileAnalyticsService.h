@@ -24,8 +24,6 @@
 
 namespace Korv {
 
-class JsonObject;
-
 class FileAnalyticsService final : public LocalAnalyticsService {
 public:
     static constexpr std::string_view FolderName = "Analytics";
@@ -66,8 +64,11 @@ public:
     static std::string FormatStamp(DateTime utc);
 
 private:
-    JsonObject BeginLine(std::string_view kind) const;
-    void Append(const JsonObject& line);
+    // Lines are written straight into the buffer, under mutex_.
+    void BeginLineLocked(std::string_view kind);
+    void EndLineLocked();
+    void AppendTextLocked(std::string_view key, std::string_view value);
+    void AppendParametersLocked(std::span<const AnalyticsParameter> parameters);
     // Moves the buffer to the writer; the caller holds mutex_.
     void HandOffLocked();
     void WriterLoop();
@@ -87,6 +88,8 @@ private:
     std::int64_t bufferSince_ = 0;  // uptime ticks of the oldest buffered line
     std::string handedOff_;         // lines the writer takes next
     std::uint64_t handOffs_ = 0;
+    std::int64_t stampMillisecond_ = -1;  // the stamp text below is of this millisecond
+    std::string stamp_;
     std::uint64_t handOffsWritten_ = 0;
     bool stopping_ = false;
 
