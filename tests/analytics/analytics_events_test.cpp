@@ -13,11 +13,7 @@ using Names = std::vector<std::string>;
 
 class AnalyticsEvents : public ::testing::Test {
 protected:
-    Names TakeEvents() {
-        Names names = scope.service.EventNames();
-        scope.service.Clear();
-        return names;
-    }
+    Names TakeEvents() { return scope.service.TakeEventNames(); }
     AnalyticsTestScope scope;
 };
 

@@ -79,6 +79,12 @@ public:
     // Names of the recorded events only, in order.
     std::vector<std::string> EventNames() const;
     std::vector<std::string> TakeLines() { return std::exchange(lines, {}); }
+    // The event names recorded so far, and forgets every record.
+    std::vector<std::string> TakeEventNames() {
+        std::vector<std::string> names = EventNames();
+        Clear();
+        return names;
+    }
     void Clear() {
         lines.clear();
         userProperties.clear();
