@@ -1,4 +1,5 @@
 #include <csignal>
+#include <memory>
 #include <optional>
 #include <cstdio>
 #include <string>
@@ -8,6 +9,7 @@
 #include "backend/FacebookManager.h"
 #include "backend/FirebaseManager.h"
 #include "core/DeviceClock.h"
+#include "economy/GameStats.h"
 #include "core/Paths.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -15,7 +17,8 @@
 #include "engine/LaunchOptions.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
-#include "engine/render/Showcase.h"
+#include "game/ArtShowcase.h"
+#include "platform/UrlOpener.h"
 #include "game/User.h"
 #include "platform/AnalyticsServiceDriver.h"
 
@@ -25,13 +28,14 @@ void OnStopSignal(int) { g_stopRequested = 1; }
 
 // What exists of a play session's start-up, in the order the game's loading
 // runs it: the analytics service first, then the player's user properties,
-// the session and the island opened first. The game root takes this over
-// once it is built.
-Korv::Routine StartSession(Korv::User user) {
+// the session's statistics (which report the session) and the island opened
+// first. The game root takes this over once it is built.
+Korv::Routine StartSession(Korv::User user, Korv::FacebookManager* facebook,
+                           std::unique_ptr<Korv::GameStats>* stats) {
     co_yield Korv::FirebaseManager::Initialize();
     Korv::Analytics::SetUserKey(user.UserKey());
     Korv::Analytics::SetNotificationsEnabled(true);
-    Korv::Analytics::Session(1, 1);
+    *stats = std::make_unique<Korv::GameStats>(Korv::StorageDictionary(), facebook);
     Korv::Analytics::IslandOpened("Island01");
 }
 }  // namespace
@@ -89,14 +93,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     display->Attach(engine);
+    // Only a player at a window may be sent to the store page.
+    Korv::Platform::UrlOpener::SetHeadless(options->headless);
     Korv::Input::Attach(engine);
-    // Until the game's own scenes land, the renderer's showcase is shown.
-    Korv::BuildShowcaseScene();
+    // Until the game's own scenes land, a small island of the game's art is shown.
+    Korv::BuildArtShowcaseScene();
 
     // Analytics: flushed every second, on pause and on quit.
     Korv::AnalyticsServiceDriver* analytics = Korv::AnalyticsServiceDriver::Create();
     Korv::FacebookManager facebook;
-    analytics->StartRoutine(StartSession(Korv::User()));
+    std::unique_ptr<Korv::GameStats> stats;
+    analytics->StartRoutine(StartSession(Korv::User(), &facebook, &stats));
 
     // --screenshot saves the last frame: the one on which the run ends.
     bool screenshotFailed = false;

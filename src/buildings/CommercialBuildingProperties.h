@@ -11,6 +11,8 @@ namespace Korv {
 class CommercialBuildingProperties : public BuildingProperties {
 public:
     CommercialBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Commercial; }
 };
 
 }  // namespace Korv

@@ -11,6 +11,8 @@ namespace Korv {
 class CommunityBuildingProperties : public HappinessBuildingProperties {
 public:
     CommunityBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Community; }
 };
 
 }  // namespace Korv

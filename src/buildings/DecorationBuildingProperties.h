@@ -11,6 +11,8 @@ namespace Korv {
 class DecorationBuildingProperties : public HappinessBuildingProperties {
 public:
     DecorationBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Decoration; }
 };
 
 }  // namespace Korv

@@ -11,6 +11,9 @@ namespace Korv {
 class LandmarkBuildingProperties : public BuildingProperties {
 public:
     LandmarkBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Landmark; }
+    Korv::BuildingRarity BuildingRarity() const override { return Korv::BuildingRarity::Legendary; }
 };
 
 }  // namespace Korv

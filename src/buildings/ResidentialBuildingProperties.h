@@ -11,6 +11,8 @@ namespace Korv {
 class ResidentialBuildingProperties : public BuildingProperties {
 public:
     ResidentialBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Residential; }
 };
 
 }  // namespace Korv
