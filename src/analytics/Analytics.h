@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "buildings/BuildingRarity.h"
+#include "economy/Currency.h"
+#include "island/SurfaceType.h"
+
 namespace Korv {
 
 class Analytics {
@@ -18,6 +22,13 @@ public:
 
     // "settings_language_changed" with "value" = the culture identifier.
     static void SettingsLanguageChanged(const std::string& cultureIdentifier);
+
+    // "move_building" with "building_name".
+    static void BuildingMoved(const std::string& buildingName);
+    // "purchase_building" with the building's name, type, rarity, ground and
+    // the first spent currency; nothing without a valid first currency.
+    static void BuildingPurchased(const std::string& buildingName, const std::string& buildingType,
+                                  BuildingRarity rarity, SurfaceType surfaceType, const CurrenciesPtr& cost);
 };
 
 }  // namespace Korv

@@ -5,14 +5,36 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "buildings/BuildingRarity.h"
+#include "buildings/BuildingType.h"
 #include "content/localization/ILocalizedString.h"
+#include "economy/Currency.h"
 #include "island/GridTileProperties.h"
 
 namespace Korv {
 
 class BuildingProperties : public GridTileProperties {
 public:
+    bool CanShowOnReadOnlyGrid() const override { return true; }
     static constexpr std::string_view StringReferenceKey = "stringReference";
+    static constexpr std::string_view ConstructionCostKey = "constructionCost";
+    static constexpr std::string_view ConstructionCranesKey = "constructionCranes";
+    static constexpr std::string_view GoldCostAtMaxKey = "goldCostAtMax";
+    static constexpr std::string_view CheckForRoadKey = "checkForRoad";
+    static constexpr std::string_view UpgradeCashCostsKey = "upgradeCash";
+
+    const Currency& BaseConstructionCost() const { return _baseConstructionCost; }
+    int ConstructionCranes() const { return _constructionCranes; }
+    int GoldCostAtMax() const { return _goldCostAtMax; }
+    // Only land kinds ever need a road: water kinds and kinds for any ground never check.
+    bool CheckForRoad() const { return _checkForRoad; }
+    // One level per upgrade price.
+    int MaximumLevel() const { return static_cast<int>(_upgradeCashCosts.size()); }
+    // Common when built for cash, else rare; landmarks decide for themselves.
+    virtual Korv::BuildingRarity BuildingRarity() const;
+    virtual Korv::BuildingType BuildingType() const = 0;
 
     // The translation key of the building's name.
     const std::string& StringReference() const { return _stringReference; }
@@ -23,6 +45,11 @@ protected:
 
 private:
     std::string _stringReference;
+    Currency _baseConstructionCost;
+    int _constructionCranes = 1;
+    int _goldCostAtMax = 0;
+    bool _checkForRoad = true;
+    std::vector<std::int64_t> _upgradeCashCosts;
 };
 
 }  // namespace Korv

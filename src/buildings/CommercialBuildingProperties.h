@@ -10,6 +10,7 @@ namespace Korv {
 
 class CommercialBuildingProperties : public BuildingProperties {
 public:
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Commercial; }
     CommercialBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 };
 

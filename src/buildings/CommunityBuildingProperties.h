@@ -10,6 +10,7 @@ namespace Korv {
 
 class CommunityBuildingProperties : public HappinessBuildingProperties {
 public:
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Community; }
     CommunityBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 };
 

@@ -10,6 +10,7 @@ namespace Korv {
 
 class DecorationBuildingProperties : public HappinessBuildingProperties {
 public:
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Decoration; }
     DecorationBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 };
 

@@ -10,6 +10,7 @@ namespace Korv {
 
 class LandmarkBuildingProperties : public BuildingProperties {
 public:
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Landmark; }
     LandmarkBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 };
 

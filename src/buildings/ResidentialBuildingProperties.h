@@ -10,6 +10,7 @@ namespace Korv {
 
 class ResidentialBuildingProperties : public BuildingProperties {
 public:
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Residential; }
     ResidentialBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 };
 

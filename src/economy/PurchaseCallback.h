@@ -1,0 +1,17 @@
+#pragma once
+// The callback of a spend: (success, the whole spend, the store purchase
+// that paid for it, or null).
+#include <functional>
+#include <memory>
+
+#include "economy/Currency.h"
+#include "shop/Korv5StoreProduct.h"
+#include "shop/Purchase.h"
+
+namespace Korv {
+
+using StorePurchase = Purchase<Korv5StoreProduct>;
+using StorePurchasePtr = std::shared_ptr<const StorePurchase>;
+using PurchaseCallback = std::function<void(bool success, CurrenciesPtr spent, StorePurchasePtr purchase)>;
+
+}  // namespace Korv
