@@ -4,6 +4,7 @@
 // island with stand-in services.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,7 +26,8 @@
 namespace Korv::Testing {
 
 inline std::string IslandFixturePath(const std::string& name) {
-    return std::string(HF_SOURCE_DIR) + "/tests/island/fixtures/" + name;
+    const char* source = std::getenv("HF_SOURCE_DIR");
+    return std::string(source ? source : ".") + "/tests/island/fixtures/" + name;
 }
 
 // One kind of every tile the island makes, plus the six roads.
