@@ -33,7 +33,11 @@ bool GridTile::MoveTo(GridIndex gridIndex) {
 
 StorageDictionary GridTile::Serialize() const {
     _storage.Set(MirroredKey, _isFlipped);
-    _storage.Set(UniqueIdentifierKey, _uniqueIdentifier);
+    // The identifier never changes once written; rewriting it would only copy the text.
+    const StoredValue* stored = _storage.Find(UniqueIdentifierKey);
+    if (stored == nullptr || stored->AsText() == nullptr || *stored->AsText() != _uniqueIdentifier) {
+        _storage.Set(UniqueIdentifierKey, _uniqueIdentifier);
+    }
     return _storage;
 }
 

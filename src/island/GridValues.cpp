@@ -29,6 +29,7 @@ std::string GridIndex::ToString() const { return "(" + std::to_string(u) + "," +
 
 StorageDictionary GridIndex::Serialize() const {
     StorageDictionary storage;
+    storage.InternalDictionary()->reserve(2);
     storage.Set(UKey, u);
     storage.Set(VKey, v);
     return storage;

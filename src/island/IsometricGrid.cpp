@@ -220,6 +220,7 @@ StorageDictionary IsometricGrid::Serialize() const {
     storage.InternalDictionary()->reserve(_order.size());
     for (const auto& object : _order) {
         StorageDictionary entry;
+        entry.InternalDictionary()->reserve(4);
         entry.Set(GridTileIndexKey, object->Area().Index);
         entry.Set(MirroredKey, object->IsFlipped());
         entry.Set(BaseKeyKey, object->BaseKey());
