@@ -3,13 +3,16 @@
 // move, the list swaps views between rows leaving and entering the viewport
 // and rewrites its padding, and the canvas lays out and rebuilds the rows.
 // Goal: under 1 ms per scroll step, near the start of the list and near its
-// end alike.
+// end alike, and flat over 10,000 steps (a still frame after them as cheap
+// as before).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FrameDrift.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
@@ -128,7 +131,9 @@ void ScrollSteps(benchmark::State& state, float startFraction, bool wholeFrame) 
     int steps = 0;
     s.content->SetAnchoredPosition({0, offset});
     s.engine->Advance(1.0 / 60);
+    HarborfellBench::FrameDrift drift(state);
     for (auto _ : state) {
+        drift.Frame();
         offset += step;
         if (++steps % 300 == 0) step = -step;
         s.content->SetAnchoredPosition({0, offset});
@@ -137,15 +142,30 @@ void ScrollSteps(benchmark::State& state, float startFraction, bool wholeFrame) 
         else
             scroll->OnValueChanged.Fire(scroll->NormalizedPosition());
     }
+    drift.Finish();
     benchmark::DoNotOptimize(s.list->FirstIndex());
     state.counters["first"] = static_cast<double>(s.list->FirstIndex());
     state.counters["views"] = static_cast<double>(s.list->VisibleElementCount());
 }
 
-// A frame with the list standing still: what every step costs anyway.
+// A frame with the list standing still: what every step costs anyway. The
+// argument is the number of scroll steps made before (each registers UI
+// work), which must not make a still frame dearer.
 void BM_RecyclerStandingFrame(benchmark::State& state) {
     Scene s = BuildScene(10'000);
-    for (auto _ : state) s.engine->Advance(1.0 / 60);
+    float offset = 0, step = 37;
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        offset += step;
+        if ((i + 1) % 300 == 0) step = -step;
+        s.content->SetAnchoredPosition({0, offset});
+        s.engine->Advance(1.0 / 60);
+    }
+    HarborfellBench::FrameDrift drift(state);
+    for (auto _ : state) {
+        drift.Frame();
+        s.engine->Advance(1.0 / 60);
+    }
+    drift.Finish();
 }
 
 void BM_RecyclerScrollStepNearStart(benchmark::State& state) { ScrollSteps(state, 0.0f, true); }
@@ -153,10 +173,12 @@ void BM_RecyclerScrollStepNearEnd(benchmark::State& state) { ScrollSteps(state, 
 void BM_RecyclerListUpdateNearStart(benchmark::State& state) { ScrollSteps(state, 0.0f, false); }
 void BM_RecyclerListUpdateNearEnd(benchmark::State& state) { ScrollSteps(state, 0.95f, false); }
 
-BENCHMARK(BM_RecyclerStandingFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RecyclerScrollStepNearStart)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RecyclerScrollStepNearEnd)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RecyclerListUpdateNearStart)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RecyclerListUpdateNearEnd)->Unit(benchmark::kMicrosecond);
+// 10,000 frames each, so that a cost growing per frame shows in late_us.
+constexpr std::int64_t Steps = 10'000;
+BENCHMARK(BM_RecyclerStandingFrame)->Arg(0)->Arg(Steps)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecyclerScrollStepNearStart)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecyclerScrollStepNearEnd)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecyclerListUpdateNearStart)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecyclerListUpdateNearEnd)->Iterations(Steps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

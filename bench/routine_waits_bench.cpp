@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "FrameDrift.h"
 #include "core/AntiCheatDateTime.h"
 #include "core/RoutineRunner.h"
 #include "core/DeploymentSettings.h"
@@ -60,12 +61,15 @@ void RunFrames(benchmark::State& state, bool throughRunner) {
 
         double total = 0.0;
         long frames = 0;
+        HarborfellBench::FrameDrift drift(state);
         for (auto _ : state) {
+            drift.Frame();
             const auto t0 = std::chrono::steady_clock::now();
             engine.Advance(1.0 / 60.0);
             total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             ++frames;
         }
+        drift.Finish();
         const double perFrame = frames ? total / frames : 0.0;
         state.counters["ms_per_frame"] = perFrame;
         state.counters["share_of_16.7ms_budget_%"] = perFrame / (1000.0 / 60.0) * 100.0;
@@ -81,5 +85,6 @@ void BM_ComponentWaitsPerFrame(benchmark::State& state) { RunFrames(state, false
 
 }  // namespace
 
-BENCHMARK(BM_RunnerWaitsPerFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComponentWaitsPerFrame)->Arg(5000)->Unit(benchmark::kMillisecond);
+// Thousands of frames, so that a cost growing per frame shows in late_us.
+BENCHMARK(BM_RunnerWaitsPerFrame)->Arg(1000)->Arg(5000)->Iterations(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponentWaitsPerFrame)->Arg(5000)->Iterations(5000)->Unit(benchmark::kMillisecond);

@@ -28,6 +28,11 @@ int main(int argc, char** argv) {
         std::fputs(Korv::LaunchOptions::Usage(), stdout);
         return 0;
     }
+    if (!options->screenshotPath.empty() &&
+        !Korv::LaunchOptions::CheckWritableFile(options->screenshotPath, error)) {
+        std::fprintf(stderr, "harborfell: %s\n", error.c_str());
+        return 2;
+    }
     if (!options->dataDir.empty()) Korv::Paths::SetPersistentDataDir(options->dataDir);
 
     // Headless runs step a manual clock, one fixed 1/60 s per frame, so a
@@ -70,5 +75,8 @@ int main(int argc, char** argv) {
     int code = engine.Run(options->frames, options->headless && options->frames.has_value());
     Korv::Input::Detach();
     display->Detach();
+    if (screenshotFailed)
+        std::fprintf(stderr, "harborfell: the screenshot %s could not be written (the log above says why)\n",
+                     options->screenshotPath.c_str());
     return code == 0 && screenshotFailed ? 1 : code;
 }

@@ -30,8 +30,10 @@ public:
     std::string ToString() const;
 
 private:
+    static const StoredFields<LocalAbTest>& Fields();
+
     StorageDictionary _storage;
-    int _id;
+    int _id = -1;
     std::string _group;
     std::string _value;
 };

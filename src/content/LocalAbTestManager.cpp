@@ -1,11 +1,21 @@
 #include "content/LocalAbTestManager.h"
 
+#include "core/storage/StoredFields.h"
+
 #include <utility>
 
 namespace Korv {
 
-LocalAbTestManager::LocalAbTestManager(StorageDictionary storage)
-    : _storage(std::move(storage)), _localAbTests(_storage.GetModels<LocalAbTest>(LocalAbTestsStorageKey)) {}
+const StoredFields<LocalAbTestManager>& LocalAbTestManager::Fields() {
+    static const StoredFields<LocalAbTestManager> fields{
+        Stored(LocalAbTestsStorageKey, &LocalAbTestManager::_localAbTests),
+    };
+    return fields;
+}
+
+LocalAbTestManager::LocalAbTestManager(StorageDictionary storage) : _storage(std::move(storage)) {
+    Fields().Read(*this, _storage);
+}
 
 const LocalAbTest* LocalAbTestManager::Find(int testId) const {
     for (const LocalAbTest& test : _localAbTests) {
@@ -30,7 +40,7 @@ std::string LocalAbTestManager::GetUserPropertyValue() const {
 }
 
 StorageDictionary LocalAbTestManager::Serialize() const {
-    _storage.Set(LocalAbTestsStorageKey, _localAbTests);
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

@@ -42,6 +42,8 @@ private:
     void Assign(int testId, std::string group, std::string value);
     static void LogNoCandidates(std::string_view baseKey, int testId);
 
+    static const StoredFields<LocalAbTestManager>& Fields();
+
     StorageDictionary _storage;
     std::vector<LocalAbTest> _localAbTests;
 };

@@ -7,10 +7,9 @@ namespace Korv::LocalAbTestPeriod {
 DateTime UtcNow() { return AntiCheatDateTime::UtcNow(); }
 
 bool Contains(DateTime start, DateTime end, DateTime utcNow) {
-    // The parser reads a zoned date as device local time; comparing its
-    // clock value with UTC would shift the period by the device's offset.
-    auto asUtc = [](DateTime bound) { return bound.Kind() == DateTimeKind::Local ? bound.ToUniversalTime() : bound; };
-    return utcNow >= asUtc(start) && utcNow < asUtc(end);
+    // Clock values as the parser read them, with no time-zone conversion:
+    // a date written without a zone counts as UTC.
+    return utcNow >= start && utcNow < end;
 }
 
 }  // namespace Korv::LocalAbTestPeriod

@@ -11,6 +11,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/StringFormat.h"
 #include "core/storage/StorageController.h"
+#include "core/storage/StoredFields.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -41,6 +42,19 @@ struct ClockState {
 ClockState& State() {
     static ClockState state;
     return state;
+}
+
+// The confirmed-clock record's stored keys.
+const StoredFields<ClockState>& ClockFields() {
+    using A = AntiCheatDateTime;
+    static const StoredFields<ClockState> fields{
+        Stored(A::LastConfirmedDateTimeKey, &ClockState::lastConfirmedDateTime, DateTime::MinValue),
+        Stored(A::LastConfirmedSystemDateTimeKey, &ClockState::lastConfirmedSystemDateTime, DateTime::MinValue),
+        Stored(A::LastConfirmedDeviceUptimeKey, &ClockState::lastConfirmedDeviceUptime, std::int64_t{0}),
+        // Stored as a float, as save files have always held it.
+        StoredAs<float>(A::LastConfirmedPlayTimeKey, &ClockState::lastConfirmedPlayTime, 0.0),
+    };
+    return fields;
 }
 
 Event<TimestampSource>& UpdateEvent() {
@@ -149,22 +163,11 @@ StorageDictionary AntiCheatDateTime::Storage() {
 }
 
 void AntiCheatDateTime::Deserialize() {
-    auto& s = State();
-    StorageDictionary storage = Storage();
-    s.lastConfirmedDateTime = storage.GetDateTime(LastConfirmedDateTimeKey, DateTime::MinValue);
-    s.lastConfirmedSystemDateTime = storage.GetDateTime(LastConfirmedSystemDateTimeKey, DateTime::MinValue);
-    s.lastConfirmedDeviceUptime = storage.Get<std::int64_t>(LastConfirmedDeviceUptimeKey, 0);
-    s.lastConfirmedPlayTime = storage.Get<float>(LastConfirmedPlayTimeKey, 0.0f);
+    ClockFields().Read(State(), Storage());
 }
 
 void AntiCheatDateTime::Serialize() {
-    auto& s = State();
-    StorageDictionary storage = Storage();
-    storage.Set(LastConfirmedDateTimeKey, s.lastConfirmedDateTime);
-    storage.Set(LastConfirmedSystemDateTimeKey, s.lastConfirmedSystemDateTime);
-    storage.Set(LastConfirmedDeviceUptimeKey, s.lastConfirmedDeviceUptime);
-    // Stored as a float, as save files have always held it.
-    storage.Set(LastConfirmedPlayTimeKey, static_cast<float>(s.lastConfirmedPlayTime));
+    ClockFields().Write(State(), Storage());
 }
 
 DateTime AntiCheatDateTime::UtcNow() {

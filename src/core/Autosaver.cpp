@@ -39,12 +39,12 @@ bool AutoSaver::SaveSafely() {
         return true;
     } catch (const std::exception& error) {
         // A model that throws from Serialize must not end the save loop for
-        // the rest of the session.
+        // the rest of the session; the controller has already reported the
+        // failed save.
         Log::Error(std::string("[AutoSaver] Saving failed: ") + error.what());
     } catch (...) {
         Log::Error("[AutoSaver] Saving failed: unknown error");
     }
-    StorageController::SaveFailedEvent.Fire();
     return false;
 }
 

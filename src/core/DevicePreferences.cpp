@@ -1,11 +1,16 @@
 #include "core/DevicePreferences.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <charconv>
 
+#include "core/FileChecksum.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "core/Paths.h"
+#include "core/StringFormat.h"
+#include "core/Utf.h"
+#include "core/storage/StorageErrors.h"
 
 namespace Korv {
 namespace {
@@ -67,17 +72,66 @@ void DevicePreferences::SetShared(std::shared_ptr<DevicePreferences> preferences
 }
 
 void DevicePreferences::Load() {
-    if (path_.empty() || !FileSystem::IsFile(path_)) return;
+    if (path_.empty()) return;
+    const std::string folder = FileSystem::ParentOf(path_);
+    const std::string temp = FileSystem::Join(folder, TempPrefix + FileSystem::NameOf(path_));
+    // Left by a save that died before its rename.
+    if (FileSystem::IsFile(temp)) FileSystem::DeleteQuietly(temp);
+
+    Slot main;
+    main.path = path_;
+    Slot previous;
+    previous.path = PreviousFilePath();
+    ReadSlot(main);
+    ReadSlot(previous);
+    mainProtected_ = main.protect;
+    previousProtected_ = previous.protect;
+    counter_ = std::max(main.counter, previous.counter);
+    // An unreadable file was written last when it is the main one (saves
+    // go there first); the next save must count past it.
+    if (main.protect) ++counter_;
+    if (main.present && (!previous.present || main.counter >= previous.counter)) {
+        values_ = std::move(main.values);
+    } else if (previous.present) {
+        if (FileSystem::Exists(path_) || main.protect)
+            Log::Warning("[DevicePreferences] Using the preferences of " + previous.path);
+        values_ = std::move(previous.values);
+        loadedFromPrevious_ = true;
+    }
+}
+
+void DevicePreferences::ReadSlot(Slot& slot) {
+    if (!FileSystem::IsFile(slot.path)) return;
+    std::string file;
     try {
-        values_ = Decode(FileSystem::ReadFile(path_));
+        file = FileSystem::ReadFile(slot.path);
     } catch (const std::exception& e) {
-        Log::Warning(std::string("[DevicePreferences] Unable to read preferences: ") + e.what());
+        // It may hold good values that a later start can read: keep it.
+        Log::Error(std::string("[DevicePreferences] Unable to read preferences; the file is kept and will not be "
+                               "overwritten: ") + e.what());
+        slot.protect = true;
+        return;
+    }
+    try {
+        slot.values = Decode(file, &slot.counter);
+        slot.present = true;
+        return;
+    } catch (const std::exception& e) {
+        Log::Error("[DevicePreferences] Unable to load preferences from " + slot.path + ": " + e.what());
+    }
+    const std::string folder = FileSystem::ParentOf(slot.path);
+    try {
+        std::string kept = FileSystem::SetAside(folder, FileSystem::NameOf(slot.path), DamagedPrefix);
+        Log::Warning("[DevicePreferences] Kept the damaged preferences as " + FileSystem::Join(folder, kept));
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[DevicePreferences] Unable to set the damaged preferences aside: ") + e.what());
+        slot.protect = true;
     }
 }
 
 std::string DevicePreferences::GetString(const std::string& key, const std::string& defaultValue) const {
     std::lock_guard lock(mutex_);
-    auto it = values_.find(key);
+    auto it = values_.find(Utf::Sanitize(key));
     if (it == values_.end()) return defaultValue;
     if (auto* s = std::get_if<std::string>(&it->second)) return *s;
     return defaultValue;
@@ -85,7 +139,7 @@ std::string DevicePreferences::GetString(const std::string& key, const std::stri
 
 int DevicePreferences::GetInt(const std::string& key, int defaultValue) const {
     std::lock_guard lock(mutex_);
-    auto it = values_.find(key);
+    auto it = values_.find(Utf::Sanitize(key));
     if (it == values_.end()) return defaultValue;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
     return defaultValue;
@@ -93,7 +147,7 @@ int DevicePreferences::GetInt(const std::string& key, int defaultValue) const {
 
 float DevicePreferences::GetFloat(const std::string& key, float defaultValue) const {
     std::lock_guard lock(mutex_);
-    auto it = values_.find(key);
+    auto it = values_.find(Utf::Sanitize(key));
     if (it == values_.end()) return defaultValue;
     if (auto* f = std::get_if<float>(&it->second)) return *f;
     return defaultValue;
@@ -101,30 +155,30 @@ float DevicePreferences::GetFloat(const std::string& key, float defaultValue) co
 
 void DevicePreferences::SetString(const std::string& key, const std::string& value) {
     std::lock_guard lock(mutex_);
-    values_[key] = value;
+    values_[Utf::Sanitize(key)] = Utf::Sanitize(value);
     dirty_ = true;
 }
 
 void DevicePreferences::SetInt(const std::string& key, int value) {
     std::lock_guard lock(mutex_);
-    values_[key] = value;
+    values_[Utf::Sanitize(key)] = value;
     dirty_ = true;
 }
 
 void DevicePreferences::SetFloat(const std::string& key, float value) {
     std::lock_guard lock(mutex_);
-    values_[key] = value;
+    values_[Utf::Sanitize(key)] = value;
     dirty_ = true;
 }
 
 bool DevicePreferences::HasKey(const std::string& key) const {
     std::lock_guard lock(mutex_);
-    return values_.count(key) != 0;
+    return values_.count(Utf::Sanitize(key)) != 0;
 }
 
 void DevicePreferences::DeleteKey(const std::string& key) {
     std::lock_guard lock(mutex_);
-    if (values_.erase(key) != 0) dirty_ = true;
+    if (values_.erase(Utf::Sanitize(key)) != 0) dirty_ = true;
 }
 
 void DevicePreferences::DeleteAll() {
@@ -134,28 +188,61 @@ void DevicePreferences::DeleteAll() {
 }
 
 bool DevicePreferences::Save() {
-    std::string text;
-    {
-        std::lock_guard lock(mutex_);
-        if (path_.empty() || !dirty_) return true;
-        text = Encode(values_);
+    std::lock_guard lock(mutex_);
+    if (path_.empty() || !dirty_) return true;
+    return SaveLocked();
+}
+
+bool DevicePreferences::SaveLocked() {
+    const std::string folder = FileSystem::ParentOf(path_);
+    const std::string temp = FileSystem::Join(folder, TempPrefix + FileSystem::NameOf(path_));
+    const std::string previous = PreviousFilePath();
+    if (mainProtected_ && previousProtected_) {
+        Log::Warning("[DevicePreferences] Unable to save preferences: neither " + path_ + " nor " + previous +
+                     " may be replaced.");
+        return false;
     }
     try {
-        FileSystem::CreateDirectories(FileSystem::ParentOf(path_));
-        FileSystem::WriteFileAtomic(path_, text, "tmp_" + FileSystem::NameOf(path_));
+        FileSystem::CreateDirectories(folder);
+        FileSystem::WriteFile(temp, Encode(values_, counter_ + 1), true);
     } catch (const std::exception& e) {
+        FileSystem::DeleteQuietly(temp);
         Log::Warning(std::string("[DevicePreferences] Unable to save preferences: ") + e.what());
         return false;
     }
-    std::lock_guard lock(mutex_);
+    try {
+        if (mainProtected_) {
+            // The unreadable file stays; the other one takes the values.
+            FileSystem::Rename(temp, previous);
+        } else {
+            // The file this run loaded becomes the previous state.
+            if (!loadedFromPrevious_ && !previousProtected_ && FileSystem::IsFile(path_)) {
+                try {
+                    FileSystem::Rename(path_, previous);
+                } catch (const std::exception& e) {
+                    Log::Warning(std::string("[DevicePreferences] Unable to keep the previous preferences: ") +
+                                 e.what());
+                }
+            }
+            FileSystem::Rename(temp, path_);
+            loadedFromPrevious_ = false;
+        }
+        FileSystem::SyncDirectory(folder.empty() ? std::string(".") : folder);
+    } catch (const std::exception& e) {
+        FileSystem::DeleteQuietly(temp);
+        Log::Warning(std::string("[DevicePreferences] Unable to save preferences: ") + e.what());
+        return false;
+    }
+    ++counter_;
     dirty_ = false;
     return true;
 }
 
-// One entry per line: a type letter, the key and the value, separated by
-// tabs, with backslash escapes for tab, line breaks and backslash.
-std::string DevicePreferences::Encode(const std::map<std::string, Value>& values) {
-    std::string out;
+// The counter line, then one entry per line: a type letter, the key and the
+// value, separated by tabs, with backslash escapes for tab, line breaks and
+// backslash; then the checksum trailer.
+std::string DevicePreferences::Encode(const std::map<std::string, Value>& values, std::uint64_t saveCounter) {
+    std::string out = Header + std::to_string(saveCounter) + "\n";
     for (const auto& [key, value] : values) {
         char buffer[32];
         if (auto* s = std::get_if<std::string>(&value)) {
@@ -178,40 +265,65 @@ std::string DevicePreferences::Encode(const std::map<std::string, Value>& values
         }
         out += '\n';
     }
+    FileChecksum::Append(out);
     return out;
 }
 
-std::map<std::string, DevicePreferences::Value> DevicePreferences::Decode(const std::string& text) {
+std::map<std::string, DevicePreferences::Value> DevicePreferences::Decode(const std::string& file,
+                                                                         std::uint64_t* saveCounter) {
+    const std::string_view text = FileChecksum::Verified(file);
+    const bool hasTrailer = text.size() != file.size();
     std::map<std::string, Value> values;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + pos, end - pos);
+    std::uint64_t counter = 0;
+    std::size_t pos = 0;
+    int lineNumber = 0;
+    auto malformed = [&] { throw FormatError(Fmt("Line {0} of the preferences is malformed.", lineNumber)); };
+
+    const std::string_view header = Header;
+    if (text.substr(0, header.size()) == header) {
+        // Written with a counter: only whole files end in their trailer.
+        if (!hasTrailer) throw FormatError("The preferences end before their checksum.");
+        std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) throw FormatError("The preferences end inside their first line.");
+        std::string_view digits = text.substr(header.size(), end - header.size());
+        auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), counter);
+        if (ec != std::errc() || p != digits.data() + digits.size()) malformed();
         pos = end + 1;
-        size_t t1 = line.find('\t');
-        if (t1 != 1) continue;
-        size_t t2 = line.find('\t', 2);
-        if (t2 == std::string_view::npos) continue;
-        std::string key = Unescape(line.substr(2, t2 - 2));
+        ++lineNumber;
+    }
+    while (pos < text.size()) {
+        ++lineNumber;
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) throw FormatError("The preferences end inside a line.");
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        std::size_t t2 = line.size() >= 2 && line[1] == '\t' ? line.find('\t', 2) : std::string_view::npos;
+        if (t2 == std::string_view::npos) malformed();
+        std::string key = Utf::Sanitize(Unescape(line.substr(2, t2 - 2)));
         std::string_view raw = line.substr(t2 + 1);
+        Value value;
         switch (line[0]) {
-            case 's': values[key] = Unescape(raw); break;
+            case 's': value = Utf::Sanitize(Unescape(raw)); break;
             case 'i': {
                 int v = 0;
                 auto [p, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), v);
-                if (ec == std::errc() && p == raw.data() + raw.size()) values[key] = v;
+                if (ec != std::errc() || p != raw.data() + raw.size()) malformed();
+                value = v;
                 break;
             }
             case 'f': {
                 float v = 0;
                 auto [p, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), v);
-                if (ec == std::errc() && p == raw.data() + raw.size()) values[key] = v;
+                if (ec != std::errc() || p != raw.data() + raw.size()) malformed();
+                value = v;
                 break;
             }
-            default: break;
+            default: malformed();
         }
+        if (!values.emplace(std::move(key), std::move(value)).second)
+            throw FormatError(Fmt("Line {0} of the preferences repeats a key.", lineNumber));
     }
+    if (saveCounter) *saveCounter = counter;
     return values;
 }
 

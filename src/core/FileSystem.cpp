@@ -240,6 +240,23 @@ void DeleteFile(const std::string& path) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail(errno, "Unable to delete", path);
 }
 
+bool DeleteQuietly(const std::string& path) noexcept {
+    try {
+        DeleteFile(path);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string SetAside(const std::string& folder, const std::string& name, std::string_view prefix) {
+    const std::string base = std::string(prefix) + name;
+    std::string candidate = base;
+    for (int n = 2; Exists(Join(folder, candidate)); ++n) candidate = base + "." + std::to_string(n);
+    Rename(Join(folder, name), Join(folder, candidate));
+    return candidate;
+}
+
 void CreateDirectories(const std::string& path) {
     if (path.empty() || IsDirectory(path)) return;
     CheckHook(FileOp::CreateDirectory, "Unable to create folder", path);

@@ -83,6 +83,12 @@ void Rename(const std::string& from, const std::string& to);
 void SyncDirectory(const std::string& folder);
 // Removes a file; a missing file is not an error. Throws FileError.
 void DeleteFile(const std::string& path);
+// DeleteFile that never throws: false when the file could not be removed.
+bool DeleteQuietly(const std::string& path) noexcept;
+// Moves a file that must not be overwritten out of the way, to `prefix` +
+// its name in the same folder (".2", ".3" ... appended while that name is
+// taken). Returns the new name. Throws FileError.
+std::string SetAside(const std::string& folder, const std::string& name, std::string_view prefix);
 // Creates the folder and its parents; an existing folder is fine. Throws FileError.
 void CreateDirectories(const std::string& path);
 // Names (not paths) of the regular files directly inside the folder.

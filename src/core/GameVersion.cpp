@@ -1,14 +1,22 @@
 #include "core/GameVersion.h"
 
+#include "core/storage/StoredFields.h"
+
 #include <charconv>
 #include <vector>
 
 namespace Korv {
 
-KorvGameVersion::KorvGameVersion(const StorageDictionary& storage)
-    : _major(storage.Get<std::int32_t>(MajorKey, 0)),
-      _minor(storage.Get<std::int32_t>(MinorKey, 0)),
-      _revision(storage.Get<std::int32_t>(RevisionKey, 0)) {}
+const StoredFields<KorvGameVersion>& KorvGameVersion::Fields() {
+    static const StoredFields<KorvGameVersion> fields{
+        Stored(MajorKey, &KorvGameVersion::_major, 0),
+        Stored(MinorKey, &KorvGameVersion::_minor, 0),
+        Stored(RevisionKey, &KorvGameVersion::_revision, 0),
+    };
+    return fields;
+}
+
+KorvGameVersion::KorvGameVersion(const StorageDictionary& storage) { Fields().Read(*this, storage); }
 
 KorvGameVersion KorvGameVersion::GetCurrentVersion() { return Parse(BuildVersion); }
 
@@ -38,11 +46,7 @@ std::string KorvGameVersion::ToString() const {
 }
 
 StorageDictionary KorvGameVersion::Serialize() const {
-    StorageDictionary storage;
-    storage.Set(MajorKey, _major);
-    storage.Set(MinorKey, _minor);
-    storage.Set(RevisionKey, _revision);
-    return storage;
+    return Fields().Write(*this);
 }
 
 std::size_t KorvGameVersion::GetHashCode() const {

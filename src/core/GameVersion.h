@@ -53,10 +53,12 @@ public:
     std::int32_t Revision() const { return _revision; }
 
 private:
+    static const StoredFields<KorvGameVersion>& Fields();
+
     // Never changed after construction.
-    std::int32_t _major;
-    std::int32_t _minor;
-    std::int32_t _revision;
+    std::int32_t _major = 0;
+    std::int32_t _minor = 0;
+    std::int32_t _revision = 0;
 };
 
 }  // namespace Korv

@@ -34,6 +34,8 @@ void SetPackagedDataDir(std::string dir) {
 std::string PersistentDataDir() {
     std::lock_guard lock(mutex);
     if (!persistentOverride.empty()) return persistentOverride;
+    if (std::string env = Env("HARBORFELL_SAVE_DIR"); !env.empty()) return env;
+    // The variable's first name, kept so existing set-ups keep their saves.
     if (std::string env = Env("HARBORFELL_DATA_DIR"); !env.empty()) return env;
     if (std::string xdg = Env("XDG_DATA_HOME"); !xdg.empty()) return xdg + "/harborfell";
     if (std::string home = Env("HOME"); !home.empty()) return home + "/.local/share/harborfell";

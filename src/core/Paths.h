@@ -11,8 +11,9 @@ namespace Korv::Paths {
 std::string PackagedDataDir();
 void SetPackagedDataDir(std::string dir);
 
-// The persistent data folder: set by --data-dir, else $HARBORFELL_DATA_DIR,
-// else $XDG_DATA_HOME/harborfell, else ~/.local/share/harborfell. The folder
+// The persistent data folder, the player's save folder: set by --save-dir
+// (or its old spelling --data-dir), else $HARBORFELL_SAVE_DIR (or its old
+// name $HARBORFELL_DATA_DIR), else $XDG_DATA_HOME/harborfell, else ~/.local/share/harborfell. The folder
 // is not created here; the file layer creates what it writes.
 std::string PersistentDataDir();
 void SetPersistentDataDir(std::string dir);

@@ -3,13 +3,22 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/storage/StoredFields.h"
+
 namespace Korv {
 
+const StoredFields<PerformanceListener>& PerformanceListener::Fields() {
+    static const StoredFields<PerformanceListener> fields{
+        Stored(IsFeatureActiveKey, &PerformanceListener::_isFeatureActive, true),
+        Stored(CooldownKey, &PerformanceListener::_cooldownTime, 0.0),
+    };
+    return fields;
+}
+
 PerformanceListener::PerformanceListener(StorageDictionary storage, const Timing& timing)
-    : _storage(std::move(storage)),
-      _timing(&timing),
-      _isFeatureActive(_storage.Get<bool>(IsFeatureActiveKey, true)),
-      _cooldownTime(_storage.Get<double>(CooldownKey, 0.0)) {}
+    : _storage(std::move(storage)), _timing(&timing) {
+    Fields().Read(*this, _storage);
+}
 
 bool PerformanceListener::IsOnCooldown() const { return _timing->GameTime() < _cooldownTime; }
 
@@ -26,8 +35,7 @@ void PerformanceListener::EnableFeature() {
 }
 
 StorageDictionary PerformanceListener::Serialize() const {
-    _storage.Set(IsFeatureActiveKey, _isFeatureActive);
-    _storage.Set(CooldownKey, _cooldownTime);
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

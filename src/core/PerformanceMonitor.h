@@ -43,9 +43,11 @@ public:
 
 private:
     StorageDictionary _storage;
+    static const StoredFields<PerformanceListener>& Fields();
+
     const Timing* _timing;
-    bool _isFeatureActive;
-    double _cooldownTime;
+    bool _isFeatureActive = true;
+    double _cooldownTime = 0.0;
 };
 
 class PerformanceMonitor {

@@ -99,9 +99,26 @@ void RoutineRunner::Invoke(const Action& action, float time, bool realTime) {
         pendingInvokeStart_.push_back({action, time, std::nullopt, realTime});
         return;
     }
-    // Registered under the action itself, so CancelInvoke reaches one-shot
-    // calls as well as repeating ones.
-    if (RoutineRunnerHost* host = host_.Get()) host->RunInvoke(action, time, realTime);
+    RoutineRunnerHost* host = host_.Get();
+    if (!host) return;
+    // Each call is its own pending call, registered under a wrapper of its
+    // own: two calls of one action both run, and a one-shot never replaces
+    // (and so ends) a repeating call of the same action. The wrappers are
+    // kept per action so that CancelInvoke still reaches them.
+    const std::uint64_t id = ++lastOneShot_;
+    Action wrapper = Action::Make(this, "invoke#" + std::to_string(id), [this, action, id] {
+        ForgetOneShot(action, id);
+        action();
+    });
+    oneShots_[action].push_back({id, wrapper});
+    host->RunInvoke(wrapper, time, realTime);
+}
+
+void RoutineRunner::ForgetOneShot(const Action& action, std::uint64_t id) {
+    auto it = oneShots_.find(action);
+    if (it == oneShots_.end()) return;
+    std::erase_if(it->second, [id](const OneShot& o) { return o.id == id; });
+    if (it->second.empty()) oneShots_.erase(it);
 }
 
 void RoutineRunner::InvokeRepeating(const Action& action, float time, float repeatRate, bool realTime) {
@@ -124,7 +141,15 @@ void RoutineRunner::CancelInvoke(const Action& action) {
         pendingInvokeCancel_.push_back(action);
         return;
     }
-    if (RoutineRunnerHost* host = host_.Get()) host->CancelInvoke(action);
+    RoutineRunnerHost* host = host_.Get();
+    if (!host) return;
+    host->CancelInvoke(action);
+    // Every one-shot call of the action as well, not only the repeating one.
+    auto it = oneShots_.find(action);
+    if (it == oneShots_.end()) return;
+    std::vector<OneShot> calls = std::move(it->second);
+    oneShots_.erase(it);
+    for (const OneShot& call : calls) host->CancelInvoke(call.wrapper);
 }
 
 Routine RoutineRunner::Send(std::shared_ptr<Http::WebRequest> request,
@@ -190,6 +215,7 @@ void RoutineRunner::Release() {
             Log::Warning("This `RoutineRunnerHost` has already been destroyed!");
     }
     routines_.clear();
+    oneShots_.clear();
     {
         std::lock_guard lock(pendingRoutineStartLock_);
         pendingRoutineStart_.clear();

@@ -11,6 +11,7 @@
 // Without a playing application (tools, plain unit tests) the runner has no
 // host and drops starts silently.
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -74,6 +75,7 @@ private:
     void RoutineFinished(const Routine& routine);
     Routine Drain();
     Routine Send(std::shared_ptr<Http::WebRequest> request, std::function<void(Http::WebRequest&)> callback);
+    void ForgetOneShot(const Action& action, std::uint64_t id);
 
     std::string name_;
     bool hasHost_ = false;
@@ -81,6 +83,13 @@ private:
     std::shared_ptr<std::atomic<bool>> hostDestroyed_;
     WeakRef<RoutineRunnerHost> host_;  // main thread only
     std::unordered_map<Routine, Routine, Routine::Hash> routines_;
+    // One-shot calls still pending, by the action they call (main thread only).
+    struct OneShot {
+        std::uint64_t id = 0;
+        Action wrapper;
+    };
+    std::unordered_map<Action, std::vector<OneShot>, Action::Hash> oneShots_;
+    std::uint64_t lastOneShot_ = 0;
 
     std::mutex pendingRoutineStartLock_;
     std::vector<Routine> pendingRoutineStart_;

@@ -12,7 +12,7 @@ using OBRIX::Storage::StorageWarning;
 using Translation::Localization;
 
 StorageWarningHandler::StorageWarningHandler(PopupManager* popupManager) : _popupManager(popupManager) {
-    _saveFailedToken = StorageController::SaveFailedEvent.Add([this] { OnSaveFailed(); }, this);
+    _saveFailed = StorageController::SaveFailedEvent.Subscribe([this] { OnSaveFailed(); });
     TryShowStorageWarningPopup(StorageController::StorageWarning());
 }
 
@@ -36,9 +36,7 @@ void StorageWarningHandler::TryShowStorageWarningPopup(StorageWarning storageWar
 }
 
 void StorageWarningHandler::Release() {
-    if (_saveFailedToken == 0) return;
-    StorageController::SaveFailedEvent.Remove(_saveFailedToken);
-    _saveFailedToken = 0;
+    _saveFailed.Reset();
 }
 
 }  // namespace Korv

@@ -27,7 +27,7 @@ public:
 
 private:
     PopupManager* _popupManager;
-    EventToken _saveFailedToken = 0;
+    Subscription _saveFailed;
     bool _hasShownPopupThisSession = false;
 };
 

@@ -3,15 +3,21 @@
 #include <algorithm>
 
 #include "core/AntiCheatDateTime.h"
+#include "core/storage/StoredFields.h"
 
 namespace Korv {
 
-TimeGroup::TimeGroup(StorageDictionary storage) : _storage(std::move(storage)) {
-    _baseTime = _storage.Get<std::int64_t>(BaseTimeKey, 0);
-    _startTicks = _storage.Contains(StartTicksKey) ? _storage.Get<std::int64_t>(StartTicksKey, 0)
-                                                   : AntiCheatDateTime::UtcNow().Ticks();
-    _scale = _storage.Get<double>(ScaleKey, 1.0);
+const StoredFields<TimeGroup>& TimeGroup::Fields() {
+    static const StoredFields<TimeGroup> fields{
+        Stored(BaseTimeKey, &TimeGroup::_baseTime, std::int64_t{0}),
+        // A group never stored starts now.
+        Stored(StartTicksKey, &TimeGroup::_startTicks, [] { return AntiCheatDateTime::UtcNow().Ticks(); }),
+        Stored(ScaleKey, &TimeGroup::_scale, 1.0),
+    };
+    return fields;
 }
+
+TimeGroup::TimeGroup(StorageDictionary storage) : _storage(std::move(storage)) { Fields().Read(*this, _storage); }
 
 double TimeGroup::GetTime() const {
     const std::int64_t now = AntiCheatDateTime::UtcNow().Ticks();
@@ -25,9 +31,7 @@ void TimeGroup::SetScale(double scale) {
 }
 
 StorageDictionary TimeGroup::Serialize() const {
-    _storage.Set(BaseTimeKey, _baseTime);
-    _storage.Set(StartTicksKey, _startTicks);
-    _storage.Set(ScaleKey, _scale);
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

@@ -16,6 +16,8 @@ public:
 
     // Reads the stored values; a group never stored starts at 0 now, scale 1.
     explicit TimeGroup(StorageDictionary storage);
+    // An unstored group at 0, scale 1 (a member about to be read over).
+    TimeGroup() = default;
 
     // (Scale x (trusted now ticks - StartTicks) + BaseTime) x 1e-7.
     double GetTime() const;
@@ -32,6 +34,8 @@ public:
     StorageDictionary Serialize() const override;
 
 private:
+    static const StoredFields<TimeGroup>& Fields();
+
     StorageDictionary _storage;
     std::int64_t _baseTime = 0;
     std::int64_t _startTicks = 0;

@@ -1,5 +1,7 @@
 #include "core/Timing.h"
 
+#include "core/storage/StoredFields.h"
+
 #include "core/AntiCheatDateTime.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
@@ -8,12 +10,17 @@
 namespace Korv {
 
 // The groups are built in the order of their keys.
-Timing::Timing(StorageDictionary storage)
-    : _storage(std::move(storage)),
-      _unscaledGroup(_storage.GetStorageDict(UnscaledGroupKey)),
-      _animationGroup(_storage.GetStorageDict(AnimationGroupKey)),
-      _gameGroup(_storage.GetStorageDict(GameGroupKey)),
-      _vipGameGroup(_storage.GetStorageDict(GameVIPGroupKey)) {}
+const StoredFields<Timing>& Timing::Fields() {
+    static const StoredFields<Timing> fields{
+        Stored(UnscaledGroupKey, &Timing::_unscaledGroup),
+        Stored(AnimationGroupKey, &Timing::_animationGroup),
+        Stored(GameGroupKey, &Timing::_gameGroup),
+        Stored(GameVIPGroupKey, &Timing::_vipGameGroup),
+    };
+    return fields;
+}
+
+Timing::Timing(StorageDictionary storage) : _storage(std::move(storage)) { Fields().Read(*this, _storage); }
 
 double Timing::UtcNow() { return static_cast<double>(AntiCheatDateTime::UtcNow().Ticks()) * 1e-7; }
 
@@ -50,10 +57,7 @@ float Timing::GetDeltaTime(DeltaTimeType type) const {
 }
 
 StorageDictionary Timing::Serialize() const {
-    _storage.Set(UnscaledGroupKey, _unscaledGroup);
-    _storage.Set(AnimationGroupKey, _animationGroup);
-    _storage.Set(GameGroupKey, _gameGroup);
-    _storage.Set(GameVIPGroupKey, _vipGameGroup);
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

@@ -40,6 +40,8 @@ public:
     StorageDictionary Serialize() const override;
 
 private:
+    static const StoredFields<Timing>& Fields();
+
     StorageDictionary _storage;
     TimeGroup _unscaledGroup;
     TimeGroup _animationGroup;

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "core/storage/StorageDictionary.h"
+#include "core/storage/StoredFields.h"
 
 namespace Korv {
 
@@ -100,9 +101,20 @@ std::int64_t WrappingNeg(std::int64_t a) { return Wrap(0 - static_cast<std::uint
 
 }  // namespace
 
-Currency::Currency(const StorageDictionary& storageDictionary)
-    : Name(storageDictionary.Get<std::string>(NameKey, InvalidCurrency)),
-      Value(storageDictionary.Get<std::int64_t>(ValueKey, 0)) {}
+namespace {
+
+const StoredFields<Currency>& CurrencyFields() {
+    static const StoredFields<Currency> fields{
+        // A nameless currency is stored without a name and reads back as Invalid.
+        Stored(Currency::NameKey, &Currency::Name, Currency::InvalidCurrency),
+        Stored(Currency::ValueKey, &Currency::Value, std::int64_t{0}),
+    };
+    return fields;
+}
+
+}  // namespace
+
+Currency::Currency(const StorageDictionary& storageDictionary) { CurrencyFields().Read(*this, storageDictionary); }
 
 bool Currency::IsValid() const { return Name && !Name->empty() && *Name != InvalidCurrency; }
 
@@ -132,11 +144,7 @@ std::int32_t Currency::GetHashCode() const {
 std::string Currency::ToString() const { return Name.value_or("") + ":" + std::to_string(Value); }
 
 StorageDictionary Currency::Serialize() const {
-    StorageDictionary storage;
-    // A nameless currency is stored without a name and reads back as Invalid.
-    if (Name) storage.Set(NameKey, *Name);
-    storage.Set(ValueKey, Value);
-    return storage;
+    return CurrencyFields().Write(*this);
 }
 
 Currency Currency::Parse(std::string_view currencyString) {

@@ -229,16 +229,6 @@ bool GameObject::IsPersistent() const {
     return engine && scene_ == engine->Scenes().PersistentScene();
 }
 
-namespace {
-Vector3 Rotate(Vector3 v, float degrees) {
-    if (degrees == 0.0f) return v;
-    const double r = degrees * std::numbers::pi / 180.0;
-    const float c = static_cast<float>(std::cos(r));
-    const float s = static_cast<float>(std::sin(r));
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-}  // namespace
-
 Vector3 GameObject::WorldPosition() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
@@ -251,16 +241,18 @@ Vector3 GameObject::WorldScale() const {
     return parent_ ? Vector3::Scale(parent_->WorldScale(), localScale_) : localScale_;
 }
 
-float GameObject::WorldRotation() const {
-    return parent_ ? parent_->WorldRotation() + localRotation_ : localRotation_;
+float GameObject::WorldRotation() const { return WorldEulerAngles().z; }
+
+Vector3 GameObject::WorldEulerAngles() const {
+    return parent_ ? parent_->WorldEulerAngles() + localEulerAngles_ : localEulerAngles_;
 }
 
 Vector3 GameObject::TransformPoint(Vector3 local) const {
-    return WorldPosition() + Rotate(Vector3::Scale(WorldScale(), local), WorldRotation());
+    return WorldPosition() + EulerRotation(WorldEulerAngles()).Apply(Vector3::Scale(WorldScale(), local));
 }
 
 Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
-    Vector3 d = Rotate(world - WorldPosition(), -WorldRotation());
+    Vector3 d = EulerRotation(WorldEulerAngles()).ApplyInverse(world - WorldPosition());
     const Vector3 s = WorldScale();
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
     return {div(d.x, s.x), div(d.y, s.y), div(d.z, s.z)};

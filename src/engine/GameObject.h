@@ -73,8 +73,15 @@ public:
     void SetLocalPosition(Vector3 p) { localPosition_ = p; }
     Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) { localScale_ = s; }
-    float LocalRotation() const { return localRotation_; }  // degrees about z
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    // Rotation in Euler angles (degrees about x, y and z); LocalRotation is
+    // the angle about z, the one most of the game turns.
+    float LocalRotation() const { return localEulerAngles_.z; }
+    void SetLocalRotation(float degrees) { localEulerAngles_.z = degrees; }
+    Vector3 LocalEulerAngles() const { return localEulerAngles_; }
+    void SetLocalEulerAngles(Vector3 degrees) { localEulerAngles_ = degrees; }
+    // The angles of the chain of parents added up, axis by axis (exact for
+    // turns about one axis, which is what the game's views make).
+    Vector3 WorldEulerAngles() const;
     Vector3 WorldPosition() const;
     void SetWorldPosition(Vector3 p);
     Vector3 WorldScale() const;
@@ -160,7 +167,7 @@ private:
     bool destroyRequested_ = false;
     Vector3 localPosition_{};
     Vector3 localScale_ = Vector3::One();
-    float localRotation_ = 0.0f;
+    Vector3 localEulerAngles_;
 };
 
 }  // namespace Korv

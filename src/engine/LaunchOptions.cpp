@@ -2,11 +2,28 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include <unistd.h>
 
 namespace Korv {
 
 const char* LaunchOptions::Usage() {
-    return "usage: harborfell [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n";
+    return "usage: harborfell [--headless] [--frames N] [--screenshot FILE] [--save-dir DIR]\n"
+           "  --headless         no window; frames render offscreen at a fixed 1/60 s step\n"
+           "  --frames N         run N frames (at most 10000000), then quit the normal way\n"
+           "  --screenshot FILE  save the last frame as a PNG picture\n"
+           "  --save-dir DIR     the player's save folder: saves, preferences, downloaded assets\n"
+           "                     (--data-dir DIR is the old spelling of the same flag)\n"
+           "  --help, -h         this text\n"
+           "environment:\n"
+           "  HARBORFELL_SAVE_DIR   the save folder when --save-dir is not given\n"
+           "                        (HARBORFELL_DATA_DIR, the old name, still works);\n"
+           "                        otherwise $XDG_DATA_HOME/harborfell or ~/.local/share/harborfell\n"
+           "  HARBORFELL_DATA       the packaged game data folder (balancing, texts, art)\n"
+           "  HARBORFELL_SETTINGS   the settings file with hosts and keys (default data/settings.ini)\n"
+           "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG   the device language the game starts in\n";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -32,14 +49,26 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 error = "--frames takes a whole number of frames, not '" + *v + "'";
                 return std::nullopt;
             }
+            if (n > MaxFrames) {
+                error = "--frames takes at most " + std::to_string(MaxFrames) + " frames, not " + *v;
+                return std::nullopt;
+            }
             options.frames = n;
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--screenshot needs a file name, not an empty one";
+                return std::nullopt;
+            }
             options.screenshotPath = *v;
-        } else if (a == "--data-dir") {
-            const std::string* v = value("--data-dir");
+        } else if (a == "--save-dir" || a == "--data-dir") {
+            const std::string* v = value(a.c_str());
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = a + " needs a folder, not an empty name";
+                return std::nullopt;
+            }
             options.dataDir = *v;
         } else if (a == "--help" || a == "-h") {
             options.showHelp = true;
@@ -49,6 +78,28 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         }
     }
     return options;
+}
+
+bool LaunchOptions::CheckWritableFile(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path file(path);
+    if (fs::is_directory(file, ec)) {
+        error = "cannot write " + path + ": it is a folder";
+        return false;
+    }
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(folder, ec)) {
+        error = "cannot write " + path + ": the folder " + folder.string() + " does not exist";
+        return false;
+    }
+    const bool exists = fs::exists(file, ec);
+    if (::access(exists ? path.c_str() : folder.c_str(), W_OK) != 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Korv

@@ -2,9 +2,11 @@
 // The harborfell command line. Every later layer keeps these flags working:
 //   --headless         no window; frames render offscreen
 //   --frames N         run N frames (fixed step when headless), then quit
-//                      through the game's normal quit path
+//                      through the game's normal quit path; at most MaxFrames
 //   --screenshot FILE  save the last frame as PNG
-//   --data-dir DIR     the persistent data folder
+//   --save-dir DIR     the player's save folder (saves, preferences,
+//                      downloaded assets); --data-dir is the old spelling
+// Usage() lists these and the environment variables the game reads.
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,15 +14,24 @@
 namespace Korv {
 
 struct LaunchOptions {
+    // About 46 hours at 60 frames a second: beyond it a count is a typing
+    // slip, not a run anyone waits for.
+    static constexpr long MaxFrames = 10'000'000;
+
     bool headless = false;
     std::optional<long> frames;
     std::string screenshotPath;
+    // The save folder (--save-dir, or --data-dir).
     std::string dataDir;
     bool showHelp = false;
 
     // Parses argv; on a malformed command line returns nothing and fills error.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
+    // Whether a file can be written at path (its folder exists and takes
+    // new files, and it is not a folder itself); otherwise error says why.
+    // Checked before a run, so a long run does not end without its screenshot.
+    static bool CheckWritableFile(const std::string& path, std::string& error);
 };
 
 }  // namespace Korv

@@ -73,4 +73,36 @@ struct Bounds {
     constexpr bool operator==(const Bounds&) const = default;
 };
 
+// A rotation given by Euler angles in degrees, applied about z first, then
+// about x, then about y (the order transforms use). The game draws in 2D:
+// a rotation about x or y shows as its orthographic projection onto the
+// screen, so a card turned about y by t appears scaled by cos t along x.
+struct EulerRotation {
+    // Rows of the 3 x 3 matrix.
+    float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+    explicit EulerRotation(Vector3 degrees) {
+        if (degrees.x == 0.0f && degrees.y == 0.0f && degrees.z == 0.0f) return;
+        constexpr double toRadians = 3.14159265358979323846 / 180.0;
+        const double cx = std::cos(degrees.x * toRadians), sx = std::sin(degrees.x * toRadians);
+        const double cy = std::cos(degrees.y * toRadians), sy = std::sin(degrees.y * toRadians);
+        const double cz = std::cos(degrees.z * toRadians), sz = std::sin(degrees.z * toRadians);
+        // Ry * Rx * Rz
+        const double r[3][3] = {{cy * cz + sy * sx * sz, -cy * sz + sy * sx * cz, sy * cx},
+                                {cx * sz, cx * cz, -sx},
+                                {-sy * cz + cy * sx * sz, sy * sz + cy * sx * cz, cy * cx}};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) m[i][j] = static_cast<float>(r[i][j]);
+    }
+    Vector3 Apply(Vector3 v) const {
+        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+                m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+    }
+    // The inverse rotation (the transpose).
+    Vector3 ApplyInverse(Vector3 v) const {
+        return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+                m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
+    }
+};
+
 }  // namespace Korv

@@ -1,13 +1,20 @@
 #include "game/Device.h"
 
+#include "core/storage/StoredFields.h"
+
 namespace Korv {
 
-Device::Device(StorageDictionary storage)
-    : _storage(std::move(storage)),
-      _settings(std::make_unique<Korv::Settings>(_storage.GetStorageDict(SettingsStorageKey))) {}
+const StoredFields<Device>& Device::Fields() {
+    static const StoredFields<Device> fields{
+        Stored(SettingsStorageKey, &Device::_settings),
+    };
+    return fields;
+}
+
+Device::Device(StorageDictionary storage) : _storage(std::move(storage)) { Fields().Read(*this, _storage); }
 
 StorageDictionary Device::Serialize() const {
-    _storage.Set(SettingsStorageKey, _settings->Serialize());
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

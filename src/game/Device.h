@@ -20,6 +20,8 @@ public:
     StorageDictionary Serialize() const override;
 
 private:
+    static const StoredFields<Device>& Fields();
+
     StorageDictionary _storage;
     std::unique_ptr<Korv::Settings> _settings;
 };

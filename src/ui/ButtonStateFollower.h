@@ -28,19 +28,18 @@ protected:
     void Start() override {
         TButton* button = _button.Get();
         if (!button) return;
-        _token = button->InteractableChangedEvent.Add([this](bool interactable) { OnInteractableChanged(interactable); },
-                                                      this);
+        _subscription =
+            button->InteractableChangedEvent.Subscribe([this](bool interactable) { OnInteractableChanged(interactable); });
         UpdateComponent();
     }
     void OnDestroy() override {
-        if (TButton* button = _button.Get()) button->InteractableChangedEvent.Remove(_token);
-        _token = 0;
+        _subscription.Reset();
     }
 
     WeakRef<TButton> _button;
 
 private:
-    EventToken _token = 0;
+    Subscription _subscription;
 };
 
 }  // namespace Korv

@@ -18,14 +18,11 @@ void ImageFitter::OnEnable() {
 void ImageFitter::OnDisable() { Listen(false); }
 
 void ImageFitter::Listen(bool listen) {
-    if (_geometryToken != 0) {
-        if (UI::Image* old = _listened.Get()) old->DirtyVerticesCallback.Remove(_geometryToken);
-        _geometryToken = 0;
-        _listened.Reset();
-    }
+    _geometryChanged.Reset();
+    _listened.Reset();
     if (!listen) return;
     if (UI::Image* image = _image.Get()) {
-        _geometryToken = image->DirtyVerticesCallback.Add([this] { Resize(); }, this);
+        _geometryChanged = image->DirtyVerticesCallback.Subscribe([this] { Resize(); });
         _listened = image;
     }
 }

@@ -32,7 +32,7 @@ private:
     WeakRef<UI::Image> _image;
     float _maxWidth = 0;
     float _maxHeight = 0;
-    EventToken _geometryToken = 0;
+    Subscription _geometryChanged;
     WeakRef<UI::Image> _listened;
 };
 

@@ -15,13 +15,13 @@ UI::RectTransform* SafeAreaRect::GetTargetRect() const {
 }
 
 void SafeAreaRect::Start() {
-    _orientationToken = ScreenOrientationListener::OrientationChangedEvent.Add([this] { FitToScreenSafeArea(); }, this);
+    _orientationSubscription =
+        ScreenOrientationListener::OrientationChangedEvent.Subscribe([this] { FitToScreenSafeArea(); });
     FitToScreenSafeArea();
 }
 
 void SafeAreaRect::OnDestroy() {
-    ScreenOrientationListener::OrientationChangedEvent.Remove(_orientationToken);
-    _orientationToken = 0;
+    _orientationSubscription.Reset();
 }
 
 void SafeAreaRect::FitToScreenSafeArea() { FitToSafeArea(Screen::SafeArea()); }

@@ -43,7 +43,7 @@ private:
     bool _vertical = true;
     float _bottomMargin = 0;
     float _topMargin = 0;
-    EventToken _orientationToken = 0;
+    Subscription _orientationSubscription;
 };
 
 }  // namespace Korv

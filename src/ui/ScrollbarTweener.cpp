@@ -23,21 +23,21 @@ void WarnMissingDirection(Direction d) {
 void ScrollbarTweener::Awake() {
     // The scrollbar's value-changed wiring of the object template.
     if (UI::Scrollbar* bar = _scrollBar.Get())
-        _scrollBarToken = bar->OnValueChanged.Add([this](float value) { OnScrollBarValueChanged(value); }, this);
+        _scrollBarChanged = bar->OnValueChanged.Subscribe([this](float value) { OnScrollBarValueChanged(value); });
 }
 
 void ScrollbarTweener::Start() {
     if (UI::ScrollRect* scroll = _scrollRect.Get())
-        _scrollRectToken = scroll->OnValueChanged.Add([this](Vector2 p) { OnScrollRectValueChanged(p); }, this);
+        _scrollRectChanged = scroll->OnValueChanged.Subscribe([this](Vector2 p) { OnScrollRectValueChanged(p); });
     if (Tweening::Tweener* tweener = _tweener.Get())
-        _tweenerToken =
-            tweener->FinishedPlaying.Add([this](Tweening::Tweener* t) { OnTweenerFinishedPlaying(t); }, this);
+        _tweenerFinished =
+            tweener->FinishedPlaying.Subscribe([this](Tweening::Tweener* t) { OnTweenerFinishedPlaying(t); });
 }
 
 void ScrollbarTweener::OnDestroy() {
-    if (UI::ScrollRect* scroll = _scrollRect.Get()) scroll->OnValueChanged.Remove(_scrollRectToken);
-    if (Tweening::Tweener* tweener = _tweener.Get()) tweener->FinishedPlaying.Remove(_tweenerToken);
-    if (UI::Scrollbar* bar = _scrollBar.Get()) bar->OnValueChanged.Remove(_scrollBarToken);
+    _scrollRectChanged.Reset();
+    _tweenerFinished.Reset();
+    _scrollBarChanged.Reset();
 }
 
 void ScrollbarTweener::OnEnable() {

@@ -49,9 +49,9 @@ private:
     bool _startHidden = true;
     bool _updatingScrollBar = false;
 
-    EventToken _scrollRectToken = 0;
-    EventToken _tweenerToken = 0;
-    EventToken _scrollBarToken = 0;
+    Subscription _scrollRectChanged;
+    Subscription _tweenerFinished;
+    Subscription _scrollBarChanged;
 };
 
 }  // namespace Korv

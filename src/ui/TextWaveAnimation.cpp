@@ -75,11 +75,8 @@ void TextWaveAnimation::StopUpdateRoutine() {
 
 void TextWaveAnimation::ListenToLayout(bool listen) {
     UI::Text* text = _textElement.Get();
-    if (_layoutToken != 0) {
-        if (text) text->DirtyLayoutCallback.Remove(_layoutToken);
-        _layoutToken = 0;
-    }
-    if (listen && text) _layoutToken = text->DirtyLayoutCallback.Add([this] { OnLayoutChanged(); }, this);
+    _layoutSubscription.Reset();
+    if (listen && text) _layoutSubscription = text->DirtyLayoutCallback.Subscribe([this] { OnLayoutChanged(); });
 }
 
 void TextWaveAnimation::OnLayoutChanged() {

@@ -65,7 +65,7 @@ private:
     float _totalAnimationDuration = 0;
     float _totalAnimatedTime = 0;
     bool _stopPlaying = false;
-    EventToken _layoutToken = 0;
+    Subscription _layoutSubscription;
 };
 
 }  // namespace Korv

@@ -101,15 +101,23 @@ TEST_F(LocalAbTests, StartIsInclusiveAndEndExclusive) {
     EXPECT_FALSE(test.IsActiveAt(end));
 }
 
-TEST_F(LocalAbTests, ZonedDatesBoundTheirInstantWhateverTheDeviceZone) {
+TEST_F(LocalAbTests, PeriodDatesCompareByTheirClockValuesWithoutZoneConversion) {
     device.SetFixedOffset(TimeSpan::FromHours(2));
-    // 11:00 UTC to 12:30 UTC, written in two zones; the trusted time is 12:00 UTC.
-    auto& test = Test({"startingGoldAbTest.testId = 6", "startingGoldAbTest.startDate = 2021-06-01T11:00:00Z",
-                       "startingGoldAbTest.endDate = 2021-06-01T14:30:00+02:00", "startingGoldAbTest.abValues = [1]"});
-    EXPECT_EQ(test.StartDate().Kind(), DateTimeKind::Local);
-    EXPECT_TRUE(test.IsActive());
+    // The trusted time is 12:00 UTC. A zoned date is read as the device's
+    // local clock: "11:00Z" becomes 13:00 local, and is compared as 13:00.
+    auto& zoned = Test({"startingGoldAbTest.testId = 6", "startingGoldAbTest.startDate = 2021-06-01T11:00:00Z",
+                        "startingGoldAbTest.endDate = 2021-06-01T16:00:00+02:00", "startingGoldAbTest.abValues = [1]"});
+    EXPECT_EQ(zoned.StartDate().Kind(), DateTimeKind::Local);
+    EXPECT_EQ(zoned.StartDate().Hour(), 13);
+    EXPECT_FALSE(zoned.IsActive());
+    engine->Advance(60 * 60.0 + 1);
+    EXPECT_TRUE(zoned.IsActive());
+    // A date without a zone counts as UTC: 11:00 to 13:30 holds 13:00 UTC.
+    auto& plain = Test({"startingGoldAbTest.testId = 7", "startingGoldAbTest.startDate = 2021-06-01T11:00:00",
+                        "startingGoldAbTest.endDate = 2021-06-01T13:30:00", "startingGoldAbTest.abValues = [1]"});
+    EXPECT_TRUE(plain.IsActive());
     engine->Advance(31 * 60.0);
-    EXPECT_FALSE(test.IsActive());
+    EXPECT_FALSE(plain.IsActive());
 }
 
 TEST_F(LocalAbTests, RunningTestWithoutValuesAssignsNobody) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "content/localization/Localization.h"
 #include "core/Autosaver.h"
@@ -103,6 +105,8 @@ TEST_F(AutoSaverTest, AModelThrowingFromSerializeDoesNotEndTheLoop) {
     Seconds(60);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(storage.FailedSaves(), 1);  // the second save went through
+    // The warning of the failed one stays for the rest of the run.
+    EXPECT_EQ(StorageController::StorageWarning(), StorageWarning::Unknown);
     StorageController::SerializeEvent.RemoveOwner(this);
 }
 
@@ -155,6 +159,24 @@ TEST_F(StorageWarningHandlerTest, AFailureBeforeTheSessionShowsAsSoonAsTheHandle
     PopupManager nextSession;
     StorageWarningHandler next(&nextSession);
     EXPECT_TRUE(nextSession.IsShowingPopup());
+}
+
+TEST_F(StorageWarningHandlerTest, AModelThrowingDuringTheSaveShowsTheCannotSavePopup) {
+    StorageWarningHandler handler(&manager);
+    std::vector<std::string> events;
+    StorageController::SerializeEvent.Add([] { throw std::runtime_error("broken model"); }, this);
+    StorageController::SaveFailedEvent.Add([&] { events.push_back("failed"); }, this);
+    StorageController::SerializedEvent.Add([&] { events.push_back("serialized"); }, this);
+    EXPECT_THROW(StorageController::Save(), std::runtime_error);
+    StorageController::SerializeEvent.RemoveOwner(this);
+    StorageController::SaveFailedEvent.RemoveOwner(this);
+    StorageController::SerializedEvent.RemoveOwner(this);
+
+    EXPECT_EQ(events, (std::vector<std::string>{"failed", "serialized"}));
+    EXPECT_EQ(StorageController::StorageWarning(), StorageWarning::Unknown);
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->Title()->Translate(), "Saving failed");
+    EXPECT_EQ(Requested(), 1u);
 }
 
 TEST_F(StorageWarningHandlerTest, NoWarningShowsNothing) {

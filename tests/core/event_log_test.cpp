@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 #include "core/Event.h"
 #include "core/Log.h"
@@ -51,6 +52,36 @@ TEST(Event, AddAndRemoveFromOtherThreads) {
     for (int k = 0; k < 200; ++k) e.Fire();
     for (auto& t : threads) t.join();
     EXPECT_TRUE(e.Empty());
+}
+
+TEST(Event, ASubscriptionEndsWithItsHandle) {
+    Event<int> event;
+    std::vector<int> seen;
+    {
+        Subscription first = event.Subscribe([&](int v) { seen.push_back(v); });
+        Subscription moved = std::move(first);  // the move carries the subscription
+        EXPECT_FALSE(first.Active());
+        EXPECT_TRUE(moved.Active());
+        event.Fire(1);
+        Subscription replaced = event.Subscribe([&](int v) { seen.push_back(10 * v); });
+        replaced = event.Subscribe([&](int v) { seen.push_back(100 * v); });  // the old one ends
+        event.Fire(2);
+        EXPECT_EQ(event.Count(), 2u);
+    }
+    event.Fire(3);  // both handles are gone
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 200}));
+    EXPECT_TRUE(event.Empty());
+}
+
+TEST(Event, AHandleOutlivingItsEventDoesNothing) {
+    Subscription handle;
+    {
+        Event<> event;
+        handle = event.Subscribe([] {});
+        EXPECT_TRUE(handle.Active());
+    }
+    EXPECT_FALSE(handle.Active());
+    handle.Reset();  // must not touch the destroyed event
 }
 
 TEST(StringFormat, PositionalSubstitution) {

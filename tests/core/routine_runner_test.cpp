@@ -184,8 +184,8 @@ TEST_F(RoutineRunnerTest, OffThreadStartAndStopInOneFrameStartThenStop) {
 }
 
 TEST_F(RoutineRunnerTest, OffThreadInvokeThenCancelWithinAFrameLeavesNothingPending) {
-    // Both a one-shot and a repeating call are cancelled: the one-shot is
-    // registered under the action itself, not under a wrapper.
+    // Both a one-shot and a repeating call are cancelled: CancelInvoke
+    // reaches every pending call of the action.
     for (bool repeating : {false, true}) {
         SCOPED_TRACE(repeating ? "repeating" : "one-shot");
         Counter c;
@@ -214,6 +214,45 @@ TEST_F(RoutineRunnerTest, MainThreadInvokesRunOnTheHost) {
     runner.CancelInvoke(often.Act());
     Frames(4, 0.5);
     EXPECT_EQ(often.calls, 2);
+}
+
+// Each Invoke is its own pending call; a one-shot leaves a repeating call of
+// the same action running; CancelInvoke ends every pending call of it.
+TEST_F(RoutineRunnerTest, EachInvokeIsItsOwnCallAndCancelReachesThemAll) {
+    {
+        SCOPED_TRACE("two one-shots of one action");
+        Counter c;
+        LogCapture log;
+        runner.Invoke(c.Act(), 0.5f);
+        runner.Invoke(c.Act(), 1.0f);
+        Frames(6, 0.25);
+        EXPECT_EQ(c.calls, 2);
+        EXPECT_FALSE(log.Contains("Overriding enumerator"));
+    }
+    {
+        SCOPED_TRACE("a one-shot next to a repeating call");
+        Counter c;
+        runner.InvokeRepeating(c.Act(), 0.0f, 0.5f);
+        runner.Invoke(c.Act(), 1.0f);
+        Frames(24, 0.25);  // 6 s
+        // The repeating call: 0.25 s, then every 0.5 s (12 calls); the one-shot: 1.
+        EXPECT_GE(c.calls, 12);
+        EXPECT_LE(c.calls, 14);
+        EXPECT_TRUE(ActionInvoker::IsInvoking(runner.Host(), c.Act())) << "still repeating";
+        runner.CancelInvoke(c.Act());
+    }
+    {
+        SCOPED_TRACE("cancel ends one-shots and the repeating call");
+        Counter c;
+        runner.Invoke(c.Act(), 1.0f);
+        runner.Invoke(c.Act(), 2.0f);
+        runner.InvokeRepeating(c.Act(), 1.0f, 1.0f);
+        Frames(2, 0.25);
+        runner.CancelInvoke(c.Act());
+        Frames(20, 0.25);
+        EXPECT_EQ(c.calls, 0);
+        EXPECT_EQ(ActionInvoker::PendingCount(), 0u);
+    }
 }
 
 // Workers hammer every entry while the main thread runs frames; run under

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Compression.h"
 #include "core/FileSystem.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -38,6 +39,26 @@ protected:
         s.Post("/multipart", [this](const httplib::Request& req, httplib::Response& res) {
             for (const auto& [name, file] : req.files) parts += name + "=" + file.content + "|" + file.filename + ";";
             res.set_content("ok", "text/plain");
+        });
+        s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(2 * 1024 * 1024, 'x'), "application/octet-stream");
+        });
+        // 20 MB of zeros that travel as about 20 KB: the limit is on what it inflates to.
+        s.Get("/bomb", [](const httplib::Request&, httplib::Response& res) {
+            const Bytes packed = StringCompression::Compress(std::string(20 * 1024 * 1024, '\0'));
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(std::string(packed.begin(), packed.end()), "application/octet-stream");
+        });
+        // No length announced: the body is only counted as it arrives.
+        s.Get("/stream", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+                if (offset >= 4 * 1024 * 1024) {
+                    sink.done();
+                    return true;
+                }
+                const std::string chunk(64 * 1024, 'y');
+                return sink.write(chunk.data(), chunk.size());
+            });
         });
         server.Silent("/silent");
         server.Start();
@@ -122,6 +143,36 @@ TEST_F(HttpRequests, DownloadWritesTheFileOnlyOnSuccess) {
     Complete(*bad);
     EXPECT_EQ(bad->GetResult(), Result::ProtocolError);
     EXPECT_FALSE(FileSystem::Exists(other)) << "an error page is not saved as the asset";
+}
+
+// A body over the request's limit stops the transfer and fails it, whether
+// its length was announced, it came inflated from a small gzip answer, or
+// it streamed without a length; within the limit it arrives whole.
+TEST_F(HttpRequests, AnOversizedBodyIsStoppedAndFails) {
+    struct Row {
+        const char* path;
+        std::uint64_t limit;
+        bool fits;
+    };
+    for (const Row& row : {Row{"/big", 1024 * 1024, false}, Row{"/bomb", 1024 * 1024, false},
+                           Row{"/stream", 1024 * 1024, false}, Row{"/big", 0, true},
+                           Row{"/stream", 8 * 1024 * 1024, true}, Row{"/bomb", 0, false}}) {
+        SCOPED_TRACE(std::string(row.path) + " limit " + std::to_string(row.limit));
+        auto r = WebRequest::Get(server.Url(row.path));
+        if (row.limit) r->SetMaxResponseBytes(row.limit);
+        Complete(*r);
+        if (row.fits) {
+            EXPECT_EQ(r->GetResult(), Result::Success);
+            EXPECT_FALSE(r->ResponseTooLarge());
+            EXPECT_GE(r->Text().size(), 2u * 1024 * 1024);
+        } else {
+            EXPECT_EQ(r->GetResult(), Result::DataProcessingError);
+            EXPECT_TRUE(r->IsError());
+            EXPECT_TRUE(r->ResponseTooLarge());
+            EXPECT_NE(r->Error().find("larger than"), std::string::npos) << r->Error();
+            EXPECT_TRUE(r->Text().empty()) << "no partial body is handed on";
+        }
+    }
 }
 
 TEST_F(HttpRequests, ASilentServerTimesOutOnTheEngineClock) {

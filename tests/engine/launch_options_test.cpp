@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "engine/LaunchOptions.h"
 
 using Korv::LaunchOptions;
@@ -18,10 +22,55 @@ TEST(LaunchOptions, RejectsMalformedCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "5x"},
         {"--screenshot"}, {"--data-dir"}, {"--bogus"},
+        // A count beyond the cap would run for weeks; empty names are refused.
+        {"--frames", "99999999999"}, {"--frames", "10000001"},
+        {"--screenshot", ""}, {"--data-dir", ""}, {"--save-dir", ""}, {"--save-dir"},
     };
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(LaunchOptions::Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(LaunchOptions, TheSaveFolderFlagHasANewAndAnOldSpellingAndFramesHaveACap) {
+    std::string error;
+    auto o = LaunchOptions::Parse({"--save-dir", "/tmp/s", "--frames", "10000000"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->dataDir, "/tmp/s");
+    EXPECT_EQ(o->frames, LaunchOptions::MaxFrames);
+    ASSERT_FALSE(LaunchOptions::Parse({"--frames", "99999999999"}, error));
+    EXPECT_NE(error.find("at most 10000000"), std::string::npos) << error;
+}
+
+TEST(LaunchOptions, HelpNamesEveryFlagAndEnvironmentVariable) {
+    const std::string usage = LaunchOptions::Usage();
+    for (const char* name : {"--headless", "--frames", "--screenshot", "--save-dir", "--data-dir", "--help",
+                             "HARBORFELL_SAVE_DIR", "HARBORFELL_DATA_DIR", "HARBORFELL_DATA", "HARBORFELL_SETTINGS",
+                             "LANG"})
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
+}
+
+TEST(LaunchOptions, AScreenshotThatCannotBeWrittenSaysWhy) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hf_launch_options_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "sub");
+    struct Case {
+        std::string path;
+        const char* reason;  // empty: writable
+    };
+    const std::vector<Case> cases = {
+        {(dir / "shot.png").string(), ""},
+        {(dir / "missing/shot.png").string(), "does not exist"},
+        {(dir / "sub").string(), "is a folder"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const bool ok = LaunchOptions::CheckWritableFile(c.path, error);
+        EXPECT_EQ(ok, std::string(c.reason).empty()) << c.path << ": " << error;
+        if (!ok) {
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        }
+    }
+    std::filesystem::remove_all(dir);
 }

@@ -1,19 +1,31 @@
 #include "content/assets/AssetRequest.h"
 
+#include "content/assets/AssetArchive.h"
 #include "content/assets/DownloadedAssetLanguage.h"
 #include "content/assets/RequestableAssets.h"
+#include "core/storage/StoredFields.h"
 #include "engine/http/WebRequest.h"
 
 namespace Korv {
 
+namespace {
+
+const StoredFields<AssetRequest>& Fields() {
+    static const StoredFields<AssetRequest> fields{
+        Stored(AssetRequest::NameKey, &AssetRequest::Key, std::string()),
+        Stored(AssetRequest::ExpirationDateTimeKey, &AssetRequest::ExpirationDateTime, DateTime::MinValue),
+        // Removed when there is none; reads as empty text when absent.
+        Stored(AssetRequest::LanguageISOCodeKey, &AssetRequest::LanguageISOCode, std::string()),
+    };
+    return fields;
+}
+
+}  // namespace
+
 AssetRequest::AssetRequest(std::string key, DateTime expirationDateTime, std::optional<std::string> languageISOCode)
     : Key(std::move(key)), ExpirationDateTime(expirationDateTime), LanguageISOCode(std::move(languageISOCode)) {}
 
-AssetRequest::AssetRequest(StorageDictionary storage)
-    : Key(storage.Get<std::string>(NameKey, std::string())),
-      ExpirationDateTime(storage.GetDateTime(ExpirationDateTimeKey, DateTime::MinValue)),
-      LanguageISOCode(storage.Get<std::string>(LanguageISOCodeKey, std::string())),
-      _storage(std::move(storage)) {}
+AssetRequest::AssetRequest(StorageDictionary storage) : _storage(std::move(storage)) { Fields().Read(*this, _storage); }
 
 void AssetRequest::ExtendExpirationDate(DateTime newExpirationDateTime) {
     if (newExpirationDateTime > ExpirationDateTime) ExpirationDateTime = newExpirationDateTime;
@@ -30,6 +42,8 @@ Routine AssetRequest::Download(std::shared_ptr<AssetRequest> self, std::string u
     // A stalled host must not hold the queue for ever: a transfer without
     // progress ends as a failure.
     request->SetStallTimeout(RequestableAssets::StallTimeoutInSeconds);
+    // An archive may be as large as the archive store takes, no larger.
+    request->SetMaxResponseBytes(AssetArchive::MaxTotalBytes);
     struct Release {
         std::shared_ptr<Http::WebRequest> request;
         ~Release() { request->Dispose(); }
@@ -53,9 +67,7 @@ Routine AssetRequest::Download(std::shared_ptr<AssetRequest> self, std::string u
 }
 
 StorageDictionary AssetRequest::Serialize() const {
-    _storage.Set(NameKey, Key);
-    _storage.Set(ExpirationDateTimeKey, ExpirationDateTime);
-    _storage.SetOrRemove(LanguageISOCodeKey, LanguageISOCode);
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

@@ -44,14 +44,6 @@ public:
     std::optional<std::string> LanguageISOCode;
 
     Event<> DownloadSuccessEvent;
-    // Raised when the request is given up: it expired, or the content host
-    // does not offer its key.
-    Event<> DownloadFailureEvent;
-
-    // Failures in a row and the earliest trusted time of the next try; kept
-    // for this run only.
-    int ConsecutiveFailures = 0;
-    DateTime RetryNotBefore = DateTime::MinValue;
 
 private:
     static Routine Download(std::shared_ptr<AssetRequest> self, std::string url, SuccessCallback onSuccess,

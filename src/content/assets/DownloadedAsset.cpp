@@ -1,6 +1,7 @@
 #include "content/assets/DownloadedAsset.h"
 
 #include "content/assets/LoadedAsset.h"
+#include "core/storage/StoredFields.h"
 
 namespace Korv {
 
@@ -9,11 +10,18 @@ DownloadedAsset::DownloadedAsset(LanguagePtr language, DateTime expirationDateTi
     _languages.Set(language->LanguageISOCode, std::move(language));
 }
 
-DownloadedAsset::DownloadedAsset(StorageDictionary storage)
-    : Key(storage.Get<std::string>(KeyKey, std::string())),
-      ExpirationDateTime(storage.GetDateTime(ExpirationDateTimeKey, DateTime::MinValue)),
-      _languages(storage.GetDictionaryModels<LanguagePtr>(LanguagesKey)),
-      _storage(std::move(storage)) {}
+const StoredFields<DownloadedAsset>& DownloadedAsset::Fields() {
+    static const StoredFields<DownloadedAsset> fields{
+        Stored(LanguagesKey, &DownloadedAsset::_languages),
+        Stored(KeyKey, &DownloadedAsset::Key, std::string()),
+        Stored(ExpirationDateTimeKey, &DownloadedAsset::ExpirationDateTime, DateTime::MinValue),
+    };
+    return fields;
+}
+
+DownloadedAsset::DownloadedAsset(StorageDictionary storage) : _storage(std::move(storage)) {
+    Fields().Read(*this, _storage);
+}
 
 void DownloadedAsset::AddLanguage(LanguagePtr language) {
     if (const LanguagePtr* existing = _languages.Find(language->LanguageISOCode); existing && *existing) {
@@ -51,9 +59,7 @@ void DownloadedAsset::Delete() const {
 }
 
 StorageDictionary DownloadedAsset::Serialize() const {
-    _storage.Set(LanguagesKey, _languages);
-    _storage.Set(KeyKey, Key);
-    _storage.Set(ExpirationDateTimeKey, ExpirationDateTime);
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

@@ -46,6 +46,8 @@ public:
     DateTime ExpirationDateTime = DateTime::MinValue;
 
 private:
+    static const StoredFields<DownloadedAsset>& Fields();
+
     OrderedMap<std::string, LanguagePtr> _languages;
     StorageDictionary _storage;
 };

@@ -16,6 +16,7 @@
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "core/TypeName.h"
+#include "core/storage/StoredFields.h"
 
 namespace Korv {
 
@@ -49,12 +50,19 @@ bool ValidNames(std::string_view key, std::string_view languageISOCode) {
 
 }  // namespace
 
-DownloadedAssetLanguage::DownloadedAssetLanguage(StorageDictionary storage)
-    : Key(storage.Get<std::string>(NameKey, std::string())),
-      LanguageISOCode(storage.Get<std::string>(LanguageISOCodeKey, std::string())),
-      _manifestHash(storage.Get<std::int32_t>(ManifestHashKey, -1)),
-      _imageHashes(storage.GetDictionary<std::int32_t>(ImageHashesKey)),
-      _storage(std::move(storage)) {}
+const StoredFields<DownloadedAssetLanguage>& DownloadedAssetLanguage::Fields() {
+    static const StoredFields<DownloadedAssetLanguage> fields{
+        Stored(NameKey, &DownloadedAssetLanguage::Key, std::string()),
+        Stored(ManifestHashKey, &DownloadedAssetLanguage::_manifestHash, -1),
+        Stored(ImageHashesKey, &DownloadedAssetLanguage::_imageHashes),
+        Stored(LanguageISOCodeKey, &DownloadedAssetLanguage::LanguageISOCode, std::string()),
+    };
+    return fields;
+}
+
+DownloadedAssetLanguage::DownloadedAssetLanguage(StorageDictionary storage) : _storage(std::move(storage)) {
+    Fields().Read(*this, _storage);
+}
 
 DownloadedAssetLanguage::DownloadedAssetLanguage(std::string key, std::string languageISOCode,
                                                  std::int32_t manifestHash,
@@ -196,10 +204,7 @@ std::shared_ptr<LoadedAsset> DownloadedAssetLanguage::Load() const {
 }
 
 StorageDictionary DownloadedAssetLanguage::Serialize() const {
-    _storage.Set(NameKey, Key);
-    _storage.Set(ManifestHashKey, _manifestHash);
-    _storage.Set(ImageHashesKey, _imageHashes);
-    _storage.Set(LanguageISOCodeKey, LanguageISOCode);
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

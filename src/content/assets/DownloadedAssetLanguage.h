@@ -50,6 +50,8 @@ public:
     std::string LanguageISOCode;
 
 private:
+    static const StoredFields<DownloadedAssetLanguage>& Fields();
+
     std::int32_t _manifestHash = -1;
     OrderedMap<std::string, std::int32_t> _imageHashes;
     StorageDictionary _storage;

@@ -19,10 +19,7 @@ void RequestableAsset::DownloadAsset() {
         [this, alive] {
             if (!alive.expired()) AssetDownloadedEvent.Fire(this);
         },
-        std::nullopt,
-        [this, alive] {
-            if (!alive.expired()) AssetDownloadFailedEvent.Fire(this);
-        });
+        std::nullopt);
 }
 
 std::shared_ptr<LoadedAsset> RequestableAsset::LoadAsset() {

@@ -31,9 +31,6 @@ public:
 
     // Raised when the asset is available.
     Event<RequestableAsset*> AssetDownloadedEvent;
-    // Raised when the request was refused or given up (expired, or not
-    // offered by the content host): the asset will not come.
-    Event<RequestableAsset*> AssetDownloadFailedEvent;
 
 private:
     RequestableAssets& _requestableAssets;

@@ -15,6 +15,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/StringFormat.h"
 #include "core/WaitUntilUTCDateTime.h"
+#include "core/storage/StoredFields.h"
 #include "engine/http/WebRequest.h"
 
 namespace Korv {
@@ -29,16 +30,18 @@ std::string LanguageText(const std::optional<std::string>& code) { return code ?
 
 RequestableAssets::RequestableAssets(StorageDictionary storage, RoutineRunner& routineRunner)
     : _storage(std::move(storage)), _routineRunner(routineRunner) {
-    for (auto& request : _storage.GetModels<std::shared_ptr<AssetRequest>>(AssetRequestsKey)) {
-        if (!AssetCacheFiles::IsValidName(request->Key) || !request->LanguageISOCode ||
-            !AssetCacheFiles::IsValidName(*request->LanguageISOCode)) {
-            Log::Warning(Prefixed(Fmt("Dropping the stored request for asset '{0}' in language '{1}': not a valid name.",
-                                      request->Key, LanguageText(request->LanguageISOCode))));
-            continue;
-        }
-        _assetRequests.push_back(std::move(request));
-    }
-    for (auto& [key, asset] : _storage.GetDictionaryModels<std::shared_ptr<DownloadedAsset>>(DownloadedAssetsKey)) {
+    Fields().Read(*this, _storage);
+    std::erase_if(_assetRequests, [](const std::shared_ptr<AssetRequest>& request) {
+        if (AssetCacheFiles::IsValidName(request->Key) && request->LanguageISOCode &&
+            AssetCacheFiles::IsValidName(*request->LanguageISOCode))
+            return false;
+        Log::Warning(Prefixed(Fmt("Dropping the stored request for asset '{0}' in language '{1}': not a valid name.",
+                                  request->Key, LanguageText(request->LanguageISOCode))));
+        return true;
+    });
+    auto stored = std::move(_downloadedAssets);
+    _downloadedAssets = {};
+    for (auto& [key, asset] : stored) {
         if (!asset || !AssetCacheFiles::IsValidName(key)) {
             // Its folder, if any, is not a valid cache name either; the sweep
             // below removes it.
@@ -47,8 +50,19 @@ RequestableAssets::RequestableAssets(StorageDictionary storage, RoutineRunner& r
         }
         _downloadedAssets.Set(key, std::move(asset));
     }
-    CleanCache(_storage.Get<std::int32_t>(CDNVersionKey, 0));
+    CleanCache(_cdnVersion);
+    // The sweep leaves the cache at this version.
+    _cdnVersion = CDNVersion;
     PullAssetManifest();
+}
+
+const StoredFields<RequestableAssets>& RequestableAssets::Fields() {
+    static const StoredFields<RequestableAssets> fields{
+        Stored(AssetRequestsKey, &RequestableAssets::_assetRequests),
+        Stored(DownloadedAssetsKey, &RequestableAssets::_downloadedAssets),
+        Stored(CDNVersionKey, &RequestableAssets::_cdnVersion, 0),
+    };
+    return fields;
 }
 
 RequestableAssets::~RequestableAssets() { _alive.reset(); }
@@ -58,13 +72,32 @@ std::string RequestableAssets::StorageFolder() { return FileSystem::Join(Paths::
 std::string RequestableAssets::URL() {
     std::string host = DeploymentSettings::Get(ContentHostSetting, "");
     while (!host.empty() && host.back() == '/') host.pop_back();
+    // Archives and the manifest decide what the game shows: only a host whose
+    // certificate is checked may serve them. Plain http is for loopback tests.
+    const bool https = host.rfind("https://", 0) == 0;
+    const bool allowedHttp =
+        host.rfind("http://", 0) == 0 && DeploymentSettings::Get(AllowInsecureSetting, "false") == "true";
+    if (!https && !allowedHttp) {
+        static std::string warned;
+        if (warned != host) {
+            warned = host;
+            Log::Error(Prefixed("The content host must be an https address; no assets are downloaded."));
+        }
+        return {};
+    }
     return host + "/requestableassets/korv5/v" + std::to_string(CDNVersion);
 }
 
-std::string RequestableAssets::ManifestUrl() { return URL() + "/" + ManifestFileName; }
+// Empty (a request that fails without leaving the machine) when the host is refused.
+std::string RequestableAssets::ManifestUrl() {
+    const std::string base = URL();
+    return base.empty() ? base : base + "/" + ManifestFileName;
+}
 
 std::string RequestableAssets::AssetUrl(const std::string& key, const std::string& languageISOCode) {
-    return URL() + "/" + Http::WebRequest::Escape(key) + "/" + Http::WebRequest::Escape(languageISOCode) + ".zip";
+    const std::string base = URL();
+    if (base.empty()) return base;
+    return base + "/" + Http::WebRequest::Escape(key) + "/" + Http::WebRequest::Escape(languageISOCode) + ".zip";
 }
 
 std::string RequestableAssets::CurrentLanguageISOCode() {
@@ -101,11 +134,10 @@ void RequestableAssets::CleanCache(int storedVersion) {
 }
 
 void RequestableAssets::Request(const std::string& key, DateTime expirationDateTime, Handler onSuccess,
-                                const std::optional<std::string>& languageISOCode, Handler onFailure) {
+                                const std::optional<std::string>& languageISOCode) {
     if (!AssetCacheFiles::IsValidName(key) || (languageISOCode && !AssetCacheFiles::IsValidName(*languageISOCode))) {
         Log::Warning(Prefixed(Fmt("Refusing the request for asset '{0}' in language '{1}': not a valid name.", key,
                                   LanguageText(languageISOCode))));
-        if (onFailure) onFailure();
         return;
     }
     if (HasRequestBeenFulfilled(key, languageISOCode)) {
@@ -121,14 +153,12 @@ void RequestableAssets::Request(const std::string& key, DateTime expirationDateT
         if (!AssetCacheFiles::IsValidName(code)) {
             Log::Warning(Prefixed(Fmt("Refusing the request for asset '{0}' in language '{1}': not a valid name.", key,
                                       code)));
-            if (onFailure) onFailure();
             return;
         }
         request = std::make_shared<AssetRequest>(key, expirationDateTime, code);
         _assetRequests.push_back(request);
     }
     if (onSuccess) request->DownloadSuccessEvent.Add(std::move(onSuccess));
-    if (onFailure) request->DownloadFailureEvent.Add(std::move(onFailure));
     PullNextAsset();
 }
 
@@ -172,9 +202,7 @@ void RequestableAssets::DeleteDownloadedAsset(const std::string& key) {
 }
 
 StorageDictionary RequestableAssets::Serialize() const {
-    _storage.Set(AssetRequestsKey, _assetRequests);
-    _storage.Set(DownloadedAssetsKey, _downloadedAssets);
-    _storage.Set(CDNVersionKey, static_cast<std::int32_t>(CDNVersion));
+    Fields().Write(*this, _storage);
     return _storage;
 }
 
@@ -231,47 +259,20 @@ Routine RequestableAssets::RetryPullManifestRoutine(DateTime until, std::weak_pt
 // ---- Queue ----
 
 void RequestableAssets::PullNextAsset() {
-    while (true) {
-        if (_downloadingAssetRequest || _isCoolingDown || !_availableAssets || _assetRequests.empty()) return;
-        const DateTime now = AntiCheatDateTime::UtcNow();
-        std::shared_ptr<AssetRequest> dropped;
-        std::shared_ptr<AssetRequest> next;
-        std::optional<DateTime> earliestRetry;
-        for (const auto& request : _assetRequests) {
-            if (request->ExpirationDateTime < now) {
-                dropped = request;
-                break;
-            }
-            if (!_availableAssets->count(request->Key)) {
-                Log::Warning(Prefixed("Key '" + request->Key + "' is not offered by the asset manifest. Dropping the request."));
-                dropped = request;
-                break;
-            }
-            if (request->RetryNotBefore > now) {
-                if (!earliestRetry || request->RetryNotBefore < *earliestRetry) earliestRetry = request->RetryNotBefore;
-                continue;
-            }
-            next = request;
-            break;
-        }
-        if (dropped) {
-            std::erase(_assetRequests, dropped);
-            // The waiting features learn that nothing will come; a handler
-            // may ask again, so the queue is looked at afresh afterwards.
-            dropped->DownloadFailureEvent.Fire();
+    while (!_downloadingAssetRequest && !_isCoolingDown && _availableAssets && !_assetRequests.empty()) {
+        // Only the first request is looked at: the queue order is the schedule.
+        const std::shared_ptr<AssetRequest> next = _assetRequests.front();
+        if (next->ExpirationDateTime < AntiCheatDateTime::UtcNow() || !_availableAssets->count(next->Key)) {
+            // Dropped unrun; its handlers are never called.
+            _assetRequests.erase(_assetRequests.begin());
             continue;
         }
-        if (next) {
-            StartDownload(next);
-        } else if (earliestRetry) {
-            WaitForRetry(*earliestRetry);
-        }
+        StartDownload(next);
         return;
     }
 }
 
 void RequestableAssets::StartDownload(const std::shared_ptr<AssetRequest>& request) {
-    StopIfRunning(_retryWaitRoutine);
     _downloadingAssetRequest = request;
     std::weak_ptr<int> alive = _alive;
     std::weak_ptr<AssetRequest> weakRequest = request;
@@ -306,21 +307,11 @@ void RequestableAssets::OnAssetDownloadFailed(const std::shared_ptr<AssetRequest
     Log::Warning(Prefixed("Error downloading asset: " + error));
     _downloadingAssetRequest = nullptr;
     _downloadRoutine = Routine();
-
-    // The whole queue pauses; the failing request itself waits longer with
-    // every failure in a row, so one broken archive does not cost a
-    // download every two minutes until it expires.
-    ++request->ConsecutiveFailures;
-    const int doublings = std::min(request->ConsecutiveFailures - 1, 10);
-    const int backOff = std::min(AssetPullCooldownInMinutes << doublings, MaxAssetRetryBackOffInMinutes);
-    request->RetryNotBefore = AntiCheatDateTime::UtcNow().AddMinutes(backOff);
-
-    if (_assetRequests.size() > 1) {
-        auto it = std::find(_assetRequests.begin(), _assetRequests.end(), request);
-        if (it != _assetRequests.end()) {
-            _assetRequests.erase(it);
-            _assetRequests.push_back(request);
-        }
+    // The failed request (the first, which was running) goes to the back,
+    // and the whole queue pauses.
+    if (_assetRequests.size() > 1 && _assetRequests.front() == request) {
+        _assetRequests.erase(_assetRequests.begin());
+        _assetRequests.push_back(request);
     }
     StartCooldown();
 }
@@ -338,19 +329,6 @@ Routine RequestableAssets::CooldownRoutine(DateTime until, std::weak_ptr<int> al
     if (alive.expired()) co_return;
     _isCoolingDown = false;
     _assetPullCooldownRoutine = Routine();
-    PullNextAsset();
-}
-
-void RequestableAssets::WaitForRetry(DateTime until) {
-    StopIfRunning(_retryWaitRoutine);
-    _retryWaitRoutine = RetryWaitRoutine(until, _alive);
-    _routineRunner.StartRoutine(_retryWaitRoutine);
-}
-
-Routine RequestableAssets::RetryWaitRoutine(DateTime until, std::weak_ptr<int> alive) {
-    co_yield WaitUntilUTCDateTime(until);
-    if (alive.expired()) co_return;
-    _retryWaitRoutine = Routine();
     PullNextAsset();
 }
 

@@ -36,9 +36,6 @@ public:
     static constexpr int CDNVersion = 3;
     static constexpr int ManifestPullRetryTimeInMinutes = 1;
     static constexpr int AssetPullCooldownInMinutes = 2;
-    // A request that keeps failing waits longer before its own next try:
-    // the cooldown, doubled with every failure in a row, at most this.
-    static constexpr int MaxAssetRetryBackOffInMinutes = 60;
     // Seconds without progress after which a transfer counts as failed.
     static constexpr double StallTimeoutInSeconds = 30.0;
     static constexpr const char* StorageFolderKey = "DownloadedAssets";
@@ -47,6 +44,9 @@ public:
     static constexpr const char* DownloadedAssetsKey = "DownloadedAssets";
     static constexpr const char* CDNVersionKey = "CDNVersion";
     static constexpr const char* ContentHostSetting = "content.host";
+    // Test-only: "true" lets a plain http content host (a loopback server)
+    // serve; otherwise the host must be https.
+    static constexpr const char* AllowInsecureSetting = "content.allow_insecure_http";
     static constexpr const char* ManifestFileName = "manifest.json";
 
     using Handler = std::function<void()>;
@@ -58,11 +58,11 @@ public:
 
     // Asks for an asset; onSuccess runs once it is in the cache (at once
     // when it is there already). A language of none means any stored
-    // language, else the current culture's. onFailure runs when the request
-    // is refused (a key or code that cannot name a cache folder) or given up
-    // (expired, or not offered by the content host).
+    // language, else the current culture's. A key or code that cannot name a
+    // cache folder is refused with a warning; a request that expires or that
+    // the content host does not offer is dropped and its handlers never run.
     void Request(const std::string& key, DateTime expirationDateTime, Handler onSuccess,
-                 const std::optional<std::string>& languageISOCode, Handler onFailure = {});
+                 const std::optional<std::string>& languageISOCode);
     bool HasRequestBeenFulfilled(const std::string& key, const std::optional<std::string>& languageISOCode) const;
     // A cached asset in memory (language none prefers the current culture's);
     // none when absent. An asset whose files do not load is deleted.
@@ -98,25 +98,26 @@ private:
                                 std::shared_ptr<DownloadedAssetLanguage> language, DateTime expiration);
     void OnAssetDownloadFailed(const std::shared_ptr<AssetRequest>& request, const std::string& error);
     void StartCooldown();
-    void WaitForRetry(DateTime until);
     void StopIfRunning(Routine& routine);
     static std::string CurrentLanguageISOCode();
 
     Routine RetryPullManifestRoutine(DateTime until, std::weak_ptr<int> alive);
     Routine CooldownRoutine(DateTime until, std::weak_ptr<int> alive);
-    Routine RetryWaitRoutine(DateTime until, std::weak_ptr<int> alive);
+
+    static const StoredFields<RequestableAssets>& Fields();
 
     StorageDictionary _storage;
     RoutineRunner& _routineRunner;
     std::optional<std::unordered_set<std::string>> _availableAssets;
     std::vector<std::shared_ptr<AssetRequest>> _assetRequests;
     OrderedMap<std::string, std::shared_ptr<DownloadedAsset>> _downloadedAssets;
+    // The cache's version as stored; CDNVersion once the cache is swept.
+    std::int32_t _cdnVersion = CDNVersion;
     std::shared_ptr<AssetRequest> _downloadingAssetRequest;
     Routine _downloadRoutine;
     Routine _assetPullCooldownRoutine;
     bool _isCoolingDown = false;
     Routine _retryPullManifestRoutine;
-    Routine _retryWaitRoutine;
     // Callbacks of routines and web requests that outlive this object check it.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -30,6 +30,21 @@ std::shared_ptr<XMLElement> XMLElement::Create(std::string name, const std::shar
     return element;
 }
 
+XMLElement::~XMLElement() {
+    // Children this element alone holds are emptied before they go, so no
+    // destructor below this one has children left to free.
+    std::vector<XMLNodePtr> pending = std::move(childList_);
+    while (!pending.empty()) {
+        XMLNodePtr node = std::move(pending.back());
+        pending.pop_back();
+        if (node.use_count() == 1 && node->type() == XMLNodeType::Element) {
+            auto& children = static_cast<XMLElement&>(*node).childList_;
+            for (auto& child : children) pending.push_back(std::move(child));
+            children.clear();
+        }
+    }
+}
+
 std::shared_ptr<XMLText> XMLText::Create(std::string text, const std::shared_ptr<XMLElement>& parent) {
     std::shared_ptr<XMLText> node(new XMLText());
     node->valueString_ = std::move(text);
@@ -217,7 +232,7 @@ void XMLParser::TextHandler(const std::string& text) {
     if (Trim(text).empty()) return;
     auto& children = currentElement_->ChildList();
     if (!children.empty() && children.back()->type() == XMLNodeType::Text) {
-        children.back()->setValue(children.back()->value() + text);
+        static_cast<XMLText&>(*children.back()).AppendValue(text);
     } else {
         XMLText::Create(text, currentElement_);
     }

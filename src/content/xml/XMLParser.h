@@ -46,6 +46,9 @@ public:
 
 class XMLElement final : public IXMLNode, public std::enable_shared_from_this<XMLElement> {
 public:
+    // Frees the subtree without recursion, so any depth of nesting is safe.
+    ~XMLElement() override;
+
     // An element created with a parent appends itself to the parent's children.
     static std::shared_ptr<XMLElement> Create(std::string name,
                                               const std::shared_ptr<XMLElement>& parent = nullptr,
@@ -93,6 +96,8 @@ public:
     void SetAttributes(std::vector<XMLAttribute>) override {}
 
     const std::string& ToString() const { return valueString_; }
+    // Adds to the text in place (text split by comments is joined this way).
+    void AppendValue(std::string_view text) { valueString_ += text; }
 
 private:
     XMLText() = default;

@@ -5,6 +5,7 @@
 
 #include "core/Base64.h"
 #include "core/DeviceClock.h"
+#include "core/FileChecksum.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "core/Paths.h"
@@ -135,29 +136,76 @@ void Storage::Load() {
         _root = Korv::MakeMap();
         return;
     }
+    SweepTemporaryFiles();
     std::vector<SaveFile> files = ListSaveFiles(*_path);
     for (auto it = files.rbegin(); it != files.rend(); ++it) {
-        if (Korv::MapPtr root = ReadFile(Join(*_path, it->name))) {
-            _root = std::move(root);
-            return;
+        Korv::MapPtr root;
+        switch (ReadFile(Join(*_path, it->name), root)) {
+            case ReadOutcome::Map: _root = std::move(root); return;
+            case ReadOutcome::NoData: break;
+            case ReadOutcome::DecodeFailed: SetAside(*it); break;
+            case ReadOutcome::Unreadable: _unreadable.push_back(*it); break;
         }
         Korv::Log::Warning("Failed to load file! Will try to load a backup!");
     }
     _root = Korv::MakeMap();
 }
 
-Korv::MapPtr Storage::ReadFile(const std::string& filePath) {
-    if (!Korv::FileSystem::IsFile(filePath)) return nullptr;
+void Storage::SweepTemporaryFiles() {
+    // Left by a write that died before its rename; never a save of its own.
+    const std::string prefix = std::string(TempPrefix) + DataFilename;
+    std::vector<std::string> names;
     try {
-        std::string bytes = Korv::FileSystem::ReadFile(filePath);
-        Korv::StoredValue value = Serialization::Decode(bytes);
-        if (value.IsNull()) return nullptr;
-        if (const Korv::MapPtr* map = value.AsMap()) return *map;
+        names = Korv::FileSystem::ListFiles(*_path);
+    } catch (const std::exception&) {
+        return;  // listing the save files reports it
+    }
+    for (const auto& name : names) {
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!Korv::FileSystem::DeleteQuietly(Join(*_path, name)))
+            Korv::Log::Warning("Unable to delete the unfinished save file " + Join(*_path, name));
+    }
+}
+
+Storage::ReadOutcome Storage::ReadFile(const std::string& filePath, Korv::MapPtr& root) {
+    if (!Korv::FileSystem::IsFile(filePath)) return ReadOutcome::NoData;
+    std::string bytes;
+    try {
+        bytes = Korv::FileSystem::ReadFile(filePath);
+    } catch (const std::exception& e) {
+        Korv::Log::Error(Korv::Fmt("Unable to load dictionary to {0}: {1}", filePath, e.what()));
+        Korv::Log::Error(Korv::Fmt("The save file {0} could not be read; it is kept and will not be overwritten.",
+                                   filePath));
+        return ReadOutcome::Unreadable;
+    }
+    try {
+        Korv::StoredValue value = Serialization::Decode(Korv::FileChecksum::Verified(bytes));
+        if (value.IsNull()) return ReadOutcome::NoData;
+        if (const Korv::MapPtr* map = value.AsMap()) {
+            root = *map;
+            return ReadOutcome::Map;
+        }
         throw Korv::InvalidCastError(Korv::Fmt("The stored root is a {0}, not a map.", value.KindName()));
     } catch (const std::exception& e) {
         Korv::Log::Error(Korv::Fmt("Unable to load dictionary to {0}: {1}", filePath, e.what()));
-        return nullptr;
+        return ReadOutcome::DecodeFailed;
     }
+}
+
+void Storage::SetAside(const SaveFile& file) {
+    try {
+        std::string kept = Korv::FileSystem::SetAside(*_path, file.name, DamagedPrefix);
+        Korv::Log::Warning(Korv::Fmt("Kept the damaged save file {0} as {1}.", file.name, kept));
+    } catch (const std::exception& e) {
+        // Still in the way: treat it like a file that could not be read.
+        Korv::Log::Error(Korv::Fmt("Unable to set the damaged save file {0} aside: {1}", Join(*_path, file.name),
+                                   e.what()));
+        _unreadable.push_back(file);
+    }
+}
+
+bool Storage::IsUnreadable(const std::string& name) const {
+    return std::any_of(_unreadable.begin(), _unreadable.end(), [&](const SaveFile& f) { return f.name == name; });
 }
 
 Korv::MapPtr Storage::GetDictionary(std::string_view key) {
@@ -200,50 +248,66 @@ bool Storage::Save() {
     Korv::DateTime now = Korv::DeviceClock::Current().UtcNow();
     std::int64_t version = Version();
     std::int64_t age = now.Ticks() - CreationTimestamp().Ticks();
-    if (age >= TimestampGranularity || age <= -TimestampGranularity) {
+    bool startsVersion = age >= TimestampGranularity || age <= -TimestampGranularity;
+    // A file that could not be read is never written over: continue above
+    // the highest of them, so the newest file on disk is always this save.
+    for (const SaveFile& file : _unreadable) {
+        if (file.version >= version) {
+            version = file.version;
+            startsVersion = true;
+        }
+    }
+
+    const std::string& folder = *_path;
+    auto fail = [&](OBRIX::Storage::StorageWarning warning, const std::string& target, const std::string& error) {
+        _storageWarning = warning;
+        Korv::Log::Error(Korv::Fmt("Unable to save dictionary to {0}: {1}", target, error));
+        return false;
+    };
+
+    if (startsVersion) {
+        if (version == INT64_MAX)
+            return fail(OBRIX::Storage::StorageWarning::Unknown, Join(folder, FileName(version)),
+                        Korv::Fmt("The save version {0} cannot be raised any further.", version));
         ++version;
         SetVersion(version);
         SetCreationTimestamp(now);
     }
     SetUpdateTimestamp(now);
 
-    const std::string& folder = *_path;
     std::string name = FileName(version);
     std::string target = Join(folder, name);
     std::string temp = Join(folder, TempPrefix + name);
 
-    auto fail = [&](OBRIX::Storage::StorageWarning warning, const std::exception& e) {
-        _storageWarning = warning;
-        Korv::Log::Error(Korv::Fmt("Unable to save dictionary to {0}: {1}", target, e.what()));
-        return false;
-    };
-
     try {
         Korv::FileSystem::CreateDirectories(folder);
     } catch (const std::exception& e) {
-        return fail(Korv::FileSystem::ClassifyCreateDirectoryFailure(e), e);
+        return fail(Korv::FileSystem::ClassifyCreateDirectoryFailure(e), target, e.what());
     }
 
     std::string bytes;
     try {
         Serialization::Encode(Korv::StoredValue(_root), bytes);
+        Korv::FileChecksum::Append(bytes);
         Korv::FileSystem::WriteFile(temp, bytes, true);
     } catch (const std::exception& e) {
-        return fail(Korv::FileSystem::ClassifyWriteFailure(e), e);
+        Korv::FileSystem::DeleteQuietly(temp);
+        return fail(Korv::FileSystem::ClassifyWriteFailure(e), target, e.what());
     }
 
     // The rename replaces the target in one step; until it happens the
     // previous contents of the target stay whole.
     try {
         Korv::FileSystem::Rename(temp, target);
+    } catch (const std::exception& e) {
+        Korv::FileSystem::DeleteQuietly(temp);
+        return fail(OBRIX::Storage::StorageWarning::Unknown, target, e.what());
+    }
+    try {
         Korv::FileSystem::SyncDirectory(folder);
     } catch (const std::exception& e) {
-        return fail(OBRIX::Storage::StorageWarning::Unknown, e);
+        return fail(OBRIX::Storage::StorageWarning::Unknown, target, e.what());
     }
-
-    // Saving works again: the warning no longer describes the save on disk
-    // (the cloud save would otherwise stay refused for the whole run).
-    _storageWarning = OBRIX::Storage::StorageWarning::None;
 
     // Old versions go only once the new file is safely written.
     DeleteOldVersions(name);
@@ -252,6 +316,7 @@ bool Storage::Save() {
 
 void Storage::DeleteOldVersions(const std::string& keep) {
     std::vector<SaveFile> files = ListSaveFiles(*_path);
+    std::erase_if(files, [&](const SaveFile& f) { return IsUnreadable(f.name); });
     std::ptrdiff_t excess = static_cast<std::ptrdiff_t>(files.size()) - OldVersionCount;
     for (std::ptrdiff_t i = 0; i < excess; ++i) {
         if (files[static_cast<size_t>(i)].name == keep) continue;

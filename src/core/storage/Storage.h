@@ -5,7 +5,12 @@
 // of device time and the 14 newest stay on disk, so a damaged file falls
 // back to an older day. A write goes to "tmp_" + name, is flushed and then
 // renamed over the target, so a crash or a full disk never damages a file
-// that was already saved.
+// that was already saved. Files carry a checksum trailer (FileChecksum).
+//
+// A newest file that does not decode falls back to the day before and is
+// set aside as "damaged_" + its name; a file that cannot even be read
+// (permissions, I/O error) may hold good data, so it is never overwritten or
+// deleted in this run: saves continue at a version above it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,6 +55,7 @@ public:
     static constexpr const char* UpdateTimestampKey = "~Update~";
     static constexpr const char* VersionKey = "~Version~";
     static constexpr const char* TempPrefix = "tmp_";
+    static constexpr const char* DamagedPrefix = "damaged_";
 
     // Loads the newest readable save file of the folder; without a folder
     // the store never touches files.
@@ -61,8 +67,12 @@ public:
 
     const Korv::MapPtr& Root() const noexcept { return _root; }
     const std::optional<std::string>& Path() const noexcept { return _path; }
-    // The outcome of the last save: None once a save has succeeded again.
+    // The outcome of the last failed save; a later good save keeps it, so
+    // the player is told and the cloud save stays held back until restart.
     OBRIX::Storage::StorageWarning StorageWarning() const noexcept { return _storageWarning; }
+    // Records a save that failed outside the write (a model that threw while
+    // writing its keys), as a failed write would.
+    void ReportSaveFailure(OBRIX::Storage::StorageWarning warning) noexcept { _storageWarning = warning; }
 
     // The map under key in the root, added when absent. A null or empty key
     // gives a new map that is not stored.
@@ -116,15 +126,25 @@ public:
     // unreadable names and folders in the .cpp).
     static std::vector<SaveFile> ListSaveFiles(const std::string& folder);
 
+    // Save files that could not be read at load; none of them is written
+    // over or deleted while this store lives.
+    const std::vector<SaveFile>& UnreadableFiles() const noexcept { return _unreadable; }
+
 private:
+    enum class ReadOutcome { Map, NoData, DecodeFailed, Unreadable };
+
     void Load();
-    Korv::MapPtr ReadFile(const std::string& filePath);
+    void SweepTemporaryFiles();
+    ReadOutcome ReadFile(const std::string& filePath, Korv::MapPtr& root);
+    void SetAside(const SaveFile& file);
+    bool IsUnreadable(const std::string& name) const;
     void DeleteOldVersions(const std::string& keep);
     void DeleteAllFiles();
 
     std::optional<std::string> _path;
     Korv::MapPtr _root;
     OBRIX::Storage::StorageWarning _storageWarning = OBRIX::Storage::StorageWarning::None;
+    std::vector<SaveFile> _unreadable;
 };
 
 }  // namespace OBRIX::Storage

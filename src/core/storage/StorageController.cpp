@@ -30,7 +30,17 @@ void StorageController::Migrate() {
 
 void StorageController::Save() {
     if (!_storage) return;
-    SerializeEvent.Fire();
+    try {
+        SerializeEvent.Fire();
+    } catch (...) {
+        // A model that throws while writing its keys leaves a half-written
+        // tree: nothing is written, and the player is told as for a failed
+        // write. The error goes on to the caller.
+        _storage->ReportSaveFailure(OBRIX::Storage::StorageWarning::Unknown);
+        SaveFailedEvent.Fire();
+        SerializedEvent.Fire();
+        throw;
+    }
     if (!_storage->Save()) SaveFailedEvent.Fire();
     SerializedEvent.Fire();
 }

@@ -45,7 +45,9 @@ public:
     static void Migrate();
 
     // Nothing without a store. Otherwise SerializeEvent, the write,
-    // SaveFailedEvent when it failed, and SerializedEvent in every case.
+    // SaveFailedEvent when it failed, and SerializedEvent in every case. A
+    // handler of SerializeEvent that throws skips the write, sets the
+    // warning Unknown, raises the other two events and is raised on.
     static void Save();
     // The store's warning of the last save (None without a store).
     static OBRIX::Storage::StorageWarning StorageWarning();

@@ -33,6 +33,9 @@
 namespace Korv {
 
 class StorageDictionary;
+// A model's table of stored keys (core/storage/StoredFields.h).
+template <typename Model>
+class StoredFields;
 struct Currency;
 class Currencies;
 

@@ -4,6 +4,11 @@
 // saving and loading (an int stays an int, never a long), so every kind is a
 // distinct alternative here and nothing converts between them.
 //
+// Text is repaired to well-formed UTF-8 as it enters the tree (values and map
+// keys alike): the file holds UTF-8, so two keys that differ only in
+// ill-formed bytes would become one key on disk and the file would not load.
+// Repairing at the door makes them one key in memory already.
+//
 // Containers are shared nodes: copying a StoredValue that holds a map copies
 // the pointer, so a map stored in two places is one object and a write
 // through either place is seen by both. Text is UTF-8; char is one UTF-16
@@ -18,6 +23,7 @@
 
 #include "core/Decimal.h"
 #include "core/OrderedMap.h"
+#include "core/Utf.h"
 
 namespace Korv {
 
@@ -97,9 +103,10 @@ public:
     StoredValue(MapPtr map) noexcept;
     StoredValue(ListPtr list) noexcept;
     StoredValue(ArrayPtr array) noexcept;
-    StoredValue(std::string text) noexcept : value_(std::in_place_type<std::string>, std::move(text)) {}
-    StoredValue(std::string_view text) : value_(std::in_place_type<std::string>, text) {}
-    StoredValue(const char* text) : value_(std::in_place_type<std::string>, text) {}
+    StoredValue(std::string text)
+        : value_(std::in_place_type<std::string>, Utf::IsValidUtf8(text) ? std::move(text) : Utf::Sanitize(text)) {}
+    StoredValue(std::string_view text) : value_(std::in_place_type<std::string>, Utf::Sanitize(text)) {}
+    StoredValue(const char* text) : StoredValue(std::string_view(text)) {}
     StoredValue(bool v) noexcept : value_(std::in_place_type<bool>, v) {}
     StoredValue(char16_t v) noexcept : value_(std::in_place_type<char16_t>, v) {}
     template <StoredInteger T>
@@ -150,9 +157,77 @@ private:
     Variant value_;
 };
 
+// Every operation that takes a key repairs an ill-formed one first, so a
+// key is found under the same text it was stored with.
 class StoredMap : public OrderedMap<std::string, StoredValue> {
+    using Base = OrderedMap<std::string, StoredValue>;
+
 public:
-    using OrderedMap::OrderedMap;
+    StoredMap() = default;
+    StoredMap(std::initializer_list<value_type> entries) {
+        reserve(entries.size());
+        for (const auto& e : entries) Set(e.first, e.second);
+    }
+
+    template <typename KArg, typename VArg>
+    bool Set(KArg&& key, VArg&& value) {
+        if (Utf::IsValidUtf8(std::string_view(key))) return Base::Set(std::forward<KArg>(key), std::forward<VArg>(value));
+        return Base::Set(Utf::Sanitize(std::string_view(key)), std::forward<VArg>(value));
+    }
+    template <typename KArg>
+    StoredValue& operator[](KArg&& key) {
+        if (Utf::IsValidUtf8(std::string_view(key))) return Base::operator[](std::forward<KArg>(key));
+        return Base::operator[](Utf::Sanitize(std::string_view(key)));
+    }
+    template <typename KArg, typename... VArgs>
+    std::pair<StoredValue*, bool> TryEmplace(KArg&& key, VArgs&&... args) {
+        if (Utf::IsValidUtf8(std::string_view(key)))
+            return Base::TryEmplace(std::forward<KArg>(key), std::forward<VArgs>(args)...);
+        return Base::TryEmplace(Utf::Sanitize(std::string_view(key)), std::forward<VArgs>(args)...);
+    }
+
+    template <typename Q>
+    StoredValue* Find(const Q& key) noexcept {
+        return Base::Find(std::string_view(Repaired(key)));
+    }
+    template <typename Q>
+    const StoredValue* Find(const Q& key) const noexcept {
+        return Base::Find(std::string_view(Repaired(key)));
+    }
+    template <typename Q>
+    StoredValue& At(const Q& key) {
+        return Base::At(std::string_view(Repaired(key)));
+    }
+    template <typename Q>
+    const StoredValue& At(const Q& key) const {
+        return Base::At(std::string_view(Repaired(key)));
+    }
+    template <typename Q>
+    bool Contains(const Q& key) const noexcept {
+        return Base::Contains(std::string_view(Repaired(key)));
+    }
+    template <typename Q>
+    size_type IndexOf(const Q& key) const noexcept {
+        return Base::IndexOf(std::string_view(Repaired(key)));
+    }
+    template <typename Q>
+    bool Remove(const Q& key) {
+        return Base::Remove(std::string_view(Repaired(key)));
+    }
+
+private:
+    // The key itself when well-formed (no copy), else its repaired text.
+    struct RepairedKey {
+        std::string_view view;
+        std::string owned;
+        operator std::string_view() const noexcept { return owned.empty() ? view : std::string_view(owned); }
+    };
+    template <typename Q>
+    static RepairedKey Repaired(const Q& key) {
+        std::string_view view(key);
+        if (Utf::IsValidUtf8(view)) return {view, {}};
+        return {view, Utf::Sanitize(view)};
+    }
 };
 
 class StoredList : public std::vector<StoredValue> {

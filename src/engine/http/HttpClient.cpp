@@ -43,9 +43,22 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
-    body->append(data, size * count);
-    return size * count;
+    auto* t = static_cast<WebRequest::Transfer*>(user);
+    const size_t n = size * count;
+    if (t->body->size() + n > t->maxBodyBytes) {
+        // Returning short makes curl stop the transfer.
+        t->tooLarge = true;
+        return 0;
+    }
+    t->body->append(data, n);
+    return n;
+}
+
+bool IsHttps(const std::string& url) {
+    if (url.size() < 8) return false;
+    std::string scheme = url.substr(0, 8);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    return scheme == "https://";
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
@@ -89,9 +102,10 @@ void HttpClient::Start(WebRequest& request) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    // Only web protocols, also after a redirect.
+    // Only web protocols, also after a redirect; what asked for https keeps
+    // it (a redirect to plain http would undo the certificate check).
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(request.url_) ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!options_.caBundlePath.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options_.caBundlePath.c_str());
@@ -109,8 +123,12 @@ void HttpClient::Start(WebRequest& request) {
 
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request.responseHeaders_);
+    t->body = &request.body_;
+    t->maxBodyBytes = request.maxResponseBytes_ > 0 ? request.maxResponseBytes_ : options_.maxResponseBytes;
+    // An announced length over the limit is refused before any body arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request.body_);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
@@ -179,7 +197,13 @@ void HttpClient::Finish(WebRequest& request, int code) {
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
     request.responseCode_ = status;
     request.downloadedBytes_ = request.body_.size();
-    if (code != CURLE_OK) {
+    if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        request.result_ = Result::DataProcessingError;
+        request.tooLarge_ = true;
+        request.error_ = "The response is larger than " + std::to_string(t->maxBodyBytes) + " bytes.";
+        request.body_.clear();
+        request.body_.shrink_to_fit();
+    } else if (code != CURLE_OK) {
         request.result_ = Result::ConnectionError;
         request.error_ = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(static_cast<CURLcode>(code));
         request.timedOut_ = code == CURLE_OPERATION_TIMEDOUT;

@@ -4,6 +4,7 @@
 // engine calls it once per frame. Time-outs are measured on the client's
 // clock (the engine's real time by default), so they behave the same under
 // the manual clock of tests.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,11 @@ struct ClientOptions {
     double stallTimeout = 20.0;    // seconds without progress
     // Certificate bundle; empty uses the system's.
     std::string caBundlePath;
+    // Largest response body (after decompression) a request takes unless it
+    // sets its own limit: a small answer's worth, so a hostile or broken host
+    // cannot fill the memory. Larger downloads (asset archives) set theirs.
+    std::uint64_t maxResponseBytes = DefaultMaxResponseBytes;
+    static constexpr std::uint64_t DefaultMaxResponseBytes = 8ull * 1024 * 1024;
 };
 
 class HttpClient {

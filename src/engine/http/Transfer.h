@@ -2,6 +2,7 @@
 // Internals of a running transfer, shared by WebRequest and HttpClient.
 #include <curl/curl.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/http/WebRequest.h"
@@ -20,6 +21,10 @@ struct WebRequest::Transfer {
     curl_off_t bytesNow = 0;
     bool connected = false;
     bool inMulti = false;
+    // The body, and how large it may grow before the transfer is stopped.
+    std::string* body = nullptr;
+    std::uint64_t maxBodyBytes = 0;
+    bool tooLarge = false;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);

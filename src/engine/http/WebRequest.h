@@ -8,9 +8,10 @@
 // Outcomes: Success (any HTTP status was received, see IsError for >= 400),
 // ConnectionError (no answer: refused, DNS, TLS, time-out), ProtocolError
 // (an HTTP status >= 400), DataProcessingError (the download file could not
-// be written), Aborted.
+// be written, or the body exceeded the request's size limit), Aborted.
 //
-// TLS certificates and host names are always verified.
+// TLS certificates and host names are always verified, and a request made
+// over https follows redirects only to https addresses.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -64,6 +65,11 @@ public:
     void SetStallTimeout(double seconds) { stallTimeout_ = seconds; }
     // Seconds the whole request may take (0: no limit).
     void SetTimeout(double seconds) { totalTimeout_ = seconds; }
+    // Largest body (after decompression) this request takes; a larger one
+    // stops the transfer and fails it as a DataProcessingError (0: the
+    // client's default).
+    void SetMaxResponseBytes(std::uint64_t bytes) { maxResponseBytes_ = bytes; }
+    bool ResponseTooLarge() const { return tooLarge_; }
 
     // Starts the transfer on the current engine's client (or the given one).
     // A second call does nothing.
@@ -113,6 +119,8 @@ private:
     double connectTimeout_ = 0.0;
     double stallTimeout_ = 0.0;
     double totalTimeout_ = 0.0;
+    std::uint64_t maxResponseBytes_ = 0;
+    bool tooLarge_ = false;
 
     bool sent_ = false;
     bool disposed_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The 2D part of a scene object's world transform (translation, rotation
-// about z and scale) plus its world z, which is all sprites, colliders and
+// projected onto the screen, and scale) plus its world z, which is all sprites, colliders and
 // 2D cameras need.
 #include <cmath>
 
@@ -41,13 +41,21 @@ struct Affine2D {
         float cs = std::cos(rad), sn = std::sin(rad);
         return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y, position.z};
     }
+    // With full Euler angles: the orthographic projection of the turned,
+    // scaled plane onto the screen (a turn about y narrows it by its cosine).
+    static Affine2D TRS(Vector3 position, Vector3 degrees, Vector3 scale) {
+        if (degrees.x == 0.0f && degrees.y == 0.0f) return TRS(position, degrees.z, scale);
+        const EulerRotation r(degrees);
+        return {r.m[0][0] * scale.x, r.m[1][0] * scale.x, r.m[0][1] * scale.y, r.m[1][1] * scale.y,
+                position.x, position.y, position.z};
+    }
     // The same mapping as GameObject::TransformPoint: the accumulated scale,
     // then the accumulated rotation, then the world position.
     static Affine2D Of(const GameObject* object) {
         if (object == nullptr) return {};
         if (object->Parent() == nullptr)
-            return TRS(object->LocalPosition(), object->LocalRotation(), object->LocalScale());
-        return TRS(object->WorldPosition(), object->WorldRotation(), object->WorldScale());
+            return TRS(object->LocalPosition(), object->LocalEulerAngles(), object->LocalScale());
+        return TRS(object->WorldPosition(), object->WorldEulerAngles(), object->WorldScale());
     }
 };
 

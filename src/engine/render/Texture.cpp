@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 
 #include "core/Log.h"
 #include "core/StringFormat.h"
@@ -165,8 +167,12 @@ bool SaveSurfacePng(SDL_Surface* surface, const std::string& path) {
         Log::Error(Fmt("Cannot save {0}: no picture", path));
         return false;
     }
+    errno = 0;
     if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        Log::Error(Fmt("Cannot save {0}: {1}", path, IMG_GetError()));
+        // SDL says only "Couldn't open"; the system's reason says why.
+        std::string reason = IMG_GetError();
+        if (errno != 0) reason += std::string(" (") + std::strerror(errno) + ")";
+        Log::Error(Fmt("Cannot save {0}: {1}", path, reason));
         return false;
     }
     return true;

@@ -54,7 +54,12 @@ void RemoveFrom(std::vector<ICanvasElement*>& q, std::unordered_set<ICanvasEleme
 
 // Lives inside the engine's frame hook: when the engine goes, so does the
 // hook, and the registry knows it must hook the next engine afresh.
+// Built in place only: a copy's destructor would clear the mark and every
+// later registration would add one more hook to each frame.
 struct HookSentinel {
+    explicit HookSentinel(Engine* e) : engine(e) {}
+    HookSentinel(const HookSentinel&) = delete;
+    HookSentinel& operator=(const HookSentinel&) = delete;
     Engine* engine;
     ~HookSentinel() {
         if (R().hookedEngine == engine) R().hookedEngine = nullptr;
@@ -143,7 +148,7 @@ void CanvasUpdateRegistry::EnsureFrameHook() {
     Registry& r = R();
     if (!engine || r.hookedEngine == engine) return;
     r.hookedEngine = engine;
-    auto sentinel = std::make_shared<HookSentinel>(HookSentinel{engine});
+    auto sentinel = std::make_shared<HookSentinel>(engine);
     engine->AddFrameHook(FramePhase::Render, [sentinel] { CanvasUpdateRegistry::PerformUpdate(); });
 }
 
@@ -246,7 +251,7 @@ void Canvas::UpdateScreenRect() {
         rt->Pivot() != Vector2{0.5f, 0.5f} || rt->AnchorMin() != Vector2{0, 0} || rt->AnchorMax() != Vector2{0, 0})
         rt->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {w * 0.5f, h * 0.5f}, {w / s, h / s});
     if (go->LocalScale() != Vector3{s, s, 1}) go->SetLocalScale({s, s, 1});
-    if (go->LocalRotation() != 0) go->SetLocalRotation(0);
+    if (go->LocalEulerAngles() != Vector3{}) go->SetLocalEulerAngles({});
 }
 
 // ---------------------------------------------------------------- CanvasGroup

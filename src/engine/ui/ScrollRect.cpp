@@ -36,8 +36,6 @@ ScrollRect::ScrollRect() = default;
 
 ScrollRect::~ScrollRect() {
     CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(this);
-    if (Scrollbar* b = horizontalScrollbar_.Get()) b->OnValueChanged.Remove(horizontalToken_);
-    if (Scrollbar* b = verticalScrollbar_.Get()) b->OnValueChanged.Remove(verticalToken_);
 }
 
 RectTransform* ScrollRect::ViewRect() const {
@@ -46,15 +44,15 @@ RectTransform* ScrollRect::ViewRect() const {
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
-    if (Scrollbar* old = horizontalScrollbar_.Get()) old->OnValueChanged.Remove(horizontalToken_);
     horizontalScrollbar_ = bar;
-    horizontalToken_ = bar ? bar->OnValueChanged.Add([this](float v) { SetHorizontalNormalizedPosition(v); }, this) : 0;
+    horizontalChanged_ = bar ? bar->OnValueChanged.Subscribe([this](float v) { SetHorizontalNormalizedPosition(v); })
+                             : Subscription();
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
-    if (Scrollbar* old = verticalScrollbar_.Get()) old->OnValueChanged.Remove(verticalToken_);
     verticalScrollbar_ = bar;
-    verticalToken_ = bar ? bar->OnValueChanged.Add([this](float v) { SetVerticalNormalizedPosition(v); }, this) : 0;
+    verticalChanged_ = bar ? bar->OnValueChanged.Subscribe([this](float v) { SetVerticalNormalizedPosition(v); })
+                           : Subscription();
 }
 
 ScrollRect::Bounds ScrollRect::ContentBoundsInView() const {

@@ -113,7 +113,7 @@ private:
     float decelerationRate_ = 0.135f;
     float scrollSensitivity_ = 1;
     WeakRef<Scrollbar> horizontalScrollbar_, verticalScrollbar_;
-    EventToken horizontalToken_ = 0, verticalToken_ = 0;
+    Subscription horizontalChanged_, verticalChanged_;
 
     Vector2 pointerStartLocalCursor_;
     Vector2 contentStartPosition_;

@@ -23,7 +23,7 @@ RectF Intersect(const RectF& a, const RectF& b) {
 void Walk(GameObject* go, const Canvas& canvas, WalkState state, bool isRoot, std::vector<CanvasItem>& out) {
     if (!go->ActiveInHierarchy()) return;
     auto* rt = go->GetComponent<RectTransform>();
-    Affine2D world = state.parent.Then(Affine2D::TRS(go->LocalPosition(), go->LocalRotation(), go->LocalScale()));
+    Affine2D world = state.parent.Then(Affine2D::TRS(go->LocalPosition(), go->LocalEulerAngles(), go->LocalScale()));
     if (rt) {
         const std::vector<ComponentEntry>& entries = rt->Components();
         if (!isRoot) {

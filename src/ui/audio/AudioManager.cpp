@@ -6,13 +6,12 @@ void AudioManager::Initialize(IAudioSettings* settings) {
     Deinitialize();
     _audioPlaybackEngine = AudioPlaybackEngine::Instance();
     _settings = settings;
-    if (_settings) _settingsToken = _settings->SettingChangedEvent().Add([this] { OnSettingsChanged(); }, this);
+    if (_settings) _settingsSubscription = _settings->SettingChangedEvent().Subscribe([this] { OnSettingsChanged(); });
     ToggleMusic();
 }
 
 void AudioManager::Deinitialize() {
-    if (_settings) _settings->SettingChangedEvent().Remove(_settingsToken);
-    _settingsToken = 0;
+    _settingsSubscription.Reset();
     _settings = nullptr;
     _audioPlaybackEngine.Reset();
 }

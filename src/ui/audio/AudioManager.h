@@ -41,7 +41,7 @@ protected:
 private:
     WeakRef<AudioPlaybackEngine> _audioPlaybackEngine;
     IAudioSettings* _settings = nullptr;
-    EventToken _settingsToken = 0;
+    Subscription _settingsSubscription;
     float _soundEffectsVolume = 1.0f;
     bool _muted = false;
     // What unmuting restores.

@@ -97,25 +97,55 @@ AudioSource* AudioPlaybackEngine::GetAudioSource(MusicScene scene) const {
 
 void AudioPlaybackEngine::SetMusicScene(MusicScene scene) {
     AudioSource* source = GetAudioSource(scene);
-    if (source == _activeAudioSource.Get()) return;
-    StartRoutine(CrossFadeRoutine(scene));
+    // The newest request wins: during a fade the music is heading for the
+    // fade's target, and asking for the other scene turns the fade round
+    // from where it stands.
+    AudioSource* wanted = _fading ? _fadeTarget.Get() : _activeAudioSource.Get();
+    if (source == wanted) return;
+    if (!_fading) {
+        StartFade(_activeAudioSource, 1.0f, source, 0.0f);
+        return;
+    }
+    StopRoutine(_fadeRoutine);
+    const float sourceWeight = source == _fadeOrigin.Get() ? _fadeOriginWeight : 0.0f;
+    if (source != _fadeOrigin.Get())
+        if (AudioSource* abandoned = _fadeOrigin.Get()) {
+            abandoned->SetVolume(0.0f);
+            abandoned->Stop();
+        }
+    StartFade(_fadeTarget, _fadeTargetWeight, source, sourceWeight);
 }
 
-Routine AudioPlaybackEngine::CrossFadeRoutine(MusicScene scene) {
-    WeakRef<AudioSource> oldSource = _activeAudioSource;
-    WeakRef<AudioSource> newSource = GetAudioSource(scene);
+void AudioPlaybackEngine::StartFade(WeakRef<AudioSource> from, float fromWeight, WeakRef<AudioSource> to,
+                                    float toWeight) {
+    _fading = true;
+    _fadeOrigin = from;
+    _fadeTarget = to;
+    _fadeOriginWeight = fromWeight;
+    _fadeTargetWeight = toWeight;
+    _fadeRoutine = StartRoutine(CrossFadeRoutine(from, fromWeight, to, toWeight));
+    if (!_fadeRoutine) _fading = false;
+}
+
+// Weights are shares of the music volume: a first fade takes the old source
+// from 1 to 0 and the new one from 0 to 1; a fade turned round starts each
+// source where the previous fade left it.
+Routine AudioPlaybackEngine::CrossFadeRoutine(WeakRef<AudioSource> oldSource, float oldWeight,
+                                              WeakRef<AudioSource> newSource, float newWeight) {
     float t = 0.0f;
     if (AudioSource* fresh = newSource.Get()) {
-        fresh->SetVolume(0.0f);
+        fresh->SetVolume(_musicVolume * newWeight);
         AudioSource* old = oldSource.Get();
-        if (old && old->IsPlaying()) fresh->Play();
+        if (old && old->IsPlaying() && !fresh->IsPlaying()) fresh->Play();
     }
     while (t < FadeTime) {
         // The target is the music volume of this moment, so a volume change
         // (a mute) during the fade is kept.
         const float p = t / FadeTime;
-        if (AudioSource* old = oldSource.Get()) old->SetVolume(_musicVolume * (1.0f - p));
-        if (AudioSource* fresh = newSource.Get()) fresh->SetVolume(_musicVolume * p);
+        _fadeOriginWeight = oldWeight * (1.0f - p);
+        _fadeTargetWeight = newWeight + (1.0f - newWeight) * p;
+        if (AudioSource* old = oldSource.Get()) old->SetVolume(_musicVolume * _fadeOriginWeight);
+        if (AudioSource* fresh = newSource.Get()) fresh->SetVolume(_musicVolume * _fadeTargetWeight);
         co_yield WaitForEndOfFrame{};
         t += Time::DeltaTime();
     }
@@ -124,6 +154,7 @@ Routine AudioPlaybackEngine::CrossFadeRoutine(MusicScene scene) {
         old->Stop();
     }
     _activeAudioSource = newSource;
+    _fading = false;
     if (AudioSource* fresh = newSource.Get()) fresh->SetVolume(_musicVolume);
 }
 

@@ -92,7 +92,9 @@ private:
     void StopVolumeResets();
     bool HasPendingVolumeReset() const;
 
-    Routine CrossFadeRoutine(MusicScene scene);
+    void StartFade(WeakRef<AudioSource> from, float fromWeight, WeakRef<AudioSource> to, float toWeight);
+    Routine CrossFadeRoutine(WeakRef<AudioSource> oldSource, float oldWeight, WeakRef<AudioSource> newSource,
+                             float newWeight);
     Routine ResetMusicVolumeRoutine(float duration, std::uint64_t id);
     Routine PlayClipRoutine(AudioClipPtr clip, bool playOneAtATime, float volumeScale, float delay);
 
@@ -108,6 +110,14 @@ private:
     float _volumeToRestore = 1.0f;
     float _musicVolume = 1.0f;
     WeakRef<AudioSource> _activeAudioSource;
+    // The running cross-fade: from the origin to the target, with each
+    // one's current share of the music volume.
+    bool _fading = false;
+    RoutineHandle _fadeRoutine;
+    WeakRef<AudioSource> _fadeOrigin;
+    WeakRef<AudioSource> _fadeTarget;
+    float _fadeOriginWeight = 0.0f;
+    float _fadeTargetWeight = 0.0f;
 };
 
 }  // namespace Korv

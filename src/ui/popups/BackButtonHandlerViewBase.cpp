@@ -10,7 +10,7 @@ void BackButtonHandlerViewBase::Initialize(GameQuitter* gameQuitter) {
     Unsubscribe();
     _gameQuitter = gameQuitter;
     if (!_gameQuitter) return;
-    _requestQuitGameToken = _gameQuitter->RequestQuitGameEvent.Add([this] { OnRequestQuitGame(); }, this);
+    _requestQuitGameSubscription = _gameQuitter->RequestQuitGameEvent.Subscribe([this] { OnRequestQuitGame(); });
     if (_gameQuitter->HasQuitGameRequest()) OpenQuitGamePopup();
 }
 
@@ -32,8 +32,7 @@ void BackButtonHandlerViewBase::HandleBackButton() {
 }
 
 void BackButtonHandlerViewBase::Unsubscribe() {
-    if (_gameQuitter) _gameQuitter->RequestQuitGameEvent.Remove(_requestQuitGameToken);
-    _requestQuitGameToken = 0;
+    _requestQuitGameSubscription.Reset();
 }
 
 void BackButtonHandlerViewBase::OnDestroy() {

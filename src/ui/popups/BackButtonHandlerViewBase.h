@@ -30,7 +30,7 @@ private:
     void Unsubscribe();
 
     GameQuitter* _gameQuitter = nullptr;
-    EventToken _requestQuitGameToken = 0;
+    Subscription _requestQuitGameSubscription;
 };
 
 }  // namespace Korv

@@ -20,9 +20,10 @@ void PlaySound(Clip clip) {
 void BasePopup::Initialize(const KorvCanvasScaler* canvasScaler) {
     GetGameObject()->SetActive(false);
     if (auto* open = _openTweener.Get())
-        open->FinishedPlaying.Add([this](Tweening::Tweener* t) { OnOpenTweenerFinishedPlaying(t); }, this);
+        _openFinished = open->FinishedPlaying.Subscribe([this](Tweening::Tweener* t) { OnOpenTweenerFinishedPlaying(t); });
     if (auto* close = _closeTweener.Get())
-        close->FinishedPlaying.Add([this](Tweening::Tweener* t) { OnCloseTweenerFinishedPlaying(t); }, this);
+        _closeFinished =
+            close->FinishedPlaying.Subscribe([this](Tweening::Tweener* t) { OnCloseTweenerFinishedPlaying(t); });
     for (const auto& target : _dpTargets)
         if (DPTarget* t = target.Get()) t->Initialize(canvasScaler);
 }
@@ -141,8 +142,8 @@ void BasePopup::PopUnlimitedFPSRequest() {
 }
 
 void BasePopup::OnDestroy() {
-    if (auto* open = _openTweener.Get()) open->FinishedPlaying.RemoveOwner(this);
-    if (auto* close = _closeTweener.Get()) close->FinishedPlaying.RemoveOwner(this);
+    _openFinished.Reset();
+    _closeFinished.Reset();
     PopUnlimitedFPSRequest();
     PopScreenView();
 }

@@ -71,6 +71,8 @@ private:
     void OnOpenTweenerFinishedPlaying(Tweening::Tweener* tweener);
     void OnCloseTweenerFinishedPlaying(Tweening::Tweener* tweener);
 
+    Subscription _openFinished;
+    Subscription _closeFinished;
     WeakRef<Tweening::Tweener> _openTweener;
     WeakRef<Tweening::Tweener> _closeTweener;
     std::vector<WeakRef<DPTarget>> _dpTargets;

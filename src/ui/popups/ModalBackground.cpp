@@ -16,7 +16,8 @@ namespace Korv {
 void ModalBackground::Initialize() {
     GetGameObject()->SetActive(false);
     if (auto* tweener = _showTweener.Get())
-        tweener->FinishedPlaying.Add([this](Tweening::Tweener* t) { OnShowTweenerFinishedPlaying(t); }, this);
+        _showFinished =
+            tweener->FinishedPlaying.Subscribe([this](Tweening::Tweener* t) { OnShowTweenerFinishedPlaying(t); });
 }
 
 void ModalBackground::Show(BasePopup* popup) {
@@ -70,7 +71,7 @@ void ModalBackground::OnShowTweenerFinishedPlaying(Tweening::Tweener* tweener) {
 }
 
 void ModalBackground::OnDestroy() {
-    if (auto* tweener = _showTweener.Get()) tweener->FinishedPlaying.RemoveOwner(this);
+    _showFinished.Reset();
 }
 
 ModalBackground* ModalBackground::Create(GameObject* parent, Color dim, float fadeSeconds) {

@@ -44,6 +44,7 @@ private:
     void OnShowTweenerFinishedPlaying(Tweening::Tweener* tweener);
 
     WeakRef<Tweening::Tweener> _showTweener;
+    Subscription _showFinished;
     std::vector<WeakRef<BasePopup>> _requests;
 };
 

@@ -18,7 +18,7 @@ PopupManager::PopupManager() {
 }
 
 PopupManager::~PopupManager() {
-    if (_activePopupSequence) _activePopupSequence->NextPopupRequestedEvent.Remove(_nextPopupRequestedToken);
+    _nextPopupRequested.Reset();
 }
 
 void PopupManager::RequestSinglePopup(const PopupRequestPtr& request) {
@@ -134,13 +134,12 @@ void PopupManager::OpenPopupNow(const PopupRequestPtr& request) {
 
 void PopupManager::Activate(const PopupSequencePtr& sequence) {
     _activePopupSequence = sequence;
-    _nextPopupRequestedToken = sequence->NextPopupRequestedEvent.Add([this] { TryOpenNextPopup(); }, this);
+    _nextPopupRequested = sequence->NextPopupRequestedEvent.Subscribe([this] { TryOpenNextPopup(); });
 }
 
 void PopupManager::RetireActiveSequence() {
     PopupSequencePtr retired = _activePopupSequence;
-    retired->NextPopupRequestedEvent.Remove(_nextPopupRequestedToken);
-    _nextPopupRequestedToken = 0;
+    _nextPopupRequested.Reset();
     // Cleared before the event, so a handler that requests something starts
     // from a consistent state and the sequence is never retired twice.
     _activePopupSequence = nullptr;

@@ -90,7 +90,7 @@ private:
 
     std::deque<PopupSequencePtr> _popupSequences;
     PopupSequencePtr _activePopupSequence;
-    EventToken _nextPopupRequestedToken = 0;
+    Subscription _nextPopupRequested;
     std::vector<PopupRequestPtr> _openedPopupRequests;
     PopupRequestPtr _previousPopupRequest;
     // Above zero while CloseAllPopups closes: nothing opens meanwhile.

@@ -25,10 +25,12 @@ void PopupManagerView::Initialize(PopupManager* popupManager, Model* model, Popu
         if (t.popupType && t.build) _popupTemplatesDict[std::type_index(*t.popupType)] = &t;
     if (ModalBackground* background = _modalBackground.Get()) background->Initialize();
     if (!_popupManager) return;
-    _popupManager->CurrentPopupChangedEvent.Add([this](PopupRequestPtr r) { OnCurrentPopupChanged(r); }, this);
-    _popupManager->PopupOpenedEvent.Add([this](PopupRequestPtr r) { OnPopupOpened(r); }, this);
-    _popupManager->PopupClosedEvent.Add([this](PopupRequestPtr r, bool instant) { OnPopupClosed(r, instant); },
-                                        this);
+    _popupManagerSubscriptions.push_back(
+        _popupManager->CurrentPopupChangedEvent.Subscribe([this](PopupRequestPtr r) { OnCurrentPopupChanged(r); }));
+    _popupManagerSubscriptions.push_back(
+        _popupManager->PopupOpenedEvent.Subscribe([this](PopupRequestPtr r) { OnPopupOpened(r); }));
+    _popupManagerSubscriptions.push_back(_popupManager->PopupClosedEvent.Subscribe(
+        [this](PopupRequestPtr r, bool instant) { OnPopupClosed(r, instant); }));
     // A copy: showing a request that has no popup drops it from the list.
     const std::vector<PopupRequestPtr> open = _popupManager->OpenedPopupRequests();
     for (const auto& request : open) OnCurrentPopupChanged(request);
@@ -135,10 +137,7 @@ void PopupManagerView::OnPopupClosed(const PopupRequestPtr& request, bool instan
 }
 
 void PopupManagerView::Unsubscribe() {
-    if (!_popupManager) return;
-    _popupManager->CurrentPopupChangedEvent.RemoveOwner(this);
-    _popupManager->PopupOpenedEvent.RemoveOwner(this);
-    _popupManager->PopupClosedEvent.RemoveOwner(this);
+    _popupManagerSubscriptions.clear();
 }
 
 void PopupManagerView::OnDestroy() {

@@ -99,6 +99,7 @@ private:
     PopupViewModel* _popupViewModel = nullptr;
     HUDRegionUpdater* _hudRegionUpdater = nullptr;
     PopupManager* _popupManager = nullptr;
+    std::vector<Subscription> _popupManagerSubscriptions;
 };
 
 }  // namespace Korv

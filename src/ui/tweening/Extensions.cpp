@@ -26,9 +26,9 @@ void Extensions::SetPosition(GameObject& transform, Vector3 world) {
         transform.SetWorldPosition(world);
 }
 
-Vector3 Extensions::LocalEulerAngles(const GameObject& transform) { return {0.0f, 0.0f, transform.LocalRotation()}; }
+Vector3 Extensions::LocalEulerAngles(const GameObject& transform) { return transform.LocalEulerAngles(); }
 
-void Extensions::SetLocalEulerAngles(GameObject& transform, Vector3 angles) { transform.SetLocalRotation(angles.z); }
+void Extensions::SetLocalEulerAngles(GameObject& transform, Vector3 angles) { transform.SetLocalEulerAngles(angles); }
 
 void Extensions::UpdateAnchoredPositionX(RectTransform& rect, float x) {
     Vector3 p = rect.AnchoredPosition3D();

@@ -129,9 +129,7 @@ public:
     void FireLayoutUpdatedEvent() { LayoutUpdatedEvent.Fire(); }
 
     virtual void Deinitialize() {
-        if (UI::ScrollRect* scrollRect = _scrollRect.Get(); scrollRect && _scrollToken != 0)
-            scrollRect->OnValueChanged.Remove(_scrollToken);
-        _scrollToken = 0;
+        _scrolled.Reset();
         // A copy: a subclass's clean-up may look the views up.
         auto views = _elementViews;
         for (auto& [index, ref] : views) {
@@ -239,7 +237,7 @@ protected:
         UpdateScrollRect();
         UpdateAnchors();
         if (UI::ScrollRect* scrollRect = _scrollRect.Get())
-            _scrollToken = scrollRect->OnValueChanged.Add([this](Vector2) { UpdateLayout(); }, this);
+            _scrolled = scrollRect->OnValueChanged.Subscribe([this](Vector2) { UpdateLayout(); });
         UpdateLayout();
         // An emptied list would otherwise keep the extent of the list before it.
         if (_elements.empty()) UpdatePadding(0, 0);
@@ -567,7 +565,7 @@ private:
     int _visibleElementCount = 0;
     std::unique_ptr<LayoutRebuilder> _layoutRebuilder;
     RoutineHandle _scrollRoutine;
-    EventToken _scrollToken = 0;
+    Subscription _scrolled;
     int _firstIndex = 0;
     int _normalizedFirstIndex = 0;
 };

@@ -10,8 +10,8 @@ void ScrollArrow::SetScrollRect(Korv::UI::ScrollRect* scrollRect) {
     Unsubscribe();
     _scrollRect = scrollRect;
     if (scrollRect)
-        _valueChangedToken =
-            scrollRect->OnValueChanged.Add([this](Korv::Vector2 position) { OnScrollValueChanged(position); }, this);
+        _valueChanged =
+            scrollRect->OnValueChanged.Subscribe([this](Korv::Vector2 position) { OnScrollValueChanged(position); });
 }
 
 bool ScrollArrow::ContentExceedsViewWidth() const {
@@ -40,7 +40,5 @@ void ScrollArrow::OnScrollValueChanged(Korv::Vector2 v) {
 }
 
 void ScrollArrow::Unsubscribe() {
-    if (Korv::UI::ScrollRect* scrollRect = _scrollRect.Get(); scrollRect && _valueChangedToken != 0)
-        scrollRect->OnValueChanged.Remove(_valueChangedToken);
-    _valueChangedToken = 0;
+    _valueChanged.Reset();
 }

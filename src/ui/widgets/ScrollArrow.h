@@ -36,5 +36,5 @@ private:
     Korv::WeakRef<Korv::UI::ScrollRect> _scrollRect;
     Korv::WeakRef<Korv::UI::Image> _image;
     Direction _direction = Direction::Up;
-    Korv::EventToken _valueChangedToken = 0;
+    Korv::Subscription _valueChanged;
 };

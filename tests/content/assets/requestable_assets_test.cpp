@@ -41,6 +41,7 @@ protected:
     RequestableAssetsTest() {
         timeServer.SetMode(TimeServer::Mode::Error);
         DeploymentSettings::Set(RequestableAssets::ContentHostSetting, host.BaseUrl());
+        DeploymentSettings::Set(RequestableAssets::AllowInsecureSetting, "true");  // loopback only
         Paths::SetPersistentDataDir(data.Path());
         FileSystem::CreateDirectories(data / "outside");
         FileSystem::WriteFile(data / "outside/keep.txt", "precious");
@@ -133,6 +134,22 @@ TEST_F(RequestableAssetsTest, ARequestDownloadsAndLoadsTheAssetAndTheCacheOutliv
     ASSERT_TRUE(assets->Load("Event1", std::nullopt));
 }
 
+// Without the test-only setting a plain http content host is refused:
+// nothing is asked of it, and the player's game says why in the log.
+TEST_F(RequestableAssetsTest, APlainHttpContentHostIsRefused) {
+    DeploymentSettings::Set(RequestableAssets::AllowInsecureSetting, "false");
+    host.ServeManifest({"Event1"});
+    host.Serve("Event1/en.zip", EventZip());
+    Start();
+    RequestableAsset handle(*assets, "Event1", Far());
+    handle.DownloadAsset();
+    PassSeconds(3);
+    Settle([] { return false; });
+    EXPECT_TRUE(host.RequestLog().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The content host must be an https address"));
+    EXPECT_EQ(RequestableAssets::AssetUrl("Event1", "en"), "");
+}
+
 TEST_F(RequestableAssetsTest, RequestsWaitForTheHostManifestWhichIsRetriedEveryMinute) {
     host.Fail("manifest.json", 500);
     Start();
@@ -158,25 +175,21 @@ TEST_F(RequestableAssetsTest, RequestsWaitForTheHostManifestWhichIsRetriedEveryM
     EXPECT_EQ(host.Hits("manifest.json"), 3);
 }
 
-TEST_F(RequestableAssetsTest, ARequestTheHostDoesNotOfferIsGivenUpAndItsFeatureTold) {
+TEST_F(RequestableAssetsTest, ARequestTheHostDoesNotOfferIsDroppedSilently) {
     host.ServeManifest({"Other"});
     Start();
     RequestableAsset handle(*assets, "Event1", Far());
-    int failed = 0, downloaded = 0;
-    handle.AssetDownloadFailedEvent.Add([&](RequestableAsset* asset) {
-        ++failed;
-        EXPECT_EQ(asset, &handle);
-    });
+    int downloaded = 0;
     handle.AssetDownloadedEvent.Add([&](RequestableAsset*) { ++downloaded; });
     handle.DownloadAsset();
-    ASSERT_TRUE(Settle([&] { return failed == 1; }));
-    EXPECT_EQ(downloaded, 0);
+    ASSERT_TRUE(Settle([&] { return assets->HasAssetManifest(); }));
     EXPECT_TRUE(assets->AssetRequests().empty());
+    EXPECT_EQ(downloaded, 0);
     EXPECT_EQ(host.Hits("Event1/en.zip"), 0);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Key 'Event1' is not offered by the asset manifest."));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "Event1"));
 }
 
-TEST_F(RequestableAssetsTest, AFailureMovesTheRequestBackAndPausesTheQueueAndRepeatedFailuresBackOff) {
+TEST_F(RequestableAssetsTest, AFailureMovesTheRequestBackAndPausesTheWholeQueueForTwoMinutes) {
     host.ServeManifest({"A", "B", "C"});
     host.Fail("A/en.zip", 500);
     host.Serve("B/en.zip", EventZip("B"));
@@ -199,17 +212,33 @@ TEST_F(RequestableAssetsTest, AFailureMovesTheRequestBackAndPausesTheQueueAndRep
     Settle([] { return false; });
     EXPECT_EQ(host.Hits("B/en.zip"), 0) << "nothing is fetched for two minutes of trusted time";
     PassSeconds(2);
-    // B and C follow one another, then A is due again and fails a second time.
+    // B and C follow one another, then A, first again, fails a second time.
     ASSERT_TRUE(Settle([&] { return doneB == 1 && doneC == 1 && host.Hits("A/en.zip") == 2 && !assets->IsPullingAsset(); }));
     ASSERT_EQ(assets->AssetRequests().size(), 1u);
 
-    // A second failure in a row: A waits four minutes, not two.
-    PassSeconds(239);
+    // The same two-minute pause every time: no retry limit, no growing wait.
+    PassSeconds(119);
     Settle([] { return false; });
     EXPECT_EQ(host.Hits("A/en.zip"), 2);
     PassSeconds(2);
     ASSERT_TRUE(Settle([&] { return host.Hits("A/en.zip") == 3 && !assets->IsPullingAsset(); }));
     EXPECT_EQ(assets->AssetRequests().size(), 1u) << "still kept until it expires";
+}
+
+TEST_F(RequestableAssetsTest, OnlyTheFirstRequestMovesTheQueue) {
+    host.ServeManifest({"A", "B"});
+    host.Serve("A/en.zip", EventZip("A"));
+    host.Serve("B/en.zip", EventZip("B"));
+    Start();
+    int doneA = 0, doneB = 0;
+    assets->Request("A", Far(), [&] { ++doneA; }, std::nullopt);
+    assets->Request("B", Far(), [&] { ++doneB; }, std::nullopt);
+    // Before the manifest: nothing runs. Then one at a time, in order.
+    EXPECT_FALSE(assets->IsPullingAsset());
+    ASSERT_TRUE(Settle([&] { return assets->IsPullingAsset(); }));
+    EXPECT_EQ(assets->AssetRequests().front()->Key, "A");
+    ASSERT_TRUE(Settle([&] { return doneA == 1 && doneB == 1; }));
+    EXPECT_EQ(host.RequestLog(), (std::vector<std::string>{"manifest.json", "A/en.zip", "B/en.zip"}));
 }
 
 TEST_F(RequestableAssetsTest, AStalledHostTimesOutAndCountsAsAFailure) {
@@ -354,14 +383,16 @@ TEST_F(RequestableAssetsTest, TraversalKeysAndEntriesAreRefusedAndNothingOutside
     ASSERT_TRUE(Settle([&] { return assets->HasAssetManifest(); }));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Ignoring the asset key '../outside' of the asset manifest"));
 
-    int refused = 0;
-    assets->Request("../outside", Far(), {}, std::nullopt, [&] { ++refused; });
-    assets->Request("Event2", Far(), {}, std::string("../../outside"), [&] { ++refused; });
-    assets->Request("a%2Fb", Far(), {}, std::nullopt, [&] { ++refused; });
+    log.Clear();
+    assets->Request("../outside", Far(), {}, std::nullopt);
+    assets->Request("Event2", Far(), {}, std::string("../../outside"));
+    assets->Request("a%2Fb", Far(), {}, std::nullopt);
     RequestableAsset handle(*assets, "..", Far());
-    handle.AssetDownloadFailedEvent.Add([&](RequestableAsset*) { ++refused; });
     handle.DownloadAsset();
-    EXPECT_EQ(refused, 4) << "refused at once";
+    std::size_t refused = 0;
+    for (const auto& message : log.Messages(LogLevel::Warning))
+        refused += message.find("Refusing the request for asset") != std::string::npos;
+    EXPECT_EQ(refused, 4u) << "refused at once";
     EXPECT_TRUE(assets->AssetRequests().empty());
 
     assets->Request("Event2", Far(), {}, std::nullopt);
@@ -407,7 +438,7 @@ TEST_F(RequestableAssetsTest, AnOwnerGoneMidDownloadIsNotCalledBack) {
     host.Stall("Event1/en.zip");
     Start();
     bool called = false;
-    assets->Request("Event1", Far(), [&] { called = true; }, std::nullopt, [&] { called = true; });
+    assets->Request("Event1", Far(), [&] { called = true; }, std::nullopt);
     ASSERT_TRUE(Settle([&] { return host.Hits("Event1/en.zip") == 1; }));
     assets.reset();  // the game root went away with the transfer still running
     ASSERT_TRUE(PumpUntil([&] { return engine->Web().ActiveCount() == 0; }, 1.0, 60));

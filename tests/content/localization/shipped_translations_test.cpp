@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -52,7 +54,68 @@ std::vector<KeyUse> KeysUsedInCode() {
     return uses;
 }
 
+TranslationTable TableOf(const Localization::Culture& culture) {
+    TranslationTable table;
+    Localization::ParseTranslations(ReadFile(std::string(HF_DATA_DIR) + "/" + culture.TextAssetName()),
+                                    culture.Identifier(), table);
+    return table;
+}
+
+// A plural entry is the base key, "$" and an exact count or "n".
+std::optional<std::pair<std::string, std::string>> SplitPlural(const std::string& key) {
+    const std::size_t dollar = key.rfind('$');
+    if (dollar == std::string::npos) return std::nullopt;
+    return std::make_pair(key.substr(0, dollar), key.substr(dollar + 1));
+}
+
+// The exact counts each language's plural rules single out among small
+// counts; every other count takes the general "$n" form. Turkish and
+// Persian keep the noun singular after a number. Russian and Polish agree
+// the noun with counts no finite list covers (21, 22, ...), so their "$n"
+// is worded as a label that fits every count ("Уровней: {0}").
+const std::map<std::string, std::set<std::string>>& PluralCountsByLanguage() {
+    static const std::map<std::string, std::set<std::string>> counts = {
+        {"en", {"1"}}, {"de", {"1"}}, {"nl", {"1"}},      {"it", {"1"}}, {"es", {"1"}}, {"fr", {"0", "1"}},
+        {"pt", {"0", "1"}}, {"ru", {"1"}}, {"pl", {"1"}}, {"ar", {"0", "1", "2"}}, {"tr", {}}, {"fa", {}},
+    };
+    return counts;
+}
+
+// The English entry a translated key answers for: itself, or for an exact
+// plural count the English general form.
+const std::string* EnglishCounterpart(const TranslationTable& english, const std::string& key) {
+    if (auto it = english.find(key); it != english.end()) return &it->second;
+    if (auto plural = SplitPlural(key)) {
+        if (auto it = english.find(plural->first + "$n"); it != english.end()) return &it->second;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+TEST(ShippedTranslationsTest, EveryShippedLanguageHasEveryKeyEnglishHas) {
+    const TranslationTable english = EnglishTable();
+    Localization::Initialize();
+    ASSERT_EQ(Localization::AvailableCultures().size(), 12u);
+    for (const auto& culture : Localization::AvailableCultures()) {
+        const auto rules = PluralCountsByLanguage().find(culture->ISOCode());
+        ASSERT_NE(rules, PluralCountsByLanguage().end()) << "no plural rules listed for " << culture->ISOCode();
+        const TranslationTable table = TableOf(*culture);
+        const std::string file = "data/" + culture->TextAssetName();
+        for (const auto& [key, value] : english) {
+            const auto plural = SplitPlural(key);
+            if (!plural) {
+                EXPECT_TRUE(table.contains(key)) << file << " lacks '" << key << "'";
+                continue;
+            }
+            if (plural->second != "n") continue;  // each base key is checked once, from its general form
+            EXPECT_TRUE(table.contains(key)) << file << " lacks '" << key << "'";
+            for (const auto& count : rules->second)
+                EXPECT_TRUE(table.contains(plural->first + "$" + count))
+                    << file << " lacks '" << plural->first << "$" << count << "', which its plural rules need";
+        }
+    }
+}
 
 TEST(ShippedTranslationsTest, EveryCultureLoadsWithoutWarnings) {
     LogCapture log;
@@ -77,17 +140,15 @@ TEST(ShippedTranslationsTest, OtherCulturesHoldNoKeyThatEnglishLacks) {
     const TranslationTable english = EnglishTable();
     Localization::Initialize();
     for (const auto& culture : Localization::AvailableCultures()) {
-        TranslationTable table;
-        Localization::ParseTranslations(ReadFile(std::string(HF_DATA_DIR) + "/" + culture->TextAssetName()),
-                                        culture->Identifier(), table);
-        for (const auto& [key, value] : table) {
-            EXPECT_TRUE(english.contains(key)) << culture->Identifier() << " has '" << key << "' that English lacks";
+        for (const auto& [key, value] : TableOf(*culture)) {
+            const std::string* original = EnglishCounterpart(english, key);
+            EXPECT_NE(original, nullptr) << culture->Identifier() << " has '" << key << "' that English lacks";
+            if (!original) continue;
             // A placeholder the English text does not have would find no argument.
             for (int index = 0; index < 10; ++index) {
                 const std::string placeholder = "{" + std::to_string(index) + "}";
-                if (value.find(placeholder) != std::string::npos && english.contains(key)) {
-                    EXPECT_NE(english.at(key).find(placeholder), std::string::npos) << culture->Identifier() << " " << key;
-                }
+                if (value.find(placeholder) != std::string::npos)
+                    EXPECT_NE(original->find(placeholder), std::string::npos) << culture->Identifier() << " " << key;
             }
         }
     }

@@ -136,3 +136,43 @@ TEST(XMLParserTest, ConstructedNodesJoinTheirParent) {
     EXPECT_EQ(text->ToString(), "hello");
     EXPECT_EQ(XMLAttribute("k", "v").ToString(), "v");
 }
+
+TEST(XMLParserTest, DeepNestingParsesAndIsFreedWithoutRecursion) {
+    constexpr int depth = 200000;
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<a>";
+    text += "end";
+    for (int i = 0; i < depth; ++i) text += "</a>";
+    {
+        XMLParser parser(text);
+        auto root = parser.Parse();
+        ASSERT_NE(root, nullptr);
+        int levels = 1;
+        std::shared_ptr<XMLElement> element = root;
+        while (!element->ChildList().empty() && element->ChildList()[0]->type() == XMLNodeType::Element) {
+            element = std::static_pointer_cast<XMLElement>(element->ChildList()[0]);
+            ++levels;
+        }
+        EXPECT_EQ(levels, depth);
+        ASSERT_EQ(element->ChildList().size(), 1u);
+        EXPECT_EQ(element->ChildList()[0]->value(), "end");
+        // A subtree still held elsewhere survives its parent's teardown whole.
+        std::shared_ptr<XMLElement> middle = root;
+        for (int i = 0; i < depth / 2; ++i) middle = std::static_pointer_cast<XMLElement>(middle->ChildList()[0]);
+        element.reset();
+        root.reset();
+        parser = XMLParser();
+        ASSERT_EQ(middle->ChildList().size(), 1u);
+        EXPECT_EQ(middle->Parent(), nullptr);
+    }
+}
+
+TEST(XMLParserTest, TextSplitByManyCommentsBecomesOneNode) {
+    std::string text = "<a>";
+    for (int i = 0; i < 100000; ++i) text += "x<!-- c -->";
+    text += "</a>";
+    auto root = XMLParser().Parse(text);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->ChildList().size(), 1u);
+    EXPECT_EQ(root->ChildList()[0]->value(), std::string(100000, 'x'));
+}

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/DevicePreferences.h"
+#include "core/FileChecksum.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "support/storage/TempFolder.h"
@@ -72,4 +77,111 @@ TEST(DevicePreferences, SharedInstanceCanBeReplacedForTests) {
     DevicePreferences::Shared().SetString("x", "y");
     EXPECT_EQ(mine->GetString("x"), "y");
     DevicePreferences::SetShared(nullptr);
+}
+
+namespace {
+
+struct BadPreferencesCase {
+    const char* name;
+    std::function<std::string(const std::string&)> damage;  // empty: the file cannot be read
+};
+
+std::string WithTrailer(std::string text) {
+    FileChecksum::Append(text);
+    return text;
+}
+
+}  // namespace
+
+TEST(DevicePreferences, ABadNewestFileLoadsThePreviousOneAndSurvivesTheNextSave) {
+    const std::vector<BadPreferencesCase> cases = {
+        {"unreadable", {}},
+        {"one flipped byte",
+         [](std::string b) {
+             b[b.size() / 2] ^= 0x10;
+             return b;
+         }},
+        {"cut short", [](const std::string& b) { return b.substr(0, b.size() - 12); }},
+        {"not preferences", [](const std::string&) { return std::string("{\x02$\x01" "a", 5); }},
+        {"colliding keys",
+         [](const std::string&) { return WithTrailer("#DevicePreferences 2 9\ns\ta\xFF\tx\ns\ta\xFE\ty\n"); }},
+    };
+    for (const BadPreferencesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Testing::TempFolder dir;
+        const std::string path = dir / "DevicePreferences";
+        {
+            DevicePreferences prefs(path);
+            prefs.SetString("InstallId", "first");
+            ASSERT_TRUE(prefs.Save());
+            prefs.SetString("InstallId", "second");
+            prefs.SetInt("Counter", 2);
+            ASSERT_TRUE(prefs.Save());
+        }
+        std::string bad = FileSystem::ReadFile(path);
+        if (c.damage) {
+            bad = c.damage(bad);
+            FileSystem::WriteFile(path, bad);
+        }
+        std::optional<FileSystem::ScopedFailureHook> unreadable;
+        if (!c.damage)
+            unreadable.emplace([&](FileOp op, const std::string& p) { return op == FileOp::Read && p == path ? EACCES : 0; });
+
+        LogCapture log;
+        DevicePreferences prefs(path);
+        EXPECT_EQ(prefs.GetString("InstallId"), "first");  // the state before the last save
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        prefs.SetString("InstallId", "third");
+        ASSERT_TRUE(prefs.Save());
+
+        const std::string kept = c.damage ? dir / "damaged_DevicePreferences" : path;
+        unreadable.reset();
+        ASSERT_TRUE(FileSystem::IsFile(kept));
+        EXPECT_EQ(FileSystem::ReadFile(kept), bad);
+        // The next start finds the newest values; nothing was lost.
+        EXPECT_EQ(DevicePreferences(path).GetString("InstallId"), "third");
+    }
+}
+
+TEST(DevicePreferences, FilesWithoutCounterOrChecksumStillLoad) {
+    Testing::TempFolder dir;
+    const std::string path = dir / "DevicePreferences";
+    FileSystem::WriteFile(path, "s\tUserId\t42\ni\tWSA_HasConsent\t1\n");  // as the first builds wrote it
+    DevicePreferences prefs(path);
+    EXPECT_EQ(prefs.GetString("UserId"), "42");
+    EXPECT_EQ(prefs.GetInt("WSA_HasConsent"), 1);
+    prefs.SetInt("WSA_HasConsent", 0);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(DevicePreferences(path).GetString("UserId"), "42");
+    EXPECT_EQ(FileSystem::ReadFile(path).rfind(DevicePreferences::Header, 0), 0u);
+}
+
+TEST(DevicePreferences, IllFormedKeysAreRepairedSoTheyCollideAtOnce) {
+    Testing::TempFolder dir;
+    const std::string path = dir / "DevicePreferences";
+    DevicePreferences prefs(path);
+    prefs.SetString("a\xFF", "one");
+    prefs.SetString("a\xFE", "two\xC0");
+    EXPECT_EQ(prefs.GetString("a\xEF\xBF\xBD"), "two\xEF\xBF\xBD");
+    EXPECT_EQ(prefs.GetString("a\xFF"), "two\xEF\xBF\xBD");
+    ASSERT_TRUE(prefs.Save());
+    LogCapture log;
+    EXPECT_EQ(DevicePreferences(path).GetString("a\xFE"), "two\xEF\xBF\xBD");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST(DevicePreferences, AFailedWriteLeavesNoTemporaryFileAndStaleOnesAreSwept) {
+    Testing::TempFolder dir;
+    const std::string path = dir / "DevicePreferences";
+    FileSystem::WriteFile(dir / "tmp_DevicePreferences", "half");
+    DevicePreferences prefs(path);
+    EXPECT_FALSE(FileSystem::Exists(dir / "tmp_DevicePreferences"));
+    prefs.SetInt("a", 1);
+    {
+        LogCapture log;
+        FileSystem::ScopedFailureHook hook([](FileOp op, const std::string&) { return op == FileOp::Rename ? EIO : 0; });
+        EXPECT_FALSE(prefs.Save());
+    }
+    EXPECT_FALSE(FileSystem::Exists(dir / "tmp_DevicePreferences"));
+    EXPECT_FALSE(FileSystem::Exists(path));
 }

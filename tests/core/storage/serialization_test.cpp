@@ -208,6 +208,26 @@ TEST(Serialization, TextIsRepairedToUtf8BothWays) {
     EXPECT_EQ(bytes, Bytes({'$', 9, 0xEF, 0xBF, 0xBD, 0xEF, 0xBF, 0xBD, 0xEF, 0xBF, 0xBD}));
 }
 
+TEST(Serialization, KeysThatDifferOnlyInIllFormedBytesCollideAtInsertAndTheFileDecodes) {
+    const std::string repaired = "a\xEF\xBF\xBD";
+    auto map = MakeMap();
+    EXPECT_TRUE(map->Set(std::string("a\xFF"), StoredValue(1)));
+    EXPECT_FALSE(map->Set("a\xFE", StoredValue(2)));  // the same key once repaired
+    ASSERT_EQ(map->size(), 1u);
+    EXPECT_EQ(map->EntryAt(0).first, repaired);
+    // Every look-up repairs its key the same way.
+    EXPECT_EQ(*map->Find("a\xFF")->As<std::int32_t>(), 2);
+    EXPECT_TRUE(map->Contains(std::string_view("a\xC0")));
+    (*map)["a\xFE"] = StoredValue(std::string("v\xFF"));
+    EXPECT_EQ(*map->Find(repaired)->AsText(), "v\xEF\xBF\xBD");
+    EXPECT_FALSE(map->TryEmplace(std::string("a\x80")).second);
+
+    MapPtr back = *Serialization::Decode(Serialization::Encode(StoredValue(map))).AsMap();
+    EXPECT_TRUE(StoredValue(back).IdenticalTo(StoredValue(map)));
+    EXPECT_TRUE(map->Remove("a\xFF"));
+    EXPECT_TRUE(map->empty());
+}
+
 TEST(Serialization, BytesAfterTheValueAreIgnored) {
     size_t consumed = 0;
     StoredValue v = Serialization::Decode(Bytes({'i', 0, 0, 0, 7, 'x', 'y'}), &consumed);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
+#include <optional>
 
+#include "core/Base64.h"
 #include "core/DeviceClock.h"
+#include "core/FileChecksum.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "core/Paths.h"
@@ -11,6 +15,7 @@
 
 using namespace Korv;
 using OBRIX::Storage::Lifecycles;
+using OBRIX::Storage::Serialization;
 using OBRIX::Storage::Storage;
 using OBRIX::Storage::StorageLifecycle;
 using OBRIX::Storage::StorageWarning;
@@ -111,8 +116,12 @@ TEST_F(StoreTest, ADamagedNewestFileFallsBackToTheOneBefore) {
     EXPECT_EQ(store.Version(), 2);
     EXPECT_EQ(log.Messages(LogLevel::Error),
               (std::vector<std::string>{"Unable to load dictionary to " + File("Data3") + ": Unexpected end of stream."}));
-    EXPECT_EQ(log.Messages(LogLevel::Warning), (std::vector<std::string>{"Failed to load file! Will try to load a backup!"}));
-    EXPECT_TRUE(FileSystem::Exists(File("Data3")));  // left in place
+    EXPECT_EQ(log.Messages(LogLevel::Warning),
+              (std::vector<std::string>{"Kept the damaged save file Data3 as damaged_Data3.",
+                                        "Failed to load file! Will try to load a backup!"}));
+    // Set aside whole, out of the way of the next save of version 3.
+    EXPECT_FALSE(FileSystem::Exists(File("Data3")));
+    EXPECT_EQ(FileSystem::ReadFile(File("damaged_Data3")), std::string("{\x02$\x01", 4));
 }
 
 TEST_F(StoreTest, FilesWithoutAMapCountAsNoDataAndTheNextOlderIsTried) {
@@ -122,8 +131,10 @@ TEST_F(StoreTest, FilesWithoutAMapCountAsNoDataAndTheNextOlderIsTried) {
     LogCapture log;
     Storage store(Folder());
     EXPECT_EQ(IntAt(store, "k"), 9);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3u);  // two backups, one file set aside
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);  // only the int is an error; the null is silent
+    EXPECT_TRUE(FileSystem::Exists(File("Data2")));  // no data is not damage
+    EXPECT_TRUE(FileSystem::Exists(File("damaged_Data3")));
 }
 
 TEST_F(StoreTest, NoReadableFileGivesAnEmptyRoot) {
@@ -181,15 +192,14 @@ TEST_F(StoreTest, AFullDiskGivesDiskFullAndLeavesEverySavedFileIntact) {
         EXPECT_EQ(log.Messages(LogLevel::Error)[0].rfind("Unable to save dictionary to " + File("Data15") + ": ", 0), 0u);
     }
     // All fourteen older versions are untouched; the new version stays in memory.
-    std::vector<std::string> after = Files();
-    std::erase(after, "tmp_Data15");
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(Files(), before);  // the unfinished temporary file is gone too
     for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(FileSystem::ReadFile(File(before[i])), contents[i]);
     EXPECT_EQ(store.Version(), 15);
 
-    // Space again: the save goes through, the warning clears, the oldest goes.
+    // Space again: the save goes through and the oldest goes; the warning
+    // keeps the failure for the rest of the run.
     ASSERT_TRUE(store.Save());
-    EXPECT_EQ(store.StorageWarning(), StorageWarning::None);
+    EXPECT_EQ(store.StorageWarning(), StorageWarning::DiskFull);
     EXPECT_FALSE(FileSystem::Exists(File("tmp_Data15")));
     EXPECT_FALSE(FileSystem::Exists(File("Data1")));
     EXPECT_EQ(Files().size(), 14u);
@@ -212,7 +222,7 @@ TEST_F(StoreTest, AWriteStoppedBeforeTheRenameLosesNothingAlreadySaved) {
         EXPECT_EQ(store.StorageWarning(), StorageWarning::Unknown);
     }
     EXPECT_EQ(FileSystem::ReadFile(File("Data1")), saved);
-    EXPECT_TRUE(FileSystem::Exists(File("tmp_Data1")));
+    EXPECT_FALSE(FileSystem::Exists(File("tmp_Data1")));  // removed after the failure
     EXPECT_EQ(IntAt(Storage(Folder()), "coins"), 100);  // a restart finds the last good save
 }
 
@@ -330,4 +340,173 @@ TEST(Lifecycles, FoldersUnderThePersistentDataFolder) {
     EXPECT_EQ(Lifecycles::GetPath(StorageLifecycle::Player, "../x y"), "/data/hf/Storage/..%2Fx%20y");
     EXPECT_EQ(Lifecycles::GetPath(StorageLifecycle::Player, ".."), "/data/hf/Storage/%2E%2E");
     Paths::SetPersistentDataDir("");
+}
+
+namespace {
+
+// Ways the newest save file can go bad, from the bytes that were written.
+struct BadFileCase {
+    const char* name;
+    std::function<std::string(const std::string&)> damage;  // empty: the file cannot be read
+};
+
+std::string FlipMiddleByte(std::string bytes) {
+    bytes[bytes.size() / 2] ^= 0x10;
+    return bytes;
+}
+
+std::string WithTrailer(std::string bytes) {
+    FileChecksum::Append(bytes);
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(StoreTest, ABadNewestFileLoadsThePreviousOneAndSurvivesTheNextSave) {
+    const std::vector<BadFileCase> cases = {
+        {"unreadable", {}},
+        {"one flipped byte", FlipMiddleByte},
+        {"cut short", [](const std::string& b) { return b.substr(0, b.size() / 2); }},
+        {"not a map", [](const std::string&) { return WithTrailer(std::string("i\0\0\0\x05", 5)); }},
+        // Written by a build that stored ill-formed bytes as they were:
+        // both keys read as "a\uFFFD".
+        {"colliding keys",
+         [](const std::string&) {
+             return WithTrailer(std::string("{\x02$\x02" "a\xFF" "i\0\0\0\x01" "$\x02" "a\xFE" "i\0\0\0\x02", 21));
+         }},
+    };
+    for (const BadFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileSystem::DeleteDirectory(Folder());
+        {
+            Storage store(Folder());
+            for (int day = 1; day <= 3; ++day) {
+                store.Root()->Set("good", StoredValue(day));
+                ASSERT_TRUE(store.Save());
+                clock_.Advance(TimeSpan::FromDays(1));
+            }
+        }
+        std::string bad = FileSystem::ReadFile(File("Data3"));
+        if (c.damage) {
+            bad = c.damage(bad);
+            Plant("Data3", bad);
+        }
+        std::optional<FileSystem::ScopedFailureHook> unreadable;
+        if (!c.damage)
+            unreadable.emplace([](FileOp op, const std::string& path) {
+                return op == FileOp::Read && FileSystem::NameOf(path) == "Data3" ? EACCES : 0;
+            });
+
+        LogCapture log;
+        Storage store(Folder());
+        EXPECT_EQ(IntAt(store, "good"), 2);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Unable to load dictionary to " + File("Data3")));
+
+        // A day after version 2 began: without care this save would be Data3.
+        store.Root()->Set("good", StoredValue(30));
+        ASSERT_TRUE(store.Save());
+        const std::string kept = c.damage ? "damaged_Data3" : "Data3";
+        ASSERT_TRUE(FileSystem::IsFile(File(kept)));
+        unreadable.reset();
+        EXPECT_EQ(FileSystem::ReadFile(File(kept)), bad);
+
+        // The next start finds the new save, not the bad file.
+        LogCapture again;
+        EXPECT_EQ(IntAt(Storage(Folder()), "good"), 30);
+        EXPECT_EQ(again.Count(LogLevel::Error), 0u);  // Data3, whatever it holds, is older than Data4 now
+        clock_.Advance(TimeSpan::FromDays(1));
+    }
+}
+
+TEST_F(StoreTest, NoSingleBitFlipLoadsWrongValues) {
+    {
+        Storage store(Folder());
+        store.Root()->Set("coins", StoredValue(123456));
+        store.Root()->Set("name", StoredValue("Harborfell"));
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string good = FileSystem::ReadFile(File("Data1"));
+    const MapPtr original = Storage(Folder()).Root();
+    LogCapture log;
+    int rejected = 0;
+    for (std::size_t i = 0; i < good.size(); ++i) {
+        for (int bit = 0; bit < 8; ++bit) {
+            std::string flipped = good;
+            flipped[i] ^= static_cast<char>(1 << bit);
+            Plant("Data1", flipped);
+            Storage store(Folder());
+            if (store.Root()->empty()) {
+                ++rejected;
+                FileSystem::DeleteFile(File("damaged_Data1"));
+            } else {
+                // Only a flip inside the trailer's marker leaves a file without
+                // a trailer, which still holds exactly what was written.
+                EXPECT_GE(i, good.size() - FileChecksum::TrailerSize) << i << " " << bit;
+                EXPECT_TRUE(StoredValue(store.Root()).IdenticalTo(StoredValue(original))) << i << " " << bit;
+            }
+        }
+    }
+    EXPECT_GE(rejected, static_cast<int>((good.size() - 4) * 8));
+}
+
+TEST_F(StoreTest, FilesWithoutAChecksumStillLoadAndTheBase64FormHasNone) {
+    auto map = MakeMap();
+    map->Set("a", StoredValue(1));
+    map->Set("b", StoredValue("a"));
+    Plant("Data1", Serialization::Encode(StoredValue(map)));  // as older builds wrote it
+    Storage store(Folder());
+    EXPECT_EQ(IntAt(store, "a"), 1);
+    // The text form is the bare encoding, exactly as before.
+    EXPECT_EQ(Storage::DictToString(map), Base64::Encode(Serialization::Encode(StoredValue(map))));
+    ASSERT_TRUE(store.Save());
+    const std::string written = FileSystem::ReadFile(File("Data1"));
+    EXPECT_EQ(FileChecksum::Verified(written).size(), written.size() - FileChecksum::TrailerSize);
+}
+
+TEST_F(StoreTest, UnfinishedTemporaryFilesAreSweptAtLoad) {
+    Plant("Data1", WithTrailer(std::string("{\0", 2)));
+    Plant("tmp_Data2", "half a save");
+    Plant("tmp_other", "not ours");
+    Storage store(Folder());
+    EXPECT_FALSE(FileSystem::Exists(File("tmp_Data2")));
+    EXPECT_TRUE(FileSystem::Exists(File("tmp_other")));
+}
+
+TEST_F(StoreTest, AVersionThatCannotBeRaisedFailsTheSaveClearly) {
+    Storage store(Folder());
+    store.SetVersion(INT64_MAX);  // creation tick 0: this save starts a new version
+    LogCapture log;
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.StorageWarning(), StorageWarning::Unknown);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The save version 9223372036854775807 cannot be raised any further."));
+    EXPECT_EQ(store.Version(), INT64_MAX);
+    EXPECT_TRUE(Files().empty());
+
+    // Within the day of that version the file is still written.
+    store.SetCreationTimestamp(clock_.UtcNow());
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(Files(), (std::vector<std::string>{"Data9223372036854775807"}));
+}
+
+TEST_F(StoreTest, AnUnreadableFileIsNeverDeletedAsAnOldVersion) {
+    Storage first(Folder());
+    for (int day = 0; day < 14; ++day) {
+        ASSERT_TRUE(first.Save());
+        clock_.Advance(TimeSpan::FromDays(1));
+    }
+    FileSystem::ScopedFailureHook hook([](FileOp op, const std::string& path) {
+        return op == FileOp::Read && FileSystem::NameOf(path) == "Data1" ? EIO : 0;
+    });
+    LogCapture log;
+    Storage store(Folder());  // loads Data14; Data1 is only read if the others fail
+    ASSERT_TRUE(store.UnreadableFiles().empty());
+    // Make every newer file fail to decode so the unreadable one is reached.
+    for (int v = 2; v <= 14; ++v) Plant("Data" + std::to_string(v), "x");
+    Storage broken(Folder());
+    ASSERT_EQ(broken.UnreadableFiles().size(), 1u);
+    for (int day = 0; day < 20; ++day) {
+        ASSERT_TRUE(broken.Save());
+        clock_.Advance(TimeSpan::FromDays(1));
+    }
+    EXPECT_TRUE(FileSystem::Exists(File("Data1")));
 }

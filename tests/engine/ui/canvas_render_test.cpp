@@ -80,6 +80,24 @@ TEST_F(CanvasRenderTest, LayoutStagesRunShallowFirstAndNoRegistrationDuringLayou
     CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(&deep);
 }
 
+int g_canvasUpdates = 0;
+void CountCanvasUpdate() { ++g_canvasUpdates; }
+
+// However often elements register, the engine runs the canvas update once a
+// frame: a frame's cost must not grow with the number of registrations.
+TEST_F(CanvasRenderTest, AGraphicDirtiedEveryFrameRunsTheUpdateOncePerFrame) {
+    Image* image = Quad(MakeCanvas(), "q", {10, 10}, {0, 0}, Color::Red());
+    Frames(1);
+    g_canvasUpdates = 0;
+    CanvasUpdateRegistry::SetAfterGraphicRebuild(&CountCanvasUpdate);
+    for (int frame = 0; frame < 100; ++frame) {
+        image->SetVerticesDirty();
+        Frames(1);
+    }
+    CanvasUpdateRegistry::SetAfterGraphicRebuild(nullptr);
+    EXPECT_EQ(g_canvasUpdates, 100);
+}
+
 TEST_F(CanvasRenderTest, CanvasesDrawBySortingOrderAndChildrenOverParents) {
     GameObject* back = MakeCanvas(1, 0, "back");
     GameObject* front = MakeCanvas(1, 10, "front");

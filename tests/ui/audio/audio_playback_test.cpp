@@ -55,6 +55,42 @@ TEST_F(AudioPlaybackTest, SwitchingMusicScenesCrossFadesOverOneAndAHalfSeconds) 
     EXPECT_TRUE(game->IsPlaying());
 }
 
+// Asked for the other scene during a fade, the music turns round from where
+// the fade stands and ends on the newest request.
+TEST_F(AudioPlaybackTest, TheNewestMusicSceneWinsDuringAFade) {
+    AudioPlaybackEngine* playback = MakeEngine({});
+    AudioSource* welcome = playback->WelcomeAudioSource();
+    AudioSource* game = playback->GameAudioSource();
+    playback->PlayMusic();
+
+    playback->SetMusicScene(MusicScene::Game);
+    Seconds(0.5);
+    playback->SetMusicScene(MusicScene::Welcome);
+    engine->Advance(0.25);
+    EXPECT_GT(welcome->Volume(), 2 / 3.0f - 1e-4f) << "turned round, not restarted from silence";
+    EXPECT_LT(game->Volume(), 1 / 3.0f + 1e-4f);
+    Seconds(2);
+    EXPECT_EQ(playback->ActiveAudioSource(), welcome);
+    EXPECT_TRUE(welcome->IsPlaying());
+    EXPECT_FALSE(game->IsPlaying());
+    EXPECT_FLOAT_EQ(welcome->Volume(), 1);
+
+    // Back and forth within one fade time: the last request holds.
+    playback->SetMusicScene(MusicScene::Game);
+    Seconds(0.25);
+    playback->SetMusicScene(MusicScene::Welcome);
+    Seconds(0.25);
+    playback->SetMusicScene(MusicScene::Game);
+    Seconds(0.25);
+    playback->SetMusicScene(MusicScene::Game);  // already the target: nothing
+    Seconds(2);
+    EXPECT_EQ(playback->ActiveAudioSource(), game);
+    EXPECT_TRUE(game->IsPlaying());
+    EXPECT_FALSE(welcome->IsPlaying());
+    EXPECT_FLOAT_EQ(game->Volume(), 1);
+    EXPECT_FLOAT_EQ(welcome->Volume(), 0);
+}
+
 TEST_F(AudioPlaybackTest, SilentMusicStaysSilentThroughASceneSwitch) {
     AudioPlaybackEngine* playback = MakeEngine({});
     playback->SetMusicScene(MusicScene::Game);

@@ -94,6 +94,12 @@ TEST_F(TracksTest, FloatTracksInterpolateUnclampedAndReadTheirDynamicStart) {
         Case<TransformPositionZTweenerTrack, G>(
             "world z", object, [](G& g) { return g.WorldPosition().z; },
             [](G& g, float v) { g.SetWorldPosition({0, 0, v}); }),
+        Case<TransformRotationXTweenerTrack, G>(
+            "rotation x", object, [](G& g) { return g.LocalEulerAngles().x; },
+            [](G& g, float v) { g.SetLocalEulerAngles({v, 0, 0}); }),
+        Case<TransformRotationYTweenerTrack, G>(
+            "rotation y", object, [](G& g) { return g.LocalEulerAngles().y; },
+            [](G& g, float v) { g.SetLocalEulerAngles({0, v, 0}); }),
         Case<TransformRotationZTweenerTrack, G>(
             "rotation z", object, [](G& g) { return g.LocalRotation(); },
             [](G& g, float v) { g.SetLocalRotation(v); }),
@@ -229,6 +235,43 @@ TEST_F(TracksTest, SingleAxisTracksLeaveTheOtherCoordinatesAlone) {
     EXPECT_FLOAT_EQ(rect->GetGameObject()->WorldPosition().x, 30);
     rect->Refresh();
     EXPECT_FLOAT_EQ(rect->GetGameObject()->WorldPosition().x, 30) << "kept when the rectangle refits";
+}
+
+// A card flip: turning about y shows as the picture narrowed by the cosine
+// of the angle (about x, flattened), and the single-axis tracks keep the
+// other angles.
+TEST_F(TracksTest, RotationAboutXOrYIsDrawnAsItsProjection) {
+    auto* card = Add<SpriteRenderer>("Card");
+    card->SetSprite(Sprite::Create(Texture::White(), RectF{0, 0, 1, 1}, {0.5f, 0.5f}, 0.01f, {}, "card"));
+    GameObject* object = card->GetGameObject();
+    auto* flip = Add<TransformRotationYTweenerTrack>();
+    flip->Setup(object, 0, 180, 0, 1);
+    struct Row {
+        float t;
+        float width;
+    };
+    for (const Row& row : {Row{0, 100}, Row{1 / 3.0f, 50}, Row{0.5f, 0}, Row{2 / 3.0f, 50}, Row{1, 100}}) {
+        flip->UpdateComponentValue(row.t);
+        RectF bounds;
+        ASSERT_TRUE(card->GetWorldBounds(bounds));
+        EXPECT_NEAR(bounds.width, row.width, 0.01f) << "at " << row.t;
+        EXPECT_NEAR(bounds.height, 100, 0.01f) << "at " << row.t;
+    }
+    // Past the edge the picture shows mirrored: the left edge lies on the right.
+    flip->UpdateComponentValue(1);
+    EXPECT_NEAR(object->TransformPoint({-0.5f, 0, 0}).x, 0.5f, 1e-5f);
+    EXPECT_NEAR(object->InverseTransformPoint({0.5f, 0.25f, 0}).x, -0.5f, 1e-5f);
+
+    auto* tilt = Add<TransformRotationXTweenerTrack>();
+    tilt->Setup(object, 0, 60, 0, 1);
+    object->SetLocalEulerAngles({0, 0, 30});
+    tilt->UpdateComponentValue(1);
+    EXPECT_EQ(object->LocalEulerAngles(), Vector3(60, 0, 30));
+    object->SetLocalEulerAngles({60, 0, 0});
+    RectF tilted;
+    ASSERT_TRUE(card->GetWorldBounds(tilted));
+    EXPECT_NEAR(tilted.width, 100, 0.01f);
+    EXPECT_NEAR(tilted.height, 50, 0.01f);
 }
 
 TEST_F(TracksTest, VectorColourAndRectangleTracksInterpolateEachComponent) {

@@ -1,0 +1,134 @@
+// The field table's own rules, on a small model with one row of each kind:
+// defaults only when a key is absent, the dictionary's errors unchanged, a
+// lazy default called only when needed, keys written in table order.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/storage/StorageErrors.h"
+#include "core/storage/StoredFields.h"
+
+using namespace Korv;
+
+namespace {
+
+enum class Colour { Red = 1, Blue = 2 };
+
+struct Sample {
+    std::int32_t count = 0;
+    std::string name;
+    Colour colour = Colour::Red;
+    DateTime when;
+    std::optional<std::string> note;
+    std::vector<std::string> tags;
+    OrderedMap<std::string, std::int32_t> scores;
+    double playTime = 0.0;
+    std::int64_t started = 0;
+};
+
+int lazyCalls = 0;
+
+const StoredFields<Sample>& Fields() {
+    static const StoredFields<Sample> fields{
+        Stored("Count", &Sample::count, 7),
+        Stored("Name", &Sample::name, std::string("?")),
+        Stored("Colour", &Sample::colour, Colour::Blue),
+        Stored("When", &Sample::when, DateTime(2020, 1, 2, DateTimeKind::Utc)),
+        Stored("Note", &Sample::note, std::optional<std::string>()),
+        Stored("Tags", &Sample::tags),
+        Stored("Scores", &Sample::scores),
+        StoredAs<float>("PlayTime", &Sample::playTime, 0.0),
+        Stored("Started", &Sample::started, [] {
+            ++lazyCalls;
+            return std::int64_t{99};
+        }),
+    };
+    return fields;
+}
+
+std::vector<std::string> Keys(const StorageDictionary& d) {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : *d.InternalDictionary()) keys.push_back(k);
+    return keys;
+}
+
+TEST(StoredFields, AbsentKeysTakeTheDefaultsAndAreWrittenInTableOrder) {
+    lazyCalls = 0;
+    StorageDictionary storage;
+    Sample s;
+    Fields().Read(s, storage);
+    EXPECT_EQ(s.count, 7);
+    EXPECT_EQ(s.name, "?");
+    EXPECT_EQ(s.colour, Colour::Blue);
+    EXPECT_EQ(s.when, DateTime(2020, 1, 2, DateTimeKind::Utc));
+    EXPECT_FALSE(s.note);
+    EXPECT_EQ(s.started, 99);
+    EXPECT_EQ(lazyCalls, 1);
+    // The container reads stored their new empty containers, as the
+    // dictionary always does.
+    EXPECT_EQ(Keys(storage), (std::vector<std::string>{"Tags", "Scores"}));
+
+    StorageDictionary out = Fields().Write(s);
+    EXPECT_EQ(Keys(out), (std::vector<std::string>{"Count", "Name", "Colour", "When", "Tags", "Scores", "PlayTime",
+                                                   "Started"}));  // no note: removed when empty
+    EXPECT_EQ(out.Find("PlayTime")->KindName(), StoredValue(0.0f).KindName());
+}
+
+TEST(StoredFields, StoredValuesReadBackAndTheLazyDefaultIsNotCalled) {
+    lazyCalls = 0;
+    Sample s;
+    s.count = -3;
+    s.name = "Harbour";
+    s.colour = Colour::Red;
+    s.when = DateTime(2026, 5, 6, 7, 8, 9, DateTimeKind::Utc);
+    s.note = "hello";
+    s.tags = {"a", "b"};
+    s.scores.Set("x", 4);
+    s.playTime = 1.5;
+    s.started = 123;
+    Sample back;
+    Fields().Read(back, Fields().Write(s));
+    EXPECT_EQ(back.count, -3);
+    EXPECT_EQ(back.name, "Harbour");
+    EXPECT_EQ(back.colour, Colour::Red);
+    EXPECT_EQ(back.when, s.when);
+    EXPECT_EQ(back.note, std::optional<std::string>("hello"));
+    EXPECT_EQ(back.tags, s.tags);
+    EXPECT_EQ(*back.scores.Find("x"), 4);
+    EXPECT_EQ(back.playTime, 1.5);
+    EXPECT_EQ(back.started, 123);
+    EXPECT_EQ(lazyCalls, 0);
+}
+
+TEST(StoredFields, AWrongKindRaisesTheDictionarysOwnError) {
+    struct Case {
+        const char* key;
+        StoredValue value;
+    };
+    const std::vector<Case> cases = {
+        {"Count", StoredValue(std::int64_t{1})},   // a long is not an int
+        {"Name", StoredValue()},                   // null where text is required
+        {"When", StoredValue(std::string("x"))},   // a date is a long
+        {"PlayTime", StoredValue(2.0)},            // a double is not a float
+        {"Tags", StoredValue(std::int32_t{1})},    // not a list
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        StorageDictionary storage;
+        storage.SetValue(c.key, c.value);
+        Sample s;
+        std::string viaTable;
+        try {
+            Fields().Read(s, storage);
+        } catch (const InvalidOperationError& e) {
+            viaTable = e.what();
+        }
+        EXPECT_NE(viaTable, "");
+        EXPECT_NE(viaTable.find(c.key), std::string::npos) << viaTable;
+    }
+}
+
+}  // namespace
