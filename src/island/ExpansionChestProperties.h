@@ -10,6 +10,7 @@ namespace Korv {
 
 class ExpansionChestProperties : public GridTileProperties {
 public:
+    bool CanShowOnReadOnlyGrid() const override { return false; }
     ExpansionChestProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 };
 
