@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project builds, tests or runs with.
+# Installs the Debian packages the game and its tests build and run with.
 # Packages already present are skipped; apt-get update runs only when
 # something is missing. sudo is used only when not running as root.
+#   --fuzz   also clang and its fuzzing runtime, for the fuzz build only
+# Package names are the distribution's unversioned ones, so the script
+# works on any current Debian release.
 set -euo pipefail
 
 packages=(
   build-essential g++ cmake ninja-build pkg-config git
-  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev libcurl4-openssl-dev ca-certificates
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libicu-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev
   fonts-dejavu-core fonts-tlwg-loma-ttf
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

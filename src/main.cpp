@@ -9,7 +9,8 @@
 #include "engine/LaunchOptions.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
-#include "engine/render/Showcase.h"
+#include "game/ArtShowcase.h"
+#include "platform/UrlOpener.h"
 
 namespace {
 volatile std::sig_atomic_t g_stopRequested = 0;
@@ -58,9 +59,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     display->Attach(engine);
+    // Only a player at a window may be sent to the store page.
+    Korv::Platform::UrlOpener::SetHeadless(options->headless);
     Korv::Input::Attach(engine);
-    // Until the game's own scenes land, the renderer's showcase is shown.
-    Korv::BuildShowcaseScene();
+    // Until the game's own scenes land, a small island of the game's art is shown.
+    Korv::BuildArtShowcaseScene();
 
     // --screenshot saves the last frame: the one on which the run ends.
     bool screenshotFailed = false;

@@ -2,9 +2,9 @@
 // Base of the balancing classes of the five building kinds.
 // Built by the balancing registry; the values its feature reads are added with that feature.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-
 #include <vector>
 
 #include "buildings/BuildingRarity.h"
@@ -17,7 +17,6 @@ namespace Korv {
 
 class BuildingProperties : public GridTileProperties {
 public:
-    bool CanShowOnReadOnlyGrid() const override { return true; }
     static constexpr std::string_view StringReferenceKey = "stringReference";
     static constexpr std::string_view ConstructionCostKey = "constructionCost";
     static constexpr std::string_view ConstructionCranesKey = "constructionCranes";
@@ -25,6 +24,12 @@ public:
     static constexpr std::string_view CheckForRoadKey = "checkForRoad";
     static constexpr std::string_view UpgradeCashCostsKey = "upgradeCash";
 
+    bool CanShowOnReadOnlyGrid() const override { return true; }
+
+    // The translation key of the building's name.
+    const std::string& StringReference() const { return _stringReference; }
+    Translation::ILocalizedStringPtr LocalizedName() const;
+    // The price of a new copy; Invalid when the data gives none.
     const Currency& BaseConstructionCost() const { return _baseConstructionCost; }
     int ConstructionCranes() const { return _constructionCranes; }
     int GoldCostAtMax() const { return _goldCostAtMax; }
@@ -32,20 +37,17 @@ public:
     bool CheckForRoad() const { return _checkForRoad; }
     // One level per upgrade price.
     int MaximumLevel() const { return static_cast<int>(_upgradeCashCosts.size()); }
-    // Common when built for cash, else rare; landmarks decide for themselves.
-    virtual Korv::BuildingRarity BuildingRarity() const;
-    virtual Korv::BuildingType BuildingType() const = 0;
 
-    // The translation key of the building's name.
-    const std::string& StringReference() const { return _stringReference; }
-    Translation::ILocalizedStringPtr LocalizedName() const;
+    virtual Korv::BuildingType BuildingType() const = 0;
+    // Common when the kind is bought with cash, otherwise Rare.
+    virtual Korv::BuildingRarity BuildingRarity() const;
 
 protected:
     BuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 
 private:
-    std::string _stringReference;
     Currency _baseConstructionCost;
+    std::string _stringReference;
     int _constructionCranes = 1;
     int _goldCostAtMax = 0;
     bool _checkForRoad = true;

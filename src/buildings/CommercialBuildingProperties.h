@@ -10,8 +10,9 @@ namespace Korv {
 
 class CommercialBuildingProperties : public BuildingProperties {
 public:
-    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Commercial; }
     CommercialBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Commercial; }
 };
 
 }  // namespace Korv

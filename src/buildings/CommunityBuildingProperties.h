@@ -10,8 +10,9 @@ namespace Korv {
 
 class CommunityBuildingProperties : public HappinessBuildingProperties {
 public:
-    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Community; }
     CommunityBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Community; }
 };
 
 }  // namespace Korv

@@ -10,8 +10,9 @@ namespace Korv {
 
 class DecorationBuildingProperties : public HappinessBuildingProperties {
 public:
-    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Decoration; }
     DecorationBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Decoration; }
 };
 
 }  // namespace Korv

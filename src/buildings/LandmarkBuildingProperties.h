@@ -10,8 +10,10 @@ namespace Korv {
 
 class LandmarkBuildingProperties : public BuildingProperties {
 public:
-    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Landmark; }
     LandmarkBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Landmark; }
+    Korv::BuildingRarity BuildingRarity() const override { return Korv::BuildingRarity::Legendary; }
 };
 
 }  // namespace Korv

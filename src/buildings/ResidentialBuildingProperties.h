@@ -10,8 +10,9 @@ namespace Korv {
 
 class ResidentialBuildingProperties : public BuildingProperties {
 public:
-    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Residential; }
     ResidentialBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Residential; }
 };
 
 }  // namespace Korv

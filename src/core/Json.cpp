@@ -50,6 +50,8 @@ bool JsonObject::Remove(std::string_view key) {
     return false;
 }
 
+void JsonObject::AppendNew(std::string key, JsonValue value) { members_.emplace_back(std::move(key), std::move(value)); }
+
 bool JsonObject::operator==(const JsonObject& other) const { return members_ == other.members_; }
 
 const char* JsonValue::TypeName() const {

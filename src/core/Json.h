@@ -52,6 +52,9 @@ public:
     // The value under key, appended as null when absent.
     JsonValue& operator[](std::string_view key);
     bool Remove(std::string_view key);
+    // Appends a member without looking for its key: for readers that keep
+    // their own index of a large object's keys.
+    void AppendNew(std::string key, JsonValue value);
 
     bool operator==(const JsonObject& other) const;
 

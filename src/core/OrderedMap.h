@@ -113,30 +113,33 @@ public:
     // Adds at the end, or replaces the value in place. True when added.
     template <typename KArg, typename VArg>
     bool Set(KArg&& key, VArg&& value) {
-        size_type i = Locate(key);
+        const std::uint32_t hash = HashOf(key);
+        size_type i = Locate(key, hash);
         if (i != npos) {
             entries_[i].second = std::forward<VArg>(value);
             return false;
         }
-        Append(K(std::forward<KArg>(key)), V(std::forward<VArg>(value)));
+        Append(K(std::forward<KArg>(key)), V(std::forward<VArg>(value)), hash);
         return true;
     }
 
     // The value under key, a default-constructed one appended when absent.
     template <typename KArg>
     V& operator[](KArg&& key) {
-        size_type i = Locate(key);
+        const std::uint32_t hash = HashOf(key);
+        size_type i = Locate(key, hash);
         if (i != npos) return entries_[i].second;
-        Append(K(std::forward<KArg>(key)), V());
+        Append(K(std::forward<KArg>(key)), V(), hash);
         return entries_.back().second;
     }
 
     // Adds when absent and returns the value and whether it was added.
     template <typename KArg, typename... VArgs>
     std::pair<V*, bool> TryEmplace(KArg&& key, VArgs&&... args) {
-        size_type i = Locate(key);
+        const std::uint32_t hash = HashOf(key);
+        size_type i = Locate(key, hash);
         if (i != npos) return {&entries_[i].second, false};
-        Append(K(std::forward<KArg>(key)), V(std::forward<VArgs>(args)...));
+        Append(K(std::forward<KArg>(key)), V(std::forward<VArgs>(args)...), hash);
         return {&entries_.back().second, true};
     }
 
@@ -168,51 +171,90 @@ public:
 
 private:
     static constexpr size_type SmallSize = 8;
-    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+    static constexpr std::uint64_t Empty = 0;
+
+    // Only the index needs a hash; small maps scan and skip hashing.
+    template <typename Q>
+    std::uint32_t HashOf(const Q& key) const noexcept {
+        return index_.empty() && entries_.size() < SmallSize ? 0u : static_cast<std::uint32_t>(hash_(key));
+    }
 
     template <typename Q>
     size_type Locate(const Q& key) const noexcept {
+        return Locate(key, HashOf(key));
+    }
+
+    template <typename Q>
+    size_type Locate(const Q& key, std::uint32_t hash) const noexcept {
         if (index_.empty()) {
             for (size_type i = 0; i < entries_.size(); ++i) {
                 if (equal_(entries_[i].first, key)) return i;
             }
             return npos;
         }
-        size_type mask = index_.size() - 1;
-        for (size_type slot = hash_(key) & mask;; slot = (slot + 1) & mask) {
-            std::uint32_t pos = index_[slot];
-            if (pos == Empty) return npos;
+        const size_type mask = index_.size() - 1;
+        for (size_type slot = hash & mask;; slot = (slot + 1) & mask) {
+            const std::uint64_t entry = index_[slot];
+            if (entry == Empty) return npos;
+            // The stored hash rules out almost every other key without
+            // reading its text.
+            if (static_cast<std::uint32_t>(entry >> 32) != hash) continue;
+            const size_type pos = static_cast<std::uint32_t>(entry) - 1;
             if (equal_(entries_[pos].first, key)) return pos;
         }
     }
 
-    void Append(K&& key, V&& value) {
+    // hash is HashOf(key) as computed before the append.
+    void Append(K&& key, V&& value, std::uint32_t hash) {
         entries_.emplace_back(std::move(key), std::move(value));
         if (index_.empty()) {
             if (entries_.size() > SmallSize) Rehash(entries_.size());
         } else if (entries_.size() * 2 > index_.size()) {
-            Rehash(entries_.size());
+            Grow(entries_.size(), hash);
         } else {
-            Insert(entries_.size() - 1);
+            Insert(entries_.size() - 1, hash);
         }
     }
 
-    void Rehash(size_type count) {
+    static size_type CapacityFor(size_type count) {
         size_type capacity = 16;
         while (capacity < count * 2 + 2) capacity *= 2;
-        index_.assign(capacity, Empty);
-        for (size_type i = 0; i < entries_.size(); ++i) Insert(i);
+        return capacity;
     }
 
-    void Insert(size_type position) {
-        size_type mask = index_.size() - 1;
-        size_type slot = hash_(entries_[position].first) & mask;
+    // Builds the index from the keys (after a removal shifted positions).
+    void Rehash(size_type count) {
+        index_.assign(CapacityFor(count), Empty);
+        for (size_type i = 0; i < entries_.size(); ++i)
+            Insert(i, static_cast<std::uint32_t>(hash_(entries_[i].first)));
+    }
+
+    // A larger index from the hashes the old one holds; only the newest
+    // entry, not yet indexed, is hashed.
+    void Grow(size_type count, std::uint32_t newestHash) {
+        std::vector<std::uint64_t> old = std::move(index_);
+        index_.assign(CapacityFor(count), Empty);
+        const size_type mask = index_.size() - 1;
+        for (std::uint64_t entry : old) {
+            if (entry == Empty) continue;
+            size_type slot = static_cast<std::uint32_t>(entry >> 32) & mask;
+            while (index_[slot] != Empty) slot = (slot + 1) & mask;
+            index_[slot] = entry;
+        }
+        Insert(entries_.size() - 1, newestHash);
+    }
+
+    void Insert(size_type position, std::uint32_t hash) {
+        const size_type mask = index_.size() - 1;
+        size_type slot = hash & mask;
         while (index_[slot] != Empty) slot = (slot + 1) & mask;
-        index_[slot] = static_cast<std::uint32_t>(position);
+        index_[slot] = (static_cast<std::uint64_t>(hash) << 32) | static_cast<std::uint32_t>(position + 1);
     }
 
     std::vector<value_type> entries_;
-    std::vector<std::uint32_t> index_;  // open addressing over positions; empty for small maps
+    // Open addressing: per slot the key's hash (high 32 bits) and its
+    // position + 1 (low 32 bits), 0 when free; empty for small maps.
+    std::vector<std::uint64_t> index_;
     [[no_unique_address]] Hash hash_;
     [[no_unique_address]] Equal equal_;
 };

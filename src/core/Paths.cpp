@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "core/GlobalState.h"
+
 #ifndef HF_DEFAULT_DATA_DIR
 #define HF_DEFAULT_DATA_DIR "data"
 #endif
@@ -46,5 +48,12 @@ void SetPersistentDataDir(std::string dir) {
     std::lock_guard lock(mutex);
     persistentOverride = std::move(dir);
 }
+
+namespace {
+const bool registered = GlobalState::Register("Paths", [] {
+    SetPackagedDataDir({});
+    SetPersistentDataDir({});
+});
+}  // namespace
 
 }  // namespace Korv::Paths

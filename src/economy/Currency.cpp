@@ -518,4 +518,16 @@ CurrenciesPtr operator/(const CurrenciesPtr& c, const Decimal& division) {
     return result;
 }
 
+// The dictionary's currency readers live with the currency, so the save
+// codec below needs nothing of the economy.
+std::shared_ptr<Currencies> StorageDictionary::GetCurrencies(std::string_view key) const {
+    if (!Contains(key)) return std::make_shared<Currencies>();
+    return std::make_shared<Currencies>(GetStorageDict(key));
+}
+
+Currency StorageDictionary::GetCurrency(std::string_view key) const {
+    if (!Contains(key)) return Currency::Invalid;
+    return Currency(GetStorageDict(key));
+}
+
 }  // namespace Korv

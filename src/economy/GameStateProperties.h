@@ -1,12 +1,14 @@
 #pragma once
-// Balancing data of the player state and its levels (base key "gameState").
-// Built by the balancing registry; the values its feature reads are added with that feature.
+// Balancing data of the player state (base key "gameState") with the level
+// table: entry i describes level i + 1, in the order of the balancing data.
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/properties/BaseProperties.h"
+#include "core/Decimal.h"
 
 namespace Korv {
 
@@ -14,15 +16,24 @@ class LevelProperties;
 
 class GameStateProperties : public BaseProperties {
 public:
+    static constexpr std::string_view DiamondKeyToGoldKeyConversionRateKey = "diamondKeyToGoldKeyConversionRate";
+
+    // An empty level table cannot give a highest level; it is refused with
+    // one error and replaced by a single level reached at XP 0 without reward.
     GameStateProperties(const PropertiesDictionary& propsDict, std::string baseKey,
                         std::vector<std::shared_ptr<Korv::LevelProperties>> allLevelProperties);
 
     const std::vector<std::shared_ptr<Korv::LevelProperties>>& AllLevelProperties() const {
         return _allLevelProperties;
     }
+    const std::vector<std::shared_ptr<Korv::LevelProperties>>& LevelProperties() const { return _allLevelProperties; }
+
+    const Decimal& DiamondKeyToGoldKeyConversionRate() const { return _diamondKeyToGoldKeyConversionRate; }
+    void SetDiamondKeyToGoldKeyConversionRate(const Decimal& rate) { _diamondKeyToGoldKeyConversionRate = rate; }
 
 private:
     std::vector<std::shared_ptr<Korv::LevelProperties>> _allLevelProperties;
+    Decimal _diamondKeyToGoldKeyConversionRate;
 };
 
 }  // namespace Korv

@@ -5,6 +5,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/StringFormat.h"
 #include "engine/render/Screen.h"
+#include "platform/UrlOpener.h"
 
 namespace Korv {
 
@@ -24,6 +25,10 @@ public:
 
     // The player support contact, a deployment setting ("support.email").
     static std::string SupportEmailAddress() { return DeploymentSettings::Get("support.email", ""); }
+
+    // The game's store page, opened by the update popup; a deployment setting
+    // ("store.update_url") that the platform's opener reads.
+    static std::string UpdateUrl() { return Platform::UrlOpener::StorePageUrl(); }
 
     // The screen's density; 96 when the platform reports none.
     static float CurrentDPI() { return Screen::Dpi() > 0 ? Screen::Dpi() : Screen::DefaultDpi; }

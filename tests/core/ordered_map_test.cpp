@@ -51,6 +51,12 @@ TEST(OrderedMap, KeepsInsertionOrderThroughReplaceAndRemove) {
         map.Set(expected[0], 99);
         EXPECT_EQ(Keys(map).back(), expected[0]);
         EXPECT_EQ(map.IndexOf(expected[0]), map.size() - 1);
+
+        // Growing again after removals finds old and new keys alike.
+        for (int i = 0; i < 2000; ++i) map.Set("n" + std::to_string(i), i);
+        for (const auto& key : rest) EXPECT_TRUE(map.Contains(key)) << key;
+        for (int i = 0; i < 2000; i += 7) EXPECT_EQ(map.IndexOf("n" + std::to_string(i)), rest.size() + 1 + i);
+        EXPECT_FALSE(map.Contains("n2000"));
     }
 }
 

@@ -171,7 +171,9 @@ std::vector<ModelCase> Cases() {
              return Filled([](const StorageDictionary& d) {
                  d.Set("Settings", Filled([](const StorageDictionary& s) {
                            s.Set("MusicEnabled", false);
+                           s.Set("NotificationsEnabled", false);
                            s.Set("CultureIdentifier", std::string("German"));
+                           s.Set("SocialAuthenticationAllowed", true);
                        }));
              });
          },

@@ -3,6 +3,8 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "content/properties/BalancingFactory.h"
+
 #include "analytics/AdMobInterstitialAdsProperties.h"
 #include "analytics/AdMobVideoAdsProperties.h"
 #include "analytics/AdProvidersShowChanceProperties.h"
@@ -19,12 +21,8 @@
 #include "backend/FacebookProperties.h"
 #include "backend/GameSparksProperties.h"
 #include "buildings/BuildingPreviewBadgeProperties.h"
+#include "buildings/BuildingProperties.h"
 #include "buildings/BuildingWarehouseProperties.h"
-#include "buildings/CommercialBuildingProperties.h"
-#include "buildings/CommunityBuildingProperties.h"
-#include "buildings/DecorationBuildingProperties.h"
-#include "buildings/LandmarkBuildingProperties.h"
-#include "buildings/ResidentialBuildingProperties.h"
 #include "chests/FreeKeysRewarderProperties.h"
 #include "chests/KeyDealsProperties.h"
 #include "chests/TreasureChestContent2Properties.h"
@@ -44,24 +42,15 @@
 #include "economy/ProfitMultiplierProperties.h"
 #include "economy/StartingCurrenciesProperties.h"
 #include "economy/StartingGoldAbTestProperties.h"
-#include "island/ExpansionChestProperties.h"
 #include "island/ExpansionCostProperties.h"
-#include "island/ExpansionSignProperties.h"
-#include "island/PresentWalkerBalloonProperties.h"
-#include "island/RoadProperties.h"
 #include "island/SceneryProperties.h"
-#include "island/SilverKeyBalloonProperties.h"
 #include "island/WalkerBalloonGroupProperties.h"
 #include "island/WalkerBalloonProperties.h"
 #include "island/WalkerBalloonSpawnerProperties.h"
 #include "island/WalkerProperties.h"
 #include "liveops/DiamondKeysCurrencyExchangeEventTriggerProperties.h"
 #include "liveops/QuillonServerIAPSaleEventTriggerProperties.h"
-#include "liveops/WeeklyChallengeQuestProperties.h"
 #include "liveops/WeeklyChallengesEventProperties.h"
-#include "liveops/WeeklyChallengesEventWeekBuildingProperties.h"
-#include "liveops/WeeklyChallengesEventWeekCurrencyProperties.h"
-#include "liveops/WeeklyChallengesEventWeekTreasureChestProperties.h"
 #include "minigames/DailyRewardStreakProperties.h"
 #include "minigames/DailyRewardsProperties.h"
 #include "minigames/FishingEventProperties.h"
@@ -98,78 +87,6 @@
 namespace Korv {
 
 namespace {
-
-using Factory = std::shared_ptr<BaseProperties> (*)(const PropertiesDictionary&, Properties&, const std::string&);
-
-template <typename T>
-std::shared_ptr<BaseProperties> Make(const PropertiesDictionary& dict, Properties&, const std::string& baseKey) {
-    return std::make_shared<T>(dict, baseKey);
-}
-
-template <typename T>
-std::shared_ptr<BaseProperties> MakeWithRegistry(const PropertiesDictionary& dict, Properties& registry,
-                                                 const std::string& baseKey) {
-    return std::make_shared<T>(dict, baseKey, registry);
-}
-
-std::shared_ptr<BaseProperties> MakeWalker(const PropertiesDictionary& dict, Properties& registry,
-                                           const std::string& baseKey) {
-    return std::make_shared<WalkerProperties>(dict, registry, baseKey);
-}
-
-std::shared_ptr<BaseProperties> MakeWalkerBalloon(const PropertiesDictionary& dict, Properties&,
-                                                  const std::string& baseKey) {
-    if (baseKey == Properties::SilverKeyWalkerBalloonPropertiesBaseKey) {
-        return std::make_shared<SilverKeyBalloonProperties>(dict, baseKey);
-    }
-    if (baseKey == Properties::PresentWalkerBalloonPropertiesBaseKey) {
-        return std::make_shared<PresentWalkerBalloonProperties>(dict, baseKey);
-    }
-    return std::make_shared<WalkerBalloonProperties>(dict, baseKey);
-}
-
-const std::unordered_map<std::string_view, Factory>& FactoryTable() {
-    using P = Properties;
-    static const std::unordered_map<std::string_view, Factory> table = {
-        {P::AirshipPlatformPropertiesTypeKey, &Make<AirshipPlatformProperties>},
-        {P::CommercialBuildingPropertiesTypeKey, &Make<CommercialBuildingProperties>},
-        {P::CommunityBuildingPropertiesTypeKey, &Make<CommunityBuildingProperties>},
-        {P::CraneOfferCurrencyPropertiesTypeKey, &Make<CraneOfferCurrencyProperties>},
-        {P::CraneOfferIAPPropertiesTypeKey, &Make<CraneOfferIAPProperties>},
-        {P::CurrenciesTraderBuildingPropertiesTypeKey, &Make<CurrenciesTraderBuildingProperties>},
-        {P::CurrencyConversionPropertiesTypeKey, &Make<CurrencyConversionProperties>},
-        {P::CurrencyConversionAlternativePropertiesTypeKey, &Make<CurrencyConversionProperties>},
-        {P::DailyQuestPropertiesTypeKey, &MakeWithRegistry<DailyQuestProperties>},
-        {P::DailyRewardStreakPropertiesTypeKey, &Make<DailyRewardStreakProperties>},
-        {P::DecorationBuildingPropertiesTypeKey, &Make<DecorationBuildingProperties>},
-        {P::DeepLinkRewardPropertiesTypeKey, &Make<DeepLinkRewardProperties>},
-        {P::ExpansionChestPropertiesTypeKey, &Make<ExpansionChestProperties>},
-        {P::ExpansionSignPropertiesTypeKey, &Make<ExpansionSignProperties>},
-        {P::IslandPropertiesTypeKey, &Make<IslandProperties>},
-        {P::IslandConnectionPropertiesTypeKey, &Make<IslandConnectionProperties>},
-        {P::LandmarkBuildingPropertiesTypeKey, &Make<LandmarkBuildingProperties>},
-        {P::LevelPropertiesTypeKey, &Make<LevelProperties>},
-        {P::OngoingQuestPropertiesTypeKey, &MakeWithRegistry<OngoingQuestProperties>},
-        {P::QuestGroupPropertiesTypeKey, &Make<QuestGroupProperties>},
-        {P::ResidentialBuildingPropertiesTypeKey, &Make<ResidentialBuildingProperties>},
-        {P::RoadPropertiesTypeKey, &Make<RoadProperties>},
-        {P::SceneryPropertiesTypeKey, &Make<SceneryProperties>},
-        {P::TreasureChestPropertiesTypeKey, &Make<TreasureChestProperties>},
-        {P::WalkerPropertiesTypeKey, &MakeWalker},
-        {P::WalkerBalloonPropertiesTypeKey, &MakeWalkerBalloon},
-        {P::WalkerBalloonGroupPropertiesTypeKey, &Make<WalkerBalloonGroupProperties>},
-        {P::WeeklyChallengeQuestPropertiesTypeKey, &MakeWithRegistry<WeeklyChallengeQuestProperties>},
-        {P::WeeklyChallengesEventWeekBuildingPropertiesTypeKey,
-         &MakeWithRegistry<WeeklyChallengesEventWeekBuildingProperties>},
-        {P::WeeklyChallengesEventWeekCurrencyPropertiesTypeKey,
-         &MakeWithRegistry<WeeklyChallengesEventWeekCurrencyProperties>},
-        {P::WeeklyChallengesEventWeekTreasureChestPropertiesTypeKey,
-         &MakeWithRegistry<WeeklyChallengesEventWeekTreasureChestProperties>},
-        {P::WheelOfFortunePresentEventStreakPropertiesTypeKey, &Make<WheelOfFortuneStreakProperties>},
-        {P::WheelOfFortuneStreakPropertiesTypeKey, &Make<WheelOfFortuneStreakProperties>},
-    };
-    return table;
-}
 
 std::unique_ptr<PropertiesDictionary> WrapOverrides(const PropertiesTable& overrides) {
     return std::make_unique<PropertiesDictionary>(overrides);
@@ -369,13 +286,12 @@ std::shared_ptr<BaseProperties> Properties::GetPropertiesObject(std::string_view
 }
 
 std::shared_ptr<BaseProperties> Properties::Create(const std::string& type, const std::string& baseKey) {
-    const auto& table = FactoryTable();
-    auto it = table.find(type);
-    if (it == table.end()) {
+    BalancingFactory::Function make = BalancingFactoryTable().Find(type);
+    if (!make) {
         Log::Error("Unknown type: " + baseKey + ".type = " + type);
         return nullptr;
     }
-    return it->second(*_propsDict, *this, baseKey);
+    return make(*_propsDict, *this, baseKey);
 }
 
 std::vector<std::string> Properties::GetBaseKeysWithType(std::string_view type) {

@@ -58,14 +58,23 @@ const std::string& PropertiesDictionary::OwnValue(std::string_view fullKey) cons
 
 std::vector<std::string> PropertiesDictionary::GetBaseKeysByKeyValue(std::string_view key,
                                                                      std::string_view value) const {
-    std::vector<std::string> result;
+    std::lock_guard lock(_valueIndexMutex);
+    const ValueIndex& index = IndexByValueOf(key);
+    auto it = index.find(std::string(value));
+    return it == index.end() ? std::vector<std::string>{} : it->second;
+}
+
+const PropertiesDictionary::ValueIndex& PropertiesDictionary::IndexByValueOf(std::string_view key) const {
+    auto [it, added] = _valueIndexes.try_emplace(std::string(key));
+    if (!added) return it->second;
+    ValueIndex& index = it->second;
     std::string fullKey;
     for (const auto& [baseKey, fullKeys] : _baseKeys) {
         fullKey.assign(baseKey).push_back(BaseKeySeparator);
         fullKey.append(key);
-        if (HasFullKey(fullKey) && GetValue(fullKey) == value) result.push_back(baseKey);
+        if (HasFullKey(fullKey)) index[GetValue(fullKey)].push_back(baseKey);
     }
-    return result;
+    return index;
 }
 
 const std::vector<std::string>& PropertiesDictionary::FullKeysOf(std::string_view baseKey) const {
@@ -81,6 +90,10 @@ std::vector<std::string> PropertiesDictionary::BaseKeys() const {
 }
 
 void PropertiesDictionary::RenameKey(const std::string& oldFullKeyName, const std::string& newFullKeyName) {
+    {
+        std::lock_guard lock(_valueIndexMutex);
+        _valueIndexes.clear();
+    }
     std::string value = OwnValue(oldFullKeyName);
     _data.Set(newFullKeyName, std::move(value));
     _data.Remove(oldFullKeyName);

@@ -4,9 +4,11 @@
 // value on each call; a missing key or a value that does not parse logs and
 // yields the caller's default.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "content/properties/PropertiesParser.h"
@@ -48,7 +50,9 @@ public:
         return GetValue(CombineKeys(baseKey, key));
     }
 
-    // The base keys, in index order, whose entry baseKey.key reads exactly value.
+    // The base keys, in index order, whose entry baseKey.key reads exactly
+    // value. The first question about a key indexes every base key by its
+    // value in one pass; the registry asks about "type" once per kind.
     std::vector<std::string> GetBaseKeysByKeyValue(std::string_view key, std::string_view value) const;
 
     // The full keys of a base key, in table order; empty when it has none.
@@ -102,12 +106,18 @@ protected:
     OrderedMap<std::string, std::vector<std::string>> _baseKeys;
 
 private:
+    using ValueIndex = std::unordered_map<std::string, std::vector<std::string>>;
+    const ValueIndex& IndexByValueOf(std::string_view key) const;
+
     template <typename T>
     bool Read(std::string_view fullKey, T& out, bool optional) const;
     static std::string_view BaseKeyOf(std::string_view fullKey);
     static void LogParseFailure(std::string_view fullKey, std::string_view text, const std::string& typeName,
                                 const char* message);
     static void LogOverrideFallback(std::string_view fullKey, std::string_view overrideText, std::string_view fileText);
+
+    mutable std::mutex _valueIndexMutex;
+    mutable std::unordered_map<std::string, ValueIndex> _valueIndexes;  // by key; emptied when keys change
 };
 
 template <typename T>

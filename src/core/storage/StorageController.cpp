@@ -1,6 +1,7 @@
 #include "core/storage/StorageController.h"
 
 #include "core/FileSystem.h"
+#include "core/GlobalState.h"
 #include "core/Paths.h"
 #include "migration/Migrator.h"
 
@@ -94,6 +95,10 @@ StorageDictionary StorageController::GameRoot() { return Root(_gameRoot); }
 StorageDictionary StorageController::ForeverRoot() { return Root(_foreverRoot); }
 StorageDictionary StorageController::DeviceRoot() { return Root(_deviceRoot); }
 StorageDictionary StorageController::PurchaseRoot() { return Root(_purchaseRoot); }
+
+namespace {
+const bool registered = GlobalState::Register("StorageController", [] { StorageController::ResetForTesting(); });
+}  // namespace
 
 void StorageController::ResetForTesting() {
     _storage.reset();

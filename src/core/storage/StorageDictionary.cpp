@@ -1,7 +1,6 @@
 #include "core/storage/StorageDictionary.h"
 
 #include "core/StringFormat.h"
-#include "economy/Currency.h"
 #include "engine/Vector.h"
 
 namespace Korv {
@@ -141,15 +140,6 @@ std::vector<DateTime> StorageDictionary::GetDateTimeList(std::string_view key) c
     return out;
 }
 
-std::shared_ptr<Currencies> StorageDictionary::GetCurrencies(std::string_view key) const {
-    if (!Contains(key)) return std::make_shared<Currencies>();
-    return std::make_shared<Currencies>(GetStorageDict(key));
-}
-
-Currency StorageDictionary::GetCurrency(std::string_view key) const {
-    if (!Contains(key)) return Currency::Invalid;
-    return Currency(GetStorageDict(key));
-}
 
 StorageDictionary StorageUtils::SerializeVector3(const Vector3& vector) {
     StorageDictionary storage;

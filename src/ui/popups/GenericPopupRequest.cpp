@@ -5,7 +5,7 @@
 #include "buildings/BuildingProperties.h"
 #include "content/assets/UISpriteAssetCollection.h"
 #include "content/localization/Localization.h"
-#include "core/EnumExtensions.h"
+#include "island/IslandEnumExtensions.h"
 #include "island/IslandsManager.h"
 #include "ui/popups/GenericPopup.h"
 #include "ui/popups/PopupManager.h"

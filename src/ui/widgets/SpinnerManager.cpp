@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "core/GlobalState.h"
 #include "platform/LoadingSpinner.h"
 
 namespace Korv {
+
+namespace {
+const bool registered = GlobalState::Register("SpinnerManager", [] { SpinnerManager::Reset(); });
+}  // namespace
 
 void SpinnerManager::PushSpinnerRequest(const void* requester) {
     if (_spinRequesters.empty()) Platform::LoadingSpinner::ShowSpinner();

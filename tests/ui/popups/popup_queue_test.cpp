@@ -67,6 +67,8 @@ struct Row {
     std::vector<std::string> open;    // afterwards, bottom first
     std::function<void(Queue&)> check = nullptr;
 };
+// Test lists show the rule, not a dump of the row's bytes.
+void PrintTo(const Row& row, std::ostream* out) { *out << row.rule; }
 
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {

@@ -39,6 +39,8 @@ struct ParseCase {
     bool givesFriendList;
     const char* warning;  // nullptr: none
 };
+// Test lists show the case, not a dump of its bytes.
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
 
 class ParseFromFirebaseMessage : public ::testing::TestWithParam<ParseCase> {};
 

@@ -13,6 +13,7 @@
 #include "support/engine/TrustedClockTestSupport.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/widgets/WidgetTestSupport.h"
+#include "shop/VIPAnimation.h"
 #include "ui/KorvText.h"
 #include "ui/TweenHelper.h"
 #include "ui/widgets/AnimatedBannerWithTimer.h"
@@ -263,6 +264,16 @@ TEST_F(TimerWidgetsTest, HidingAndDeactivatingStopTheCountdown) {
     EXPECT_FALSE(timer->IsCountingDown());
     Frames(8, 0.25);
     EXPECT_EQ(Shown(), Span(28));
+}
+
+TEST_F(TimerWidgetsTest, TheVIPBannerHandsItsManagerToTheVIPIcon) {
+    GameObject* bannerObject = GameObject::Create("Banner");
+    auto* banner = bannerObject->AddComponent<AnimatedBannerWithTimerAndVIPIcon>();
+    auto* icon = GameObject::Create("VIP", bannerObject)->AddComponent<VIPAnimation>();
+    banner->SetVIPAnimation(icon);
+    auto* manager = reinterpret_cast<VIPGameManager*>(&bannerObject);  // only compared, never used
+    banner->Initialize(manager);
+    EXPECT_EQ(icon->GameManager(), manager);
 }
 
 TEST_F(TimerWidgetsTest, BannerSlidesInWithItsCountdown) {

@@ -1,0 +1,28 @@
+#include "analytics/GameEventSequenceManager.h"
+
+namespace Korv {
+
+void GameEventSequenceManager::LogEvent(const std::string& name, OrderedMap<std::string, std::string> parameters) {
+    if (!_active) return;
+    _steps.push_back({name, std::move(parameters)});
+}
+
+void GameEventSequenceManager::LogCurrencyEarned(const Currency& currency, CurrenciesEarnedReason earnedReason) {
+    if (!_active) return;
+    LogEvent("currency_earned", {{"from_currency", currency.Name.value_or("")},
+                                 {"currency_amount", std::to_string(currency.Value)},
+                                 {"currency_earned_reason", EnumNames<CurrenciesEarnedReason>::Name(earnedReason)}});
+}
+
+void GameEventSequenceManager::LogCurrencySpent(const Currency& currency, CurrenciesSpentReason spentReason) {
+    if (!_active) return;
+    LogEvent("currency_spent", {{"from_currency", currency.Name.value_or("")},
+                                {"currency_amount", std::to_string(currency.Value)},
+                                {"currency_spent_reason", EnumNames<CurrenciesSpentReason>::Name(spentReason)}});
+}
+
+void GameEventSequenceManager::MinutePlayed() {
+    if (_active) ++_ageMinutes;
+}
+
+}  // namespace Korv

@@ -1,0 +1,45 @@
+#pragma once
+// Game-event telemetry: named steps appended to the active sequence, which
+// the upload sends to the maker's server. So far the sequence lives in
+// memory only; the upload and its settings come with the telemetry service.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/OrderedMap.h"
+#include "economy/CurrenciesEarnedReason.h"
+#include "economy/CurrenciesSpentReason.h"
+#include "economy/Currency.h"
+
+namespace Korv {
+
+class GameEventSequenceManager {
+public:
+    struct Step {
+        std::string name;
+        OrderedMap<std::string, std::string> parameters;
+    };
+
+    // Appends a step to the active sequence; nothing when none is active.
+    void LogEvent(const std::string& name, OrderedMap<std::string, std::string> parameters);
+    // "currency_earned" / "currency_spent" with "from_currency",
+    // "currency_amount" and the reason.
+    void LogCurrencyEarned(const Currency& currency, CurrenciesEarnedReason earnedReason);
+    void LogCurrencySpent(const Currency& currency, CurrenciesSpentReason spentReason);
+    // Ages the active sequence by one minute.
+    void MinutePlayed();
+
+    bool HasActiveSequence() const { return _active; }
+    void SetActiveSequence(bool active) { _active = active; }
+    const std::vector<Step>& Steps() const { return _steps; }
+    // What an upload does once the steps are sent.
+    void ClearSteps() { _steps.clear(); }
+    std::int32_t SequenceAgeMinutes() const { return _ageMinutes; }
+
+private:
+    bool _active = true;
+    std::vector<Step> _steps;
+    std::int32_t _ageMinutes = 0;
+};
+
+}  // namespace Korv

@@ -1,0 +1,10 @@
+#pragma once
+// The backend folder's registration: its balancing classes into the factory
+// table. Called from the one list in game/Features.cpp.
+#include "content/FeatureRegistry.h"
+
+namespace Korv {
+
+void RegisterBackend(FeatureRegistry& registry);
+
+}  // namespace Korv

@@ -1,0 +1,10 @@
+#pragma once
+// The chests folder's registration: its balancing classes into the factory
+// table. Called from the one list in game/Features.cpp.
+#include "content/FeatureRegistry.h"
+
+namespace Korv {
+
+void RegisterChests(FeatureRegistry& registry);
+
+}  // namespace Korv

@@ -1,0 +1,19 @@
+#include "economy/EconomyRegistration.h"
+
+#include "content/properties/Properties.h"
+#include "economy/CurrenciesTraderBuildingProperties.h"
+#include "economy/CurrencyConversionProperties.h"
+#include "economy/LevelProperties.h"
+
+namespace Korv {
+
+void RegisterEconomy(FeatureRegistry& registry) {
+    using P = Properties;
+    BalancingFactory& b = registry.balancing;
+    b.Add(P::CurrenciesTraderBuildingPropertiesTypeKey, &BalancingFactory::Make<CurrenciesTraderBuildingProperties>);
+    b.Add(P::CurrencyConversionPropertiesTypeKey, &BalancingFactory::Make<CurrencyConversionProperties>);
+    b.Add(P::CurrencyConversionAlternativePropertiesTypeKey, &BalancingFactory::Make<CurrencyConversionProperties>);
+    b.Add(P::LevelPropertiesTypeKey, &BalancingFactory::Make<LevelProperties>);
+}
+
+}  // namespace Korv

@@ -1,0 +1,10 @@
+#pragma once
+// The economy folder's registration: its balancing classes into the factory
+// table. Called from the one list in game/Features.cpp.
+#include "content/FeatureRegistry.h"
+
+namespace Korv {
+
+void RegisterEconomy(FeatureRegistry& registry);
+
+}  // namespace Korv

@@ -1,0 +1,30 @@
+#pragma once
+// What a spend short of cash or gold asks for: the popup that offers the
+// missing amount. It carries the whole price of the failed spend and the
+// spend's callback, which the popup calls after a purchase made there.
+#include <cstdint>
+
+#include "economy/Currency.h"
+#include "economy/PurchaseCallback.h"
+#include "ui/popups/PopupRequest.h"
+
+namespace Korv {
+
+class MoreCashGoldPopupRequest : public PopupRequest {
+public:
+    MoreCashGoldPopupRequest(CurrenciesPtr purchasePrice, std::int32_t maxGoldPrice, bool showBankButton,
+                             PurchaseCallback purchaseCallback);
+
+    const CurrenciesPtr& PurchasePrice() const { return _purchasePrice; }
+    std::int32_t MaxGoldPrice() const { return _maxGoldPrice; }
+    bool ShowBankButton() const { return _showBankButton; }
+    const PurchaseCallback& GetPurchaseCallback() const { return _purchaseCallback; }
+
+private:
+    CurrenciesPtr _purchasePrice;
+    std::int32_t _maxGoldPrice;
+    bool _showBankButton;
+    PurchaseCallback _purchaseCallback;
+};
+
+}  // namespace Korv

@@ -1,0 +1,43 @@
+// The one list that names every feature: each registers its balancing
+// classes (and, as they land, its popups' builders) here. A new feature adds
+// its registration call to this list and touches nothing else outside its
+// own folder.
+#include "content/FeatureRegistry.h"
+#include "backend/BackendRegistration.h"
+#include "buildings/BuildingsRegistration.h"
+#include "chests/ChestsRegistration.h"
+#include "economy/EconomyRegistration.h"
+#include "island/IslandRegistration.h"
+#include "liveops/LiveopsRegistration.h"
+#include "minigames/MinigamesRegistration.h"
+#include "quests/QuestsRegistration.h"
+#include "shop/ShopRegistration.h"
+#include "worldmap/WorldmapRegistration.h"
+
+namespace Korv {
+
+namespace {
+
+const FeatureRegistry& Features() {
+    static const FeatureRegistry features = [] {
+        FeatureRegistry registry;
+        RegisterWorldmap(registry);
+        RegisterBuildings(registry);
+        RegisterEconomy(registry);
+        RegisterQuests(registry);
+        RegisterMinigames(registry);
+        RegisterBackend(registry);
+        RegisterIsland(registry);
+        RegisterChests(registry);
+        RegisterLiveops(registry);
+        RegisterShop(registry);
+        return registry;
+    }();
+    return features;
+}
+
+}  // namespace
+
+const BalancingFactory& BalancingFactoryTable() { return Features().balancing; }
+
+}  // namespace Korv

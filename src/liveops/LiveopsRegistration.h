@@ -1,0 +1,10 @@
+#pragma once
+// The liveops folder's registration: its balancing classes into the factory
+// table. Called from the one list in game/Features.cpp.
+#include "content/FeatureRegistry.h"
+
+namespace Korv {
+
+void RegisterLiveops(FeatureRegistry& registry);
+
+}  // namespace Korv

@@ -1,0 +1,14 @@
+#pragma once
+// The player-profile enumerations in the game-wide EnumExtensions.
+
+#include <optional>
+
+#include "content/localization/ILocalizedString.h"
+#include "core/EnumExtensions.h"
+#include "privacy/Gender.h"
+
+namespace Korv::EnumExtensions {
+
+Translation::ILocalizedStringPtr ToLocalizedString(std::optional<Gender> gender);
+
+}  // namespace Korv::EnumExtensions

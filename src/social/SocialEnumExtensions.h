@@ -1,0 +1,17 @@
+#pragma once
+// The social enumerations in the game-wide EnumExtensions.
+
+#include <string>
+
+#include "content/localization/ILocalizedString.h"
+#include "core/EnumExtensions.h"
+#include "social/FriendError.h"
+#include "social/IslandVisitingSource.h"
+
+namespace Korv::EnumExtensions {
+
+Translation::ILocalizedStringPtr ToLocalizedString(FriendError error, int friendListCap);
+// The value's number as text: the statistics counters are keyed by it.
+std::string ToGameStatsKey(IslandVisitingSource source);
+
+}  // namespace Korv::EnumExtensions

@@ -1,0 +1,40 @@
+#pragma once
+// One painter per family of pictures; each adds its pictures to the set in a
+// fixed order.
+#include <string>
+#include <vector>
+
+#include "Art.h"
+#include "Catalogue.h"
+
+namespace ArtGen {
+
+std::string BuildingSpriteName(const std::string& baseKey, int level);
+
+void PaintGround(ArtSet& art, const Catalogue& cat);
+// Which surface spills a fringe over which, lowest first; written to the
+// manifest so the island draws the fringes the pictures were painted for.
+const std::vector<std::string>& FringeOrder();
+void PaintConstruction(ArtSet& art);
+void PaintBuildings(ArtSet& art, const Catalogue& cat);
+void PaintRoads(ArtSet& art, const Catalogue& cat);
+void PaintScenery(ArtSet& art, const Catalogue& cat);
+void PaintWeather(ArtSet& art);
+void PaintAgents(ArtSet& art, const Catalogue& cat);
+void PaintIslandProps(ArtSet& art);
+void PaintIcons(ArtSet& art);
+void PaintCurrencies(ArtSet& art);
+void PaintUi(ArtSet& art);
+void PaintParticles(ArtSet& art);
+void PaintCharacters(ArtSet& art);
+
+// Shared small drawings (coins, keys, cranes...) that icons, currencies and
+// balloons reuse at any size, centred on (cx, cy).
+void DrawCoin(Canvas& c, float cx, float cy, float r, Rgba face, Rgba rim);
+void DrawKey(Canvas& c, float cx, float cy, float size, Rgba metal);
+void DrawStar(Canvas& c, float cx, float cy, float r, Rgba color);
+void DrawGem(Canvas& c, float cx, float cy, float r, Rgba color);
+void DrawCrane(Canvas& c, float cx, float cy, float size);
+void DrawCurrencySymbol(Canvas& c, const std::string& currency, float cx, float cy, float size);
+
+}  // namespace ArtGen
