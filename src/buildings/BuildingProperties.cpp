@@ -4,6 +4,7 @@
 
 #include "content/localization/Localization.h"
 #include "core/EnumExtensions.h"
+#include "island/IslandEnumExtensions.h"
 
 namespace Korv {
 

@@ -38,9 +38,9 @@ void IslandState::AddJobs(int jobs) {
     _gameState->AddGlobalJobs(jobs);
 }
 
-int IslandState::AvailableHappiness() const { return _gameState->GlobalHappiness(); }
+int IslandState::AvailableHappiness() const { return _gameState->GlobalHappiness().Value(); }
 
-int IslandState::AvailablePopulation() const { return _gameState->GlobalPopulation(); }
+int IslandState::AvailablePopulation() const { return _gameState->GlobalPopulation().Value(); }
 
 StorageDictionary IslandState::Serialize() const {
     _storage.Set(HappinessKey, _happiness);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/EnumExtensions.h"
+#include "island/IslandEnumExtensions.h"
 #include "core/EnumNames.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/EnumExtensions.h"
+#include "island/IslandEnumExtensions.h"
 #include "core/EnumNames.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
