@@ -11,7 +11,6 @@
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "content/properties/Properties.h"
 #include "core/Log.h"
-#include "economy/GameState.h"
 #include "economy/GameStats.h"
 #include "island/Island.h"
 #include "island/SceneryProperties.h"
@@ -77,14 +76,13 @@ struct World {
 
     std::unique_ptr<Island> Make(StorageDictionary storage) {
         return std::make_unique<Island>(storage, setup, nullptr, nullptr, nullptr, nullptr, *properties, nullptr,
-                                        gameState, &gameStats, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr, &gameStats, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, noScenery);
     }
 
     std::unique_ptr<Properties> properties;
     IslandSetupPtr setup;
-    GameState gameState;
-    GameStats gameStats;
+    GameStats gameStats{StorageDictionary()};
     std::unordered_map<SurfaceType, std::vector<std::shared_ptr<const SceneryProperties>>> noScenery;
     StorageDictionary save;
 };

@@ -44,7 +44,7 @@ int NotificationDelay(double longestTimeLeft) {
 
 Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* timing, RoutineRunner* routineRunner,
                PerformanceListener* weatherPerformanceListener, std::shared_ptr<const IslandProperties> islandProperties,
-               Korv::Properties& properties, Multipliers* multipliers, GameState& gameState, GameStats* gameStats,
+               Korv::Properties& properties, Multipliers* multipliers, GameState* gameState, GameStats* gameStats,
                CraneManager* craneManager, PopupManager* popupManager, IslandsManager* islandsManager,
                LocalNotificationManager* localNotificationManager, ExpansionCostManager* expansionCostManager,
                WebService* webService, TutorialIntermediary* tutorialIntermediary,
@@ -60,7 +60,7 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
       _routineRunner(routineRunner),
       _timing(timing),
       _multipliers(multipliers),
-      _gameState(&gameState),
+      _gameState(gameState),
       _gameStats(gameStats),
       _craneManager(craneManager),
       _popupManager(popupManager),
@@ -337,6 +337,10 @@ void Island::PayAndPlace(const std::shared_ptr<const BuildingProperties>& buildi
     if (spending.empty()) {
         auto building = place();
         if (callback) callback(building);
+        return;
+    }
+    if (_gameState == nullptr) {
+        if (callback) callback(nullptr);
         return;
     }
     const bool spent = _gameState->SpendCurrencies(

@@ -54,7 +54,7 @@ public:
     // The island keeps every collaborator for the tiles it makes; it owns none of them.
     Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* timing, RoutineRunner* routineRunner,
            PerformanceListener* weatherPerformanceListener, std::shared_ptr<const IslandProperties> islandProperties,
-           Korv::Properties& properties, Multipliers* multipliers, GameState& gameState, GameStats* gameStats,
+           Korv::Properties& properties, Multipliers* multipliers, GameState* gameState, GameStats* gameStats,
            CraneManager* craneManager, PopupManager* popupManager, IslandsManager* islandsManager,
            LocalNotificationManager* localNotificationManager, ExpansionCostManager* expansionCostManager,
            WebService* webService, TutorialIntermediary* tutorialIntermediary,

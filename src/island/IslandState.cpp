@@ -4,9 +4,9 @@
 
 namespace Korv {
 
-IslandState::IslandState(StorageDictionary storage, GameState& gameState)
+IslandState::IslandState(StorageDictionary storage, GameState* gameState)
     : _storage(std::move(storage)),
-      _gameState(&gameState),
+      _gameState(gameState),
       _happiness(_storage.Get<int>(HappinessKey, 0)),
       _population(_storage.Get<int>(PopulationKey, 0)),
       _housing(_storage.Get<int>(HousingKey, 0)),
@@ -15,32 +15,32 @@ IslandState::IslandState(StorageDictionary storage, GameState& gameState)
 
 void IslandState::AddPopulation(int pop) {
     _population += pop;
-    _gameState->AddGlobalPopulation(pop);
+    if (_gameState) _gameState->AddGlobalPopulation(pop);
 }
 
 void IslandState::AddHousing(int room) {
     _housing += room;
-    _gameState->AddGlobalHousing(room);
+    if (_gameState) _gameState->AddGlobalHousing(room);
 }
 
 void IslandState::AddHappiness(int smiles) {
     _happiness += smiles;
-    _gameState->AddGlobalHappiness(smiles);
+    if (_gameState) _gameState->AddGlobalHappiness(smiles);
 }
 
 void IslandState::AddEmployees(int emp) {
     _employees += emp;
-    _gameState->AddGlobalEmployees(emp);
+    if (_gameState) _gameState->AddGlobalEmployees(emp);
 }
 
 void IslandState::AddJobs(int jobs) {
     _jobs += jobs;
-    _gameState->AddGlobalJobs(jobs);
+    if (_gameState) _gameState->AddGlobalJobs(jobs);
 }
 
-int IslandState::AvailableHappiness() const { return _gameState->GlobalHappiness().Value(); }
+int IslandState::AvailableHappiness() const { return _gameState ? _gameState->GlobalHappiness().Value() : 0; }
 
-int IslandState::AvailablePopulation() const { return _gameState->GlobalPopulation().Value(); }
+int IslandState::AvailablePopulation() const { return _gameState ? _gameState->GlobalPopulation().Value() : 0; }
 
 StorageDictionary IslandState::Serialize() const {
     _storage.Set(HappinessKey, _happiness);

@@ -18,8 +18,9 @@ public:
     static constexpr std::string_view EmployeesKey = "Employees";
     static constexpr std::string_view JobsKey = "Jobs";
 
-    // The game state must outlive the island state.
-    IslandState(StorageDictionary storage, GameState& gameState);
+    // The game state must outlive the island state; without one (tools and
+    // benchmarks) the counters move alone.
+    IslandState(StorageDictionary storage, GameState* gameState);
 
     int Happiness() const { return _happiness; }
     int Population() const { return _population; }

@@ -21,7 +21,10 @@
 #include "island/IslandSetupLoader.h"
 #include "island/SceneryProperties.h"
 #include "privacy/LocalNotificationManager.h"
+#include "economy/CurrenciesEarnedReason.h"
+#include "economy/FlyingCurrenciesData.h"
 #include "support/balancing/BalancingTestSupport.h"
+#include "support/economy/EconomyTestSupport.h"
 
 namespace Korv::Testing {
 
@@ -61,7 +64,6 @@ inline std::string IslandBalancingText() {
         "ExpansionChest.type = expansionChest", "ExpansionChest.surface = all", "ExpansionChest.blocksX = 1",
         "ExpansionChest.blocksY = 1",
         "island01.type = island",
-        "gameState.diamondKeyToGoldKeyConversionRate = 0",
     };
     struct RoadKind {
         const char* name;
@@ -128,14 +130,26 @@ inline StorageDictionary SaveFromJson(const std::string& json) {
     return StorageDictionary(*stored.AsMap());
 }
 
-// An island and the stand-in services it reports to.
-class IslandFixture : public ::testing::Test {
+// An island over the game's economy (1,000 cash and 100 gold to spend) and
+// stand-ins for the services not built yet.
+class IslandFixture : public EconomyTest {
 protected:
-    IslandFixture() : properties(RegistryFromText(IslandBalancingText())) {}
+    IslandFixture() {
+        const std::string text = IslandBalancingText();
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = text.find('\n', start);
+            balancing.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        properties = &Properties();
+        State().EarnCurrencies(CurrenciesOf({{"Cash", 1000}, {"Gold", 100}}), CurrenciesEarnedReason::CheatMenu,
+                               FlyingCurrenciesData());
+    }
 
     std::unique_ptr<Island> MakeIsland(IslandSetupPtr setup, StorageDictionary storage = StorageDictionary()) {
         return std::make_unique<Island>(storage, std::move(setup), nullptr, nullptr, nullptr, nullptr, *properties,
-                                        nullptr, gameState, &gameStats, &cranes, nullptr, nullptr, &notifications,
+                                        nullptr, &State(), &Stats(), &cranes, nullptr, nullptr, &notifications,
                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                         noScenery);
     }
@@ -145,10 +159,7 @@ protected:
         return properties->GetProperties<T>(baseKey);
     }
 
-    std::unique_ptr<Properties> properties;
-    GameState gameState{std::make_shared<Currencies>(std::vector<Currency>{Currency::CashCurrency(1000),
-                                                                          Currency::GoldCurrency(100)})};
-    GameStats gameStats;
+    Korv::Properties* properties = nullptr;
     CraneManager cranes;
     LocalNotificationManager notifications;
     std::unordered_map<SurfaceType, std::vector<std::shared_ptr<const SceneryProperties>>> noScenery;

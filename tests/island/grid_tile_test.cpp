@@ -9,6 +9,8 @@
 #include "island/IsometricGrid.h"
 #include "island/RoadProperties.h"
 #include "island/Scenery.h"
+#include "island/Island.h"
+#include "support/economy/EconomyTestSupport.h"
 #include "IslandTestSupport.h"
 
 namespace Korv {

@@ -6,6 +6,8 @@
 #include "core/Log.h"
 #include "island/IslandExtensions.h"
 #include "island/IslandSetupLoader.h"
+#include "island/Island.h"
+#include "support/economy/EconomyTestSupport.h"
 #include "IslandTestSupport.h"
 #include "support/storage/TempFolder.h"
 

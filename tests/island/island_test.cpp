@@ -12,6 +12,8 @@
 #include "economy/CurrenciesTraderBuilding.h"
 #include "island/Scenery.h"
 #include "worldmap/AirshipPlatform.h"
+#include "island/Island.h"
+#include "support/economy/EconomyTestSupport.h"
 #include "IslandTestSupport.h"
 #include "support/localization/LocalizationFixture.h"
 
@@ -93,15 +95,15 @@ TEST_F(IslandTest, CountersMirrorIntoTheGlobals) {
     auto island = MakeIsland(Testing::SetupFromRows({"GG"}, IslandId::Island01, 10));
     island->Unlock();
     EXPECT_EQ(island->IslandState().Happiness(), 10);
-    EXPECT_EQ(gameState.GlobalHappiness(), 10);
+    EXPECT_EQ(State().GlobalHappiness().Value(), 10);
     island->IslandState().AddPopulation(5);
     island->IslandState().AddHousing(8);
     island->IslandState().AddEmployees(-2);
     island->IslandState().AddJobs(3);
-    EXPECT_EQ(gameState.GlobalPopulation(), 5);
-    EXPECT_EQ(gameState.GlobalHousing(), 8);
-    EXPECT_EQ(gameState.GlobalEmployees(), -2);
-    EXPECT_EQ(gameState.GlobalJobs(), 3);
+    EXPECT_EQ(State().GlobalPopulation().Value(), 5);
+    EXPECT_EQ(State().GlobalHousing().Value(), 8);
+    EXPECT_EQ(State().GlobalEmployees().Value(), -2);
+    EXPECT_EQ(State().GlobalJobs().Value(), 3);
     EXPECT_EQ(island->IslandState().AvailablePopulation(), 5);
     const StorageDictionary saved = island->Serialize().GetStorageDict("IslandState");
     EXPECT_EQ(saved.Get<int>("Housing", 0), 8);
@@ -124,7 +126,7 @@ TEST_F(IslandTest, PlacingABuildingUpdatesItsRoadAndItsNeighbours) {
     EXPECT_TRUE(house->WasBuiltWithCash());
     EXPECT_FALSE(house->HasRoad());
     EXPECT_EQ(added, 1);
-    EXPECT_EQ(gameStats.TotalNumberOfBuildingsBuilt(), 1);
+    EXPECT_EQ(Stats().TotalNumberOfBuildingsBuilt().Value(), 1);
 
     int roadChanges = 0;
     house->HasRoadChangedEvent.Add([&](bool) { ++roadChanges; });
@@ -137,7 +139,7 @@ TEST_F(IslandTest, PlacingABuildingUpdatesItsRoadAndItsNeighbours) {
     auto statue = island->PlaceBuilding(Kind<BuildingProperties>("statue"), GridIndex(1, 1), true, false, false, false);
     EXPECT_EQ(statue->State(), BuildingState::Normal);
     EXPECT_TRUE(statue->HasRoad()) << "a kind that needs no road";
-    EXPECT_EQ(gameStats.TotalNumberOfBuildingsBuilt(), 1) << "not a new building";
+    EXPECT_EQ(Stats().TotalNumberOfBuildingsBuilt().Value(), 1) << "not a new building";
     EXPECT_EQ(island->GetCashBuildingCount("house"), 1);
     EXPECT_EQ(island->GetCashBuildingCount("statue"), 0);
     EXPECT_EQ(island->GetTotalBuildingCount("house"), 1);
@@ -146,7 +148,7 @@ TEST_F(IslandTest, PlacingABuildingUpdatesItsRoadAndItsNeighbours) {
     LogCapture log;
     EXPECT_FALSE(island->PlaceBuilding(Kind<BuildingProperties>("house"), GridIndex(5, 5), true, true, true, false));
     EXPECT_EQ(island->GetTotalBuildingCount(), 2);
-    EXPECT_EQ(gameStats.TotalNumberOfBuildingsBuilt(), 1);
+    EXPECT_EQ(Stats().TotalNumberOfBuildingsBuilt().Value(), 1);
     EXPECT_EQ(added, 2);
 }
 
@@ -170,26 +172,26 @@ TEST_F(IslandTest, BuyingSpendsByRarityAndCranes) {
                         false, false, keep);
     ASSERT_EQ(bought.size(), 1u);
     ASSERT_TRUE(bought[0]);
-    EXPECT_EQ(gameState.Balance()->GetValue("Cash"), 1000);
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), 1000);
 
     // Common, instant: cash spent.
     island->BuyBuilding(Kind<BuildingProperties>("house"), GridIndex(3, 3), Currency::CashCurrency(100), true, true,
                         true, false, false, keep);
     EXPECT_TRUE(bought.back());
-    EXPECT_EQ(gameState.Balance()->GetValue("Cash"), 900);
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), 900);
 
     // Rare, normal, with a crane hire: both paid together.
     HireCranes hire;
     cranes = CraneManager();
     auto hiring = std::make_unique<Island>(StorageDictionary(), Testing::GrassSetup(10), nullptr, nullptr, nullptr,
-                                           nullptr, *properties, nullptr, gameState, &gameStats, &hire, nullptr,
+                                           nullptr, *properties, nullptr, &State(), &Stats(), &hire, nullptr,
                                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                            nullptr, nullptr, noScenery);
     hiring->BuyBuilding(Kind<BuildingProperties>("villa"), GridIndex(5, 5), Currency::GoldCurrency(5), false, false,
                         true, false, false, keep);
     EXPECT_TRUE(bought.back());
     EXPECT_EQ(hire.lastRequired, 2);
-    EXPECT_EQ(gameState.Balance()->GetValue("Gold"), 94);
+    EXPECT_EQ(State().Balance()->GetValue("Gold"), 94);
 
     // Too expensive: nothing placed, null handed back.
     hiring->BuyBuilding(Kind<BuildingProperties>("villa"), GridIndex(8, 8), Currency::GoldCurrency(500), true, false,
@@ -202,7 +204,7 @@ TEST_F(IslandTest, BuyingSpendsByRarityAndCranes) {
     island->BuyBuilding(Kind<BuildingProperties>("house"), GridIndex(3, 3), Currency::CashCurrency(100), true, true,
                         true, false, false, keep);
     EXPECT_FALSE(bought.back());
-    EXPECT_EQ(gameState.Balance()->GetValue("Cash"), 900);
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), 900);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "house cannot be bought at ((3,3);(2x2)): the area is not open."));
     EXPECT_EQ(island->GetTotalBuildingCount(), 2);
 }

@@ -12,6 +12,8 @@
 #include "core/Log.h"
 #include "island/IsometricGrid.h"
 #include "island/IslandSetup.h"
+#include "island/Island.h"
+#include "support/economy/EconomyTestSupport.h"
 #include "IslandTestSupport.h"
 
 namespace Korv {

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "core/Log.h"
+#include "island/Island.h"
+#include "support/economy/EconomyTestSupport.h"
 #include "IslandTestSupport.h"
 
 namespace Korv {
@@ -35,7 +37,7 @@ TEST_F(RoadTest, ALoneRoadHasNoConnectionsAndNoPaths) {
     EXPECT_EQ(road->RoadGrids().size(), 1u);
     EXPECT_EQ(road->RoadGrids()[0].Paths().size(), 16u);
     EXPECT_EQ(island->RoadCount(), 1);
-    EXPECT_EQ(gameStats.NumberOfRoadsBuilt(), 1);
+    EXPECT_EQ(Stats().NumberOfRoadsBuilt().Value(), 1);
 }
 
 TEST_F(RoadTest, PathsFollowThePlacedNeighbours) {
@@ -80,7 +82,7 @@ TEST_F(RoadTest, ACrossingKeepsOnePathGridPerKind) {
     bridge->GetPathsNonAlloc(RoadType::River, boats);
     EXPECT_NE(dynamic_cast<BoatPath*>(boats[0].get()), nullptr);
     EXPECT_FALSE(bridge->IsNormalRoad());
-    EXPECT_EQ(gameStats.NumberOfRoadsBuilt(), 6) << "a crossing counts twice";
+    EXPECT_EQ(Stats().NumberOfRoadsBuilt().Value(), 6) << "a crossing counts twice";
 }
 
 TEST_F(RoadTest, OnlyDirectNeighboursRecompute) {
@@ -155,7 +157,7 @@ TEST_F(RoadTest, RefusedRoadsAreNeitherListedNorCounted) {
     EXPECT_EQ(island->PlaceRoad(Kind<RoadProperties>("Path"), GridIndex(5, 5)), nullptr);
     EXPECT_EQ(island->PlaceRoad(Kind<RoadProperties>("Path"), GridIndex(10, 5)), nullptr);
     EXPECT_EQ(island->RoadCount(), 1);
-    EXPECT_EQ(gameStats.NumberOfRoadsBuilt(), 1);
+    EXPECT_EQ(Stats().NumberOfRoadsBuilt().Value(), 1);
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 
