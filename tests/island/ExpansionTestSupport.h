@@ -75,7 +75,7 @@ protected:
             grouped.clear();
         }
         return std::make_unique<Island>(gameSave.GetStorageDict("Island01"), std::move(setup), nullptr, nullptr,
-                                        nullptr, nullptr, Properties(), &Multipliers(), State(), &Stats(), nullptr,
+                                        nullptr, nullptr, Properties(), &Multipliers(), &State(), &Stats(), nullptr,
                                         &Popups(), nullptr, nullptr, &CostManager(), nullptr, nullptr, nullptr,
                                         nullptr, &telemetry, &liveOps, nullptr, grouped);
     }

@@ -203,7 +203,7 @@ TEST_F(ExpansionTest, PricesTakeCostEntriesInTheOrderFirstNeededAcrossIslands) {
     auto setup = RowLayout(2);
     setup->SetIsland(IslandId::Island02);
     auto second = std::make_unique<Island>(gameSave.GetStorageDict("Island02"), setup, nullptr, nullptr, nullptr,
-                                           nullptr, Properties(), &Multipliers(), State(), &Stats(), nullptr,
+                                           nullptr, Properties(), &Multipliers(), &State(), &Stats(), nullptr,
                                            &Popups(), nullptr, nullptr, &CostManager(), nullptr, nullptr, nullptr,
                                            nullptr, &telemetry, &liveOps, nullptr, grouped);
     EXPECT_EQ(second->ExpansionManager().GetBlock(1, 0)->CashPrice().BaseCurrency(), Currency::CashCurrency(200000));
