@@ -25,6 +25,7 @@
 #include "economy/FlyingCurrenciesData.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "support/economy/EconomyTestSupport.h"
+#include "support/popups/StorageSandbox.h"
 
 namespace Korv::Testing {
 
@@ -101,8 +102,16 @@ inline IslandSetupPtr SetupFromRows(const std::vector<std::string>& rows, Island
     return setup;
 }
 
+// All grass, and all of it the player's: only land of unlocked expansion
+// blocks is open for building.
 inline IslandSetupPtr GrassSetup(int size) {
-    return SetupFromRows(std::vector<std::string>(static_cast<std::size_t>(size), std::string(static_cast<std::size_t>(size), 'G')));
+    auto setup = std::const_pointer_cast<IslandSetup>(SetupFromRows(
+        std::vector<std::string>(static_cast<std::size_t>(size), std::string(static_cast<std::size_t>(size), 'G'))));
+    std::vector<IslandSetupExpansion> blocks;
+    for (int u = 0; u * 8 < size; ++u)
+        for (int v = 0; v * 8 < size; ++v) blocks.emplace_back(Vector2Int(u, v), true, false, 0, false);
+    setup->SetExpansions(std::move(blocks));
+    return setup;
 }
 
 // A save tree from JSON: objects become maps (in their order), whole numbers
@@ -160,6 +169,8 @@ protected:
     }
 
     Korv::Properties* properties = nullptr;
+    // A loaded save store: the expansions keep their gold-cost counter in its game root.
+    StorageSandbox storageSandbox;
     CraneManager cranes;
     LocalNotificationManager notifications;
     std::unordered_map<SurfaceType, std::vector<std::shared_ptr<const SceneryProperties>>> noScenery;
