@@ -26,6 +26,10 @@ public:
     // "currency_amount" and the reason.
     void LogCurrencyEarned(const Currency& currency, CurrenciesEarnedReason earnedReason);
     void LogCurrencySpent(const Currency& currency, CurrenciesSpentReason spentReason);
+    // "crane_bought_or_hired" with "bought_or_hired": "hired" or "bought".
+    void LogCraneBoughtOrHired(bool hired);
+    // "cranes_acquired" with "crane_count".
+    void LogCranesAcquired(std::int32_t amount);
     // Ages the active sequence by one minute.
     void MinutePlayed();
 
