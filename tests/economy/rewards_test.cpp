@@ -10,6 +10,7 @@
 #include "economy/Reward.h"
 #include "minigames/PresentsEventManager.h"
 #include "support/economy/EconomyTestSupport.h"
+#include "support/localization/LocalizationFixture.h"
 
 using namespace Korv;
 using Korv::Testing::CurrenciesOf;
@@ -104,6 +105,15 @@ TEST_F(RewardsTest, PushGiftKeysAreMatchedInInvariantLowerCase) {
     EXPECT_EQ(Text(r), CurrenciesOf({{"Gold", 10}, {"XP", 4}, {"Cash", 3}, {"SilverKey", 2}})->ToString());
     EXPECT_EQ(Keys(r), (std::vector<std::string>{"villa"}));
     EXPECT_TRUE(State().Balance()->IsEmpty()) << "parsing grants nothing";
+}
+
+TEST_F(RewardsTest, GiftTextsReadTheSameUnderTurkishRules) {
+    Testing::UseShippedLocalization("Turkish");
+    OrderedMap<std::string, std::string> message{{"GIFTGOLD", "10"}, {"GIFTDIAMONDKEYS", "1"}};
+    EXPECT_EQ(Text(Reward::ParseFromFirebaseMessage(message, Properties())),
+              CurrenciesOf({{"Gold", 10}, {"DiamondKey", 1}})->ToString());
+    EXPECT_EQ(Text(Server("C-5,G+2")), CurrenciesOf({{"Cash", -5}, {"Gold", 2}})->ToString());
+    Testing::UseShippedLocalization("English");
 }
 
 TEST_F(RewardsTest, GiveMultipliesXpRoundingHalfToEvenAndKeepsTheReward) {
