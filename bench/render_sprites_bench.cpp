@@ -5,8 +5,12 @@
 // pixel per unit.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "FrameDrift.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
@@ -23,6 +27,7 @@ using namespace Korv;
 
 constexpr int GridCells = 80;  // 6,400 ground tiles
 constexpr int Buildings = 3600;
+constexpr int Atlases = 8;  // 50 pictures each: 400 distinct building pictures
 
 struct IslandScene {
     std::unique_ptr<Engine> engine;
@@ -35,17 +40,35 @@ struct IslandScene {
         device = SdlGraphicsDevice::CreateOffscreen(1280, 720);
         Screen::SetSize(1280, 720);
         SortingLayers::Define({"Background", "Default"});
-        // One atlas: a ground diamond, three building blocks.
-        auto atlasTexture = Texture::Create(400, 150, Color::Clear(), "island atlas");
-        for (int y = 0; y < 150; ++y)
-            for (int x = 0; x < 400; ++x)
-                atlasTexture->SetPixel(x, y, Color(0.2f + 0.5f * (x % 100) / 100.0f, 0.6f, 0.3f + 0.004f * y, 1));
-        atlasTexture->Apply();
-        SpriteAtlas atlas(atlasTexture);
-        auto tile = atlas.Add("tile", {0, 0, 100, 50}, {0.5f, 0.5f}, 1);
-        SpritePtr blocks[3] = {atlas.Add("house", {100, 0, 100, 150}, {0.5f, 0.17f}, 1),
-                               atlas.Add("shop", {200, 0, 100, 150}, {0.5f, 0.17f}, 1),
-                               atlas.Add("tree", {300, 0, 100, 150}, {0.5f, 0.17f}, 1)};
+        // A ground tile and a few hundred distinct building pictures, as an
+        // island has (levels, variants, decorations), on eight atlases.
+        std::vector<SpritePtr> blocks;
+        std::vector<SpriteAtlas> atlases;
+        for (int a = 0; a < Atlases; ++a) {
+            auto atlasTexture = Texture::Create(1000, 750, Color::Clear(), "island atlas " + std::to_string(a));
+            for (int y = 0; y < 750; ++y)
+                for (int x = 0; x < 1000; ++x) {
+                    // Transparent corners above each roof, as building art has.
+                    const bool clear = (y % 150) > 120 && std::abs((x % 100) - 50) > 150 - (y % 150);
+                    atlasTexture->SetPixel(x, y, clear ? Color::Clear()
+                                                       : Color(0.2f + 0.5f * (x % 100) / 100.0f, 0.3f + 0.08f * a,
+                                                               0.3f + 0.0008f * y, 1));
+                }
+            atlasTexture->Apply();
+            atlases.emplace_back(atlasTexture);
+            for (int row = 0; row < 5; ++row)
+                for (int column = 0; column < 10; ++column)
+                    blocks.push_back(atlases.back().Add(
+                        "building " + std::to_string(blocks.size()),
+                        {100.0f * static_cast<float>(column), 150.0f * static_cast<float>(row), 100, 150},
+                        {0.5f, 0.17f}, 1));
+        }
+        auto tileTexture = Texture::Create(100, 50, Color::Clear(), "ground");
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 100; ++x) tileTexture->SetPixel(x, y, Color(0.3f, 0.6f, 0.3f + 0.004f * y, 1));
+        tileTexture->Apply();
+        SpriteAtlas tileAtlas(tileTexture);
+        auto tile = tileAtlas.Add("tile", {0, 0, 100, 50}, {0.5f, 0.5f}, 1);
         auto cell = [](int u, int v) {
             return Vector3{50.0f * static_cast<float>(u - v), -25.0f * static_cast<float>(u + v), 0};
         };
@@ -62,7 +85,7 @@ struct IslandScene {
             int u = (i * 37) % GridCells, v = (i * 53 + i / GridCells) % GridCells;
             auto* r = GameObject::Create("building")->AddComponent<SpriteRenderer>();
             r->GetGameObject()->SetLocalPosition(cell(u, v));
-            r->SetSprite(blocks[i % 3]);
+            r->SetSprite(blocks[static_cast<std::size_t>(i * 7) % blocks.size()]);
             r->SetSortingOrder((u + v) * 10);
             if (i % 5 == 0) r->GetGameObject()->SetLocalScale({-1, 1, 1});
             ++sprites;
@@ -87,11 +110,14 @@ void RenderAtZoom(benchmark::State& state, float orthographicSize) {
     scene.device->SetParallelBands(bands);
     scene.camera->SetOrthographicSize(orthographicSize);
     RenderStats stats;
+    HarborfellBench::FrameDrift drift(state, 200);
     for (auto _ : state) {
+        drift.Frame();
         scene.device->Clear(Color::Black());
         stats = RenderSystem::RenderAll(*scene.device);
         scene.device->Present();
     }
+    drift.Finish();
     state.counters["sprites"] = scene.sprites;
     state.counters["bands"] = scene.device->ParallelBands();
     state.counters["drawn"] = stats.renderersDrawn;
@@ -128,9 +154,10 @@ void BM_IslandZoomedOut(benchmark::State& state) { RenderAtZoom(state, 1000); }
 // Everything on screen at once: the worst case for the rasteriser.
 void BM_WholeIsland(benchmark::State& state) { RenderAtZoom(state, 2100); }
 
-BENCHMARK(BM_IslandZoomedIn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_IslandZoomedOut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WholeIsland)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A thousand frames each, so that a cost growing per frame shows in late_us.
+BENCHMARK(BM_IslandZoomedIn)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IslandZoomedOut)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeIsland)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IslandPinchZoomIn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

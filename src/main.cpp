@@ -1,20 +1,43 @@
 #include <csignal>
+#include <memory>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "analytics/Analytics.h"
+#include "backend/FacebookManager.h"
+#include "backend/FirebaseManager.h"
+#include "core/DeviceClock.h"
+#include "economy/GameStats.h"
 #include "core/Paths.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Engine.h"
 #include "engine/LaunchOptions.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "game/ArtShowcase.h"
 #include "platform/UrlOpener.h"
+#include "game/User.h"
+#include "platform/AnalyticsServiceDriver.h"
 
 namespace {
 volatile std::sig_atomic_t g_stopRequested = 0;
 void OnStopSignal(int) { g_stopRequested = 1; }
+
+// What exists of a play session's start-up, in the order the game's loading
+// runs it: the analytics service first, then the player's user properties,
+// the session's statistics (which report the session) and the island opened
+// first. The game root takes this over once it is built.
+Korv::Routine StartSession(Korv::User user, Korv::FacebookManager* facebook,
+                           std::unique_ptr<Korv::GameStats>* stats) {
+    co_yield Korv::FirebaseManager::Initialize();
+    Korv::Analytics::SetUserKey(user.UserKey());
+    Korv::Analytics::SetNotificationsEnabled(true);
+    *stats = std::make_unique<Korv::GameStats>(Korv::StorageDictionary(), facebook);
+    Korv::Analytics::IslandOpened("Island01");
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +65,17 @@ int main(int argc, char** argv) {
     Korv::EngineOptions engineOptions;
     engineOptions.manualClock = options->headless;
     Korv::Engine engine(engineOptions);
+    // Headless, the device clock is virtual too: it starts at the real time
+    // and moves with the frames, so stamps and timers follow the simulation.
+    Korv::ManualDeviceClock virtualClock(Korv::DeviceClock::System().UtcNow(),
+                                         Korv::DeviceClock::System().UptimeSinceBoot());
+    std::optional<Korv::ScopedDeviceClock> virtualClockScope;
+    if (options->headless) {
+        virtualClockScope.emplace(virtualClock);
+        engine.AddFrameHook(Korv::FramePhase::EarlyUpdate, [&] {
+            virtualClock.Advance(Korv::TimeSpan::FromSeconds(engine.UnscaledDeltaTime()));
+        });
+    }
 
     // Ctrl-C and SIGTERM end the game through the normal quit path.
     std::signal(SIGINT, OnStopSignal);
@@ -64,6 +98,12 @@ int main(int argc, char** argv) {
     Korv::Input::Attach(engine);
     // Until the game's own scenes land, a small island of the game's art is shown.
     Korv::BuildArtShowcaseScene();
+
+    // Analytics: flushed every second, on pause and on quit.
+    Korv::AnalyticsServiceDriver* analytics = Korv::AnalyticsServiceDriver::Create();
+    Korv::FacebookManager facebook;
+    std::unique_ptr<Korv::GameStats> stats;
+    analytics->StartRoutine(StartSession(Korv::User(), &facebook, &stats));
 
     // --screenshot saves the last frame: the one on which the run ends.
     bool screenshotFailed = false;

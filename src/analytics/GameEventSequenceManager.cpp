@@ -7,6 +7,12 @@ void GameEventSequenceManager::LogEvent(const std::string& name, OrderedMap<std:
     _steps.push_back({name, std::move(parameters)});
 }
 
+void GameEventSequenceManager::LogExpansionBought(int u, int v, IslandId islandId) {
+    LogEvent("expansion_bought", {{"island", EnumNames<IslandId>::Name(islandId)},
+                                  {"pos_u", std::to_string(u)},
+                                  {"pos_v", std::to_string(v)}});
+}
+
 void GameEventSequenceManager::LogCurrencyEarned(const Currency& currency, CurrenciesEarnedReason earnedReason) {
     if (!_active) return;
     LogEvent("currency_earned", {{"from_currency", currency.Name.value_or("")},

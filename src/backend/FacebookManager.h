@@ -1,26 +1,22 @@
 #pragma once
-// The social network's connection, as far as the game reports to it so far:
-// its app events (credits spent, level reached). Login and linking come with
-// the backend.
-#include <cstdint>
-#include <string>
+// The social network's connection, as far as app events need it: it starts
+// the network's client library and hands out the app-event reporter. Login
+// and account linking come with the backend.
+#include "analytics/FacebookEventsImplementation.h"
 
 namespace Korv {
 
-class FacebookAppEvents {
-public:
-    virtual ~FacebookAppEvents() = default;
-    // A spend of a named currency.
-    virtual void SpentCredits(const std::string& name, float amount) { (void)name, (void)amount; }
-    virtual void LevelUp(std::int32_t level) { (void)level; }
-};
-
 class FacebookManager {
 public:
-    FacebookAppEvents& EventsImplementation() { return _events; }
+    // Starts the social network's client library.
+    FacebookManager();
+
+    IFacebookEvents& EventsImplementation() { return _events; }
+    // Coming back from the background counts as an app activation.
+    void OnApplicationPause(bool paused);
 
 private:
-    FacebookAppEvents _events;
+    FacebookEventsImplementation _events;
 };
 
 }  // namespace Korv

@@ -10,7 +10,7 @@ namespace Korv {
 class FirebaseMessagingPopupRequest final : public IFirebaseMessagingPopupRequest {
 public:
     // A received push message; messages without data are ignored.
-    void OnMessageReceived(const PushMessageData& data);
+    void OnMessageReceived(const PushMessageData& data) override;
 
     bool HasPopupRequest() const override { return _data.has_value(); }
     PopupRequestPtr ClaimPopupRequest() override;

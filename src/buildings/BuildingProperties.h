@@ -42,7 +42,7 @@ public:
     static constexpr std::string_view SilverKeysConstructionCostKey = "constructionCostKeysSilver";
     static constexpr std::string_view GoldKeysConstructionCostKey = "constructionCostKeysGold";
 
-    bool CanShowOnReadOnlyGrid() const { return true; }
+    bool CanShowOnReadOnlyGrid() const override { return true; }
 
     const Currency& ConstructionReward() const { return _constructionReward; }
     // The price of a new copy; Invalid when the data gives none.

@@ -1,5 +1,5 @@
 #pragma once
-// Where a building in the warehouse came from; stored as its number.
+// Where a building that goes into or out of the warehouse came from.
 #include <cstdint>
 
 #include "core/EnumNames.h"
@@ -24,14 +24,21 @@ enum class WarehouseSource : std::int32_t {
     HUDVideoButton = 14,
 };
 
-KORV_ENUM_NAMES(WarehouseSource, {WarehouseSource::Unknown, "Unknown"}, {WarehouseSource::OnePointFive, "OnePointFive"},
-                {WarehouseSource::Chest, "Chest"}, {WarehouseSource::Keydeal, "Keydeal"},
-                {WarehouseSource::LandmarkShop, "LandmarkShop"}, {WarehouseSource::OneTimeOffer, "OneTimeOffer"},
-                {WarehouseSource::Gift, "Gift"}, {WarehouseSource::CheatMenu, "CheatMenu"},
+KORV_ENUM_NAMES(WarehouseSource,
+                {WarehouseSource::Unknown, "Unknown"},
+                {WarehouseSource::OnePointFive, "OnePointFive"},
+                {WarehouseSource::Chest, "Chest"},
+                {WarehouseSource::Keydeal, "Keydeal"},
+                {WarehouseSource::LandmarkShop, "LandmarkShop"},
+                {WarehouseSource::OneTimeOffer, "OneTimeOffer"},
+                {WarehouseSource::Gift, "Gift"},
+                {WarehouseSource::CheatMenu, "CheatMenu"},
                 {WarehouseSource::GoldProfitBuildingSaleEvent, "GoldProfitBuildingSaleEvent"},
                 {WarehouseSource::FacebookReward, "FacebookReward"},
                 {WarehouseSource::WeeklyChallengesEvent, "WeeklyChallengesEvent"},
-                {WarehouseSource::FreeKeysVideo, "FreeKeysVideo"}, {WarehouseSource::BuildingPack, "BuildingPack"},
-                {WarehouseSource::DeepLink, "DeepLink"}, {WarehouseSource::HUDVideoButton, "HUDVideoButton"})
+                {WarehouseSource::FreeKeysVideo, "FreeKeysVideo"},
+                {WarehouseSource::BuildingPack, "BuildingPack"},
+                {WarehouseSource::DeepLink, "DeepLink"},
+                {WarehouseSource::HUDVideoButton, "HUDVideoButton"})
 
 }  // namespace Korv

@@ -201,18 +201,31 @@ std::string ReadFile(const std::string& path) {
     return data;
 }
 
-void WriteFile(const std::string& path, std::string_view data, bool sync) {
+namespace {
+// Opens with the given flags and writes every byte, or half of them and then
+// the injected failure: a failing device usually takes part of the data first.
+void OpenAndWrite(const std::string& path, int flags, std::string_view data, bool sync) {
     int injected = Injected(FileOp::Write, path);
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    Fd fd(::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     if (fd.get() < 0) Fail(errno, "Unable to create", path);
     if (injected != 0) {
-        // A failing device usually takes part of the data first.
         WriteAll(fd.get(), data.data(), data.size() / 2, path);
         Fail(injected, "Unable to write", path);
     }
     WriteAll(fd.get(), data.data(), data.size(), path);
     if (sync) SyncFd(fd.get(), path);
     if (fd.Close() != 0) Fail(errno, "Unable to close", path);
+}
+}  // namespace
+
+void WriteFile(const std::string& path, std::string_view data, bool sync) { OpenAndWrite(path, O_TRUNC, data, sync); }
+
+void AppendFile(const std::string& path, std::string_view data) { OpenAndWrite(path, O_APPEND, data, false); }
+
+std::int64_t FileSize(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<std::int64_t>(st.st_size);
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view data, const std::string& tempName) {

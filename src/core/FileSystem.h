@@ -4,6 +4,7 @@
 // callers classify by code instead of by (locale-dependent) message text.
 // Tests install a failure hook to make a chosen operation fail with a chosen
 // errno, e.g. ENOSPC on the write of a temporary file.
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -74,6 +75,11 @@ void WriteFile(const std::string& path, std::string_view data, bool sync = true)
 // Crash-safe replacement of `path`: writes `path` + the temporary name
 // (in the same folder), fsyncs it, renames it over the target and fsyncs the
 // folder. Until the rename the old file stays whole. Throws FileError.
+// Appends every byte to the file, creating it when missing; no flush to the
+// device. Throws FileError.
+void AppendFile(const std::string& path, std::string_view data);
+// The size of a regular file in bytes, or -1 when there is none.
+std::int64_t FileSize(const std::string& path);
 void WriteFileAtomic(const std::string& path, std::string_view data,
                      const std::string& tempName);
 

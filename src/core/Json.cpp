@@ -531,4 +531,6 @@ std::string Json::Serialize(const JsonValue& value) {
     return out;
 }
 
+void Json::SerializeTo(std::string& out, const JsonValue& value) { WriteValue(out, value); }
+
 }  // namespace Korv

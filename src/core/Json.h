@@ -141,6 +141,8 @@ public:
     // usual controls, printable ASCII as it is, everything else as
     // lower-case "\u" escapes of its UTF-16 units.
     static void WriteString(std::string& out, std::string_view text);
+    // Serialize, appended to out; for writers that build a text piece by piece.
+    static void SerializeTo(std::string& out, const JsonValue& value);
 };
 
 }  // namespace Korv

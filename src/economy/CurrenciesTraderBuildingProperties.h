@@ -10,6 +10,7 @@ namespace Korv {
 
 class CurrenciesTraderBuildingProperties : public GridTileProperties {
 public:
+    bool CanShowOnReadOnlyGrid() const override { return true; }
     CurrenciesTraderBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 };
 

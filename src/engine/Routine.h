@@ -29,7 +29,10 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <version>
+#if defined(__cpp_lib_source_location)
 #include <source_location>
+#endif
 #include <string>
 #include <utility>
 
@@ -140,9 +143,21 @@ struct Yield {
 
 namespace detail {
 
+// The name of the function that made the coroutine, taken at its start. A
+// type of its own, so that no coroutine's parameters can match it.
+struct CallerName {
+    const char* name;
+};
+
 struct RoutinePromise {
+#if defined(__cpp_lib_source_location)
     explicit RoutinePromise(std::source_location where = std::source_location::current())
         : function(where.function_name()) {}
+#else
+    // The clang the fuzz build uses has no std::source_location yet; the
+    // bare function name serves the log lines as well.
+    explicit RoutinePromise(CallerName where = CallerName{__builtin_FUNCTION()}) : function(where.name) {}
+#endif
 
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -55,6 +55,24 @@ struct Vector3 {
     static constexpr Vector3 One() { return {1.0f, 1.0f, 1.0f}; }
 };
 
+// An integer 2-vector (authored cell and block positions).
+struct Vector2Int {
+    int x = 0;
+    int y = 0;
+
+    constexpr Vector2Int() = default;
+    constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
+    constexpr bool operator==(const Vector2Int&) const = default;
+};
+
+// An axis-aligned box by its centre and half-sizes.
+struct Bounds {
+    Vector3 center;
+    Vector3 extents;
+
+    constexpr bool operator==(const Bounds&) const = default;
+};
+
 // A rotation given by Euler angles in degrees, applied about z first, then
 // about x, then about y (the order transforms use). The game draws in 2D:
 // a rotation about x or y shows as its orthographic projection onto the

@@ -10,6 +10,7 @@ namespace Korv {
 
 class ExpansionSignProperties : public GridTileProperties {
 public:
+    bool CanShowOnReadOnlyGrid() const override { return false; }
     ExpansionSignProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 };
 

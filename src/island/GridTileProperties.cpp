@@ -17,6 +17,8 @@ constexpr std::string_view AnySurfaceValue = "all";
 
 GridTileProperties::GridTileProperties(const PropertiesDictionary& propsDict, std::string baseKey)
     : BaseProperties(propsDict, std::move(baseKey)) {
+    _size = GridSize(GetProperty<int>(GridSizeXKey, 0), GetProperty<int>(GridSizeYKey, 0));
+    _canMirror = GetProperty<bool>(CanMirrorKey, true, true);
     _surfaceType = ReadSurfaceType();
 }
 

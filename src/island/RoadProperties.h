@@ -1,16 +1,32 @@
 #pragma once
-// Balancing data of a road piece (objects of type "road").
-// Built by the balancing registry; the values its feature reads are added with that feature.
+// Balancing data of a road kind (objects of type "road"), keyed by the
+// kind's name: the kind it builds and what a neighbour must contain for it
+// to connect.
 
 #include <string>
+#include <string_view>
 
 #include "island/GridTileProperties.h"
+#include "island/RoadType.h"
 
 namespace Korv {
 
 class RoadProperties : public GridTileProperties {
 public:
+    static constexpr std::string_view RoadTypeKey = "roadType";
+    static constexpr std::string_view InteractionMaskKey = "interactionMask";
+
     RoadProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    bool CanShowOnReadOnlyGrid() const override { return true; }
+    Korv::RoadType RoadType() const { return _roadType; }
+    Korv::RoadType InteractionMask() const { return _interactionMask; }
+
+private:
+    Korv::RoadType ReadRoadType(std::string_view key) const;
+
+    Korv::RoadType _roadType;
+    Korv::RoadType _interactionMask;
 };
 
 }  // namespace Korv

@@ -10,6 +10,7 @@ namespace Korv {
 
 class SceneryProperties : public GridTileProperties {
 public:
+    bool CanShowOnReadOnlyGrid() const override { return true; }
     SceneryProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 };
 

@@ -10,6 +10,7 @@ namespace Korv {
 
 class AirshipPlatformProperties : public GridTileProperties {
 public:
+    bool CanShowOnReadOnlyGrid() const override { return true; }
     AirshipPlatformProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 };
 

@@ -22,7 +22,8 @@ template <typename Kind = ResidentialBuildingProperties>
 struct KindOf {
     explicit KindOf(std::vector<std::string> lines, const std::string& type = "residential") {
         lines.insert(lines.begin(), {"house.type = " + type, "house.surface = grass", "house.stringReference = h",
-                                     "house.constructionDurationSeconds = 60", "house.demolishDurationSeconds = 5"});
+                                     "house.constructionDurationSeconds = 60", "house.demolishDurationSeconds = 5",
+                                     "house.blocksX = 2", "house.blocksY = 2"});
         table = Testing::CombinedFromText(Testing::PropertiesText(lines));
         kind = std::make_unique<Kind>(*table, "house");
     }

@@ -37,7 +37,8 @@ TEST(GridTileProperties, SurfaceValues) {
         SCOPED_TRACE(c.value);
         LogCapture log;
         auto table = Testing::CombinedFromText(
-            Testing::PropertiesText({"tree.type = scenery", std::string("tree.surface = ") + c.value}));
+            Testing::PropertiesText({"tree.type = scenery", "tree.blocksX = 1", "tree.blocksY = 1",
+                                     std::string("tree.surface = ") + c.value}));
         SceneryProperties tree(*table, "tree");
         EXPECT_EQ(tree.SurfaceType(), c.expected);
         if (c.warns) {
@@ -51,7 +52,7 @@ TEST(GridTileProperties, SurfaceValues) {
 
 TEST(GridTileProperties, AMissingSurfaceIsReportedAndMeansAnyGround) {
     LogCapture log;
-    auto table = Testing::CombinedFromText(Testing::PropertiesText({"tree.type = scenery"}));
+    auto table = Testing::CombinedFromText(Testing::PropertiesText({"tree.type = scenery", "tree.blocksX = 1", "tree.blocksY = 1"}));
     SceneryProperties tree(*table, "tree");
     EXPECT_EQ(tree.SurfaceType(), SurfaceType::None);
     const auto warnings = log.Messages(LogLevel::Warning);

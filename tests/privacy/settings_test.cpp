@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/storage/Serialization.h"
 #include "privacy/Settings.h"
+#include "support/analytics/RecordingAnalyticsService.h"
 #include "support/localization/LocalizationFixture.h"
 
 namespace Korv {
@@ -59,41 +60,48 @@ struct ToggleCase {
 TEST_F(SettingsTest, TogglesSetTheFieldRaiseTheEventAndLogAnalyticsInTheirOwnOrder) {
     const ToggleCase cases[] = {
         {"music", [](Settings& s, bool on) { s.ToggleMusic(on); }, [](const Settings& s) { return s.MusicEnabled(); },
-         true, "settings_music_changed value=false", false},
+         true, R"("name":"settings_music_changed","params":{"value":"false"})", false},
         {"sound effects", [](Settings& s, bool on) { s.ToggleSoundEffects(on); },
-         [](const Settings& s) { return s.SoundEffectsEnabled(); }, true, "settings_sfx_changed value=false", false},
+         [](const Settings& s) { return s.SoundEffectsEnabled(); }, true,
+         R"("name":"settings_sfx_changed","params":{"value":"false"})", false},
         {"notifications", [](Settings& s, bool on) { s.ToggleNotifications(on); },
          [](const Settings& s) { return s.NotificationsEnabled(); }, true,
-         "settings_notifications_changed value=false", false},
+         R"("name":"settings_notifications_changed","params":{"value":"false"})", false},
         {"social sign-in", [](Settings& s, bool on) { s.ToggleSocialAuthenticationAllowed(on); },
          [](const Settings& s) { return s.SocialAuthenticationAllowed(); }, false,
-         "social_authentication enabled=true", true},
+         R"("name":"social_authentication","params":{"enabled":"true"})", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Settings settings{StorageDictionary()};
-        LogCapture log;
+        Testing::AnalyticsTestScope analytics;
+        const auto reported = [&] {
+            for (const std::string& line : analytics.service.lines) {
+                if (line.find(c.analytics) != std::string::npos) return true;
+            }
+            return false;
+        };
         int fired = 0;
         bool analyticsSeenBySubscriber = false;
         bool valueSeenBySubscriber = c.initial;
         settings.SettingChangedEvent().Add([&] {
             ++fired;
-            analyticsSeenBySubscriber = log.Contains(LogLevel::Info, c.analytics);
+            analyticsSeenBySubscriber = reported();
             valueSeenBySubscriber = c.read(settings);
         });
 
         // The toggles set; they do not invert. The current value does nothing.
         c.toggle(settings, c.initial);
         EXPECT_EQ(fired, 0);
-        EXPECT_FALSE(log.Contains(LogLevel::Info, "[Analytics]"));
+        EXPECT_TRUE(analytics.service.lines.empty());
 
         c.toggle(settings, !c.initial);
         EXPECT_EQ(c.read(settings), !c.initial);
         EXPECT_EQ(fired, 1);
         EXPECT_EQ(valueSeenBySubscriber, !c.initial);
         EXPECT_EQ(analyticsSeenBySubscriber, c.analyticsBeforeSubscribers);
-        EXPECT_EQ(log.Messages(LogLevel::Info).size(), 1u);
-        EXPECT_TRUE(log.Contains(LogLevel::Info, c.analytics));
+        EXPECT_EQ(analytics.service.EventNames().size(), 1u);
+        EXPECT_TRUE(reported());
     }
 }
 
@@ -103,19 +111,20 @@ TEST_F(SettingsTest, NotificationsLogTheValueTheSubscribersLeft) {
     settings.SettingChangedEvent().Add([&] {
         if (!settings.NotificationsEnabled()) settings.ToggleNotifications(true);
     });
-    LogCapture log;
+    Testing::AnalyticsTestScope analytics;
     settings.ToggleNotifications(false);
     EXPECT_TRUE(settings.NotificationsEnabled());
-    EXPECT_EQ(log.Messages(LogLevel::Info),
-              (std::vector<std::string>{"[Analytics] settings_notifications_changed value=true",
-                                        "[Analytics] settings_notifications_changed value=true"}));
+    const std::string on = R"({"kind":"event","name":"settings_notifications_changed","params":{"value":"true"}})";
+    EXPECT_EQ(analytics.service.EventNames(),
+              (std::vector<std::string>{"settings_notifications_changed", "settings_notifications_changed"}));
+    EXPECT_EQ(analytics.service.lines.back(), on);
 }
 
 TEST_F(SettingsTest, SwitchingLanguage) {
     Settings settings{StorageDictionary()};
     int fired = 0;
     settings.SettingChangedEvent().Add([&] { ++fired; });
-    LogCapture log;
+    Testing::AnalyticsTestScope analytics;
 
     // The current culture, an unknown identifier and no culture change nothing.
     settings.SwitchLanguage(Localization::CurrentCulture(), true);
@@ -123,18 +132,20 @@ TEST_F(SettingsTest, SwitchingLanguage) {
     settings.SwitchLanguage("Klingon", true);
     settings.SwitchLanguage(Localization::CulturePtr(), true);
     EXPECT_EQ(fired, 0);
-    EXPECT_FALSE(log.Contains("[Analytics]"));
+    EXPECT_TRUE(analytics.service.lines.empty());
 
     const std::string other = settings.CultureIdentifier() == "German" ? "French" : "German";
     settings.SwitchLanguage(other, false);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(settings.CultureIdentifier(), other);
     EXPECT_EQ(Localization::CurrentCulture()->Identifier(), other);
-    EXPECT_FALSE(log.Contains("[Analytics]"));
+    EXPECT_TRUE(analytics.service.lines.empty());
 
     settings.SwitchLanguage("English" == other ? "Dutch" : "English", true);
     EXPECT_EQ(fired, 2);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "settings_language_changed value=" + settings.CultureIdentifier()));
+    EXPECT_EQ(analytics.service.lines,
+              std::vector<std::string>{R"({"kind":"event","name":"settings_language_changed","params":{"value":")" +
+                                       settings.CultureIdentifier() + R"("}})"});
 }
 
 TEST_F(SettingsTest, ARemovedCultureIsReportedAtEachStartAndKeptWhileTheDefaultIsShown) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "core/Log.h"
@@ -176,6 +177,13 @@ void MirrorInPlace(SDL_Surface* s, bool flipX, bool flipY) {
 // full resampling per sprite and frame. The same stretched picture serves
 // every sprite of equal texture, texels, size and mirroring, from frame to
 // frame, so it is made once and reused until it goes unused.
+//
+// One cache serves all parallel bands, so a zoom stretches each picture once
+// rather than once per band. Its pixels are only read while drawing; the
+// colour, alpha and blend settings a blit changes live on the surface, so
+// each band (a "slot") blits through a surface of its own over the shared
+// pixels. The table is locked only to look up and to insert; pictures are
+// made outside the lock and dropped only between frames.
 struct SdlGraphicsDevice::Stretches {
     struct Key {
         std::uint64_t texture = 0, version = 0;
@@ -192,34 +200,50 @@ struct SdlGraphicsDevice::Stretches {
         }
     };
     struct Entry {
-        SDL_Surface* image = nullptr;
+        SDL_Surface* image = nullptr;  // slot 0 blits through the picture itself
         std::uint64_t lastUsed = 0;
+        std::vector<SDL_Surface*> views;  // one per further slot, made on first use
     };
+    std::mutex lock;
     std::unordered_map<Key, Entry, KeyHash> entries;
     std::size_t budget = MaxStretchBytes;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
-    SDL_Surface* transient = nullptr;  // over budget: the one picture made for the last draw
+    // Over budget: per slot, the one picture made for its last draw.
+    std::vector<SDL_Surface*> transient{nullptr};
 
     explicit Stretches(std::size_t budgetBytes) : budget(budgetBytes) {}
     Stretches(const Stretches&) = delete;
     Stretches& operator=(const Stretches&) = delete;
-    ~Stretches() {
-        for (auto& [key, entry] : entries) SDL_FreeSurface(entry.image);
-        if (transient != nullptr) SDL_FreeSurface(transient);
+    ~Stretches() { Clear(); }
+
+    // Between frames only: forgets every picture and sets the slot count.
+    void SetSlots(int slots) {
+        Clear();
+        transient.assign(static_cast<std::size_t>(std::max(1, slots)), nullptr);
     }
 
-    // The texels `key` names from `source`, stretched to w x h with the
-    // texture's filter and then mirrored; null when it cannot be made.
-    SDL_Surface* Get(SDL_Surface* source, const Key& key) {
-        if (auto it = entries.find(key); it != entries.end()) {
-            it->second.lastUsed = frame;
-            return it->second.image;
-        }
-        if (transient != nullptr) {
-            SDL_FreeSurface(transient);
-            transient = nullptr;
-        }
+    static std::size_t SizeOf(const SDL_Surface* image) {
+        return static_cast<std::size_t>(image->pitch) * static_cast<std::size_t>(image->h);
+    }
+
+    static void Free(Entry& entry) {
+        for (SDL_Surface* view : entry.views)
+            if (view != nullptr) SDL_FreeSurface(view);
+        SDL_FreeSurface(entry.image);
+    }
+
+    // The surface `slot` blits the entry's picture through.
+    SDL_Surface* ForSlot(Entry& entry, int slot) {
+        if (slot == 0) return entry.image;
+        SDL_Surface*& view = entry.views[static_cast<std::size_t>(slot - 1)];
+        if (view == nullptr)
+            view = SDL_CreateRGBSurfaceWithFormatFrom(entry.image->pixels, entry.image->w, entry.image->h, 32,
+                                                      entry.image->pitch, TargetFormat);
+        return view;
+    }
+
+    SDL_Surface* Make(SDL_Surface* source, const Key& key) {
         SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, TargetFormat);
         if (image == nullptr) return nullptr;
         bool flipX = (key.mode & 1) != 0, flipY = (key.mode & 2) != 0;
@@ -235,32 +259,73 @@ struct SdlGraphicsDevice::Stretches {
             }
             MirrorInPlace(image, flipX, flipY);
         }
-        std::size_t size = static_cast<std::size_t>(image->pitch) * static_cast<std::size_t>(image->h);
-        if (bytes + size <= budget) {
-            entries.emplace(key, Entry{image, frame});
-            bytes += size;
-        } else {
-            transient = image;
+        return image;
+    }
+
+    // The texels `key` names from `source`, stretched to w x h with the
+    // texture's filter and then mirrored, as a surface only `slot` blits
+    // through; null when it cannot be made.
+    SDL_Surface* Get(SDL_Surface* source, const Key& key, int slot) {
+        {
+            std::lock_guard guard(lock);
+            if (auto it = entries.find(key); it != entries.end()) {
+                it->second.lastUsed = frame;
+                return ForSlot(it->second, slot);
+            }
         }
+        SDL_Surface* image = Make(source, key);
+        if (image == nullptr) return nullptr;
+        std::lock_guard guard(lock);
+        if (auto it = entries.find(key); it != entries.end()) {
+            // Another band made it meanwhile.
+            SDL_FreeSurface(image);
+            it->second.lastUsed = frame;
+            return ForSlot(it->second, slot);
+        }
+        const std::size_t size = SizeOf(image);
+        if (bytes + size <= budget) {
+            Entry& entry = entries[key];
+            entry.image = image;
+            entry.lastUsed = frame;
+            entry.views.assign(transient.size() - 1, nullptr);
+            bytes += size;
+            return ForSlot(entry, slot);
+        }
+        SDL_Surface*& mine = transient[static_cast<std::size_t>(slot)];
+        if (mine != nullptr) SDL_FreeSurface(mine);
+        mine = image;
         return image;
     }
 
     // Pictures unused for two frames go (a zoom makes new sizes every frame).
     void EndFrame() {
+        std::lock_guard guard(lock);
         ++frame;
         for (auto it = entries.begin(); it != entries.end();) {
             if (it->second.lastUsed + 2 < frame) {
-                bytes -= static_cast<std::size_t>(it->second.image->pitch) * static_cast<std::size_t>(it->second.image->h);
-                SDL_FreeSurface(it->second.image);
+                bytes -= SizeOf(it->second.image);
+                Free(it->second);
                 it = entries.erase(it);
             } else {
                 ++it;
             }
         }
-        if (transient != nullptr) {
-            SDL_FreeSurface(transient);
-            transient = nullptr;
+        FreeTransients();
+    }
+
+private:
+    void FreeTransients() {
+        for (SDL_Surface*& t : transient) {
+            if (t != nullptr) SDL_FreeSurface(t);
+            t = nullptr;
         }
+    }
+    void Clear() {
+        std::lock_guard guard(lock);
+        for (auto& [key, entry] : entries) Free(entry);
+        entries.clear();
+        bytes = 0;
+        FreeTransients();
     }
 };
 
@@ -615,7 +680,7 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
             // into a picture of the quad's size and blits that.
             Stretches::Key key{textureId, version, q.src.x, q.src.y, q.src.w, q.src.h, dst.w, dst.h,
                                (q.flipX ? 1 : 0) | (q.flipY ? 2 : 0) | (linear ? 4 : 0)};
-            image = t.stretches->Get(source, key);
+            image = t.stretches->Get(source, key, t.slot);
             if (image == nullptr) {
                 pending.insert(pending.end(), g, g + 6);
                 continue;
@@ -692,7 +757,6 @@ void SdlGraphicsDevice::Present() {
     else SDL_RenderFlush(renderer_);
     DropReleasedTextures();
     if (stretches_ != nullptr) stretches_->EndFrame();
-    for (auto& band : bands_) band.stretches->EndFrame();
 }
 
 void SdlGraphicsDevice::FreePixels(Uploaded& entry) {
@@ -734,11 +798,11 @@ void SdlGraphicsDevice::DropReleasedTextures() {
 void SdlGraphicsDevice::FreeBands() {
     for (auto& band : bands_) {
         FreeCache(band.cache);
-        delete band.stretches;
         if (band.renderer != nullptr) SDL_DestroyRenderer(band.renderer);
         if (band.view != nullptr) SDL_FreeSurface(band.view);
     }
     bands_.clear();
+    if (stretches_ != nullptr) stretches_->SetSlots(1);
 }
 
 int SdlGraphicsDevice::SuggestedBands() {
@@ -769,10 +833,11 @@ void SdlGraphicsDevice::SetParallelBands(int bands) {
             FreeBands();
             return;
         }
-        // Each band keeps the pictures of its own rows: the budget is shared.
-        band.stretches = new Stretches(MaxStretchBytes / static_cast<std::size_t>(bands));
+        band.slot = static_cast<int>(bands_.size());
         bands_.push_back(std::move(band));
     }
+    // The bands share one cache of stretched pictures, each with a slot.
+    stretches_->SetSlots(static_cast<int>(bands_.size()));
 }
 
 void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::vector<SDL_Vertex>& scratch,
@@ -858,8 +923,8 @@ void SdlGraphicsDevice::RunBand(Band& band) {
     std::vector<SDL_Vertex> scratch;
     std::vector<int> indices;
     int rows = band.view->h;
-    SoftTarget t{band.renderer,  band.view,   &band.cache, band.stretches, band.clip,
-                 band.clipped,   band.y0,     false,       surface_->w,    surface_->h};
+    SoftTarget t{band.renderer,  band.view,   &band.cache, stretches_,  band.clip,
+                 band.clipped,   band.y0,     false,       surface_->w, surface_->h, band.slot};
     for (const Command& c : commands_) Execute(t, c, rows, scratch, indices);
     band.clip = t.clip;
     band.clipped = t.clipped;

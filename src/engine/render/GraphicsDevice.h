@@ -132,13 +132,14 @@ private:
         int y0 = 0;            // back-buffer row of the surface's first row
         bool mayCreateTextures = true;  // false on band threads: their SDL textures are made beforehand
         int fullWidth = 0, fullHeight = 0;  // the back buffer's size
+        int slot = 0;          // which band draws (its own surfaces over shared stretched pictures)
     };
     struct Band {
         SDL_Surface* view = nullptr;
         SDL_Renderer* renderer = nullptr;
         int y0 = 0;
         Cache cache;
-        Stretches* stretches = nullptr;
+        int slot = 0;
         PixelRect clip;
         bool clipped = false;
     };

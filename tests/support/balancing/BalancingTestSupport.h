@@ -10,8 +10,8 @@
 
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "content/properties/Properties.h"
-#include "platform/AnalyticsUserProperties.h"
 #include "platform/RemoteConfigService.h"
+#include "support/analytics/RecordingAnalyticsService.h"
 
 namespace Korv::Testing {
 
@@ -25,22 +25,12 @@ std::unique_ptr<CombinedPropertiesDictionary> CombinedFromText(const std::string
 // A registry over a text with the given overrides.
 std::unique_ptr<Properties> RegistryFromText(const std::string& text, const PropertiesTable& overrides = {});
 
-// Records every user property handed to it; installed for its lifetime.
-class RecordingUserPropertySink final : public IAnalyticsUserPropertySink {
+// Records every user property reported while it lives, behind a started
+// analytics adapter.
+class RecordingUserPropertySink {
 public:
-    RecordingUserPropertySink() { previous_ = AnalyticsUserProperties::Install(this); }
-    ~RecordingUserPropertySink() override { AnalyticsUserProperties::Install(previous_); }
-
-    bool available = true;
-    std::vector<std::pair<std::string, std::string>> calls;
-
-    bool IsAvailable() const override { return available; }
-    void SetUserProperty(std::string_view name, std::string_view value) override {
-        calls.emplace_back(std::string(name), std::string(value));
-    }
-
-private:
-    IAnalyticsUserPropertySink* previous_ = nullptr;
+    AnalyticsTestScope analytics;
+    std::vector<std::pair<std::string, std::string>>& calls = analytics.service.userProperties;
 };
 
 // A remote configuration service whose every answer the test sets.

@@ -11,6 +11,7 @@
 #include "game/GameSceneRequest.h"
 #include "game/SceneLoader.h"
 #include "privacy/Settings.h"
+#include "support/analytics/RecordingAnalyticsService.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/popups/PopupViewFixture.h"
 #include "ui/popups/GenericPopup.h"
@@ -145,13 +146,14 @@ TEST_F(LanguageSelectionTest, TheConfirmationOnlyClosesThroughItsButtonsAndCance
 }
 
 TEST_F(LanguageSelectionTest, ConfirmingSwitchesTheLanguageAndReloadsTheGameScene) {
-    LogCapture log;
+    AnalyticsTestScope analytics;
     LanguageSelectPopup* popup = OpenList();
     ButtonFor(popup, "German")->OnClicked();
     view->GetPopup<GenericPopup>()->OnGreenButtonClicked();
     EXPECT_EQ(Localization::CurrentCulture()->Identifier(), "German");
     EXPECT_EQ(model->Device().Settings().CultureIdentifier(), "German");
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "settings_language_changed value=German"));
+    EXPECT_EQ(analytics.service.lines, std::vector<std::string>{
+        R"({"kind":"event","name":"settings_language_changed","params":{"value":"German"}})"});
     auto load = std::dynamic_pointer_cast<GameSceneRequest>(sceneLoader.PendingRequest());
     ASSERT_NE(load, nullptr);
     EXPECT_EQ(load->Model(), model.get());

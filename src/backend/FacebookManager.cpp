@@ -1,0 +1,13 @@
+#include "backend/FacebookManager.h"
+
+#include "backend/SocialNetworkClient.h"
+
+namespace Korv {
+
+FacebookManager::FacebookManager() { SocialNetworkClient::Init(); }
+
+void FacebookManager::OnApplicationPause(bool paused) {
+    if (!paused) _events.ReturnedToGame();
+}
+
+}  // namespace Korv

@@ -1,0 +1,87 @@
+#pragma once
+// A building standing on an island grid, the common base of the five kinds.
+// So far it holds what the island reads and does: its state, level, road
+// connection and cash flag, the neighbour update, the start of construction
+// and moving. The construction, upgrade and demolition processes come with
+// the buildings' own lifecycle.
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "buildings/BuildingProperties.h"
+#include "buildings/BuildingState.h"
+#include "core/Event.h"
+#include "island/GridTile.h"
+#include "island/IslandId.h"
+
+namespace Korv {
+
+class CraneManager;
+class GameEventSequenceManager;
+class GameState;
+class GameStats;
+class IslandsManager;
+class LiveOpsEventQueryManager;
+class Multipliers;
+class PopupManager;
+class RoutineRunner;
+class Timing;
+
+class Building : public GridTile {
+public:
+    static constexpr std::string_view StateKey = "State";
+    static constexpr std::string_view HasRoadKey = "HasRoad";
+    static constexpr std::string_view WasBuiltWithCashKey = "WasBuiltWithCash";
+    static constexpr std::string_view LevelKey = "level";
+
+    // The services are the game's; the building never owns them.
+    Building(StorageDictionary storage, std::shared_ptr<const Korv::BuildingProperties> properties,
+             IsometricGrid& isometricGrid, GridIndex index, RoutineRunner* routineRunner, Timing* timing,
+             Multipliers* multipliers, GameState* gameState, GameStats* gameStats, PopupManager* popupManager,
+             CraneManager* craneManager, IslandsManager* islandsManager,
+             GameEventSequenceManager* gameEventSequenceManager, LiveOpsEventQueryManager* liveOpsEventQueryManager,
+             IslandId islandId, std::optional<bool> wasBuiltWithCash);
+
+    BuildingState State() const { return _state; }
+    const std::shared_ptr<const Korv::BuildingProperties>& BuildingProperties() const { return _buildingProperties; }
+    IslandId GetIslandId() const { return _islandId; }
+    bool HasRoad() const { return _hasRoad; }
+    bool WasBuiltWithCash() const { return _wasBuiltWithCash; }
+    int CurrentLevel() const { return _currentLevel; }
+    void SetCurrentLevel(int level) { _currentLevel = level; }
+    bool IsUpgrading() const { return false; }
+    bool IsMaxLevel() const;
+
+    // Recomputes HasRoad: a kind that needs no road always has one; the
+    // others need a road of any kind right next to their area.
+    virtual void UpdateWithNeighbours();
+    // With instant the building stands complete at once; then the neighbour update runs.
+    void StartConstructing(bool instant);
+    bool MoveTo(GridIndex gridIndex) override;
+    StorageDictionary Serialize() const override;
+
+    Event<BuildingState> StateChangedEvent;
+    Event<bool> HasRoadChangedEvent;
+    void FireStateChangedEvent(BuildingState newState) { StateChangedEvent.Fire(newState); }
+    void FireHasRoadChangedEvent(bool hasRoad) { HasRoadChangedEvent.Fire(hasRoad); }
+
+protected:
+    void SetState(BuildingState state);
+    virtual void OnHasRoadChanged(bool hasRoad) { (void)hasRoad; }
+
+    GameState* _gameState;
+    GameStats* _gameStats;
+    CraneManager* _craneManager;
+
+private:
+    std::shared_ptr<const Korv::BuildingProperties> _buildingProperties;
+    IslandId _islandId;
+    BuildingState _state = BuildingState::Preview;
+    bool _hasRoad;
+    bool _wasBuiltWithCash;
+    int _currentLevel;
+};
+
+using BuildingPtr = std::shared_ptr<Building>;
+
+}  // namespace Korv

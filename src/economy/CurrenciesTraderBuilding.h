@@ -1,0 +1,28 @@
+#pragma once
+// The currency trader's dock on an island. Its tap and countdown come with
+// the trader.
+#include <memory>
+
+#include "economy/CurrenciesTraderBuildingProperties.h"
+#include "island/GridTile.h"
+
+namespace Korv {
+
+class CurrenciesTrader;
+class PopupManager;
+
+class CurrenciesTraderBuilding : public GridTile {
+public:
+    CurrenciesTraderBuilding(StorageDictionary storage, std::shared_ptr<const CurrenciesTraderBuildingProperties> properties,
+                             IsometricGrid& isometricGrid, GridIndex index, CurrenciesTrader* currenciesTrader,
+                             PopupManager* popupManager)
+        : GridTile(std::move(storage), std::move(properties), isometricGrid, index),
+          _currenciesTrader(currenciesTrader),
+          _popupManager(popupManager) {}
+
+private:
+    CurrenciesTrader* _currenciesTrader;
+    PopupManager* _popupManager;
+};
+
+}  // namespace Korv

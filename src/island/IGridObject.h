@@ -1,0 +1,32 @@
+#pragma once
+// What an island grid stores: anything that covers an area of cells. Grid
+// tiles are the one implementation; the grid needs no more than this.
+#include <string>
+
+#include "core/Event.h"
+#include "core/storage/StorageDictionary.h"
+#include "island/GridArea.h"
+#include "island/SurfaceType.h"
+
+namespace Korv {
+
+class IGridObject : public IStorable {
+public:
+    using MovedEventHandler = Event<IGridObject*>;
+    using FlippedEventHandler = Event<IGridObject*>;
+
+    virtual const GridArea& Area() const = 0;
+    virtual bool IsFlipped() const = 0;
+    // The ground it needs; None means any ground.
+    virtual Korv::SurfaceType SurfaceType() const = 0;
+    virtual const std::string& UniqueIdentifier() const = 0;
+    virtual const std::string& BaseKey() const = 0;
+    // Raised after Area changed.
+    virtual MovedEventHandler& MovedEvent() = 0;
+    // Raised after IsFlipped changed.
+    virtual FlippedEventHandler& FlippedEvent() = 0;
+    // How log lines name it.
+    virtual std::string ToString() const = 0;
+};
+
+}  // namespace Korv

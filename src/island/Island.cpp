@@ -1,0 +1,449 @@
+#include "island/Island.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "analytics/Analytics.h"
+#include "buildings/Building.h"
+#include "buildings/CommercialBuilding.h"
+#include "buildings/CommunityBuilding.h"
+#include "buildings/CraneManager.h"
+#include "buildings/DecorationBuilding.h"
+#include "buildings/LandmarkBuilding.h"
+#include "buildings/ResidentialBuilding.h"
+#include "content/localization/Localization.h"
+#include "content/properties/Properties.h"
+#include "core/EnumNames.h"
+#include "core/Log.h"
+#include "core/StringFormat.h"
+#include "core/TypeName.h"
+#include "economy/CurrenciesTraderBuilding.h"
+#include "economy/GameState.h"
+#include "economy/GameStats.h"
+#include "buildings/BuildingBuilder.h"
+#include "island/ExpansionChest.h"
+#include "island/ExpansionManager.h"
+#include "island/ExpansionSign.h"
+#include "island/Scenery.h"
+#include "privacy/LocalNotificationManager.h"
+#include "worldmap/AirshipPlatform.h"
+
+namespace Korv {
+
+namespace {
+
+// Five or more commercial buildings waiting on profit earn one reminder.
+constexpr int ReadyNotificationMinimumBuildings = 5;
+
+int NotificationDelay(double longestTimeLeft) {
+    return static_cast<int>(std::trunc(std::max(300.0, longestTimeLeft + 60.0)));
+}
+
+}  // namespace
+
+Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* timing, RoutineRunner* routineRunner,
+               PerformanceListener* weatherPerformanceListener, std::shared_ptr<const IslandProperties> islandProperties,
+               Korv::Properties& properties, Multipliers* multipliers, GameState* gameState, GameStats* gameStats,
+               CraneManager* craneManager, PopupManager* popupManager, IslandsManager* islandsManager,
+               LocalNotificationManager* localNotificationManager, ExpansionCostManager* expansionCostManager,
+               WebService* webService, TutorialIntermediary* tutorialIntermediary,
+               PresentsEventManager* presentsEventManager,
+               PresentWalkerBalloonWaveController* presentWalkerBalloonWaveController,
+               GameEventSequenceManager* gameEventSequenceManager, LiveOpsEventQueryManager* liveOpsEventQueryManager,
+               CurrenciesTrader* currenciesTrader,
+               const std::unordered_map<SurfaceType, std::vector<std::shared_ptr<const SceneryProperties>>>&
+                   groupedSceneryProperties)
+    : BaseIsland(std::move(storage), std::move(islandSetup), timing, routineRunner, weatherPerformanceListener, {}),
+      _islandProperties(std::move(islandProperties)),
+      _properties(&properties),
+      _routineRunner(routineRunner),
+      _timing(timing),
+      _multipliers(multipliers),
+      _gameState(gameState),
+      _gameStats(gameStats),
+      _craneManager(craneManager),
+      _popupManager(popupManager),
+      _islandsManager(islandsManager),
+      _localNotificationManager(localNotificationManager),
+      _presentsEventManager(presentsEventManager),
+      _gameEventSequenceManager(gameEventSequenceManager),
+      _liveOpsEventQueryManager(liveOpsEventQueryManager),
+      _currenciesTrader(currenciesTrader) {
+    // The road builder, city advisor, balloon spawner and prices join here
+    // with their features.
+    (void)webService, (void)tutorialIntermediary, (void)presentWalkerBalloonWaveController;
+    _groupedSceneryProperties = groupedSceneryProperties;
+    _buildingBuilder = std::make_unique<Korv::BuildingBuilder>(*this, gameEventSequenceManager);
+    _islandState = std::make_unique<Korv::IslandState>(_storage.GetStorageDict(IslandStateStorageKey), gameState);
+    _expansionManager = std::make_unique<Korv::ExpansionManager>(
+        _storage.GetStorageDict(ExpansionsStorageKey), multipliers, GetIslandSetup(), *_isometricGrid,
+        expansionCostManager, properties, _buildingBuilder.get(), gameStats, gameEventSequenceManager, popupManager,
+        liveOpsEventQueryManager);
+    _sceneryManager =
+        std::make_unique<Korv::SceneryManager>(*_isometricGrid, _buildingBuilder.get(), _expansionManager.get());
+    LoadGrid();
+    // Tiles loaded and placed at start-up raise no added handling of the
+    // island; removals during start-up already do.
+    _gridObjectRemovedToken =
+        _isometricGrid->GridObjectRemovedEvent.Add([this](IGridObject* object) { OnGridObjectRemoved(object); }, this);
+    PostInitialize();
+    _gridObjectAddedToken =
+        _isometricGrid->GridObjectAddedEvent.Add([this](IGridObject* object) { OnGridObjectAdded(object); }, this);
+    if (_localNotificationManager) _localNotificationManager->RegisterNotificationProvider(this);
+}
+
+Island::~Island() {
+    if (_localNotificationManager) _localNotificationManager->UnregisterNotificationProvider(this);
+    _isometricGrid->GridObjectAddedEvent.Remove(_gridObjectAddedToken);
+    _isometricGrid->GridObjectRemovedEvent.Remove(_gridObjectRemovedToken);
+}
+
+bool Island::IsOpenArea(const GridArea& area, SurfaceType surfaceType, const IGridObject* ignoreObject) const {
+    return _expansionManager->IsAreaUnlocked(area) && BaseIsland::IsOpenArea(area, surfaceType, ignoreObject);
+}
+
+void Island::Unlock() { _islandState->AddHappiness(GetIslandSetup().BaseHappiness()); }
+
+std::string Island::GetIslandStorageKey(IslandId islandId) { return EnumNames<IslandId>::Name(islandId); }
+
+GridTilePtr Island::MakeTile(StorageDictionary storage, const std::shared_ptr<const GridTileProperties>& properties,
+                             GridIndex index, std::optional<bool> wasBuiltWithCash) {
+    Korv::IsometricGrid& grid = *_isometricGrid;
+    const IslandId id = GetIslandId();
+    if (auto p = std::dynamic_pointer_cast<const RoadProperties>(properties)) {
+        return std::make_shared<Road>(storage, p, grid, index, *this);
+    }
+    if (auto p = std::dynamic_pointer_cast<const AirshipPlatformProperties>(properties)) {
+        return std::make_shared<AirshipPlatform>(storage, p, grid, index, _islandsManager, false);
+    }
+    if (auto p = std::dynamic_pointer_cast<const CurrenciesTraderBuildingProperties>(properties)) {
+        return std::make_shared<CurrenciesTraderBuilding>(storage, p, grid, index, _currenciesTrader, _popupManager);
+    }
+    if (auto p = std::dynamic_pointer_cast<const CommercialBuildingProperties>(properties)) {
+        return std::make_shared<CommercialBuilding>(storage, p, grid, index, _routineRunner, _timing, _multipliers,
+                                                    _gameState, _gameStats, _popupManager, _craneManager,
+                                                    _islandsManager, _gameEventSequenceManager,
+                                                    _liveOpsEventQueryManager, id, _islandState.get(),
+                                                    _presentsEventManager, wasBuiltWithCash);
+    }
+    if (auto p = std::dynamic_pointer_cast<const CommunityBuildingProperties>(properties)) {
+        return std::make_shared<CommunityBuilding>(storage, p, grid, index, _routineRunner, _timing, _multipliers,
+                                                   _gameState, _gameStats, _popupManager, _craneManager,
+                                                   _islandsManager, _gameEventSequenceManager,
+                                                   _liveOpsEventQueryManager, id, _islandState.get(),
+                                                   wasBuiltWithCash);
+    }
+    if (auto p = std::dynamic_pointer_cast<const DecorationBuildingProperties>(properties)) {
+        return std::make_shared<DecorationBuilding>(storage, p, grid, index, _routineRunner, _timing, _multipliers,
+                                                    _gameState, _gameStats, _popupManager, _craneManager,
+                                                    _islandsManager, _gameEventSequenceManager,
+                                                    _liveOpsEventQueryManager, id, _islandState.get(),
+                                                    wasBuiltWithCash);
+    }
+    if (auto p = std::dynamic_pointer_cast<const ExpansionChestProperties>(properties)) {
+        return std::make_shared<ExpansionChest>(storage, p, grid, index, _popupManager, _gameState, _expansionManager.get(),
+                                                _gameEventSequenceManager);
+    }
+    if (auto p = std::dynamic_pointer_cast<const ExpansionSignProperties>(properties)) {
+        return std::make_shared<ExpansionSign>(storage, p, grid, index, _expansionManager.get());
+    }
+    if (auto p = std::dynamic_pointer_cast<const LandmarkBuildingProperties>(properties)) {
+        return std::make_shared<LandmarkBuilding>(storage, p, grid, index, _routineRunner, _timing, _multipliers,
+                                                  _gameState, _gameStats, _popupManager, _craneManager,
+                                                  _islandsManager, _gameEventSequenceManager,
+                                                  _liveOpsEventQueryManager, id, wasBuiltWithCash);
+    }
+    if (auto p = std::dynamic_pointer_cast<const ResidentialBuildingProperties>(properties)) {
+        return std::make_shared<ResidentialBuilding>(storage, p, grid, index, _routineRunner, _timing, _multipliers,
+                                                     _gameState, _gameStats, _popupManager, _craneManager,
+                                                     _islandsManager, _gameEventSequenceManager,
+                                                     _liveOpsEventQueryManager, id, _islandState.get(),
+                                                     wasBuiltWithCash);
+    }
+    if (auto p = std::dynamic_pointer_cast<const SceneryProperties>(properties)) {
+        return std::make_shared<Scenery>(storage, p, grid, index);
+    }
+    Log::Error("Unknown GridTileProperties: " + PlainTypeName(typeid(*properties)));
+    return nullptr;
+}
+
+GridTilePtr Island::CreateTile(StorageDictionary storage, const std::shared_ptr<const GridTileProperties>& properties,
+                               GridIndex index, std::optional<bool> wasBuiltWithCash) {
+    GridTilePtr tile = MakeTile(std::move(storage), properties, index, wasBuiltWithCash);
+    if (!tile) return nullptr;
+    // The tile is in its list while the grid's added event runs, and leaves
+    // it again when the grid refuses it: a refused tile is neither counted,
+    // found nor saved.
+    auto road = std::dynamic_pointer_cast<Road>(tile);
+    if (road) {
+        _roads.push_back(road);
+    } else {
+        _buildings.push_back(tile);
+    }
+    if (!_isometricGrid->AddGridObject(tile)) {
+        if (road) {
+            road->Release();
+            _roads.pop_back();
+        } else {
+            _buildings.pop_back();
+        }
+        return nullptr;
+    }
+    tile->SetActive(IsActive());
+    return tile;
+}
+
+GridTilePtr Island::CreateGridTile(const std::shared_ptr<const GridTileProperties>& gridTileProperties,
+                                   GridIndex index) {
+    if (!gridTileProperties) return nullptr;
+    const GridArea area(index, gridTileProperties->Size());
+    if (!_isometricGrid->IsOpenArea(area, gridTileProperties->SurfaceType(), nullptr)) return nullptr;
+    return CreateTile(StorageDictionary(), gridTileProperties, index, std::nullopt);
+}
+
+void Island::LoadGrid() {
+    const StorageDictionary grid = _storage.GetStorageDict(IsometricGridStorageKey);
+    // A copy of the entries: a bad one must not stop the others, nor the island.
+    std::vector<std::pair<std::string, StoredValue>> entries;
+    for (const auto& [key, value] : *grid.InternalDictionary()) entries.emplace_back(key, value);
+    const std::string islandName = EnumNames<IslandId>::Name(GetIslandId());
+    for (const auto& [key, value] : entries) {
+        try {
+            const MapPtr* map = value.AsMap();
+            if (map == nullptr) {
+                Log::Error(Fmt("[{0}] Saved grid entry '{1}' is not a dictionary; it is skipped.", islandName, key));
+                continue;
+            }
+            const StorageDictionary entry(*map);
+            if (!entry.Contains(IsometricGrid::BaseKeyKey)) {
+                Log::Error(Fmt("[{0}] Saved grid entry '{1}' has no {2}; it is skipped.", islandName, key,
+                               IsometricGrid::BaseKeyKey));
+                continue;
+            }
+            const std::string baseKey = entry.Get<std::string>(IsometricGrid::BaseKeyKey, std::string());
+            const GridIndex index = entry.Contains(IsometricGrid::GridTileIndexKey)
+                                        ? GridIndex(entry.GetStorageDict(IsometricGrid::GridTileIndexKey))
+                                        : GridIndex::Invalid;
+            auto properties = _properties->GetProperties<GridTileProperties>(baseKey);
+            if (!properties) continue;
+            CreateTile(entry.GetStorageDict(IsometricGrid::GridTileKey), properties, index, std::nullopt);
+        } catch (const std::exception& error) {
+            Log::Error(Fmt("[{0}] Saved grid entry '{1}' cannot be read and is skipped: {2}", islandName, key,
+                           error.what()));
+        }
+    }
+}
+
+void Island::PostInitialize() {
+    // The layout's special buildings are placed here with their feature.
+    _expansionManager->PostInitialize();
+    _sceneryManager->PostInitialize(_groupedSceneryProperties);
+    for (std::size_t i = 0; i < _buildings.size(); ++i) {
+        if (auto* building = dynamic_cast<Building*>(_buildings[i].get())) building->UpdateWithNeighbours();
+    }
+    for (std::size_t i = 0; i < _roads.size(); ++i) _roads[i]->UpdateWithNeighbours();
+}
+
+void Island::UpdateNeighbourBuildings(const GridArea& area) {
+    for (IGridObject* neighbour : _isometricGrid->GetDirectNeighbours(area)) {
+        if (auto* building = dynamic_cast<Building*>(neighbour)) building->UpdateWithNeighbours();
+    }
+}
+
+void Island::OnGridObjectAdded(IGridObject* gridObject) { UpdateNeighbourBuildings(gridObject->Area()); }
+
+void Island::OnGridObjectRemoved(IGridObject* gridObject) {
+    UpdateNeighbourBuildings(gridObject->Area());
+    if (auto* road = dynamic_cast<Road*>(gridObject)) {
+        // Held until its removal is fully announced.
+        RoadPtr keep;
+        auto it = std::find_if(_roads.begin(), _roads.end(), [road](const RoadPtr& r) { return r.get() == road; });
+        if (it != _roads.end()) {
+            keep = *it;
+            _roads.erase(it);
+        }
+        if (_gameStats) _gameStats->RoadRemoved(*road);
+        FireRoadRemovedEvent(road);
+    } else if (auto* tile = dynamic_cast<GridTile*>(gridObject)) {
+        GridTilePtr keep;
+        auto it = std::find_if(_buildings.begin(), _buildings.end(),
+                               [tile](const GridTilePtr& t) { return t.get() == tile; });
+        if (it != _buildings.end()) {
+            keep = *it;
+            _buildings.erase(it);
+        }
+        if (auto* building = dynamic_cast<Building*>(tile)) FireBuildingRemovedEvent(building);
+    }
+}
+
+std::shared_ptr<Building> Island::PlaceBuilding(const std::shared_ptr<const BuildingProperties>& buildingProperties,
+                                                GridIndex index, bool instant, bool isCashBuilding,
+                                                bool isNewBuilding, bool isFlipped) {
+    GridTilePtr tile = CreateTile(StorageDictionary(), buildingProperties, index, isCashBuilding);
+    auto building = std::dynamic_pointer_cast<Building>(tile);
+    if (!building) {
+        if (tile) tile->Destroy();
+        return nullptr;
+    }
+    building->Flip(isFlipped);
+    building->StartConstructing(instant);
+    if (isNewBuilding && _gameStats) _gameStats->BuildingAdded(*building);
+    FireBuildingAddedEvent(building.get());
+    return building;
+}
+
+void Island::BuyBuilding(const std::shared_ptr<const BuildingProperties>& buildingProperties, GridIndex index,
+                         Currency cost, bool instant, bool isCashBuilding, bool isNewBuilding, bool isFlipped,
+                         bool fromWarehouse, BuildingCallback callback) {
+    if (instant || _craneManager == nullptr) {
+        PayAndPlace(buildingProperties, index, cost, Currency::Invalid, instant, isCashBuilding, isNewBuilding,
+                    isFlipped, fromWarehouse, callback);
+        return;
+    }
+    _craneManager->CheckCraneAvailable(
+        [=, this](Currency hireCost) {
+            PayAndPlace(buildingProperties, index, cost, hireCost, instant, isCashBuilding, isNewBuilding, isFlipped,
+                        fromWarehouse, callback);
+        },
+        nullptr, buildingProperties->ConstructionCranes(), nullptr);
+}
+
+void Island::PayAndPlace(const std::shared_ptr<const BuildingProperties>& buildingProperties, GridIndex index,
+                         const Currency& cost, const Currency& hireCost, bool instant, bool isCashBuilding,
+                         bool isNewBuilding, bool isFlipped, bool fromWarehouse, const BuildingCallback& callback) {
+    // Nothing is spent on a place the building cannot stand.
+    const GridArea area(index, buildingProperties->Size());
+    if (!IsOpenArea(area, buildingProperties->SurfaceType(), nullptr)) {
+        Log::Error(Fmt("[{0}] {1} cannot be bought at {2}: the area is not open.",
+                       EnumNames<IslandId>::Name(GetIslandId()), buildingProperties->BaseKey(), area.ToString()));
+        if (callback) callback(nullptr);
+        return;
+    }
+    const bool common = buildingProperties->BuildingRarity() == BuildingRarity::Common;
+    const CurrenciesSpentReason reason =
+        common ? (instant ? CurrenciesSpentReason::CashBuildingInstant : CurrenciesSpentReason::CashBuilding)
+               : (instant ? CurrenciesSpentReason::GoldBuildingInstant : CurrenciesSpentReason::GoldBuilding);
+    std::vector<std::pair<CurrenciesSpentReason, CurrenciesPtr>> spending;
+    if (cost.IsValid() && cost.Value >= 1) {
+        spending.emplace_back(reason, std::make_shared<Currencies>(*cost.Name, cost.Value));
+    }
+    if (hireCost.IsValid() && hireCost.Value >= 1) {
+        spending.emplace_back(CurrenciesSpentReason::CraneHire, std::make_shared<Currencies>(*hireCost.Name, hireCost.Value));
+    }
+    auto place = [=, this]() {
+        return PlaceBuilding(buildingProperties, index, instant, isCashBuilding, isNewBuilding, isFlipped);
+    };
+    if (spending.empty()) {
+        auto building = place();
+        if (callback) callback(building);
+        return;
+    }
+    if (_gameState == nullptr) {
+        if (callback) callback(nullptr);
+        return;
+    }
+    const bool spent = _gameState->SpendCurrencies(
+        spending, buildingProperties->GoldCostAtMax(), true,
+        [=](bool success, CurrenciesPtr spentCurrencies, StorePurchasePtr) {
+            if (!success) return;
+            auto building = place();
+            if (building && !fromWarehouse) {
+                Analytics::BuildingPurchased(buildingProperties->BaseKey(),
+                                             EnumNames<BuildingType>::Name(buildingProperties->BuildingType()),
+                                             buildingProperties->BuildingRarity(), buildingProperties->SurfaceType(),
+                                             spentCurrencies);
+            }
+            if (callback) callback(building);
+        },
+        nullptr);
+    if (!spent && callback) callback(nullptr);
+}
+
+Building* Island::MoveBuilding(Building& building, GridIndex newIndex, bool flipped) {
+    const GridIndex oldIndex = building.Area().Index;
+    if (!building.MoveTo(newIndex)) {
+        Log::Warning(Fmt("[{0}] {1} cannot move from {2} to {3}: the area is not open.",
+                         EnumNames<IslandId>::Name(GetIslandId()), building.ToString(), oldIndex.ToString(),
+                         newIndex.ToString()));
+        return nullptr;
+    }
+    building.Flip(flipped);
+    FireBuildingMovedEvent(&building, oldIndex);
+    return &building;
+}
+
+int Island::GetTotalBuildingCount() const {
+    return static_cast<int>(std::count_if(_buildings.begin(), _buildings.end(), [](const GridTilePtr& tile) {
+        return dynamic_cast<const Building*>(tile.get()) != nullptr;
+    }));
+}
+
+int Island::GetTotalBuildingCount(std::string_view baseKey) const {
+    return static_cast<int>(std::count_if(_buildings.begin(), _buildings.end(),
+                                          [baseKey](const GridTilePtr& tile) { return tile->BaseKey() == baseKey; }));
+}
+
+int Island::GetCashBuildingCount(std::string_view baseKey) const {
+    return static_cast<int>(std::count_if(_buildings.begin(), _buildings.end(), [baseKey](const GridTilePtr& tile) {
+        auto* building = dynamic_cast<const Building*>(tile.get());
+        return building != nullptr && building->BaseKey() == baseKey && building->WasBuiltWithCash();
+    }));
+}
+
+Road* Island::PlaceRoad(const std::shared_ptr<const RoadProperties>& roadProperties, GridIndex index) {
+    auto road = std::dynamic_pointer_cast<Road>(CreateTile(StorageDictionary(), roadProperties, index, std::nullopt));
+    if (!road) return nullptr;
+    road->UpdateWithNeighbours();
+    if (_gameStats) _gameStats->RoadAdded(*road);
+    FireRoadAddedEvent(road.get());
+    return road.get();
+}
+
+void Island::RemoveRoad(Road& road) { _isometricGrid->RemoveGridObject(road); }
+
+void Island::UpdateRoad(GridIndex index) {
+    if (Road* preview = GetPreviewRoad(index)) {
+        preview->UpdateWithNeighbours();
+    } else if (Road* road = GetRoad(index)) {
+        road->UpdateWithNeighbours();
+    }
+}
+
+std::vector<NotificationData> Island::GetNotifications() const {
+    double longestConverting = 0.0, longestProfit = 0.0;
+    int converting = 0, profiting = 0;
+    for (const auto& tile : _buildings) {
+        auto* commercial = dynamic_cast<const CommercialBuilding*>(tile.get());
+        if (commercial == nullptr) continue;
+        if (commercial->CurrencyConversionProcess()) {
+            longestConverting = std::max(longestConverting, commercial->ProfitTimeLeft());
+            ++converting;
+        } else {
+            longestProfit = std::max(longestProfit, commercial->ProfitTimeLeft());
+            ++profiting;
+        }
+    }
+    std::vector<NotificationData> notifications;
+    if (profiting >= ReadyNotificationMinimumBuildings && longestProfit > 0.0) {
+        notifications.emplace_back(NotificationId::CommercialBuildingsReady, NotificationChannelId::Profit,
+                                   NotificationDelay(longestProfit),
+                                   Translation::Localization::Key("notification_commercial_buildings_ready"), false);
+    }
+    if (converting >= 1 && longestConverting > 0.0) {
+        notifications.emplace_back(NotificationId::CurrencyConversionReady, NotificationChannelId::Profit,
+                                   NotificationDelay(longestConverting),
+                                   Translation::Localization::Key("notification_currency_exchange_ready"), false);
+    }
+    return notifications;
+}
+
+StorageDictionary Island::Serialize() const {
+    // The walker balloons and weather write theirs here with their features.
+    _storage.Set(IslandStateStorageKey, *_islandState);
+    _storage.Set(IsometricGridStorageKey, *_isometricGrid);
+    _expansionManager->Serialize();
+    return _storage;
+}
+
+}  // namespace Korv

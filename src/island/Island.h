@@ -1,0 +1,177 @@
+#pragma once
+// One of the player's own islands: its counters, its grid loaded from and
+// written to its save, buying, placing and moving buildings, placing and
+// removing roads, and the notifications about ready commercial buildings.
+// Builders, expansions, the city advisor, walker balloons and prices join
+// with their own features.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "economy/Currency.h"
+#include "island/BaseIsland.h"
+#include "island/IslandState.h"
+#include "island/SceneryManager.h"
+#include "privacy/INotificationProvider.h"
+
+namespace Korv {
+
+class Building;
+class BuildingBuilder;
+class BuildingProperties;
+class CraneManager;
+class CurrenciesTrader;
+class ExpansionCostManager;
+class ExpansionManager;
+class GameEventSequenceManager;
+class GameState;
+class GameStats;
+class IslandProperties;
+class IslandsManager;
+class LiveOpsEventQueryManager;
+class LocalNotificationManager;
+class Multipliers;
+class PopupManager;
+class PresentWalkerBalloonWaveController;
+class PresentsEventManager;
+class Properties;
+class SceneryProperties;
+class TutorialIntermediary;
+class WebService;
+
+class Island : public BaseIsland, public INotificationProvider {
+public:
+    static constexpr std::string_view IslandStateStorageKey = "IslandState";
+    static constexpr std::string_view ExpansionsStorageKey = "Expansions";
+    static constexpr std::string_view WalkerBalloonSpawnerStorageKey = "WalkerBalloonSpawner";
+
+    using BuildingCallback = std::function<void(const std::shared_ptr<Building>& building)>;
+
+    // The island keeps every collaborator for the tiles it makes; it owns none of them.
+    Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* timing, RoutineRunner* routineRunner,
+           PerformanceListener* weatherPerformanceListener, std::shared_ptr<const IslandProperties> islandProperties,
+           Korv::Properties& properties, Multipliers* multipliers, GameState* gameState, GameStats* gameStats,
+           CraneManager* craneManager, PopupManager* popupManager, IslandsManager* islandsManager,
+           LocalNotificationManager* localNotificationManager, ExpansionCostManager* expansionCostManager,
+           WebService* webService, TutorialIntermediary* tutorialIntermediary,
+           PresentsEventManager* presentsEventManager,
+           PresentWalkerBalloonWaveController* presentWalkerBalloonWaveController,
+           GameEventSequenceManager* gameEventSequenceManager, LiveOpsEventQueryManager* liveOpsEventQueryManager,
+           CurrenciesTrader* currenciesTrader,
+           const std::unordered_map<SurfaceType, std::vector<std::shared_ptr<const SceneryProperties>>>&
+               groupedSceneryProperties);
+    ~Island() override;
+
+    Korv::IslandState& IslandState() { return *_islandState; }
+    const Korv::IslandState& IslandState() const { return *_islandState; }
+
+    Korv::BuildingBuilder& BuildingBuilder() { return *_buildingBuilder; }
+    Korv::ExpansionManager& ExpansionManager() { return *_expansionManager; }
+    const Korv::ExpansionManager& ExpansionManager() const { return *_expansionManager; }
+    Korv::SceneryManager& SceneryManager() { return *_sceneryManager; }
+
+    // Only unlocked land is open on the player's island.
+    bool IsOpenArea(const GridArea& area, SurfaceType surfaceType, const IGridObject* ignoreObject) const override;
+
+    // Until the road builder exists there are no previews.
+    Road* GetPreviewRoad(const GridIndex& index) const override {
+        (void)index;
+        return nullptr;
+    }
+
+    // Adds the layout's base happiness; the islands manager calls it once, on unlocking.
+    void Unlock();
+
+    // A tile of the kind at index when the grid has room for it there, else null.
+    GridTilePtr CreateGridTile(const std::shared_ptr<const GridTileProperties>& gridTileProperties, GridIndex index);
+
+    // Pays (with a crane hire when no crane is free) and places the building;
+    // the callback gets it, or null when nothing was bought.
+    void BuyBuilding(const std::shared_ptr<const BuildingProperties>& buildingProperties, GridIndex index,
+                     Currency cost, bool instant, bool isCashBuilding, bool isNewBuilding, bool isFlipped,
+                     bool fromWarehouse, BuildingCallback callback);
+    // Places and starts constructing; null when the grid refuses the area.
+    std::shared_ptr<Building> PlaceBuilding(const std::shared_ptr<const BuildingProperties>& buildingProperties,
+                                            GridIndex index, bool instant, bool isCashBuilding, bool isNewBuilding,
+                                            bool isFlipped);
+    // Null, with nothing changed, when the new area is not open.
+    Building* MoveBuilding(Building& building, GridIndex newIndex, bool flipped);
+
+    int GetTotalBuildingCount() const;
+    int GetTotalBuildingCount(std::string_view baseKey) const;
+    int GetCashBuildingCount(std::string_view baseKey) const;
+    template <typename T>
+    std::vector<T*> FindBuildingsOfType() const {
+        std::vector<T*> found;
+        for (const auto& tile : _buildings) {
+            if (auto* t = dynamic_cast<T*>(tile.get())) found.push_back(t);
+        }
+        return found;
+    }
+    template <typename T, typename P>
+    T* FindBuilding(P&& predicate) const {
+        for (const auto& tile : _buildings) {
+            if (auto* t = dynamic_cast<T*>(tile.get()); t && predicate(t)) return t;
+        }
+        return nullptr;
+    }
+
+    // Roads: placed on the grid, then their tile and the game's statistics.
+    Road* PlaceRoad(const std::shared_ptr<const RoadProperties>& roadProperties, GridIndex index);
+    void RemoveRoad(Road& road);
+    // The preview at the cell when there is one, else the road there.
+    void UpdateRoad(GridIndex index);
+
+    // "Island01" for Island01: the island's key in the game save.
+    static std::string GetIslandStorageKey(IslandId islandId);
+
+    std::vector<NotificationData> GetNotifications() const override;
+
+    // Writes the counters and the grid into the island's dictionary and returns it.
+    StorageDictionary Serialize() const;
+
+private:
+    // Makes the tile the properties' kind names; null for an unknown kind.
+    GridTilePtr MakeTile(StorageDictionary storage, const std::shared_ptr<const GridTileProperties>& properties,
+                         GridIndex index, std::optional<bool> wasBuiltWithCash);
+    // Makes and places the tile; it joins its list only when the grid takes it.
+    GridTilePtr CreateTile(StorageDictionary storage, const std::shared_ptr<const GridTileProperties>& properties,
+                           GridIndex index, std::optional<bool> wasBuiltWithCash);
+    void LoadGrid();
+    void PostInitialize();
+    void UpdateNeighbourBuildings(const GridArea& area);
+    void OnGridObjectAdded(IGridObject* gridObject);
+    void OnGridObjectRemoved(IGridObject* gridObject);
+    void PayAndPlace(const std::shared_ptr<const BuildingProperties>& buildingProperties, GridIndex index,
+                     const Currency& cost, const Currency& hireCost, bool instant, bool isCashBuilding,
+                     bool isNewBuilding, bool isFlipped, bool fromWarehouse, const BuildingCallback& callback);
+
+    std::shared_ptr<const IslandProperties> _islandProperties;
+    Korv::Properties* _properties;
+    RoutineRunner* _routineRunner;
+    Timing* _timing;
+    Multipliers* _multipliers;
+    GameState* _gameState;
+    GameStats* _gameStats;
+    CraneManager* _craneManager;
+    PopupManager* _popupManager;
+    IslandsManager* _islandsManager;
+    LocalNotificationManager* _localNotificationManager;
+    PresentsEventManager* _presentsEventManager;
+    GameEventSequenceManager* _gameEventSequenceManager;
+    LiveOpsEventQueryManager* _liveOpsEventQueryManager;
+    CurrenciesTrader* _currenciesTrader;
+    std::unique_ptr<Korv::BuildingBuilder> _buildingBuilder;
+    std::unique_ptr<Korv::IslandState> _islandState;
+    std::unique_ptr<Korv::ExpansionManager> _expansionManager;
+    std::unique_ptr<Korv::SceneryManager> _sceneryManager;
+    GroupedSceneryProperties _groupedSceneryProperties;
+    EventToken _gridObjectAddedToken = 0;
+    EventToken _gridObjectRemovedToken = 0;
+};
+
+}  // namespace Korv

@@ -1,0 +1,25 @@
+#pragma once
+// The game's local notifications. So far only the providers' registry;
+// channels and scheduling come with the notifications themselves.
+#include <vector>
+
+#include "privacy/INotificationProvider.h"
+
+namespace Korv {
+
+class LocalNotificationManager {
+public:
+    LocalNotificationManager() = default;
+    LocalNotificationManager(const LocalNotificationManager&) = delete;
+    LocalNotificationManager& operator=(const LocalNotificationManager&) = delete;
+
+    // A provider registered twice is kept once, with a warning.
+    void RegisterNotificationProvider(INotificationProvider* provider);
+    void UnregisterNotificationProvider(INotificationProvider* provider);
+    const std::vector<INotificationProvider*>& Providers() const { return _notificationProviders; }
+
+private:
+    std::vector<INotificationProvider*> _notificationProviders;
+};
+
+}  // namespace Korv

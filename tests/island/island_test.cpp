@@ -1,0 +1,350 @@
+// The player's island: tiles by properties kind, lists, activity, counters,
+// buying, placing and moving buildings, notifications, loading a save with
+// bad entries, and a save that serializes back to itself.
+#include <gtest/gtest.h>
+
+#include "buildings/Building.h"
+#include "buildings/CommercialBuilding.h"
+#include "buildings/LandmarkBuilding.h"
+#include "buildings/ResidentialBuilding.h"
+#include "core/FileSystem.h"
+#include "core/Log.h"
+#include "economy/CurrenciesTraderBuilding.h"
+#include "core/storage/StorageController.h"
+#include "island/ExpansionChest.h"
+#include "island/ExpansionSign.h"
+#include "island/Scenery.h"
+#include "worldmap/AirshipPlatform.h"
+#include "island/Island.h"
+#include "support/economy/EconomyTestSupport.h"
+#include "IslandTestSupport.h"
+#include "support/localization/LocalizationFixture.h"
+
+namespace Korv {
+namespace {
+
+StorageDictionary SaveFixture(const std::string& name) {
+    return Testing::SaveFromJson(FileSystem::ReadFile(Testing::IslandFixturePath("saves/" + name)));
+}
+
+IslandSetupPtr LayoutFixture(const std::string& name) {
+    auto result = IslandSetupLoader::LoadFile(Testing::IslandFixturePath("layouts/good/" + name));
+    EXPECT_TRUE(result.setup) << (result.errors.empty() ? "" : result.errors[0]);
+    return result.setup;
+}
+
+class IslandTest : public Testing::IslandFixture {};
+
+TEST_F(IslandTest, TilesByPropertiesKind) {
+    auto island = MakeIsland(Testing::SetupFromRows({"GGGGGG", "GGGGGG", "GGGGGG", "WWWWWW"}));
+    struct Case {
+        const char* kind;
+        GridIndex at;
+        bool isRoad;
+    };
+    const Case cases[] = {{"house", {1, 1}, false},  {"shop", {2, 0}, false},  {"park", {3, 0}, false},
+                          {"flowers", {4, 0}, false}, {"statue", {5, 0}, false}, {"tree", {2, 2}, false},
+                          {"AirshipLandPlatform", {4, 2}, false}, {"currenciesTraderBuilding", {0, 3}, false},
+                          {"BuySign", {5, 2}, false}, {"ExpansionChest", {5, 1}, false}, {"ferry", {1, 3}, false},
+                          {"Road", {0, 2}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GridTilePtr tile = island->CreateGridTile(Kind(c.kind), c.at);
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(island->IsometricGrid().FindGridObject(c.at), tile.get());
+        EXPECT_EQ(dynamic_cast<Road*>(tile.get()) != nullptr, c.isRoad);
+    }
+    EXPECT_EQ(island->BuildingCount(), 11);
+    EXPECT_EQ(island->RoadCount(), 1);
+    EXPECT_NE(dynamic_cast<ResidentialBuilding*>(island->GetBuilding(0)), nullptr);
+    EXPECT_NE(dynamic_cast<CommercialBuilding*>(island->GetBuilding(1)), nullptr);
+    EXPECT_NE(dynamic_cast<LandmarkBuilding*>(island->GetBuilding(4)), nullptr);
+    EXPECT_NE(dynamic_cast<Scenery*>(island->GetBuilding(5)), nullptr);
+    EXPECT_NE(dynamic_cast<AirshipPlatform*>(island->GetBuilding(6)), nullptr);
+    EXPECT_NE(dynamic_cast<CurrenciesTraderBuilding*>(island->GetBuilding(7)), nullptr);
+    EXPECT_EQ(island->GetBuilding(-1), nullptr);
+    EXPECT_EQ(island->GetBuilding(island->BuildingCount()), nullptr);
+    EXPECT_EQ(island->GetRoad(1), nullptr);
+    EXPECT_EQ(island->GetTotalBuildingCount(), 6) << "house, shop, park, flowers, statue and ferry";
+    EXPECT_TRUE(island->HasBuildingOfType<AirshipPlatform>());
+    EXPECT_TRUE(island->HasBuilding(*Kind<BuildingProperties>("house")));
+    EXPECT_FALSE(island->HasBuilding(*Kind<BuildingProperties>("villa")));
+    EXPECT_EQ(island->FindBuildingsOfType<Building>().size(), 6u);
+    EXPECT_EQ(island->FindBuilding<Building>([](Building* b) { return b->BaseKey() == "park"; })->BaseKey(), "park");
+
+    // No room, no tile; an area is open only on its own ground.
+    EXPECT_FALSE(island->CreateGridTile(Kind("tree"), GridIndex(1, 1)));
+    EXPECT_FALSE(island->CreateGridTile(Kind("ferry"), GridIndex(3, 2)));
+    EXPECT_EQ(island->BuildingCount(), 11);
+}
+
+TEST_F(IslandTest, ActivityReachesTilesOnceAndNewTilesCopyIt) {
+    auto island = MakeIsland(Testing::GrassSetup(6));
+    GridTilePtr tree = island->CreateGridTile(Kind("tree"), GridIndex(1, 1));
+    EXPECT_FALSE(tree->IsActive());
+    island->SetActive(true);
+    EXPECT_TRUE(tree->IsActive());
+    tree->SetActive(false);
+    island->SetActive(true);  // no change: the tiles are not touched again
+    EXPECT_FALSE(tree->IsActive());
+    EXPECT_TRUE(island->CreateGridTile(Kind("rock"), GridIndex(2, 2))->IsActive());
+    Road* road = island->PlaceRoad(Kind<RoadProperties>("Road"), GridIndex(3, 3));
+    EXPECT_TRUE(road->IsActive());
+    island->SetActive(false);
+    EXPECT_TRUE(road->IsActive()) << "roads keep their flag";
+}
+
+TEST_F(IslandTest, CountersMirrorIntoTheGlobals) {
+    auto island = MakeIsland(Testing::SetupFromRows({"GG"}, IslandId::Island01, 10));
+    island->Unlock();
+    EXPECT_EQ(island->IslandState().Happiness(), 10);
+    EXPECT_EQ(State().GlobalHappiness().Value(), 10);
+    island->IslandState().AddPopulation(5);
+    island->IslandState().AddHousing(8);
+    island->IslandState().AddEmployees(-2);
+    island->IslandState().AddJobs(3);
+    EXPECT_EQ(State().GlobalPopulation().Value(), 5);
+    EXPECT_EQ(State().GlobalHousing().Value(), 8);
+    EXPECT_EQ(State().GlobalEmployees().Value(), -2);
+    EXPECT_EQ(State().GlobalJobs().Value(), 3);
+    EXPECT_EQ(island->IslandState().AvailablePopulation(), 5);
+    const StorageDictionary saved = island->Serialize().GetStorageDict("IslandState");
+    EXPECT_EQ(saved.Get<int>("Housing", 0), 8);
+    EXPECT_EQ(saved.Get<int>("Employees", 0), -2);
+    EXPECT_EQ(Island::GetIslandStorageKey(IslandId::Island01), "Island01");
+    EXPECT_EQ(Island::GetIslandStorageKey(IslandId::Island09), "Island09");
+}
+
+TEST_F(IslandTest, PlacingABuildingUpdatesItsRoadAndItsNeighbours) {
+    auto island = MakeIsland(Testing::GrassSetup(10));
+    int added = 0;
+    island->BuildingAddedEvent.Add([&](Building*, IslandId id) {
+        EXPECT_EQ(id, IslandId::Island01);
+        ++added;
+    });
+    auto house = island->PlaceBuilding(Kind<BuildingProperties>("house"), GridIndex(5, 5), false, true, true, true);
+    ASSERT_TRUE(house);
+    EXPECT_EQ(house->State(), BuildingState::Constructing);
+    EXPECT_TRUE(house->IsFlipped());
+    EXPECT_TRUE(house->WasBuiltWithCash());
+    EXPECT_FALSE(house->HasRoad());
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(Stats().TotalNumberOfBuildingsBuilt().Value(), 1);
+
+    int roadChanges = 0;
+    house->HasRoadChangedEvent.Add([&](bool) { ++roadChanges; });
+    Road* road = island->PlaceRoad(Kind<RoadProperties>("Path"), GridIndex(6, 5));
+    EXPECT_TRUE(house->HasRoad()) << "any road kind next to it";
+    island->RemoveRoad(*road);
+    EXPECT_FALSE(house->HasRoad());
+    EXPECT_EQ(roadChanges, 2);
+
+    auto statue = island->PlaceBuilding(Kind<BuildingProperties>("statue"), GridIndex(1, 1), true, false, false, false);
+    EXPECT_EQ(statue->State(), BuildingState::Normal);
+    EXPECT_TRUE(statue->HasRoad()) << "a kind that needs no road";
+    EXPECT_EQ(Stats().TotalNumberOfBuildingsBuilt().Value(), 1) << "not a new building";
+    EXPECT_EQ(island->GetCashBuildingCount("house"), 1);
+    EXPECT_EQ(island->GetCashBuildingCount("statue"), 0);
+    EXPECT_EQ(island->GetTotalBuildingCount("house"), 1);
+
+    // A refused place builds and counts nothing.
+    LogCapture log;
+    EXPECT_FALSE(island->PlaceBuilding(Kind<BuildingProperties>("house"), GridIndex(5, 5), true, true, true, false));
+    EXPECT_EQ(island->GetTotalBuildingCount(), 2);
+    EXPECT_EQ(Stats().TotalNumberOfBuildingsBuilt().Value(), 1);
+    EXPECT_EQ(added, 2);
+}
+
+TEST_F(IslandTest, BuyingSpendsByRarityAndCranes) {
+    // A crane supply that always asks for a hire of 1 gold.
+    class HireCranes : public CraneManager {
+    public:
+        using CraneManager::CraneManager;
+        void CheckCraneAvailable(CraneAvailableAction action, std::function<void()>, int required,
+                                 const std::shared_ptr<PopupSequence>&) override {
+            lastRequired = required;
+            action(Currency::GoldCurrency(1));
+        }
+        int lastRequired = 0;
+    };
+    auto island = MakeIsland(Testing::GrassSetup(10));
+    std::vector<std::shared_ptr<Building>> bought;
+    auto keep = [&](const std::shared_ptr<Building>& b) { bought.push_back(b); };
+
+    // Free and without a hire: placed at once, nothing spent.
+    island->BuyBuilding(Kind<BuildingProperties>("house"), GridIndex(1, 1), Currency::Invalid, false, true, true,
+                        false, false, keep);
+    ASSERT_EQ(bought.size(), 1u);
+    ASSERT_TRUE(bought[0]);
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), 1000);
+
+    // Common, instant: cash spent.
+    island->BuyBuilding(Kind<BuildingProperties>("house"), GridIndex(3, 3), Currency::CashCurrency(100), true, true,
+                        true, false, false, keep);
+    EXPECT_TRUE(bought.back());
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), 900);
+
+    // Rare, normal, with a crane hire: both paid together.
+    HireCranes hire(StorageDictionary(), timing, Popups(), nullptr);
+    auto hiring = std::make_unique<Island>(StorageDictionary(), Testing::GrassSetup(10), nullptr, nullptr, nullptr,
+                                           nullptr, *properties, nullptr, &State(), &Stats(), &hire, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, noScenery);
+    hiring->BuyBuilding(Kind<BuildingProperties>("villa"), GridIndex(5, 5), Currency::GoldCurrency(5), false, false,
+                        true, false, false, keep);
+    EXPECT_TRUE(bought.back());
+    EXPECT_EQ(hire.lastRequired, 2);
+    EXPECT_EQ(State().Balance()->GetValue("Gold"), 94);
+
+    // Too expensive: nothing placed, null handed back.
+    hiring->BuyBuilding(Kind<BuildingProperties>("villa"), GridIndex(8, 8), Currency::GoldCurrency(500), true, false,
+                        true, false, false, keep);
+    EXPECT_FALSE(bought.back());
+    EXPECT_EQ(hiring->GetTotalBuildingCount(), 1);
+
+    // No room: refused before anything is spent.
+    LogCapture log;
+    island->BuyBuilding(Kind<BuildingProperties>("house"), GridIndex(3, 3), Currency::CashCurrency(100), true, true,
+                        true, false, false, keep);
+    EXPECT_FALSE(bought.back());
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), 900);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "house cannot be bought at ((3,3);(2x2)): the area is not open."));
+    EXPECT_EQ(island->GetTotalBuildingCount(), 2);
+}
+
+TEST_F(IslandTest, MovingABuilding) {
+    auto island = MakeIsland(Testing::GrassSetup(10));
+    auto house = island->PlaceBuilding(Kind<BuildingProperties>("house"), GridIndex(2, 2), true, true, true, false);
+    auto shop = island->PlaceBuilding(Kind<BuildingProperties>("shop"), GridIndex(6, 6), true, true, true, false);
+    std::vector<GridIndex> moves;
+    island->BuildingMovedEvent.Add([&](Building*, GridIndex old, IslandId) { moves.push_back(old); });
+
+    EXPECT_EQ(island->MoveBuilding(*house, GridIndex(4, 4), true), house.get());
+    EXPECT_EQ(moves, std::vector<GridIndex>{GridIndex(2, 2)});
+    EXPECT_TRUE(house->IsFlipped());
+    EXPECT_EQ(island->IsometricGrid().FindGridObject(3, 3), house.get());
+
+    // Onto another building: nothing moves, flips or is announced.
+    LogCapture log;
+    EXPECT_EQ(island->MoveBuilding(*house, GridIndex(6, 6), false), nullptr);
+    EXPECT_EQ(house->Area().Index, GridIndex(4, 4));
+    EXPECT_TRUE(house->IsFlipped());
+    EXPECT_EQ(moves.size(), 1u);
+    EXPECT_EQ(island->IsometricGrid().FindGridObject(6, 6), shop.get());
+}
+
+TEST_F(IslandTest, ReadyNotifications) {
+    Testing::UseShippedLocalization("English");
+    auto island = MakeIsland(Testing::GrassSetup(10));
+    std::vector<std::shared_ptr<Building>> shops;
+    auto addShop = [&] {
+        const int i = static_cast<int>(shops.size());
+        shops.push_back(island->PlaceBuilding(Kind<BuildingProperties>("shop"), GridIndex(i, 0), true, true, true, false));
+    };
+    auto commercial = [&](int i) { return std::static_pointer_cast<CommercialBuilding>(shops[static_cast<std::size_t>(i)]); };
+    for (int i = 0; i < 4; ++i) {
+        addShop();
+        commercial(i)->SetProfitTimeLeft(100.0 + i);
+    }
+    EXPECT_TRUE(island->GetNotifications().empty()) << "four waiting shops are not enough";
+
+    addShop();
+    commercial(4)->SetProfitTimeLeft(200.0);
+    auto notes = island->GetNotifications();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].NotificationId(), 1);
+    EXPECT_EQ(notes[0].ChannelId(), "Profit");
+    EXPECT_EQ(notes[0].Seconds(), 300) << "at least 300 s";
+    EXPECT_FALSE(notes[0].Sound());
+    EXPECT_EQ(notes[0].Title(), "Harborfell 5");
+
+    addShop();
+    commercial(5)->SetCurrencyConversionProcess(std::make_shared<CurrencyConversionProcess>());
+    commercial(5)->SetProfitTimeLeft(1000.7);
+    commercial(4)->SetProfitTimeLeft(400.5);
+    notes = island->GetNotifications();
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0].Seconds(), 460) << "the longest wait plus 60, truncated";
+    EXPECT_EQ(notes[1].NotificationId(), 5);
+    EXPECT_EQ(notes[1].Seconds(), 1060);
+    EXPECT_EQ(notifications.Providers(), std::vector<INotificationProvider*>{island.get()});
+    island.reset();
+    EXPECT_TRUE(notifications.Providers().empty());
+}
+
+TEST_F(IslandTest, AFixtureSaveSerializesBackToItself) {
+    for (const char* name : {"Island01", "Island02", "Island03"}) {
+        SCOPED_TRACE(name);
+        // Loading adds the expansion state (signs, chests, scenery), so every
+        // saved entry must come back unchanged, and a second load of what was
+        // written must write it back exactly.
+        auto island = MakeIsland(LayoutFixture(std::string(name) + ".json"), SaveFixture(std::string(name) + ".json"));
+        const StorageDictionary written = island->Serialize();
+        const StorageDictionary expected = SaveFixture(std::string(name) + ".json");
+        EXPECT_TRUE(StoredValue(written.GetStorageDict("IslandState").InternalDictionary())
+                        .IdenticalTo(StoredValue(expected.GetStorageDict("IslandState").InternalDictionary())));
+        const StorageDictionary writtenGrid = written.GetStorageDict("IsometricGrid");
+        for (const auto& [key, value] : *expected.GetStorageDict("IsometricGrid").InternalDictionary()) {
+            const StoredValue* back = writtenGrid.Find(key);
+            ASSERT_NE(back, nullptr) << key;
+            EXPECT_TRUE(back->IdenticalTo(value)) << key;
+        }
+        EXPECT_EQ(island->IsometricGrid().GridObjectCount(), writtenGrid.InternalDictionary()->size());
+        StorageDictionary copy;
+        ASSERT_TRUE(StorageController::StringToStorage(StorageController::StorageToString(written), copy));
+        auto again = MakeIsland(LayoutFixture(std::string(name) + ".json"), copy);
+        const std::string first = StorageController::StorageToString(written);
+        EXPECT_EQ(StorageController::StorageToString(again->Serialize()), first);
+    }
+    auto island = MakeIsland(LayoutFixture("Island01.json"), SaveFixture("Island01.json"));
+    EXPECT_EQ(island->RoadCount(), 4);
+    int expansionTiles = 0;
+    island->IsometricGrid().ForEachGridObject([&](IGridObject* o) {
+        const bool placedOnLoad = dynamic_cast<ExpansionSign*>(o) || dynamic_cast<ExpansionChest*>(o) ||
+                                  (dynamic_cast<Scenery*>(o) && o->Area().Index != GridIndex(2, 10));
+        expansionTiles += placedOnLoad ? 1 : 0;
+    });
+    EXPECT_EQ(island->BuildingCount(), 6 + expansionTiles);
+    auto* house = dynamic_cast<Building*>(island->IsometricGrid().FindGridObject(7, 7));
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->CurrentLevel(), 1);
+    EXPECT_TRUE(house->IsFlipped());
+    EXPECT_TRUE(house->HasRoad());
+    EXPECT_EQ(house->UniqueIdentifier(), "00000000-0000-4000-8000-000000000002");
+    Road* crossing = island->GetRoad(GridIndex(8, 8));
+    ASSERT_NE(crossing, nullptr);
+    EXPECT_EQ(crossing->Tile().ne, RoadType::Road) << "tiles are computed once the grid is loaded";
+    EXPECT_EQ(crossing->Tile().se, RoadType::Path);
+    EXPECT_EQ(island->IslandState().Population(), 4);
+}
+
+TEST_F(IslandTest, BadSavedEntriesAreSkipped) {
+    LogCapture log;
+    std::unique_ptr<Island> island;
+    // Without expansion blocks: no block clears the saved scenery.
+    ASSERT_NO_THROW(island = MakeIsland(Testing::SetupFromRows(std::vector<std::string>(12, std::string(12, 'G'))),
+                                        SaveFixture("broken_entries.json")));
+    // Kept: the tree at (1,1) and the rock at (9,9); everything else is refused.
+    EXPECT_EQ(island->IsometricGrid().GridObjectCount(), 2u);
+    EXPECT_EQ(island->BuildingCount(), 2);
+    EXPECT_NE(island->IsometricGrid().FindGridObject(9, 9), nullptr);
+    for (const char* fragment : {
+             "Saved grid entry '(2,2)' has no PrefabName",
+             "GridObject's 'tree' Area ((-1,-1);(1x1)) is out of bounds.",
+             "Properties object with base key 'lighthouse' does not exist.",
+             "Saved grid entry '(6,6)' cannot be read and is skipped",
+             "GridObject's 'rock' Area ((1,1);(1x1)) overlaps",
+             "GridObject's 'rock' Area ((20,1);(1x1)) is out of bounds.",
+             "Saved grid entry '(7,7)' is not a dictionary",
+             "Saved grid entry '(8,8)' cannot be read and is skipped",
+             "GridObject 'tree' with identifier 00000000-0000-4000-8000-000000000040 is already on the grid",
+         }) {
+        EXPECT_TRUE(log.Contains(fragment)) << fragment;
+    }
+    EXPECT_GE(log.Count(LogLevel::Error), 10u) << "one line or more for each bad entry, the wrong class included";
+    // What was refused is not written again.
+    EXPECT_EQ(island->Serialize().GetStorageDict("IsometricGrid").InternalDictionary()->size(), 2u);
+}
+
+}  // namespace
+}  // namespace Korv
