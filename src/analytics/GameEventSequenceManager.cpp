@@ -27,6 +27,14 @@ void GameEventSequenceManager::LogCurrencySpent(const Currency& currency, Curren
                                 {"currency_spent_reason", EnumNames<CurrenciesSpentReason>::Name(spentReason)}});
 }
 
+void GameEventSequenceManager::LogCraneBoughtOrHired(bool hired) {
+    LogEvent("crane_bought_or_hired", {{"bought_or_hired", hired ? "hired" : "bought"}});
+}
+
+void GameEventSequenceManager::LogCranesAcquired(std::int32_t amount) {
+    LogEvent("cranes_acquired", {{"crane_count", std::to_string(amount)}});
+}
+
 void GameEventSequenceManager::MinutePlayed() {
     if (_active) ++_ageMinutes;
 }

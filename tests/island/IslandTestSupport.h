@@ -13,6 +13,7 @@
 #include "buildings/CraneManager.h"
 #include "content/properties/Properties.h"
 #include "core/Json.h"
+#include "core/Timing.h"
 #include "core/storage/StorageDictionary.h"
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
@@ -158,7 +159,7 @@ protected:
 
     std::unique_ptr<Island> MakeIsland(IslandSetupPtr setup, StorageDictionary storage = StorageDictionary()) {
         return std::make_unique<Island>(storage, std::move(setup), nullptr, nullptr, nullptr, nullptr, *properties,
-                                        nullptr, &State(), &Stats(), &cranes, nullptr, nullptr, &notifications,
+                                        nullptr, &State(), &Stats(), &Cranes(), nullptr, nullptr, &notifications,
                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                         noScenery);
     }
@@ -171,7 +172,12 @@ protected:
     Korv::Properties* properties = nullptr;
     // A loaded save store: the expansions keep their gold-cost counter in its game root.
     StorageSandbox storageSandbox;
-    CraneManager cranes;
+    Timing timing{StorageDictionary()};
+    CraneManager& Cranes() {
+        if (!cranes_) cranes_ = std::make_unique<CraneManager>(StorageDictionary(), timing, Popups(), nullptr);
+        return *cranes_;
+    }
+    std::unique_ptr<CraneManager> cranes_;
     LocalNotificationManager notifications;
     std::unordered_map<SurfaceType, std::vector<std::shared_ptr<const SceneryProperties>>> noScenery;
 };

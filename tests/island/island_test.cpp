@@ -159,6 +159,7 @@ TEST_F(IslandTest, BuyingSpendsByRarityAndCranes) {
     // A crane supply that always asks for a hire of 1 gold.
     class HireCranes : public CraneManager {
     public:
+        using CraneManager::CraneManager;
         void CheckCraneAvailable(CraneAvailableAction action, std::function<void()>, int required,
                                  const std::shared_ptr<PopupSequence>&) override {
             lastRequired = required;
@@ -184,8 +185,7 @@ TEST_F(IslandTest, BuyingSpendsByRarityAndCranes) {
     EXPECT_EQ(State().Balance()->GetValue("Cash"), 900);
 
     // Rare, normal, with a crane hire: both paid together.
-    HireCranes hire;
-    cranes = CraneManager();
+    HireCranes hire(StorageDictionary(), timing, Popups(), nullptr);
     auto hiring = std::make_unique<Island>(StorageDictionary(), Testing::GrassSetup(10), nullptr, nullptr, nullptr,
                                            nullptr, *properties, nullptr, &State(), &Stats(), &hire, nullptr,
                                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
