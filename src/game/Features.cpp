@@ -1,8 +1,10 @@
 // The one list that names every feature: each registers its balancing
-// classes (and, as they land, its popups' builders) here. A new feature adds
+// classes and its popups' builders here. A new feature adds
 // its registration call to this list and touches nothing else outside its
 // own folder.
-#include "content/FeatureRegistry.h"
+#include "ui/FeatureRegistry.h"
+#include "ui/UIRegistration.h"
+#include "game/GameRegistration.h"
 #include "backend/BackendRegistration.h"
 #include "buildings/BuildingsRegistration.h"
 #include "chests/ChestsRegistration.h"
@@ -31,6 +33,8 @@ const FeatureRegistry& Features() {
         RegisterChests(registry);
         RegisterLiveops(registry);
         RegisterShop(registry);
+        RegisterUI(registry);
+        RegisterGame(registry);
         return registry;
     }();
     return features;
@@ -39,5 +43,7 @@ const FeatureRegistry& Features() {
 }  // namespace
 
 const BalancingFactory& BalancingFactoryTable() { return Features().balancing; }
+
+const PopupBuilders& PopupBuilderTable() { return Features().popups; }
 
 }  // namespace Korv

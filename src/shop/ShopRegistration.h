@@ -1,7 +1,7 @@
 #pragma once
 // The shop folder's registration: its balancing classes into the factory
 // table. Called from the one list in game/Features.cpp.
-#include "content/FeatureRegistry.h"
+#include "ui/FeatureRegistry.h"
 
 namespace Korv {
 

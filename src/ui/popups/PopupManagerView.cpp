@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "ui/popups/HUDRegionUpdater.h"
+#include "ui/popups/PopupBuilders.h"
 #include "ui/popups/ModalBackground.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
@@ -21,6 +22,11 @@ void PopupManagerView::Initialize(PopupManager* popupManager, Model* model, Popu
     _popupViewModel = popupViewModel;
     _hudRegionUpdater = popupViewModel ? popupViewModel->GetHUDRegionUpdater() : nullptr;
     _popupTemplatesDict.clear();
+    // The features' registered builders first; a template set on this view
+    // stands in for a registered one of the same class.
+    const PopupBuilders& builders = _popupBuilders ? *_popupBuilders : PopupBuilderTable();
+    for (const PopupTemplate& t : builders.Templates())
+        if (t.popupType && t.build) _popupTemplatesDict[std::type_index(*t.popupType)] = &t;
     for (const PopupTemplate& t : _popupTemplates)
         if (t.popupType && t.build) _popupTemplatesDict[std::type_index(*t.popupType)] = &t;
     if (ModalBackground* background = _modalBackground.Get()) background->Initialize();

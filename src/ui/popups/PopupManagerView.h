@@ -2,7 +2,8 @@
 // The scene side of the popup queue: follows the PopupManager's events and
 // makes, stacks, shows and hides the popup objects, the modal background and
 // the HUD regions. One popup object serves every request of its class; it is
-// made on first use from the template registered for that class.
+// made on first use from the template registered for that class: the
+// features' builders (ui/popups/PopupBuilders.h) and any set on the view.
 #include <functional>
 #include <string>
 #include <typeindex>
@@ -24,6 +25,7 @@ namespace Korv {
 class GameObject;
 class HUDRegionUpdater;
 class Model;
+class PopupBuilders;
 class PopupManager;
 class PopupViewModel;
 
@@ -49,10 +51,13 @@ public:
     void FirePopupShownEvent(Popup* popup) { PopupShownEvent.Fire(popup); }
     void FirePopupHiddenEvent(Popup* popup) { PopupHiddenEvent.Fire(popup); }
 
-    // Design data, set before Initialize. Each popup class has at most one
-    // template; the modal background is a child of this object.
+    // Design data, set before Initialize: templates beyond the features'
+    // registered builders, each replacing a registered one of its class. The
+    // modal background is a child of this object.
     void SetPopupTemplates(std::vector<PopupTemplate> templates) { _popupTemplates = std::move(templates); }
     void AddPopupTemplate(PopupTemplate popupTemplate) { _popupTemplates.push_back(std::move(popupTemplate)); }
+    // The registered builders the view reads; the game's table unless set.
+    void SetPopupBuilders(const PopupBuilders* builders) { _popupBuilders = builders; }
     void SetModalBackground(ModalBackground* background);
 
     // Follows the manager and shows the requests already open in it.
@@ -91,6 +96,7 @@ private:
     void Unsubscribe();
 
     std::vector<PopupTemplate> _popupTemplates;
+    const PopupBuilders* _popupBuilders = nullptr;
     WeakRef<ModalBackground> _modalBackground;
     std::unordered_map<std::type_index, const PopupTemplate*> _popupTemplatesDict;
     std::unordered_map<std::type_index, WeakRef<Popup>> _popupInstancesDict;

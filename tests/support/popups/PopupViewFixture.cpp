@@ -70,10 +70,8 @@ PopupViewTest::PopupViewTest() {
     view = host->AddComponent<PopupManagerView>();
     view->SetModalBackground(background);
     view->SetPopupTemplates({
-        PopupTemplate::Of<GenericPopup>([](GameObject* p) { return GenericPopup::Create(p); }),
-        PopupTemplate::Of<QuitGamePopupGame>([](GameObject* p) { return QuitGamePopupGame::Create(p); }),
-        PopupTemplate::Of<Translation::LanguageSelectPopup>(
-            [](GameObject* p) { return Translation::LanguageSelectPopup::Create(p); }),
+        // The game's own popups (generic, language, quit) come from the
+        // features' registered builders; only the test popups are set here.
         PopupTemplate::Of<PlainPopup>([](GameObject* p) { return BuildTestPopup<PlainPopup>(p, false, false); }),
         PopupTemplate::Of<OtherPlainPopup>(
             [](GameObject* p) { return BuildTestPopup<OtherPlainPopup>(p, false, false); }),

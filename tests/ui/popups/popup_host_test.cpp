@@ -8,6 +8,10 @@
 #include "core/Log.h"
 #include "engine/Application.h"
 #include "support/popups/PopupViewFixture.h"
+#include "content/localization/LanguageSelectPopup.h"
+#include "game/QuitGamePopupGame.h"
+#include "ui/FeatureRegistry.h"
+#include "ui/popups/GenericPopup.h"
 #include "ui/tweening/Tweener.h"
 
 namespace Korv {
@@ -256,6 +260,43 @@ TEST_F(PopupHostTest, InitializeShowsWhatIsOpenAlready) {
     EXPECT_TRUE(second->GetPopup<PlainPopup>()->IsOpen());
     GameObject::Destroy(host);
     Frames(1);
+}
+
+// What a feature folder's registration function does: add its popup's
+// builder to the registry it is handed.
+void RegisterTestFeature(FeatureRegistry& registry) {
+    registry.popups.Add<PlainPopup>([](GameObject* p) { return BuildTestPopup<PlainPopup>(p, false, false); });
+    // A second builder for the same class loses to the first.
+    registry.popups.Add<PlainPopup>([](GameObject*) -> PlainPopup* { return nullptr; });
+}
+
+TEST_F(PopupHostTest, AFeaturesRegisteredBuilderOpensItsPopupWithNoTemplateOnTheView) {
+    FeatureRegistry registry;
+    RegisterTestFeature(registry);
+    ASSERT_EQ(registry.popups.Templates().size(), 1u);
+    PopupManager manager;
+    GameObject* host = GameObject::Create("RegisteredHost", canvas);
+    auto* second = host->AddComponent<PopupManagerView>();
+    second->SetPopupBuilders(&registry.popups);
+    second->Initialize(&manager, model.get(), viewModel.get());
+    manager.RequestSinglePopup(Req<PlainPopup>("A"));
+    PlainPopup* popup = second->GetPopup<PlainPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsOpen());
+    // A class nobody registered still has no popup.
+    LogCapture log;
+    EXPECT_EQ(second->GetPopup(typeid(OtherPlainPopup)), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Requested popup cannot be found"));
+    GameObject::Destroy(host);
+    Frames(1);
+}
+
+TEST_F(PopupHostTest, TheGamesRegisteredBuildersServeItsOwnPopups) {
+    // The fixture's view sets only test popups: these come from the
+    // features' registrations in the game's list.
+    EXPECT_NE(view->GetPopup<GenericPopup>(), nullptr);
+    EXPECT_NE(view->GetPopup<Translation::LanguageSelectPopup>(), nullptr);
+    EXPECT_NE(view->GetPopup<QuitGamePopupGame>(), nullptr);
 }
 
 TEST_F(PopupHostTest, DestroyingTheHostClearsTheManagerWithoutEvents) {
