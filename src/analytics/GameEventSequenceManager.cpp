@@ -7,6 +7,12 @@ void GameEventSequenceManager::LogEvent(const std::string& name, OrderedMap<std:
     _steps.push_back({name, std::move(parameters)});
 }
 
+void GameEventSequenceManager::LogExpansionBought(int u, int v, IslandId islandId) {
+    LogEvent("expansion_bought", {{"island", EnumNames<IslandId>::Name(islandId)},
+                                  {"pos_u", std::to_string(u)},
+                                  {"pos_v", std::to_string(v)}});
+}
+
 void GameEventSequenceManager::LogCurrencyEarned(const Currency& currency, CurrenciesEarnedReason earnedReason) {
     if (!_active) return;
     LogEvent("currency_earned", {{"from_currency", currency.Name.value_or("")},
@@ -19,6 +25,14 @@ void GameEventSequenceManager::LogCurrencySpent(const Currency& currency, Curren
     LogEvent("currency_spent", {{"from_currency", currency.Name.value_or("")},
                                 {"currency_amount", std::to_string(currency.Value)},
                                 {"currency_spent_reason", EnumNames<CurrenciesSpentReason>::Name(spentReason)}});
+}
+
+void GameEventSequenceManager::LogCraneBoughtOrHired(bool hired) {
+    LogEvent("crane_bought_or_hired", {{"bought_or_hired", hired ? "hired" : "bought"}});
+}
+
+void GameEventSequenceManager::LogCranesAcquired(std::int32_t amount) {
+    LogEvent("cranes_acquired", {{"crane_count", std::to_string(amount)}});
 }
 
 void GameEventSequenceManager::MinutePlayed() {

@@ -10,6 +10,7 @@
 #include "economy/CurrenciesEarnedReason.h"
 #include "economy/CurrenciesSpentReason.h"
 #include "economy/Currency.h"
+#include "island/IslandId.h"
 
 namespace Korv {
 
@@ -26,6 +27,12 @@ public:
     // "currency_amount" and the reason.
     void LogCurrencyEarned(const Currency& currency, CurrenciesEarnedReason earnedReason);
     void LogCurrencySpent(const Currency& currency, CurrenciesSpentReason spentReason);
+    // "crane_bought_or_hired" with "bought_or_hired": "hired" or "bought".
+    void LogCraneBoughtOrHired(bool hired);
+    // "cranes_acquired" with "crane_count".
+    void LogCranesAcquired(std::int32_t amount);
+    // "expansion_bought" with "island", "pos_u" and "pos_v".
+    void LogExpansionBought(int u, int v, IslandId islandId);
     // Ages the active sequence by one minute.
     void MinutePlayed();
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/GlobalState.h"
+
 namespace Korv {
 
 namespace {
@@ -65,5 +67,9 @@ const std::string& ScreenView::CurrentScreen() { return S().current; }
 const std::vector<std::string>& ScreenView::ScreenStack() { return S().stack; }
 
 void ScreenView::Reset() { S() = State{}; }
+
+namespace {
+const bool registeredReset = GlobalState::Register("ScreenView", [] { ScreenView::Reset(); });
+}  // namespace
 
 }  // namespace Korv

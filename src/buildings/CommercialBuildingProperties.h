@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/localization/Localization.h"
 #include "buildings/BuildingProperties.h"
 
 namespace Korv {
@@ -13,6 +14,7 @@ public:
     CommercialBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 
     Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Commercial; }
+    Translation::ILocalizedStringPtr CategoryName() const override { return Translation::Localization::Key("shop_commercial"); }
 };
 
 }  // namespace Korv

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/localization/Localization.h"
 #include "buildings/HappinessBuildingProperties.h"
 
 namespace Korv {
@@ -13,6 +14,7 @@ public:
     DecorationBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 
     Korv::BuildingType BuildingType() const override { return Korv::BuildingType::Decoration; }
+    Translation::ILocalizedStringPtr CategoryName() const override { return Translation::Localization::Key("shop_decorations"); }
 };
 
 }  // namespace Korv

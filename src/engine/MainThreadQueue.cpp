@@ -1,5 +1,7 @@
 #include "engine/MainThreadQueue.h"
 
+#include "core/GlobalState.h"
+
 namespace Korv {
 
 namespace {
@@ -38,5 +40,9 @@ void MainThreadQueue::Clear() {
     std::lock_guard lock(QueueMutex());
     Queue().clear();
 }
+
+namespace {
+const bool registeredReset = GlobalState::Register("MainThreadQueue", [] { MainThreadQueue::Clear(); });
+}  // namespace
 
 }  // namespace Korv

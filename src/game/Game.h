@@ -10,6 +10,10 @@ namespace Korv {
 
 class StorageWarningHandler;
 
+// The popup named by the push message that opened the game (claimed, so it
+// opens once), or null: what the session's popup queue starts with.
+PopupRequestPtr ClaimOpeningPushMessagePopup();
+
 class Game {
 public:
     // Builds the popup manager, then the storage warning handler (which

@@ -1,13 +1,18 @@
 #pragma once
-// The chest left on a newly bought expansion block. Its tap and reward come
-// with the expansion blocks.
+// The treasure chest on an expansion block: while the block is locked a tap
+// offers to buy the land; once it is unlocked a tap pays out a few tokens
+// and the chest leaves the grid.
 #include <memory>
 
+#include "core/Decimal.h"
+#include "core/Event.h"
+#include "economy/Currency.h"
 #include "island/ExpansionChestProperties.h"
 #include "island/GridTile.h"
 
 namespace Korv {
 
+class ExpansionBlock;
 class ExpansionManager;
 class GameEventSequenceManager;
 class GameState;
@@ -15,20 +20,30 @@ class PopupManager;
 
 class ExpansionChest : public GridTile {
 public:
+    static constexpr const char* HasBeenShownKey = "HasBeenShown";
+
     ExpansionChest(StorageDictionary storage, std::shared_ptr<const ExpansionChestProperties> properties,
                    IsometricGrid& isometricGrid, GridIndex index, PopupManager* popupManager, GameState* gameState,
-                   ExpansionManager* expansionManager, GameEventSequenceManager* gameEventSequenceManager)
-        : GridTile(std::move(storage), std::move(properties), isometricGrid, index),
-          _popupManager(popupManager),
-          _gameState(gameState),
-          _expansionManager(expansionManager),
-          _gameEventSequenceManager(gameEventSequenceManager) {}
+                   ExpansionManager* expansionManager, GameEventSequenceManager* gameEventSequenceManager);
+
+    void OnPressed() override;
+    StorageDictionary Serialize() const override;
+
+    void Shown() { _hasBeenShown = true; }
+    bool HasBeenShown() const { return _hasBeenShown; }
+    void SetHasBeenShown(bool shown) { _hasBeenShown = shown; }
+    ExpansionBlock* Block() const { return _expansionBlock; }
+
+    Event<Currency, Decimal> CollectedEvent;
+    void FireCollectedEvent(const Currency& reward, const Decimal& multiplier) { CollectedEvent.Fire(reward, multiplier); }
 
 private:
+    std::shared_ptr<const ExpansionChestProperties> _expansionChestProperties;
     PopupManager* _popupManager;
     GameState* _gameState;
-    ExpansionManager* _expansionManager;
     GameEventSequenceManager* _gameEventSequenceManager;
+    ExpansionBlock* _expansionBlock;
+    bool _hasBeenShown;
 };
 
 }  // namespace Korv

@@ -1,7 +1,6 @@
 #pragma once
-// Balancing data of the chest on an expansion block (type "expansionChest", base key "ExpansionChest").
-// Built by the balancing registry; the values its feature reads are added with that feature.
-
+// Balancing data of the chest on an expansion block (type "expansionChest",
+// base key "ExpansionChest"): the range of tokens it pays.
 #include <string>
 
 #include "island/GridTileProperties.h"
@@ -10,8 +9,18 @@ namespace Korv {
 
 class ExpansionChestProperties : public GridTileProperties {
 public:
-    bool CanShowOnReadOnlyGrid() const override { return false; }
+    static constexpr const char* MinTokensKey = "minTokens";
+    static constexpr const char* MaxTokensKey = "maxTokens";
+
     ExpansionChestProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    bool CanShowOnReadOnlyGrid() const override { return false; }
+    int MinTokens() const { return _minTokens; }
+    int MaxTokens() const { return _maxTokens; }
+
+private:
+    int _minTokens;
+    int _maxTokens;
 };
 
 }  // namespace Korv

@@ -1,8 +1,9 @@
 #pragma once
-// Balancing data of the prices of expansion blocks (base key "expansionCost").
-// Built by the balancing registry; the values its feature reads are added with that feature.
-
+// Balancing data of the prices of expansion blocks (base key "expansionCost"):
+// the cash costs handed out in the order blocks first need a price.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/properties/BaseProperties.h"
 
@@ -10,7 +11,14 @@ namespace Korv {
 
 class ExpansionCostProperties : public BaseProperties {
 public:
+    static constexpr const char* CashCostKey = "cashCost";
+
     ExpansionCostProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    const std::vector<std::int64_t>& Costs() const { return _costs; }
+
+private:
+    std::vector<std::int64_t> _costs;
 };
 
 }  // namespace Korv

@@ -1,5 +1,6 @@
 #pragma once
-// The buy sign on a buyable expansion block. Its tap comes with the expansion blocks.
+// The buy sign on a buyable expansion block: pressing it asks for the
+// block's buy popup.
 #include <memory>
 
 #include "island/ExpansionSignProperties.h"
@@ -7,17 +8,21 @@
 
 namespace Korv {
 
+class ExpansionBlock;
 class ExpansionManager;
+class LiveOpsEventQuery;
 
 class ExpansionSign : public GridTile {
 public:
     ExpansionSign(StorageDictionary storage, std::shared_ptr<const ExpansionSignProperties> properties,
-                  IsometricGrid& isometricGrid, GridIndex index, ExpansionManager* expansionManager)
-        : GridTile(std::move(storage), std::move(properties), isometricGrid, index),
-          _expansionManager(expansionManager) {}
+                  IsometricGrid& isometricGrid, GridIndex index, ExpansionManager* expansionManager);
+
+    ExpansionBlock* Block() const { return _expansionBlock; }
+    LiveOpsEventQuery* ExpansionSaleQuery() const;
+    void OnPressed() override;
 
 private:
-    ExpansionManager* _expansionManager;
+    ExpansionBlock* _expansionBlock;
 };
 
 }  // namespace Korv

@@ -21,7 +21,9 @@
 #include "economy/CurrenciesTraderBuilding.h"
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
+#include "buildings/BuildingBuilder.h"
 #include "island/ExpansionChest.h"
+#include "island/ExpansionManager.h"
 #include "island/ExpansionSign.h"
 #include "island/Scenery.h"
 #include "privacy/LocalNotificationManager.h"
@@ -68,11 +70,18 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
       _gameEventSequenceManager(gameEventSequenceManager),
       _liveOpsEventQueryManager(liveOpsEventQueryManager),
       _currenciesTrader(currenciesTrader) {
-    // The builders, expansions, city advisor, balloon spawner, scenery and
-    // prices join here with their features.
-    (void)expansionCostManager, (void)webService, (void)tutorialIntermediary;
-    (void)presentWalkerBalloonWaveController, (void)groupedSceneryProperties;
+    // The road builder, city advisor, balloon spawner and prices join here
+    // with their features.
+    (void)webService, (void)tutorialIntermediary, (void)presentWalkerBalloonWaveController;
+    _groupedSceneryProperties = groupedSceneryProperties;
+    _buildingBuilder = std::make_unique<Korv::BuildingBuilder>(*this, gameEventSequenceManager);
     _islandState = std::make_unique<Korv::IslandState>(_storage.GetStorageDict(IslandStateStorageKey), gameState);
+    _expansionManager = std::make_unique<Korv::ExpansionManager>(
+        _storage.GetStorageDict(ExpansionsStorageKey), multipliers, GetIslandSetup(), *_isometricGrid,
+        expansionCostManager, properties, _buildingBuilder.get(), gameStats, gameEventSequenceManager, popupManager,
+        liveOpsEventQueryManager);
+    _sceneryManager =
+        std::make_unique<Korv::SceneryManager>(*_isometricGrid, _buildingBuilder.get(), _expansionManager.get());
     LoadGrid();
     // Tiles loaded and placed at start-up raise no added handling of the
     // island; removals during start-up already do.
@@ -88,6 +97,10 @@ Island::~Island() {
     if (_localNotificationManager) _localNotificationManager->UnregisterNotificationProvider(this);
     _isometricGrid->GridObjectAddedEvent.Remove(_gridObjectAddedToken);
     _isometricGrid->GridObjectRemovedEvent.Remove(_gridObjectRemovedToken);
+}
+
+bool Island::IsOpenArea(const GridArea& area, SurfaceType surfaceType, const IGridObject* ignoreObject) const {
+    return _expansionManager->IsAreaUnlocked(area) && BaseIsland::IsOpenArea(area, surfaceType, ignoreObject);
 }
 
 void Island::Unlock() { _islandState->AddHappiness(GetIslandSetup().BaseHappiness()); }
@@ -129,11 +142,11 @@ GridTilePtr Island::MakeTile(StorageDictionary storage, const std::shared_ptr<co
                                                     wasBuiltWithCash);
     }
     if (auto p = std::dynamic_pointer_cast<const ExpansionChestProperties>(properties)) {
-        return std::make_shared<ExpansionChest>(storage, p, grid, index, _popupManager, _gameState, nullptr,
+        return std::make_shared<ExpansionChest>(storage, p, grid, index, _popupManager, _gameState, _expansionManager.get(),
                                                 _gameEventSequenceManager);
     }
     if (auto p = std::dynamic_pointer_cast<const ExpansionSignProperties>(properties)) {
-        return std::make_shared<ExpansionSign>(storage, p, grid, index, nullptr);
+        return std::make_shared<ExpansionSign>(storage, p, grid, index, _expansionManager.get());
     }
     if (auto p = std::dynamic_pointer_cast<const LandmarkBuildingProperties>(properties)) {
         return std::make_shared<LandmarkBuilding>(storage, p, grid, index, _routineRunner, _timing, _multipliers,
@@ -223,8 +236,9 @@ void Island::LoadGrid() {
 }
 
 void Island::PostInitialize() {
-    // The layout's special buildings, the expansion blocks and the scenery
-    // are placed here with their features.
+    // The layout's special buildings are placed here with their feature.
+    _expansionManager->PostInitialize();
+    _sceneryManager->PostInitialize(_groupedSceneryProperties);
     for (std::size_t i = 0; i < _buildings.size(); ++i) {
         if (auto* building = dynamic_cast<Building*>(_buildings[i].get())) building->UpdateWithNeighbours();
     }
@@ -425,9 +439,10 @@ std::vector<NotificationData> Island::GetNotifications() const {
 }
 
 StorageDictionary Island::Serialize() const {
-    // The walker balloons, weather and expansions write theirs here with their features.
+    // The walker balloons and weather write theirs here with their features.
     _storage.Set(IslandStateStorageKey, *_islandState);
     _storage.Set(IsometricGridStorageKey, *_isometricGrid);
+    _expansionManager->Serialize();
     return _storage;
 }
 

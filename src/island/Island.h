@@ -15,15 +15,18 @@
 #include "economy/Currency.h"
 #include "island/BaseIsland.h"
 #include "island/IslandState.h"
+#include "island/SceneryManager.h"
 #include "privacy/INotificationProvider.h"
 
 namespace Korv {
 
 class Building;
+class BuildingBuilder;
 class BuildingProperties;
 class CraneManager;
 class CurrenciesTrader;
 class ExpansionCostManager;
+class ExpansionManager;
 class GameEventSequenceManager;
 class GameState;
 class GameStats;
@@ -65,6 +68,14 @@ public:
 
     Korv::IslandState& IslandState() { return *_islandState; }
     const Korv::IslandState& IslandState() const { return *_islandState; }
+
+    Korv::BuildingBuilder& BuildingBuilder() { return *_buildingBuilder; }
+    Korv::ExpansionManager& ExpansionManager() { return *_expansionManager; }
+    const Korv::ExpansionManager& ExpansionManager() const { return *_expansionManager; }
+    Korv::SceneryManager& SceneryManager() { return *_sceneryManager; }
+
+    // Only unlocked land is open on the player's island.
+    bool IsOpenArea(const GridArea& area, SurfaceType surfaceType, const IGridObject* ignoreObject) const override;
 
     // Until the road builder exists there are no previews.
     Road* GetPreviewRoad(const GridIndex& index) const override {
@@ -154,7 +165,11 @@ private:
     GameEventSequenceManager* _gameEventSequenceManager;
     LiveOpsEventQueryManager* _liveOpsEventQueryManager;
     CurrenciesTrader* _currenciesTrader;
+    std::unique_ptr<Korv::BuildingBuilder> _buildingBuilder;
     std::unique_ptr<Korv::IslandState> _islandState;
+    std::unique_ptr<Korv::ExpansionManager> _expansionManager;
+    std::unique_ptr<Korv::SceneryManager> _sceneryManager;
+    GroupedSceneryProperties _groupedSceneryProperties;
     EventToken _gridObjectAddedToken = 0;
     EventToken _gridObjectRemovedToken = 0;
 };

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "core/DeploymentSettings.h"
+#include "core/GlobalState.h"
 #include "core/Log.h"
 
 namespace Korv::Platform {
@@ -39,5 +40,9 @@ std::string UrlOpener::StorePageUrl() { return DeploymentSettings::Get("store.up
 
 const std::vector<std::string>& UrlOpener::OpenedUrls() { return Opened(); }
 void UrlOpener::ClearOpenedUrls() { Opened().clear(); }
+
+namespace {
+const bool registeredReset = GlobalState::Register("UrlOpener", [] { UrlOpener::ClearOpenedUrls(); });
+}  // namespace
 
 }  // namespace Korv::Platform

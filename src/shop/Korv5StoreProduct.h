@@ -1,9 +1,12 @@
 #pragma once
-// A product of the game's store, as far as the economy reads it so far: its
-// price in US dollars and its localised price text. The shop completes it.
+// A product of the game's store, as far as the economy and the cranes read
+// it so far: its price in US dollars, its localised title and price text,
+// its category and the cranes it grants. The shop completes it.
+#include <cstdint>
 #include <string>
 
 #include "core/Decimal.h"
+#include "shop/StoreProductCategory.h"
 
 namespace Korv {
 
@@ -17,11 +20,21 @@ public:
     const std::string& Identifier() const { return _identifier; }
     const Decimal& DollarPrice() const { return _dollarPrice; }
     const std::string& FormattedPrice() const { return _formattedPrice; }
+    const std::string& Title() const { return _title; }
+    StoreProductCategory Category() const { return _category; }
+    std::int32_t CraneCount() const { return _craneCount; }
+
+    void SetTitle(std::string title) { _title = std::move(title); }
+    void SetCategory(StoreProductCategory category) { _category = category; }
+    void SetCraneCount(std::int32_t craneCount) { _craneCount = craneCount; }
 
 private:
     std::string _identifier;
     Decimal _dollarPrice;
     std::string _formattedPrice;
+    std::string _title;
+    StoreProductCategory _category{};
+    std::int32_t _craneCount = 0;
 };
 
 }  // namespace Korv

@@ -8,6 +8,8 @@
 #include "economy/GoldCostUtility.h"
 #include "economy/SpeedupPopupRequest.h"
 #include "economy/UpspeedableProcessBase.h"
+#include "economy/UpspeedableProcessView.h"
+#include "engine/GameObject.h"
 #include "support/economy/EconomyTestSupport.h"
 
 using namespace Korv;
@@ -191,4 +193,42 @@ TEST_F(TimedProcessTest, SpeedupRequestIsValidWhileItsProcessRuns) {
     Seconds(6);
     EXPECT_FALSE(request->IsValid());
     EXPECT_FALSE(SpeedupPopupRequest(nullptr, "airship").IsValid());
+}
+
+TEST_F(TimedProcessTest, ViewCallsBackEachSecondOfItsClockOnceAtTheEndAndAfterAPaidSpeedup) {
+    timing.SetTimeScale(DeltaTimeType::VIPGame, 2.0);
+    auto* view = GameObject::Create("Timer")->AddComponent<UpspeedableProcessView>();
+    auto process = Vip(4);
+    int calls = 0;
+    view->Initialize(timing, process, [&](const UpspeedableProcessPtr& p) {
+        EXPECT_EQ(p, process);
+        ++calls;
+    });
+    Frames(1);
+    EXPECT_EQ(calls, 1) << "at once";
+    Seconds(1);  // two VIP seconds
+    EXPECT_EQ(calls, 3);
+    Seconds(2);  // ended: one last call, then quiet
+    const int atEnd = calls;
+    Seconds(3);
+    EXPECT_EQ(calls, atEnd);
+    EXPECT_FALSE(process->IsRunning());
+
+    // Re-bound to a normal process: the old timer is gone.
+    State().EarnCurrencies(CurrenciesOf({{"Gold", 3}}), CurrenciesEarnedReason::CheatMenu, FlyingCurrenciesData{});
+    auto normal = std::make_shared<NormalUpspeedableProcess>(timing, Multipliers(), State(), 100,
+                                                             CurrenciesSpentReason::SpeedupAirship);
+    calls = 0;
+    view->Initialize(timing, normal, [&](const UpspeedableProcessPtr&) { ++calls; });
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+    view->OnSpeedupClicked();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(normal->Speedupped);
+    EXPECT_EQ(State().Balance()->GetValue("Gold"), 2);
+    view->OnSpeedupClicked();  // ended: refused, no call
+    EXPECT_EQ(calls, 2);
+    view->Deinitialize();
+    Seconds(2);
+    EXPECT_EQ(calls, 2);
 }

@@ -13,6 +13,7 @@
 #include "buildings/CraneManager.h"
 #include "content/properties/Properties.h"
 #include "core/Json.h"
+#include "core/Timing.h"
 #include "core/storage/StorageDictionary.h"
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
@@ -25,6 +26,7 @@
 #include "economy/FlyingCurrenciesData.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "support/economy/EconomyTestSupport.h"
+#include "support/popups/StorageSandbox.h"
 
 namespace Korv::Testing {
 
@@ -101,8 +103,16 @@ inline IslandSetupPtr SetupFromRows(const std::vector<std::string>& rows, Island
     return setup;
 }
 
+// All grass, and all of it the player's: only land of unlocked expansion
+// blocks is open for building.
 inline IslandSetupPtr GrassSetup(int size) {
-    return SetupFromRows(std::vector<std::string>(static_cast<std::size_t>(size), std::string(static_cast<std::size_t>(size), 'G')));
+    auto setup = std::const_pointer_cast<IslandSetup>(SetupFromRows(
+        std::vector<std::string>(static_cast<std::size_t>(size), std::string(static_cast<std::size_t>(size), 'G'))));
+    std::vector<IslandSetupExpansion> blocks;
+    for (int u = 0; u * 8 < size; ++u)
+        for (int v = 0; v * 8 < size; ++v) blocks.emplace_back(Vector2Int(u, v), true, false, 0, false);
+    setup->SetExpansions(std::move(blocks));
+    return setup;
 }
 
 // A save tree from JSON: objects become maps (in their order), whole numbers
@@ -149,7 +159,7 @@ protected:
 
     std::unique_ptr<Island> MakeIsland(IslandSetupPtr setup, StorageDictionary storage = StorageDictionary()) {
         return std::make_unique<Island>(storage, std::move(setup), nullptr, nullptr, nullptr, nullptr, *properties,
-                                        nullptr, &State(), &Stats(), &cranes, nullptr, nullptr, &notifications,
+                                        nullptr, &State(), &Stats(), &Cranes(), nullptr, nullptr, &notifications,
                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                         noScenery);
     }
@@ -160,7 +170,14 @@ protected:
     }
 
     Korv::Properties* properties = nullptr;
-    CraneManager cranes;
+    // A loaded save store: the expansions keep their gold-cost counter in its game root.
+    StorageSandbox storageSandbox;
+    Timing timing{StorageDictionary()};
+    CraneManager& Cranes() {
+        if (!cranes_) cranes_ = std::make_unique<CraneManager>(StorageDictionary(), timing, Popups(), nullptr);
+        return *cranes_;
+    }
+    std::unique_ptr<CraneManager> cranes_;
     LocalNotificationManager notifications;
     std::unordered_map<SurfaceType, std::vector<std::shared_ptr<const SceneryProperties>>> noScenery;
 };

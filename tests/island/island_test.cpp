@@ -10,6 +10,9 @@
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "economy/CurrenciesTraderBuilding.h"
+#include "core/storage/StorageController.h"
+#include "island/ExpansionChest.h"
+#include "island/ExpansionSign.h"
 #include "island/Scenery.h"
 #include "worldmap/AirshipPlatform.h"
 #include "island/Island.h"
@@ -156,6 +159,7 @@ TEST_F(IslandTest, BuyingSpendsByRarityAndCranes) {
     // A crane supply that always asks for a hire of 1 gold.
     class HireCranes : public CraneManager {
     public:
+        using CraneManager::CraneManager;
         void CheckCraneAvailable(CraneAvailableAction action, std::function<void()>, int required,
                                  const std::shared_ptr<PopupSequence>&) override {
             lastRequired = required;
@@ -181,8 +185,7 @@ TEST_F(IslandTest, BuyingSpendsByRarityAndCranes) {
     EXPECT_EQ(State().Balance()->GetValue("Cash"), 900);
 
     // Rare, normal, with a crane hire: both paid together.
-    HireCranes hire;
-    cranes = CraneManager();
+    HireCranes hire(StorageDictionary(), timing, Popups(), nullptr);
     auto hiring = std::make_unique<Island>(StorageDictionary(), Testing::GrassSetup(10), nullptr, nullptr, nullptr,
                                            nullptr, *properties, nullptr, &State(), &Stats(), &hire, nullptr,
                                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -298,16 +301,36 @@ TEST_F(IslandTest, ASecondSaveAfterAMoveWritesTheNewPlace) {
 TEST_F(IslandTest, AFixtureSaveSerializesBackToItself) {
     for (const char* name : {"Island01", "Island02", "Island03"}) {
         SCOPED_TRACE(name);
+        // Loading adds the expansion state (signs, chests, scenery), so every
+        // saved entry must come back unchanged, and a second load of what was
+        // written must write it back exactly.
         auto island = MakeIsland(LayoutFixture(std::string(name) + ".json"), SaveFixture(std::string(name) + ".json"));
-        const StoredValue written(island->Serialize().InternalDictionary());
-        const StoredValue expected(SaveFixture(std::string(name) + ".json").InternalDictionary());
-        EXPECT_TRUE(written.IdenticalTo(expected));
-        EXPECT_EQ(island->IsometricGrid().GridObjectCount(),
-                  SaveFixture(std::string(name) + ".json").GetStorageDict("IsometricGrid").InternalDictionary()->size());
+        const StorageDictionary written = island->Serialize();
+        const StorageDictionary expected = SaveFixture(std::string(name) + ".json");
+        EXPECT_TRUE(StoredValue(written.GetStorageDict("IslandState").InternalDictionary())
+                        .IdenticalTo(StoredValue(expected.GetStorageDict("IslandState").InternalDictionary())));
+        const StorageDictionary writtenGrid = written.GetStorageDict("IsometricGrid");
+        for (const auto& [key, value] : *expected.GetStorageDict("IsometricGrid").InternalDictionary()) {
+            const StoredValue* back = writtenGrid.Find(key);
+            ASSERT_NE(back, nullptr) << key;
+            EXPECT_TRUE(back->IdenticalTo(value)) << key;
+        }
+        EXPECT_EQ(island->IsometricGrid().GridObjectCount(), writtenGrid.InternalDictionary()->size());
+        StorageDictionary copy;
+        ASSERT_TRUE(StorageController::StringToStorage(StorageController::StorageToString(written), copy));
+        auto again = MakeIsland(LayoutFixture(std::string(name) + ".json"), copy);
+        const std::string first = StorageController::StorageToString(written);
+        EXPECT_EQ(StorageController::StorageToString(again->Serialize()), first);
     }
     auto island = MakeIsland(LayoutFixture("Island01.json"), SaveFixture("Island01.json"));
     EXPECT_EQ(island->RoadCount(), 4);
-    EXPECT_EQ(island->BuildingCount(), 6);
+    int expansionTiles = 0;
+    island->IsometricGrid().ForEachGridObject([&](IGridObject* o) {
+        const bool placedOnLoad = dynamic_cast<ExpansionSign*>(o) || dynamic_cast<ExpansionChest*>(o) ||
+                                  (dynamic_cast<Scenery*>(o) && o->Area().Index != GridIndex(2, 10));
+        expansionTiles += placedOnLoad ? 1 : 0;
+    });
+    EXPECT_EQ(island->BuildingCount(), 6 + expansionTiles);
     auto* house = dynamic_cast<Building*>(island->IsometricGrid().FindGridObject(7, 7));
     ASSERT_NE(house, nullptr);
     EXPECT_EQ(house->CurrentLevel(), 1);
@@ -324,7 +347,9 @@ TEST_F(IslandTest, AFixtureSaveSerializesBackToItself) {
 TEST_F(IslandTest, BadSavedEntriesAreSkipped) {
     LogCapture log;
     std::unique_ptr<Island> island;
-    ASSERT_NO_THROW(island = MakeIsland(Testing::GrassSetup(12), SaveFixture("broken_entries.json")));
+    // Without expansion blocks: no block clears the saved scenery.
+    ASSERT_NO_THROW(island = MakeIsland(Testing::SetupFromRows(std::vector<std::string>(12, std::string(12, 'G'))),
+                                        SaveFixture("broken_entries.json")));
     // Kept: the tree at (1,1) and the rock at (9,9); everything else is refused.
     EXPECT_EQ(island->IsometricGrid().GridObjectCount(), 2u);
     EXPECT_EQ(island->BuildingCount(), 2);

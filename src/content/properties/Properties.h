@@ -369,6 +369,8 @@ private:
         return GetProperties<T>(GetBaseKeysWithType(type));
     }
     static void LogWrongKind(std::string_view baseKey, const BaseProperties& object, const std::string& wanted);
+    // The fixed objects, in their fixed order; defined with the list of
+    // every feature (game/PropertiesConstruction.cpp).
     void Build();
 
     std::unique_ptr<CombinedPropertiesDictionary> _propsDict;

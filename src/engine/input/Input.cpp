@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/GlobalState.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/render/Screen.h"
@@ -462,5 +463,9 @@ void Input::SetMouseAsTouch(bool enabled) { S().mouseAsTouch = enabled; }
 bool Input::MouseAsTouch() { return S().mouseAsTouch; }
 void Input::SetWheelPinch(bool enabled) { S().wheelPinch = enabled; }
 bool Input::WheelPinch() { return S().wheelPinch; }
+
+namespace {
+const bool registeredReset = GlobalState::Register("Input", [] { Input::Reset(); });
+}  // namespace
 
 }  // namespace Korv

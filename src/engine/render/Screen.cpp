@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "core/GlobalState.h"
+
 namespace Korv {
 
 namespace {
@@ -43,5 +45,9 @@ void Screen::SetSize(int width, int height) {
 void Screen::SetDpi(float dpi) { State().dpi = dpi > 0 ? dpi : 0; }
 void Screen::SetSafeArea(const RectF& area) { State().safeArea = area; }
 void Screen::ClearSafeArea() { State().safeArea.reset(); }
+
+namespace {
+const bool registeredReset = GlobalState::Register("Screen", [] { Screen::ClearSafeArea(); });
+}  // namespace
 
 }  // namespace Korv

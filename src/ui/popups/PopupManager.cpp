@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "backend/FirebaseManager.h"
-
 namespace Korv {
 
-PopupManager::PopupManager() {
-    IFirebaseMessagingPopupRequest& pushMessage = FirebaseManager::MessagingPopupRequest();
-    if (pushMessage.HasPopupRequest()) {
-        if (PopupRequestPtr request = pushMessage.ClaimPopupRequest()) {
-            PopupSequencePtr sequence = PopupSequence::Create();
-            sequence->AddRequest(request);
-            RequestSequence(sequence);
-        }
+PopupManager::PopupManager(const OpeningPopupSource& openingPopup) {
+    if (!openingPopup) return;
+    if (PopupRequestPtr request = openingPopup()) {
+        PopupSequencePtr sequence = PopupSequence::Create();
+        sequence->AddRequest(request);
+        RequestSequence(sequence);
     }
 }
 

@@ -5,6 +5,7 @@
 // events the scene-side PopupManagerView follows. Plain logic, main thread
 // only; handlers may call back into the manager.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,9 +28,14 @@ public:
     // The request and whether it closes instantly.
     Event<PopupRequestPtr, bool> PopupClosedEvent;
 
-    // Starts empty, apart from a popup named by the push message that opened
-    // the game, which becomes the first request.
-    PopupManager();
+    // Answers (once) the popup named by the push message that opened the
+    // game, or null. The backend owns push messages, so the game root hands
+    // the queue this instead of the queue reaching up for it.
+    using OpeningPopupSource = std::function<PopupRequestPtr()>;
+
+    // Starts empty, apart from the opening push message's popup, which
+    // becomes the first request.
+    explicit PopupManager(const OpeningPopupSource& openingPopup = {});
     ~PopupManager();
     PopupManager(const PopupManager&) = delete;
     PopupManager& operator=(const PopupManager&) = delete;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "game/HUDRegionUpdater.h"
+#include "ui/popups/HUDRegionUpdater.h"
 #include "ui/popups/ModalBackground.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"

@@ -9,7 +9,7 @@
 #include <typeinfo>
 
 #include "core/OrderedMap.h"
-#include "game/HUDRegionType.h"
+#include "ui/popups/HUDRegionType.h"
 
 namespace Korv {
 

@@ -77,17 +77,16 @@ void EconomyTest::SaveAndReload() {
 }
 
 std::vector<std::shared_ptr<MoreCashGoldPopupRequest>> EconomyTest::MoreCashGoldRequests() const {
-    std::vector<std::shared_ptr<MoreCashGoldPopupRequest>> found;
-    if (!popups_) return found;
-    auto take = [&](const PopupRequestPtr& r) {
-        if (auto m = std::dynamic_pointer_cast<MoreCashGoldPopupRequest>(r)) found.push_back(m);
-    };
-    for (const auto& r : popups_->OpenedPopupRequests()) take(r);
+    return RequestsOf<MoreCashGoldPopupRequest>();
+}
+
+void EconomyTest::ForEachRequest(const std::function<void(const PopupRequestPtr&)>& visit) const {
+    if (!popups_) return;
+    for (const auto& r : popups_->OpenedPopupRequests()) visit(r);
     if (const auto& active = popups_->ActivePopupSequence())
-        for (const auto& r : active->Queue()) take(r);
+        for (const auto& r : active->Queue()) visit(r);
     for (const auto& s : popups_->WaitingPopupSequences())
-        for (const auto& r : s->Queue()) take(r);
-    return found;
+        for (const auto& r : s->Queue()) visit(r);
 }
 
 }  // namespace Korv::Testing

@@ -3,6 +3,7 @@
 // a small level table, the multipliers, a popup queue, the game routine
 // runner, telemetry, GameStats and GameState over one game save. The models
 // are built on first use, so a test can prepare the save first.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,8 +63,18 @@ protected:
 
     // The more-cash-or-gold requests the popup queue holds (open or queued).
     std::vector<std::shared_ptr<MoreCashGoldPopupRequest>> MoreCashGoldRequests() const;
+    // The requests of one kind the popup queue holds (open or queued).
+    template <typename R>
+    std::vector<std::shared_ptr<R>> RequestsOf() const {
+        std::vector<std::shared_ptr<R>> found;
+        ForEachRequest([&](const PopupRequestPtr& r) {
+            if (auto m = std::dynamic_pointer_cast<R>(r)) found.push_back(m);
+        });
+        return found;
+    }
 
 private:
+    void ForEachRequest(const std::function<void(const PopupRequestPtr&)>& visit) const;
     std::unique_ptr<Korv::Properties> properties_;
     Korv::Multipliers multipliers;
     std::unique_ptr<Korv::PopupManager> popups_;

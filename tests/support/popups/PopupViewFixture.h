@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/assets/FontAssetCollection.h"
-#include "game/HUDRegionUpdater.h"
+#include "ui/popups/HUDRegionUpdater.h"
 #include "game/Model.h"
 #include "support/popups/PopupTestSupport.h"
 #include "support/ui/UITestSupport.h"

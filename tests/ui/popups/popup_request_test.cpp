@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/FirebaseManager.h"
+#include "game/Game.h"
 #include "content/localization/Localization.h"
 #include "core/Log.h"
 #include "social/SocialInteractionPopupRequest.h"
@@ -73,19 +74,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PopupManagerStart, PopupOfTheOpeningPushMessageIsTheFirstRequest) {
     FirebaseManager::MessagingPopupRequest().OnMessageReceived({{"popup", "friendspopup"}});
-    PopupManager manager;
+    PopupManager manager(&ClaimOpeningPushMessagePopup);
     EXPECT_FALSE(FirebaseManager::MessagingPopupRequest().HasPopupRequest());
     ASSERT_EQ(manager.OpenedPopupRequests().size(), 1u);
     EXPECT_NE(std::dynamic_pointer_cast<SocialInteractionPopupRequest>(manager.TopPopupRequest()), nullptr);
 
-    PopupManager later;  // claimed already
+    PopupManager later(&ClaimOpeningPushMessagePopup);  // claimed already
     EXPECT_FALSE(later.IsShowingPopup());
 }
 
 TEST(PopupManagerStart, PushMessageNamingNoPopupLeavesTheQueueEmpty) {
     LogCapture log;
     FirebaseManager::MessagingPopupRequest().OnMessageReceived({{"popup", "shop"}});
-    PopupManager manager;
+    PopupManager manager(&ClaimOpeningPushMessagePopup);
     EXPECT_FALSE(manager.IsShowingPopup());
     EXPECT_EQ(manager.ActivePopupSequence(), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No PopupRequest found for shop"));

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/HUDRegionType.h"
+#include "ui/popups/HUDRegionType.h"
 
 namespace Korv {
 

@@ -1,4 +1,4 @@
-#include "game/HUDRegionUpdater.h"
+#include "ui/popups/HUDRegionUpdater.h"
 
 #include <algorithm>
 

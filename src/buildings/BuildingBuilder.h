@@ -1,0 +1,46 @@
+#pragma once
+// The island's building placement: for now the one step other features
+// use, creating a tile of a given kind through the island. The placement
+// state machine with its previews comes with building placement.
+#include <memory>
+#include <string>
+
+#include "core/Log.h"
+#include "core/TypeName.h"
+#include "island/GridTile.h"
+#include "island/GridTileProperties.h"
+#include "island/Island.h"
+
+namespace Korv {
+
+class GameEventSequenceManager;
+
+class BuildingBuilder {
+public:
+    BuildingBuilder(Island& island, GameEventSequenceManager* gameEventSequenceManager)
+        : _island(island), _gameEventSequenceManager(gameEventSequenceManager) {}
+
+    // The tile of the properties with its far corner at index, or null when
+    // the area is not open. A tile of another kind than T is logged and
+    // destroyed.
+    template <typename T>
+    std::shared_ptr<T> CreateGridTile(const std::shared_ptr<const GridTileProperties>& gridTileProperties,
+                                      GridIndex index) {
+        GridTilePtr tile = _island.CreateGridTile(gridTileProperties, index);
+        if (!tile) return nullptr;
+        auto typed = std::dynamic_pointer_cast<T>(tile);
+        if (!typed) {
+            Log::Error("GridTile of type " + PlainTypeName(typeid(*tile)) + " cannot be cast to " +
+                       PlainTypeName(typeid(T)));
+            tile->Destroy();
+            return nullptr;
+        }
+        return typed;
+    }
+
+private:
+    Island& _island;
+    GameEventSequenceManager* _gameEventSequenceManager;
+};
+
+}  // namespace Korv

@@ -1,0 +1,49 @@
+#pragma once
+// Some currency names stand for items, not balances: treasure chests,
+// cranes, level-ups, weekly-challenge score. Whenever currencies are
+// earned, the distributor takes each such currency straight back out of
+// the balance and grants the item instead.
+#include <cstdint>
+#include <string_view>
+
+#include "chests/TreasureChestType.h"
+#include "core/Decimal.h"
+#include "core/Event.h"
+#include "economy/Currency.h"
+
+namespace Korv {
+
+class CraneManager;
+class GameState;
+class TreasureChestManager;
+class WeeklyChallengesEventManager;
+
+class SpecialRewardDistributor {
+public:
+    // Converts what a loaded balance still holds at once.
+    SpecialRewardDistributor(GameState& gameState, CraneManager& craneManager,
+                             TreasureChestManager& treasureChestManager,
+                             WeeklyChallengesEventManager& weeklyChallengesEventManager);
+    ~SpecialRewardDistributor();
+    SpecialRewardDistributor(const SpecialRewardDistributor&) = delete;
+    SpecialRewardDistributor& operator=(const SpecialRewardDistributor&) = delete;
+
+    void EarnTreasureChests(TreasureChestType type, std::int64_t amount, bool isVIP, bool hasBonusLandmarkChance);
+    void EarnCranes(std::int32_t amount);
+    void EarnLevelUps(const Decimal& amount);
+    void EarnWeeklyChallengesEventScore(std::int64_t amount);
+
+private:
+    void ParseCurrencies(const CurrenciesPtr& currencies);
+    using GrantFunction = void (*)(SpecialRewardDistributor&, std::int64_t amount);
+    // The grant a special currency name stands for; null for any other name.
+    static GrantFunction GrantOf(std::string_view currencyName);
+
+    GameState& _gameState;
+    CraneManager& _craneManager;
+    TreasureChestManager& _treasureChestManager;
+    WeeklyChallengesEventManager& _weeklyChallengesEventManager;
+    EventToken _earnedToken = 0;
+};
+
+}  // namespace Korv

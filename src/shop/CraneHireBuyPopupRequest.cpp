@@ -1,0 +1,23 @@
+#include "shop/CraneHireBuyPopupRequest.h"
+
+#include "shop/CraneHireBuyPopup.h"
+
+namespace Korv {
+
+CraneHireBuyPopupRequest::CraneHireBuyPopupRequest(std::function<void(Currency)> onSuccess,
+                                                   std::function<void()> onCancel)
+    : PopupRequest(typeid(CraneHireBuyPopup)), _onSuccess(std::move(onSuccess)), _onCancel(std::move(onCancel)) {}
+
+void CraneHireBuyPopupRequest::OnHireClicked() {
+    if (_onSuccess) _onSuccess(Currency::GoldCurrency(HireGoldPrice));
+}
+
+void CraneHireBuyPopupRequest::OnCraneBought() {
+    if (_onSuccess) _onSuccess(Currency::Invalid);
+}
+
+void CraneHireBuyPopupRequest::OnCloseClicked() {
+    if (_onCancel) _onCancel();
+}
+
+}  // namespace Korv
