@@ -1,9 +1,22 @@
 #include "buildings/Building.h"
 
+#include "core/storage/StoredFields.h"
 #include "island/IsometricGrid.h"
 #include "island/Road.h"
 
 namespace Korv {
+
+const StoredFields<Building>& Building::Fields() {
+    // "HasRoad" defaults from the balancing entry, which a row cannot see:
+    // the constructor fills it in when the key is absent.
+    static const StoredFields<Building> fields{
+        Stored(StateKey, &Building::_state, BuildingState::Preview),
+        Stored(HasRoadKey, &Building::_hasRoad, false),
+        Stored(WasBuiltWithCashKey, &Building::_wasBuiltWithCash, true),
+        Stored(LevelKey, &Building::_currentLevel, 0),
+    };
+    return fields;
+}
 
 Building::Building(StorageDictionary storage, std::shared_ptr<const Korv::BuildingProperties> properties,
                    IsometricGrid& isometricGrid, GridIndex index, RoutineRunner* routineRunner, Timing* timing,
@@ -20,10 +33,9 @@ Building::Building(StorageDictionary storage, std::shared_ptr<const Korv::Buildi
       _islandId(islandId) {
     (void)routineRunner, (void)timing, (void)multipliers, (void)popupManager, (void)islandsManager;
     (void)gameEventSequenceManager, (void)liveOpsEventQueryManager;
-    if (storage.Contains(StateKey)) _state = storage.GetEnum<BuildingState>(StateKey, BuildingState::Preview);
-    _hasRoad = storage.Get<bool>(HasRoadKey, !_buildingProperties->CheckForRoad());
-    _wasBuiltWithCash = wasBuiltWithCash ? *wasBuiltWithCash : storage.Get<bool>(WasBuiltWithCashKey, true);
-    _currentLevel = storage.Get<int>(LevelKey, 0);
+    Fields().Read(*this, storage);
+    if (!storage.Contains(HasRoadKey)) _hasRoad = !_buildingProperties->CheckForRoad();
+    if (wasBuiltWithCash) _wasBuiltWithCash = *wasBuiltWithCash;
 }
 
 bool Building::IsMaxLevel() const {
@@ -50,11 +62,7 @@ void Building::StartConstructing(bool instant) {
 bool Building::MoveTo(GridIndex gridIndex) { return GridTile::MoveTo(gridIndex); }
 
 StorageDictionary Building::Serialize() const {
-    const StorageDictionary& storage = Storage();
-    storage.Set(StateKey, _state);
-    storage.Set(HasRoadKey, _hasRoad);
-    storage.Set(WasBuiltWithCashKey, _wasBuiltWithCash);
-    storage.Set(LevelKey, _currentLevel);
+    Fields().Write(*this, Storage());
     return GridTile::Serialize();
 }
 

@@ -25,6 +25,8 @@ class LiveOpsEventQueryManager;
 class Multipliers;
 class PopupManager;
 class RoutineRunner;
+template <typename Model>
+class StoredFields;
 class Timing;
 
 class Building : public GridTile {
@@ -76,10 +78,12 @@ protected:
 private:
     std::shared_ptr<const Korv::BuildingProperties> _buildingProperties;
     IslandId _islandId;
+    static const StoredFields<Building>& Fields();
+
     BuildingState _state = BuildingState::Preview;
-    bool _hasRoad;
-    bool _wasBuiltWithCash;
-    int _currentLevel;
+    bool _hasRoad = false;
+    bool _wasBuiltWithCash = true;
+    int _currentLevel = 0;
 };
 
 using BuildingPtr = std::shared_ptr<Building>;

@@ -4,18 +4,26 @@
 
 #include "analytics/Analytics.h"
 #include "core/Guid.h"
+#include "core/storage/StoredFields.h"
 #include "island/IsometricGrid.h"
 
 namespace Korv {
 
+const StoredFields<GridTile>& GridTile::Fields() {
+    // A tile without an identifier gets a new one, written only by the next Serialize.
+    static const StoredFields<GridTile> fields{
+        Stored(MirroredKey, &GridTile::_isFlipped, false),
+        Stored(UniqueIdentifierKey, &GridTile::_uniqueIdentifier, [] { return Guid::NewGuid(); }),
+    };
+    return fields;
+}
+
 GridTile::GridTile(StorageDictionary storage, std::shared_ptr<const GridTileProperties> properties,
                    IsometricGrid& isometricGrid, GridIndex index)
     : _storage(std::move(storage)), _isometricGrid(&isometricGrid), _properties(std::move(properties)) {
-    // Written back only by the next Serialize.
-    _uniqueIdentifier = _storage.Contains(UniqueIdentifierKey) ? _storage.Get<std::string>(UniqueIdentifierKey, std::string())
-                                                              : Guid::NewGuid();
+    // Nothing listens yet, so reading "Mirrored" straight in is the same as flipping.
+    Fields().Read(*this, _storage);
     _area = GridArea(index, _properties->Size());
-    Flip(_storage.Get<bool>(MirroredKey, false));
 }
 
 std::string GridTile::ToString() const { return _properties->BaseKey(); }
@@ -32,12 +40,7 @@ bool GridTile::MoveTo(GridIndex gridIndex) {
 }
 
 StorageDictionary GridTile::Serialize() const {
-    _storage.Set(MirroredKey, _isFlipped);
-    // The identifier never changes once written; rewriting it would only copy the text.
-    const StoredValue* stored = _storage.Find(UniqueIdentifierKey);
-    if (stored == nullptr || stored->AsText() == nullptr || *stored->AsText() != _uniqueIdentifier) {
-        _storage.Set(UniqueIdentifierKey, _uniqueIdentifier);
-    }
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

@@ -16,6 +16,8 @@
 namespace Korv {
 
 class IsometricGrid;
+template <typename Model>
+class StoredFields;
 
 class GridTile : public IGridObject, public std::enable_shared_from_this<GridTile> {
 public:
@@ -74,6 +76,8 @@ protected:
     const StorageDictionary& Storage() const { return _storage; }
 
 private:
+    static const StoredFields<GridTile>& Fields();
+
     StorageDictionary _storage;
     IsometricGrid* _isometricGrid;
     std::shared_ptr<const GridTileProperties> _properties;

@@ -25,7 +25,17 @@ GridIndex::GridIndex(const GridPoint& point)
 GridIndex::GridIndex(const StorageDictionary& storage)
     : u(storage.Get<std::int32_t>(UKey, -1)), v(storage.Get<std::int32_t>(VKey, -1)) {}
 
-std::string GridIndex::ToString() const { return "(" + std::to_string(u) + "," + std::to_string(v) + ")"; }
+std::string GridIndex::ToString() const {
+    // Every save writes one of these per object: one buffer, no temporaries.
+    char text[32];
+    char* end = text;
+    *end++ = '(';
+    end = std::to_chars(end, text + sizeof text, u).ptr;
+    *end++ = ',';
+    end = std::to_chars(end, text + sizeof text, v).ptr;
+    *end++ = ')';
+    return std::string(text, end);
+}
 
 StorageDictionary GridIndex::Serialize() const {
     StorageDictionary storage;

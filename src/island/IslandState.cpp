@@ -1,17 +1,25 @@
 #include "island/IslandState.h"
 
+#include "core/storage/StoredFields.h"
 #include "economy/GameState.h"
 
 namespace Korv {
 
+const StoredFields<IslandState>& IslandState::Fields() {
+    static const StoredFields<IslandState> fields{
+        Stored(HappinessKey, &IslandState::_happiness, 0),
+        Stored(PopulationKey, &IslandState::_population, 0),
+        Stored(HousingKey, &IslandState::_housing, 0),
+        Stored(EmployeesKey, &IslandState::_employees, 0),
+        Stored(JobsKey, &IslandState::_jobs, 0),
+    };
+    return fields;
+}
+
 IslandState::IslandState(StorageDictionary storage, GameState* gameState)
-    : _storage(std::move(storage)),
-      _gameState(gameState),
-      _happiness(_storage.Get<int>(HappinessKey, 0)),
-      _population(_storage.Get<int>(PopulationKey, 0)),
-      _housing(_storage.Get<int>(HousingKey, 0)),
-      _employees(_storage.Get<int>(EmployeesKey, 0)),
-      _jobs(_storage.Get<int>(JobsKey, 0)) {}
+    : _storage(std::move(storage)), _gameState(gameState) {
+    Fields().Read(*this, _storage);
+}
 
 void IslandState::AddPopulation(int pop) {
     _population += pop;
@@ -43,11 +51,7 @@ int IslandState::AvailableHappiness() const { return _gameState ? _gameState->Gl
 int IslandState::AvailablePopulation() const { return _gameState ? _gameState->GlobalPopulation().Value() : 0; }
 
 StorageDictionary IslandState::Serialize() const {
-    _storage.Set(HappinessKey, _happiness);
-    _storage.Set(PopulationKey, _population);
-    _storage.Set(HousingKey, _housing);
-    _storage.Set(EmployeesKey, _employees);
-    _storage.Set(JobsKey, _jobs);
+    Fields().Write(*this, _storage);
     return _storage;
 }
 

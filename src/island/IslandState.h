@@ -9,6 +9,8 @@
 namespace Korv {
 
 class GameState;
+template <typename Model>
+class StoredFields;
 
 class IslandState : public IStorable {
 public:
@@ -41,13 +43,15 @@ public:
     StorageDictionary Serialize() const override;
 
 private:
+    static const StoredFields<IslandState>& Fields();
+
     StorageDictionary _storage;
     GameState* _gameState;
-    int _happiness;
-    int _population;
-    int _housing;
-    int _employees;
-    int _jobs;
+    int _happiness = 0;
+    int _population = 0;
+    int _housing = 0;
+    int _employees = 0;
+    int _jobs = 0;
 };
 
 }  // namespace Korv

@@ -220,13 +220,23 @@ StorageDictionary IsometricGrid::Serialize() const {
     StorageDictionary storage;
     storage.InternalDictionary()->reserve(_order.size());
     for (const auto& object : _order) {
-        StorageDictionary entry;
-        entry.InternalDictionary()->reserve(4);
-        entry.Set(GridTileIndexKey, object->Area().Index);
-        entry.Set(MirroredKey, object->IsFlipped());
-        entry.Set(BaseKeyKey, object->BaseKey());
-        entry.Set(GridTileKey, object->Serialize());
-        storage.Set(object->Area().Index.ToString(), entry);
+        std::optional<StorageDictionary>& kept = _gridAreas.find(object.get())->second.entry;
+        const GridIndex index = object->Area().Index;
+        if (!kept) {
+            kept.emplace();
+            const StorageDictionary& entry = *kept;
+            entry.InternalDictionary()->reserve(4);
+            entry.Set(GridTileIndexKey, index);
+            entry.Set(MirroredKey, object->IsFlipped());
+            entry.Set(BaseKeyKey, object->BaseKey());
+        } else {
+            const StorageDictionary stored = kept->GetStorageDict(GridTileIndexKey);
+            stored.Set(GridIndex::UKey, index.u);
+            stored.Set(GridIndex::VKey, index.v);
+            kept->Set(MirroredKey, object->IsFlipped());
+        }
+        kept->Set(GridTileKey, object->Serialize());
+        storage.Set(index.ToString(), *kept);
     }
     return storage;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -143,6 +144,9 @@ private:
         GridArea area;
         EventToken movedToken = 0;
         std::list<std::shared_ptr<IGridObject>>::iterator order;
+        // The object's save entry, kept between saves and rewritten in place
+        // so a save allocates nothing for an unchanged object.
+        mutable std::optional<StorageDictionary> entry;
     };
 
     std::size_t Cell(int u, int v) const {

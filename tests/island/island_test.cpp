@@ -272,6 +272,32 @@ TEST_F(IslandTest, ReadyNotifications) {
     EXPECT_TRUE(notifications.Providers().empty());
 }
 
+// The grid rewrites each object's save entry in place: a second save after a
+// move and a flip must read as the change, and keep the entry order.
+TEST_F(IslandTest, ASecondSaveAfterAMoveWritesTheNewPlace) {
+    auto island = MakeIsland(Testing::GrassSetup(10));
+    auto house = island->PlaceBuilding(Kind<BuildingProperties>("house"), GridIndex(2, 2), true, true, true, false);
+    auto shop = island->PlaceBuilding(Kind<BuildingProperties>("shop"), GridIndex(6, 6), true, true, true, false);
+    (void)island->Serialize();
+    ASSERT_EQ(island->MoveBuilding(*house, GridIndex(4, 4), true), house.get());
+
+    const StorageDictionary grid = island->Serialize().GetStorageDict("IsometricGrid");
+    const auto& entries = *grid.InternalDictionary();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.begin()->first, "(4,4)");
+    const StorageDictionary entry = grid.GetStorageDict("(4,4)");
+    EXPECT_EQ(GridIndex(entry.GetStorageDict("Index")), GridIndex(4, 4));
+    EXPECT_TRUE(entry.Get<bool>("Mirrored", false));
+    EXPECT_TRUE(grid.Contains("(6,6)"));
+
+    auto reloaded = MakeIsland(Testing::GrassSetup(10), island->Serialize());
+    auto* moved = dynamic_cast<Building*>(reloaded->IsometricGrid().FindGridObject(3, 3));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->UniqueIdentifier(), house->UniqueIdentifier());
+    EXPECT_TRUE(moved->IsFlipped());
+    EXPECT_EQ(reloaded->IsometricGrid().FindGridObject(6, 6)->UniqueIdentifier(), shop->UniqueIdentifier());
+}
+
 TEST_F(IslandTest, AFixtureSaveSerializesBackToItself) {
     for (const char* name : {"Island01", "Island02", "Island03"}) {
         SCOPED_TRACE(name);

@@ -118,7 +118,13 @@ struct Codec {
     }
 
     static void Write(const StorageDictionary& s, std::string_view key, const T& value) {
-        if constexpr (IsOptional<T>::value) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            // Most texts (identifiers, names) never change once written:
+            // keeping the stored copy saves allocating a new one each save.
+            const StoredValue* stored = s.Find(key);
+            if (stored != nullptr && stored->AsText() != nullptr && *stored->AsText() == value) return;
+            s.Set(key, value);
+        } else if constexpr (IsOptional<T>::value) {
             s.SetOrRemove(key, value);
         } else if constexpr (IsUniquePtr<T>::value) {
             if (!value) StorageDictionary::ThrowNull(key);
