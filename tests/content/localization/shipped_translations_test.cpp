@@ -103,13 +103,11 @@ TEST(ShippedTranslationsTest, EveryShippedLanguageHasEveryKeyEnglishHas) {
         const TranslationTable table = TableOf(*culture);
         const std::string file = "data/" + culture->TextAssetName();
         for (const auto& [key, value] : english) {
-            const auto plural = SplitPlural(key);
-            if (!plural) {
-                EXPECT_TRUE(table.contains(key)) << file << " lacks '" << key << "'";
-                continue;
-            }
-            if (plural->second != "n") continue;  // each base key is checked once, from its general form
+            // Every key English has, its plural forms included, and then the
+            // forms this language's own plural rules need.
             EXPECT_TRUE(table.contains(key)) << file << " lacks '" << key << "'";
+            const auto plural = SplitPlural(key);
+            if (!plural || plural->second != "n") continue;  // each base key's rules are checked once
             for (const auto& count : rules->second)
                 EXPECT_TRUE(table.contains(plural->first + "$" + count))
                     << file << " lacks '" << plural->first << "$" << count << "', which its plural rules need";
