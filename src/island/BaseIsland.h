@@ -21,9 +21,12 @@ namespace Korv {
 class Building;
 class BuildingProperties;
 class PerformanceListener;
+class RoadAgentManager;
 class RoutineRunner;
 class Timing;
+class WalkerManager;
 class WalkerProperties;
+class WeatherManager;
 
 class BaseIsland {
 public:
@@ -42,6 +45,10 @@ public:
     IslandId GetIslandId() const { return _islandSetup->Island(); }
     Korv::IsometricGrid& IsometricGrid() { return *_isometricGrid; }
     const Korv::IsometricGrid& IsometricGrid() const { return *_isometricGrid; }
+    Korv::WalkerManager& WalkerManager() { return *_walkerManager; }
+    Korv::RoadAgentManager& RoadAgentManager() { return *_roadAgentManager; }
+    Korv::WeatherManager& WeatherManager() { return *_weatherManager; }
+    const Korv::WeatherManager& WeatherManager() const { return *_weatherManager; }
     bool IsActive() const { return _isActive; }
     // Sets the flag and hands it to every non-road tile; roads keep theirs.
     void SetActive(bool active);
@@ -102,6 +109,10 @@ protected:
     std::unique_ptr<Korv::IsometricGrid> _isometricGrid;
     std::vector<GridTilePtr> _buildings;
     std::vector<RoadPtr> _roads;
+    // After the roads, so agents and their listeners go first.
+    std::unique_ptr<Korv::WalkerManager> _walkerManager;
+    std::unique_ptr<Korv::RoadAgentManager> _roadAgentManager;
+    std::unique_ptr<Korv::WeatherManager> _weatherManager;
 
 private:
     void NotifyRoadListeners(Road* road, bool added);

@@ -8,6 +8,7 @@
 #include "buildings/Building.h"
 #include "buildings/CommercialBuilding.h"
 #include "buildings/CommunityBuilding.h"
+#include "buildings/CityAdvisor.h"
 #include "buildings/CraneManager.h"
 #include "buildings/DecorationBuilding.h"
 #include "buildings/LandmarkBuilding.h"
@@ -25,7 +26,11 @@
 #include "island/ExpansionChest.h"
 #include "island/ExpansionManager.h"
 #include "island/ExpansionSign.h"
+#include "island/RoadAgentManager.h"
 #include "island/Scenery.h"
+#include "island/WalkerBalloonSpawner.h"
+#include "island/WalkerBalloonSpawnerProperties.h"
+#include "island/WeatherManager.h"
 #include "privacy/LocalNotificationManager.h"
 #include "worldmap/AirshipPlatform.h"
 
@@ -54,7 +59,8 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
                CurrenciesTrader* currenciesTrader,
                const std::unordered_map<SurfaceType, std::vector<std::shared_ptr<const SceneryProperties>>>&
                    groupedSceneryProperties)
-    : BaseIsland(std::move(storage), std::move(islandSetup), timing, routineRunner, weatherPerformanceListener, {}),
+    : BaseIsland(std::move(storage), std::move(islandSetup), timing, routineRunner, weatherPerformanceListener,
+                 {properties.AllWalkerProperties().begin(), properties.AllWalkerProperties().end()}),
       _islandProperties(std::move(islandProperties)),
       _properties(&properties),
       _routineRunner(routineRunner),
@@ -72,7 +78,6 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
       _currenciesTrader(currenciesTrader) {
     // The road builder, city advisor, balloon spawner and prices join here
     // with their features.
-    (void)webService, (void)tutorialIntermediary, (void)presentWalkerBalloonWaveController;
     _groupedSceneryProperties = groupedSceneryProperties;
     _buildingBuilder = std::make_unique<Korv::BuildingBuilder>(*this, gameEventSequenceManager);
     _islandState = std::make_unique<Korv::IslandState>(_storage.GetStorageDict(IslandStateStorageKey), gameState);
@@ -80,6 +85,13 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
         _storage.GetStorageDict(ExpansionsStorageKey), multipliers, GetIslandSetup(), *_isometricGrid,
         expansionCostManager, properties, _buildingBuilder.get(), gameStats, gameEventSequenceManager, popupManager,
         liveOpsEventQueryManager);
+    _cityAdvisor = std::make_unique<Korv::CityAdvisor>(gameState, popupManager, &properties, this);
+    _walkerBalloonSpawner = std::make_unique<Korv::WalkerBalloonSpawner>(
+        _storage.GetStorageDict(WalkerBalloonSpawnerStorageKey), *properties.WalkerBalloonSpawnerProperties(),
+        RoadAgentManager(), tutorialIntermediary,
+        WalkerBalloonServices{gameState, gameStats, popupManager, routineRunner, gameEventSequenceManager},
+        _cityAdvisor.get(), webService, presentsEventManager, presentWalkerBalloonWaveController,
+        liveOpsEventQueryManager, this);
     _sceneryManager =
         std::make_unique<Korv::SceneryManager>(*_isometricGrid, _buildingBuilder.get(), _expansionManager.get());
     LoadGrid();
@@ -243,6 +255,7 @@ void Island::PostInitialize() {
         if (auto* building = dynamic_cast<Building*>(_buildings[i].get())) building->UpdateWithNeighbours();
     }
     for (std::size_t i = 0; i < _roads.size(); ++i) _roads[i]->UpdateWithNeighbours();
+    RoadAgentManager().SpawnRoadAgents(false);
 }
 
 void Island::UpdateNeighbourBuildings(const GridArea& area) {
@@ -439,9 +452,10 @@ std::vector<NotificationData> Island::GetNotifications() const {
 }
 
 StorageDictionary Island::Serialize() const {
-    // The walker balloons and weather write theirs here with their features.
+    _walkerBalloonSpawner->Serialize();
     _storage.Set(IslandStateStorageKey, *_islandState);
     _storage.Set(IsometricGridStorageKey, *_isometricGrid);
+    _storage.Set(WeatherManagerStorageKey, *_weatherManager);
     _expansionManager->Serialize();
     return _storage;
 }

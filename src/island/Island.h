@@ -22,6 +22,7 @@ namespace Korv {
 
 class Building;
 class BuildingBuilder;
+class CityAdvisor;
 class BuildingProperties;
 class CraneManager;
 class CurrenciesTrader;
@@ -41,6 +42,7 @@ class PresentsEventManager;
 class Properties;
 class SceneryProperties;
 class TutorialIntermediary;
+class WalkerBalloonSpawner;
 class WebService;
 
 class Island : public BaseIsland, public INotificationProvider {
@@ -73,6 +75,7 @@ public:
     Korv::ExpansionManager& ExpansionManager() { return *_expansionManager; }
     const Korv::ExpansionManager& ExpansionManager() const { return *_expansionManager; }
     Korv::SceneryManager& SceneryManager() { return *_sceneryManager; }
+    Korv::WalkerBalloonSpawner& WalkerBalloonSpawner() { return *_walkerBalloonSpawner; }
 
     // Only unlocked land is open on the player's island.
     bool IsOpenArea(const GridArea& area, SurfaceType surfaceType, const IGridObject* ignoreObject) const override;
@@ -168,6 +171,8 @@ private:
     std::unique_ptr<Korv::BuildingBuilder> _buildingBuilder;
     std::unique_ptr<Korv::IslandState> _islandState;
     std::unique_ptr<Korv::ExpansionManager> _expansionManager;
+    std::unique_ptr<Korv::CityAdvisor> _cityAdvisor;
+    std::unique_ptr<Korv::WalkerBalloonSpawner> _walkerBalloonSpawner;
     std::unique_ptr<Korv::SceneryManager> _sceneryManager;
     GroupedSceneryProperties _groupedSceneryProperties;
     EventToken _gridObjectAddedToken = 0;
