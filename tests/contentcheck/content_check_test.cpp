@@ -135,6 +135,12 @@ const BrokenCopy Cases[] = {
          d.Edit("IslandSetups/Island02.json", R"("u": 29,\s*"v": 29)", "\"u\": 12, \"v\": 29");
      },
      "IslandSetups/Island02.json: specialBuildings[0]: the airship platform must stand on an initially unlocked block"},
+    {"WalkerWaitingForAnUnknownBuilding",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(\[commercialMarket\])", "[commercialMarkt]"); },
+     "korv5.objects.properties: walkerBoatMotor.unlockBuildings: 'commercialMarkt' is not a building kind"},
+    {"GroundWithoutScenery",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(sceneryStump\.surface = Mud)", "sceneryStump.surface = Rock"); },
+     "korv5.objects.properties: no scenery kind stands on Mud, which Island02 has"},
     {"UnparsableValue",
      [](const DataCopy& d) { d.Edit(Balancing, R"(commercialOffice\.constructionXP = \d+)", "commercialOffice.constructionXP = lots"); },
      "korv5.objects.properties: commercialOffice.constructionXP: Failed to parse property"},
