@@ -1,8 +1,9 @@
 #pragma once
-// The island's city advisor, as far as the walker balloons use it: it hands
-// out an advice for the current city, and an advice shows its own popup.
-// The advice kinds (community, expansion, commercial, residential,
-// generic) come with the city advisor itself; until then there is none.
+// The island's city advisor, which suggests what to build next. Each island
+// makes one; the walker balloons ask it for an advice, and an advice shows
+// its own popup. The advice kinds (community, expansion, commercial,
+// residential, generic) and their popup come with the advisor itself; until
+// then there is none.
 #include <memory>
 
 namespace Korv {
@@ -21,14 +22,15 @@ public:
 
 class CityAdvisor {
 public:
-    CityAdvisor(GameState* gameState, PopupManager* popupManager, Properties* properties, Island* island)
-        : _gameState(gameState), _popupManager(popupManager), _properties(properties), _island(island) {}
+    CityAdvisor(GameState* gameState, PopupManager* popupManager, Properties& properties, Island& island)
+        : _gameState(gameState), _popupManager(popupManager), _properties(&properties), _island(&island) {}
     virtual ~CityAdvisor() = default;
 
+    Island& GetIsland() const { return *_island; }
     // An advice for the city as it is now, or null.
     virtual std::shared_ptr<CityAdvisorAdvice> GenerateAdvice() { return nullptr; }
 
-protected:
+private:
     GameState* _gameState;
     PopupManager* _popupManager;
     Properties* _properties;

@@ -20,7 +20,6 @@ BaseIsland::BaseIsland(StorageDictionary storage, IslandSetupPtr islandSetup, Ti
     _roadAgentManager = std::make_unique<Korv::RoadAgentManager>(timing, *_walkerManager, *this);
     _weatherManager = std::make_unique<Korv::WeatherManager>(_storage.GetStorageDict(WeatherManagerStorageKey), timing,
                                                              routineRunner, weatherPerformanceListener);
-    // The camera operator joins with the island camera.
 }
 
 BaseIsland::~BaseIsland() {

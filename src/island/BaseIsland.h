@@ -11,6 +11,7 @@
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
 #include "island/GridTile.h"
+#include "island/IslandCameraOperator.h"
 #include "island/IslandSetup.h"
 #include "island/IsometricGrid.h"
 #include "island/Road.h"
@@ -49,6 +50,7 @@ public:
     Korv::RoadAgentManager& RoadAgentManager() { return *_roadAgentManager; }
     Korv::WeatherManager& WeatherManager() { return *_weatherManager; }
     const Korv::WeatherManager& WeatherManager() const { return *_weatherManager; }
+    Korv::IslandCameraOperator& IslandCameraOperator() { return _islandCameraOperator; }
     bool IsActive() const { return _isActive; }
     // Sets the flag and hands it to every non-road tile; roads keep theirs.
     void SetActive(bool active);
@@ -113,6 +115,8 @@ protected:
     std::unique_ptr<Korv::WalkerManager> _walkerManager;
     std::unique_ptr<Korv::RoadAgentManager> _roadAgentManager;
     std::unique_ptr<Korv::WeatherManager> _weatherManager;
+    // Made with the island, after its weather: model code asks it to show places.
+    Korv::IslandCameraOperator _islandCameraOperator;
 
 private:
     void NotifyRoadListeners(Road* road, bool added);

@@ -47,6 +47,12 @@ public:
     virtual PresentsEvent::State CurrentState() const = 0;
     // The event of the running presents live-ops event, or null.
     virtual std::shared_ptr<PresentsEvent> CurrentPresentsEvent() const { return nullptr; }
+
+    // Previous and new state, after the state changed.
+    Event<PresentsEvent::State, PresentsEvent::State> StateChangedEvent;
+    void FireStateChangedEvent(PresentsEvent::State previousState, PresentsEvent::State newState) {
+        StateChangedEvent.Fire(previousState, newState);
+    }
 };
 
 }  // namespace Korv
