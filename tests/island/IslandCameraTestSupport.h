@@ -11,7 +11,9 @@
 #include "engine/GameObject.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/MultiTouchInputModule.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "island/IslandCameraOperator.h"
 #include "island/IslandCameraOperatorView.h"
 #include "island/IslandInput.h"
@@ -20,9 +22,16 @@
 
 namespace Korv::Testing {
 
-class IslandCameraTest : public UITest {
+// The rig over any engine fixture (the UI fixture, or an island's).
+template <typename Base>
+class IslandCameraRig : public Base {
 protected:
-    IslandCameraTest() {
+    using Base::engine;
+
+    IslandCameraRig() {
+        Screen::SetSize(800, 600);
+        Input::Reset();
+        Input::Attach(*engine);
         clockHook = engine->AddFrameHook(FramePhase::EarlyUpdate,
                                          [this] { AntiCheatDateTime::AddPlayTime(engine->UnscaledDeltaTime()); });
         limiter = GameObject::Create("FPSLimiter")->AddComponent<FPSLimiter>();
@@ -43,7 +52,11 @@ protected:
         view = cameraObject->AddComponent<IslandCameraOperatorView>();
         view->Setup(camera, bounds);
     }
-    ~IslandCameraTest() override { engine->RemoveFrameHook(clockHook); }
+    ~IslandCameraRig() override {
+        engine->RemoveFrameHook(clockHook);
+        Input::Detach();
+        Input::Reset();
+    }
 
     // Binds the view (without a grid view it starts in the middle of the bounds).
     void Bind(Bounds islandBounds = {{0, 0, 0}, {5000, 5000, 0}}, IsometricGridView* gridView = nullptr) {
@@ -52,7 +65,7 @@ protected:
     // Binds and lets the opening zoom end.
     void BindAndSettle(Bounds islandBounds = {{0, 0, 0}, {5000, 5000, 0}}) {
         Bind(islandBounds);
-        Frames(80);
+        this->Frames(80);
     }
 
     UI::PinchEventData Pinch(int pointers, Vector2 center, Vector2 delta, float scaleDelta, Vector2 velocity = {}) {
@@ -91,5 +104,7 @@ protected:
     BoxCollider2D* bounds = nullptr;
     IslandCameraOperatorView* view = nullptr;
 };
+
+using IslandCameraTest = IslandCameraRig<UITest>;
 
 }  // namespace Korv::Testing
