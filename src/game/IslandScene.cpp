@@ -24,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
+#include "island/AmbientLifeViewTemplates.h"
 #include "island/Island.h"
 #include "island/IslandArt.h"
 #include "island/IslandCameraOperatorView.h"
@@ -33,10 +34,14 @@
 #include "island/IslandViewTemplates.h"
 #include "island/IsometricGrid.h"
 #include "island/OverlayManager.h"
+#include "island/RoadAgentManager.h"
+#include "island/RoadAgentSpawnerView.h"
+#include "island/RoadAgentsAssetCollection.h"
 #include "island/RoadProperties.h"
 #include "island/SceneryManager.h"
 #include "worldmap/IslandProperties.h"
 #include "privacy/LocalNotificationManager.h"
+#include "quests/TutorialIntermediary.h"
 #include "ui/popups/FPSLimiter.h"
 #include "ui/popups/PopupManager.h"
 
@@ -105,6 +110,8 @@ struct IslandScene::State {
     std::unique_ptr<CraneManager> cranes;
     LocalNotificationManager notifications;
     GroupedSceneryProperties scenery;
+    // The demo island has no tutorial: its balloons come at once.
+    TutorialIntermediary tutorial;
     std::unique_ptr<Korv::Island> island;
     WeakRef<Camera> camera;
     WeakRef<IslandIsometricGridView> gridView;
@@ -122,18 +129,20 @@ void IslandScene::State::BuildDemoTown() {
     if (!road) return;
     const GridSize size = grid.Size();
     int placedRoads = 0;
-    for (int v = 0; v < size.v && placedRoads < 6; ++v) {
+    // Two rows of seven roads: thirteen or more carry a car.
+    for (int v = 0; v < size.v && placedRoads < 14; v += 2) {
         int run = 0;
         for (int u = 0; u < size.u; ++u) {
             const bool open = island->IsOpenArea(GridArea({u, v}, {1, 1}), road->SurfaceType(), nullptr);
             run = open ? run + 1 : 0;
-            if (run == 6) {
-                for (int k = u - 5; k <= u; ++k) island->PlaceRoad(road, {k, v});
-                placedRoads = 6;
+            if (run == 7) {
+                for (int k = u - 6; k <= u; ++k) island->PlaceRoad(road, {k, v});
+                placedRoads += 7;
                 break;
             }
         }
     }
+    island->RoadAgentManager().SpawnRoadAgents(false);
     std::vector<std::shared_ptr<BuildingProperties>> kinds;
     for (const auto* list : {&properties->AllResidentialBuildings(), &properties->AllCommercialBuildings(),
                              &properties->AllDecorationBuildings(), &properties->AllCommunityBuildings()})
@@ -191,8 +200,9 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
     state->island = std::make_unique<Korv::Island>(
         StorageDictionary(), loaded.setup, &state->timing, state->runner.get(), nullptr, islandProperties,
         *state->properties, &state->multipliers, state->gameState.get(), state->stats.get(), state->cranes.get(),
-        state->popups.get(), nullptr, &state->notifications, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-        nullptr, nullptr, state->scenery);
+        state->popups.get(), nullptr, &state->notifications, nullptr, nullptr, &state->tutorial, nullptr, nullptr,
+        nullptr, nullptr, nullptr, state->scenery);
+    state->tutorial.SetInitialTutorialFinished([] { return true; });
     if (demoTown) state->BuildDemoTown();
 
     SortingLayers::Define({"Background", "Ground", IslandViewTemplates::RoadLayer, "Default", "Foreground"});
@@ -236,6 +246,14 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
     gridView->SetRoadViewTemplate(IslandViewTemplates::RoadViewTemplate(*state->art));
     gridView->Initialize(state->island.get(), &state->timing, state->runner.get(), state->gameState.get(), nullptr,
                          nullptr, nullptr, overlayManager, nullptr, input);
+
+    // The cars, people and boats on the roads, with their balloons.
+    GameObject::Create("RoadAgentsAssetCollection")
+        ->AddComponent<RoadAgentsAssetCollection>(
+            AmbientLifeViewTemplates::RoadAgentTemplates(*state->art, IslandViewTemplates::ObjectLayer));
+    GameObject::Create("RoadAgentSpawnerView", gridObject)
+        ->AddComponent<RoadAgentSpawnerView>()
+        ->Initialize(&state->island->RoadAgentManager(), &state->timing, gridView, overlayManager);
 
     auto* cameraView = cameraObject->AddComponent<IslandCameraOperatorView>();
     cameraView->Setup(camera, bounds);

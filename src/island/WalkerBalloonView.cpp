@@ -28,6 +28,7 @@ void WalkerBalloonView::Initialize(std::shared_ptr<WalkerBalloon> walkerBalloon,
     _currenciesCollected = _walkerBalloon->CurrenciesCollectedEvent.Subscribe(
         [this](const Currency& c, const Decimal& m, Clip s) { OnCurrencyCollected(c, m, s); });
     if (UI::Image* icon = _icon.Get()) icon->SetSprite(GetWalkerBalloonSprite(_walkerBalloon->BalloonType()));
+    if (_balloonShown) _balloonShown(_walkerBalloon->BalloonType());
     _walkerBalloon->Shown();
 }
 

@@ -2,6 +2,7 @@
 // The bubble over a road agent that carries a walker balloon: it shows the
 // balloon's picture, starts the balloon's show time when it is made, and
 // collects the balloon when tapped (a second tap is ignored).
+#include <functional>
 #include <memory>
 
 #include "core/Decimal.h"
@@ -33,6 +34,10 @@ public:
     static SpritePtr GetWalkerBalloonSprite(WalkerBalloonType walkerBalloonType);
 
     const std::shared_ptr<WalkerBalloon>& Balloon() const { return _walkerBalloon; }
+    // Design data: a bubble drawn without an interface image learns the kind here.
+    void SetBalloonShownCallback(std::function<void(WalkerBalloonType)> callback) {
+        _balloonShown = std::move(callback);
+    }
     // What a collection pops at the bubble: the amounts with their multiplier and sound.
     Event<const Currency&, const Decimal&, Clip> CurrencyPlingsEvent;
 
@@ -49,6 +54,7 @@ private:
     Subscription _currenciesCollected;
     OverlayManager* _plingParent = nullptr;
     Timing* _timing = nullptr;
+    std::function<void(WalkerBalloonType)> _balloonShown;
 };
 
 }  // namespace Korv
