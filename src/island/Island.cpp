@@ -75,6 +75,7 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
     (void)webService, (void)tutorialIntermediary, (void)presentWalkerBalloonWaveController;
     _groupedSceneryProperties = groupedSceneryProperties;
     _buildingBuilder = std::make_unique<Korv::BuildingBuilder>(*this, gameEventSequenceManager);
+    _roadBuilder = std::make_unique<Korv::RoadBuilder>(*_isometricGrid, properties, *this, gameEventSequenceManager);
     _islandState = std::make_unique<Korv::IslandState>(_storage.GetStorageDict(IslandStateStorageKey), gameState);
     _expansionManager = std::make_unique<Korv::ExpansionManager>(
         _storage.GetStorageDict(ExpansionsStorageKey), multipliers, GetIslandSetup(), *_isometricGrid,
@@ -90,6 +91,8 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
     PostInitialize();
     _gridObjectAddedToken =
         _isometricGrid->GridObjectAddedEvent.Add([this](IGridObject* object) { OnGridObjectAdded(object); }, this);
+    _roadsAppliedToken =
+        _roadBuilder->RoadsApplied.Add([this](int added, int removed) { OnRoadsApplied(added, removed); }, this);
     if (_localNotificationManager) _localNotificationManager->RegisterNotificationProvider(this);
 }
 
@@ -398,6 +401,15 @@ Road* Island::PlaceRoad(const std::shared_ptr<const RoadProperties>& roadPropert
     if (_gameStats) _gameStats->RoadAdded(*road);
     FireRoadAddedEvent(road.get());
     return road.get();
+}
+
+Road* Island::GetPreviewRoad(const GridIndex& index) const {
+    return _roadBuilder ? _roadBuilder->GetPreviewRoad(index) : nullptr;
+}
+
+void Island::OnRoadsApplied(int added, int removed) {
+    if (_gameStats) _gameStats->RoadsChanged(added, removed);
+    FireRoadsAppliedEvent(added, removed);
 }
 
 void Island::RemoveRoad(Road& road) { _isometricGrid->RemoveGridObject(road); }

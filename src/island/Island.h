@@ -15,6 +15,7 @@
 #include "economy/Currency.h"
 #include "island/BaseIsland.h"
 #include "island/IslandState.h"
+#include "island/RoadBuilder.h"
 #include "island/SceneryManager.h"
 #include "privacy/INotificationProvider.h"
 
@@ -77,11 +78,9 @@ public:
     // Only unlocked land is open on the player's island.
     bool IsOpenArea(const GridArea& area, SurfaceType surfaceType, const IGridObject* ignoreObject) const override;
 
-    // Until the road builder exists there are no previews.
-    Road* GetPreviewRoad(const GridIndex& index) const override {
-        (void)index;
-        return nullptr;
-    }
+    Korv::RoadBuilder& RoadBuilder() { return *_roadBuilder; }
+    // The road builder's preview at the cell, or null.
+    Road* GetPreviewRoad(const GridIndex& index) const override;
 
     // Adds the layout's base happiness; the islands manager calls it once, on unlocking.
     void Unlock();
@@ -146,6 +145,7 @@ private:
     void UpdateNeighbourBuildings(const GridArea& area);
     void OnGridObjectAdded(IGridObject* gridObject);
     void OnGridObjectRemoved(IGridObject* gridObject);
+    void OnRoadsApplied(int added, int removed);
     void PayAndPlace(const std::shared_ptr<const BuildingProperties>& buildingProperties, GridIndex index,
                      const Currency& cost, const Currency& hireCost, bool instant, bool isCashBuilding,
                      bool isNewBuilding, bool isFlipped, bool fromWarehouse, const BuildingCallback& callback);
@@ -166,12 +166,14 @@ private:
     LiveOpsEventQueryManager* _liveOpsEventQueryManager;
     CurrenciesTrader* _currenciesTrader;
     std::unique_ptr<Korv::BuildingBuilder> _buildingBuilder;
+    std::unique_ptr<Korv::RoadBuilder> _roadBuilder;
     std::unique_ptr<Korv::IslandState> _islandState;
     std::unique_ptr<Korv::ExpansionManager> _expansionManager;
     std::unique_ptr<Korv::SceneryManager> _sceneryManager;
     GroupedSceneryProperties _groupedSceneryProperties;
     EventToken _gridObjectAddedToken = 0;
     EventToken _gridObjectRemovedToken = 0;
+    EventToken _roadsAppliedToken = 0;
 };
 
 }  // namespace Korv
