@@ -14,13 +14,10 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/WeakRef.h"
+#include "engine/ui/EventSystem.h"
 #include "island/Overlay.h"
 
 namespace Korv {
-
-namespace UI {
-class GraphicRaycaster;
-}
 
 class OverlayManager : public Component {
 public:
