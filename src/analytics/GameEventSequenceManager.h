@@ -38,6 +38,8 @@ public:
     void LogRoadBuilt(int u, int v, IslandId island, RoadType roadType);
     // "road_removed" with "island", "pos_u" and "pos_v".
     void LogRoadRemoved(int u, int v, IslandId island);
+    // "island_unlocked" with "island" and "instant" ("true" or "false").
+    void LogUnlockIsland(IslandId islandId, bool instant);
     // Ages the active sequence by one minute.
     void MinutePlayed();
 

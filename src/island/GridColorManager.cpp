@@ -37,7 +37,7 @@ void GridColorManager::Initialize(IsometricGridView* isometricGridView, Building
     _buildingBuilder = builder;
     _expansions = expansions;
 
-    _tilesHiddenSubscription = IsometricGridView::TilesHiddenChangedEvent.Subscribe([this](bool) { RepaintAll(); });
+    _tilesHiddenSubscription = IsometricGridView::TilesHiddenChangedEvent().Subscribe([this](bool) { RepaintAll(); });
     if (_isometricGrid) {
         _gridObjectAddedSubscription = _isometricGrid->GridObjectAddedEvent.Subscribe(
             [this](IGridObject* object) { RepaintArea(object->Area()); });

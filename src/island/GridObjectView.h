@@ -1,11 +1,37 @@
 #pragma once
-// The view of one grid object (a road, a building, a scenery tile). What the
-// grid views need of it so far: it is a scene component the grid view keeps
-// per object; its drawing comes with the island scene.
-#include "engine/Component.h"
+// A grid view bound to one grid object: named after it, following its moves
+// and mirroring, and gone when the grid view drops it.
+#include "core/Event.h"
+#include "engine/WeakRef.h"
+#include "island/GridObjectBaseView.h"
+#include "island/IGridObject.h"
 
 namespace Korv {
 
-class GridObjectView : public Component {};
+class IsometricGridView;
+
+class GridObjectView : public GridObjectBaseView {
+public:
+    void Initialize(IGridObject* gridObject, IsometricGridView* isometricGridView);
+
+    IGridObject* GridObject() const { return _gridObject; }
+    IsometricGridView* GridView() const;
+    // Mirrors the renderer's node (or this one) by the object's flip state.
+    void UpdateFlip();
+
+protected:
+    void OnDestroy() override;
+    virtual void OnFlipped(IGridObject* gridObject);
+    // The grid view dropped this view; the base destroys it at once.
+    virtual void OnGridObjectViewRemoved();
+
+    IGridObject* _gridObject = nullptr;
+    WeakRef<Component> _isometricGridView;
+
+private:
+    void Unbind();
+
+    Subscription _movedSubscription, _flippedSubscription, _removedSubscription;
+};
 
 }  // namespace Korv

@@ -14,7 +14,7 @@ void GridTileIconManager::Initialize(OverlayManager* overlayManager) {
             [this](bool enabled) { OnInteractionEnabledChanged(enabled); });
     }
     _tilesHiddenSubscription =
-        IsometricGridView::TilesHiddenChangedEvent.Subscribe([this](bool hidden) { OnTilesHiddenChanged(hidden); });
+        IsometricGridView::TilesHiddenChangedEvent().Subscribe([this](bool hidden) { OnTilesHiddenChanged(hidden); });
 }
 
 GridTileIcon* GridTileIconManager::GetOrCreateIcon(GridTileIconType iconType) {

@@ -1,27 +1,35 @@
 #pragma once
-// Projection between grid coordinates and local positions of the island view.
-// The forward projection gives a cell's bottom corner, which is also the top
-// corner of the cell diagonally below it, so a round trip lands one cell
-// further on: LocalPositionToGridIndex(GridIndexToLocalPosition(i)) == i + (1, 1).
+// The scene component that shows one island's grid: a view for every road
+// and tile, kept by grid object, with events as views come and go; the
+// conversions between world positions and grid coordinates; hiding single
+// views; the global magnifying-glass switch; and the lowest-priority island
+// pointer handler, which passes a tap or drag to the view under the pointer.
+//
+// Projection: the forward projection gives a cell's bottom corner, which is
+// also the top corner of the cell diagonally below it, so a round trip lands
+// one cell further on: LocalPositionToGridIndex(GridIndexToLocalPosition(i)) == i + (1, 1).
+#include <functional>
 #include <unordered_map>
 
 #include "core/Event.h"
 #include "engine/Component.h"
 #include "engine/Vector.h"
+#include "engine/WeakRef.h"
 #include "island/GridIndex.h"
 #include "island/GridPoint.h"
+#include "island/IIslandPointerHandler.h"
+#include "island/IGridObject.h"
 
 namespace Korv {
 
+class BaseIsland;
 class GridObjectView;
-class IGridObject;
+class GridTile;
 class IsometricGrid;
+class IslandInput;
+class Road;
 
-// The view of one island's grid. Until the island scene brings the whole
-// view, this holds what the overlays, icons, colouring and road views use:
-// the projection, the map from grid objects to their views, hiding and
-// showing single views, and the magnifying-glass switch that hides tiles.
-class IsometricGridView : public Component {
+class IsometricGridView : public Component, public IIslandPointerHandler {
 public:
     // Width and height of one cell's diamond in local units.
     static constexpr Vector2 ElementSize{100.0f, 50.0f};
@@ -43,31 +51,65 @@ public:
     }
     static GridIndex LocalPositionToGridIndex(float x, float y);
 
-    // The magnifying-glass mode: tile sprites hidden. Setting a new value
-    // raises the event; setting the same value does nothing.
-    static bool TilesHidden() { return _tilesHidden; }
-    static void SetTilesHidden(bool tilesHidden);
-    static inline Event<bool> TilesHiddenChangedEvent;
+    // The road view template: builds a road's view under the given parent.
+    using RoadViewTemplate = std::function<GridObjectView*(Road& road, GameObject* parent)>;
+    void SetRoadViewTemplate(RoadViewTemplate roadViewTemplate) { _roadViewTemplate = std::move(roadViewTemplate); }
+
+    ~IsometricGridView() override;
+
+    // Binds the island: views for its tiles (in list order), then its roads;
+    // follows the grid from then on; registers as a pointer handler.
+    void Initialize(BaseIsland* baseIsland, IslandInput* islandInput);
 
     Korv::IsometricGrid* IsometricGrid() const { return _isometricGrid; }
     void SetIsometricGrid(Korv::IsometricGrid* grid) { _isometricGrid = grid; }
+    BaseIsland* GetBaseIsland() const { return _baseIsland; }
 
-    // World positions: the view is neither rotated nor scaled.
-    Vector3 GridPointToWorldPosition(const GridPoint& point) const;
-    GridPoint WorldPositionToGridPoint(const Vector3& position) const;
+    // The magnifying-glass mode, shared by every grid view.
+    static bool TilesHidden();
+    static void SetTilesHidden(bool hidden);
+    static Event<bool>& TilesHiddenChangedEvent();
 
-    GridObjectView* GetGridObjectView(const IGridObject* gridObject) const;
-    // Records the view of an object; an object that has one keeps it (error).
+    Event<GridObjectView*> GridObjectViewAddedEvent;
+    Event<GridObjectView*> GridObjectViewRemovedEvent;
+
     void AddGridObject(IGridObject* gridObject, GridObjectView* view);
     void RemoveGridObject(IGridObject* gridObject);
-    // Deactivates the view while a preview stands in for it.
+    GridObjectView* GetGridObjectView(const IGridObject* gridObject) const;
+    std::size_t ViewCount() const { return _gridObjectViews.size(); }
     void HideGridObject(const IGridObject* gridObject);
     void ShowGridObject(const IGridObject* gridObject);
 
+    Vector3 GridIndexToWorldPosition(const GridIndex& index) const;
+    Vector3 GridPointToWorldPosition(const GridPoint& point) const;
+    GridIndex WorldPositionToGridIndex(Vector3 position) const;
+    GridPoint WorldPositionToGridPoint(Vector3 position) const;
+    IGridObject* FindGridObject(const GridPoint& gridPoint) const;
+    GridObjectView* FindGridObjectViewFromWorldSpace(Vector3 position) const;
+
+    IslandPointerHandlerPriority Priority() const override { return IslandPointerHandlerPriority::IslandIsometricGrid; }
+    bool AllowWhileBlocked() const override { return false; }
+    bool HandlePointerClick(UI::PointerEventData& eventData) override;
+    bool HandlePointerDown(UI::PointerEventData& eventData) override;
+    bool HandlePointerUp(UI::PointerEventData& eventData) override;
+    bool HandleDrag(UI::PointerEventData& eventData) override;
+
+protected:
+    void OnDestroy() override;
+    virtual GridObjectView* CreateBuildingView(GridTile* gridTile) = 0;
+
 private:
-    static inline bool _tilesHidden = false;
+    void OnGridObjectAdded(IGridObject* gridObject);
+    template <typename Handler>
+    bool PassToView(UI::PointerEventData& eventData, void (Handler::*call)(UI::PointerEventData&));
+    void Unbind();
+
+    RoadViewTemplate _roadViewTemplate;
+    std::unordered_map<const IGridObject*, WeakRef<GridObjectView>> _gridObjectViews;
+    BaseIsland* _baseIsland = nullptr;
+    WeakRef<IslandInput> _islandInput;
     Korv::IsometricGrid* _isometricGrid = nullptr;
-    std::unordered_map<const IGridObject*, GridObjectView*> _gridObjectViews;
+    Subscription _addedSubscription, _removedSubscription, _movedSubscription;
 };
 
 }  // namespace Korv

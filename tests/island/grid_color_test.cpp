@@ -37,12 +37,18 @@ IslandSetupPtr ColourSetup() {
     return setup;
 }
 
+// A grid view that makes no tile views of its own: the test records them.
+class PlainGridView : public IsometricGridView {
+protected:
+    GridObjectView* CreateBuildingView(GridTile*) override { return nullptr; }
+};
+
 class GridColouring : public IslandFixture {
 protected:
     GridColouring() {
         IsometricGridView::SetTilesHidden(false);
         island = MakeIsland(ColourSetup());
-        gridView = GameObject::Create("Grid")->AddComponent<IsometricGridView>();
+        gridView = GameObject::Create("Grid")->AddComponent<PlainGridView>();
         gridView->SetIsometricGrid(&island->IsometricGrid());
         overlay = GridOverlay::Create(gridView->GetGameObject());
         overlay->Initialize({16, 16}, {0, 0}, {100, 50}, false);
