@@ -82,8 +82,9 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
       _currenciesTrader(currenciesTrader) {
     // 1. (the base island) and 2. (the collaborators) are done above.
     _groupedSceneryProperties = groupedSceneryProperties;
-    // 3. The builders. The road builder joins here with road building.
+    // 3. The builders.
     _buildingBuilder = std::make_unique<Korv::BuildingBuilder>(*this, gameEventSequenceManager);
+    _roadBuilder = std::make_unique<Korv::RoadBuilder>(*_isometricGrid, properties, *this, gameEventSequenceManager);
     // 4. The counters.
     _islandState = std::make_unique<Korv::IslandState>(_storage.GetStorageDict(IslandStateStorageKey), gameState);
     // 5. The expansion blocks.
@@ -121,7 +122,8 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
     PostInitialize();
     _gridObjectAddedToken =
         _isometricGrid->GridObjectAddedEvent.Add([this](IGridObject* object) { OnGridObjectAdded(object); }, this);
-    // The road builder's RoadsApplied reaches OnRoadsApplied once road building is here.
+    _roadsAppliedToken =
+        _roadBuilder->RoadsApplied.Add([this](int added, int removed) { OnRoadsApplied(added, removed); }, this);
     // 14. The ready-building reminders.
     if (_localNotificationManager) _localNotificationManager->RegisterNotificationProvider(this);
 }
@@ -451,6 +453,10 @@ Road* Island::PlaceRoad(const std::shared_ptr<const RoadProperties>& roadPropert
     if (_gameStats) _gameStats->RoadAdded(*road);
     FireRoadAddedEvent(road.get());
     return road.get();
+}
+
+Road* Island::GetPreviewRoad(const GridIndex& index) const {
+    return _roadBuilder ? _roadBuilder->GetPreviewRoad(index) : nullptr;
 }
 
 void Island::RemoveRoad(Road& road) { _isometricGrid->RemoveGridObject(road); }

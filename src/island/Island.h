@@ -16,6 +16,7 @@
 #include "economy/ModifiableCurrency.h"
 #include "island/BaseIsland.h"
 #include "island/IslandState.h"
+#include "island/RoadBuilder.h"
 #include "island/SceneryManager.h"
 #include "privacy/INotificationProvider.h"
 
@@ -92,11 +93,9 @@ public:
     // Only unlocked land is open on the player's island.
     bool IsOpenArea(const GridArea& area, SurfaceType surfaceType, const IGridObject* ignoreObject) const override;
 
-    // Until the road builder exists there are no previews.
-    Road* GetPreviewRoad(const GridIndex& index) const override {
-        (void)index;
-        return nullptr;
-    }
+    Korv::RoadBuilder& RoadBuilder() { return *_roadBuilder; }
+    // The road builder's preview at the cell, or null.
+    Road* GetPreviewRoad(const GridIndex& index) const override;
 
     // Adds the layout's base happiness; the islands manager calls it once, on unlocking.
     void Unlock();
@@ -183,6 +182,7 @@ private:
     LiveOpsEventQueryManager* _liveOpsEventQueryManager;
     CurrenciesTrader* _currenciesTrader;
     std::unique_ptr<Korv::BuildingBuilder> _buildingBuilder;
+    std::unique_ptr<Korv::RoadBuilder> _roadBuilder;
     std::unique_ptr<Korv::IslandState> _islandState;
     std::unique_ptr<Korv::ExpansionManager> _expansionManager;
     std::unique_ptr<Korv::CityAdvisor> _cityAdvisor;
@@ -193,6 +193,7 @@ private:
     GroupedSceneryProperties _groupedSceneryProperties;
     EventToken _gridObjectAddedToken = 0;
     EventToken _gridObjectRemovedToken = 0;
+    EventToken _roadsAppliedToken = 0;
 };
 
 }  // namespace Korv
