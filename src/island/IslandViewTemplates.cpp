@@ -16,15 +16,15 @@ namespace Korv {
 
 namespace {
 
-// A view's object: the grid renderer over a sprite renderer on its layer.
+// A view's object: the grid renderer over a sprite renderer on its layer,
+// all on one object (thousands of views: every object counts each frame).
 template <typename View>
 View* MakeView(const std::string& name, GameObject* parent, const SpritePtr& sprite, const char* layer) {
     GameObject* o = GameObject::Create(name, parent);
-    GameObject* art = GameObject::Create("Sprite", o);
-    auto* spriteRenderer = art->AddComponent<SpriteRenderer>();
+    auto* spriteRenderer = o->AddComponent<SpriteRenderer>();
     spriteRenderer->SetSprite(sprite);
     spriteRenderer->SetSortingLayerName(layer);
-    auto* renderer = art->AddComponent<GridObjectSpriteRenderer>();
+    auto* renderer = o->AddComponent<GridObjectSpriteRenderer>();
     renderer->Setup(spriteRenderer);
     auto* view = o->AddComponent<View>();
     view->SetRenderer(renderer);
