@@ -5,6 +5,7 @@
 // Builders, expansions, the city advisor, walker balloons and prices join
 // with their own features.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,7 +102,8 @@ public:
     // Null, with nothing changed, when the new area is not open.
     Building* MoveBuilding(Building& building, GridIndex newIndex, bool flipped);
 
-    int GetTotalBuildingCount() const;
+    // Kept as tiles join and leave the island, not counted over the grid.
+    int GetTotalBuildingCount() const { return _buildingTotal; }
     int GetTotalBuildingCount(std::string_view baseKey) const;
     int GetCashBuildingCount(std::string_view baseKey) const;
     template <typename T>
@@ -146,6 +148,8 @@ private:
     void UpdateNeighbourBuildings(const GridArea& area);
     void OnGridObjectAdded(IGridObject* gridObject);
     void OnGridObjectRemoved(IGridObject* gridObject);
+    // Moves the counts of the tile's kind by delta (1 joining, -1 leaving).
+    void CountTile(const GridTile& tile, int delta);
     void PayAndPlace(const std::shared_ptr<const BuildingProperties>& buildingProperties, GridIndex index,
                      const Currency& cost, const Currency& hireCost, bool instant, bool isCashBuilding,
                      bool isNewBuilding, bool isFlipped, bool fromWarehouse, const BuildingCallback& callback);
@@ -170,6 +174,12 @@ private:
     std::unique_ptr<Korv::ExpansionManager> _expansionManager;
     std::unique_ptr<Korv::SceneryManager> _sceneryManager;
     GroupedSceneryProperties _groupedSceneryProperties;
+    struct KindCounts {
+        int total = 0;
+        int cash = 0;
+    };
+    std::map<std::string, KindCounts, std::less<>> _kindCounts;
+    int _buildingTotal = 0;
     EventToken _gridObjectAddedToken = 0;
     EventToken _gridObjectRemovedToken = 0;
 };
