@@ -53,6 +53,10 @@ void GameEventSequenceManager::LogMoveBuildingFromWarehouse(int u, int v, Island
     LogEvent("building_from_warehouse", PositionParameters(u, v, islandId));
 }
 
+void GameEventSequenceManager::LogUnlockIsland(IslandId islandId, bool instant) {
+    LogEvent("island_unlocked", {{"island", EnumNames<IslandId>::Name(islandId)}, {"instant", instant ? "true" : "false"}});
+}
+
 void GameEventSequenceManager::LogCurrencyEarned(const Currency& currency, CurrenciesEarnedReason earnedReason) {
     if (!_active) return;
     LogEvent("currency_earned", {{"from_currency", currency.Name.value_or("")},

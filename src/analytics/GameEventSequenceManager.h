@@ -45,6 +45,8 @@ public:
     void LogMoveBuilding(int u, int v, IslandId islandId);
     void LogMoveBuildingToWarehouse(int u, int v, IslandId islandId);
     void LogMoveBuildingFromWarehouse(int u, int v, IslandId islandId);
+    // "island_unlocked" with "island" and "instant" ("true" or "false").
+    void LogUnlockIsland(IslandId islandId, bool instant);
     // Ages the active sequence by one minute.
     void MinutePlayed();
 

@@ -3,6 +3,8 @@
 // itself (its assets, schedule and popups) comes with the minigames.
 #include <cstdint>
 
+#include "core/Event.h"
+
 namespace Korv {
 
 namespace PresentsEvent {
@@ -16,6 +18,12 @@ public:
     virtual ~PresentsEventManager() = default;
     // None without an event, LoadingAssets while its assets load.
     virtual PresentsEvent::State CurrentState() const = 0;
+
+    // Previous and new state, after the state changed.
+    Event<PresentsEvent::State, PresentsEvent::State> StateChangedEvent;
+    void FireStateChangedEvent(PresentsEvent::State previousState, PresentsEvent::State newState) {
+        StateChangedEvent.Fire(previousState, newState);
+    }
 };
 
 }  // namespace Korv
