@@ -11,6 +11,7 @@ namespace Korv {
 
 class LiveOpsEventQueryManager {
 public:
+    virtual ~LiveOpsEventQueryManager() = default;
     LiveOpsEventQuery& GetQuery(LiveOpsEventType type) {
         auto& query = _queries[type];
         if (!query) query = std::make_unique<LiveOpsEventQuery>();
@@ -18,7 +19,7 @@ public:
     }
 
     // The multiplier of the running extra-XP event; 1 until those events exist.
-    Decimal GetXPMultiplier() const { return Decimal::One; }
+    virtual Decimal GetXPMultiplier() const { return Decimal::One; }
 
 private:
     std::map<LiveOpsEventType, std::unique_ptr<LiveOpsEventQuery>> _queries;
