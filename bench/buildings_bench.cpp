@@ -8,6 +8,9 @@
 //   while the game was closed: under 16 ms.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "core/AntiCheatDateTime.h"
 #include "core/DeploymentSettings.h"
 #include "core/Log.h"
+#include "core/Paths.h"
 #include "core/RoutineRunner.h"
 #include "core/Timing.h"
 #include "core/storage/StorageController.h"
@@ -50,7 +54,11 @@ public:
 };
 
 std::string Balancing() {
-    std::string text = "island01.type = island\nbuildingWarehouse.slotPrices = [100,200]\n";
+    std::string text = "buildingWarehouse.slotPrices = [100,200]\n";
+    for (int i = 1; i <= 9; ++i) {
+        const std::string n = "island0" + std::to_string(i);
+        text += n + ".type = island\n" + n + ".islandId = Island0" + std::to_string(i) + "\n";
+    }
     for (int k = 0; k < KindCount; ++k) {
         const std::string n = "kind" + std::to_string(k);
         for (const std::string& line :
@@ -139,6 +147,10 @@ struct QuietEngine {
         AntiCheatDateTime::Reset();
         AntiCheatDateTime::SetDeviceTimeFactory([] { return std::make_unique<SteadyDeviceTime>(); });
         Log::SetMinimumLevel(LogLevel::Error);
+        // The expansions keep their gold-cost counter in the game root of a loaded store.
+        std::string folder = (std::filesystem::temp_directory_path() / "hf-buildings-bench-XXXXXX").string();
+        if (::mkdtemp(folder.data())) Paths::SetPersistentDataDir(folder);
+        StorageController::LoadStorage();
     }
     ~QuietEngine() {
         AntiCheatDateTime::Reset();
@@ -172,6 +184,22 @@ void BM_NextCopyPricesAfterAChange(benchmark::State& benchState) {
         benchmark::DoNotOptimize(session.buildings->CanBeBuilt(kind));
     }
 }
+// The queries alone, without the pause around each change.
+void BM_NextCopyPrices(benchmark::State& benchState) {
+    QuietEngine quiet;
+    Session session{StorageDictionary()};
+    session.Fill(static_cast<int>(benchState.range(0)));
+    for (int i = 0; i < 200; ++i) session.warehouse->SaveBuilding(session.Kind(i), 0, i % 3 == 0, i % 2 == 0,
+                                                                  WarehouseSource::Chest);
+    const auto& kind = *session.Kind(3);
+    for (auto _ : benchState) {
+        benchmark::DoNotOptimize(session.buildings->GetConstructionCost(kind));
+        benchmark::DoNotOptimize(session.buildings->GetInstantConstructionCost(kind));
+        benchmark::DoNotOptimize(session.buildings->CanBeBuilt(kind));
+    }
+}
+BENCHMARK(BM_NextCopyPrices)->Arg(500)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_NextCopyPricesAfterAChange)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 void BM_FindOpenIndexOnAFullIsland(benchmark::State& benchState) {

@@ -121,6 +121,12 @@ bool BuildingBuilder::TryFindSpaceOnGrid(GridIndex indexHint, GridSize size, Sur
         }
     };
     for (int i = 1; i < rings && !found; ++i) {
+        // Once the ring encloses the whole grid, it and every later ring lie
+        // outside it, where no area fits.
+        if (indexHint.u - i < 0 && indexHint.v - i < 0 && indexHint.u + i >= gridSize.u &&
+            indexHint.v + i >= gridSize.v) {
+            break;
+        }
         for (int j = -i; j <= i; ++j) {
             test(indexHint.u + j, indexHint.v - i);
             test(indexHint.u + j, indexHint.v + i);
