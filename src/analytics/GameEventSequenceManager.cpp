@@ -53,6 +53,19 @@ void GameEventSequenceManager::LogMoveBuildingFromWarehouse(int u, int v, Island
     LogEvent("building_from_warehouse", PositionParameters(u, v, islandId));
 }
 
+void GameEventSequenceManager::LogRoadBuilt(int u, int v, IslandId island, RoadType roadType) {
+    LogEvent("road_built", {{"island", EnumNames<IslandId>::Name(island)},
+                            {"pos_u", std::to_string(u)},
+                            {"pos_v", std::to_string(v)},
+                            {"road_type", EnumNames<RoadType>::Name(roadType)}});
+}
+
+void GameEventSequenceManager::LogRoadRemoved(int u, int v, IslandId island) {
+    LogEvent("road_removed", {{"island", EnumNames<IslandId>::Name(island)},
+                              {"pos_u", std::to_string(u)},
+                              {"pos_v", std::to_string(v)}});
+}
+
 void GameEventSequenceManager::LogUnlockIsland(IslandId islandId, bool instant) {
     LogEvent("island_unlocked", {{"island", EnumNames<IslandId>::Name(islandId)}, {"instant", instant ? "true" : "false"}});
 }

@@ -22,7 +22,7 @@ void BuildingBuilder::StartBuilding(std::shared_ptr<const BuildingProperties> bu
                                                          buildingSource, std::move(cost), instant, isNewBuilding,
                                                          isCashBuilding, nullptr);
     _buildFromWarehouse = buildFromWarehouse;
-    FireStartBuildingEvent(_buildingPreview, moveCameraToTarget);
+    FireStartBuildingEvent(_buildingPreview.get(), moveCameraToTarget);
 }
 
 void BuildingBuilder::StartMoving(const std::shared_ptr<Korv::Building>& building, bool moveCameraToTarget) {
@@ -34,7 +34,7 @@ void BuildingBuilder::StartMoving(const std::shared_ptr<Korv::Building>& buildin
                                                          _island, BuildingSource::Moving, Currency::Invalid, false,
                                                          true, building->WasBuiltWithCash(), building);
     _buildFromWarehouse = false;
-    FireStartBuildingEvent(_buildingPreview, moveCameraToTarget);
+    FireStartBuildingEvent(_buildingPreview.get(), moveCameraToTarget);
 }
 
 void BuildingBuilder::FlipPreviewBuilding() {
@@ -48,7 +48,7 @@ void BuildingBuilder::CancelProcess() {
     _buildingProperties = nullptr;
     BuildingPreviewPtr preview = std::move(_buildingPreview);
     _buildingPreview = nullptr;
-    FireStopBuildingEvent(preview);
+    FireStopBuildingEvent(preview.get());
 }
 
 void BuildingBuilder::EndWith(const std::shared_ptr<Korv::Building>& building, const FinishCallback& callback) {

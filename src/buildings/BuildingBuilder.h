@@ -74,13 +74,16 @@ public:
         return typed;
     }
 
-    Event<BuildingPreviewPtr, bool> StartBuildingEvent;
-    Event<BuildingPreviewPtr> StopBuildingEvent;
+    // Placement starts (with whether the camera should move to the spot),
+    // places a building, and stops (placed or cancelled). The builder holds
+    // the preview while its mode lasts.
+    Event<BuildingPreview*, bool> StartBuildingEvent;
+    Event<BuildingPreview*> StopBuildingEvent;
     Event<std::shared_ptr<Korv::Building>> FinishBuildingEvent;
-    void FireStartBuildingEvent(const BuildingPreviewPtr& preview, bool moveCameraToTarget) {
+    void FireStartBuildingEvent(BuildingPreview* preview, bool moveCameraToTarget) {
         StartBuildingEvent.Fire(preview, moveCameraToTarget);
     }
-    void FireStopBuildingEvent(const BuildingPreviewPtr& preview) { StopBuildingEvent.Fire(preview); }
+    void FireStopBuildingEvent(BuildingPreview* preview) { StopBuildingEvent.Fire(preview); }
     void FireFinishBuildingEvent(const std::shared_ptr<Korv::Building>& building) { FinishBuildingEvent.Fire(building); }
 
 private:

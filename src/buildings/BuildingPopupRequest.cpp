@@ -20,6 +20,11 @@ BuildingPopupRequest::BuildingPopupRequest(std::shared_ptr<Korv::Building> build
       BuildingProperties(Building ? Building->BuildingProperties() : nullptr),
       HideBuyButtons(hideBuyButtons) {}
 
+BuildingPopupRequest::BuildingPopupRequest(Korv::Building* building, bool hideBuyButtons)
+    : BuildingPopupRequest(
+          building ? std::static_pointer_cast<Korv::Building>(building->shared_from_this()) : nullptr,
+          hideBuyButtons) {}
+
 BuildingPopupRequest::BuildingPopupRequest(std::shared_ptr<const Korv::BuildingProperties> buildingProperties,
                                            bool hideBuyButtons, bool buildFromWarehouse, bool isCashBuilding,
                                            BuildConfirmedAction onBuildConfirmed)

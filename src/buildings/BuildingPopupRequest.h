@@ -19,6 +19,7 @@ public:
 
     // A placed building; its kind is the building's.
     BuildingPopupRequest(std::shared_ptr<Korv::Building> building, bool hideBuyButtons);
+    BuildingPopupRequest(Korv::Building* building, bool hideBuyButtons);
     // A kind not placed yet.
     BuildingPopupRequest(std::shared_ptr<const Korv::BuildingProperties> buildingProperties, bool hideBuyButtons,
                          bool buildFromWarehouse, bool isCashBuilding, BuildConfirmedAction onBuildConfirmed);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/Decimal.h"
+#include "liveops/LiveOpsEvent.h"
 #include "liveops/LiveOpsEventQuery.h"
 #include "liveops/LiveOpsEventType.h"
 
@@ -11,15 +12,17 @@ namespace Korv {
 
 class LiveOpsEventQueryManager {
 public:
-    virtual ~LiveOpsEventQueryManager() = default;
     LiveOpsEventQuery& GetQuery(LiveOpsEventType type) {
         auto& query = _queries[type];
         if (!query) query = std::make_unique<LiveOpsEventQuery>();
         return *query;
     }
 
-    // The multiplier of the running extra-XP event; 1 until those events exist.
-    virtual Decimal GetXPMultiplier() const { return Decimal::One; }
+    // The multiplier of the active extra-XP event, else 1.
+    Decimal GetXPMultiplier() {
+        const auto& active = GetQuery(LiveOpsEventType::ExtraXP).ActiveEvent();
+        return active ? active->XPMultiplier() : Decimal::One;
+    }
 
 private:
     std::map<LiveOpsEventType, std::unique_ptr<LiveOpsEventQuery>> _queries;

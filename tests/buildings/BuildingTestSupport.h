@@ -25,11 +25,14 @@
 
 namespace Korv::Testing {
 
-// An extra-XP event that always runs, at a multiplier the test chooses.
-class FixedXPLiveOps : public LiveOpsEventQueryManager {
+// An extra-XP event at the multiplier the test chooses.
+class ExtraXPEvent : public LiveOpsEvent {
 public:
-    Decimal GetXPMultiplier() const override { return multiplier; }
-    Decimal multiplier = Decimal::One;
+    explicit ExtraXPEvent(Decimal multiplier) : _multiplier(multiplier) {}
+    Decimal XPMultiplier() const override { return _multiplier; }
+
+private:
+    Decimal _multiplier;
 };
 
 // Timed kinds: construction 100 s, upgrades 50 s then 60 s, demolition
@@ -141,7 +144,7 @@ protected:
     }
 
     RoutineRunner runner{"Buildings"};
-    FixedXPLiveOps liveOps;
+    LiveOpsEventQueryManager liveOps;
     std::unique_ptr<CraneManager> liveCranes_;
     std::unique_ptr<BuildingWarehouseManager> warehouse_;
     std::unique_ptr<Island> island_;

@@ -38,7 +38,8 @@ protected:
 
 TEST_F(BuildingLifecycleTest, ConstructionHoldsCranesRunsOnTheVipClockAndWaitsForTheTap) {
     timing.SetTimeScale(DeltaTimeType::VIPGame, 2.0);
-    liveOps.multiplier = Decimal::Parse("1.25");
+    liveOps.GetQuery(LiveOpsEventType::ExtraXP)
+        .SetActiveEvent(std::make_shared<Testing::ExtraXPEvent>(Decimal::Parse("1.25")));
     std::shared_ptr<Building> tower;
     TheIsland().BuyBuilding(Kind<BuildingProperties>("tower"), GridIndex(5, 5), Currency::CashCurrency(100), false,
                             true, true, false, false, [&](const std::shared_ptr<Building>& b) { tower = b; });

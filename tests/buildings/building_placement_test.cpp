@@ -85,9 +85,9 @@ TEST_F(BuildingPlacementTest, OnLockedLandThePreviewStandsButCannotBeConfirmed) 
 
 TEST_F(BuildingPlacementTest, ConfirmingBuysPlacesAndEndsTheMode) {
     std::vector<std::string> events;
-    Builder().StartBuildingEvent.Add([&](BuildingPreviewPtr, bool) { events.push_back("start"); });
+    Builder().StartBuildingEvent.Add([&](BuildingPreview*, bool) { events.push_back("start"); });
     Builder().FinishBuildingEvent.Add([&](std::shared_ptr<Building>) { events.push_back("finish"); });
-    Builder().StopBuildingEvent.Add([&](BuildingPreviewPtr) { events.push_back("stop"); });
+    Builder().StopBuildingEvent.Add([&](BuildingPreview*) { events.push_back("stop"); });
     StartKiosk(GridIndex(4, 4));
     StartKiosk(GridIndex(9, 9));  // ignored while a mode runs
     auto preview = Builder().Preview();
