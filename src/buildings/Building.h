@@ -11,6 +11,7 @@
 #include "buildings/BuildingProperties.h"
 #include "buildings/BuildingState.h"
 #include "core/Event.h"
+#include "economy/Currency.h"
 #include "island/GridTile.h"
 #include "island/IslandId.h"
 
@@ -33,6 +34,7 @@ class Building : public GridTile {
 public:
     static constexpr std::string_view StateKey = "State";
     static constexpr std::string_view HasRoadKey = "HasRoad";
+    static constexpr std::string_view BoostedPercentageKey = "BoostedPercentage";
     static constexpr std::string_view WasBuiltWithCashKey = "WasBuiltWithCash";
     static constexpr std::string_view LevelKey = "level";
 
@@ -48,11 +50,28 @@ public:
     const std::shared_ptr<const Korv::BuildingProperties>& BuildingProperties() const { return _buildingProperties; }
     IslandId GetIslandId() const { return _islandId; }
     bool HasRoad() const { return _hasRoad; }
+    int ClampedBoostPercentage() const;
+    int TotalBoostedPercentage() const { return _totalBoostedPercentage; }
     bool WasBuiltWithCash() const { return _wasBuiltWithCash; }
     int CurrentLevel() const { return _currentLevel; }
     void SetCurrentLevel(int level) { _currentLevel = level; }
     bool IsUpgrading() const { return false; }
     bool IsMaxLevel() const;
+
+    virtual bool CanDemolish() const;
+    virtual bool CanMoveToWarehouse() const;
+    virtual bool CanUpgrade() const;
+    virtual Currency UpgradeCost() const;
+    virtual Currency UpgradeInstantCost() const;
+
+    // The lifecycle steps the kinds follow; the timed processes come with
+    // the building lifecycle.
+    void FinishConstruction(bool isNewBuilding);
+    void UpgradeImmediately(const Currency& cost);
+    void StartDemolishing();
+    void CancelDemolish();
+    bool DemolishImmediately(bool moveToWarehouse);
+    void AddBoostPercentage(int amount);
 
     // Recomputes HasRoad: a kind that needs no road always has one; the
     // others need a road of any kind right next to their area.
@@ -68,12 +87,28 @@ public:
     void FireHasRoadChangedEvent(bool hasRoad) { HasRoadChangedEvent.Fire(hasRoad); }
 
 protected:
-    void SetState(BuildingState state);
+    virtual void OnConstructionCompleted(bool instant) { (void)instant; }
+    virtual void OnConstructionFinished(bool isNewBuilding);
+    virtual void OnDemolishStarted() {}
+    virtual void OnDemolishCompleted();
+    virtual void OnDemolishCancelled();
+    virtual void OnUpgradeStarted() {}
+    virtual void OnUpgradeCompleted(double completionTime, bool instant) { (void)completionTime, (void)instant; }
+    virtual void OnBoostedPercentageChanged() {}
     virtual void OnHasRoadChanged(bool hasRoad) { (void)hasRoad; }
 
+    void SetState(BuildingState state);
+
+    RoutineRunner* _routineRunner;
+    Timing* _timing;
+    Multipliers* _multipliers;
     GameState* _gameState;
     GameStats* _gameStats;
+    PopupManager* _popupManager;
     CraneManager* _craneManager;
+    IslandsManager* _islandsManager;
+    GameEventSequenceManager* _gameEventSequenceManager;
+    LiveOpsEventQueryManager* _liveOpsEventQueryManager;
 
 private:
     std::shared_ptr<const Korv::BuildingProperties> _buildingProperties;
@@ -82,6 +117,7 @@ private:
 
     BuildingState _state = BuildingState::Preview;
     bool _hasRoad = false;
+    int _totalBoostedPercentage = 0;
     bool _wasBuiltWithCash = true;
     int _currentLevel = 0;
 };

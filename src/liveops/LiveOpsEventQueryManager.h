@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "core/Decimal.h"
 #include "liveops/LiveOpsEventQuery.h"
 #include "liveops/LiveOpsEventType.h"
 
@@ -15,6 +16,9 @@ public:
         if (!query) query = std::make_unique<LiveOpsEventQuery>();
         return *query;
     }
+
+    // The multiplier of the running extra-XP event; 1 until those events exist.
+    Decimal GetXPMultiplier() const { return Decimal::One; }
 
 private:
     std::map<LiveOpsEventType, std::unique_ptr<LiveOpsEventQuery>> _queries;
