@@ -343,7 +343,7 @@ void CommercialBuilding::EarnProfit(const CurrenciesPtr& profit, GameState& game
                                     CurrenciesEarnedReason currenciesEarnedReason, const Decimal& xpMultiplier,
                                     int profitMultiplier, const void* earnSource) {
     if (!profit) return;
-    CurrenciesPtr currencies = profit->InverseFilter({XP});
+    CurrenciesPtr currencies = profit->Filter({XP});
     if (!currencies->IsEmpty()) {
         gameState.EarnCurrencies(currencies, currenciesEarnedReason,
                                  FlyingCurrenciesData(earnSource, profitMultiplier, static_cast<float>(profitMultiplier)));
@@ -425,7 +425,7 @@ void CommercialBuilding::OnPresentsEventStateChanged(PresentsEvent::State previo
     if (_currencyConversionProcess && _currencyConversionProcess->ToCurrencies()->Contains(PresentsEvent::TicketCurrency)) {
         // The tickets are gone with the event, but what the player paid in
         // lasting currencies comes back; the event's own tokens do not.
-        CurrenciesPtr refund = _currencyConversionProcess->FromCurrencies()->InverseFilter(
+        CurrenciesPtr refund = _currencyConversionProcess->FromCurrencies()->Filter(
             {GameState::PresentCurrency, PresentsEvent::TicketCurrency});
         _currencyConversionProcess->Cancel();
         if (_gameState && !refund->IsEmpty()) {
