@@ -90,6 +90,8 @@ void Building::OnDemolishCancelled() { SetState(BuildingState::Normal); }
 
 bool Building::DemolishImmediately(bool moveToWarehouse) {
     (void)moveToWarehouse;
+    // Taking the tile off its grid may drop its last owner.
+    const auto keep = shared_from_this();
     OnDemolishStarted();
     OnDemolishCompleted();
     return true;

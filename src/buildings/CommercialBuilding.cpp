@@ -501,9 +501,11 @@ void CommercialBuilding::OnDemolishCancelled() {
     StartEmployeesRoutine();
 }
 
+// The subscription ends first: taking the tile off its grid may release the
+// building's last owner.
 void CommercialBuilding::OnDemolishCompleted() {
-    Building::OnDemolishCompleted();
     _presentsSubscription.Reset();
+    Building::OnDemolishCompleted();
 }
 
 StorageDictionary CommercialBuilding::Serialize() const {
