@@ -36,19 +36,23 @@ inline std::vector<std::string> BuildingKindsBalancing() {
         }
         for (const std::string& l : extra) lines.push_back(name + "." + l);
     };
-    const std::vector<std::string> commercial = {"profitCurrencyType = Cash", "profitXP = 10",
-                                                 "conversionMultiplier = 1.5"};
+    const std::vector<std::string> commercial = {"profitCurrencyType = Cash", "profitXP = 10"};
     auto with = [](std::vector<std::string> a, std::vector<std::string> b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
     kind("bakery", "commercial", 1,
-         with(commercial, {"profitPerLevel = [100,150,200]", "jobs = [6,8,10]", "profitDurationSeconds = 60"}));
+         with(commercial, {"profitPerLevel = [100,150,200]", "jobs = [6,8,10]", "profitDurationSeconds = 60",
+                                       "conversionMultiplier = 1.5"}));
     kind("office", "commercial", 2,
-         with(commercial, {"profitPerLevel = [40,60,90]", "jobs = [5,7,9]", "profitDurationSeconds = 120"}));
+         with(commercial, {"profitPerLevel = [40,60,90]", "jobs = [5,7,9]", "profitDurationSeconds = 120",
+                                       "conversionMultiplier = 1.5"}));
     kind("kiosk", "commercial", 1,
          with(commercial, {"profitPerLevel = [10,20,30]", "jobs = [2,3,4]", "profitDurationSeconds = 30",
-                           "checkForRoad = false"}));
+                           "checkForRoad = false", "conversionMultiplier = 1.5"}));
+    kind("stall", "commercial", 1,
+         with(commercial, {"profitPerLevel = [1,2,3]", "jobs = [1,1,1]", "profitDurationSeconds = 30",
+                           "checkForRoad = false", "conversionMultiplier = 0.4"}));
     kind("cottage", "residential", 1, {"people = [10,12,14]"});
     kind("tower", "residential", 2, {"people = [30,40,50]", "checkForRoad = false"});
     kind("garden", "community", 1, {"happiness = [20,25,30]"});
@@ -64,7 +68,9 @@ inline std::vector<std::string> BuildingKindsBalancing() {
           "presentsForTickets.type = currencyConversion", "presentsForTickets.fromCurrency = Present,5",
           "presentsForTickets.toCurrency = Ticket,4", "presentsForTickets.timeInSeconds = 300",
           "cashForTickets.type = currencyConversion", "cashForTickets.fromCurrency = Cash,50",
-          "cashForTickets.toCurrency = Ticket,2", "cashForTickets.timeInSeconds = 300"}) {
+          "cashForTickets.toCurrency = Ticket,2", "cashForTickets.timeInSeconds = 300",
+          "oneGold.type = currencyConversion", "oneGold.fromCurrency = Cash,5000", "oneGold.toCurrency = Gold,1",
+          "oneGold.timeInSeconds = 60", "oneGold.buttonStyle = RectangleGold"}) {
         lines.push_back(l);
     }
     return lines;

@@ -9,7 +9,12 @@
 #include "buildings/FullProfitCollectBehaviour.h"
 #include "buildings/MultiTapProfitCollectBehaviour.h"
 #include "core/Log.h"
+#include "economy/CurrencyConversionButton.h"
+#include "economy/CurrencyConversionLine.h"
 #include "economy/CurrencyConversionProperties.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Controls.h"
+#include "ui/KorvButton.h"
 #include "economy/CurrencyConversionsProperties.h"
 #include "economy/UpspeedableProcessBase.h"
 
@@ -366,4 +371,45 @@ TEST_F(CommercialBuildingTest, AKindWithEmptyListsIsReportedAndGivesNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Building 'bare' has 2 levels but \"jobs\" holds 0"));
     EXPECT_TRUE(bare->ProfitAtLevel(0)->IsEmpty());
     EXPECT_EQ(bare->EmployeesAtLevel(1), 0);
+}
+
+TEST_F(CommercialBuildingTest, AConversionButtonShowsItsYieldAndHidesWhenItComesToNothing) {
+    auto bakery = Bakery();
+    auto stall = Place<CommercialBuilding>("stall", GridIndex(9, 9));
+    auto make = [](const char* name) {
+        GameObject* object = UI::Controls::CreateUIObject(name, nullptr, {200, 60});
+        auto* view = object->AddComponent<CurrencyConversionButton>();
+        view->SetButton(object->AddComponent<KorvButton>());
+        GameObject* lineObject = UI::Controls::CreateUIObject("Line", object, {200, 30});
+        auto* line = lineObject->AddComponent<CurrencyConversionLine>();
+        line->SetFromText(UI::Controls::CreateUIObject("From", lineObject, {80, 30})->AddComponent<KorvText>());
+        line->SetToText(UI::Controls::CreateUIObject("To", lineObject, {80, 30})->AddComponent<KorvText>());
+        view->SetLine(line);
+        return view;
+    };
+    std::vector<std::string> clicked;
+    auto onClick = [&](CommercialBuilding& b, const CurrencyConversionProperties& c) {
+        clicked.push_back(b.BaseKey() + ":" + c.BaseKey());
+    };
+
+    CurrencyConversionButton* affordable = make("Affordable");
+    affordable->Initialize(State(), *bakery, Conversion("cashForGold"), onClick);
+    EXPECT_TRUE(affordable->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(affordable->Button()->Interactable());
+    EXPECT_EQ(affordable->Button()->InteractableStyleType(), ButtonStyleType::RectangleGreen) << "no style given";
+    EXPECT_EQ(affordable->Button()->UninteractableStyleType(), ButtonStyleType::RectangleGrey);
+    auto* line = affordable->GetGameObject()->GetComponentInChildren<CurrencyConversionLine>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->ToText()->LocalizedString()->Translate(), "15") << "10 gold at the bakery's 1.5";
+    affordable->OnClicked();
+    EXPECT_EQ(clicked, std::vector<std::string>{"bakery:cashForGold"});
+
+    CurrencyConversionButton* dear = make("Dear");
+    dear->Initialize(State(), *bakery, Conversion("oneGold"), onClick);
+    EXPECT_FALSE(dear->Button()->Interactable()) << "5,000 cash is more than the balance";
+    EXPECT_EQ(dear->Button()->InteractableStyleType(), ButtonStyleType::RectangleGold);
+
+    CurrencyConversionButton* nothing = make("Nothing");
+    nothing->Initialize(State(), *stall, Conversion("oneGold"), onClick);
+    EXPECT_FALSE(nothing->GetGameObject()->ActiveSelf()) << "1 gold at 0.4 rounds to 0";
 }
