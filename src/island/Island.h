@@ -4,6 +4,7 @@
 // removing roads, and the notifications about ready commercial buildings.
 // The constructor puts the island together in a fixed order (see there).
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,6 +17,7 @@
 #include "economy/ModifiableCurrency.h"
 #include "island/BaseIsland.h"
 #include "island/IslandState.h"
+#include "island/RoadBuilder.h"
 #include "island/SceneryManager.h"
 #include "privacy/INotificationProvider.h"
 
@@ -43,6 +45,7 @@ class PresentsEventManager;
 class Properties;
 class SceneryProperties;
 class TutorialIntermediary;
+class WalkerBalloonSpawner;
 class WebService;
 
 class Island : public BaseIsland, public INotificationProvider {
@@ -75,6 +78,7 @@ public:
     Korv::ExpansionManager& ExpansionManager() { return *_expansionManager; }
     const Korv::ExpansionManager& ExpansionManager() const { return *_expansionManager; }
     Korv::SceneryManager& SceneryManager() { return *_sceneryManager; }
+    Korv::WalkerBalloonSpawner& WalkerBalloonSpawner() { return *_walkerBalloonSpawner; }
     Korv::CityAdvisor& CityAdvisor() { return *_cityAdvisor; }
     const std::shared_ptr<const Korv::IslandProperties>& IslandProperties() const { return _islandProperties; }
     // The unlock prices of the trip to this island, which island sales lower.
@@ -90,11 +94,9 @@ public:
     // Only unlocked land is open on the player's island.
     bool IsOpenArea(const GridArea& area, SurfaceType surfaceType, const IGridObject* ignoreObject) const override;
 
-    // Until the road builder exists there are no previews.
-    Road* GetPreviewRoad(const GridIndex& index) const override {
-        (void)index;
-        return nullptr;
-    }
+    Korv::RoadBuilder& RoadBuilder() { return *_roadBuilder; }
+    // The road builder's preview at the cell, or null.
+    Road* GetPreviewRoad(const GridIndex& index) const override;
 
     // Adds the layout's base happiness; the islands manager calls it once, on unlocking.
     void Unlock();
@@ -114,7 +116,8 @@ public:
     // Null, with nothing changed, when the new area is not open.
     Building* MoveBuilding(Building& building, GridIndex newIndex, bool flipped);
 
-    int GetTotalBuildingCount() const;
+    // Kept as tiles join and leave the island, not counted over the grid.
+    int GetTotalBuildingCount() const { return _buildingTotal; }
     int GetTotalBuildingCount(std::string_view baseKey) const;
     int GetCashBuildingCount(std::string_view baseKey) const;
     template <typename T>
@@ -160,6 +163,8 @@ private:
     void UpdateNeighbourBuildings(const GridArea& area);
     void OnGridObjectAdded(IGridObject* gridObject);
     void OnGridObjectRemoved(IGridObject* gridObject);
+    // Moves the counts of the tile's kind by delta (1 joining, -1 leaving).
+    void CountTile(const GridTile& tile, int delta);
     void OnRoadsApplied(int added, int removed);
     void PayAndPlace(const std::shared_ptr<const BuildingProperties>& buildingProperties, GridIndex index,
                      const Currency& cost, const Currency& hireCost, bool instant, bool isCashBuilding,
@@ -181,15 +186,24 @@ private:
     LiveOpsEventQueryManager* _liveOpsEventQueryManager;
     CurrenciesTrader* _currenciesTrader;
     std::unique_ptr<Korv::BuildingBuilder> _buildingBuilder;
+    std::unique_ptr<Korv::RoadBuilder> _roadBuilder;
     std::unique_ptr<Korv::IslandState> _islandState;
     std::unique_ptr<Korv::ExpansionManager> _expansionManager;
     std::unique_ptr<Korv::CityAdvisor> _cityAdvisor;
+    std::unique_ptr<Korv::WalkerBalloonSpawner> _walkerBalloonSpawner;
     std::unique_ptr<Korv::SceneryManager> _sceneryManager;
     std::unique_ptr<ModifiableCurrency> _cashPrice;
     std::unique_ptr<ModifiableCurrency> _goldPrice;
     GroupedSceneryProperties _groupedSceneryProperties;
+    struct KindCounts {
+        int total = 0;
+        int cash = 0;
+    };
+    std::map<std::string, KindCounts, std::less<>> _kindCounts;
+    int _buildingTotal = 0;
     EventToken _gridObjectAddedToken = 0;
     EventToken _gridObjectRemovedToken = 0;
+    EventToken _roadsAppliedToken = 0;
 };
 
 }  // namespace Korv

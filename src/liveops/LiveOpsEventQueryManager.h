@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/Decimal.h"
+#include "liveops/LiveOpsEvent.h"
 #include "liveops/LiveOpsEventQuery.h"
 #include "liveops/LiveOpsEventType.h"
 
@@ -17,8 +18,11 @@ public:
         return *query;
     }
 
-    // The multiplier of the running extra-XP event; 1 until those events exist.
-    Decimal GetXPMultiplier() const { return Decimal::One; }
+    // The multiplier of the active extra-XP event, else 1.
+    Decimal GetXPMultiplier() {
+        const auto& active = GetQuery(LiveOpsEventType::ExtraXP).ActiveEvent();
+        return active ? active->XPMultiplier() : Decimal::One;
+    }
 
 private:
     std::map<LiveOpsEventType, std::unique_ptr<LiveOpsEventQuery>> _queries;
