@@ -31,7 +31,7 @@ inline std::vector<std::string> BuildingKindsBalancing() {
               name + ".blocksY = " + std::to_string(size), name + ".stringReference = " + name,
               name + ".constructionCost = Cash,10", name + ".upgradeCash = [10,20]",
               name + ".upgradeInstantGold = [1,2]", name + ".upgradeDurationSeconds = [30,60]",
-              name + ".constructionDurationSeconds = 0", name + ".demolishDurationSeconds = 0"}) {
+              name + ".constructionDurationSeconds = 0", name + ".demolishDurationSeconds = 30"}) {
             lines.push_back(l);
         }
         for (const std::string& l : extra) lines.push_back(name + "." + l);
@@ -50,7 +50,7 @@ inline std::vector<std::string> BuildingKindsBalancing() {
     kind("kiosk", "commercial", 1,
          with(commercial, {"profitPerLevel = [10,20,30]", "jobs = [2,3,4]", "profitDurationSeconds = 30",
                            "checkForRoad = false", "conversionMultiplier = 1.5"}));
-    kind("stall", "commercial", 1,
+    kind("stand", "commercial", 1,
          with(commercial, {"profitPerLevel = [1,2,3]", "jobs = [1,1,1]", "profitDurationSeconds = 30",
                            "checkForRoad = false", "conversionMultiplier = 0.4"}));
     kind("cottage", "residential", 1, {"people = [10,12,14]"});

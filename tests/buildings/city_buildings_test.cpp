@@ -231,6 +231,7 @@ TEST_F(CityBuildingsTest, DemolishingALandmarkAndCancellingLeavesTheSameBoosts) 
     EXPECT_EQ(park->TotalBoostedPercentage(), 0);
     EXPECT_EQ(kiosk->TotalBoostedPercentage(), 0);
     statue->CancelDemolish();
+    Seconds(0.25);  // the demolition routine sees the cancel
     EXPECT_EQ(park->TotalBoostedPercentage(), 20);
     EXPECT_EQ(kiosk->TotalBoostedPercentage(), 20);
     auto after = statue->BoostedBuildingsIDs();
@@ -269,6 +270,7 @@ TEST_F(CityBuildingsTest, ABoostOrRoadChangeDuringDemolitionCountsNothing) {
     EXPECT_EQ(State().GlobalJobs().Value(), 0);
     EXPECT_EQ(State().GlobalHousing().Value(), 0);
     park->CancelDemolish();
+    Seconds(0.25);
     EXPECT_EQ(park->CurrentHappiness(), 20);
     EXPECT_EQ(State().GlobalHappiness().Value(), 20);
 }

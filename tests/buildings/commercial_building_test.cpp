@@ -375,7 +375,7 @@ TEST_F(CommercialBuildingTest, AKindWithEmptyListsIsReportedAndGivesNothing) {
 
 TEST_F(CommercialBuildingTest, AConversionButtonShowsItsYieldAndHidesWhenItComesToNothing) {
     auto bakery = Bakery();
-    auto stall = Place<CommercialBuilding>("stall", GridIndex(9, 9));
+    auto stand = Place<CommercialBuilding>("stand", GridIndex(9, 9));
     auto make = [](const char* name) {
         GameObject* object = UI::Controls::CreateUIObject(name, nullptr, {200, 60});
         auto* view = object->AddComponent<CurrencyConversionButton>();
@@ -410,6 +410,26 @@ TEST_F(CommercialBuildingTest, AConversionButtonShowsItsYieldAndHidesWhenItComes
     EXPECT_EQ(dear->Button()->InteractableStyleType(), ButtonStyleType::RectangleGold);
 
     CurrencyConversionButton* nothing = make("Nothing");
-    nothing->Initialize(State(), *stall, Conversion("oneGold"), onClick);
+    nothing->Initialize(State(), *stand, Conversion("oneGold"), onClick);
     EXPECT_FALSE(nothing->GetGameObject()->ActiveSelf()) << "1 gold at 0.4 rounds to 0";
+}
+
+TEST_F(CommercialBuildingTest, DuringATimedUpgradeTheWaitingProfitStaysAndShowsAgainAfterIt) {
+    auto bakery = Bakery();
+    Population(6);
+    Hire(*bakery, 6);
+    OneCycle();
+    auto waiting = bakery->ProfitCollectBehaviour();
+    ASSERT_NE(waiting, nullptr);
+    std::vector<bool> shown;
+    Subscription s = bakery->AvailableProfitChangedEvent.Subscribe([&](ProfitCollectBehaviour* b) { shown.push_back(b != nullptr); });
+    bakery->StartUpgrade(bakery->UpgradeCost(), nullptr);
+    ASSERT_TRUE(bakery->IsUpgrading());
+    EXPECT_EQ(shown, std::vector<bool>{false}) << "the icon goes";
+    EXPECT_EQ(bakery->ProfitCollectBehaviour(), waiting);
+    Seconds(30.5);
+    EXPECT_FALSE(bakery->IsUpgrading());
+    EXPECT_EQ(bakery->CurrentLevel(), 1);
+    EXPECT_EQ(bakery->ProfitCollectBehaviour(), waiting);
+    EXPECT_EQ(shown, (std::vector<bool>{false, true})) << "shown again";
 }
