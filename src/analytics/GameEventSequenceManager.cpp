@@ -96,4 +96,25 @@ void GameEventSequenceManager::MinutePlayed() {
     if (_active) ++_ageMinutes;
 }
 
+void GameEventSequenceManager::LogProfitCollected(int u, int v, IslandId islandId) {
+    LogEvent("profit_collected", {{"island", EnumNames<IslandId>::Name(islandId)},
+                                  {"pos_u", std::to_string(u)},
+                                  {"pos_v", std::to_string(v)}});
+}
+
+void GameEventSequenceManager::LogCurrencyConversionStarted(int u, int v, IslandId islandId, CurrencyType fromCurrency,
+                                                            CurrencyType toCurrency) {
+    LogEvent("currencyconversion_started", {{"island", EnumNames<IslandId>::Name(islandId)},
+                                            {"pos_u", std::to_string(u)},
+                                            {"pos_v", std::to_string(v)},
+                                            {"from_currency", EnumNames<CurrencyType>::Name(fromCurrency)},
+                                            {"to_currency", EnumNames<CurrencyType>::Name(toCurrency)}});
+}
+
+void GameEventSequenceManager::LogCurrencyConversionSpeedup(int u, int v, IslandId islandId) {
+    LogEvent("currencyconversion_speedup", {{"island", EnumNames<IslandId>::Name(islandId)},
+                                            {"pos_u", std::to_string(u)},
+                                            {"pos_v", std::to_string(v)}});
+}
+
 }  // namespace Korv

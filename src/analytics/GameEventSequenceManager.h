@@ -10,6 +10,7 @@
 #include "economy/CurrenciesEarnedReason.h"
 #include "economy/CurrenciesSpentReason.h"
 #include "economy/Currency.h"
+#include "economy/CurrencyType.h"
 #include "island/IslandId.h"
 #include "island/RoadType.h"
 
@@ -28,6 +29,14 @@ public:
     // "currency_amount" and the reason.
     void LogCurrencyEarned(const Currency& currency, CurrenciesEarnedReason earnedReason);
     void LogCurrencySpent(const Currency& currency, CurrenciesSpentReason spentReason);
+    // Commercial buildings, with "island", "pos_u" and "pos_v" of the far
+    // corner: "profit_collected", "currencyconversion_started" (also
+    // "from_currency" and "to_currency", as currency types) and
+    // "currencyconversion_speedup".
+    void LogProfitCollected(int u, int v, IslandId islandId);
+    void LogCurrencyConversionStarted(int u, int v, IslandId islandId, CurrencyType fromCurrency,
+                                      CurrencyType toCurrency);
+    void LogCurrencyConversionSpeedup(int u, int v, IslandId islandId);
     // "crane_bought_or_hired" with "bought_or_hired": "hired" or "bought".
     void LogCraneBoughtOrHired(bool hired);
     // "cranes_acquired" with "crane_count".

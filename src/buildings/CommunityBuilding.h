@@ -1,10 +1,10 @@
 #pragma once
-// A community building: happiness for its island.
+// A community building: happiness for its island, with the community upgrade prices.
 #include <memory>
 #include <optional>
 
-#include "buildings/HappinessBuilding.h"
 #include "buildings/CommunityBuildingProperties.h"
+#include "buildings/HappinessBuilding.h"
 
 namespace Korv {
 
@@ -20,6 +20,8 @@ public:
                  gameState, gameStats, popupManager, craneManager, islandsManager, gameEventSequenceManager,
                  liveOpsEventQueryManager, islandId, islandState, wasBuiltWithCash) {}
 
+    Currency UpgradeCost() const override;
+    Currency UpgradeInstantCost() const override;
 };
 
 }  // namespace Korv

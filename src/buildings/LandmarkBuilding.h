@@ -1,25 +1,84 @@
 #pragma once
-// A landmark: it boosts the buildings around it and needs no island counters.
+// A landmark: while it stands (state Normal) with a road, every other
+// non-landmark building touching its boost area (its own area grown by its
+// reach on every side) gets its boost percentage. It keeps the set of
+// buildings it boosts and follows the grid's added, removed and moved
+// events; an upgrade changes the percentage and the reach.
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "buildings/Building.h"
 #include "buildings/LandmarkBuildingProperties.h"
+#include "core/Event.h"
 
 namespace Korv {
 
+class IGridObject;
+
 class LandmarkBuilding : public Building {
 public:
+    static constexpr std::string_view CurrentBoostPercentageKey = "CurrentBoostPercentage";
+    static constexpr std::string_view CurrentBoostTilesKey = "CurrentBoostTiles";
+    static constexpr std::string_view BoostedBuildingsIDsKey = "BoostedBuildingsIDs";
+
+    // Changes no building: the boosted ones stored their own totals, and
+    // the stored set keeps them from being boosted twice.
     LandmarkBuilding(
         StorageDictionary storage, std::shared_ptr<const LandmarkBuildingProperties> properties, IsometricGrid& isometricGrid,
         GridIndex index, RoutineRunner* routineRunner, Timing* timing, Multipliers* multipliers, GameState* gameState,
         GameStats* gameStats, PopupManager* popupManager, CraneManager* craneManager, IslandsManager* islandsManager,
         GameEventSequenceManager* gameEventSequenceManager, LiveOpsEventQueryManager* liveOpsEventQueryManager,
-        IslandId islandId, std::optional<bool> wasBuiltWithCash)
-      : Building(std::move(storage), std::move(properties), isometricGrid, index, routineRunner, timing, multipliers,
-                 gameState, gameStats, popupManager, craneManager, islandsManager, gameEventSequenceManager,
-                 liveOpsEventQueryManager, islandId, wasBuiltWithCash) {}
+        IslandId islandId, std::optional<bool> wasBuiltWithCash);
 
+    int BoostPercentage() const { return _boostPercentage; }
+    int BoostTiles() const { return _boostTiles; }
+    // Identifiers of the buildings boosted now, in the order they were boosted.
+    const std::vector<std::string>& BoostedBuildingsIDs() const { return _boostedBuildingsIDs; }
+    int ExtraBoostPercentageNextLevel() const;
+    int ExtraBoostTilesNextLevel() const;
+
+    // The area grown by boostTiles on every side.
+    static GridArea GetBoostArea(const GridArea& area, int boostTiles);
+    bool IsInBoostArea(const GridArea& area) const;
+
+    void UpdateWithNeighbours() override;
+    StorageDictionary Serialize() const override;
+
+protected:
+    void OnConstructionFinished(bool isNewBuilding) override;
+    void OnDemolishStarted() override;
+    void OnDemolishCancelled() override;
+    void OnUpgradeCompleted(double completionTime, bool instant) override;
+
+private:
+    static const StoredFields<LandmarkBuilding>& Fields();
+
+    // The list's entry for the level; the first for a negative level, the
+    // last past the end, 0 for an empty list.
+    int GetBoostPercentageForLevel(int level) const;
+    int GetBoostTilesForLevel(int level) const;
+    bool IsBoosting(const std::string& uniqueIdentifier) const;
+    Building* FindBuilding(const std::string& uniqueIdentifier) const;
+
+    void SetBuildingBoosted(Building* building);
+    void SetBuildingUnboosted(Building* building);
+    void SetBuildingsBoosted();
+    void SetBuildingsUnboosted();
+
+    void OnGridObjectAdded(IGridObject* gridObject);
+    void OnGridObjectRemoved(IGridObject* gridObject);
+    void OnGridObjectMoved(IGridObject* gridObject);
+
+    std::shared_ptr<const LandmarkBuildingProperties> _landmarkProperties;
+    int _boostPercentage = 0;
+    int _boostTiles = 0;
+    std::vector<std::string> _boostedBuildingsIDs;
+    Subscription _addedSubscription;
+    Subscription _removedSubscription;
+    Subscription _movedSubscription;
 };
 
 }  // namespace Korv

@@ -4,6 +4,7 @@
 #include "economy/CurrenciesTraderBuildingProperties.h"
 #include "economy/CurrencyConversionProperties.h"
 #include "economy/LevelProperties.h"
+#include "economy/ProfitMultiplierPopup.h"
 
 namespace Korv {
 
@@ -14,6 +15,7 @@ void RegisterEconomy(FeatureRegistry& registry) {
     b.Add(P::CurrencyConversionPropertiesTypeKey, &BalancingFactory::Make<CurrencyConversionProperties>);
     b.Add(P::CurrencyConversionAlternativePropertiesTypeKey, &BalancingFactory::Make<CurrencyConversionProperties>);
     b.Add(P::LevelPropertiesTypeKey, &BalancingFactory::Make<LevelProperties>);
+    registry.popups.Add<ProfitMultiplierPopup>([](GameObject* p) { return ProfitMultiplierPopup::Create(p); });
 }
 
 }  // namespace Korv

@@ -148,6 +148,7 @@ void RoutineScheduler::Finish(Task& task) {
     if (task.stopped) return;
     task.stopped = true;
     dirty_ = true;
+    ++ended_;
     // A routine stopped while it waits for a request abandons the request.
     if (task.request && !task.request->IsDone()) task.request->Abort();
     task.custom = nullptr;
@@ -158,7 +159,11 @@ void RoutineScheduler::Finish(Task& task) {
     byId_.erase(task.id);
     byRoutine_.erase(task.rootId);
     if (auto it = hostCounts_.find(task.host); it != hostCounts_.end() && --it->second <= 0) hostCounts_.erase(it);
-    if (!task.stepping) task.stack.clear();
+    if (task.stepping) {
+        endedWhileStepping_.push_back(&task);
+    } else {
+        task.stack.clear();
+    }
 }
 
 void RoutineScheduler::Stop(std::uint64_t taskId) {
@@ -201,8 +206,22 @@ bool RoutineScheduler::HostsAny(const Component* host) const { return hostCounts
 
 void RoutineScheduler::Compact() {
     if (iterating_ > 0 || !dirty_) return;
+    std::erase_if(endedWhileStepping_, [](Task* t) {
+        if (t->stepping) return false;
+        t->stack.clear();
+        return true;
+    });
+    // Ended tasks are skipped by every walk; sweeping them once they are a
+    // quarter of the list keeps a stop amortised constant.
+    if (ended_ * 4 < tasks_.size()) return;
     dirty_ = false;
     std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) { return t->stopped && !t->stepping; });
+    endedWhileStepping_.clear();
+    for (const auto& t : tasks_)
+        if (t->stopped) endedWhileStepping_.push_back(t.get());
+    ended_ = static_cast<std::size_t>(
+        std::count_if(tasks_.begin(), tasks_.end(), [](const std::unique_ptr<Task>& t) { return t->stopped; }));
+    dirty_ = ended_ > 0;
 }
 
 }  // namespace Korv::detail

@@ -69,6 +69,11 @@ private:
     std::uint64_t lastId_ = 0;
     int iterating_ = 0;
     bool dirty_ = false;
+    // Ended tasks still in tasks_; they are swept out in batches, so that
+    // stopping one routine does not walk every other.
+    std::size_t ended_ = 0;
+    // Tasks that ended while they were running: their frames go at the next sweep point.
+    std::vector<Task*> endedWhileStepping_;
 };
 
 }  // namespace Korv::detail

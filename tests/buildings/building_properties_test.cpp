@@ -23,7 +23,9 @@ struct KindOf {
     explicit KindOf(std::vector<std::string> lines, const std::string& type = "residential") {
         lines.insert(lines.begin(), {"house.type = " + type, "house.surface = grass", "house.stringReference = h",
                                      "house.constructionDurationSeconds = 60", "house.demolishDurationSeconds = 5",
-                                     "house.blocksX = 2", "house.blocksY = 2"});
+                                     "house.blocksX = 2", "house.blocksY = 2",
+                                     // The kind's own list, long enough for every level used here.
+                                     "house.people = [1,2,3,4]"});
         table = Testing::CombinedFromText(Testing::PropertiesText(lines));
         kind = std::make_unique<Kind>(*table, "house");
     }
@@ -64,8 +66,9 @@ TEST(BuildingProperties, ReadsEveryKey) {
     EXPECT_EQ(h.SilverKeysConstructionCost(), 8);
     EXPECT_EQ(h.GoldKeysConstructionCost(), 9);
     EXPECT_TRUE(h.CanShowOnReadOnlyGrid());
-    EXPECT_EQ(h.GetShownProperties(true), (std::vector<BuildingProperty>{BuildingProperty::ConstructionXp}));
-    EXPECT_TRUE(h.GetShownProperties(false).empty());
+    EXPECT_EQ(h.GetShownProperties(true),
+              (std::vector<BuildingProperty>{BuildingProperty::ConstructionXp, BuildingProperty::People}));
+    EXPECT_EQ(h.GetShownProperties(false), std::vector<BuildingProperty>{BuildingProperty::People});
     EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
     EXPECT_TRUE(log.Messages(LogLevel::Warning).empty());
 }

@@ -46,6 +46,12 @@ inline std::string IslandBalancingText() {
         "villa.goldCostAtMax = 40",   "villa.stringReference = villa",
         "shop.type = commercial",     "shop.surface = AnyTypeOfLand", "shop.blocksX = 1",
         "shop.blocksY = 1",           "shop.constructionCost = Cash,50", "shop.stringReference = shop",
+        // A shop that profits and converts, for the islands whose buildings run.
+        "stall.type = commercial", "stall.surface = AnyTypeOfLand", "stall.blocksX = 1", "stall.blocksY = 1",
+        "stall.stringReference = stall", "stall.profitDurationSeconds = 400", "stall.profitPerLevel = [10]",
+        "stall.jobs = [2]", "stall.profitXP = 1", "stall.profitCurrencyType = Cash", "stall.conversionMultiplier = 1",
+        "slowTrade.type = currencyConversion", "slowTrade.fromCurrency = Cash,10", "slowTrade.toCurrency = Gold,1",
+        "slowTrade.timeInSeconds = 1000",
         "park.type = community",      "park.surface = grass",        "park.blocksX = 1",
         "park.blocksY = 1",           "park.stringReference = park",
         "flowers.type = decoration",  "flowers.surface = all",       "flowers.blocksX = 1",
@@ -169,6 +175,15 @@ protected:
                                         nullptr, &State(), &Stats(), &Cranes(), nullptr, nullptr, &notifications,
                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                         noScenery);
+    }
+
+    // With the game clock, routine runner and multipliers: the buildings run
+    // their routines and timed processes.
+    std::unique_ptr<Island> MakeLiveIsland(IslandSetupPtr setup) {
+        return std::make_unique<Island>(StorageDictionary(), std::move(setup), &timing, &Runner(), nullptr, nullptr,
+                                        *properties, &Multipliers(), &State(), &Stats(), &Cranes(), nullptr, nullptr,
+                                        &notifications, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                        nullptr, noScenery);
     }
 
     template <typename T = GridTileProperties>

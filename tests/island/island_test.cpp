@@ -10,6 +10,8 @@
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "economy/CurrenciesTraderBuilding.h"
+#include "economy/CurrencyConversionProperties.h"
+#include "economy/CurrencyConversionsProperties.h"
 #include "core/storage/StorageController.h"
 #include "island/ExpansionChest.h"
 #include "island/ExpansionSign.h"
@@ -235,39 +237,39 @@ TEST_F(IslandTest, MovingABuilding) {
 
 TEST_F(IslandTest, ReadyNotifications) {
     Testing::UseShippedLocalization("English");
-    auto island = MakeIsland(Testing::GrassSetup(10));
-    std::vector<std::shared_ptr<Building>> shops;
+    Frames(1, 0.0);  // the trusted clock starts counting
+    auto island = MakeLiveIsland(Testing::GrassSetup(10));
+    std::vector<std::shared_ptr<CommercialBuilding>> shops;
+    // Each shop starts its 400 s profit cycle when it is finished.
     auto addShop = [&] {
         const int i = static_cast<int>(shops.size());
-        shops.push_back(island->PlaceBuilding(Kind<BuildingProperties>("shop"), GridIndex(i, 0), true, true, true, false));
+        auto shop = island->PlaceBuilding(Kind<BuildingProperties>("stall"), GridIndex(i, 0), true, true, true, false);
+        shop->FinishConstruction(true);
+        shops.push_back(std::static_pointer_cast<CommercialBuilding>(shop));
     };
-    auto commercial = [&](int i) { return std::static_pointer_cast<CommercialBuilding>(shops[static_cast<std::size_t>(i)]); };
-    for (int i = 0; i < 4; ++i) {
-        addShop();
-        commercial(i)->SetProfitTimeLeft(100.0 + i);
-    }
+    for (int i = 0; i < 4; ++i) addShop();
+    for (int i = 0; i < 200; ++i) engine->Advance(0.5);  // 100 s
     EXPECT_TRUE(island->GetNotifications().empty()) << "four waiting shops are not enough";
 
     addShop();
-    commercial(4)->SetProfitTimeLeft(200.0);
     auto notes = island->GetNotifications();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].NotificationId(), 1);
     EXPECT_EQ(notes[0].ChannelId(), "Profit");
-    EXPECT_EQ(notes[0].Seconds(), 300) << "at least 300 s";
+    EXPECT_EQ(notes[0].Seconds(), 460) << "the longest wait plus 60, truncated";
     EXPECT_FALSE(notes[0].Sound());
     EXPECT_EQ(notes[0].Title(), "Harborfell 5");
 
+    // A converting shop counts apart; the five others still profit.
     addShop();
-    commercial(5)->SetCurrencyConversionProcess(std::make_shared<CurrencyConversionProcess>(
-        timing, Multipliers(), State(), std::make_shared<Currencies>(), std::make_shared<Currencies>(), 60.0));
-    commercial(5)->SetProfitTimeLeft(1000.7);
-    commercial(4)->SetProfitTimeLeft(400.5);
+    shops[0]->StartCurrencyConversion(*Properties().CurrencyConversionsProperties()->CurrencyConversionProperties()[0]);
+    ASSERT_TRUE(shops[0]->IsConverting());
+    for (int i = 0; i < 200; ++i) engine->Advance(0.5);  // 100 s more
     notes = island->GetNotifications();
     ASSERT_EQ(notes.size(), 2u);
-    EXPECT_EQ(notes[0].Seconds(), 460) << "the longest wait plus 60, truncated";
+    EXPECT_EQ(notes[0].Seconds(), 360) << "the newest shop's 300 s left, plus 60";
     EXPECT_EQ(notes[1].NotificationId(), 5);
-    EXPECT_EQ(notes[1].Seconds(), 1060);
+    EXPECT_EQ(notes[1].Seconds(), 960);
     EXPECT_EQ(notifications.Providers(), std::vector<INotificationProvider*>{island.get()});
     island.reset();
     EXPECT_TRUE(notifications.Providers().empty());

@@ -48,10 +48,15 @@ Korv::GameStats& EconomyTest::Stats() {
     return *stats_;
 }
 
+RoutineRunner& EconomyTest::Runner() {
+    if (!runner_) runner_ = std::make_unique<RoutineRunner>("GameRoutineRunner");
+    return *runner_;
+}
+
 Korv::GameState& EconomyTest::State() {
     if (!state_) {
         Korv::GameStats& stats = Stats();
-        if (!runner_) runner_ = std::make_unique<RoutineRunner>("GameRoutineRunner");
+        Runner();
         legacy_ = std::make_unique<LegacyFeatureFlags>(firstVersion);
         state_ = std::make_unique<Korv::GameState>(GameStateStorage(), multipliers, Popups(), *runner_,
                                                    Properties().GameStateProperties(),

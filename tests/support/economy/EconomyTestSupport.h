@@ -53,6 +53,8 @@ protected:
     Korv::PopupManager& Popups();
     Korv::GameStats& Stats();
     Korv::GameState& State();
+    // The game routine runner the models run on.
+    RoutineRunner& Runner();
     GameEventSequenceManager telemetry;
 
     // Drops the models, as the end of a session does (the save stays).

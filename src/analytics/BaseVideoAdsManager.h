@@ -1,0 +1,58 @@
+#pragma once
+// The rewarded-video manager the game's offers ask. No ad network is built
+// into this game: the manager answers whether a video is ready and how a
+// shown one ended as it is told (tests, the cheat menu); by default none is
+// ready and showing one fails at once.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "analytics/VideoSource.h"
+#include "core/Event.h"
+
+namespace Korv {
+
+class PopupSequence;
+
+class BaseVideoAdsManager {
+public:
+    // success: the video was watched to its end; clicked: the viewer tapped it.
+    using ShowAdCallback = std::function<void(bool success, bool clicked)>;
+
+    // How the next shown video ends.
+    enum class Outcome { Watched, Cancelled, Pending };
+
+    virtual ~BaseVideoAdsManager() = default;
+
+    virtual bool IsVideoReady(VideoSource source) const;
+    // Calls back at once unless the outcome is Pending, which keeps the
+    // callback until CompletePending answers it (a slow network).
+    virtual void ShowAd(ShowAdCallback callback, VideoSource source,
+                        const std::shared_ptr<PopupSequence>& popupSequence);
+
+    void SetVideoReady(bool ready) {
+        if (ready == _ready) return;
+        _ready = ready;
+        VideoReadyChangedEvent.Fire(ready);
+    }
+    void SetOutcome(Outcome outcome, bool clicked = false) {
+        _outcome = outcome;
+        _clicked = clicked;
+    }
+    // Answers the oldest pending video; false when none waits.
+    bool CompletePending(bool success, bool clicked = false);
+    // The sources of every video shown, in order.
+    const std::vector<VideoSource>& ShownSources() const { return _shown; }
+
+    // Raised when readiness is set, so video buttons can refresh.
+    Event<bool> VideoReadyChangedEvent;
+
+private:
+    bool _ready = false;
+    Outcome _outcome = Outcome::Watched;
+    bool _clicked = false;
+    std::vector<VideoSource> _shown;
+    std::vector<ShowAdCallback> _pending;
+};
+
+}  // namespace Korv
