@@ -68,10 +68,7 @@ IslandsManager::IslandsManager(StorageDictionary storage, StorageDictionary game
     }
     _lastOpenedIsland = _storage.GetEnum(LastOpenedIslandKey, IslandId::Island01);
 
-    GroupedSceneryProperties groupedScenery;
-    for (const auto& scenery : properties.AllScenery()) {
-        if (scenery) groupedScenery[scenery->SurfaceType()].push_back(scenery);
-    }
+    const GroupedSceneryProperties groupedScenery = SceneryManager::GroupBySurfaceType(properties.AllScenery());
 
     for (const auto& islandProperties : properties.AllIslandProperties()) {
         if (!islandProperties) continue;
