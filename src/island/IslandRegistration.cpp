@@ -6,6 +6,7 @@
 #include "island/ExpansionSignProperties.h"
 #include "island/PresentWalkerBalloonProperties.h"
 #include "island/RoadProperties.h"
+#include "island/RoadSelectionPopup.h"
 #include "island/SceneryProperties.h"
 #include "island/SilverKeyBalloonProperties.h"
 #include "island/WalkerBalloonGroupProperties.h"
@@ -46,6 +47,7 @@ void RegisterIsland(FeatureRegistry& registry) {
     b.Add(P::WalkerBalloonPropertiesTypeKey, &MakeWalkerBalloon);
     b.Add(P::WalkerBalloonGroupPropertiesTypeKey, &BalancingFactory::Make<WalkerBalloonGroupProperties>);
     registry.popups.Add<BuyExpansionPopup>([](GameObject* parent) { return BuyExpansionPopup::Create(parent); });
+    registry.popups.Add<RoadSelectionPopup>([](GameObject* parent) { return RoadSelectionPopup::Create(parent); });
 }
 
 }  // namespace Korv

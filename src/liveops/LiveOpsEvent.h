@@ -5,12 +5,16 @@
 
 #include "content/localization/ILocalizedString.h"
 #include "core/DateTime.h"
+#include "core/Decimal.h"
 
 namespace Korv {
 
 class LiveOpsEvent {
 public:
     virtual ~LiveOpsEvent() = default;
+
+    // What an extra-XP event multiplies XP earnings by; 1 for other kinds.
+    virtual Decimal XPMultiplier() const { return Decimal::One; }
 
     const Translation::ILocalizedStringPtr& Title() const { return _title; }
     void SetTitle(Translation::ILocalizedStringPtr title) { _title = std::move(title); }

@@ -259,7 +259,8 @@ TEST_F(IslandTest, ReadyNotifications) {
     EXPECT_EQ(notes[0].Title(), "Harborfell 5");
 
     addShop();
-    commercial(5)->SetCurrencyConversionProcess(std::make_shared<CurrencyConversionProcess>());
+    commercial(5)->SetCurrencyConversionProcess(std::make_shared<CurrencyConversionProcess>(
+        timing, Multipliers(), State(), std::make_shared<Currencies>(), std::make_shared<Currencies>(), 60.0));
     commercial(5)->SetProfitTimeLeft(1000.7);
     commercial(4)->SetProfitTimeLeft(400.5);
     notes = island->GetNotifications();

@@ -85,7 +85,9 @@ TEST_F(CinematicEffectTest, ShowAndHideZoomOverRealTime) {
         while (handle.IsRunning() && frames < 100) {
             Frames(1, Frame);
             ++frames;
-            if (handle.IsRunning()) EXPECT_TRUE(cover->IsShowing()) << "until the last step";
+            if (handle.IsRunning()) {
+                EXPECT_TRUE(cover->IsShowing()) << "until the last step";
+            }
         }
         EXPECT_EQ(frames, 12) << "1.2 s at 0.1 s a frame, then the end";
         EXPECT_NEAR(cover->BackgroundScale(), c.to, 1e-4);

@@ -88,9 +88,13 @@ public:
             CheckExpansionCosts();
             CheckMultipliers();
             CheckIslandsAndConnections();
+            CheckWalkers();
         }
         CheckLayouts();
-        if (_properties) CheckSurfacesOfKinds();
+        if (_properties) {
+            CheckSurfacesOfKinds();
+            CheckSceneryPerSurface();
+        }
         return std::move(_faults);
     }
 
@@ -339,6 +343,23 @@ private:
         }
     }
 
+    // A walker waiting for buildings must name building kinds.
+    void CheckWalkers() {
+        std::set<std::string> buildings;
+        for (const KindLists& kind : BuildingKinds()) {
+            for (const std::string& baseKey : OfType(kind.type)) buildings.insert(baseKey);
+        }
+        for (const std::string& baseKey : OfType(Properties::WalkerPropertiesTypeKey)) {
+            std::vector<std::string> names;
+            if (!Dict().TryGetValue(baseKey, "unlockBuildings", names)) continue;
+            for (const std::string& name : names) {
+                if (!buildings.count(name)) {
+                    AddBalancing(FullKey(baseKey, "unlockBuildings"), "'" + name + "' is not a building kind");
+                }
+            }
+        }
+    }
+
     void CheckLayouts() {
         const std::string folder = FileSystem::Join(_folder, IslandSetupLoader::FolderName);
         const std::string prefix = std::string(IslandSetupLoader::FolderName) + "/";
@@ -438,6 +459,23 @@ private:
             if (!surface || *surface == SurfaceType::None || *surface == SurfaceType::AnyTypeOfLand) continue;
             if (!_layouts.empty() && !surfaces.count(*surface)) {
                 AddBalancing(FullKey(baseKey, "surface"), "no island has a cell of " + text + ": it can never be built");
+            }
+        }
+    }
+
+    // Locked land shows scenery of its own ground; a ground without any
+    // scenery kind would stay bare on every island that has it.
+    void CheckSceneryPerSurface() {
+        std::set<SurfaceType> withScenery;
+        for (const std::string& baseKey : OfType(Properties::SceneryPropertiesTypeKey)) {
+            if (auto s = EnumNames<SurfaceType>::Parse(Text(baseKey, "surface"), true)) withScenery.insert(*s);
+        }
+        std::set<SurfaceType> reported;
+        for (const auto& layout : _layouts) {
+            for (SurfaceType s : layout->Tiles()) {
+                if (s == SurfaceType::None || withScenery.count(s) || !reported.insert(s).second) continue;
+                AddBalancing("", "no scenery kind stands on " + EnumNames<SurfaceType>::Name(s) + ", which " +
+                                     EnumNames<IslandId>::Name(layout->Island()) + " has");
             }
         }
     }

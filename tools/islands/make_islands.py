@@ -153,15 +153,16 @@ def make_layout(entry):
     pv = sbv * BLOCK + 5
     specials = [{"type": "AirshipPlatformLand", "index": {"u": pu, "v": pv}}]
     if island == "Island01":
-        # The currencies trader's dock (2 x 2) on the shore, where a beach
-        # cell meets the water, east of the start.
+        # The currencies trader's dock (2 x 2, placed by its far corner) at
+        # the shore east of the start: its land half on the beach, its
+        # other half on the water where the trader's boat moors.
         best = None
-        for v in range(n):
-            for u in range(n - 1):
-                if cells[v][u] == "B" and cells[v][u + 1] == "W" and u > n // 2:
+        for v in range(1, n):
+            for u in range(n // 2, n - 1):
+                if all(cells[w][u] == "B" and cells[w][u + 1] == "W" for w in (v - 1, v)):
                     d = abs(v - n // 2)
                     if best is None or d < best[0]:
-                        best = (d, u, v)
+                        best = (d, u + 1, v)
         specials.append({"type": "CurrenciesTrader", "index": {"u": best[1], "v": best[2]}})
 
     water = [(u, v) for v in range(n) for u in range(n) if cells[v][u] == "W"

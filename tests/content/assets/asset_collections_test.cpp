@@ -5,6 +5,7 @@
 
 #include "content/assets/BuildingPropertyAssetCollection.h"
 #include "content/assets/BuildingsAssetCollection.h"
+#include "island/GridTileView.h"
 #include "content/assets/FontAssetCollection.h"
 #include "content/assets/MaterialAssetCollection.h"
 #include "content/assets/OverlayAssetCollection.h"
@@ -99,15 +100,26 @@ TEST_F(AssetCollections, ReplacingAnAssetAddsOrOverridesTheTableOnly) {
     EXPECT_EQ(collection->Assets()[0]->Value(), authored);
 }
 
-TEST_F(AssetCollections, ListCollectionsKeyTemplatesByObjectName) {
-    auto* house = GameObject::Create("House")->AddComponent<GridTileView>();
-    auto* shop = GameObject::Create("Shop")->AddComponent<GridTileView>();
-    auto* otherHouse = GameObject::Create("House")->AddComponent<GridTileView>();
+TEST_F(AssetCollections, TileViewTemplatesAreBuildersKeyedByBaseKey) {
+    GameObject* built = nullptr;
+    auto builder = [&](const char* name) {
+        return GridTileViewBuilder([&built, name](GameObject* parent) {
+            built = GameObject::Create(name, parent);
+            return built->AddComponent<GridTileView>();
+        });
+    };
     auto* collection = GameObject::Create("Buildings")->AddComponent<BuildingsAssetCollection>(
-        std::vector<GridTileView*>{house, nullptr, shop, otherHouse});
-    EXPECT_EQ(collection->GetAsset("House"), house);
-    EXPECT_EQ(collection->GetAsset("Shop"), shop);
-    EXPECT_EQ(collection->GetAsset("Castle"), nullptr);
+        std::vector<std::optional<GridTileViewTemplate>>{GridTileViewTemplate("House", builder("HouseView")),
+                                                         std::nullopt, GridTileViewTemplate("Shop", builder("ShopView")),
+                                                         GridTileViewTemplate("House", builder("OtherHouse"))});
+    GameObject* parent = GameObject::Create("Grid");
+    ASSERT_TRUE(collection->GetAsset("House"));
+    GridTileView* view = collection->GetAsset("House")(parent);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(built->Name(), "HouseView");
+    EXPECT_EQ(built->Parent(), parent);
+    EXPECT_TRUE(collection->GetAsset("Shop"));
+    EXPECT_FALSE(collection->GetAsset("Castle"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "There were missing elements or null elements in AssetCollection 'Buildings'"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Duplicate asset 'House' in 'Buildings'"));
 }
@@ -118,10 +130,13 @@ TEST_F(AssetCollections, EveryCollectionKindBuildsItsTable) {
         std::vector<std::optional<Materials>>{Materials(MaterialType::SpriteGreyScale, material)});
     EXPECT_EQ(materials->GetAsset(MaterialType::SpriteGreyScale), material);
 
-    auto* overlay = GameObject::Create("ProgressOverlay")->AddComponent<Overlay>();
+    const OverlayTemplate progress{"ProgressOverlay", [](GameObject* parent) {
+                                       return GameObject::Create("ProgressOverlay", parent)->AddComponent<Overlay>();
+                                   }};
     auto* overlays = GameObject::Create("Overlays")->AddComponent<OverlayAssetCollection>(
-        std::vector<std::optional<Overlays>>{Overlays(OverlayType::Progress, overlay)});
-    EXPECT_EQ(overlays->GetAsset(OverlayType::Progress), overlay);
+        std::vector<std::optional<Overlays>>{Overlays(OverlayType::Progress, progress)});
+    EXPECT_EQ(overlays->GetAsset(OverlayType::Progress).name, "ProgressOverlay");
+    EXPECT_FALSE(overlays->GetAsset(OverlayType::CurrenciesTraderCountdown));
 
     auto* pling = GameObject::Create("CurrencyPling")->AddComponent<Pling>();
     auto* plings = GameObject::Create("Plings")->AddComponent<PlingAssetCollection>(
