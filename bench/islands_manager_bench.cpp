@@ -5,6 +5,9 @@
 // Goals: under 150 ms, under 20 ms and under 50 ms; the decode is measured apart.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "content/properties/Properties.h"
 #include "core/Log.h"
+#include "core/Paths.h"
 #include "core/Timing.h"
 #include "core/storage/StorageController.h"
 #include "economy/GameStats.h"
@@ -60,6 +64,10 @@ struct World {
         : properties(std::make_unique<Properties>(CombinedPropertiesDictionary::CreateFromText(
               Balancing(), std::make_unique<PropertiesDictionary>(PropertiesTable{})))) {
         Log::SetMinimumLevel(LogLevel::Error);
+        // The expansions' gold-cost counter lives in the game root of a loaded store.
+        std::string folder = (std::filesystem::temp_directory_path() / "hf-islands-bench-XXXXXX").string();
+        if (::mkdtemp(folder.data())) Paths::SetPersistentDataDir(folder);
+        StorageController::LoadStorage();
         for (int i = 0; i < 9; ++i) {
             auto layout = std::make_shared<IslandSetup>();
             layout->SetIsland(static_cast<IslandId>(i));
