@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include "engine/render/GraphicsDevice.h"
+
 #include "core/FileSystem.h"
 #include "core/Paths.h"
 
@@ -50,5 +52,7 @@ std::optional<TextAsset> Resources::LoadText(const std::string& name) {
         return std::nullopt;
     }
 }
+
+std::size_t Resources::UnloadUnusedAssets() { return GraphicsDevice::ReleaseUnusedTexturesOnAllDevices(); }
 
 }  // namespace Korv

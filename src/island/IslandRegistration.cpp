@@ -1,6 +1,7 @@
 #include "island/IslandRegistration.h"
 
 #include "content/properties/Properties.h"
+#include "island/BuyExpansionPopup.h"
 #include "island/ExpansionChestProperties.h"
 #include "island/ExpansionSignProperties.h"
 #include "island/PresentWalkerBalloonProperties.h"
@@ -45,6 +46,7 @@ void RegisterIsland(FeatureRegistry& registry) {
     b.Add(P::WalkerPropertiesTypeKey, &MakeWalker);
     b.Add(P::WalkerBalloonPropertiesTypeKey, &MakeWalkerBalloon);
     b.Add(P::WalkerBalloonGroupPropertiesTypeKey, &BalancingFactory::Make<WalkerBalloonGroupProperties>);
+    registry.popups.Add<BuyExpansionPopup>([](GameObject* parent) { return BuyExpansionPopup::Create(parent); });
     registry.popups.Add<RoadSelectionPopup>([](GameObject* parent) { return RoadSelectionPopup::Create(parent); });
 }
 

@@ -14,6 +14,10 @@
 #include "economy/GameStats.h"
 #include "island/ExpansionManager.h"
 #include "island/IslandExtensions.h"
+#include "island/PresentWalkerBalloonWaveController.h"
+#include "island/RoadAgent.h"
+#include "island/RoadAgentManager.h"
+#include "island/WalkerBalloonSpawnerProperties.h"
 #include "island/SceneryProperties.h"
 #include "social/IslandVisitingManager.h"
 #include "social/IslandsVisitingData.h"
@@ -52,9 +56,12 @@ IslandsManager::IslandsManager(StorageDictionary storage, StorageDictionary game
       _islandVisitingCurrencyManager(islandVisitingCurrencyManager),
       _gameEventSequenceManager(gameEventSequenceManager),
       _currenciesTrader(currenciesTrader) {
-    // The present balloon waves join with the walker balloons; their
-    // dictionary is kept as stored until then.
-    _storage.GetStorageDict(PresentWalkerBalloonWaveControllerKey);
+    if (const auto& spawner = properties.WalkerBalloonSpawnerProperties()) {
+        _presentWalkerBalloonWaveController = std::make_unique<PresentWalkerBalloonWaveController>(
+            _storage.GetStorageDict(PresentWalkerBalloonWaveControllerKey), presentsEventManager,
+            spawner->PresentWaveMaxCollect(), spawner->PresentWaveDurationSeconds(),
+            spawner->PresentWaveIntervalSeconds(), spawner->PresentWaveEnabled());
+    }
     if (const auto& flags = properties.FeatureFlagProperties()) {
         _islandsAreActiveByDefault = flags->HudBarsAlternativeCalculation();
     }
@@ -68,10 +75,7 @@ IslandsManager::IslandsManager(StorageDictionary storage, StorageDictionary game
     }
     _lastOpenedIsland = _storage.GetEnum(LastOpenedIslandKey, IslandId::Island01);
 
-    GroupedSceneryProperties groupedScenery;
-    for (const auto& scenery : properties.AllScenery()) {
-        if (scenery) groupedScenery[scenery->SurfaceType()].push_back(scenery);
-    }
+    const GroupedSceneryProperties groupedScenery = SceneryManager::GroupBySurfaceType(properties.AllScenery());
 
     for (const auto& islandProperties : properties.AllIslandProperties()) {
         if (!islandProperties) continue;
@@ -94,7 +98,7 @@ IslandsManager::IslandsManager(StorageDictionary storage, StorageDictionary game
             _gameStorage.GetStorageDict(Island::GetIslandStorageKey(id)), std::move(setup), timing, routineRunner,
             _weatherSystemPerformanceListener.get(), islandProperties, properties, multipliers, gameState, gameStats,
             craneManager, popupManager, this, localNotificationManager, expansionCostManager, webService,
-            tutorialIntermediary, presentsEventManager, _presentWalkerBalloonWaveController, gameEventSequenceManager,
+            tutorialIntermediary, presentsEventManager, _presentWalkerBalloonWaveController.get(), gameEventSequenceManager,
             liveOpsEventQueryManager, currenciesTrader, groupedScenery);
         island->SetActive(_islandsAreActiveByDefault && IsUnlocked(id));
         _islands.push_back(std::move(island));
@@ -174,7 +178,7 @@ void IslandsManager::OpenIsland(IslandId islandId) {
     if (island != nullptr) {
         SetCurrentIsland(island);
         island->SetActive(true);
-        // The road agents refresh with the road agent manager.
+        island->RoadAgentManager().SpawnRoadAgents(true);
         if (!IsVisiting()) _lastOpenedIsland = island->GetIslandId();
     }
     FireIslandChangedEvent(_currentIsland);
@@ -309,13 +313,19 @@ Island* IslandsManager::FindUnlockedIsland(const std::function<bool(const Island
     return nullptr;
 }
 
-RoadAgent* IslandsManager::FindRoadAgent(const std::function<bool(const RoadAgent&)>& predicate) const {
-    // The islands' road agents join with the road agent manager.
-    (void)predicate;
+std::shared_ptr<RoadAgent> IslandsManager::FindRoadAgent(
+    const std::function<bool(const RoadAgent&)>& predicate) const {
+    for (const auto& island : _islands) {
+        if (!IsUnlocked(island->GetIslandId())) continue;
+        if (auto agent = island->RoadAgentManager().FindRoadAgent(predicate)) return agent;
+    }
     return nullptr;
 }
 
 void IslandsManager::Serialize() const {
+    if (_presentWalkerBalloonWaveController) {
+        _storage.Set(PresentWalkerBalloonWaveControllerKey, *_presentWalkerBalloonWaveController);
+    }
     std::vector<std::int32_t> unlocked;
     for (IslandId id : _unlockedIslands) unlocked.push_back(static_cast<std::int32_t>(id));
     _storage.Set(UnlockedIslandsKey, unlocked);

@@ -107,7 +107,10 @@ public:
                                        int& decorationCount, int& roadCount) const;
     int GetTotalLockedExpansionCount() const;
     Island* FindUnlockedIsland(const std::function<bool(const Island&)>& predicate) const;
-    RoadAgent* FindRoadAgent(const std::function<bool(const RoadAgent&)>& predicate) const;
+    std::shared_ptr<RoadAgent> FindRoadAgent(const std::function<bool(const RoadAgent&)>& predicate) const;
+    PresentWalkerBalloonWaveController* GetPresentWalkerBalloonWaveController() const {
+        return _presentWalkerBalloonWaveController.get();
+    }
     template <typename T, typename P>
     T* FindBuilding(P&& predicate) const {
         for (const auto& island : _islands) {
@@ -175,7 +178,7 @@ private:
     IslandId _lastOpenedIsland = IslandId::Island01;
     std::shared_ptr<Korv::IslandsVisitingData> _islandsVisitingData;
     std::unique_ptr<PerformanceListener> _weatherSystemPerformanceListener;
-    PresentWalkerBalloonWaveController* _presentWalkerBalloonWaveController = nullptr;
+    std::unique_ptr<PresentWalkerBalloonWaveController> _presentWalkerBalloonWaveController;
     bool _islandsAreActiveByDefault = false;
     bool _visitPending = false;
     // Which pull the pending state belongs to: an answer to a cancelled one is dropped.

@@ -20,6 +20,10 @@ public:
         const auto* sale = _query ? dynamic_cast<const ExpansionSaleEvent*>(_query->ActiveEvent().get()) : nullptr;
         return sale != nullptr && sale->Discounts(_discountType);
     }
+    // The sale that gives the effect, or null.
+    std::shared_ptr<Korv::LiveOpsEvent> LiveOpsEvent() const {
+        return _query ? _query->ActiveEvent() : nullptr;
+    }
     // The days-left ranking among several sales comes with the event schedule.
     float Priority() const override { return 0.0f; }
     Currency GetModifiedCurrency(const Currency& currency) const override {

@@ -1,8 +1,10 @@
 #pragma once
-// A live-ops event, as far as features read one so far; the event's
-// schedule, title and save come with the live-ops features.
+// A live-ops event, as far as features read one so far: its title and when
+// it ends. The schedule and save come with the live-ops features.
 #include <memory>
 
+#include "content/localization/ILocalizedString.h"
+#include "core/DateTime.h"
 #include "core/Decimal.h"
 
 namespace Korv {
@@ -10,8 +12,19 @@ namespace Korv {
 class LiveOpsEvent {
 public:
     virtual ~LiveOpsEvent() = default;
+
     // What an extra-XP event multiplies XP earnings by; 1 for other kinds.
     virtual Decimal XPMultiplier() const { return Decimal::One; }
+
+    const Translation::ILocalizedStringPtr& Title() const { return _title; }
+    void SetTitle(Translation::ILocalizedStringPtr title) { _title = std::move(title); }
+    // UTC.
+    DateTime EndDateTime() const { return _endDateTime; }
+    void SetEndDateTime(DateTime endDateTime) { _endDateTime = endDateTime; }
+
+private:
+    Translation::ILocalizedStringPtr _title;
+    DateTime _endDateTime;
 };
 
 using LiveOpsEventPtr = std::shared_ptr<LiveOpsEvent>;

@@ -10,6 +10,7 @@
 #include "core/StringFormat.h"
 #include "core/TypeName.h"
 #include "economy/CurrenciesTraderBuildingProperties.h"
+#include "island/RoadAgentManager.h"
 #include "island/Scenery.h"
 #include "island/SceneryProperties.h"
 #include "social/VisitingBuilding.h"
@@ -54,7 +55,8 @@ VisitingIsland::VisitingIsland(StorageDictionary storage, IslandSetupPtr islandS
                                IslandVisitingCurrencyManager* islandVisitingCurrencyManager,
                                RoutineRunner* routineRunner, PerformanceListener* weatherPerformanceListener,
                                CurrenciesTrader* currenciesTrader, std::string userId)
-    : BaseIsland(std::move(storage), std::move(islandSetup), timing, routineRunner, weatherPerformanceListener, {}),
+    : BaseIsland(std::move(storage), std::move(islandSetup), timing, routineRunner, weatherPerformanceListener,
+                 {properties.AllWalkerProperties().begin(), properties.AllWalkerProperties().end()}),
       _properties(&properties),
       _islandsManager(islandsManager),
       _currenciesTrader(currenciesTrader),
@@ -63,6 +65,7 @@ VisitingIsland::VisitingIsland(StorageDictionary storage, IslandSetupPtr islandS
     (void)gameState, (void)islandVisitingCurrencyManager;
     LoadGrid();
     for (std::size_t i = 0; i < _roads.size(); ++i) _roads[i]->UpdateWithNeighbours();
+    RoadAgentManager().SpawnRoadAgents(false);
     if (_skippedEntries > 0) {
         Log::Warning(Fmt("[{0}] {1} entries of the visited island of {2} are not shown.",
                          EnumNames<IslandId>::Name(GetIslandId()), _skippedEntries, _userId));

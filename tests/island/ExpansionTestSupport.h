@@ -51,6 +51,18 @@ inline IslandSetupPtr FixtureLayout() {
     return result.setup;
 }
 
+// A row of blocks of grass, the first unlocked at the start.
+inline std::shared_ptr<IslandSetup> RowLayout(int blocks, int sceneryCount = 0) {
+    auto setup = std::make_shared<IslandSetup>();
+    setup->SetIsland(IslandId::Island01);
+    setup->SetSize({8 * blocks, 8});
+    setup->SetTiles(std::vector<SurfaceType>(static_cast<std::size_t>(64 * blocks), SurfaceType::Grass));
+    std::vector<IslandSetupExpansion> expansions;
+    for (int i = 0; i < blocks; ++i) expansions.emplace_back(Vector2Int(i, 0), i == 0, false, sceneryCount, false);
+    setup->SetExpansions(std::move(expansions));
+    return setup;
+}
+
 class ExpansionTest : public EconomyTest {
 protected:
     ExpansionTest() {

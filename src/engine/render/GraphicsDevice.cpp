@@ -1,5 +1,7 @@
 #include "engine/render/GraphicsDevice.h"
 
+#include "engine/SystemInfo.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -343,7 +345,42 @@ bool GraphicsDevice::SaveScreenshot(const std::string& path, const TexturePtr& t
     return ok;
 }
 
+namespace {
+
+std::vector<GraphicsDevice*>& LiveDevices() {
+    static std::vector<GraphicsDevice*> devices;
+    return devices;
+}
+
+}  // namespace
+
+GraphicsDevice::GraphicsDevice() { LiveDevices().push_back(this); }
+
+GraphicsDevice::~GraphicsDevice() { std::erase(LiveDevices(), this); }
+
+std::size_t GraphicsDevice::ReleaseUnusedTexturesOnAllDevices() {
+    std::size_t dropped = 0;
+    for (GraphicsDevice* device : LiveDevices()) dropped += device->ReleaseUnusedTextures();
+    return dropped;
+}
+
 // ---- SDL device -------------------------------------------------------------
+
+void SdlGraphicsDevice::ReportMaxTextureSize() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return;
+    // The software renderer reports 0: no limit of its own.
+    SystemInfo::SetMaxTextureSize(std::min(info.max_texture_width, info.max_texture_height));
+}
+
+std::size_t SdlGraphicsDevice::ReleaseUnusedTextures() {
+    std::size_t before = cache_.size();
+    for (auto& band : bands_) before += band.cache.size();
+    DropReleasedTextures();
+    std::size_t after = cache_.size();
+    for (auto& band : bands_) after += band.cache.size();
+    return before - after;
+}
 
 std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateOffscreen(int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -365,6 +402,7 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateOffscreen(int width,
     device->renderer_ = renderer;
     device->surface_ = surface;
     device->stretches_ = new Stretches(MaxStretchBytes);
+    device->ReportMaxTextureSize();
     return device;
 }
 
@@ -383,6 +421,7 @@ std::unique_ptr<SdlGraphicsDevice> SdlGraphicsDevice::CreateForWindow(SDL_Window
     std::unique_ptr<SdlGraphicsDevice> device(new SdlGraphicsDevice());
     device->renderer_ = renderer;
     device->window_ = window;
+    device->ReportMaxTextureSize();
     return device;
 }
 

@@ -31,7 +31,16 @@ struct FrameStats {
 
 class GraphicsDevice {
 public:
-    virtual ~GraphicsDevice() = default;
+    GraphicsDevice();
+    virtual ~GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+    // Drops the uploaded copies of textures nothing holds any more, now
+    // rather than at the next Present; the number dropped.
+    virtual std::size_t ReleaseUnusedTextures() { return 0; }
+    // The same on every device alive.
+    static std::size_t ReleaseUnusedTexturesOnAllDevices();
 
     // Size of the back buffer in pixels.
     virtual int Width() const = 0;
@@ -87,6 +96,7 @@ public:
                       const int* indices, int indexCount) override;
     void Present() override;
     SDL_Surface* ReadPixels(const TexturePtr& target = nullptr) override;
+    std::size_t ReleaseUnusedTextures() override;
 
     // Offscreen: the surface drawn into (ARGB); null for a window.
     SDL_Surface* BackBuffer() const { return surface_; }
@@ -159,6 +169,8 @@ private:
                     int vertexCount, const int* indices, int indexCount, const SDL_Vertex* sdlVertices, int rows,
                     std::vector<int>& pending);
     void DropReleasedTextures();
+    // Tells the device facts the renderer's largest texture.
+    void ReportMaxTextureSize() const;
     static void DropReleased(Cache& cache);
     static void FreeCache(Cache& cache);
     static void FreeEntry(Uploaded& entry);

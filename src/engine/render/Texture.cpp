@@ -57,6 +57,44 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     return std::make_shared<Texture>(Private{}, rgba, name, false);
 }
 
+std::shared_ptr<Texture> Texture::LoadFromMemory(const std::string& bytes, std::string name, std::string* error) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (loaded == nullptr) {
+        if (error) *error = IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* rgba = ToRgba(loaded);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    return std::make_shared<Texture>(Private{}, rgba, std::move(name), false);
+}
+
+std::shared_ptr<Texture> Texture::FromPackedRGB(int width, int height, const std::int32_t* pixels, std::size_t count,
+                                                std::string name) {
+    if (width <= 0 || height <= 0 || pixels == nullptr ||
+        count != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return nullptr;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = PixelAt(surface, 0, y);
+        const std::int32_t* source = pixels + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            const auto p = static_cast<std::uint32_t>(source[x]);
+            row[4 * x] = static_cast<std::uint8_t>(p >> 16);
+            row[4 * x + 1] = static_cast<std::uint8_t>(p >> 8);
+            row[4 * x + 2] = static_cast<std::uint8_t>(p);
+            row[4 * x + 3] = 255;
+        }
+    }
+    return std::make_shared<Texture>(Private{}, surface, std::move(name), false);
+}
+
 std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface* surface, std::string name) {
     SDL_Surface* rgba = ToRgba(surface);
     if (rgba == nullptr) {

@@ -29,6 +29,13 @@ public:
     // A copy of any SDL surface, converted to RGBA.
     static std::shared_ptr<Texture> FromSurface(const SDL_Surface* surface, std::string name = {});
     static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::Clear(), std::string name = {});
+    // PNG or JPEG bytes in memory; none, with the decoder's reason in `error`, when unreadable.
+    static std::shared_ptr<Texture> LoadFromMemory(const std::string& bytes, std::string name = {},
+                                                   std::string* error = nullptr);
+    // Opaque pixels from packed 0xRRGGBB ints, row 0 at the top (the upper
+    // byte is ignored); none when the count does not match the size.
+    static std::shared_ptr<Texture> FromPackedRGB(int width, int height, const std::int32_t* pixels,
+                                                  std::size_t count, std::string name = {});
     // A texture that a camera renders into; its pixels live on the device
     // that drew it and are read back with GraphicsDevice::ReadPixels.
     static std::shared_ptr<Texture> CreateRenderTarget(int width, int height, std::string name = {});

@@ -1,0 +1,450 @@
+// The island's scene side: the travel cover, the islands view's load,
+// unload and visiting routines frame by frame, and the buy-expansion popup.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/localization/Localization.h"
+#include "core/Log.h"
+#include "engine/GameObject.h"
+#include "engine/SystemInfo.h"
+#include "engine/render/Camera.h"
+#include "engine/render/JpegDecoder.h"
+#include "engine/ui/Canvas.h"
+#include "island/BackgroundLoader.h"
+#include "island/BaseIslandView.h"
+#include "island/BuyExpansionPopup.h"
+#include "island/BuyExpansionPopupRequest.h"
+#include "island/CinematicEffect.h"
+#include "island/ExpansionBlock.h"
+#include "island/ExpansionManager.h"
+#include "island/IslandView.h"
+#include "island/IslandsManager.h"
+#include "island/IslandsManagerView.h"
+#include "island/JPEGLoader.h"
+#include "liveops/ExpansionSaleEvent.h"
+#include "social/IslandVisitingManager.h"
+#include "social/IslandsVisitingData.h"
+#include "social/VisitingIslandView.h"
+#include "support/balancing/BalancingTestSupport.h"
+#include "support/economy/EconomyTestSupport.h"
+#include "support/popups/StorageSandbox.h"
+#include "ui/widgets/AnimatedBannerWithTimer.h"
+#include "ui/widgets/CurrencyView.h"
+#include "ui/widgets/SpinnerManager.h"
+#include "ExpansionTestSupport.h"
+#include "IslandTestSupport.h"
+
+namespace Korv {
+namespace {
+
+constexpr double Frame = 0.1;
+
+// The cover as a scene has it: a camera, a group and a zooming picture.
+CinematicEffect* MakeCover() {
+    GameObject* root = GameObject::Create("Cinematic");
+    auto* camera = GameObject::Create("Camera", root)->AddComponent<Camera>();
+    auto* group = root->AddComponent<UI::CanvasGroup>();
+    GameObject* picture = GameObject::Create("Picture", root);
+    auto* cover = root->AddComponent<CinematicEffect>();
+    cover->SetParts(camera, group, picture);
+    return cover;
+}
+
+class CinematicEffectTest : public Testing::EngineTest {
+protected:
+    void SetUp() override {
+        SpinnerManager::Reset();
+        cover = MakeCover();
+        Frames(1, Frame);
+    }
+    void TearDown() override { SpinnerManager::Reset(); }
+    CinematicEffect* cover = nullptr;
+};
+
+TEST_F(CinematicEffectTest, ShowAndHideZoomOverRealTime) {
+    struct Case {
+        bool show, scaleUp;
+        float from, to;
+    };
+    for (Case c : {Case{true, true, 3, 5}, Case{true, false, 7, 5}, Case{false, true, 5, 7}, Case{false, false, 5, 3}}) {
+        SCOPED_TRACE(std::string(c.show ? "show " : "hide ") + (c.scaleUp ? "up" : "down"));
+        if (c.show) {
+            cover->HideInstant();
+        } else {
+            cover->ShowInstant();
+        }
+        const RoutineHandle handle = c.show ? cover->ShowAnimated(c.scaleUp) : cover->HideAnimated(c.scaleUp);
+        // The first step runs inside the call.
+        const float firstStep = c.from + (c.to - c.from) * static_cast<float>(Frame / 1.2);
+        EXPECT_NEAR(cover->BackgroundScale(), firstStep, 1e-4);
+        EXPECT_TRUE(cover->IsShowing());
+        int frames = 0;
+        while (handle.IsRunning() && frames < 100) {
+            Frames(1, Frame);
+            ++frames;
+            if (handle.IsRunning()) {
+                EXPECT_TRUE(cover->IsShowing()) << "until the last step";
+            }
+        }
+        EXPECT_EQ(frames, 12) << "1.2 s at 0.1 s a frame, then the end";
+        EXPECT_NEAR(cover->BackgroundScale(), c.to, 1e-4);
+        EXPECT_FLOAT_EQ(cover->Alpha(), c.show ? 1.0f : 0.0f);
+        EXPECT_EQ(cover->IsShowing(), c.show);
+        EXPECT_EQ(SpinnerManager::IsSpinning(), c.show) << "the spinner is held while fully covered";
+    }
+}
+
+TEST_F(CinematicEffectTest, ALongFrameEndsTheShowAfterOneStep) {
+    Frames(1, 2.0);
+    const RoutineHandle handle = cover->ShowAnimated(true);
+    EXPECT_NEAR(cover->BackgroundScale(), 5.0f, 1e-4);
+    EXPECT_FALSE(SpinnerManager::IsSpinning());
+    Frames(1, Frame);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_FLOAT_EQ(cover->Alpha(), 1.0f);
+    EXPECT_TRUE(SpinnerManager::IsSpinning());
+}
+
+TEST_F(CinematicEffectTest, InstantShowHoldsNoSpinnerAndAHideStartsFromFull) {
+    cover->ShowInstant();
+    EXPECT_TRUE(cover->IsShowing());
+    EXPECT_FLOAT_EQ(cover->Alpha(), 1.0f);
+    EXPECT_FALSE(SpinnerManager::IsSpinning());
+    cover->HideAnimated(true);
+    EXPECT_GT(cover->Alpha(), 0.9f);
+    // A show interrupted by a hide never pushes its spinner request.
+    cover->ShowAnimated(true);
+    Frames(5, Frame);
+    cover->HideAnimated(false);
+    Frames(20, Frame);
+    EXPECT_FALSE(SpinnerManager::IsSpinning());
+    EXPECT_FALSE(cover->IsShowing());
+}
+
+// ---- the islands view --------------------------------------------------------
+
+class IslandsManagerViewTest : public Testing::IslandFixture {
+protected:
+    void SetUp() override {
+        SpinnerManager::Reset();
+        SystemInfo::SetSystemMemorySize(4096);
+        JPEGLoader::ForgetDeviceValues();
+        cover = MakeCover();
+        std::vector<IslandSetupPtr> setups;
+        for (int i = 0; i < 9; ++i) {
+            auto setup = std::const_pointer_cast<IslandSetup>(Testing::GrassSetup(16));
+            setup->SetIsland(static_cast<IslandId>(i));
+            std::vector<std::uint8_t> rgb(16 * 16 * 3, 90);
+            setup->SetBackgroundImageBytes({JpegDecoder::EncodeJPEG(16, 16, rgb.data(), 80)});
+            setups.push_back(setup);
+        }
+        islands = std::make_unique<IslandsManager>(
+            gameSave.GetStorageDict("IslandsManager"), gameSave, setups, &Stats(), &visiting, *properties, nullptr,
+            &timing, &Multipliers(), &State(), &Cranes(), nullptr, &notifications, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, &telemetry, nullptr, nullptr);
+        islands->UnlockIsland(IslandId::Island02, true);
+        Frames(1, Frame);
+    }
+    void TearDown() override {
+        if (view) GameObject::Destroy(view->GetGameObject());
+        Frames(1, Frame);
+        islands.reset();
+        SpinnerManager::Reset();
+        SystemInfo::Reset();
+        JPEGLoader::ForgetDeviceValues();
+    }
+
+    IslandsManagerView* MakeView() {
+        view = GameObject::Create("Islands")->AddComponent<IslandsManagerView>();
+        view->IslandChangedEvent.Add([this](BaseIslandView* v) {
+            events.push_back(std::to_string(frame) + (v ? " view" : " none"));
+        });
+        view->IslandLoadingStartedEvent.Add(
+            [this](IslandId id) { events.push_back(std::to_string(frame) + " loading " + std::to_string(int(id))); });
+        view->Initialize(islands.get(), &Popups(), &timing, nullptr, &State(), nullptr, nullptr, nullptr, nullptr,
+                         [this](bool visiting) { hud.push_back(visiting); });
+        return view;
+    }
+
+    // Runs frames until the view is idle; the number of frames run.
+    int Settle(int max = 200) {
+        int n = 0;
+        while ((view->IsLoading() || cover->IsShowing()) && n < max) n += Step();
+        return n;
+    }
+    int Step() {
+        ++frame;
+        Frames(1, Frame);
+        return 1;
+    }
+
+    CinematicEffect* cover = nullptr;
+    IslandVisitingManager visiting;
+    std::unique_ptr<IslandsManager> islands;
+    IslandsManagerView* view = nullptr;
+    std::vector<std::string> events;
+    std::vector<bool> hud;
+    int frame = 0;
+};
+
+TEST_F(IslandsManagerViewTest, OpeningFromTheMapFadesInAndBuildsTheView) {
+    MakeView();
+    islands->OpenIsland(IslandId::Island01);
+    EXPECT_TRUE(view->IsLoading());
+    EXPECT_NEAR(cover->BackgroundScale(), 3.0f + 2.0f * static_cast<float>(Frame / 1.2), 1e-4) << "from scale 3";
+    // The cover steps through twelve frames and ends on the next; the view is
+    // made on the frame after, under the cover.
+    while (view->CurrentIslandView() == nullptr && frame < 50) Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"0 loading 0", "13 view"}));
+    EXPECT_TRUE(SpinnerManager::IsSpinning());
+    Settle();
+    EXPECT_FALSE(view->IsLoading());
+    EXPECT_FALSE(SpinnerManager::IsSpinning());
+    ASSERT_NE(view->CurrentIslandView(), nullptr);
+    EXPECT_EQ(view->CurrentIslandView()->Island(), islands->GetIsland(IslandId::Island01));
+    BackgroundLoader* background = view->CurrentIslandView()->GetBackgroundLoader();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->Pictures().size(), 1u);
+}
+
+TEST_F(IslandsManagerViewTest, AnIslandCurrentAtInitialiseShowsTheCoverAtOnce) {
+    islands->OpenIsland(IslandId::Island01);
+    MakeView();
+    EXPECT_FLOAT_EQ(cover->Alpha(), 1.0f) << "no fade-in";
+    EXPECT_EQ(events, (std::vector<std::string>{"0 view", "0 loading 0"}));
+    // Three frame ends after the creation the fade-out starts.
+    Step();
+    Step();
+    EXPECT_TRUE(view->IsLoading());
+    Step();
+    EXPECT_FALSE(view->IsLoading());
+    Settle();
+    EXPECT_FALSE(cover->IsShowing());
+}
+
+TEST_F(IslandsManagerViewTest, AnotherIslandReplacesTheShownOneAndItsPicturesGo) {
+    MakeView();
+    islands->OpenIsland(IslandId::Island01);
+    Settle();
+    std::weak_ptr<Texture> picture =
+        view->CurrentIslandView()->GetBackgroundLoader()->Pictures()[0]->GetTexture();
+    events.clear();
+    islands->OpenIsland(IslandId::Island02);
+    Settle();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1].substr(events[1].find(' ')), " none") << "the old view goes first";
+    EXPECT_EQ(events[2].substr(events[2].find(' ')), " view");
+    EXPECT_EQ(view->CurrentIslandView()->Island(), islands->GetIsland(IslandId::Island02));
+    EXPECT_TRUE(picture.expired()) << "the old island's background is released";
+
+    // Closed for the world map: the view goes and the screen stays without one.
+    events.clear();
+    const int closedAt = frame;
+    islands->CloseCurrentIsland();
+    Settle();
+    EXPECT_EQ(view->CurrentIslandView(), nullptr);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0], std::to_string(closedAt + 13) + " none") << "destroyed once the cover is up";
+}
+
+TEST_F(IslandsManagerViewTest, AChangeDuringATransitionIsLoadedWhenItEnds) {
+    MakeView();
+    islands->OpenIsland(IslandId::Island01);
+    Step();
+    LogCapture log;
+    islands->OpenIsland(IslandId::Island02);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "while loading"));
+    Settle();
+    Settle();
+    ASSERT_NE(view->CurrentIslandView(), nullptr);
+    EXPECT_EQ(view->CurrentIslandView()->Island(), islands->CurrentIsland()) << "screen and model agree";
+    EXPECT_EQ(islands->CurrentIsland(), islands->GetIsland(IslandId::Island02));
+
+    // Back and forth during one transition: only where the model ends counts.
+    islands->CloseCurrentIsland();
+    Step();
+    islands->OpenIsland(IslandId::Island01);
+    islands->CloseCurrentIsland();
+    Settle();
+    Settle();
+    EXPECT_EQ(view->CurrentIslandView(), nullptr);
+}
+
+TEST_F(IslandsManagerViewTest, VisitingStartAndStopLeaveNoIslandView) {
+    MakeView();
+    islands->OpenIsland(IslandId::Island01);
+    Settle();
+    visiting.SetFetcher([](const std::string& userId, IslandVisitingSource source,
+                           IslandVisitingManager::SuccessCallback onSuccess, IslandVisitingManager::ErrorCallback) {
+        auto data = std::make_shared<IslandsVisitingData>(userId);
+        StorageDictionary grid;
+        grid.GetStorageDict("a").Set("PrefabName", "statue");
+        grid.GetStorageDict("a").GetStorageDict("Index").Set("U", 3);
+        grid.GetStorageDict("a").GetStorageDict("Index").Set("V", 3);
+        data->SetIslandGrid(IslandId::Island01, grid);
+        onSuccess(data, source);
+    });
+    islands->StartVisiting("friend-1", IslandVisitingSource::Friends);
+    Settle();
+    Settle();
+    EXPECT_EQ(view->CurrentIslandView(), nullptr);
+    EXPECT_EQ(hud, std::vector<bool>{true});
+
+    islands->OpenIsland(IslandId::Island01);
+    Settle();
+    ASSERT_NE(dynamic_cast<VisitingIslandView*>(view->CurrentIslandView()), nullptr);
+
+    islands->StopVisiting();
+    Settle();
+    Settle();
+    EXPECT_EQ(view->CurrentIslandView(), nullptr);
+    EXPECT_EQ(hud, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(SpinnerManager::IsSpinning());
+}
+
+// ---- the buy-expansion popup -------------------------------------------------
+
+class BuyExpansionPopupTest : public Testing::ExpansionTest {
+protected:
+    void SetUp() override {
+        State().EarnCurrencies(Testing::CurrenciesOf({{"Cash", 1000000}, {"Gold", 100}}), CurrenciesEarnedReason::CheatMenu,
+                               FlyingCurrenciesData());
+        island = MakeIsland(Testing::RowLayout(3));
+        block = island->ExpansionManager().GetBlock(1, 0);
+        ASSERT_TRUE(block->CanUnlock());
+        popup = BuyExpansionPopup::Create(GameObject::Create("Popups"));
+        popup->Initialize(&State(), &Popups());
+    }
+
+    std::shared_ptr<BuyExpansionPopupRequest> OpenFor(ExpansionBlock* b) {
+        auto request = std::make_shared<BuyExpansionPopupRequest>(b, nullptr);
+        Popups().RequestSinglePopup(request);
+        popup->Open(request);
+        return request;
+    }
+    bool Shown(GameObject* object) const { return object->ActiveSelf(); }
+    // The amount a price view shows, without its thousands separators.
+    static std::string Amount(CurrencyView* view) {
+        std::string text = view->AmountText()->GetText();
+        std::erase(text, ',');
+        return text;
+    }
+    bool Shown(Component* component) const { return component->GetGameObject()->ActiveSelf(); }
+
+    std::unique_ptr<Island> island;
+    ExpansionBlock* block = nullptr;
+    BuyExpansionPopup* popup = nullptr;
+};
+
+TEST_F(BuyExpansionPopupTest, ShowsBothPricesAndTheSaleOnlyWhileOneRuns) {
+    struct Case {
+        ExpansionDiscountType discount;
+        bool sale, cashOnSale, goldOnSale;
+    };
+    for (Case c : {Case{ExpansionDiscountType::Cash, false, false, false},
+                   Case{ExpansionDiscountType::Cash, true, true, false},
+                   Case{ExpansionDiscountType::CashAndGold, true, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.discount) * 10 + c.sale);
+        auto event = std::make_shared<ExpansionSaleEvent>(c.discount);
+        event->SetTitle(Translation::Localization::Literal("Land sale"));
+        liveOps.GetQuery(LiveOpsEventType::Expansion).SetActiveEvent(c.sale ? event : nullptr);
+        OpenFor(block);
+        const auto& parts = popup->GetParts();
+        const Currency cashBase = block->CashPrice().BaseCurrency();
+        const Currency goldBase = block->GoldPrice().BaseCurrency();
+        EXPECT_EQ(Shown(parts.raysContainer), c.sale);
+        EXPECT_EQ(Shown(parts.cashSaleBadge), c.cashOnSale);
+        EXPECT_EQ(Shown(parts.oldCashPriceRoot), c.cashOnSale);
+        EXPECT_EQ(Shown(parts.goldSaleBadge), c.goldOnSale);
+        EXPECT_EQ(Shown(parts.oldGoldPriceRoot), c.goldOnSale);
+        EXPECT_EQ(Shown(parts.eventBanner), c.sale);
+        if (c.sale) {
+            EXPECT_EQ(parts.eventBanner->Text()->GetText(), "Land sale");
+        }
+        const std::int64_t cashShown = c.cashOnSale ? cashBase.Value / 2 : cashBase.Value;
+        EXPECT_EQ(block->CashPrice().CurrentCurrency().Value, cashShown);
+        EXPECT_EQ(Amount(parts.cashPrice), std::to_string(cashShown));
+        if (c.cashOnSale) {
+            EXPECT_EQ(Amount(parts.oldCashPrice), std::to_string(cashBase.Value));
+        }
+        EXPECT_EQ(Amount(parts.goldPrice),
+                  std::to_string(c.goldOnSale ? goldBase.Value / 2 : goldBase.Value));
+        popup->Closed();
+        EXPECT_FALSE(Shown(parts.eventBanner));
+    }
+}
+
+TEST_F(BuyExpansionPopupTest, ASaleEndingWhileOpenChangesNeitherShownNorChargedPrice) {
+    liveOps.GetQuery(LiveOpsEventType::Expansion)
+        .SetActiveEvent(std::make_shared<ExpansionSaleEvent>(ExpansionDiscountType::Cash));
+    OpenFor(block);
+    const std::int64_t salePrice = block->CashPrice().CurrentCurrency().Value;
+    liveOps.GetQuery(LiveOpsEventType::Expansion).SetActiveEvent(nullptr);
+    EXPECT_EQ(block->CashPrice().CurrentCurrency().Value, salePrice);
+    const std::int64_t cash = State().Balance()->GetValue("Cash");
+    popup->OnBuyWithCashClicked();
+    EXPECT_TRUE(block->Unlocked());
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), cash - salePrice);
+    EXPECT_TRUE(Popups().OpenedPopupRequests().empty()) << "the popup closes itself";
+    popup->Closed();
+    EXPECT_EQ(block->CashPrice().CurrentCurrency(), block->CashPrice().BaseCurrency()) << "locks released";
+}
+
+TEST_F(BuyExpansionPopupTest, BuyingWithGoldSpendsTheShownGoldAndCountsIt) {
+    OpenFor(block);
+    const std::int64_t gold = block->GoldPrice().CurrentCurrency().Value;
+    ASSERT_GT(gold, 0);
+    const int counter = ExpansionManager::GoldCostCounter();
+    popup->OnBuyWithGoldClicked();
+    EXPECT_TRUE(block->Unlocked());
+    EXPECT_EQ(State().Balance()->GetValue("Gold"), 100 - gold);
+    EXPECT_EQ(ExpansionManager::GoldCostCounter(), counter + 1);
+}
+
+TEST_F(BuyExpansionPopupTest, TooLittleMoneyOrDismissingBuysNothing) {
+    State().SpendCurrencies(Currency::GoldCurrency(100), CurrenciesSpentReason::Unknown);
+    OpenFor(block);
+    popup->OnBuyWithGoldClicked();
+    EXPECT_FALSE(block->Unlocked());
+    EXPECT_TRUE(block->CanUnlock());
+    EXPECT_FALSE(MoreCashGoldRequests().empty()) << "the game state offers more gold";
+    popup->Closed();
+
+    auto request = OpenFor(block);
+    const std::int64_t cash = State().Balance()->GetValue("Cash");
+    popup->OnModalBackgroundClicked();
+    popup->Closed();
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), cash);
+    EXPECT_FALSE(block->Unlocked());
+}
+
+TEST_F(BuyExpansionPopupTest, ASecondPopupForABoughtBlockChargesNothing) {
+    // A double tap queued two popups for one block.
+    OpenFor(block);
+    popup->OnBuyWithCashClicked();
+    popup->Closed();
+    ASSERT_TRUE(block->Unlocked());
+    const std::int64_t cash = State().Balance()->GetValue("Cash");
+    OpenFor(block);
+    LogCapture log;
+    popup->OnBuyWithCashClicked();
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), cash);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no longer for sale"));
+}
+
+TEST_F(BuyExpansionPopupTest, APaidBlockThatRefusesToUnlockGivesTheMoneyBack) {
+    OpenFor(block);
+    const std::int64_t cash = State().Balance()->GetValue("Cash");
+    // Something else takes the block between the payment and the unlock.
+    State().CurrenciesSpentEvent.Add([this](CurrenciesPtr) { block->Unlock(Currency::Invalid); });
+    LogCapture log;
+    popup->OnBuyWithCashClicked();
+    EXPECT_TRUE(block->Unlocked());
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), cash);
+}
+
+}  // namespace
+}  // namespace Korv
