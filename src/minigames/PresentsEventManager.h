@@ -11,11 +11,13 @@ inline constexpr const char* TicketCurrency = "Ticket";
 enum class State : std::int32_t { None = 0, PreStart = 1, Enabled = 2, Expired = 3, Ended = 4, LoadingAssets = 5 };
 }  // namespace PresentsEvent
 
+// Until the minigames exist no presents event runs.
 class PresentsEventManager {
 public:
     virtual ~PresentsEventManager() = default;
     // None without an event, LoadingAssets while its assets load.
-    virtual PresentsEvent::State CurrentState() const = 0;
+    virtual PresentsEvent::State CurrentState() const { return PresentsEvent::State::None; }
+    bool AttentionRequired() const { return false; }
 };
 
 }  // namespace Korv

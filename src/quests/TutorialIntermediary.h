@@ -1,0 +1,47 @@
+#pragma once
+// The relay between the tutorial manager and the many managers built before
+// it: they subscribe here, and the game root links the manager once it
+// exists. Until then the initial tutorial counts as not finished.
+#include "core/Event.h"
+#include "quests/Tutorial.h"
+
+namespace Korv {
+
+class TutorialManager;
+
+class TutorialIntermediary {
+public:
+    TutorialIntermediary() = default;
+    TutorialIntermediary(const TutorialIntermediary&) = delete;
+    TutorialIntermediary& operator=(const TutorialIntermediary&) = delete;
+
+    // Links the manager (dropping the relays of one linked before), marks
+    // the intermediary initialized and raises IntermediaryInitializedEvent.
+    void SetTutorialManager(TutorialManager& tutorialManager);
+
+    bool Initialized() const { return _initialized; }
+    // False while no manager is linked.
+    bool InitialTutorialFinished() const;
+    bool HasActiveTutorial() const;
+
+    Event<Tutorial*> TutorialStartedEvent;
+    Event<Tutorial*> TutorialStoppedEvent;
+    Event<Tutorial*> TutorialFinishedEvent;
+    Event<> IntermediaryInitializedEvent;
+    void FireTutorialStartedEvent(Tutorial* tutorial) { TutorialStartedEvent.Fire(tutorial); }
+    void FireTutorialStoppedEvent(Tutorial* tutorial) { TutorialStoppedEvent.Fire(tutorial); }
+    void FireTutorialFinishedEvent(Tutorial* tutorial) { TutorialFinishedEvent.Fire(tutorial); }
+    void FireIntermediaryInitializedEvent() { IntermediaryInitializedEvent.Fire(); }
+
+    // Drops the relays (the session ends).
+    void Release();
+
+private:
+    TutorialManager* _tutorialManager = nullptr;
+    bool _initialized = false;
+    Subscription _started;
+    Subscription _stopped;
+    Subscription _finished;
+};
+
+}  // namespace Korv
