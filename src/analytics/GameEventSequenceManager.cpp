@@ -13,6 +13,10 @@ void GameEventSequenceManager::LogExpansionBought(int u, int v, IslandId islandI
                                   {"pos_v", std::to_string(v)}});
 }
 
+void GameEventSequenceManager::LogUnlockIsland(IslandId islandId, bool instant) {
+    LogEvent("island_unlocked", {{"island", EnumNames<IslandId>::Name(islandId)}, {"instant", instant ? "true" : "false"}});
+}
+
 void GameEventSequenceManager::LogCurrencyEarned(const Currency& currency, CurrenciesEarnedReason earnedReason) {
     if (!_active) return;
     LogEvent("currency_earned", {{"from_currency", currency.Name.value_or("")},

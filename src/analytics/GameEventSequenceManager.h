@@ -33,6 +33,8 @@ public:
     void LogCranesAcquired(std::int32_t amount);
     // "expansion_bought" with "island", "pos_u" and "pos_v".
     void LogExpansionBought(int u, int v, IslandId islandId);
+    // "island_unlocked" with "island" and "instant" ("true" or "false").
+    void LogUnlockIsland(IslandId islandId, bool instant);
     // Ages the active sequence by one minute.
     void MinutePlayed();
 

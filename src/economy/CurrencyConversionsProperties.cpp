@@ -9,6 +9,8 @@ CurrencyConversionsProperties::CurrencyConversionsProperties(
     std::vector<std::shared_ptr<Korv::CurrencyConversionProperties>> currencyConversionProperties,
     std::vector<std::shared_ptr<Korv::CurrencyConversionProperties>> currencyConversionAlternativeProperties)
     : BaseProperties(propsDict, std::move(baseKey)),
+      _unlockLevel(GetProperty<int>(UnlockLevelKey, 15)),
+      _enabled(GetProperty<bool>(EnabledKey, true)),
       _currencyConversionProperties(std::move(currencyConversionProperties)),
       _currencyConversionAlternativeProperties(std::move(currencyConversionAlternativeProperties)) {}
 

@@ -1,9 +1,11 @@
 #pragma once
-// Balancing data of the currency conversions (base key "currencyConversions").
-// Built by the balancing registry; the values its feature reads are added with that feature.
+// Balancing data of the currency conversions (base key "currencyConversions"):
+// the level that unlocks them, the master switch, and the two catalogues in
+// the order the balancing data yields their base keys.
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/properties/BaseProperties.h"
@@ -19,6 +21,12 @@ public:
         std::vector<std::shared_ptr<Korv::CurrencyConversionProperties>> currencyConversionProperties,
         std::vector<std::shared_ptr<Korv::CurrencyConversionProperties>> currencyConversionAlternativeProperties);
 
+    static constexpr std::string_view UnlockLevelKey = "unlockLevel";
+    static constexpr std::string_view EnabledKey = "enabled";
+
+    int UnlockLevel() const { return _unlockLevel; }
+    bool Enabled() const { return _enabled; }
+
     const std::vector<std::shared_ptr<Korv::CurrencyConversionProperties>>& CurrencyConversionProperties() const {
         return _currencyConversionProperties;
     }
@@ -28,6 +36,8 @@ public:
     }
 
 private:
+    int _unlockLevel;
+    bool _enabled;
     std::vector<std::shared_ptr<Korv::CurrencyConversionProperties>> _currencyConversionProperties;
     std::vector<std::shared_ptr<Korv::CurrencyConversionProperties>> _currencyConversionAlternativeProperties;
 };

@@ -89,7 +89,7 @@ private:
 using UpspeedableProcessPtr = std::shared_ptr<UpspeedableProcessBase>;
 
 // On the game clock: currency conversions, airship trips.
-class NormalUpspeedableProcess final : public UpspeedableProcessBase {
+class NormalUpspeedableProcess : public UpspeedableProcessBase {
 public:
     NormalUpspeedableProcess(const Timing& timing, const Multipliers& multipliers, GameState& gameState,
                              double duration, CurrenciesSpentReason speedupCurrenciesSpentReason)

@@ -102,7 +102,6 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer,
 }
 
 void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
-    (void)islandSetups;  // the islands manager takes them once it builds the islands
     // 1: absent, the save starts now, in this version.
     _constructionLog.push_back({"FirstVersion", FirstVersionStorageKey});
     _firstVersion = KorvGameVersion::GetCurrentVersion();
@@ -206,9 +205,10 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
     _likeRegistrar = Keyed<Korv::LikeRegistrar>(
         "LikeRegistrar", LikeRegistrarStorageKey,
         [](StorageDictionary d) { return std::make_unique<Korv::LikeRegistrar>(d); });
+    // Visiting keeps nothing of its own yet; its entry stays as saved.
     _islandVisitingManager = Keyed<Korv::IslandVisitingManager>(
         "IslandVisitingManager", OtherIslandsDataStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::IslandVisitingManager>(d); });
+        [](StorageDictionary) { return std::make_unique<Korv::IslandVisitingManager>(); });
     _vIPGameManager = Keyed<Korv::VIPGameManager>(
         "VIPGameManager", VIPGameManagerStorageKey,
         [](StorageDictionary d) { return std::make_unique<Korv::VIPGameManager>(d); });
@@ -225,8 +225,11 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
         [](StorageDictionary d) { return std::make_unique<Korv::DiamondKeysCurrencyExchangeEventTrigger>(d); });
     _presentsEventManager = Unkeyed<Korv::PresentsEventManager>(
         "PresentsEventManager", [] { return std::make_unique<Korv::PresentsEventManager>(); });
-    _currencyConversionManager = Unkeyed<Korv::CurrencyConversionManager>(
-        "CurrencyConversionManager", [] { return std::make_unique<Korv::CurrencyConversionManager>(); });
+    _currencyConversionManager = Unkeyed<Korv::CurrencyConversionManager>("CurrencyConversionManager", [&] {
+        return std::make_unique<Korv::CurrencyConversionManager>(
+            *_gameState, properties.CurrencyConversionsProperties(), _presentsEventManager.get(),
+            *properties.FeatureFlagProperties(), *_legacyFeatureFlags);
+    });
     _shopManager = Unkeyed<Korv::ShopManager>("ShopManager", [] { return std::make_unique<Korv::ShopManager>(); });
     _currenciesTrader = Keyed<Korv::CurrenciesTrader>(
         "CurrenciesTrader", CurrenciesTraderStorageKey,
@@ -234,8 +237,15 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
     _islandVisitingCurrencyManager = Keyed<Korv::IslandVisitingCurrencyManager>(
         "IslandVisitingCurrencyManager", IslandVisitingTokenManagerStorageKey,
         [](StorageDictionary d) { return std::make_unique<Korv::IslandVisitingCurrencyManager>(d); });
-    _islandsManager = Keyed<Korv::IslandsManager>("IslandsManager", IslandsManagerStorageKey,
-                                                  [](StorageDictionary) { return std::make_unique<Korv::IslandsManager>(); });
+    _islandsManager = Keyed<Korv::IslandsManager>("IslandsManager", IslandsManagerStorageKey, [&](StorageDictionary d) {
+        return std::make_unique<Korv::IslandsManager>(
+            d, _storage, islandSetups, _gameStats.get(), _islandVisitingManager.get(), properties,
+            _gameRoutineRunner.get(), _timing.get(), &_webService->Multipliers(), _gameState.get(),
+            _craneManager.get(), _popupManager.get(), _localNotificationManager.get(), _expansionCostManager.get(),
+            _webService, _tutorialIntermediary.get(), _performanceMonitor.get(), _islandVisitingCurrencyManager.get(),
+            _presentsEventManager.get(), _gameEventSequenceManager.get(), &_liveOpsEventsManager->QueryManager(),
+            _currenciesTrader.get());
+    });
     _buildingsManager = Keyed<Korv::BuildingsManager>(
         "BuildingsManager", BuildingsManagerStorageKey,
         [](StorageDictionary) { return std::make_unique<Korv::BuildingsManager>(); });

@@ -11,6 +11,7 @@
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
 #include "island/GridTile.h"
+#include "island/IslandCameraOperator.h"
 #include "island/IslandSetup.h"
 #include "island/IsometricGrid.h"
 #include "island/Road.h"
@@ -42,6 +43,7 @@ public:
     IslandId GetIslandId() const { return _islandSetup->Island(); }
     Korv::IsometricGrid& IsometricGrid() { return *_isometricGrid; }
     const Korv::IsometricGrid& IsometricGrid() const { return *_isometricGrid; }
+    Korv::IslandCameraOperator& IslandCameraOperator() { return _islandCameraOperator; }
     bool IsActive() const { return _isActive; }
     // Sets the flag and hands it to every non-road tile; roads keep theirs.
     void SetActive(bool active);
@@ -102,6 +104,8 @@ protected:
     std::unique_ptr<Korv::IsometricGrid> _isometricGrid;
     std::vector<GridTilePtr> _buildings;
     std::vector<RoadPtr> _roads;
+    // Made with the island, after its weather: model code asks it to show places.
+    Korv::IslandCameraOperator _islandCameraOperator;
 
 private:
     void NotifyRoadListeners(Road* road, bool added);

@@ -22,6 +22,10 @@
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
 #include "buildings/BuildingBuilder.h"
+#include "buildings/CityAdvisor.h"
+#include "buildings/SpecialBuildingManager.h"
+#include "liveops/IslandSaleCurrencyModificationEffector.h"
+#include "worldmap/IslandProperties.h"
 #include "island/ExpansionChest.h"
 #include "island/ExpansionManager.h"
 #include "island/ExpansionSign.h"
@@ -43,7 +47,7 @@ int NotificationDelay(double longestTimeLeft) {
 }  // namespace
 
 Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* timing, RoutineRunner* routineRunner,
-               PerformanceListener* weatherPerformanceListener, std::shared_ptr<const IslandProperties> islandProperties,
+               PerformanceListener* weatherPerformanceListener, std::shared_ptr<const Korv::IslandProperties> islandProperties,
                Korv::Properties& properties, Multipliers* multipliers, GameState* gameState, GameStats* gameStats,
                CraneManager* craneManager, PopupManager* popupManager, IslandsManager* islandsManager,
                LocalNotificationManager* localNotificationManager, ExpansionCostManager* expansionCostManager,
@@ -70,26 +74,44 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
       _gameEventSequenceManager(gameEventSequenceManager),
       _liveOpsEventQueryManager(liveOpsEventQueryManager),
       _currenciesTrader(currenciesTrader) {
-    // The road builder, city advisor, balloon spawner and prices join here
-    // with their features.
+    // 1. (the base island) and 2. (the collaborators) are done above.
     (void)webService, (void)tutorialIntermediary, (void)presentWalkerBalloonWaveController;
     _groupedSceneryProperties = groupedSceneryProperties;
+    // 3. The builders. The road builder joins here with road building.
     _buildingBuilder = std::make_unique<Korv::BuildingBuilder>(*this, gameEventSequenceManager);
+    // 4. The counters.
     _islandState = std::make_unique<Korv::IslandState>(_storage.GetStorageDict(IslandStateStorageKey), gameState);
+    // 5. The expansion blocks.
     _expansionManager = std::make_unique<Korv::ExpansionManager>(
         _storage.GetStorageDict(ExpansionsStorageKey), multipliers, GetIslandSetup(), *_isometricGrid,
         expansionCostManager, properties, _buildingBuilder.get(), gameStats, gameEventSequenceManager, popupManager,
         liveOpsEventQueryManager);
+    // 6. The city advisor.
+    _cityAdvisor = std::make_unique<Korv::CityAdvisor>(gameState, popupManager, properties, *this);
+    // 7. The walker balloon spawner joins here with the walker balloons.
+    // 8. The scenery.
     _sceneryManager =
         std::make_unique<Korv::SceneryManager>(*_isometricGrid, _buildingBuilder.get(), _expansionManager.get());
+    // 9. The unlock prices, each lowered only by an island sale of its kind.
+    _cashPrice = std::make_unique<ModifiableCurrency>(
+        _islandProperties ? _islandProperties->CashCost() : Currency::CashCurrency(0),
+        ModifiableCurrency::Effectors{std::make_shared<IslandSaleCurrencyModificationEffector>(
+            liveOpsEventQueryManager, ExpansionDiscountType::Cash)});
+    _goldPrice = std::make_unique<ModifiableCurrency>(
+        _islandProperties ? _islandProperties->GoldCost() : Currency::GoldCurrency(0),
+        ModifiableCurrency::Effectors{std::make_shared<IslandSaleCurrencyModificationEffector>(
+            liveOpsEventQueryManager, ExpansionDiscountType::Gold)});
+    // 10. The saved tiles.
     LoadGrid();
-    // Tiles loaded and placed at start-up raise no added handling of the
-    // island; removals during start-up already do.
+    // 11.-13. Tiles loaded and placed at start-up raise no added handling of
+    // the island; removals during start-up already do.
     _gridObjectRemovedToken =
         _isometricGrid->GridObjectRemovedEvent.Add([this](IGridObject* object) { OnGridObjectRemoved(object); }, this);
     PostInitialize();
     _gridObjectAddedToken =
         _isometricGrid->GridObjectAddedEvent.Add([this](IGridObject* object) { OnGridObjectAdded(object); }, this);
+    // The road builder's RoadsApplied reaches OnRoadsApplied once road building is here.
+    // 14. The ready-building reminders.
     if (_localNotificationManager) _localNotificationManager->RegisterNotificationProvider(this);
 }
 
@@ -236,13 +258,33 @@ void Island::LoadGrid() {
 }
 
 void Island::PostInitialize() {
-    // The layout's special buildings are placed here with their feature.
+    SpecialBuildingManager::PlaceBuildings(GetIslandSetup().SpecialBuildings(), *_isometricGrid, *_buildingBuilder,
+                                           *_properties);
     _expansionManager->PostInitialize();
     _sceneryManager->PostInitialize(_groupedSceneryProperties);
     for (std::size_t i = 0; i < _buildings.size(); ++i) {
         if (auto* building = dynamic_cast<Building*>(_buildings[i].get())) building->UpdateWithNeighbours();
     }
     for (std::size_t i = 0; i < _roads.size(); ++i) _roads[i]->UpdateWithNeighbours();
+    // The road agents are spawned here once the road agent manager is.
+}
+
+void Island::OnRoadsApplied(int added, int removed) {
+    if (_gameStats) _gameStats->RoadsChanged(added, removed);
+    FireRoadsAppliedEvent(added, removed);
+}
+
+void Island::GetLeaderboardScoreComponents(std::set<std::string>& uniqueBuildingKeys, int& maxLevelBuildingCount,
+                                           int& decorationCount, int& roadCount) const {
+    maxLevelBuildingCount = decorationCount = roadCount = 0;
+    for (const auto& tile : _buildings) {
+        auto* building = dynamic_cast<const Building*>(tile.get());
+        if (building == nullptr) continue;
+        uniqueBuildingKeys.insert(building->BaseKey());
+        if (building->IsMaxLevel()) ++maxLevelBuildingCount;
+        if (dynamic_cast<const DecorationBuilding*>(building) != nullptr) ++decorationCount;
+    }
+    for (const auto& road : _roads) roadCount += road->IsNormalRoad() ? 1 : 2;
 }
 
 void Island::UpdateNeighbourBuildings(const GridArea& area) {
@@ -439,7 +481,8 @@ std::vector<NotificationData> Island::GetNotifications() const {
 }
 
 StorageDictionary Island::Serialize() const {
-    // The walker balloons and weather write theirs here with their features.
+    // The walker balloon spawner writes itself first, and the weather after
+    // the grid, once they are here; their dictionaries are kept as stored.
     _storage.Set(IslandStateStorageKey, *_islandState);
     _storage.Set(IsometricGridStorageKey, *_isometricGrid);
     _expansionManager->Serialize();

@@ -2,17 +2,18 @@
 // One of the player's own islands: its counters, its grid loaded from and
 // written to its save, buying, placing and moving buildings, placing and
 // removing roads, and the notifications about ready commercial buildings.
-// Builders, expansions, the city advisor, walker balloons and prices join
-// with their own features.
+// The constructor puts the island together in a fixed order (see there).
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "economy/Currency.h"
+#include "economy/ModifiableCurrency.h"
 #include "island/BaseIsland.h"
 #include "island/IslandState.h"
 #include "island/SceneryManager.h"
@@ -23,6 +24,7 @@ namespace Korv {
 class Building;
 class BuildingBuilder;
 class BuildingProperties;
+class CityAdvisor;
 class CraneManager;
 class CurrenciesTrader;
 class ExpansionCostManager;
@@ -53,7 +55,7 @@ public:
 
     // The island keeps every collaborator for the tiles it makes; it owns none of them.
     Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* timing, RoutineRunner* routineRunner,
-           PerformanceListener* weatherPerformanceListener, std::shared_ptr<const IslandProperties> islandProperties,
+           PerformanceListener* weatherPerformanceListener, std::shared_ptr<const Korv::IslandProperties> islandProperties,
            Korv::Properties& properties, Multipliers* multipliers, GameState* gameState, GameStats* gameStats,
            CraneManager* craneManager, PopupManager* popupManager, IslandsManager* islandsManager,
            LocalNotificationManager* localNotificationManager, ExpansionCostManager* expansionCostManager,
@@ -73,6 +75,17 @@ public:
     Korv::ExpansionManager& ExpansionManager() { return *_expansionManager; }
     const Korv::ExpansionManager& ExpansionManager() const { return *_expansionManager; }
     Korv::SceneryManager& SceneryManager() { return *_sceneryManager; }
+    Korv::CityAdvisor& CityAdvisor() { return *_cityAdvisor; }
+    const std::shared_ptr<const Korv::IslandProperties>& IslandProperties() const { return _islandProperties; }
+    // The unlock prices of the trip to this island, which island sales lower.
+    ModifiableCurrency& CashPrice() { return *_cashPrice; }
+    ModifiableCurrency& GoldPrice() { return *_goldPrice; }
+
+    // For the leaderboard: every building's base key into the set, the
+    // buildings at their top level, the decorations, and the roads (a
+    // crossing counts twice).
+    void GetLeaderboardScoreComponents(std::set<std::string>& uniqueBuildingKeys, int& maxLevelBuildingCount,
+                                       int& decorationCount, int& roadCount) const;
 
     // Only unlocked land is open on the player's island.
     bool IsOpenArea(const GridArea& area, SurfaceType surfaceType, const IGridObject* ignoreObject) const override;
@@ -131,7 +144,8 @@ public:
 
     std::vector<NotificationData> GetNotifications() const override;
 
-    // Writes the counters and the grid into the island's dictionary and returns it.
+    // Writes the walker balloons, counters, grid, weather and expansion
+    // blocks into the island's dictionary, in that order, and returns it.
     StorageDictionary Serialize() const;
 
 private:
@@ -146,11 +160,12 @@ private:
     void UpdateNeighbourBuildings(const GridArea& area);
     void OnGridObjectAdded(IGridObject* gridObject);
     void OnGridObjectRemoved(IGridObject* gridObject);
+    void OnRoadsApplied(int added, int removed);
     void PayAndPlace(const std::shared_ptr<const BuildingProperties>& buildingProperties, GridIndex index,
                      const Currency& cost, const Currency& hireCost, bool instant, bool isCashBuilding,
                      bool isNewBuilding, bool isFlipped, bool fromWarehouse, const BuildingCallback& callback);
 
-    std::shared_ptr<const IslandProperties> _islandProperties;
+    std::shared_ptr<const Korv::IslandProperties> _islandProperties;
     Korv::Properties* _properties;
     RoutineRunner* _routineRunner;
     Timing* _timing;
@@ -168,7 +183,10 @@ private:
     std::unique_ptr<Korv::BuildingBuilder> _buildingBuilder;
     std::unique_ptr<Korv::IslandState> _islandState;
     std::unique_ptr<Korv::ExpansionManager> _expansionManager;
+    std::unique_ptr<Korv::CityAdvisor> _cityAdvisor;
     std::unique_ptr<Korv::SceneryManager> _sceneryManager;
+    std::unique_ptr<ModifiableCurrency> _cashPrice;
+    std::unique_ptr<ModifiableCurrency> _goldPrice;
     GroupedSceneryProperties _groupedSceneryProperties;
     EventToken _gridObjectAddedToken = 0;
     EventToken _gridObjectRemovedToken = 0;

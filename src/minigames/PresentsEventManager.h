@@ -3,6 +3,8 @@
 // itself (its assets, schedule and popups) comes with the minigames.
 #include <cstdint>
 
+#include "core/Event.h"
+
 namespace Korv {
 
 namespace PresentsEvent {
@@ -18,6 +20,12 @@ public:
     // None without an event, LoadingAssets while its assets load.
     virtual PresentsEvent::State CurrentState() const { return PresentsEvent::State::None; }
     bool AttentionRequired() const { return false; }
+
+    // Previous and new state, after the state changed.
+    Event<PresentsEvent::State, PresentsEvent::State> StateChangedEvent;
+    void FireStateChangedEvent(PresentsEvent::State previousState, PresentsEvent::State newState) {
+        StateChangedEvent.Fire(previousState, newState);
+    }
 };
 
 }  // namespace Korv

@@ -1,16 +1,32 @@
 #pragma once
-// Balancing data of one island (objects of type "island").
-// Built by the balancing registry; the values its feature reads are added with that feature.
+// Balancing data of one island (objects of type "island"): which island it
+// describes and the prices of the trip that unlocks it.
 
 #include <string>
+#include <string_view>
 
 #include "content/properties/BaseProperties.h"
+#include "economy/Currency.h"
+#include "island/IslandId.h"
 
 namespace Korv {
 
 class IslandProperties : public BaseProperties {
 public:
+    static constexpr std::string_view IslandKey = "islandId";
+    static constexpr std::string_view CashCostKey = "unlockCostCash";
+    static constexpr std::string_view GoldCostKey = "unlockCostGold";
+
     IslandProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    Korv::IslandId IslandId() const { return _islandId; }
+    const Currency& CashCost() const { return _cashCost; }
+    const Currency& GoldCost() const { return _goldCost; }
+
+private:
+    Korv::IslandId _islandId = Korv::IslandId::None;
+    Currency _cashCost;
+    Currency _goldCost;
 };
 
 }  // namespace Korv

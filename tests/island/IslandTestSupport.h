@@ -65,8 +65,15 @@ inline std::string IslandBalancingText() {
         "BuySign.type = expansionSign", "BuySign.surface = all", "BuySign.blocksX = 1", "BuySign.blocksY = 1",
         "ExpansionChest.type = expansionChest", "ExpansionChest.surface = all", "ExpansionChest.blocksX = 1",
         "ExpansionChest.blocksY = 1",
-        "island01.type = island",
     };
+    // The nine islands, in the order the balancing data lists them.
+    for (int i = 1; i <= 9; ++i) {
+        const std::string key = "island0" + std::to_string(i);
+        lines.push_back(key + ".type = island");
+        lines.push_back(key + ".islandId = Island0" + std::to_string(i));
+        lines.push_back(key + ".unlockCostCash = " + std::to_string(1000 * i));
+        lines.push_back(key + ".unlockCostGold = " + std::to_string(10 * i));
+    }
     struct RoadKind {
         const char* name;
         const char* mask;

@@ -259,7 +259,8 @@ TEST_F(IslandTest, ReadyNotifications) {
     EXPECT_EQ(notes[0].Title(), "Harborfell 5");
 
     addShop();
-    commercial(5)->SetCurrencyConversionProcess(std::make_shared<CurrencyConversionProcess>());
+    commercial(5)->SetCurrencyConversionProcess(std::make_shared<CurrencyConversionProcess>(
+        timing, Multipliers(), State(), std::make_shared<Currencies>(), std::make_shared<Currencies>(), 60.0));
     commercial(5)->SetProfitTimeLeft(1000.7);
     commercial(4)->SetProfitTimeLeft(400.5);
     notes = island->GetNotifications();
@@ -370,6 +371,81 @@ TEST_F(IslandTest, BadSavedEntriesAreSkipped) {
     EXPECT_GE(log.Count(LogLevel::Error), 10u) << "one line or more for each bad entry, the wrong class included";
     // What was refused is not written again.
     EXPECT_EQ(island->Serialize().GetStorageDict("IsometricGrid").InternalDictionary()->size(), 2u);
+}
+
+}  // namespace
+}  // namespace Korv
+
+namespace Korv {
+namespace {
+
+class IslandAssemblyTest : public Testing::IslandFixture {};
+
+// A house next to nothing, a tree inside an unlocked block, and the
+// airship platform already at its cell, as the game saved them.
+StorageDictionary AssemblySave() {
+    return Testing::SaveFromJson(R"js({
+      "IsometricGrid": {
+        "(3,3)": {"Index": {"U": 3, "V": 3}, "PrefabName": "house", "GridTile": {"State": 3}},
+        "(5,6)": {"Index": {"U": 5, "V": 6}, "PrefabName": "tree", "GridTile": {}},
+        "(13,13)": {"Index": {"U": 13, "V": 13}, "PrefabName": "AirshipLandPlatform", "GridTile": {}}
+      }
+    })js");
+}
+
+TEST_F(IslandAssemblyTest, LoadingPostInitialisingAndListeningFollowTheirOrder) {
+    auto setup = std::const_pointer_cast<IslandSetup>(Testing::GrassSetup(16));
+    setup->SetSpecialBuildings({IslandSetupSpecialBuilding({13, 13}, SpecialBuildingType::AirshipPlatformLand),
+                                IslandSetupSpecialBuilding({3, 3}, SpecialBuildingType::AirshipPlatformLand),
+                                IslandSetupSpecialBuilding({9, 9}, SpecialBuildingType::CurrenciesTrader)});
+    LogCapture log;
+    auto island = MakeIsland(setup, AssemblySave());
+
+    // The tree that the unlocked block clears during post-initialising has
+    // already left the island's list: removals are heard from step 11 on.
+    EXPECT_EQ(island->IsometricGrid().FindGridObject(5, 6), nullptr);
+    EXPECT_EQ(island->BuildingCount(), static_cast<int>(island->IsometricGrid().GridObjectCount()));
+    // The saved platform stays the only one; the house's cell is taken; the
+    // dock needs water.
+    EXPECT_EQ(island->FindBuildingsOfType<AirshipPlatform>().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Tile with index (3,3) is already occupied by house"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Could not build special building CurrenciesTrader at (9,9)"));
+
+    // The house was loaded without a road; a road laid now reaches it
+    // through the added handler subscribed at the end.
+    auto* house = dynamic_cast<Building*>(island->IsometricGrid().FindGridObject(3, 3));
+    ASSERT_NE(house, nullptr);
+    EXPECT_FALSE(house->HasRoad());
+    ASSERT_NE(island->PlaceRoad(Kind<RoadProperties>("Road"), {4, 3}), nullptr);
+    EXPECT_TRUE(house->HasRoad());
+}
+
+TEST_F(IslandAssemblyTest, AFreshIslandAndItsSave) {
+    StorageDictionary storage;
+    auto island = MakeIsland(Testing::GrassSetup(16), storage);
+    EXPECT_EQ(island->IslandState().Happiness(), 0);
+    EXPECT_EQ(island->IslandState().Population(), 0);
+    EXPECT_EQ(island->RoadCount(), 0);
+    const StorageDictionary written = island->Serialize();
+    EXPECT_EQ(written, storage) << "the island writes into its own dictionary";
+    for (const char* key : {"IslandState", "IsometricGrid", "Expansions"}) EXPECT_TRUE(written.Contains(key)) << key;
+}
+
+TEST_F(IslandAssemblyTest, LeaderboardCountsTopLevelsDecorationsAndRoads) {
+    auto island = MakeIsland(Testing::GrassSetup(16));
+    auto house = island->PlaceBuilding(Kind<BuildingProperties>("house"), {3, 3}, true, true, true, false);
+    ASSERT_TRUE(house);
+    ASSERT_TRUE(island->PlaceBuilding(Kind<BuildingProperties>("house"), {6, 3}, true, true, true, false));
+    ASSERT_TRUE(island->PlaceBuilding(Kind<BuildingProperties>("flowers"), {9, 9}, true, true, true, false));
+    ASSERT_TRUE(island->PlaceRoad(Kind<RoadProperties>("Path"), {12, 12}));
+    ASSERT_TRUE(island->PlaceRoad(Kind<RoadProperties>("PathOverWater"), {12, 13}));
+    std::set<std::string> keys = {"statue"};
+    int maxLevel = -1, decorations = -1, roads = -1;
+    island->GetLeaderboardScoreComponents(keys, maxLevel, decorations, roads);
+    EXPECT_EQ(keys, (std::set<std::string>{"statue", "house", "flowers"})) << "the set is added to, not replaced";
+    EXPECT_EQ(maxLevel, 0);
+    EXPECT_EQ(decorations, 1);
+    EXPECT_EQ(roads, 3);
 }
 
 }  // namespace

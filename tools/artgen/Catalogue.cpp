@@ -150,6 +150,15 @@ std::uint32_t Fnv(const std::string& s) {
     return h;
 }
 
+// A file kind that took over a sample's base key keeps the sample's design,
+// so "commercialBakery" looks like a bakery.
+template <typename T>
+const T* SampleNamed(const std::vector<T>& samples, const std::string& baseKey) {
+    for (const T& s : samples)
+        if (s.baseKey == baseKey) return &s;
+    return nullptr;
+}
+
 }  // namespace
 
 const char* KindName(Kind kind) {
@@ -190,7 +199,8 @@ Catalogue LoadCatalogue(const std::string& propertiesPath) {
             b.sizeV = std::max(1, IntValue(dict, key, "blocksY", defaultSize));
             // Levels run from 0 to the number of upgrade prices.
             b.levels = dict.ListCount(key, "upgradeCash") + 1;
-            b.design = DesignFor(kind, Fnv(key));
+            const BuildingKind* sample = SampleNamed(SampleBuildings(), key);
+            b.design = sample && sample->kind == kind ? sample->design : DesignFor(kind, Fnv(key));
             b.onWater = kind == Kind::TraderDock;
             cat.buildings.push_back(b);
         }
@@ -213,6 +223,7 @@ Catalogue LoadCatalogue(const std::string& propertiesPath) {
                              : surface == "Water"                    ? "waterRocks"
                              : surface == "Rock"                     ? "boulder"
                                                                      : designs[Fnv(key) % 4];
+        if (const SceneryKind* sample = SampleNamed(SampleScenery(), key)) design = sample->design;
         cat.scenery.push_back({key, design, surface, std::max(1, IntValue(dict, key, "blocksX", 1)), false});
     }
     if (cat.scenery.empty()) cat.scenery = SampleScenery();
@@ -226,6 +237,8 @@ Catalogue LoadCatalogue(const std::string& propertiesPath) {
         std::string design = m == Mover::Boat ? (Fnv(key) % 2 ? "sailboat" : "motorboat")
                              : m == Mover::Car ? cars[Fnv(key) % 3]
                                                : (Fnv(key) % 2 ? "man" : "woman");
+        if (const WalkerKind* sample = SampleNamed(SampleWalkers(), key); sample && sample->mover == m)
+            design = sample->design;
         cat.walkers.push_back({key, m, design, false});
     }
     if (cat.walkers.empty()) cat.walkers = SampleWalkers();

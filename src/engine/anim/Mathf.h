@@ -30,6 +30,29 @@ public:
         return Clamp(t - std::floor(t / length) * length, 0.0f, length);
     }
 
+    // One step of a critically damped spring from current toward target:
+    // velocity carries the rate between calls; the change is limited to
+    // maxSpeed x smoothTime; the result never passes the target.
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
+        smoothTime = std::max(0.0001f, smoothTime);
+        const float omega = 2.0f / smoothTime;
+        const float x = omega * deltaTime;
+        const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+        const float maxChange = maxSpeed * smoothTime;
+        const float change = Clamp(current - target, -maxChange, maxChange);
+        const float limitedTarget = current - change;
+        const float temp = (velocity + omega * change) * deltaTime;
+        velocity = (velocity - omega * temp) * k;
+        float result = limitedTarget + (change + temp) * k;
+        const bool rising = target - current > 0.0f;
+        if ((rising && result > target) || (!rising && result <= target)) {
+            result = target;
+            velocity = 0.0f;
+        }
+        return result;
+    }
+
     // t folded into [0, length]: a triangle wave that runs up and back.
     static float PingPong(float t, float length) {
         t = Repeat(t, length * 2.0f);

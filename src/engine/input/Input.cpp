@@ -48,6 +48,8 @@ struct State {
     float wheelScale = 1;
     Vector2 wheelCenter;
     float pendingWheel = 0;
+    const void* wheelFilterOwner = nullptr;
+    std::function<bool(Vector2)> wheelFilter;
 
     std::shared_ptr<const InputScript> script;
     int scriptFrame = 0;
@@ -204,6 +206,8 @@ void AdvanceWheelPinch() {
         if (s.pendingWheel == 0 || s.mouseMode != MouseMode::None || !s.touches.empty()) return;
         float amount = std::clamp(s.pendingWheel, -10.0f, 10.0f);
         s.pendingWheel = 0;
+        // Over a scroll list the wheel scrolls it (this frame's scroll delta).
+        if (s.wheelFilter && !s.wheelFilter(s.mouse)) return;
         s.wheelScale = std::pow(Input::WheelZoomPerUnit, amount);
         s.wheelCenter = s.mouse;
         s.wheelStep = 0;
@@ -326,6 +330,18 @@ void Input::BeginFrame() {
     AdvanceWheelPinch();
 }
 
+void Input::SetWheelPinchFilter(const void* owner, std::function<bool(Vector2)> zoomsAt) {
+    State& s = S();
+    if (!zoomsAt) {
+        if (s.wheelFilterOwner != owner) return;
+        s.wheelFilterOwner = nullptr;
+        s.wheelFilter = nullptr;
+        return;
+    }
+    s.wheelFilterOwner = owner;
+    s.wheelFilter = std::move(zoomsAt);
+}
+
 void Input::Queue(const InputEvent& event) { S().queue.push_back(event); }
 
 void Input::Play(std::shared_ptr<const InputScript> script) {
@@ -341,9 +357,14 @@ bool Input::ScriptFinished() {
 void Input::Reset() {
     Engine* engine = S().engine;
     EventToken hook = S().hook;
+    // The wheel filter belongs to a live input module, which clears it itself.
+    const void* filterOwner = S().wheelFilterOwner;
+    auto filter = std::move(S().wheelFilter);
     S() = State{};
     S().engine = engine;
     S().hook = hook;
+    S().wheelFilterOwner = filterOwner;
+    S().wheelFilter = std::move(filter);
 }
 
 void Input::Attach(Engine& engine) {

@@ -9,6 +9,7 @@
 // held, becomes a two-finger pinch around the cursor.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -128,6 +129,10 @@ public:
     static bool MouseAsTouch();
     static void SetWheelPinch(bool enabled);
     static bool WheelPinch();
+    // Asked with the cursor position before a wheel becomes a pinch; false
+    // leaves the wheel to the pointer module's scroll (a list under the
+    // cursor). One owner at a time; clearing takes the owner that set it.
+    static void SetWheelPinchFilter(const void* owner, std::function<bool(Vector2)> zoomsAt);
 };
 
 }  // namespace Korv

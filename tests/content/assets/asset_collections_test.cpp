@@ -5,6 +5,7 @@
 
 #include "content/assets/BuildingPropertyAssetCollection.h"
 #include "content/assets/BuildingsAssetCollection.h"
+#include "island/GridTileView.h"
 #include "content/assets/FontAssetCollection.h"
 #include "content/assets/MaterialAssetCollection.h"
 #include "content/assets/OverlayAssetCollection.h"
@@ -99,15 +100,26 @@ TEST_F(AssetCollections, ReplacingAnAssetAddsOrOverridesTheTableOnly) {
     EXPECT_EQ(collection->Assets()[0]->Value(), authored);
 }
 
-TEST_F(AssetCollections, ListCollectionsKeyTemplatesByObjectName) {
-    auto* house = GameObject::Create("House")->AddComponent<GridTileView>();
-    auto* shop = GameObject::Create("Shop")->AddComponent<GridTileView>();
-    auto* otherHouse = GameObject::Create("House")->AddComponent<GridTileView>();
+TEST_F(AssetCollections, TileViewTemplatesAreBuildersKeyedByBaseKey) {
+    GameObject* built = nullptr;
+    auto builder = [&](const char* name) {
+        return GridTileViewBuilder([&built, name](GameObject* parent) {
+            built = GameObject::Create(name, parent);
+            return built->AddComponent<GridTileView>();
+        });
+    };
     auto* collection = GameObject::Create("Buildings")->AddComponent<BuildingsAssetCollection>(
-        std::vector<GridTileView*>{house, nullptr, shop, otherHouse});
-    EXPECT_EQ(collection->GetAsset("House"), house);
-    EXPECT_EQ(collection->GetAsset("Shop"), shop);
-    EXPECT_EQ(collection->GetAsset("Castle"), nullptr);
+        std::vector<std::optional<GridTileViewTemplate>>{GridTileViewTemplate("House", builder("HouseView")),
+                                                         std::nullopt, GridTileViewTemplate("Shop", builder("ShopView")),
+                                                         GridTileViewTemplate("House", builder("OtherHouse"))});
+    GameObject* parent = GameObject::Create("Grid");
+    ASSERT_TRUE(collection->GetAsset("House"));
+    GridTileView* view = collection->GetAsset("House")(parent);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(built->Name(), "HouseView");
+    EXPECT_EQ(built->Parent(), parent);
+    EXPECT_TRUE(collection->GetAsset("Shop"));
+    EXPECT_FALSE(collection->GetAsset("Castle"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "There were missing elements or null elements in AssetCollection 'Buildings'"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Duplicate asset 'House' in 'Buildings'"));
 }

@@ -11,6 +11,7 @@
 #include "content/assets/UISpriteAssetCollection.h"
 #include "engine/GameObject.h"
 #include "engine/render/Texture.h"
+#include "content/properties/Properties.h"
 #include "island/IslandsManager.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "support/engine/EngineTestSupport.h"
@@ -30,16 +31,25 @@ protected:
         table = Testing::CombinedFromText(Testing::PropertiesText(
             {"ferry.type = residential", "ferry.surface = water", "ferry.stringReference = harbour_ferry"}));
         ferry = std::make_shared<ResidentialBuildingProperties>(*table, "ferry");
+        registry = Testing::RegistryFromText(
+            Testing::PropertiesText({"island01.type = island", "island01.islandId = Island01"}));
+        auto setup = std::make_shared<IslandSetup>();
+        setup->SetIsland(IslandId::Island01);
+        islands = std::make_unique<IslandsManager>(
+            StorageDictionary(), StorageDictionary(), std::vector<IslandSetupPtr>{setup}, nullptr, nullptr, *registry,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr);
     }
 
     std::shared_ptr<GenericPopupRequest> Make() {
-        return GenericPopupRequest::UnavailableSurfaceTypePopupRequest(popups, islands, ferry);
+        return GenericPopupRequest::UnavailableSurfaceTypePopupRequest(popups, *islands, ferry);
     }
 
     std::unique_ptr<CombinedPropertiesDictionary> table;
     std::shared_ptr<const BuildingProperties> ferry;
+    std::unique_ptr<Properties> registry;
     PopupManager popups;
-    IslandsManager islands;
+    std::unique_ptr<IslandsManager> islands;
 };
 
 TEST_F(UnavailableSurfacePopupTest, NamesTheBuildingAndItsGroundAndOffersBothButtons) {
@@ -73,14 +83,12 @@ TEST_F(UnavailableSurfacePopupTest, ExploreClosesEveryOpenPopupInstantlyAndThenT
         (void)request;
         events.push_back(instant ? "closed instant" : "closed");
     });
-    islands.IslandChangedEvent.Add([&](BaseIsland* island) {
+    islands->OpenIsland(IslandId::Island01);
+    ASSERT_NE(islands->CurrentIsland(), nullptr);
+    islands->IslandChangedEvent.Add([&](BaseIsland* island) {
         events.push_back(island ? "island changed" : "island closed");
         EXPECT_TRUE(popups.OpenedPopupRequests().empty()) << "the popups close before the island";
     });
-    // The island's own type is not needed here: only its identity is handed around.
-    alignas(std::max_align_t) unsigned char islandStorage[16]{};
-    islands.SetCurrentIsland(reinterpret_cast<BaseIsland*>(islandStorage));
-
     popups.RequestSinglePopup(Testing::MakeRequest("under", {.enqueue = false}));
     auto request = Make();
     popups.RequestInActiveSequence(request);
@@ -88,7 +96,7 @@ TEST_F(UnavailableSurfacePopupTest, ExploreClosesEveryOpenPopupInstantlyAndThenT
 
     request->GreenButton()->Action()();
     EXPECT_TRUE(popups.OpenedPopupRequests().empty());
-    EXPECT_EQ(islands.CurrentIsland(), nullptr);
+    EXPECT_EQ(islands->CurrentIsland(), nullptr);
     EXPECT_EQ(events, (std::vector<std::string>{"closed instant", "closed instant", "island closed"}));
 
     // Pressed again with no island open: nothing more to close, no event.
@@ -116,7 +124,7 @@ TEST_F(UnavailableSurfacePopupTest, ShowsTheBuildingWithTheBalloonIcon) {
 }
 
 TEST_F(UnavailableSurfacePopupTest, ANullBuildingIsRefused) {
-    EXPECT_THROW(GenericPopupRequest::UnavailableSurfaceTypePopupRequest(popups, islands, nullptr),
+    EXPECT_THROW(GenericPopupRequest::UnavailableSurfaceTypePopupRequest(popups, *islands, nullptr),
                  std::invalid_argument);
 }
 

@@ -1,0 +1,48 @@
+#include "buildings/BuildingUnderlay.h"
+
+#include "engine/GameObject.h"
+#include "engine/render/Renderer.h"
+
+namespace Korv {
+
+namespace {
+// One cell's diamond in the island's local units (see IsometricGridView).
+constexpr float CellWidth = 100.0f, CellHeight = 50.0f;
+}  // namespace
+
+void BuildingUnderlay::Awake() {
+    _renderer = GetGameObject()->GetComponent<MeshRenderer>();
+    if (_renderer == nullptr) _renderer = GetGameObject()->AddComponent<MeshRenderer>();
+    Rebuild();
+}
+
+void BuildingUnderlay::SetColor(const Color& color) {
+    _color = color;
+    Rebuild();
+}
+
+void BuildingUnderlay::SetSize(int widthInTiles, int buildingHeightInTiles, Vector3 scaleOffset) {
+    _width = widthInTiles;
+    _height = buildingHeightInTiles;
+    _scaleOffset = scaleOffset;
+    Rebuild();
+}
+
+void BuildingUnderlay::Rebuild() {
+    if (_renderer == nullptr) return;
+    // The footprint from the view's origin (its far corner's bottom, one cell
+    // above the far corner's top): top, right, bottom and left corners.
+    const float u = static_cast<float>(_width) * (1.0f + _scaleOffset.x);
+    const float v = static_cast<float>(_height) * (1.0f + _scaleOffset.y);
+    auto at = [](float du, float dv) {
+        return Vector3{CellWidth * 0.5f * (du - dv), -CellHeight * 0.5f * (du + dv) + CellHeight, 0};
+    };
+    Mesh mesh;
+    mesh.vertices = {at(0, 0), at(u, 0), at(u, v), at(0, v)};
+    mesh.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mesh.colors = {_color, _color, _color, _color};
+    mesh.triangles = {0, 1, 2, 0, 2, 3};
+    _renderer->SetMesh(std::move(mesh));
+}
+
+}  // namespace Korv

@@ -1,0 +1,32 @@
+#pragma once
+// The footprint drawn under a tile view: a flat diamond covering the tile's
+// cells, shown in the magnifying-glass mode in place of the building.
+#include "engine/Component.h"
+#include "engine/Vector.h"
+#include "engine/render/Color.h"
+
+namespace Korv {
+
+class MeshRenderer;
+
+class BuildingUnderlay : public Component {
+public:
+    void SetColor(const Color& color);
+    // widthInTiles along u, buildingHeightInTiles along v; scaleOffset
+    // enlarges the diamond a little beyond the cells.
+    void SetSize(int widthInTiles, int buildingHeightInTiles, Vector3 scaleOffset);
+    const Color& GetColor() const { return _color; }
+
+protected:
+    void Awake() override;
+
+private:
+    void Rebuild();
+
+    MeshRenderer* _renderer = nullptr;
+    Color _color = Color::White();
+    int _width = 1, _height = 1;
+    Vector3 _scaleOffset{0, 0, 0};
+};
+
+}  // namespace Korv

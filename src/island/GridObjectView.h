@@ -1,0 +1,37 @@
+#pragma once
+// A grid view bound to one grid object: named after it, following its moves
+// and mirroring, and gone when the grid view drops it.
+#include "core/Event.h"
+#include "engine/WeakRef.h"
+#include "island/GridObjectBaseView.h"
+#include "island/IGridObject.h"
+
+namespace Korv {
+
+class IsometricGridView;
+
+class GridObjectView : public GridObjectBaseView {
+public:
+    void Initialize(IGridObject* gridObject, IsometricGridView* isometricGridView);
+
+    IGridObject* GridObject() const { return _gridObject; }
+    IsometricGridView* GridView() const;
+    // Mirrors the renderer's node (or this one) by the object's flip state.
+    void UpdateFlip();
+
+protected:
+    void OnDestroy() override;
+    virtual void OnFlipped(IGridObject* gridObject);
+    // The grid view dropped this view; the base destroys it at once.
+    virtual void OnGridObjectViewRemoved();
+
+    IGridObject* _gridObject = nullptr;
+    WeakRef<Component> _isometricGridView;
+
+private:
+    void Unbind();
+
+    Subscription _movedSubscription, _flippedSubscription, _removedSubscription;
+};
+
+}  // namespace Korv

@@ -1,0 +1,30 @@
+#pragma once
+// Something on the island that may take a tap or a drag before the others:
+// the island input asks its handlers by priority, highest first, and the
+// first that consumes the event ends the walk.
+#include <cstdint>
+
+#include "engine/ui/EventSystem.h"
+
+namespace Korv {
+
+enum class IslandPointerHandlerPriority : std::int32_t {
+    IslandIsometricGrid = 0,
+    ExpansionManager = 1,
+    RoadBuilder = 2,
+};
+
+class IIslandPointerHandler {
+public:
+    virtual ~IIslandPointerHandler() = default;
+    virtual IslandPointerHandlerPriority Priority() const = 0;
+    // True lets the handler receive events while island interaction is blocked.
+    virtual bool AllowWhileBlocked() const = 0;
+    // Each answers true when it consumed the event.
+    virtual bool HandlePointerClick(UI::PointerEventData& eventData) = 0;
+    virtual bool HandlePointerDown(UI::PointerEventData& eventData) = 0;
+    virtual bool HandlePointerUp(UI::PointerEventData& eventData) = 0;
+    virtual bool HandleDrag(UI::PointerEventData& eventData) = 0;
+};
+
+}  // namespace Korv

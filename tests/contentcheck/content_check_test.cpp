@@ -1,0 +1,150 @@
+// The content check on the shipped data and on copies of it with one fault
+// each: every fault must be named by file and key, so an author finds it
+// before a player does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ContentCheck.h"
+#include "core/FileSystem.h"
+#include "support/storage/TempFolder.h"
+
+using namespace Korv;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Balancing = "korv5.objects.properties";
+
+std::string FaultList(const std::vector<ContentCheck::Fault>& faults) {
+    std::string text;
+    for (const auto& fault : faults) text += fault.Text() + "\n";
+    return text;
+}
+
+// The parts of data/ the check reads, copied so a case can break them.
+class DataCopy {
+public:
+    DataCopy() {
+        const fs::path from(HF_DATA_DIR);
+        fs::copy_file(from / Balancing, fs::path(folder.Path()) / Balancing);
+        fs::create_directories(fs::path(folder.Path()) / "Localization");
+        fs::copy_file(from / "Localization/English", fs::path(folder.Path()) / "Localization/English");
+        fs::copy(from / "IslandSetups", fs::path(folder.Path()) / "IslandSetups", fs::copy_options::recursive);
+    }
+    std::string Path(const std::string& file) const { return folder / file; }
+    std::string Read(const std::string& file) const { return FileSystem::ReadFile(Path(file)); }
+    void Write(const std::string& file, const std::string& text) const { FileSystem::WriteFile(Path(file), text); }
+    // Replaces every match of the pattern in the file; the case must match something.
+    void Edit(const std::string& file, const std::string& pattern, const std::string& replacement) const {
+        const std::string before = Read(file);
+        const std::string after = std::regex_replace(before, std::regex(pattern), replacement);
+        ASSERT_NE(before, after) << file << " has nothing matching " << pattern;
+        Write(file, after);
+    }
+    std::vector<ContentCheck::Fault> Check() const { return ContentCheck::Check(folder.Path()); }
+
+    Testing::TempFolder folder;
+};
+
+}  // namespace
+
+TEST(ContentCheck, TheShippedDataHasNoFault) {
+    const auto faults = ContentCheck::Check(HF_DATA_DIR);
+    EXPECT_TRUE(faults.empty()) << FaultList(faults);
+}
+
+struct BrokenCopy {
+    const char* name;
+    std::function<void(const DataCopy&)> breakIt;
+    const char* expected;  // the start of one fault line: file, key and what is wrong
+};
+
+class BrokenCopies : public ::testing::TestWithParam<BrokenCopy> {};
+
+TEST_P(BrokenCopies, NameTheFileAndKeyOfTheFault) {
+    DataCopy copy;
+    GetParam().breakIt(copy);
+    const auto faults = copy.Check();
+    const std::string list = FaultList(faults);
+    EXPECT_NE(list.find(GetParam().expected), std::string::npos) << "expected: " << GetParam().expected << "\ngot:\n"
+                                                                  << list;
+}
+
+const BrokenCopy Cases[] = {
+    {"MissingKey",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(commercialBakery\.constructionDurationSeconds = \d+\n)", ""); },
+     "korv5.objects.properties: commercialBakery.constructionDurationSeconds: Property of type"},
+    {"ShortPerLevelList",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(residentialCottage\.people = \[[^\]]*\])", "residentialCottage.people = [6,10,15]"); },
+     "korv5.objects.properties: residentialCottage.people: has 3 entries; it needs 4"},
+    {"LongUpgradeList",
+     [](const DataCopy& d) {
+         d.Edit(Balancing, R"(commercialMarket\.upgradeDurationSeconds = \[[^\]]*\])",
+                "commercialMarket.upgradeDurationSeconds = [600,1800,3600,7200]");
+     },
+     "korv5.objects.properties: commercialMarket.upgradeDurationSeconds: has 4 entries; upgradeCash has 3"},
+    {"UnknownSpecialBuildingInALayout",
+     [](const DataCopy& d) { d.Edit("IslandSetups/Island01.json", "\"AirshipPlatformLand\"", "\"Lighthouse\""); },
+     "IslandSetups/Island01.json: specialBuildings[0].type 'Lighthouse' is not a special building"},
+    {"LayoutWithTheWrongNumberOfCells",
+     [](const DataCopy& d) { d.Edit("IslandSetups/Island03.json", R"(\n    "[^"]*",(\n    "[^"]*")\n  \],)", "$1\n  ],"); },
+     "IslandSetups/Island03.json: 55 rows, size v is 56"},
+    {"ConnectionToNoIsland",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(connection0[18]09\.to = Island09)", "$&x"); },
+     "korv5.objects.properties: connection0109.to: 'Island09x' is not an island"},
+    {"UnreachableIsland",
+     [](const DataCopy& d) { d.Edit(Balancing, R"((connection0[18]09\.from = )Island0[18])", "$1Island09"); },
+     "korv5.objects.properties: island09: Island09 cannot be reached from Island01"},
+    {"EmptyExpansionCostList",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(expansionCost\.cashCost = \[[^\]]*\])", "expansionCost.cashCost = []"); },
+     "korv5.objects.properties: expansionCost.cashCost: is empty"},
+    {"ProfitMultiplierOfZero",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(profitMultiplier\.multiplier = \d+)", "profitMultiplier.multiplier = 0"); },
+     "korv5.objects.properties: profitMultiplier.multiplier: is 0; it must be above 0"},
+    {"LevelTableWithoutLevelOne",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(level01\.[^\n]*\n)", ""); },
+     "korv5.objects.properties: level02.xpNeeded: the first level is level 1 and must need 0 XP, not "},
+    {"LevelNeedingLessThanTheOneBefore",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(level05\.xpNeeded = \d+)", "level05.xpNeeded = 1"); },
+     "korv5.objects.properties: level05.xpNeeded: level 5 needs 1 XP, not more than level 4"},
+    {"CashKindWithoutUnlocks",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(residentialTownhouse\.unlocks = [^\n]*\n)", ""); },
+     "korv5.objects.properties: residentialTownhouse.unlocks: a kind bought with cash needs its unlock levels"},
+    {"CashKindWithoutGoldCostAtMax",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(decorationFountain\.goldCostAtMax = [^\n]*\n)", ""); },
+     "korv5.objects.properties: decorationFountain.goldCostAtMax: a kind bought with cash needs a gold price above 0"},
+    {"SurfaceNoIslandHas",
+     [](const DataCopy& d) {
+         d.Edit(Balancing, R"(landmarkLighthouse\.surface = \w+)", "landmarkLighthouse.surface = Snow");
+         for (const char* island : {"IslandSetups/Island07.json", "IslandSetups/Island09.json"}) d.Edit(island, "N", "R");
+     },
+     "korv5.objects.properties: landmarkLighthouse.surface: no island has a cell of Snow"},
+    {"NameWithoutEnglishText",
+     [](const DataCopy& d) { d.Edit("Localization/English", R"(building_school = [^\n]*\n)", ""); },
+     "korv5.objects.properties: communitySchool.stringReference: the text key 'building_school' has no English text"},
+    {"MissingLayout",
+     [](const DataCopy& d) { fs::remove(d.Path("IslandSetups/Island05.json")); },
+     "IslandSetups/: no layout for Island05"},
+    {"AirshipPlatformOutsideTheStartingLand",
+     [](const DataCopy& d) {
+         d.Edit("IslandSetups/Island02.json", R"("u": 29,\s*"v": 29)", "\"u\": 12, \"v\": 29");
+     },
+     "IslandSetups/Island02.json: specialBuildings[0]: the airship platform must stand on an initially unlocked block"},
+    {"WalkerWaitingForAnUnknownBuilding",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(\[commercialMarket\])", "[commercialMarkt]"); },
+     "korv5.objects.properties: walkerBoatMotor.unlockBuildings: 'commercialMarkt' is not a building kind"},
+    {"GroundWithoutScenery",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(sceneryStump\.surface = Mud)", "sceneryStump.surface = Rock"); },
+     "korv5.objects.properties: no scenery kind stands on Mud, which Island02 has"},
+    {"UnparsableValue",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(commercialOffice\.constructionXP = \d+)", "commercialOffice.constructionXP = lots"); },
+     "korv5.objects.properties: commercialOffice.constructionXP: Failed to parse property"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ContentCheck, BrokenCopies, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,495 @@
+#include "ContentCheck.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string_view>
+
+#include "content/localization/Localization.h"
+#include "content/properties/CombinedPropertiesDictionary.h"
+#include "content/properties/Properties.h"
+#include "core/EnumNames.h"
+#include "core/FileSystem.h"
+#include "core/Log.h"
+#include "economy/Currency.h"
+#include "island/IslandExtensions.h"
+#include "island/IslandSetupLoader.h"
+#include "island/RoadType.h"
+#include "island/SurfaceType.h"
+
+namespace Korv::ContentCheck {
+
+std::string Fault::Text() const {
+    return key.empty() ? file + ": " + message : file + ": " + key + ": " + message;
+}
+
+namespace {
+
+constexpr std::string_view BalancingFile = Properties::PropertiesFileName;
+constexpr int ExpansionBlockSize = 8;
+
+// The balancing types of the building kinds and the lists each reads per level.
+struct KindLists {
+    std::string_view type;
+    std::vector<std::string_view> perLevel;  // one entry per level: MaximumLevel + 1
+};
+const std::vector<KindLists>& BuildingKinds() {
+    static const std::vector<KindLists> kinds = {
+        {"residential", {"people"}},
+        {"commercial", {"profitPerLevel", "jobs"}},
+        {"community", {"happiness"}},
+        {"decoration", {"happiness"}},
+        {"landmark", {"boostPercentage", "boostTiles"}},
+    };
+    return kinds;
+}
+// Lists with one entry per upgrade: MaximumLevel entries, MaximumLevel being
+// the length of "upgradeCash".
+constexpr std::string_view UpgradeLists[] = {"upgradeInstantGold", "upgradeDurationSeconds", "rewardSilverKeys",
+                                             "rewardGoldKeys"};
+
+// The special buildings a layout names and the balancing entry each stands for.
+const std::map<SpecialBuildingType, std::string_view>& SpecialBuildingBaseKeys() {
+    static const std::map<SpecialBuildingType, std::string_view> keys = {
+        {SpecialBuildingType::AirshipPlatformLand, Properties::AirshipLandPlatformPropertiesBaseKey},
+        {SpecialBuildingType::CurrenciesTrader, Properties::CurrenciesTraderBuildingPropertiesBaseKey},
+    };
+    return keys;
+}
+
+// The balancing key a log line of the properties reader names, if any.
+std::string KeyOfMessage(const std::string& message) {
+    static const std::regex patterns[] = {
+        std::regex(R"(with key (\S+) does not exist)"),
+        std::regex(R"(property '([^ ']+) =)"),
+        std::regex(R"(base key '([^']+)')"),
+        std::regex(R"(Unknown type: (\S+) =)"),
+    };
+    std::smatch match;
+    for (const auto& pattern : patterns) {
+        if (std::regex_search(message, match, pattern)) return match[1].str();
+    }
+    return "";
+}
+
+class Checker {
+public:
+    explicit Checker(std::string folder) : _folder(std::move(folder)) {}
+
+    std::vector<Fault> Run() {
+        LoadTexts();
+        if (LoadBalancing()) {
+            CheckLevels();
+            CheckBuildingKinds();
+            CheckRoads();
+            CheckExpansionCosts();
+            CheckMultipliers();
+            CheckIslandsAndConnections();
+            CheckWalkers();
+        }
+        CheckLayouts();
+        if (_properties) {
+            CheckSurfacesOfKinds();
+            CheckSceneryPerSurface();
+        }
+        return std::move(_faults);
+    }
+
+private:
+    void Add(std::string file, std::string key, std::string message) {
+        _faults.push_back({std::move(file), std::move(key), std::move(message)});
+    }
+    void AddBalancing(std::string key, std::string message) {
+        Add(std::string(BalancingFile), std::move(key), std::move(message));
+    }
+
+    const PropertiesDictionary& Dict() const { return _properties->PropsDict(); }
+    bool Has(const std::string& baseKey, std::string_view key) const { return Dict().HasKey(baseKey, key); }
+    static std::string FullKey(const std::string& baseKey, std::string_view key) {
+        return PropertiesDictionary::CombineKeys(baseKey, key);
+    }
+    // A list of numbers, or nullopt when the key is absent or does not parse
+    // (a parse failure is already reported by the load).
+    std::optional<std::vector<std::int64_t>> Numbers(const std::string& baseKey, std::string_view key) const {
+        std::vector<std::int64_t> values;
+        if (!Dict().TryGetValue(baseKey, key, values)) return std::nullopt;
+        return values;
+    }
+    std::string Text(const std::string& baseKey, std::string_view key) const {
+        return Has(baseKey, key) ? Dict().GetValue(baseKey, key) : std::string();
+    }
+    std::vector<std::string> OfType(std::string_view type) const {
+        return Dict().GetBaseKeysByKeyValue(Properties::TypeKey, type);
+    }
+
+    void LoadTexts() {
+        const std::string path = FileSystem::Join(_folder, "Localization/English");
+        if (!FileSystem::IsFile(path)) {
+            Add("Localization/English", "", "the English texts are missing");
+            return;
+        }
+        Translation::Localization::ParseTranslations(FileSystem::ReadFile(path), "English", _english);
+    }
+    void NeedText(const std::string& baseKey, std::string_view key) {
+        const std::string text = Text(baseKey, key);
+        if (text.empty()) return;  // a missing key is the load's fault
+        if (_english.count(text) == 0 && _english.count(text + "$n") == 0) {
+            AddBalancing(FullKey(baseKey, key), "the text key '" + text + "' has no English text");
+        }
+    }
+
+    // The file loads as the game loads it, and every balancing object builds
+    // without an error or a warning.
+    bool LoadBalancing() {
+        const std::string path = FileSystem::Join(_folder, BalancingFile);
+        if (!FileSystem::IsFile(path)) {
+            AddBalancing("", "the balancing file is missing");
+            return false;
+        }
+        LogCapture log;
+        try {
+            auto dict = CombinedPropertiesDictionary::CreateFromText(
+                FileSystem::ReadFile(path), std::make_unique<PropertiesDictionary>(PropertiesTable{}));
+            _properties = std::make_unique<Properties>(std::move(dict));
+            for (const std::string& baseKey : _properties->PropsDict().BaseKeys()) {
+                if (Has(baseKey, Properties::TypeKey)) _properties->GetProperties<BaseProperties>(baseKey);
+            }
+        } catch (const std::exception& error) {
+            AddBalancing("", std::string("cannot be read: ") + error.what());
+            _properties.reset();
+            return false;
+        }
+        for (const LogEntry& entry : log.Entries()) {
+            if (entry.level == LogLevel::Info) continue;
+            AddBalancing(KeyOfMessage(entry.message), entry.message);
+        }
+        return true;
+    }
+
+    // Level 1 is reached at 0 XP and every later level needs more.
+    void CheckLevels() {
+        const auto levels = OfType(Properties::LevelPropertiesTypeKey);
+        if (levels.empty()) {
+            AddBalancing("", "there is no level table (no entry of type level)");
+            return;
+        }
+        std::int64_t previous = -1;
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            std::int64_t xp = 0;
+            if (!Dict().TryGetValue(levels[i], "xpNeeded", xp)) continue;
+            if (i == 0 && xp != 0) {
+                AddBalancing(FullKey(levels[i], "xpNeeded"),
+                             "the first level is level 1 and must need 0 XP, not " + std::to_string(xp));
+            } else if (i > 0 && xp <= previous) {
+                AddBalancing(FullKey(levels[i], "xpNeeded"), "level " + std::to_string(i + 1) + " needs " +
+                                                                 std::to_string(xp) + " XP, not more than level " +
+                                                                 std::to_string(i) + " (" + std::to_string(previous) +
+                                                                 ")");
+            }
+            previous = xp;
+        }
+    }
+
+    void CheckBuildingKinds() {
+        for (const KindLists& kind : BuildingKinds()) {
+            for (const std::string& baseKey : OfType(kind.type)) CheckBuildingKind(baseKey, kind);
+        }
+    }
+    void CheckBuildingKind(const std::string& baseKey, const KindLists& kind) {
+        NeedText(baseKey, "stringReference");
+        const auto upgrades = Numbers(baseKey, "upgradeCash");
+        const std::size_t maximumLevel = upgrades ? upgrades->size() : 0;
+        for (std::string_view list : UpgradeLists) {
+            const auto values = Numbers(baseKey, list);
+            if (!values || values->size() == maximumLevel) continue;
+            AddBalancing(FullKey(baseKey, list), "has " + std::to_string(values->size()) + " entries; upgradeCash has " +
+                                                     std::to_string(maximumLevel) + ", one per upgrade");
+        }
+        for (std::string_view list : kind.perLevel) {
+            const auto values = Numbers(baseKey, list);
+            if (!values) {
+                if (!Has(baseKey, list)) {
+                    AddBalancing(FullKey(baseKey, list), "is missing; it needs " + std::to_string(maximumLevel + 1) +
+                                                             " entries, one per level");
+                }
+                continue;
+            }
+            if (values->size() != maximumLevel + 1) {
+                AddBalancing(FullKey(baseKey, list),
+                             "has " + std::to_string(values->size()) + " entries; it needs " +
+                                 std::to_string(maximumLevel + 1) + ", one per level (levels 0 to " +
+                                 std::to_string(maximumLevel) + ")");
+            }
+        }
+        // A kind bought with cash is limited by its unlock levels and copied
+        // for gold once the last copy is used; without them it would sell
+        // without limit, or copies would cost nothing.
+        Currency cost;
+        if (Dict().TryGetValue(baseKey, "constructionCost", cost) && cost.IsMatchingName("Cash")) {
+            const auto unlocks = Numbers(baseKey, "unlocks");
+            if (!unlocks || unlocks->empty()) {
+                AddBalancing(FullKey(baseKey, "unlocks"),
+                             "a kind bought with cash needs its unlock levels, or it can be bought without limit");
+            }
+            std::int64_t gold = 0;
+            if (!Dict().TryGetValue(baseKey, "goldCostAtMax", gold) || gold <= 0) {
+                AddBalancing(FullKey(baseKey, "goldCostAtMax"),
+                             "a kind bought with cash needs a gold price above 0 for copies beyond its unlocks");
+            }
+        }
+        _kindSurfaces.emplace_back(baseKey, Text(baseKey, "surface"));
+    }
+
+    void CheckRoads() {
+        for (RoadType type : {RoadType::Road, RoadType::Path, RoadType::River, RoadType::RoadOverPath,
+                              RoadType::RoadOverWater, RoadType::PathOverWater}) {
+            const std::string baseKey(EnumNames<RoadType>::Name(type));
+            if (!_properties->HasProperties(baseKey)) {
+                AddBalancing(baseKey, "the road kind " + baseKey + " has no entry");
+                continue;
+            }
+            if (Text(baseKey, "type") != Properties::RoadPropertiesTypeKey) {
+                AddBalancing(FullKey(baseKey, "type"), "a road kind must have the type road");
+            }
+            if (Text(baseKey, "roadType") != baseKey) {
+                AddBalancing(FullKey(baseKey, "roadType"), "must name its own kind, " + baseKey);
+            }
+        }
+    }
+
+    void CheckExpansionCosts() {
+        const std::string baseKey(Properties::ExpansionCostPropertiesBaseKey);
+        const auto costs = Numbers(baseKey, "cashCost");
+        if (!costs) return;
+        if (costs->empty()) {
+            AddBalancing(FullKey(baseKey, "cashCost"), "is empty: every expansion would cost the floor price");
+        }
+        for (std::int64_t cost : *costs) {
+            if (cost <= 0) AddBalancing(FullKey(baseKey, "cashCost"), "holds " + std::to_string(cost) + ", not above 0");
+        }
+    }
+
+    // Multipliers scale what the player earns; 0 or less would take it away.
+    void CheckMultipliers() {
+        std::int64_t multiplier = 0;
+        const std::string profit(Properties::ProfitMultiplierPropertiesBaseKey);
+        if (Dict().TryGetValue(profit, "multiplier", multiplier) && multiplier <= 0) {
+            AddBalancing(FullKey(profit, "multiplier"), "is " + std::to_string(multiplier) + "; it must be above 0");
+        }
+        for (const std::string& baseKey : OfType(Properties::CommercialBuildingPropertiesTypeKey)) {
+            double conversion = 1;
+            if (Dict().TryGetValue(baseKey, "conversionMultiplier", conversion) && !(conversion > 0)) {
+                AddBalancing(FullKey(baseKey, "conversionMultiplier"), "must be above 0");
+            }
+        }
+    }
+
+    // One entry per island, connections between real islands, and every
+    // island reachable from the first by the airship's one-way routes.
+    void CheckIslandsAndConnections() {
+        std::map<IslandId, std::string> islands;
+        for (const std::string& baseKey : OfType(Properties::IslandPropertiesTypeKey)) {
+            NeedText(baseKey, "stringReference");
+            const auto id = EnumNames<IslandId>::Parse(Text(baseKey, "islandId"), true);
+            if (!id || !IslandExtensions::IsValid(*id)) {
+                AddBalancing(FullKey(baseKey, "islandId"), "'" + Text(baseKey, "islandId") + "' is not an island");
+                continue;
+            }
+            if (islands.count(*id)) {
+                AddBalancing(FullKey(baseKey, "islandId"), "names " + Text(baseKey, "islandId") +
+                                                               ", already described by " + islands[*id]);
+            }
+            islands.emplace(*id, baseKey);
+        }
+        for (IslandId id : IslandExtensions::AllIslandIds()) {
+            if (!islands.count(id)) {
+                AddBalancing("", std::string("no entry of type island describes ") + EnumNames<IslandId>::Name(id));
+            }
+        }
+        std::map<IslandId, std::vector<IslandId>> routes;
+        for (const std::string& baseKey : OfType(Properties::IslandConnectionPropertiesTypeKey)) {
+            const auto from = EnumNames<IslandId>::Parse(Text(baseKey, "from"), true);
+            const auto to = EnumNames<IslandId>::Parse(Text(baseKey, "to"), true);
+            bool ok = true;
+            for (auto [end, key] : {std::pair{from, "from"}, std::pair{to, "to"}}) {
+                if (!end || !IslandExtensions::IsValid(*end)) {
+                    AddBalancing(FullKey(baseKey, key), "'" + Text(baseKey, key) + "' is not an island");
+                    ok = false;
+                }
+            }
+            std::int64_t duration = 0;
+            if (Dict().TryGetValue(baseKey, "travelDurationSeconds", duration) && duration < 0) {
+                AddBalancing(FullKey(baseKey, "travelDurationSeconds"), "must not be negative");
+            }
+            if (ok) routes[*from].push_back(*to);
+        }
+        std::set<IslandId> reached{IslandId::Island01};
+        std::vector<IslandId> open{IslandId::Island01};
+        while (!open.empty()) {
+            const IslandId island = open.back();
+            open.pop_back();
+            for (IslandId next : routes[island]) {
+                if (reached.insert(next).second) open.push_back(next);
+            }
+        }
+        for (const auto& [id, baseKey] : islands) {
+            if (!reached.count(id)) {
+                AddBalancing(baseKey, std::string(EnumNames<IslandId>::Name(id)) +
+                                          " cannot be reached from Island01 through the island connections");
+            }
+        }
+    }
+
+    // A walker waiting for buildings must name building kinds.
+    void CheckWalkers() {
+        std::set<std::string> buildings;
+        for (const KindLists& kind : BuildingKinds()) {
+            for (const std::string& baseKey : OfType(kind.type)) buildings.insert(baseKey);
+        }
+        for (const std::string& baseKey : OfType(Properties::WalkerPropertiesTypeKey)) {
+            std::vector<std::string> names;
+            if (!Dict().TryGetValue(baseKey, "unlockBuildings", names)) continue;
+            for (const std::string& name : names) {
+                if (!buildings.count(name)) {
+                    AddBalancing(FullKey(baseKey, "unlockBuildings"), "'" + name + "' is not a building kind");
+                }
+            }
+        }
+    }
+
+    void CheckLayouts() {
+        const std::string folder = FileSystem::Join(_folder, IslandSetupLoader::FolderName);
+        const std::string prefix = std::string(IslandSetupLoader::FolderName) + "/";
+        if (!FileSystem::IsDirectory(folder)) {
+            Add(prefix, "", "the island layouts are missing");
+            return;
+        }
+        std::map<IslandId, std::string> seen;
+        for (const std::string& name : FileSystem::ListFiles(folder)) {
+            if (name.size() < 5 || name.compare(name.size() - 5, 5, ".json") != 0) continue;
+            const std::string file = prefix + name;
+            LogCapture quiet;  // the loader also logs what it returns
+            auto result = IslandSetupLoader::LoadFile(FileSystem::Join(folder, name));
+            // The loader's messages start with the file name; the fault names it already.
+            auto strip = [&](const std::string& message) {
+                return message.rfind(name + ": ", 0) == 0 ? message.substr(name.size() + 2) : message;
+            };
+            for (const auto& error : result.errors) Add(file, "", strip(error));
+            for (const auto& warning : result.warnings) Add(file, "", strip(warning));
+            if (!result.setup) continue;
+            const IslandSetup& setup = *result.setup;
+            const std::string idName(EnumNames<IslandId>::Name(setup.Island()));
+            if (name != idName + ".json") Add(file, "island", "names " + idName + "; the file must be " + idName + ".json");
+            if (seen.count(setup.Island())) Add(file, "island", idName + " is laid out already in " + seen[setup.Island()]);
+            seen.emplace(setup.Island(), file);
+            CheckLayout(file, setup);
+            _layouts.push_back(result.setup);
+        }
+        for (IslandId id : IslandExtensions::AllIslandIds()) {
+            if (!seen.count(id)) {
+                Add(prefix, "", std::string("no layout for ") + EnumNames<IslandId>::Name(id));
+            }
+        }
+    }
+
+    void CheckLayout(const std::string& file, const IslandSetup& setup) {
+        const Vector2Int size = setup.Size();
+        auto cell = [&](int u, int v) { return setup(u, v); };
+        std::set<std::pair<int, int>> startBlocks;
+        for (std::size_t i = 0; i < setup.Expansions().size(); ++i) {
+            const auto& block = setup.Expansions()[i];
+            if (block.InitiallyUnlocked()) startBlocks.insert({block.Index().x, block.Index().y});
+            bool anyCell = false;
+            for (int v = block.Index().y * ExpansionBlockSize; v < (block.Index().y + 1) * ExpansionBlockSize; ++v) {
+                for (int u = block.Index().x * ExpansionBlockSize; u < (block.Index().x + 1) * ExpansionBlockSize; ++u) {
+                    if (u < size.x && v < size.y && cell(u, v) != SurfaceType::None) anyCell = true;
+                }
+            }
+            if (!anyCell) {
+                Add(file, "expansions[" + std::to_string(i) + "]",
+                    "the block holds no cell of the island; it would be sold for nothing");
+            }
+        }
+        if (startBlocks.empty()) Add(file, "expansions", "no block is initially unlocked: nothing can be built");
+        bool platform = false;
+        for (std::size_t i = 0; i < setup.SpecialBuildings().size(); ++i) {
+            const auto& special = setup.SpecialBuildings()[i];
+            const std::string field = "specialBuildings[" + std::to_string(i) + "]";
+            const auto baseKey = SpecialBuildingBaseKeys().find(special.Type());
+            if (baseKey == SpecialBuildingBaseKeys().end() ||
+                (_properties && !_properties->HasProperties(baseKey->second))) {
+                Add(file, field, std::string("the balancing file has no entry ") +
+                                     (baseKey == SpecialBuildingBaseKeys().end() ? "for it" : baseKey->second.data()));
+                continue;
+            }
+            // The building stands by its far corner; its whole area must be island.
+            std::int64_t w = 1, h = 1;
+            if (_properties) {
+                Dict().TryGetValue(std::string(baseKey->second), "blocksX", w);
+                Dict().TryGetValue(std::string(baseKey->second), "blocksY", h);
+            }
+            const Vector2Int at = special.Index();
+            bool inside = at.x - w + 1 >= 0 && at.y - h + 1 >= 0;
+            for (int v = at.y - static_cast<int>(h) + 1; inside && v <= at.y; ++v) {
+                for (int u = at.x - static_cast<int>(w) + 1; inside && u <= at.x; ++u) {
+                    if (cell(u, v) == SurfaceType::None) inside = false;
+                }
+            }
+            if (!inside) Add(file, field, "its area reaches off the island");
+            if (special.Type() == SpecialBuildingType::AirshipPlatformLand) {
+                platform = true;
+                if (!startBlocks.count({at.x / ExpansionBlockSize, at.y / ExpansionBlockSize})) {
+                    Add(file, field, "the airship platform must stand on an initially unlocked block");
+                }
+            }
+        }
+        if (!platform) Add(file, "specialBuildings", "the island has no airship platform: the airship cannot land");
+    }
+
+    // Every kind can be built somewhere: its surface exists on some island.
+    void CheckSurfacesOfKinds() {
+        std::set<SurfaceType> surfaces;
+        for (const auto& layout : _layouts) surfaces.insert(layout->Tiles().begin(), layout->Tiles().end());
+        for (const auto& [baseKey, text] : _kindSurfaces) {
+            if (text.empty()) continue;
+            const auto surface = EnumNames<SurfaceType>::Parse(text, true);
+            if (!surface || *surface == SurfaceType::None || *surface == SurfaceType::AnyTypeOfLand) continue;
+            if (!_layouts.empty() && !surfaces.count(*surface)) {
+                AddBalancing(FullKey(baseKey, "surface"), "no island has a cell of " + text + ": it can never be built");
+            }
+        }
+    }
+
+    // Locked land shows scenery of its own ground; a ground without any
+    // scenery kind would stay bare on every island that has it.
+    void CheckSceneryPerSurface() {
+        std::set<SurfaceType> withScenery;
+        for (const std::string& baseKey : OfType(Properties::SceneryPropertiesTypeKey)) {
+            if (auto s = EnumNames<SurfaceType>::Parse(Text(baseKey, "surface"), true)) withScenery.insert(*s);
+        }
+        std::set<SurfaceType> reported;
+        for (const auto& layout : _layouts) {
+            for (SurfaceType s : layout->Tiles()) {
+                if (s == SurfaceType::None || withScenery.count(s) || !reported.insert(s).second) continue;
+                AddBalancing("", "no scenery kind stands on " + EnumNames<SurfaceType>::Name(s) + ", which " +
+                                     EnumNames<IslandId>::Name(layout->Island()) + " has");
+            }
+        }
+    }
+
+    std::string _folder;
+    std::vector<Fault> _faults;
+    std::unique_ptr<Properties> _properties;
+    Translation::TranslationTable _english;
+    std::vector<std::pair<std::string, std::string>> _kindSurfaces;
+    std::vector<IslandSetupPtr> _layouts;
+};
+
+}  // namespace
+
+std::vector<Fault> Check(const std::string& dataFolder) { return Checker(dataFolder).Run(); }
+
+}  // namespace Korv::ContentCheck
