@@ -122,14 +122,14 @@ TEST_F(UpdateCheckTest, AVersionIsOfferedForDownloadOnceAndEveryAnswerRestartsTh
         auto manager = Start();
         Frames(1);
         clock.Advance(TimeSpan::FromMinutes(3));
+        const DateTime answeredAt = AntiCheatDateTime::UtcNow();
         Answer([&] { script.callbacks.latestVersionResolved(c.success, c.version); });
         const bool downloaded =
             std::find(script.calls.begin(), script.calls.end(), "requestUpdateFromUser") != script.calls.end();
         EXPECT_EQ(downloaded, c.downloads);
         manager->Serialize();
         EXPECT_EQ(storage.Get<std::int32_t>(UpdateCheckManager::LastVersionCodeStorageKey, 0), c.lastVersionCode);
-        EXPECT_EQ(storage.GetDateTime(UpdateCheckManager::LastUpdateCheckStorageKey, DateTime::MinValue),
-                  AntiCheatDateTime::UtcNow());
+        EXPECT_EQ(storage.GetDateTime(UpdateCheckManager::LastUpdateCheckStorageKey, DateTime::MinValue), answeredAt);
     }
 }
 
@@ -195,12 +195,12 @@ TEST_F(UpdateCheckTest, AFailingPluginCostsTheCheckNotTheSession) {
 }
 
 TEST_F(UpdateCheckTest, TheDesktopCheckerHasNoUpdateAndFailsItsVersionCheck) {
+    const DateTime answeredAt = AntiCheatDateTime::UtcNow();
     UpdateCheckManager manager(storage, runner, criticalProcesses, popupManager);
     Frames(1);
     manager.Serialize();
     EXPECT_EQ(manager.LastVersionCodeReceived(), -1);
-    EXPECT_EQ(storage.GetDateTime(UpdateCheckManager::LastUpdateCheckStorageKey, DateTime::MinValue),
-              AntiCheatDateTime::UtcNow());
+    EXPECT_EQ(storage.GetDateTime(UpdateCheckManager::LastUpdateCheckStorageKey, DateTime::MinValue), answeredAt);
     EXPECT_FALSE(manager.InstallRequestRoutineRunning());
 }
 
