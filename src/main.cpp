@@ -15,7 +15,7 @@
 #include "engine/LaunchOptions.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
-#include "game/ArtShowcase.h"
+#include "game/IslandScene.h"
 #include "platform/UrlOpener.h"
 #include "game/Model.h"
 #include "platform/NativeBindings.h"
@@ -108,8 +108,9 @@ int main(int argc, char** argv) {
     Korv::Platform::UrlOpener::SetHeadless(options->headless);
     Korv::NativeBindings::SetInstance(std::make_shared<Korv::DesktopNativeBindings>(options->headless));
     Korv::Input::Attach(engine);
-    // Until the game's own scenes land, a small island of the game's art is shown.
-    Korv::BuildArtShowcaseScene();
+    // Until the game's own scenes land, the first island is shown with a demo town.
+    std::unique_ptr<Korv::IslandScene> islandScene = Korv::IslandScene::Build();
+    if (!islandScene) return 1;
 
     // Analytics: flushed every second, on pause and on quit.
     Korv::AnalyticsServiceDriver* analytics = Korv::AnalyticsServiceDriver::Create();

@@ -13,6 +13,19 @@ void GameEventSequenceManager::LogExpansionBought(int u, int v, IslandId islandI
                                   {"pos_v", std::to_string(v)}});
 }
 
+void GameEventSequenceManager::LogRoadBuilt(int u, int v, IslandId island, RoadType roadType) {
+    LogEvent("road_built", {{"island", EnumNames<IslandId>::Name(island)},
+                            {"pos_u", std::to_string(u)},
+                            {"pos_v", std::to_string(v)},
+                            {"road_type", EnumNames<RoadType>::Name(roadType)}});
+}
+
+void GameEventSequenceManager::LogRoadRemoved(int u, int v, IslandId island) {
+    LogEvent("road_removed", {{"island", EnumNames<IslandId>::Name(island)},
+                              {"pos_u", std::to_string(u)},
+                              {"pos_v", std::to_string(v)}});
+}
+
 void GameEventSequenceManager::LogUnlockIsland(IslandId islandId, bool instant) {
     LogEvent("island_unlocked", {{"island", EnumNames<IslandId>::Name(islandId)}, {"instant", instant ? "true" : "false"}});
 }

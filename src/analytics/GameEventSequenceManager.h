@@ -11,6 +11,7 @@
 #include "economy/CurrenciesSpentReason.h"
 #include "economy/Currency.h"
 #include "island/IslandId.h"
+#include "island/RoadType.h"
 
 namespace Korv {
 
@@ -33,6 +34,10 @@ public:
     void LogCranesAcquired(std::int32_t amount);
     // "expansion_bought" with "island", "pos_u" and "pos_v".
     void LogExpansionBought(int u, int v, IslandId islandId);
+    // "road_built" with "island", "pos_u", "pos_v" and "road_type".
+    void LogRoadBuilt(int u, int v, IslandId island, RoadType roadType);
+    // "road_removed" with "island", "pos_u" and "pos_v".
+    void LogRoadRemoved(int u, int v, IslandId island);
     // "island_unlocked" with "island" and "instant" ("true" or "false").
     void LogUnlockIsland(IslandId islandId, bool instant);
     // Ages the active sequence by one minute.

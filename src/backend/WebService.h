@@ -26,6 +26,7 @@ public:
     // The key/value answer of the last sync.
     const PropertiesMap& Properties() const { return _properties; }
     Korv::Multipliers& Multipliers() { return _multipliers; }
+    const Korv::Multipliers& Multipliers() const { return _multipliers; }
 
     // Raised after every successful sync answer.
     Event<const PropertiesMap&> PullRequestCompletedEvent;

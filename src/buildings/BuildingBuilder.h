@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Event.h"
 #include "core/Log.h"
 #include "core/TypeName.h"
 #include "island/GridTile.h"
@@ -13,6 +14,7 @@
 
 namespace Korv {
 
+class BuildingPreview;
 class GameEventSequenceManager;
 
 class BuildingBuilder {
@@ -37,6 +39,15 @@ public:
         }
         return typed;
     }
+
+    // Placement starts (with whether the camera should move to the spot) and
+    // stops (placed or cancelled).
+    Event<BuildingPreview*, bool> StartBuildingEvent;
+    Event<BuildingPreview*> StopBuildingEvent;
+    void FireStartBuildingEvent(BuildingPreview* preview, bool moveCameraToTarget) {
+        StartBuildingEvent.Fire(preview, moveCameraToTarget);
+    }
+    void FireStopBuildingEvent(BuildingPreview* preview) { StopBuildingEvent.Fire(preview); }
 
 private:
     Island& _island;

@@ -207,6 +207,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
         parent_ = nullptr;
         scene_->roots_.push_back(std::move(owned));
     }
+    MarkTransformChanged();
     if (keepWorldPosition) SetWorldPosition(world);
     const bool now = ActiveInHierarchy();
     if (was != now && !destroyRequested_) PropagateActivation(now);
@@ -233,8 +234,20 @@ Vector3 GameObject::WorldPosition() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-void GameObject::SetWorldPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+void GameObject::SetWorldPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+
+bool GameObject::TransformHasChanged() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->transformStamp_ > transformChecked_) return true;
+    return false;
+}
+
+void GameObject::SetTransformHasChanged(bool changed) {
+    if (changed) {
+        MarkTransformChanged();
+    } else {
+        transformChecked_ = transformClock_;
+    }
 }
 
 Vector3 GameObject::WorldScale() const {

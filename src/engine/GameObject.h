@@ -7,6 +7,7 @@
 // Objects are owned by the engine: GameObject::Create hands out a pointer that
 // stays valid until the end of the frame in which the object is destroyed.
 // Keep a WeakRef<GameObject> (or Weak()) when holding one across frames.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -70,15 +71,27 @@ public:
 
     // Transform: local values relative to the parent.
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        if (p != localPosition_) MarkTransformChanged();
+        localPosition_ = p;
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        if (s != localScale_) MarkTransformChanged();
+        localScale_ = s;
+    }
     // Rotation in Euler angles (degrees about x, y and z); LocalRotation is
     // the angle about z, the one most of the game turns.
     float LocalRotation() const { return localEulerAngles_.z; }
-    void SetLocalRotation(float degrees) { localEulerAngles_.z = degrees; }
+    void SetLocalRotation(float degrees) {
+        if (degrees != localEulerAngles_.z) MarkTransformChanged();
+        localEulerAngles_.z = degrees;
+    }
     Vector3 LocalEulerAngles() const { return localEulerAngles_; }
-    void SetLocalEulerAngles(Vector3 degrees) { localEulerAngles_ = degrees; }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        if (degrees != localEulerAngles_) MarkTransformChanged();
+        localEulerAngles_ = degrees;
+    }
     // The angles of the chain of parents added up, axis by axis (exact for
     // turns about one axis, which is what the game's views make).
     Vector3 WorldEulerAngles() const;
@@ -86,6 +99,13 @@ public:
     void SetWorldPosition(Vector3 p);
     Vector3 WorldScale() const;
     float WorldRotation() const;
+    // Whether the transform (its own, or any parent's, or the parent itself)
+    // changed since the flag was last cleared; true for a new object. Cheap
+    // enough to ask every frame for thousands of objects: a change stamps
+    // only the changed object, the question walks up the parents.
+    bool TransformHasChanged() const;
+    // False clears the flag for this object (not its children); true sets it.
+    void SetTransformHasChanged(bool changed);
     // Maps a point from this object's local space to world space and back.
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -154,6 +174,7 @@ private:
     static void ActivateComponent(Component* c);
     static void DeactivateComponent(Component* c);
     void MarkDestroyRequested();
+    void MarkTransformChanged() { transformStamp_ = ++transformClock_; }
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<GameObject> DetachFromParent();
     std::vector<std::unique_ptr<GameObject>>& Siblings();
@@ -168,6 +189,11 @@ private:
     Vector3 localPosition_{};
     Vector3 localScale_ = Vector3::One();
     Vector3 localEulerAngles_;
+    // Stamps of one clock shared by all objects: the last change of this
+    // object's own transform, and the clock when its flag was last cleared.
+    static inline std::uint64_t transformClock_ = 0;
+    std::uint64_t transformStamp_ = ++transformClock_;
+    std::uint64_t transformChecked_ = 0;
 };
 
 }  // namespace Korv

@@ -16,6 +16,7 @@
 #include "economy/ModifiableCurrency.h"
 #include "island/BaseIsland.h"
 #include "island/IslandState.h"
+#include "island/RoadBuilder.h"
 #include "island/SceneryManager.h"
 #include "privacy/INotificationProvider.h"
 
@@ -43,6 +44,7 @@ class PresentsEventManager;
 class Properties;
 class SceneryProperties;
 class TutorialIntermediary;
+class WalkerBalloonSpawner;
 class WebService;
 
 class Island : public BaseIsland, public INotificationProvider {
@@ -75,6 +77,7 @@ public:
     Korv::ExpansionManager& ExpansionManager() { return *_expansionManager; }
     const Korv::ExpansionManager& ExpansionManager() const { return *_expansionManager; }
     Korv::SceneryManager& SceneryManager() { return *_sceneryManager; }
+    Korv::WalkerBalloonSpawner& WalkerBalloonSpawner() { return *_walkerBalloonSpawner; }
     Korv::CityAdvisor& CityAdvisor() { return *_cityAdvisor; }
     const std::shared_ptr<const Korv::IslandProperties>& IslandProperties() const { return _islandProperties; }
     // The unlock prices of the trip to this island, which island sales lower.
@@ -90,11 +93,9 @@ public:
     // Only unlocked land is open on the player's island.
     bool IsOpenArea(const GridArea& area, SurfaceType surfaceType, const IGridObject* ignoreObject) const override;
 
-    // Until the road builder exists there are no previews.
-    Road* GetPreviewRoad(const GridIndex& index) const override {
-        (void)index;
-        return nullptr;
-    }
+    Korv::RoadBuilder& RoadBuilder() { return *_roadBuilder; }
+    // The road builder's preview at the cell, or null.
+    Road* GetPreviewRoad(const GridIndex& index) const override;
 
     // Adds the layout's base happiness; the islands manager calls it once, on unlocking.
     void Unlock();
@@ -181,15 +182,18 @@ private:
     LiveOpsEventQueryManager* _liveOpsEventQueryManager;
     CurrenciesTrader* _currenciesTrader;
     std::unique_ptr<Korv::BuildingBuilder> _buildingBuilder;
+    std::unique_ptr<Korv::RoadBuilder> _roadBuilder;
     std::unique_ptr<Korv::IslandState> _islandState;
     std::unique_ptr<Korv::ExpansionManager> _expansionManager;
     std::unique_ptr<Korv::CityAdvisor> _cityAdvisor;
+    std::unique_ptr<Korv::WalkerBalloonSpawner> _walkerBalloonSpawner;
     std::unique_ptr<Korv::SceneryManager> _sceneryManager;
     std::unique_ptr<ModifiableCurrency> _cashPrice;
     std::unique_ptr<ModifiableCurrency> _goldPrice;
     GroupedSceneryProperties _groupedSceneryProperties;
     EventToken _gridObjectAddedToken = 0;
     EventToken _gridObjectRemovedToken = 0;
+    EventToken _roadsAppliedToken = 0;
 };
 
 }  // namespace Korv

@@ -5,6 +5,7 @@
 #include "island/ExpansionSignProperties.h"
 #include "island/PresentWalkerBalloonProperties.h"
 #include "island/RoadProperties.h"
+#include "island/RoadSelectionPopup.h"
 #include "island/SceneryProperties.h"
 #include "island/SilverKeyBalloonProperties.h"
 #include "island/WalkerBalloonGroupProperties.h"
@@ -44,6 +45,7 @@ void RegisterIsland(FeatureRegistry& registry) {
     b.Add(P::WalkerPropertiesTypeKey, &MakeWalker);
     b.Add(P::WalkerBalloonPropertiesTypeKey, &MakeWalkerBalloon);
     b.Add(P::WalkerBalloonGroupPropertiesTypeKey, &BalancingFactory::Make<WalkerBalloonGroupProperties>);
+    registry.popups.Add<RoadSelectionPopup>([](GameObject* parent) { return RoadSelectionPopup::Create(parent); });
 }
 
 }  // namespace Korv

@@ -1,11 +1,52 @@
 #pragma once
-// A world overlay shown above a grid object (progress bars, countdowns).
-// Scenes hold one template per overlay type in the overlay collection; the
-// overlay manager instantiates them.
+// A world overlay: a small piece of interface floating over an object of the
+// island (icons, progress bars, countdowns, building buttons). It shows by
+// playing its tweener forward and hides by playing it backward, after which
+// the base destroys it. The overlay manager makes overlays from templates.
+#include <functional>
+#include <string>
+
+#include "core/Event.h"
 #include "engine/Component.h"
+#include "engine/WeakRef.h"
+#include "ui/tweening/Tweener.h"
 
 namespace Korv {
 
-class Overlay : public Component {};
+class GameObject;
+class Overlay;
+
+// How to make one kind of overlay: its name for log lines and a builder
+// that creates the overlay's objects under the given parent. Scenes and the
+// overlay and icon collections hold these in place of prefab objects.
+struct OverlayTemplate {
+    std::string name;
+    std::function<Overlay*(GameObject* parent)> build;
+
+    explicit operator bool() const { return static_cast<bool>(build); }
+};
+
+class Overlay : public Component {
+public:
+    // Design data: the tweener that shows (forward) and hides (backward) it.
+    void SetTweener(Tweening::Tweener* tweener) { _tweener = tweener; }
+    Tweening::Tweener* GetTweener() const { return _tweener.Get(); }
+
+    virtual void Show();
+    // Animated when it can be, then OnOverlayRemoved.
+    virtual void Remove();
+    virtual void TryStopTweener();
+
+protected:
+    virtual void OnOverlayShown() {}
+    // The base destroys the overlay's object.
+    virtual void OnOverlayRemoved();
+
+    WeakRef<Tweening::Tweener> _tweener;
+
+private:
+    Subscription _shownSubscription;
+    Subscription _removedSubscription;
+};
 
 }  // namespace Korv

@@ -1,5 +1,5 @@
 #pragma once
-// The world overlay templates by OverlayType.
+// The world overlay templates (builders) by OverlayType.
 #include "content/assets/DictionaryAssetCollection.h"
 #include "content/assets/OverlayType.h"
 #include "content/assets/SerializableDictionaryEntry.h"
@@ -7,13 +7,13 @@
 
 namespace Korv {
 
-class Overlays : public SerializableDictionaryEntry<OverlayType, Overlay*> {
+class Overlays : public SerializableDictionaryEntry<OverlayType, OverlayTemplate> {
 public:
     using SerializableDictionaryEntry::SerializableDictionaryEntry;
 };
 
 class OverlayAssetCollection
-    : public DictionaryAssetCollection<Overlays, OverlayType, Overlay*, OverlayAssetCollection> {
+    : public DictionaryAssetCollection<Overlays, OverlayType, OverlayTemplate, OverlayAssetCollection> {
 public:
     using DictionaryAssetCollection::DictionaryAssetCollection;
 };

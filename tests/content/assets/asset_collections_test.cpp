@@ -130,10 +130,13 @@ TEST_F(AssetCollections, EveryCollectionKindBuildsItsTable) {
         std::vector<std::optional<Materials>>{Materials(MaterialType::SpriteGreyScale, material)});
     EXPECT_EQ(materials->GetAsset(MaterialType::SpriteGreyScale), material);
 
-    auto* overlay = GameObject::Create("ProgressOverlay")->AddComponent<Overlay>();
+    const OverlayTemplate progress{"ProgressOverlay", [](GameObject* parent) {
+                                       return GameObject::Create("ProgressOverlay", parent)->AddComponent<Overlay>();
+                                   }};
     auto* overlays = GameObject::Create("Overlays")->AddComponent<OverlayAssetCollection>(
-        std::vector<std::optional<Overlays>>{Overlays(OverlayType::Progress, overlay)});
-    EXPECT_EQ(overlays->GetAsset(OverlayType::Progress), overlay);
+        std::vector<std::optional<Overlays>>{Overlays(OverlayType::Progress, progress)});
+    EXPECT_EQ(overlays->GetAsset(OverlayType::Progress).name, "ProgressOverlay");
+    EXPECT_FALSE(overlays->GetAsset(OverlayType::CurrenciesTraderCountdown));
 
     auto* pling = GameObject::Create("CurrencyPling")->AddComponent<Pling>();
     auto* plings = GameObject::Create("Plings")->AddComponent<PlingAssetCollection>(

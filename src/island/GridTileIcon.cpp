@@ -1,0 +1,42 @@
+#include "island/GridTileIcon.h"
+
+#include "engine/GameObject.h"
+
+namespace Korv {
+
+void GridTileIcon::Show() {
+    if (_isShowing) return;
+    Overlay::Show();
+    _isShowing = true;
+}
+
+void GridTileIcon::Hide() {
+    if (!_isShowing) return;
+    TryStopTweener();
+    _isShowing = false;
+    Tweening::Tweener* tweener = _tweener.Get();
+    if (!tweener) {
+        OnIconHidden();
+        return;
+    }
+    _hiddenSubscription = tweener->FinishedPlaying.Subscribe([this](Tweening::Tweener*) {
+        _hiddenSubscription.Reset();
+        OnIconHidden();
+    });
+    tweener->PlayReverse();
+}
+
+void GridTileIcon::HideInstant() {
+    if (!_isShowing) return;
+    _isShowing = false;
+    OnIconHidden();
+}
+
+void GridTileIcon::TryStopTweener() {
+    _hiddenSubscription.Reset();
+    Overlay::TryStopTweener();
+}
+
+void GridTileIcon::OnIconHidden() { GetGameObject()->SetActive(false); }
+
+}  // namespace Korv
