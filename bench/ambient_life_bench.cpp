@@ -26,6 +26,7 @@
 #include "island/SceneryProperties.h"
 #include "island/WalkerBalloonSpawner.h"
 #include "quests/TutorialIntermediary.h"
+#include "quests/TutorialManager.h"
 
 namespace Korv {
 namespace {
@@ -73,7 +74,7 @@ struct LivingIsland {
         engine = std::make_unique<Engine>();
         timing = std::make_unique<Timing>(StorageDictionary());
         runner = std::make_unique<RoutineRunner>("GameRoutineRunner");
-        tutorial.SetInitialTutorialFinished([] { return true; });
+        tutorial.SetTutorialManager(tutorialManager);
         auto layout = std::make_shared<IslandSetup>();
         layout->SetSize({Size, Size});
         layout->SetTiles(std::vector<SurfaceType>(Size * Size, SurfaceType::Grass));
@@ -117,6 +118,7 @@ struct LivingIsland {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Timing> timing;
     std::unique_ptr<RoutineRunner> runner;
+    TutorialManager tutorialManager;
     TutorialIntermediary tutorial;
     GameStats gameStats{StorageDictionary()};
     std::unordered_map<SurfaceType, std::vector<std::shared_ptr<const SceneryProperties>>> noScenery;

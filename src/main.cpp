@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "analytics/Analytics.h"
-#include "backend/FacebookManager.h"
 #include "backend/FirebaseManager.h"
 #include "core/DeviceClock.h"
-#include "economy/GameStats.h"
 #include "core/Paths.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -19,7 +17,8 @@
 #include "engine/render/Display.h"
 #include "game/IslandScene.h"
 #include "platform/UrlOpener.h"
-#include "game/User.h"
+#include "game/Model.h"
+#include "platform/NativeBindings.h"
 #include "platform/AnalyticsServiceDriver.h"
 
 namespace {
@@ -27,17 +26,29 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 void OnStopSignal(int) { g_stopRequested = 1; }
 
 // What exists of a play session's start-up, in the order the game's loading
-// runs it: the analytics service first, then the player's user properties,
-// the session's statistics (which report the session) and the island opened
-// first. The game root takes this over once it is built.
-Korv::Routine StartSession(Korv::User user, Korv::FacebookManager* facebook,
-                           std::unique_ptr<Korv::GameStats>* stats) {
+// runs it: the analytics service first, then the model (the save and the
+// player's identity), the session with all its managers, and the island
+// opened first. The scenes' start-up chain takes this over.
+Korv::Routine StartSession(std::unique_ptr<Korv::Model>* model) {
     co_yield Korv::FirebaseManager::Initialize();
-    Korv::Analytics::SetUserKey(user.UserKey());
-    Korv::Analytics::SetNotificationsEnabled(true);
-    *stats = std::make_unique<Korv::GameStats>(Korv::StorageDictionary(), facebook);
+    *model = std::make_unique<Korv::Model>();
+    (*model)->StartGame();
+    Korv::Analytics::SetNotificationsEnabled((*model)->Device().Settings().NotificationsEnabled());
     Korv::Analytics::IslandOpened("Island01");
 }
+// Until the scenes' bootstrappers exist, this hands the application's pause
+// and quit to the model.
+class ModelLifecycle final : public Korv::Component {
+public:
+    std::unique_ptr<Korv::Model>* model = nullptr;
+    void OnApplicationPause(bool paused) override {
+        if (*model) (*model)->ApplicationPaused(paused);
+    }
+    void OnApplicationQuit() override {
+        if (*model) (*model)->ApplicationQuit();
+        model->reset();
+    }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,6 +106,7 @@ int main(int argc, char** argv) {
     display->Attach(engine);
     // Only a player at a window may be sent to the store page.
     Korv::Platform::UrlOpener::SetHeadless(options->headless);
+    Korv::NativeBindings::SetInstance(std::make_shared<Korv::DesktopNativeBindings>(options->headless));
     Korv::Input::Attach(engine);
     // Until the game's own scenes land, the first island is shown with a demo town.
     std::unique_ptr<Korv::IslandScene> islandScene = Korv::IslandScene::Build();
@@ -102,9 +114,11 @@ int main(int argc, char** argv) {
 
     // Analytics: flushed every second, on pause and on quit.
     Korv::AnalyticsServiceDriver* analytics = Korv::AnalyticsServiceDriver::Create();
-    Korv::FacebookManager facebook;
-    std::unique_ptr<Korv::GameStats> stats;
-    analytics->StartRoutine(StartSession(Korv::User(), &facebook, &stats));
+    std::unique_ptr<Korv::Model> model;
+    Korv::GameObject* lifecycle = Korv::GameObject::Create("ModelLifecycle");
+    lifecycle->DontDestroyOnLoad();
+    lifecycle->AddComponent<ModelLifecycle>()->model = &model;
+    analytics->StartRoutine(StartSession(&model));
 
     // --screenshot saves the last frame: the one on which the run ends.
     bool screenshotFailed = false;

@@ -42,6 +42,7 @@
 #include "worldmap/IslandProperties.h"
 #include "privacy/LocalNotificationManager.h"
 #include "quests/TutorialIntermediary.h"
+#include "quests/TutorialManager.h"
 #include "ui/popups/FPSLimiter.h"
 #include "ui/popups/PopupManager.h"
 
@@ -111,6 +112,7 @@ struct IslandScene::State {
     LocalNotificationManager notifications;
     GroupedSceneryProperties scenery;
     // The demo island has no tutorial: its balloons come at once.
+    TutorialManager tutorialManager;
     TutorialIntermediary tutorial;
     std::unique_ptr<Korv::Island> island;
     WeakRef<Camera> camera;
@@ -202,7 +204,8 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
         *state->properties, &state->multipliers, state->gameState.get(), state->stats.get(), state->cranes.get(),
         state->popups.get(), nullptr, &state->notifications, nullptr, nullptr, &state->tutorial, nullptr, nullptr,
         nullptr, nullptr, nullptr, state->scenery);
-    state->tutorial.SetInitialTutorialFinished([] { return true; });
+    // The tutorial manager counts the initial tutorial as done, so balloons spawn.
+    state->tutorial.SetTutorialManager(state->tutorialManager);
     if (demoTown) state->BuildDemoTown();
 
     SortingLayers::Define({"Background", "Ground", IslandViewTemplates::RoadLayer, "Default", "Foreground"});

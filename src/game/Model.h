@@ -1,38 +1,78 @@
 #pragma once
-// The application's model root, as far as the game has it so far: the
-// device record, the quit request and the current play session.
+// The application's model root: loads and migrates the save, loads the
+// island layouts, and owns what outlives a play session (the device record,
+// the server connections, the quit request) and the current session.
 #include <memory>
+#include <vector>
 
 #include "core/storage/StorageDictionary.h"
 #include "game/Device.h"
+#include "game/Forever.h"
 #include "game/Game.h"
 #include "game/GameQuitter.h"
+#include "island/IslandSetup.h"
 
 namespace Korv {
 
 class Model {
 public:
-    // The device record on the save's device root (a fresh dictionary while
-    // no save is loaded).
+    static constexpr const char* IslandSetupsFolder = "IslandSetups/";
+
+    // The save's roots, for a model that works without the save store
+    // (tools, tests).
+    struct Roots {
+        StorageDictionary game;
+        StorageDictionary forever;
+        StorageDictionary device;
+        StorageDictionary purchase;
+    };
+
+    // Loads and migrates the save, loads the island layouts, builds the
+    // device record, the cross-session objects and the quit request.
     Model();
-    explicit Model(StorageDictionary deviceRoot);
+    Model(Roots roots, std::vector<IslandSetupPtr> islandSetups);
     ~Model();
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
 
     // The current play session, or null between sessions.
     Korv::Game* Game() const { return _game.get(); }
-    // Replaces the current session with a new one.
+    // Stops the running session, builds a new one on the game root and
+    // hooks it into every save. A first start-up ends with one save, so the
+    // new install id is kept from now on.
     Korv::Game& StartGame();
-    void StopGame() { _game.reset(); }
+    // Unhooks the session from saving, releases it and forgets it.
+    void StopGame();
+    // Unhooks from saving and releases everything; the session stays set.
+    void Release();
+    void ApplicationPaused(bool paused);
+    // Lets the session know, then releases everything.
+    void ApplicationQuit();
 
+    // Start and end of every save while a session runs.
+    void OnSerialize();
+    void OnSerialized();
+
+    Korv::Forever& Forever() { return *_forever; }
     Korv::Device& Device() { return *_device; }
     Korv::GameQuitter& GameQuitter() { return _gameQuitter; }
+    const std::vector<IslandSetupPtr>& IslandSetups() const { return _islandSetups; }
 
 private:
+    Model(Roots roots, std::vector<IslandSetupPtr> islandSetups, bool fromStore);
+    static Roots LoadStore();
+    static std::vector<IslandSetupPtr> LoadIslandSetups();
+    StorageDictionary GameRoot() const;
+
+    bool _fromStore;
+    Roots _roots;
+    std::vector<IslandSetupPtr> _islandSetups;
     std::unique_ptr<Korv::Device> _device;
+    std::unique_ptr<Korv::Forever> _forever;
     Korv::GameQuitter _gameQuitter;
     std::unique_ptr<Korv::Game> _game;
+    Subscription _serialize;
+    Subscription _serialized;
 };
 
 }  // namespace Korv

@@ -44,7 +44,9 @@ class PresentsEventManager {
 public:
     virtual ~PresentsEventManager() = default;
     // None without an event, LoadingAssets while its assets load.
-    virtual PresentsEvent::State CurrentState() const = 0;
+    // Until the minigames exist no presents event runs.
+    virtual PresentsEvent::State CurrentState() const { return PresentsEvent::State::None; }
+    bool AttentionRequired() const { return false; }
     // The event of the running presents live-ops event, or null.
     virtual std::shared_ptr<PresentsEvent> CurrentPresentsEvent() const { return nullptr; }
 

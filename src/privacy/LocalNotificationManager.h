@@ -18,7 +18,18 @@ public:
     void UnregisterNotificationProvider(INotificationProvider* provider);
     const std::vector<INotificationProvider*>& Providers() const { return _notificationProviders; }
 
+    // Going away plans the providers' notifications, coming back drops them;
+    // until the platform scheduler exists planning only asks the providers.
+    void ApplicationPaused(bool paused) {
+        if (paused) ScheduleNotifications();
+    }
+    void ApplicationQuit() { ScheduleNotifications(); }
+
 private:
+    void ScheduleNotifications() {
+        for (INotificationProvider* provider : _notificationProviders) provider->GetNotifications();
+    }
+
     std::vector<INotificationProvider*> _notificationProviders;
 };
 

@@ -1,22 +1,47 @@
 #pragma once
-// Lets features ask about the tutorials without knowing the tutorial
-// manager, as far as they ask so far: whether the initial tutorial is done.
-// The link to the tutorial manager comes with the quests.
-#include <functional>
+// The relay between the tutorial manager and the many managers built before
+// it: they subscribe here, and the game root links the manager once it
+// exists. Until then the initial tutorial counts as not finished.
+#include "core/Event.h"
+#include "quests/Tutorial.h"
 
 namespace Korv {
 
+class TutorialManager;
+
 class TutorialIntermediary {
 public:
-    // False while no tutorial manager is linked.
-    bool InitialTutorialFinished() const { return _initialTutorialFinished ? _initialTutorialFinished() : false; }
-    // Links the answer of the tutorial manager; an empty function unlinks.
-    void SetInitialTutorialFinished(std::function<bool()> initialTutorialFinished) {
-        _initialTutorialFinished = std::move(initialTutorialFinished);
-    }
+    TutorialIntermediary() = default;
+    TutorialIntermediary(const TutorialIntermediary&) = delete;
+    TutorialIntermediary& operator=(const TutorialIntermediary&) = delete;
+
+    // Links the manager (dropping the relays of one linked before), marks
+    // the intermediary initialized and raises IntermediaryInitializedEvent.
+    void SetTutorialManager(TutorialManager& tutorialManager);
+
+    bool Initialized() const { return _initialized; }
+    // False while no manager is linked.
+    bool InitialTutorialFinished() const;
+    bool HasActiveTutorial() const;
+
+    Event<Tutorial*> TutorialStartedEvent;
+    Event<Tutorial*> TutorialStoppedEvent;
+    Event<Tutorial*> TutorialFinishedEvent;
+    Event<> IntermediaryInitializedEvent;
+    void FireTutorialStartedEvent(Tutorial* tutorial) { TutorialStartedEvent.Fire(tutorial); }
+    void FireTutorialStoppedEvent(Tutorial* tutorial) { TutorialStoppedEvent.Fire(tutorial); }
+    void FireTutorialFinishedEvent(Tutorial* tutorial) { TutorialFinishedEvent.Fire(tutorial); }
+    void FireIntermediaryInitializedEvent() { IntermediaryInitializedEvent.Fire(); }
+
+    // Drops the relays (the session ends).
+    void Release();
 
 private:
-    std::function<bool()> _initialTutorialFinished;
+    TutorialManager* _tutorialManager = nullptr;
+    bool _initialized = false;
+    Subscription _started;
+    Subscription _stopped;
+    Subscription _finished;
 };
 
 }  // namespace Korv

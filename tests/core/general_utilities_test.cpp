@@ -82,10 +82,15 @@ TEST(GeneralUtilitiesTest, Clamping) {
 }
 
 TEST_F(LocalizedUtilitiesTest, SharedTexts) {
-    EXPECT_EQ(KorvUtilities::UserKeyLocalization(User("a1b2"))->Translate(), "Your player ID: a1b2");
+    auto userWithKey = [](const std::string& key) {
+        StorageDictionary stored;
+        stored.Set(User::UserKeyKey, key);
+        return User(stored, KorvGameVersion::GetCurrentVersion());
+    };
+    EXPECT_EQ(KorvUtilities::UserKeyLocalization(userWithKey("a1b2"))->Translate(), "Your player ID: a1b2");
     EXPECT_EQ(KorvUtilities::UserKeyLocalization(User())->Translate(), "Your player ID: Unknown");
     // The key is shown as it is, never looked up.
-    EXPECT_EQ(KorvUtilities::UserKeyLocalization(User("ok"))->Translate(), "Your player ID: ok");
+    EXPECT_EQ(KorvUtilities::UserKeyLocalization(userWithKey("ok"))->Translate(), "Your player ID: ok");
     EXPECT_EQ(KorvUtilities::GameVersionLocalization(false)->Translate(), "Game version: 3.6.0");
     EXPECT_EQ(KorvUtilities::GameVersionLocalization(true)->Translate(),
               "Game version: " + KorvGameConstants::VersionString());

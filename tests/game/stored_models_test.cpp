@@ -28,6 +28,7 @@
 #include "core/storage/Storage.h"
 #include "economy/Currency.h"
 #include "game/Device.h"
+#include "platform/NativeBindings.h"
 
 using namespace Korv;
 
@@ -175,6 +176,13 @@ std::vector<ModelCase> Cases() {
                            s.Set("CultureIdentifier", std::string("German"));
                            s.Set("SocialAuthenticationAllowed", true);
                        }));
+                 d.Set("FirstInstallVersion", KorvGameVersion(2, 3, 9));
+                 d.Set("Device", Filled([](const StorageDictionary& u) {
+                           u.Set("UserKey", std::string("k-17"));
+                           u.Set("IsPayingUser", true);
+                           u.Set("InstallId", std::string("0f6d2c1e-7b2a-4c3d-9e8f-112233445566"));
+                       }));
+                 d.Set("NumberOfLowMemoryWarnings", std::int32_t{4});
              });
          },
          readDevice},
@@ -189,7 +197,27 @@ std::map<std::string, std::string> ReadFixture() {
     return out;
 }
 
+// The device record takes the platform's ids; these stay the same.
+class FixedIds final : public INativeBindings {
+public:
+    std::string CountryCode() override { return "DE"; }
+    std::string DeviceUUID() override { return "device-uuid"; }
+    std::string UniqueID() override { return "unique-id"; }
+    std::string AdvertisingID() override { return "unique-id"; }
+    std::string VendorID() override { return {}; }
+    std::string Referrer() override { return {}; }
+    std::string JsonReferrer() override { return {}; }
+    std::string DeviceOSVersion() override { return "Linux 6"; }
+    void ShowSpinner() override {}
+    void HideSpinner() override {}
+    void RateThisApp(const std::string&, const std::string&, const std::string&) override {}
+    void OpenAppInStore(const std::string&, const std::string&, const std::string&) override {}
+    void OpenSubscriptions() override {}
+    void OpenSubscription(const std::string&, const std::string&) override {}
+};
+
 TEST(StoredModels, WriteWhatTheyReadInTheStoredKeyOrder) {
+    NativeBindings::SetInstance(std::make_shared<FixedIds>());
     const bool update = std::getenv("HF_UPDATE_FIXTURES") != nullptr;
     const auto fixture = ReadFixture();
     std::ostringstream written;

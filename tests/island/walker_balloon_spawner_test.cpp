@@ -9,6 +9,7 @@
 #include "island/WalkerBalloonSpawner.h"
 #include "minigames/PresentsEventManager.h"
 #include "quests/TutorialIntermediary.h"
+#include "quests/TutorialManager.h"
 
 namespace Korv {
 namespace {
@@ -35,14 +36,14 @@ protected:
         for (int i = 0; i < roadLines; ++i) PlaceLine(*island, "Road", GridIndex(1, 1 + 2 * i), 40);
         island->RoadAgentManager().SpawnRoadAgents(false);
     }
-    void FinishTutorial() {
-        tutorial.SetInitialTutorialFinished([] { return true; });
-    }
+    // The tutorial manager (as it stands) counts the initial tutorial as done.
+    void FinishTutorial() { tutorial.SetTutorialManager(tutorialManager); }
     std::size_t Active() { return island->WalkerBalloonSpawner().ActiveBalloons().size(); }
     double UntilNextAttempt() {
         return (island->WalkerBalloonSpawner().NextSpawnTime() - AntiCheatDateTime::UtcNow()).TotalSeconds();
     }
 
+    TutorialManager tutorialManager;
     TutorialIntermediary tutorial;
     Presents presents;
     StorageDictionary islandsManagerSave;

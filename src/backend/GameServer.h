@@ -1,0 +1,58 @@
+#pragma once
+// Owner of every server connection, kept across sessions on the forever
+// root's "GameServer" entry: the backend, the web service, the
+// cross-promotion client, the store (on the purchase root) and the VIP
+// subscriptions.
+#include <memory>
+
+#include "backend/GameSparksServer.h"
+#include "backend/WebService.h"
+#include "content/properties/PropertiesParser.h"
+#include "core/RoutineRunner.h"
+#include "core/storage/StorageDictionary.h"
+#include "privacy/CrossPromo.h"
+#include "shop/IAPStore.h"
+#include "shop/VIPSubscriptionManager.h"
+
+namespace Korv {
+
+class Device;
+
+class GameServer {
+public:
+    static constexpr const char* RoutineRunnerName = "ServerRoutineRunner";
+    static constexpr const char* GameSparksServerKey = "GameSparksServer";
+    static constexpr const char* WebServiceKey = "WebService";
+    static constexpr const char* VIPManagerKey = "VIPManager";
+
+    // The store lives on the purchase root (an empty one while no save is loaded).
+    GameServer(StorageDictionary storage, Device& device, StorageDictionary purchaseRoot = StorageDictionary());
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    Korv::WebService& WebService() { return *_webService; }
+    Korv::GameSparksServer& GameSparksServer() { return *_gameSparksServer; }
+    Korv::CrossPromo& CrossPromo() { return *_crossPromo; }
+    Korv::IAPStore& IAPStore() { return *_iapStore; }
+    Korv::VIPSubscriptionManager& VIPSubscriptionManager() { return *_vipSubscriptionManager; }
+    Korv::RoutineRunner& RoutineRunner() { return *_routineRunner; }
+
+    // The web service's "property." overrides with the remote
+    // configuration's laid over them.
+    PropertiesTable OverriddenGameProperties() const;
+
+    void ApplicationPaused(bool paused) { _gameSparksServer->ApplicationPaused(paused); }
+    void Release();
+    void Serialize() const;
+
+private:
+    StorageDictionary _storage;
+    std::unique_ptr<Korv::RoutineRunner> _routineRunner;
+    std::unique_ptr<Korv::GameSparksServer> _gameSparksServer;
+    std::unique_ptr<Korv::WebService> _webService;
+    std::unique_ptr<Korv::CrossPromo> _crossPromo;
+    std::unique_ptr<Korv::IAPStore> _iapStore;
+    std::unique_ptr<Korv::VIPSubscriptionManager> _vipSubscriptionManager;
+};
+
+}  // namespace Korv

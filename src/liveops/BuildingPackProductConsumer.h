@@ -1,0 +1,16 @@
+#pragma once
+// Grants a building pack bought in the store. No such product is sold yet.
+#include "shop/IProductConsumer.h"
+
+namespace Korv {
+
+class BuildingPackProductConsumer : public IProductConsumer {
+public:
+    bool CanConsumeProduct(const Korv5StoreProduct&) const override { return false; }
+    Translation::ILocalizedStringPtr GetConsumeSuccessPopupBodyText(const Korv5StoreProduct&) const override {
+        return nullptr;
+    }
+    bool ConsumeProduct(const Korv5StoreProduct&) override { return false; }
+};
+
+}  // namespace Korv

@@ -1,0 +1,17 @@
+#pragma once
+// Grants the starter deal bought in old versions. Until the store exists no
+// such purchase arrives.
+#include "shop/IProductConsumer.h"
+
+namespace Korv {
+
+class LegacyStarterDealProductConsumer : public IProductConsumer {
+public:
+    bool CanConsumeProduct(const Korv5StoreProduct&) const override { return false; }
+    Translation::ILocalizedStringPtr GetConsumeSuccessPopupBodyText(const Korv5StoreProduct&) const override {
+        return nullptr;
+    }
+    bool ConsumeProduct(const Korv5StoreProduct&) override { return false; }
+};
+
+}  // namespace Korv

@@ -1,0 +1,18 @@
+#pragma once
+// The shop's catalogue. Until the shop exists nothing is for sale and no
+// product is granted.
+#include "shop/IProductConsumer.h"
+
+namespace Korv {
+
+class ShopManager : public IProductConsumer {
+public:
+    void Release() {}
+    bool CanConsumeProduct(const Korv5StoreProduct&) const override { return false; }
+    Translation::ILocalizedStringPtr GetConsumeSuccessPopupBodyText(const Korv5StoreProduct&) const override {
+        return nullptr;
+    }
+    bool ConsumeProduct(const Korv5StoreProduct&) override { return false; }
+};
+
+}  // namespace Korv
