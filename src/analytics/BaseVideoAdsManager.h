@@ -5,17 +5,26 @@
 // ready and showing one fails at once.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "analytics/VideoSource.h"
 #include "core/Event.h"
+#include "core/storage/UntouchedEntry.h"
 
 namespace Korv {
 
 class PopupSequence;
 
-class BaseVideoAdsManager {
+// Its saved entry ("UnlockStartTime", "WatchedVideoTimestamps") stays as
+// loaded until the ads exist.
+class BaseVideoAdsManager : public UntouchedEntry {
 public:
+    BaseVideoAdsManager() = default;
+    explicit BaseVideoAdsManager(StorageDictionary storage) : UntouchedEntry(std::move(storage)) {}
+    // The entry this placement keeps (tests).
+    const StorageDictionary& Storage() const { return _storage; }
+
     // success: the video was watched to its end; clicked: the viewer tapped it.
     using ShowAdCallback = std::function<void(bool success, bool clicked)>;
 

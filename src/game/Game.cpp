@@ -192,7 +192,10 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
         "FreeKeysRewarder", [] { return std::make_unique<Korv::FreeKeysRewarder>(); });
     _buildingWarehouseManager = Keyed<Korv::BuildingWarehouseManager>(
         "BuildingWarehouseManager", BuildingWarehouseManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::BuildingWarehouseManager>(d); });
+        [&](StorageDictionary d) {
+            return std::make_unique<Korv::BuildingWarehouseManager>(d, *_gameState, properties, *_popupManager,
+                                                                    _gameEventSequenceManager.get());
+        });
     _goldProfitBuildingIAPConsumer = Unkeyed<Korv::GoldProfitBuildingIAPConsumer>(
         "GoldProfitBuildingIAPConsumer", [] { return std::make_unique<Korv::GoldProfitBuildingIAPConsumer>(); });
     _expansionCostManager = Keyed<Korv::ExpansionCostManager>(
@@ -248,7 +251,11 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
     });
     _buildingsManager = Keyed<Korv::BuildingsManager>(
         "BuildingsManager", BuildingsManagerStorageKey,
-        [](StorageDictionary) { return std::make_unique<Korv::BuildingsManager>(); });
+        [&](StorageDictionary d) {
+            return std::make_unique<Korv::BuildingsManager>(d, *_gameState, *_islandsManager,
+                                                            *_buildingWarehouseManager, _webService->Multipliers(),
+                                                            properties);
+        });
     _worldMap = Keyed<Korv::WorldMap>("WorldMap", WorldMapStorageKey,
                                       [](StorageDictionary d) { return std::make_unique<Korv::WorldMap>(d); });
     _crossPromoPopupScheduler = Keyed<Korv::CrossPromoPopupScheduler>(
@@ -303,7 +310,12 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
         [](StorageDictionary d) { return std::make_unique<Korv::DailyRewardsManager>(d); });
     _profitMultiplier = Keyed<Korv::ProfitMultiplier>(
         "ProfitMultiplier", ProfitMultiplierStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::ProfitMultiplier>(d); });
+        [&](StorageDictionary d) {
+            return std::make_unique<Korv::ProfitMultiplier>(d, *_islandsManager, *_popupManager,
+                                                            properties.ProfitMultiplierProperties(),
+                                                            *_videoAds3Manager, *_gameState,
+                                                            *properties.FeatureFlagProperties());
+        });
     _specialRewardDistributor = Unkeyed<Korv::SpecialRewardDistributor>("SpecialRewardDistributor", [&] {
         return std::make_unique<Korv::SpecialRewardDistributor>(*_gameState, *_craneManager, *_treasureChestManager,
                                                                 *_weeklyChallengesEventManager);
