@@ -17,7 +17,7 @@
 #include "engine/LaunchOptions.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
-#include "game/ArtShowcase.h"
+#include "game/IslandScene.h"
 #include "platform/UrlOpener.h"
 #include "game/User.h"
 #include "platform/AnalyticsServiceDriver.h"
@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
     // Only a player at a window may be sent to the store page.
     Korv::Platform::UrlOpener::SetHeadless(options->headless);
     Korv::Input::Attach(engine);
-    // Until the game's own scenes land, a small island of the game's art is shown.
-    Korv::BuildArtShowcaseScene();
+    // Until the game's own scenes land, the first island is shown with a demo town.
+    std::unique_ptr<Korv::IslandScene> islandScene = Korv::IslandScene::Build();
+    if (!islandScene) return 1;
 
     // Analytics: flushed every second, on pause and on quit.
     Korv::AnalyticsServiceDriver* analytics = Korv::AnalyticsServiceDriver::Create();

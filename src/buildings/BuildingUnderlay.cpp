@@ -30,12 +30,12 @@ void BuildingUnderlay::SetSize(int widthInTiles, int buildingHeightInTiles, Vect
 
 void BuildingUnderlay::Rebuild() {
     if (_renderer == nullptr) return;
-    // The footprint from the view's origin (its far corner's bottom, one cell
-    // above the far corner's top): top, right, bottom and left corners.
+    // The view's origin is the bottom corner of the footprint's nearest cell;
+    // the footprint runs from there toward smaller u (up left) and v (up right).
     const float u = static_cast<float>(_width) * (1.0f + _scaleOffset.x);
     const float v = static_cast<float>(_height) * (1.0f + _scaleOffset.y);
     auto at = [](float du, float dv) {
-        return Vector3{CellWidth * 0.5f * (du - dv), -CellHeight * 0.5f * (du + dv) + CellHeight, 0};
+        return Vector3{CellWidth * 0.5f * (dv - du), CellHeight * 0.5f * (du + dv), 0};
     };
     Mesh mesh;
     mesh.vertices = {at(0, 0), at(u, 0), at(u, v), at(0, v)};

@@ -4,6 +4,9 @@
 
 #include "buildings/Building.h"
 #include "core/EnumExtensions.h"
+#include "island/RoadAgentManager.h"
+#include "island/WalkerManager.h"
+#include "island/WeatherManager.h"
 
 namespace Korv {
 
@@ -13,8 +16,10 @@ BaseIsland::BaseIsland(StorageDictionary storage, IslandSetupPtr islandSetup, Ti
     : _storage(std::move(storage)),
       _islandSetup(std::move(islandSetup)),
       _isometricGrid(std::make_unique<Korv::IsometricGrid>(*_islandSetup)) {
-    // The walkers, road agents, weather and camera operator join with the island's ambient life.
-    (void)timing, (void)routineRunner, (void)weatherPerformanceListener, (void)allWalkerProperties;
+    _walkerManager = std::make_unique<Korv::WalkerManager>(*this, allWalkerProperties);
+    _roadAgentManager = std::make_unique<Korv::RoadAgentManager>(timing, *_walkerManager, *this);
+    _weatherManager = std::make_unique<Korv::WeatherManager>(_storage.GetStorageDict(WeatherManagerStorageKey), timing,
+                                                             routineRunner, weatherPerformanceListener);
 }
 
 BaseIsland::~BaseIsland() {

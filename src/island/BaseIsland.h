@@ -22,9 +22,12 @@ namespace Korv {
 class Building;
 class BuildingProperties;
 class PerformanceListener;
+class RoadAgentManager;
 class RoutineRunner;
 class Timing;
+class WalkerManager;
 class WalkerProperties;
+class WeatherManager;
 
 class BaseIsland {
 public:
@@ -43,6 +46,10 @@ public:
     IslandId GetIslandId() const { return _islandSetup->Island(); }
     Korv::IsometricGrid& IsometricGrid() { return *_isometricGrid; }
     const Korv::IsometricGrid& IsometricGrid() const { return *_isometricGrid; }
+    Korv::WalkerManager& WalkerManager() { return *_walkerManager; }
+    Korv::RoadAgentManager& RoadAgentManager() { return *_roadAgentManager; }
+    Korv::WeatherManager& WeatherManager() { return *_weatherManager; }
+    const Korv::WeatherManager& WeatherManager() const { return *_weatherManager; }
     Korv::IslandCameraOperator& IslandCameraOperator() { return _islandCameraOperator; }
     bool IsActive() const { return _isActive; }
     // Sets the flag and hands it to every non-road tile; roads keep theirs.
@@ -104,6 +111,10 @@ protected:
     std::unique_ptr<Korv::IsometricGrid> _isometricGrid;
     std::vector<GridTilePtr> _buildings;
     std::vector<RoadPtr> _roads;
+    // After the roads, so agents and their listeners go first.
+    std::unique_ptr<Korv::WalkerManager> _walkerManager;
+    std::unique_ptr<Korv::RoadAgentManager> _roadAgentManager;
+    std::unique_ptr<Korv::WeatherManager> _weatherManager;
     // Made with the island, after its weather: model code asks it to show places.
     Korv::IslandCameraOperator _islandCameraOperator;
 

@@ -20,9 +20,6 @@ void GridObjectView::Initialize(IGridObject* gridObject, IsometricGridView* isom
         UpdatePosition(moved->Area());
     });
     _flippedSubscription = gridObject->FlippedEvent().Subscribe([this](IGridObject* flipped) { OnFlipped(flipped); });
-    _removedSubscription = isometricGridView->GridObjectViewRemovedEvent.Subscribe([this](GridObjectView* view) {
-        if (view == this) OnGridObjectViewRemoved();
-    });
     UpdatePosition(gridObject->Area());
     UpdateFlip();
 }
@@ -39,10 +36,13 @@ void GridObjectView::OnFlipped(IGridObject*) { UpdateFlip(); }
 
 void GridObjectView::OnGridObjectViewRemoved() { GameObject::Destroy(GetGameObject()); }
 
+void GridObjectView::OnRemovedFromGridView(IsometricGridView* gridView) {
+    if (gridView == GridView()) OnGridObjectViewRemoved();
+}
+
 void GridObjectView::Unbind() {
     _movedSubscription.Reset();
     _flippedSubscription.Reset();
-    _removedSubscription.Reset();
 }
 
 void GridObjectView::OnDestroy() { Unbind(); }

@@ -18,6 +18,10 @@ public:
     IsometricGridView* GridView() const;
     // Mirrors the renderer's node (or this one) by the object's flip state.
     void UpdateFlip();
+    // The grid view dropped this view and has raised its removed event. The
+    // grid view tells its view directly rather than every view hearing of
+    // every removal: thousands of views would make a removal cost thousands.
+    void OnRemovedFromGridView(IsometricGridView* gridView);
 
 protected:
     void OnDestroy() override;
@@ -31,7 +35,7 @@ protected:
 private:
     void Unbind();
 
-    Subscription _movedSubscription, _flippedSubscription, _removedSubscription;
+    Subscription _movedSubscription, _flippedSubscription;
 };
 
 }  // namespace Korv

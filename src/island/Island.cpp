@@ -8,6 +8,7 @@
 #include "buildings/Building.h"
 #include "buildings/CommercialBuilding.h"
 #include "buildings/CommunityBuilding.h"
+#include "buildings/CityAdvisor.h"
 #include "buildings/CraneManager.h"
 #include "buildings/DecorationBuilding.h"
 #include "buildings/LandmarkBuilding.h"
@@ -29,7 +30,11 @@
 #include "island/ExpansionChest.h"
 #include "island/ExpansionManager.h"
 #include "island/ExpansionSign.h"
+#include "island/RoadAgentManager.h"
 #include "island/Scenery.h"
+#include "island/WalkerBalloonSpawner.h"
+#include "island/WalkerBalloonSpawnerProperties.h"
+#include "island/WeatherManager.h"
 #include "privacy/LocalNotificationManager.h"
 #include "worldmap/AirshipPlatform.h"
 
@@ -58,7 +63,8 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
                CurrenciesTrader* currenciesTrader,
                const std::unordered_map<SurfaceType, std::vector<std::shared_ptr<const SceneryProperties>>>&
                    groupedSceneryProperties)
-    : BaseIsland(std::move(storage), std::move(islandSetup), timing, routineRunner, weatherPerformanceListener, {}),
+    : BaseIsland(std::move(storage), std::move(islandSetup), timing, routineRunner, weatherPerformanceListener,
+                 {properties.AllWalkerProperties().begin(), properties.AllWalkerProperties().end()}),
       _islandProperties(std::move(islandProperties)),
       _properties(&properties),
       _routineRunner(routineRunner),
@@ -75,7 +81,6 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
       _liveOpsEventQueryManager(liveOpsEventQueryManager),
       _currenciesTrader(currenciesTrader) {
     // 1. (the base island) and 2. (the collaborators) are done above.
-    (void)webService, (void)tutorialIntermediary, (void)presentWalkerBalloonWaveController;
     _groupedSceneryProperties = groupedSceneryProperties;
     // 3. The builders.
     _buildingBuilder = std::make_unique<Korv::BuildingBuilder>(*this, gameEventSequenceManager);
@@ -89,7 +94,13 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
         liveOpsEventQueryManager);
     // 6. The city advisor.
     _cityAdvisor = std::make_unique<Korv::CityAdvisor>(gameState, popupManager, properties, *this);
-    // 7. The walker balloon spawner joins here with the walker balloons.
+    // 7. The walker balloon spawner.
+    _walkerBalloonSpawner = std::make_unique<Korv::WalkerBalloonSpawner>(
+        _storage.GetStorageDict(WalkerBalloonSpawnerStorageKey), *properties.WalkerBalloonSpawnerProperties(),
+        RoadAgentManager(), tutorialIntermediary,
+        WalkerBalloonServices{gameState, gameStats, popupManager, routineRunner, gameEventSequenceManager},
+        _cityAdvisor.get(), webService, presentsEventManager, presentWalkerBalloonWaveController,
+        liveOpsEventQueryManager, this);
     // 8. The scenery.
     _sceneryManager =
         std::make_unique<Korv::SceneryManager>(*_isometricGrid, _buildingBuilder.get(), _expansionManager.get());
@@ -268,7 +279,7 @@ void Island::PostInitialize() {
         if (auto* building = dynamic_cast<Building*>(_buildings[i].get())) building->UpdateWithNeighbours();
     }
     for (std::size_t i = 0; i < _roads.size(); ++i) _roads[i]->UpdateWithNeighbours();
-    // The road agents are spawned here once the road agent manager is.
+    RoadAgentManager().SpawnRoadAgents(false);
 }
 
 void Island::OnRoadsApplied(int added, int removed) {
@@ -487,10 +498,10 @@ std::vector<NotificationData> Island::GetNotifications() const {
 }
 
 StorageDictionary Island::Serialize() const {
-    // The walker balloon spawner writes itself first, and the weather after
-    // the grid, once they are here; their dictionaries are kept as stored.
+    _walkerBalloonSpawner->Serialize();
     _storage.Set(IslandStateStorageKey, *_islandState);
     _storage.Set(IsometricGridStorageKey, *_isometricGrid);
+    _storage.Set(WeatherManagerStorageKey, *_weatherManager);
     _expansionManager->Serialize();
     return _storage;
 }

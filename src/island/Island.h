@@ -44,6 +44,7 @@ class PresentsEventManager;
 class Properties;
 class SceneryProperties;
 class TutorialIntermediary;
+class WalkerBalloonSpawner;
 class WebService;
 
 class Island : public BaseIsland, public INotificationProvider {
@@ -76,6 +77,7 @@ public:
     Korv::ExpansionManager& ExpansionManager() { return *_expansionManager; }
     const Korv::ExpansionManager& ExpansionManager() const { return *_expansionManager; }
     Korv::SceneryManager& SceneryManager() { return *_sceneryManager; }
+    Korv::WalkerBalloonSpawner& WalkerBalloonSpawner() { return *_walkerBalloonSpawner; }
     Korv::CityAdvisor& CityAdvisor() { return *_cityAdvisor; }
     const std::shared_ptr<const Korv::IslandProperties>& IslandProperties() const { return _islandProperties; }
     // The unlock prices of the trip to this island, which island sales lower.
@@ -184,6 +186,7 @@ private:
     std::unique_ptr<Korv::IslandState> _islandState;
     std::unique_ptr<Korv::ExpansionManager> _expansionManager;
     std::unique_ptr<Korv::CityAdvisor> _cityAdvisor;
+    std::unique_ptr<Korv::WalkerBalloonSpawner> _walkerBalloonSpawner;
     std::unique_ptr<Korv::SceneryManager> _sceneryManager;
     std::unique_ptr<ModifiableCurrency> _cashPrice;
     std::unique_ptr<ModifiableCurrency> _goldPrice;

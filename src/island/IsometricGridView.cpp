@@ -45,6 +45,7 @@ void IsometricGridView::Initialize(BaseIsland* baseIsland, IslandInput* islandIn
     _baseIsland = baseIsland;
     _islandInput = islandInput;
     _isometricGrid = &baseIsland->IsometricGrid();
+    _gridObjectViews.reserve(_isometricGrid->GridObjectCount());
     for (int i = 0; i < baseIsland->BuildingCount(); ++i) OnGridObjectAdded(baseIsland->GetBuilding(i));
     for (int i = 0; i < baseIsland->RoadCount(); ++i) OnGridObjectAdded(baseIsland->GetRoad(i));
     _addedSubscription =
@@ -99,6 +100,7 @@ void IsometricGridView::RemoveGridObject(IGridObject* gridObject) {
     GridObjectView* view = it->second.Get();
     _gridObjectViews.erase(it);
     GridObjectViewRemovedEvent.Fire(view);
+    if (view) view->OnRemovedFromGridView(this);
 }
 
 GridObjectView* IsometricGridView::GetGridObjectView(const IGridObject* gridObject) const {

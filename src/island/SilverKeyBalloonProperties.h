@@ -1,8 +1,8 @@
 #pragma once
-// Balancing data of the silver-key balloon (type "walkerBalloon" under base key "silverKeyBalloon").
-// Built by the balancing registry; the values its feature reads are added with that feature.
-
+// Balancing data of the silver-key balloon (type "walkerBalloon" under base
+// key "silverKeyBalloon"): how many keys a tap grants, both ends included.
 #include <string>
+#include <string_view>
 
 #include "island/WalkerBalloonProperties.h"
 
@@ -10,7 +10,17 @@ namespace Korv {
 
 class SilverKeyBalloonProperties : public WalkerBalloonProperties {
 public:
+    static constexpr std::string_view MinSilverKeysKey = "minSilverKeys";
+    static constexpr std::string_view MaxSilverKeysKey = "maxSilverKeys";
+
     SilverKeyBalloonProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    int MinSilverKeyAmount() const { return _minSilverKeyAmount; }
+    int MaxSilverKeyAmount() const { return _maxSilverKeyAmount; }
+
+private:
+    int _minSilverKeyAmount;
+    int _maxSilverKeyAmount;
 };
 
 }  // namespace Korv

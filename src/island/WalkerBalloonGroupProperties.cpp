@@ -5,6 +5,8 @@
 namespace Korv {
 
 WalkerBalloonGroupProperties::WalkerBalloonGroupProperties(const PropertiesDictionary& propsDict, std::string baseKey)
-    : BaseProperties(propsDict, std::move(baseKey)) {}
+    : BaseProperties(propsDict, std::move(baseKey)),
+      _groupType(GetProperty<WalkerBalloonType>(GroupTypeKey, WalkerBalloonType::Upgrade)),
+      _maxSimultaneousVisible(GetProperty<int>(MaxSimultaneousVisibleKey, 0)) {}
 
 }  // namespace Korv

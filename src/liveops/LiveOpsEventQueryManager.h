@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "core/Decimal.h"
+#include "liveops/LiveOpsEvent.h"
 #include "liveops/LiveOpsEventQuery.h"
 #include "liveops/LiveOpsEventType.h"
 
@@ -14,6 +16,12 @@ public:
         auto& query = _queries[type];
         if (!query) query = std::make_unique<LiveOpsEventQuery>();
         return *query;
+    }
+
+    // The multiplier of the active extra-XP event, else 1.
+    Decimal GetXPMultiplier() {
+        const auto& active = GetQuery(LiveOpsEventType::ExtraXP).ActiveEvent();
+        return active ? active->XPMultiplier() : Decimal::One;
     }
 
 private:

@@ -66,7 +66,7 @@ struct Placed {
 struct Block {
     int u, v;
     bool initially, automatically, unlocked = false;
-    std::map<SurfaceType, int> cells;  // available cells by ground
+    std::map<SurfaceType, int> cells{};  // available cells by ground
     int available = 0;
     std::int64_t cashPrice = -1;  // frozen once first computed
 };

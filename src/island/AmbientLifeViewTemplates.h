@@ -1,0 +1,28 @@
+#pragma once
+// The road agent view templates of the island, made from the art library:
+// one per walker whose pictures exist ("Agents/<walker>_H<heading>_F<frame>",
+// eight headings), each with the walker's speed; and the balloon bubble.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/assets/ArtLibrary.h"
+#include "island/RoadAgentView.h"
+#include "island/RoadAgentsAssetCollection.h"
+
+namespace Korv {
+
+class AmbientLifeViewTemplates {
+public:
+    static constexpr int Headings = 8;
+
+    // Grid units per game-time second by kind of walker.
+    static float SpeedOf(const std::string& walkerBaseKey);
+    // The art must outlive the views.
+    static std::vector<std::optional<RoadAgentViewTemplate>> RoadAgentTemplates(const ArtLibrary& art,
+                                                                                const std::string& sortingLayer);
+    static RoadAgentView::BalloonViewBuilder BalloonViewBuilder(const ArtLibrary& art,
+                                                                const std::string& sortingLayer);
+};
+
+}  // namespace Korv

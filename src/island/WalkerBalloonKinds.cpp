@@ -1,0 +1,289 @@
+#include "island/WalkerBalloonKinds.h"
+
+#include <cmath>
+#include <utility>
+
+#include "analytics/Analytics.h"
+#include "backend/WebService.h"
+#include "buildings/BuildingPopupRequest.h"
+#include "buildings/CityAdvisor.h"
+#include "buildings/ResidentialBuilding.h"
+#include "content/assets/UISpriteAssetCollection.h"
+#include "core/EnumNames.h"
+#include "core/Random.h"
+#include "economy/GameState.h"
+#include "island/Island.h"
+#include "island/IslandState.h"
+#include "island/PresentWalkerBalloonProperties.h"
+#include "island/SilverKeyBalloonProperties.h"
+#include "liveops/LiveOpsEventQueryManager.h"
+#include "shop/ShopPopupRequest.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Korv {
+
+namespace {
+
+std::string TypeName(WalkerBalloonType type) { return std::string(EnumNames<WalkerBalloonType>::Name(type)); }
+
+SpritePtr UISpriteOf(UISpriteType type) {
+    UISpriteAssetCollection* sprites = UISpriteAssetCollection::IsAvailable() ? UISpriteAssetCollection::Instance() : nullptr;
+    return sprites ? sprites->GetAsset(type) : nullptr;
+}
+
+void RequestShop(PopupManager* popupManager, ShopMenuTabs tab) {
+    if (popupManager) popupManager->RequestSinglePopup(std::make_shared<ShopPopupRequest>(tab, false));
+}
+
+// Housing, happiness, jobs and population move together; a gap above 4 is worth a hint.
+constexpr int HintGap = 4;
+
+}  // namespace
+
+// --- Upgrade ---------------------------------------------------------------
+
+UpgradeWalkerBalloon::UpgradeWalkerBalloon(WalkerBalloonData* data,
+                                           std::shared_ptr<const WalkerBalloonProperties> properties,
+                                           const WalkerBalloonServices& s, Korv::WalkerType walkerType,
+                                           Island* island)
+    : WalkerBalloon(data, std::move(properties), s.gameState, s.gameStats, s.popupManager, s.routineRunner,
+                    s.gameEventSequenceManager, walkerType),
+      _island(island) {
+    if (!_island) return;
+    for (int i = 0; i < _island->BuildingCount(); ++i) {
+        auto* building = dynamic_cast<ResidentialBuilding*>(_island->GetBuilding(i));
+        if (!building || building->State() != BuildingState::Normal || building->CurrentLevel() != 0 ||
+            building->IsUpgrading())
+            continue;
+        _residentialBuilding = building;
+        _buildingStateChanged = building->StateChangedEvent.Subscribe([this](BuildingState state) {
+            if (state == BuildingState::Demolishing || state == BuildingState::Destroyed) Expire();
+        });
+        break;
+    }
+}
+
+UpgradeWalkerBalloon::~UpgradeWalkerBalloon() = default;
+
+bool UpgradeWalkerBalloon::IsAvailable() const {
+    return WalkerBalloon::IsAvailable() && _residentialBuilding != nullptr;
+}
+
+void UpgradeWalkerBalloon::OnCollected() {
+    WalkerBalloon::OnCollected();
+    // The building's own picture comes with the grid views' templates.
+    if (_residentialBuilding) ShowPopup("upgrade_walker_balloon", "feedback_upgrade_home", nullptr);
+    Analytics::WalkerExclamationBalloonClicked(TypeName(BalloonType()));
+}
+
+void UpgradeWalkerBalloon::Release() { _buildingStateChanged.Reset(); }
+
+void UpgradeWalkerBalloon::OnExpired() {
+    _buildingStateChanged.Reset();
+    WalkerBalloon::OnExpired();
+}
+
+void UpgradeWalkerBalloon::PopupAction() {
+    if (!_residentialBuilding || !_popupManager) return;
+    _popupManager->RequestSinglePopup(std::make_shared<BuildingPopupRequest>(_residentialBuilding, false));
+}
+
+// --- Community, residential, unemployed -------------------------------------
+
+CommunityWalkerBalloon::CommunityWalkerBalloon(WalkerBalloonData* data,
+                                               std::shared_ptr<const WalkerBalloonProperties> properties,
+                                               const WalkerBalloonServices& s, Korv::WalkerType walkerType,
+                                               Island* island)
+    : WalkerBalloon(data, std::move(properties), s.gameState, s.gameStats, s.popupManager, s.routineRunner,
+                    s.gameEventSequenceManager, walkerType),
+      _island(island) {}
+
+bool CommunityWalkerBalloon::IsAvailable() const {
+    if (!WalkerBalloon::IsAvailable() || !_island) return false;
+    const auto& state = _island->IslandState();
+    return state.Housing() - state.Happiness() > HintGap;
+}
+
+void CommunityWalkerBalloon::OnCollected() {
+    WalkerBalloon::OnCollected();
+    ShowPopup("community_walker_balloon", "feedback_build_community_buildings", UISpriteOf(UISpriteType::HappinessIcon));
+    Analytics::WalkerExclamationBalloonClicked(TypeName(BalloonType()));
+}
+
+void CommunityWalkerBalloon::PopupAction() { RequestShop(_popupManager, ShopMenuTabs::Community); }
+
+ResidentialWalkerBalloon::ResidentialWalkerBalloon(WalkerBalloonData* data,
+                                                   std::shared_ptr<const WalkerBalloonProperties> properties,
+                                                   const WalkerBalloonServices& s, Korv::WalkerType walkerType,
+                                                   Island* island)
+    : WalkerBalloon(data, std::move(properties), s.gameState, s.gameStats, s.popupManager, s.routineRunner,
+                    s.gameEventSequenceManager, walkerType),
+      _island(island) {}
+
+bool ResidentialWalkerBalloon::IsAvailable() const {
+    if (!WalkerBalloon::IsAvailable() || !_island) return false;
+    const auto& state = _island->IslandState();
+    return state.Jobs() - state.Housing() > HintGap;
+}
+
+void ResidentialWalkerBalloon::OnCollected() {
+    WalkerBalloon::OnCollected();
+    ShowPopup("residential_walker_balloon", "feedback_build_residential_buildings", UISpriteOf(UISpriteType::CitizensIcon));
+    Analytics::WalkerExclamationBalloonClicked(TypeName(BalloonType()));
+}
+
+void ResidentialWalkerBalloon::PopupAction() { RequestShop(_popupManager, ShopMenuTabs::Residential); }
+
+UnemployedWalkerBalloon::UnemployedWalkerBalloon(WalkerBalloonData* data,
+                                                 std::shared_ptr<const WalkerBalloonProperties> properties,
+                                                 const WalkerBalloonServices& s, Korv::WalkerType walkerType,
+                                                 Island* island)
+    : WalkerBalloon(data, std::move(properties), s.gameState, s.gameStats, s.popupManager, s.routineRunner,
+                    s.gameEventSequenceManager, walkerType),
+      _island(island) {}
+
+bool UnemployedWalkerBalloon::IsAvailable() const {
+    if (!WalkerBalloon::IsAvailable() || !_island) return false;
+    const auto& state = _island->IslandState();
+    return state.Population() - state.Jobs() > HintGap;
+}
+
+void UnemployedWalkerBalloon::OnCollected() {
+    WalkerBalloon::OnCollected();
+    ShowPopup("unemployed_walker_balloon", "feedback_build_commercial_buildings", UISpriteOf(UISpriteType::JobsIcon));
+    Analytics::WalkerExclamationBalloonClicked(TypeName(BalloonType()));
+}
+
+void UnemployedWalkerBalloon::PopupAction() { RequestShop(_popupManager, ShopMenuTabs::Commercial); }
+
+// --- Cash, XP ---------------------------------------------------------------
+
+CashWalkerBalloon::CashWalkerBalloon(WalkerBalloonData* data,
+                                     std::shared_ptr<const WalkerBalloonProperties> properties,
+                                     const WalkerBalloonServices& s, Korv::WalkerType walkerType)
+    : WalkerBalloon(data, std::move(properties), s.gameState, s.gameStats, s.popupManager, s.routineRunner,
+                    s.gameEventSequenceManager, walkerType) {}
+
+void CashWalkerBalloon::OnCollected() {
+    WalkerBalloon::OnCollected();
+    const int n = LevelFactor();
+    const Currency cash = Currency::CashCurrency(Random::Range(20 * n, 50 * n));
+    Earn(cash);
+    Analytics::WalkerRewardBalloonClicked(TypeName(BalloonType()), cash);
+    FireCurrenciesCollectedEvent(cash, Decimal::One, Clip::CollectCoinsCash);
+}
+
+XPWalkerBalloon::XPWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
+                                 const WalkerBalloonServices& s, Korv::WalkerType walkerType, WebService* webService,
+                                 LiveOpsEventQueryManager* liveOpsEventQueryManager)
+    : WalkerBalloon(data, std::move(properties), s.gameState, s.gameStats, s.popupManager, s.routineRunner,
+                    s.gameEventSequenceManager, walkerType),
+      _webService(webService),
+      _liveOpsEventQueryManager(liveOpsEventQueryManager) {}
+
+bool XPWalkerBalloon::IsAvailable() const {
+    return WalkerBalloon::IsAvailable() && !(_gameState && _gameState->ReachedMaxLevel());
+}
+
+void XPWalkerBalloon::OnCollected() {
+    WalkerBalloon::OnCollected();
+    const int n = LevelFactor();
+    const int base = Random::Range(2 * n, 5 * n);
+    const Decimal webMultiplier =
+        _webService ? _webService->Multipliers().GetMultiplier(MultiplierType::XP) : Decimal::One;
+    const Decimal eventMultiplier = _liveOpsEventQueryManager ? _liveOpsEventQueryManager->GetXPMultiplier() : Decimal::One;
+    const Decimal earned = Decimal::Round(Decimal(base) * (webMultiplier * eventMultiplier));
+    const Currency xp = Currency::XPCurrency(earned.ToInt64());
+    const double e = eventMultiplier.ToDouble();
+    Earn(xp, static_cast<int>(std::lround(e)), static_cast<float>(e));
+    FireCurrenciesCollectedEvent(xp, eventMultiplier, Clip::CollectXP);
+    Analytics::WalkerRewardBalloonClicked(TypeName(BalloonType()), xp);
+}
+
+// --- Advisor ----------------------------------------------------------------
+
+AdvisorWalkerBalloon::AdvisorWalkerBalloon(WalkerBalloonData* data,
+                                           std::shared_ptr<const WalkerBalloonProperties> properties,
+                                           const WalkerBalloonServices& s, Korv::WalkerType walkerType,
+                                           CityAdvisor* cityAdvisor)
+    : WalkerBalloon(data, std::move(properties), s.gameState, s.gameStats, s.popupManager, s.routineRunner,
+                    s.gameEventSequenceManager, walkerType),
+      _advice(cityAdvisor ? cityAdvisor->GenerateAdvice() : nullptr) {}
+
+bool AdvisorWalkerBalloon::IsAvailable() const { return WalkerBalloon::IsAvailable() && _advice != nullptr; }
+
+void AdvisorWalkerBalloon::OnCollected() {
+    WalkerBalloon::OnCollected();
+    if (_advice) _advice->ShowAdvice();
+    Analytics::WalkerExclamationBalloonClicked(TypeName(BalloonType()));
+}
+
+// --- Silver key, fishing rod, present ---------------------------------------
+
+SilverKeyWalkerBalloon::SilverKeyWalkerBalloon(WalkerBalloonData* data,
+                                               std::shared_ptr<const SilverKeyBalloonProperties> properties,
+                                               const WalkerBalloonServices& s, Korv::WalkerType walkerType)
+    : WalkerBalloon(data, properties, s.gameState, s.gameStats, s.popupManager, s.routineRunner,
+                    s.gameEventSequenceManager, walkerType),
+      _minKeys(properties->MinSilverKeyAmount()),
+      _maxKeys(properties->MaxSilverKeyAmount()) {}
+
+void SilverKeyWalkerBalloon::OnCollected() {
+    WalkerBalloon::OnCollected();
+    const Currency keys = Currency::SilverKeyCurrency(Random::Range(_minKeys, _maxKeys + 1));
+    Earn(keys);
+    Analytics::WalkerRewardBalloonClicked(TypeName(BalloonType()), keys);
+    FireCurrenciesCollectedEvent(keys, Decimal::One, Clip::CollectCoinsCash);
+}
+
+FishingRodWalkerBalloon::FishingRodWalkerBalloon(WalkerBalloonData* data,
+                                                 std::shared_ptr<const WalkerBalloonProperties> properties,
+                                                 const WalkerBalloonServices& s, Korv::WalkerType walkerType)
+    : WalkerBalloon(data, std::move(properties), s.gameState, s.gameStats, s.popupManager, s.routineRunner,
+                    s.gameEventSequenceManager, walkerType) {}
+
+void FishingRodWalkerBalloon::OnCollected() {
+    WalkerBalloon::OnCollected();
+    const Currency rod("FishingRod", 1);
+    Earn(rod);
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::CollectCoinsCash, false, 1.0f, 0.0f);
+    // The fishing rod reports its group's name.
+    Analytics::WalkerRewardBalloonClicked(TypeName(Properties().GroupType()), rod);
+}
+
+PresentWalkerBalloon::PresentWalkerBalloon(WalkerBalloonData* data,
+                                           std::shared_ptr<const PresentWalkerBalloonProperties> properties,
+                                           const WalkerBalloonServices& s, Korv::WalkerType walkerType,
+                                           PresentsEventManager* presentsEventManager)
+    : WalkerBalloon(data, properties, s.gameState, s.gameStats, s.popupManager, s.routineRunner,
+                    s.gameEventSequenceManager, walkerType),
+      _presentsEvent(presentsEventManager ? presentsEventManager->CurrentPresentsEvent() : nullptr),
+      _minAmount(properties->MinAmount()),
+      _maxAmount(properties->MaxAmount()) {}
+
+bool PresentWalkerBalloon::IsAvailable() const {
+    if (!WalkerBalloon::IsAvailable()) return false;
+    if (!_presentsEvent || _presentsEvent->CurrentState() != PresentsEvent::State::Enabled) return false;
+    auto* self = const_cast<PresentWalkerBalloon*>(this);
+    _eventStateChanged = _presentsEvent->StateChangedEvent.Subscribe(
+        [self](PresentsEvent::State, PresentsEvent::State state) {
+            if (state != PresentsEvent::State::Enabled) self->Expire();
+        });
+    return true;
+}
+
+void PresentWalkerBalloon::OnCollected() {
+    WalkerBalloon::OnCollected();
+    const Currency presents("Present", Random::Range(_minAmount, _maxAmount + 1));
+    Earn(presents);
+    Analytics::WalkerRewardBalloonClicked(TypeName(BalloonType()), presents);
+    FireCurrenciesCollectedEvent(presents, Decimal::One, Clip::CollectCoinsCash);
+}
+
+void PresentWalkerBalloon::OnExpired() {
+    _eventStateChanged.Reset();
+    WalkerBalloon::OnExpired();
+}
+
+}  // namespace Korv

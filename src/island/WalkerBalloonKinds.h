@@ -1,0 +1,172 @@
+#pragma once
+// The ten kinds of walker balloon. Reward kinds (cash, XP, silver keys,
+// fishing rod, presents) grant currency when tapped; exclamation kinds
+// (upgrade, community, residential, unemployed, advisor) open a hint.
+#include <memory>
+
+#include "buildings/BuildingState.h"
+#include "core/Event.h"
+#include "island/WalkerBalloon.h"
+#include "minigames/PresentsEventManager.h"
+
+namespace Korv {
+
+class CityAdvisor;
+class CityAdvisorAdvice;
+class Island;
+class LiveOpsEventQueryManager;
+class PresentWalkerBalloonProperties;
+class ResidentialBuilding;
+class SilverKeyBalloonProperties;
+class WebService;
+
+// The constructor inputs every kind shares, in the base constructor's order.
+struct WalkerBalloonServices {
+    GameState* gameState = nullptr;
+    GameStats* gameStats = nullptr;
+    PopupManager* popupManager = nullptr;
+    RoutineRunner* routineRunner = nullptr;
+    GameEventSequenceManager* gameEventSequenceManager = nullptr;
+};
+
+// The first residential building at level 0, standing and not upgrading,
+// is told to upgrade.
+class UpgradeWalkerBalloon : public WalkerBalloon {
+public:
+    UpgradeWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
+                         const WalkerBalloonServices& services, Korv::WalkerType walkerType, Island* island);
+    ~UpgradeWalkerBalloon() override;
+    bool IsAvailable() const override;
+    void OnCollected() override;
+    void Release() override;
+    ResidentialBuilding* KeptBuilding() const { return _residentialBuilding; }
+
+protected:
+    void OnExpired() override;
+    void PopupAction() override;
+
+private:
+    Island* _island;
+    ResidentialBuilding* _residentialBuilding = nullptr;
+    Subscription _buildingStateChanged;
+};
+
+// Housing outgrows happiness: build community buildings.
+class CommunityWalkerBalloon : public WalkerBalloon {
+public:
+    CommunityWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
+                           const WalkerBalloonServices& services, Korv::WalkerType walkerType, Island* island);
+    bool IsAvailable() const override;
+    void OnCollected() override;
+
+protected:
+    void PopupAction() override;
+
+private:
+    Island* _island;
+};
+
+// Jobs outgrow housing: build homes.
+class ResidentialWalkerBalloon : public WalkerBalloon {
+public:
+    ResidentialWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
+                             const WalkerBalloonServices& services, Korv::WalkerType walkerType, Island* island);
+    bool IsAvailable() const override;
+    void OnCollected() override;
+
+protected:
+    void PopupAction() override;
+
+private:
+    Island* _island;
+};
+
+// People outnumber jobs: build commercial buildings.
+class UnemployedWalkerBalloon : public WalkerBalloon {
+public:
+    UnemployedWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
+                            const WalkerBalloonServices& services, Korv::WalkerType walkerType, Island* island);
+    bool IsAvailable() const override;
+    void OnCollected() override;
+
+protected:
+    void PopupAction() override;
+
+private:
+    Island* _island;
+};
+
+class CashWalkerBalloon : public WalkerBalloon {
+public:
+    CashWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
+                      const WalkerBalloonServices& services, Korv::WalkerType walkerType);
+    void OnCollected() override;
+};
+
+// Not offered at the highest level.
+class XPWalkerBalloon : public WalkerBalloon {
+public:
+    XPWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
+                    const WalkerBalloonServices& services, Korv::WalkerType walkerType, WebService* webService,
+                    LiveOpsEventQueryManager* liveOpsEventQueryManager);
+    bool IsAvailable() const override;
+    void OnCollected() override;
+
+private:
+    WebService* _webService;
+    LiveOpsEventQueryManager* _liveOpsEventQueryManager;
+};
+
+// Shows the city advisor's advice of the moment it was made.
+class AdvisorWalkerBalloon : public WalkerBalloon {
+public:
+    AdvisorWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
+                         const WalkerBalloonServices& services, Korv::WalkerType walkerType,
+                         CityAdvisor* cityAdvisor);
+    bool IsAvailable() const override;
+    void OnCollected() override;
+
+private:
+    std::shared_ptr<CityAdvisorAdvice> _advice;
+};
+
+class SilverKeyWalkerBalloon : public WalkerBalloon {
+public:
+    SilverKeyWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const SilverKeyBalloonProperties> properties,
+                           const WalkerBalloonServices& services, Korv::WalkerType walkerType);
+    void OnCollected() override;
+
+private:
+    int _minKeys;
+    int _maxKeys;
+};
+
+class FishingRodWalkerBalloon : public WalkerBalloon {
+public:
+    FishingRodWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
+                            const WalkerBalloonServices& services, Korv::WalkerType walkerType);
+    void OnCollected() override;
+};
+
+// Only while the presents event is enabled; it expires when the event is not.
+class PresentWalkerBalloon : public WalkerBalloon {
+public:
+    PresentWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const PresentWalkerBalloonProperties> properties,
+                         const WalkerBalloonServices& services, Korv::WalkerType walkerType,
+                         PresentsEventManager* presentsEventManager);
+    // Subscribes to the event's state changes on success.
+    bool IsAvailable() const override;
+    void OnCollected() override;
+    void Release() override { _eventStateChanged.Reset(); }
+
+protected:
+    void OnExpired() override;
+
+private:
+    std::shared_ptr<PresentsEvent> _presentsEvent;
+    int _minAmount;
+    int _maxAmount;
+    mutable Subscription _eventStateChanged;
+};
+
+}  // namespace Korv

@@ -1,0 +1,60 @@
+#pragma once
+// The bubble over a road agent that carries a walker balloon: it shows the
+// balloon's picture, starts the balloon's show time when it is made, and
+// collects the balloon when tapped (a second tap is ignored).
+#include <functional>
+#include <memory>
+
+#include "core/Decimal.h"
+#include "core/Event.h"
+#include "economy/Currency.h"
+#include "engine/Component.h"
+#include "engine/WeakRef.h"
+#include "engine/render/Sprite.h"
+#include "island/WalkerBalloonType.h"
+#include "ui/audio/Clip.h"
+
+namespace Korv {
+
+class OverlayManager;
+class Timing;
+class WalkerBalloon;
+namespace UI {
+class Button;
+class Image;
+}  // namespace UI
+
+class WalkerBalloonView : public Component {
+public:
+    // Design data: the picture and the button over it.
+    void Setup(UI::Image* icon, UI::Button* button);
+
+    void Initialize(std::shared_ptr<WalkerBalloon> walkerBalloon, Timing* timing, OverlayManager* overlayManager);
+    void OnIconClicked();
+    static SpritePtr GetWalkerBalloonSprite(WalkerBalloonType walkerBalloonType);
+
+    const std::shared_ptr<WalkerBalloon>& Balloon() const { return _walkerBalloon; }
+    // Design data: a bubble drawn without an interface image learns the kind here.
+    void SetBalloonShownCallback(std::function<void(WalkerBalloonType)> callback) {
+        _balloonShown = std::move(callback);
+    }
+    // What a collection pops at the bubble: the amounts with their multiplier and sound.
+    Event<const Currency&, const Decimal&, Clip> CurrencyPlingsEvent;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnCurrencyCollected(const Currency& currency, const Decimal& multiplier, Clip sound);
+
+    WeakRef<UI::Image> _icon;
+    WeakRef<UI::Button> _button;
+    Subscription _buttonClicked;
+    std::shared_ptr<WalkerBalloon> _walkerBalloon;
+    Subscription _currenciesCollected;
+    OverlayManager* _plingParent = nullptr;
+    Timing* _timing = nullptr;
+    std::function<void(WalkerBalloonType)> _balloonShown;
+};
+
+}  // namespace Korv

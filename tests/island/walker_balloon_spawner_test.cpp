@@ -1,0 +1,149 @@
+// Balloons put on agents: the routine on the trusted clock, its limits, the
+// present waves of the shared controller and their saved state.
+#include <gtest/gtest.h>
+
+#include "AmbientLifeTestSupport.h"
+#include "island/Island.h"
+#include "support/economy/EconomyTestSupport.h"
+#include "island/PresentWalkerBalloonWaveController.h"
+#include "island/WalkerBalloonSpawner.h"
+#include "minigames/PresentsEventManager.h"
+#include "quests/TutorialIntermediary.h"
+
+namespace Korv {
+namespace {
+
+struct Presents : PresentsEventManager {
+    PresentsEvent::State CurrentState() const override {
+        return event ? event->CurrentState() : PresentsEvent::State::None;
+    }
+    std::shared_ptr<PresentsEvent> CurrentPresentsEvent() const override { return event; }
+    // Enabled, loaded, started `secondsAgo` on the trusted clock.
+    void Start(double secondsAgo) {
+        event = std::make_shared<PresentsEvent>();
+        event->SetAssetsLoaded(true);
+        event->SetStartTime(AntiCheatDateTime::UtcNow() - TimeSpan::FromSeconds(secondsAgo));
+        event->SetState(PresentsEvent::State::Enabled);
+    }
+    std::shared_ptr<PresentsEvent> event;
+};
+
+class WalkerBalloonSpawnerTest : public Testing::AmbientLifeFixture {
+protected:
+    void Build(int roadLines) {
+        island = MakeLivingIsland(Testing::GrassSetup(48), StorageDictionary(), &tutorial, &presents, &waves);
+        for (int i = 0; i < roadLines; ++i) PlaceLine(*island, "Road", GridIndex(1, 1 + 2 * i), 40);
+        island->RoadAgentManager().SpawnRoadAgents(false);
+    }
+    void FinishTutorial() {
+        tutorial.SetInitialTutorialFinished([] { return true; });
+    }
+    std::size_t Active() { return island->WalkerBalloonSpawner().ActiveBalloons().size(); }
+    double UntilNextAttempt() {
+        return (island->WalkerBalloonSpawner().NextSpawnTime() - AntiCheatDateTime::UtcNow()).TotalSeconds();
+    }
+
+    TutorialIntermediary tutorial;
+    Presents presents;
+    StorageDictionary islandsManagerSave;
+    PresentWalkerBalloonWaveController waves{islandsManagerSave.GetStorageDict("PresentWalkerBalloonWaveController"),
+                                             &presents, 5, 30.0, 120.0, true};
+    std::unique_ptr<Island> island;
+};
+
+TEST_F(WalkerBalloonSpawnerTest, TheFirstBalloonComesTenSecondsAfterTheTutorial) {
+    Build(1);
+    ASSERT_EQ(island->RoadAgentManager().ActiveRoadAgentCount(), 3u);
+    Seconds(120);
+    EXPECT_EQ(Active(), 0u) << "nothing before the initial tutorial ends";
+    FinishTutorial();
+    Seconds(9.5);
+    EXPECT_EQ(Active(), 0u);
+    Seconds(1);
+    ASSERT_EQ(Active(), 1u);
+    const auto& balloon = island->WalkerBalloonSpawner().ActiveBalloons()[0];
+    const auto carrier = island->RoadAgentManager().FindRoadAgent(
+        [&](const RoadAgent& a) { return a.WalkerBalloon() == balloon; });
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_EQ(balloon->WalkerType(), WalkerType::Car);
+    EXPECT_GE(UntilNextAttempt(), 4.5) << "the normal spawner's delay, 5 to 30 s";
+    EXPECT_LE(UntilNextAttempt(), 30.0);
+}
+
+TEST_F(WalkerBalloonSpawnerTest, WithoutAFreeAgentItTriesAgainEveryTenSeconds) {
+    Build(0);
+    FinishTutorial();
+    Seconds(10.5);
+    EXPECT_NEAR(UntilNextAttempt(), 10.0, 0.51);
+    Seconds(10);
+    EXPECT_NEAR(UntilNextAttempt(), 10.0, 0.51);
+    EXPECT_EQ(Active(), 0u);
+}
+
+TEST_F(WalkerBalloonSpawnerTest, FiveBalloonsOutStopTheSpawningUntilOneGoes) {
+    Build(2);  // 80 roads: 6 cars
+    ASSERT_EQ(island->RoadAgentManager().ActiveRoadAgentCount(), 6u);
+    FinishTutorial();
+    Seconds(10 + 5 * 30 + 1);
+    ASSERT_EQ(Active(), 5u);
+    Seconds(30);  // past any pause of the last spawn
+    const DateTime before = island->WalkerBalloonSpawner().NextSpawnTime();
+    Seconds(10);
+    EXPECT_NEAR((island->WalkerBalloonSpawner().NextSpawnTime() - before).TotalSeconds(), 10.0, 0.51)
+        << "attempts every 10 s, nothing spawned";
+    EXPECT_EQ(Active(), 5u);
+    island->WalkerBalloonSpawner().ActiveBalloons()[0]->Collect();
+    EXPECT_EQ(Active(), 4u);
+    Seconds(10.5);
+    EXPECT_EQ(Active(), 5u);
+}
+
+TEST_F(WalkerBalloonSpawnerTest, OneCollectedPresentBalloonCountsOnce) {
+    presents.Start(0);
+    Build(1);
+    FinishTutorial();
+    Seconds(10.5);
+    ASSERT_EQ(Active(), 1u);
+    const auto balloon = island->WalkerBalloonSpawner().ActiveBalloons()[0];
+    ASSERT_EQ(balloon->BalloonType(), WalkerBalloonType::Present) << "the present spawner goes first";
+    EXPECT_LE(UntilNextAttempt(), 8.0) << "the wave's delay, 3 to 8 s";
+    balloon->Collect();
+    EXPECT_EQ(waves.PresentsCollected(), 1);
+}
+
+TEST_F(WalkerBalloonSpawnerTest, WavesOpenAndPauseFromTheEventsStartAndLimitTheCollectedPresents) {
+    presents.Start(100);
+    EXPECT_FALSE(waves.CanSpawnMoreBalloons()) << "100 s in: the pause after the first 30 s wave";
+    EXPECT_NEAR((waves.WaveEndTime() - AntiCheatDateTime::UtcNow()).TotalSeconds(), 50.0, 1e-6);
+    waves.PresentCollected();
+    waves.PresentCollected();
+    Seconds(51);
+    EXPECT_TRUE(waves.CanSpawnMoreBalloons()) << "151 s in: the second wave";
+    EXPECT_EQ(waves.PresentsCollected(), 0) << "the stored cycle end passed";
+    for (int i = 0; i < 5; ++i) waves.PresentCollected();
+    EXPECT_FALSE(waves.CanSpawnMoreBalloons()) << "five collected in this cycle";
+
+    auto stored = waves.Serialize();
+    EXPECT_EQ(stored.Get<int>("PresentsCollected", -1), 5);
+    PresentWalkerBalloonWaveController again(stored, &presents, 5, 30.0, 120.0, true);
+    EXPECT_EQ(again.PresentsCollected(), 5);
+    EXPECT_EQ(again.WaveEndTime(), waves.WaveEndTime());
+
+    PresentWalkerBalloonWaveController off(StorageDictionary(), &presents, 5, 30.0, 120.0, false);
+    Seconds(150);
+    EXPECT_FALSE(off.CanSpawnMoreBalloons()) << "a disabled wave never spawns";
+    presents.event->SetAssetsLoaded(false);
+    EXPECT_FALSE(waves.CanSpawnMoreBalloons()) << "assets not loaded";
+}
+
+TEST_F(WalkerBalloonSpawnerTest, TheIslandSavesTheFactoryUnderTheSpawnersKey) {
+    Build(0);
+    auto save = island->Serialize();
+    auto cash = save.GetStorageDict("WalkerBalloonSpawner").GetStorageDict("WalkerBalloonFactory").GetStorageDict("Cash");
+    EXPECT_TRUE(cash.Contains("MinutesPlayedAtLastClick"));
+    EXPECT_TRUE(cash.Contains("MinutesPLayedAtLastShown"));
+    EXPECT_TRUE(save.GetStorageDict("WeatherManager").Contains("CurrentState"));
+}
+
+}  // namespace
+}  // namespace Korv
