@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/AntiCheatDateTime.h"
+#include "core/DeviceClock.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
@@ -38,16 +39,17 @@ protected:
         Screen::SetSize(1280, 720);
         Input::Reset();
         Input::Attach(*engine);
-        hook = engine->AddFrameHook(FramePhase::EarlyUpdate,
-                                    [this] { AntiCheatDateTime::AddPlayTime(engine->UnscaledDeltaTime()); });
+        // Play time (the animation clock) moves with this engine's frames only.
+        AntiCheatDateTime::Reset();
     }
     ~IslandSceneTest() override {
-        engine->RemoveFrameHook(hook);
+        AntiCheatDateTime::Reset();
         Input::Detach();
         Input::Reset();
     }
     Testing::StorageSandbox storage;
-    EventToken hook = 0;
+    ManualDeviceClock deviceClock;
+    ScopedDeviceClock scopedDeviceClock{deviceClock};
 };
 
 TEST_F(IslandSceneTest, Island01WithAViewForEveryTileOverTheSea) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/AntiCheatDateTime.h"
+#include "core/DeviceClock.h"
 #include "core/Timing.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -32,8 +33,10 @@ protected:
         Screen::SetSize(800, 600);
         Input::Reset();
         Input::Attach(*engine);
-        clockHook = engine->AddFrameHook(FramePhase::EarlyUpdate,
-                                         [this] { AntiCheatDateTime::AddPlayTime(engine->UnscaledDeltaTime()); });
+        // The animation clock moves with the frames only (the trusted clock's
+        // host counts play time in this engine); the device clock stands
+        // still, so a busy machine never stretches an animation.
+        AntiCheatDateTime::Reset();
         limiter = GameObject::Create("FPSLimiter")->AddComponent<FPSLimiter>();
         GameObject* cameraObject = GameObject::Create("IslandCamera");
         cameraObject->SetLocalPosition({0, 0, -10});
@@ -53,7 +56,7 @@ protected:
         view->Setup(camera, bounds);
     }
     ~IslandCameraRig() override {
-        engine->RemoveFrameHook(clockHook);
+        AntiCheatDateTime::Reset();
         Input::Detach();
         Input::Reset();
     }
@@ -93,7 +96,8 @@ protected:
     Vector3 CameraPosition() const { return camera->GetGameObject()->LocalPosition(); }
     int FrameRate() const { return Application::TargetFrameRate(); }
 
-    EventToken clockHook = 0;
+    ManualDeviceClock deviceClock;
+    ScopedDeviceClock scopedDeviceClock{deviceClock};
     Timing timing{StorageDictionary()};
     IslandCameraOperator cameraOperator;
     FPSLimiter* limiter = nullptr;
