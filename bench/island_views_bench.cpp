@@ -29,7 +29,10 @@
 #include "island/IslandCameraOperatorView.h"
 #include "island/IslandInput.h"
 #include "island/IslandIsometricGridView.h"
+#include "island/IslandArt.h"
 #include "island/IslandViewTemplates.h"
+#include "island/RoadSpritesAssetCollection.h"
+#include "island/RoadView.h"
 #include "island/RoadProperties.h"
 #include "island/SceneryProperties.h"
 
@@ -117,7 +120,9 @@ struct World {
 
     IslandIsometricGridView* BuildGridView() {
         auto* view = GameObject::Create("Grid")->AddComponent<IslandIsometricGridView>();
-        view->SetRoadViewTemplate(IslandViewTemplates::RoadViewTemplate(art));
+        if (!RoadSpritesAssetCollection::IsAvailable())
+            GameObject::Create("RoadSprites")->AddComponent<RoadSpritesAssetCollection>(IslandArt::RoadSpriteEntries(art));
+        view->SetRoadViewTemplate(RoadView::Template(IslandViewTemplates::RoadLayer, IslandViewTemplates::ObjectLayer));
         view->Initialize(island.get(), &timing, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, input);
         return view;
     }

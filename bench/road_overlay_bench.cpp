@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "BenchIsland.h"
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "content/properties/Properties.h"
 #include "core/Paths.h"
@@ -90,9 +91,7 @@ struct World {
     }
 
     std::unique_ptr<Island> Make(StorageDictionary storage) {
-        return std::make_unique<Island>(storage, setup, nullptr, nullptr, nullptr, nullptr, *properties, nullptr,
-                                        nullptr, &gameStats, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, noScenery);
+        return MakeBenchIsland(storage, setup, *properties, &gameStats, noScenery);
     }
 
     std::unique_ptr<Properties> properties;

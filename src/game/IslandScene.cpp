@@ -32,6 +32,8 @@
 #include "island/IslandIsometricGridView.h"
 #include "island/IslandSetupLoader.h"
 #include "island/IslandViewTemplates.h"
+#include "island/RoadSpritesAssetCollection.h"
+#include "island/RoadView.h"
 #include "island/IsometricGrid.h"
 #include "island/OverlayManager.h"
 #include "island/RoadAgentManager.h"
@@ -246,7 +248,9 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
     gridObject->SetLocalPosition({setup.Offset().x, setup.Offset().y, 0});
     PlaceGround(*state->art, state->island->IsometricGrid(), GameObject::Create("Ground", gridObject));
     auto* gridView = gridObject->AddComponent<IslandIsometricGridView>();
-    gridView->SetRoadViewTemplate(IslandViewTemplates::RoadViewTemplate(*state->art));
+    GameObject::Create("RoadSpritesAssetCollection")
+        ->AddComponent<RoadSpritesAssetCollection>(IslandArt::RoadSpriteEntries(*state->art));
+    gridView->SetRoadViewTemplate(RoadView::Template(IslandViewTemplates::RoadLayer, IslandViewTemplates::ObjectLayer));
     gridView->Initialize(state->island.get(), &state->timing, state->runner.get(), state->gameState.get(), nullptr,
                          nullptr, nullptr, overlayManager, nullptr, input);
 

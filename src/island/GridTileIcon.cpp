@@ -19,11 +19,7 @@ void GridTileIcon::Hide() {
         OnIconHidden();
         return;
     }
-    _hiddenSubscription = tweener->FinishedPlaying.Subscribe([this](Tweening::Tweener*) {
-        _hiddenSubscription.Reset();
-        OnIconHidden();
-    });
-    tweener->PlayReverse();
+    PlayThen(*tweener, true, _hiddenSubscription, [this] { OnIconHidden(); });
 }
 
 void GridTileIcon::HideInstant() {

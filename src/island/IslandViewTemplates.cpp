@@ -87,22 +87,4 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
     return list;
 }
 
-IsometricGridView::RoadViewTemplate IslandViewTemplates::RoadViewTemplate(const ArtLibrary& art) {
-    return [&art](Road& road, GameObject* parent) -> GridObjectView* {
-        const int shape = static_cast<int>(road.Tile().Directions) & 15;
-        const std::string name = IslandArt::RoadSpriteName(road.RoadType(), shape);
-        SpritePtr sprite = art.Has(name) ? art.Get(name) : nullptr;
-        auto* view = MakeView<GridObjectView>("Road", parent, sprite, RoadLayer);
-        if (!sprite) AddDiamond(view->GetGameObject(), {1, 1}, Color(0.55f, 0.5f, 0.45f, 1));
-        // The picture follows the road's shape as neighbours come and go.
-        WeakRef<SpriteRenderer> renderer = view->MainSpriteRenderer();
-        road.DirectionsChanged.Add([&art, &road, renderer] {
-            SpriteRenderer* r = renderer.Get();
-            const std::string n = IslandArt::RoadSpriteName(road.RoadType(), static_cast<int>(road.Tile().Directions) & 15);
-            if (r && art.Has(n)) r->SetSprite(art.Get(n));
-        });
-        return view;
-    };
-}
-
 }  // namespace Korv

@@ -29,8 +29,6 @@ public:
     static std::vector<std::optional<GridTileViewTemplate>> TileViewTemplates(Properties& properties,
                                                                               const ArtLibrary& art);
     static GridTileViewBuilder TileViewBuilder(const std::string& baseKey, SpritePtr sprite, GridSize size);
-    // The art must outlive the views.
-    static IsometricGridView::RoadViewTemplate RoadViewTemplate(const ArtLibrary& art);
     // The picture of a kind, or none.
     static SpritePtr TileSprite(const ArtLibrary& art, const std::string& baseKey, const std::string& type);
 };

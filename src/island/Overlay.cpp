@@ -4,6 +4,18 @@
 
 namespace Korv {
 
+void PlayThen(Tweening::Tweener& tweener, bool reversed, Subscription& held, std::function<void()> then) {
+    held = tweener.FinishedPlaying.Subscribe([&held, then = std::move(then)](Tweening::Tweener*) {
+        held.Reset();
+        then();
+    });
+    if (reversed) {
+        tweener.PlayReverse();
+    } else {
+        tweener.Play();
+    }
+}
+
 void Overlay::Show() {
     TryStopTweener();
     Tweening::Tweener* tweener = _tweener.Get();
@@ -12,22 +24,14 @@ void Overlay::Show() {
         return;
     }
     GetGameObject()->SetActive(true);
-    _shownSubscription = tweener->FinishedPlaying.Subscribe([this](Tweening::Tweener*) {
-        _shownSubscription.Reset();
-        OnOverlayShown();
-    });
-    tweener->Play();
+    PlayThen(*tweener, false, _shownSubscription, [this] { OnOverlayShown(); });
 }
 
 void Overlay::Remove() {
     TryStopTweener();
     Tweening::Tweener* tweener = _tweener.Get();
     if (tweener && GetGameObject()->ActiveInHierarchy()) {
-        _removedSubscription = tweener->FinishedPlaying.Subscribe([this](Tweening::Tweener*) {
-            _removedSubscription.Reset();
-            OnOverlayRemoved();
-        });
-        tweener->PlayReverse();
+        PlayThen(*tweener, true, _removedSubscription, [this] { OnOverlayRemoved(); });
         return;
     }
     OnOverlayRemoved();

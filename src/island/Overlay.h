@@ -26,6 +26,10 @@ struct OverlayTemplate {
     explicit operator bool() const { return static_cast<bool>(build); }
 };
 
+// Plays the tweener forward (or backward) and runs `then` once when that
+// play ends; `held` keeps the subscription, and resetting it cancels `then`.
+void PlayThen(Tweening::Tweener& tweener, bool reversed, Subscription& held, std::function<void()> then);
+
 class Overlay : public Component {
 public:
     // Design data: the tweener that shows (forward) and hides (backward) it.

@@ -7,6 +7,7 @@
 #include "island/GridObjectSpriteRenderer.h"
 #include "island/IsometricGrid.h"
 #include "island/IsometricGridView.h"
+#include "island/Overlay.h"
 #include "ui/tweening/TransformTweenerTracks.h"
 
 namespace Korv {
@@ -37,11 +38,7 @@ void RoadPreviewView::PlayPlaceAnimation(bool play) {
         OnPlaceAnimationFinished();
         return;
     }
-    _placeFinishedSubscription = animation->FinishedPlaying.Subscribe([this](Tweening::Tweener*) {
-        _placeFinishedSubscription.Reset();
-        OnPlaceAnimationFinished();
-    });
-    animation->Play();
+    PlayThen(*animation, false, _placeFinishedSubscription, [this] { OnPlaceAnimationFinished(); });
 }
 
 void RoadPreviewView::OnPlaceAnimationFinished() {

@@ -49,28 +49,32 @@ void RoadView::OnDestroy() {
     GridObjectView::OnDestroy();
 }
 
-void RoadView::AddRenderers(GameObject* object, RoadView& view) {
+void RoadView::AddRenderers(GameObject* object, RoadView& view, const std::string& roadLayer,
+                            const std::string& foregroundLayer) {
     GameObject* rendererObject = GameObject::Create("Renderer", object);
     auto* main = rendererObject->AddComponent<SpriteRenderer>();
+    if (!roadLayer.empty()) main->SetSortingLayerName(roadLayer);
     auto* gridRenderer = rendererObject->AddComponent<GridObjectSpriteRenderer>();
     gridRenderer->Setup(main);
     view.SetRenderer(gridRenderer);
     GameObject* foregroundObject = GameObject::Create("Foreground", rendererObject);
     auto* foreground = foregroundObject->AddComponent<SpriteRenderer>();
+    if (!foregroundLayer.empty()) foreground->SetSortingLayerName(foregroundLayer);
     foreground->SetEnabled(false);
     view.SetForegroundRenderer(foreground);
 }
 
-RoadView* RoadView::Create(GameObject* parent) {
+RoadView* RoadView::Create(GameObject* parent, const std::string& roadLayer, const std::string& foregroundLayer) {
     GameObject* object = GameObject::Create("Road", parent);
     auto* view = object->AddComponent<RoadView>();
-    AddRenderers(object, *view);
+    AddRenderers(object, *view, roadLayer, foregroundLayer);
     return view;
 }
 
-std::function<GridObjectView*(Road& road, GameObject* parent)> RoadView::Template() {
-    return [](Road& road, GameObject* parent) -> GridObjectView* {
-        RoadView* view = Create(parent);
+std::function<GridObjectView*(Road& road, GameObject* parent)> RoadView::Template(std::string roadLayer,
+                                                                                 std::string foregroundLayer) {
+    return [roadLayer, foregroundLayer](Road& road, GameObject* parent) -> GridObjectView* {
+        RoadView* view = Create(parent, roadLayer, foregroundLayer);
         // The grid view binds the base part again right after; binding is idempotent.
         if (auto* gridView = parent ? parent->GetComponent<IsometricGridView>() : nullptr)
             view->Initialize(&road, gridView);

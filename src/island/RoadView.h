@@ -3,6 +3,7 @@
 // connects on, and an optional foreground sprite (bridge rails, kerbs in
 // front) on a second renderer. Road previews derive from it.
 #include <functional>
+#include <string>
 
 #include "core/Event.h"
 #include "engine/WeakRef.h"
@@ -27,17 +28,20 @@ public:
     // Tints the main renderer, its child layers and the foreground.
     void SetColor(const Color& color);
 
-    // The game's road view: main and foreground renderers, as the grid
-    // view's road view template builds it.
-    static RoadView* Create(GameObject* parent);
+    // The game's road view: main and foreground renderers on the given
+    // sorting layers (empty: the renderers' default).
+    static RoadView* Create(GameObject* parent, const std::string& roadLayer = {},
+                            const std::string& foregroundLayer = {});
     // The road view template of the island's grid view.
-    static std::function<GridObjectView*(Road& road, GameObject* parent)> Template();
+    static std::function<GridObjectView*(Road& road, GameObject* parent)> Template(
+        std::string roadLayer = {}, std::string foregroundLayer = {});
 
 protected:
     void OnDestroy() override;
     void OnSortingOrderChanged(int sortingOrder) override;
     // Builds the renderers of a road view on `object`.
-    static void AddRenderers(GameObject* object, RoadView& view);
+    static void AddRenderers(GameObject* object, RoadView& view, const std::string& roadLayer = {},
+                             const std::string& foregroundLayer = {});
 
 private:
     void UpdateSprite();

@@ -7,6 +7,7 @@
 #include "buildings/BuildingBuilder.h"
 #include "buildings/BuildingPreview.h"
 #include "buildings/BuildingProperties.h"
+#include "buildings/BuildingProperties.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
 #include "island/ExpansionBlock.h"
