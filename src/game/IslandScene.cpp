@@ -24,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/ui/Canvas.h"
 #include "island/AmbientLifeViewTemplates.h"
 #include "island/Island.h"
 #include "island/IslandArt.h"
@@ -33,6 +34,7 @@
 #include "island/IslandSetupLoader.h"
 #include "island/IslandViewTemplates.h"
 #include "island/IsometricGrid.h"
+#include "island/GridTileIconAssetCollection.h"
 #include "island/OverlayManager.h"
 #include "island/RoadAgentManager.h"
 #include "island/RoadAgentSpawnerView.h"
@@ -117,6 +119,7 @@ struct IslandScene::State {
     WeakRef<IslandIsometricGridView> gridView;
     WeakRef<IslandCameraOperatorView> cameraView;
     WeakRef<IslandInput> input;
+    WeakRef<RoadAgentSpawnerView> roadAgentsView;
 
     void BuildDemoTown();
 };
@@ -167,6 +170,7 @@ Camera* IslandScene::IslandCamera() const { return _state->camera.Get(); }
 IslandIsometricGridView* IslandScene::GridView() const { return _state->gridView.Get(); }
 IslandCameraOperatorView* IslandScene::CameraView() const { return _state->cameraView.Get(); }
 IslandInput* IslandScene::Input() const { return _state->input.Get(); }
+RoadAgentSpawnerView* IslandScene::RoadAgentsView() const { return _state->roadAgentsView.Get(); }
 Korv::PopupManager& IslandScene::PopupManager() { return *_state->popups; }
 
 std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown) {
@@ -205,7 +209,7 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
     state->tutorial.SetInitialTutorialFinished([] { return true; });
     if (demoTown) state->BuildDemoTown();
 
-    SortingLayers::Define({"Background", "Ground", IslandViewTemplates::RoadLayer, "Default", "Foreground"});
+    SortingLayers::Define({"Background", "Ground", IslandViewTemplates::RoadLayer, "Default", "Foreground", "Overlay"});
     Layers::Define(GridObjectsLayer, IslandInput::GridObjectsLayerName);
     if (!FPSLimiter::IsAvailable()) GameObject::Create("FPSLimiter")->AddComponent<FPSLimiter>();
     GameObject::Create("BuildingsAssetCollection")
@@ -236,8 +240,12 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
     input->Setup(raycaster, eventSystem);
     input->Initialize();
 
-    GameObject* overlays = GameObject::Create("OverlayManager");
-    auto* overlayManager = overlays->AddComponent<OverlayManager>();
+    // A world-space canvas, so that a tap reaches the icons over the island.
+    OverlayManager* overlayManager = OverlayManager::CreateCanvas(nullptr);
+    if (auto* canvas = overlayManager->GetGameObject()->GetComponent<UI::Canvas>()) canvas->SetWorldCamera(camera);
+    GameObject::Create("GridTileIconAssetCollection")
+        ->AddComponent<GridTileIconAssetCollection>(std::vector<std::optional<GridTileIcons>>{
+            GridTileIcons(GridTileIconType::WalkerBalloon, AmbientLifeViewTemplates::BalloonIconTemplate(*state->art))});
 
     GameObject* gridObject = GameObject::Create("IsometricGrid");
     gridObject->SetLocalPosition({setup.Offset().x, setup.Offset().y, 0});
@@ -251,9 +259,8 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
     GameObject::Create("RoadAgentsAssetCollection")
         ->AddComponent<RoadAgentsAssetCollection>(
             AmbientLifeViewTemplates::RoadAgentTemplates(*state->art, IslandViewTemplates::ObjectLayer));
-    GameObject::Create("RoadAgentSpawnerView", gridObject)
-        ->AddComponent<RoadAgentSpawnerView>()
-        ->Initialize(&state->island->RoadAgentManager(), &state->timing, gridView, overlayManager);
+    auto* roadAgentsView = GameObject::Create("RoadAgentSpawnerView", gridObject)->AddComponent<RoadAgentSpawnerView>();
+    roadAgentsView->Initialize(&state->island->RoadAgentManager(), &state->timing, gridView, overlayManager);
 
     auto* cameraView = cameraObject->AddComponent<IslandCameraOperatorView>();
     cameraView->Setup(camera, bounds);
@@ -264,6 +271,7 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
     state->gridView = gridView;
     state->cameraView = cameraView;
     state->input = input;
+    state->roadAgentsView = roadAgentsView;
     return std::unique_ptr<IslandScene>(new IslandScene(std::move(state)));
 }
 

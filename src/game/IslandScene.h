@@ -17,6 +17,7 @@ class IslandCameraOperatorView;
 class IslandInput;
 class IslandIsometricGridView;
 class PopupManager;
+class RoadAgentSpawnerView;
 
 class IslandScene {
 public:
@@ -32,6 +33,7 @@ public:
     IslandIsometricGridView* GridView() const;
     IslandCameraOperatorView* CameraView() const;
     IslandInput* Input() const;
+    RoadAgentSpawnerView* RoadAgentsView() const;
     Korv::PopupManager& PopupManager();
 
 private:

@@ -5,6 +5,9 @@
 #include "core/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "island/GridObjectSpriteRenderer.h"
 #include "island/IsometricGridView.h"
 #include "island/WalkerBalloon.h"
@@ -16,20 +19,6 @@ namespace Korv {
 namespace {
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
-
-// Shows the balloon's own picture over the agent, in front of it.
-class BalloonPicture : public Component {
-public:
-    BalloonPicture(const ArtLibrary* art, SpriteRenderer* renderer) : _art(art), _renderer(renderer) {}
-    void Show(WalkerBalloonType type) {
-        const std::string name = "Balloons/" + EnumNames<WalkerBalloonType>::Name(type);
-        if (auto* r = _renderer.Get()) r->SetSprite(_art->Has(name) ? _art->Get(name) : nullptr);
-    }
-
-private:
-    const ArtLibrary* _art;
-    WeakRef<SpriteRenderer> _renderer;
-};
 
 }  // namespace
 
@@ -61,8 +50,7 @@ std::vector<std::optional<RoadAgentViewTemplate>> AmbientLifeViewTemplates::Road
             sprites._directionalSprites.push_back(std::move(set));
         }
         const float speed = SpeedOf(walker);
-        RoadAgentView::BalloonViewBuilder bubble = BalloonViewBuilder(art, sortingLayer);
-        list.emplace_back(RoadAgentViewTemplate(walker, [walker, sprites, speed, sortingLayer, bubble](GameObject* parent) {
+        list.emplace_back(RoadAgentViewTemplate(walker, [walker, sprites, speed, sortingLayer](GameObject* parent) {
             GameObject* o = GameObject::Create(walker, parent);
             GameObject* picture = GameObject::Create("Sprite", o);
             auto* spriteRenderer = picture->AddComponent<SpriteRenderer>();
@@ -77,28 +65,31 @@ std::vector<std::optional<RoadAgentViewTemplate>> AmbientLifeViewTemplates::Road
             view->SetRenderer(renderer);
             view->SetSpeed(speed);
             view->SetDirectionalSprites(sprites);
-            view->SetBalloonViewBuilder(bubble);
             return view;
         }));
     }
     return list;
 }
 
-RoadAgentView::BalloonViewBuilder AmbientLifeViewTemplates::BalloonViewBuilder(const ArtLibrary& art,
-                                                                                const std::string& sortingLayer) {
+OverlayTemplate AmbientLifeViewTemplates::BalloonIconTemplate(const ArtLibrary& art) {
     const ArtLibrary* library = &art;
-    return [library, sortingLayer](GameObject* parent) -> WalkerBalloonView* {
-        GameObject* o = GameObject::Create("WalkerBalloon", parent);
-        // Above the agent's head.
-        o->SetLocalPosition({0.0f, IsometricGridView::ElementSize.y * 0.9f, 0.0f});
-        auto* renderer = o->AddComponent<SpriteRenderer>();
-        renderer->SetSortingLayerName(sortingLayer);
-        renderer->SetSortingOrder(32000);
-        auto* picture = o->AddComponent<BalloonPicture>(library, renderer);
-        auto* view = o->AddComponent<WalkerBalloonView>();
-        view->SetBalloonShownCallback([picture](WalkerBalloonType type) { picture->Show(type); });
-        return view;
-    };
+    return {"WalkerBalloon", [library](GameObject* parent) -> Overlay* {
+                GameObject* o = GameObject::Create("WalkerBalloon", parent);
+                // Above the agent's head.
+                UI::RectTransform::Of(o)->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f},
+                                              {0.0f, IsometricGridView::ElementSize.y * 0.6f},
+                                              {BalloonSize, BalloonSize});
+                auto* image = o->AddComponent<UI::Image>();
+                auto* button = o->AddComponent<UI::Button>();
+                auto* view = o->AddComponent<WalkerBalloonView>();
+                view->Setup(image, button);
+                // The generated balloon pictures carry their own kind's art.
+                view->SetBalloonShownCallback([library, image](WalkerBalloonType type) {
+                    const std::string name = "Balloons/" + EnumNames<WalkerBalloonType>::Name(type);
+                    if (library->Has(name)) image->SetSprite(library->Get(name));
+                });
+                return view;
+            }};
 }
 
 }  // namespace Korv

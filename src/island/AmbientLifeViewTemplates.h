@@ -1,12 +1,14 @@
 #pragma once
 // The road agent view templates of the island, made from the art library:
 // one per walker whose pictures exist ("Agents/<walker>_H<heading>_F<frame>",
-// eight headings), each with the walker's speed; and the balloon bubble.
+// eight headings), each with the walker's speed; and the balloon bubble, a
+// tile icon template for the overlay canvas.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "content/assets/ArtLibrary.h"
+#include "island/Overlay.h"
 #include "island/RoadAgentView.h"
 #include "island/RoadAgentsAssetCollection.h"
 
@@ -21,8 +23,9 @@ public:
     // The art must outlive the views.
     static std::vector<std::optional<RoadAgentViewTemplate>> RoadAgentTemplates(const ArtLibrary& art,
                                                                                 const std::string& sortingLayer);
-    static RoadAgentView::BalloonViewBuilder BalloonViewBuilder(const ArtLibrary& art,
-                                                                const std::string& sortingLayer);
+    // Overlay canvas units across the bubble.
+    static constexpr float BalloonSize = 0.9f;
+    static OverlayTemplate BalloonIconTemplate(const ArtLibrary& art);
 };
 
 }  // namespace Korv

@@ -8,6 +8,7 @@
 
 #include "core/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
+#include "content/properties/Properties.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
@@ -29,6 +30,15 @@
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"
 #include "worldmap/AirshipPlatform.h"
+#include "island/AmbientLifeViewTemplates.h"
+#include "island/RoadAgentManager.h"
+#include "island/RoadAgentSpawnerView.h"
+#include "island/RoadAgentView.h"
+#include "island/WalkerBalloon.h"
+#include "island/WalkerBalloonFactory.h"
+#include "island/WalkerBalloonProperties.h"
+#include "island/WalkerBalloonSpawner.h"
+#include "island/WalkerBalloonView.h"
 
 namespace Korv {
 namespace {
@@ -118,6 +128,40 @@ TEST_F(IslandSceneTest, AClickOnALockedBlocksChestAsksForItsMessage) {
     Frames(4);
 
     EXPECT_TRUE(scene->PopupManager().IsPopupRequested<GenericPopupRequest>());
+}
+
+// The bubble over a car is an icon on the overlay canvas: a tap on it, through
+// the event system as a click in the window, collects the balloon once.
+TEST_F(IslandSceneTest, ATapOnACarsBubbleCollectsItsBalloonOnce) {
+    std::unique_ptr<IslandScene> scene = IslandScene::Build();
+    ASSERT_NE(scene, nullptr);
+    Frames(75);
+    const auto& agents = scene->Island().RoadAgentManager().AllActiveRoadAgents();
+    ASSERT_FALSE(agents.empty()) << "the demo town's roads carry a car";
+    const auto agent = agents.front();
+    if (agent->WalkerBalloon()) agent->WalkerBalloon()->Expire();
+    auto cash = scene->Island().WalkerBalloonSpawner().Factory().CreateBalloon(
+        Properties(PropertiesTable{}).GetProperties<WalkerBalloonProperties>("cashBalloon"), agent->WalkerType());
+    ASSERT_NE(cash, nullptr);
+    agent->SetWalkerBalloon(cash);
+    Frames(2);
+    RoadAgentView* view = scene->RoadAgentsView()->FindView(*agent);
+    ASSERT_NE(view, nullptr);
+    WalkerBalloonView* bubble = view->BalloonView();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(cash->WasShown());
+    int plings = 0;
+    auto s = bubble->CurrencyPlingsEvent.Subscribe([&](const Currency&, const Decimal&, Clip) { ++plings; });
+
+    const Vector3 centre =
+        bubble->GetGameObject()->WorldPosition() + Vector3{0, AmbientLifeViewTemplates::BalloonSize * 0.5f, 0};
+    const Vector2 screen = scene->IslandCamera()->WorldToScreenPoint(centre).XY();
+    Input::Play(std::make_shared<InputScript>(InputScript().Tap(0, screen, 1).Tap(3, screen, 1)));
+    Frames(8);
+
+    EXPECT_EQ(plings, 1) << "two taps collect once";
+    EXPECT_TRUE(cash->Expired());
+    EXPECT_EQ(agent->WalkerBalloon(), nullptr);
 }
 
 }  // namespace
