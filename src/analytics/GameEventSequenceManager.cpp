@@ -2,15 +2,55 @@
 
 namespace Korv {
 
+namespace {
+
+OrderedMap<std::string, std::string> PositionParameters(int u, int v, IslandId islandId) {
+    return {{"island", EnumNames<IslandId>::Name(islandId)}, {"pos_u", std::to_string(u)}, {"pos_v", std::to_string(v)}};
+}
+
+}  // namespace
+
 void GameEventSequenceManager::LogEvent(const std::string& name, OrderedMap<std::string, std::string> parameters) {
     if (!_active) return;
     _steps.push_back({name, std::move(parameters)});
 }
 
 void GameEventSequenceManager::LogExpansionBought(int u, int v, IslandId islandId) {
-    LogEvent("expansion_bought", {{"island", EnumNames<IslandId>::Name(islandId)},
-                                  {"pos_u", std::to_string(u)},
-                                  {"pos_v", std::to_string(v)}});
+    LogEvent("expansion_bought", PositionParameters(u, v, islandId));
+}
+
+void GameEventSequenceManager::LogBuildingBuilt(int u, int v, const std::string& building, IslandId islandId,
+                                                bool instant) {
+    auto parameters = PositionParameters(u, v, islandId);
+    parameters.Set("building", building);
+    parameters.Set("instant", instant ? "true" : "false");
+    LogEvent("building_built", std::move(parameters));
+}
+
+void GameEventSequenceManager::LogBuildingUpgrade(int u, int v, IslandId islandId, bool instant) {
+    auto parameters = PositionParameters(u, v, islandId);
+    parameters.Set("instant", instant ? "true" : "false");
+    LogEvent("building_upgrade", std::move(parameters));
+}
+
+void GameEventSequenceManager::LogBuildingUnlock(int u, int v, IslandId islandId) {
+    LogEvent("building_unlock", PositionParameters(u, v, islandId));
+}
+
+void GameEventSequenceManager::LogDemolishBuilding(int u, int v, IslandId islandId) {
+    LogEvent("building_demolish", PositionParameters(u, v, islandId));
+}
+
+void GameEventSequenceManager::LogMoveBuilding(int u, int v, IslandId islandId) {
+    LogEvent("building_moved", PositionParameters(u, v, islandId));
+}
+
+void GameEventSequenceManager::LogMoveBuildingToWarehouse(int u, int v, IslandId islandId) {
+    LogEvent("building_to_warehouse", PositionParameters(u, v, islandId));
+}
+
+void GameEventSequenceManager::LogMoveBuildingFromWarehouse(int u, int v, IslandId islandId) {
+    LogEvent("building_from_warehouse", PositionParameters(u, v, islandId));
 }
 
 void GameEventSequenceManager::LogRoadBuilt(int u, int v, IslandId island, RoadType roadType) {

@@ -34,6 +34,18 @@ public:
     void LogCranesAcquired(std::int32_t amount);
     // "expansion_bought" with "island", "pos_u" and "pos_v".
     void LogExpansionBought(int u, int v, IslandId islandId);
+    // Building steps, each with "island", "pos_u" and "pos_v" of the
+    // building's far corner: "building_built" (also "building" and
+    // "instant"), "building_upgrade" (also "instant"), "building_unlock",
+    // "building_demolish", "building_moved", "building_to_warehouse" and
+    // "building_from_warehouse".
+    void LogBuildingBuilt(int u, int v, const std::string& building, IslandId islandId, bool instant);
+    void LogBuildingUpgrade(int u, int v, IslandId islandId, bool instant);
+    void LogBuildingUnlock(int u, int v, IslandId islandId);
+    void LogDemolishBuilding(int u, int v, IslandId islandId);
+    void LogMoveBuilding(int u, int v, IslandId islandId);
+    void LogMoveBuildingToWarehouse(int u, int v, IslandId islandId);
+    void LogMoveBuildingFromWarehouse(int u, int v, IslandId islandId);
     // "road_built" with "island", "pos_u", "pos_v" and "road_type".
     void LogRoadBuilt(int u, int v, IslandId island, RoadType roadType);
     // "road_removed" with "island", "pos_u" and "pos_v".

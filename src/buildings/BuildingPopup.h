@@ -1,6 +1,7 @@
 #pragma once
-// The popup of a placed building, as far as others name it: its class. The
-// window comes with the building popups.
+// The popup of a placed building (upgrade, demolish, store, details). Only
+// its type exists so far: requests for it are made and queued; the window
+// comes with the building popups.
 #include "ui/popups/Popup.h"
 
 namespace Korv {

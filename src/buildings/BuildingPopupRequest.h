@@ -1,23 +1,37 @@
 #pragma once
-// Asks for the popup of one placed building.
+// Opens the building popup: for a placed building, or for a kind (shop,
+// warehouse, advisor, reward previews). Sale banners join with the live-ops
+// building sales.
+#include <functional>
+#include <memory>
+
 #include "buildings/BuildingPopup.h"
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {
 
 class Building;
+class BuildingProperties;
 
 class BuildingPopupRequest : public PopupRequest {
 public:
-    BuildingPopupRequest(Korv::Building* building, bool hideBuyButtons)
-        : PopupRequest(typeid(BuildingPopup)), _building(building), _hideBuyButtons(hideBuyButtons) {}
+    using BuildConfirmedAction = std::function<void(const std::shared_ptr<Building>& building)>;
 
-    Korv::Building* Building() const { return _building; }
-    bool HideBuyButtons() const { return _hideBuyButtons; }
+    // A placed building; its kind is the building's.
+    BuildingPopupRequest(std::shared_ptr<Korv::Building> building, bool hideBuyButtons);
+    BuildingPopupRequest(Korv::Building* building, bool hideBuyButtons);
+    // A kind not placed yet.
+    BuildingPopupRequest(std::shared_ptr<const Korv::BuildingProperties> buildingProperties, bool hideBuyButtons,
+                         bool buildFromWarehouse, bool isCashBuilding, BuildConfirmedAction onBuildConfirmed);
 
-private:
-    Korv::Building* _building;
-    bool _hideBuyButtons;
+    bool IsValid() const override { return BuildingProperties != nullptr; }
+
+    std::shared_ptr<Korv::Building> Building;
+    std::shared_ptr<const Korv::BuildingProperties> BuildingProperties;
+    bool HideBuyButtons = false;
+    bool BuildFromWarehouse = false;
+    bool IsCashBuilding = false;
+    BuildConfirmedAction OnBuildConfirmed;
 };
 
 }  // namespace Korv

@@ -1,20 +1,66 @@
 #pragma once
-// The ghost of a building being placed. What the island's views use of it so
-// far: the ground it needs. The placement model brings the rest.
-#include "island/SurfaceType.h"
+// The ghost of the building being placed or moved: a grid object the
+// player drags and flips, never stored and never on the grid itself.
+#include <memory>
+#include <string>
+
+#include "buildings/BuildingSource.h"
+#include "economy/Currency.h"
+#include "island/IGridObject.h"
 
 namespace Korv {
 
-class BuildingPreview {
-public:
-    explicit BuildingPreview(Korv::SurfaceType surfaceType) : _surfaceType(surfaceType) {}
-    virtual ~BuildingPreview() = default;
+class Building;
+class BuildingProperties;
+class Island;
 
-    // AnyTypeOfLand when any land will do.
-    Korv::SurfaceType SurfaceType() const { return _surfaceType; }
+class BuildingPreview : public IGridObject {
+public:
+    BuildingPreview(std::shared_ptr<const Korv::BuildingProperties> buildingProperties, GridArea area, bool isFlipped,
+                    Island& island, Korv::BuildingSource buildingSource, Currency cost, bool buildInstant,
+                    bool isNewBuilding, bool isCashBuilding, std::shared_ptr<Building> originalBuilding);
+
+    const GridArea& Area() const override { return _area; }
+    bool IsFlipped() const override { return _isFlipped; }
+    void SetIsFlipped(bool flipped);
+    Korv::SurfaceType SurfaceType() const override;
+    const std::string& UniqueIdentifier() const override;
+    const std::string& BaseKey() const override;
+    MovedEventHandler& MovedEvent() override { return _movedEvent; }
+    FlippedEventHandler& FlippedEvent() override { return _flippedEvent; }
+    std::string ToString() const override;
+    // A preview is never saved: throws std::logic_error.
+    StorageDictionary Serialize() const override;
+
+    // Nothing happens when index is where the preview already stands.
+    void MoveTo(GridIndex index);
+    void Flip() { SetIsFlipped(!_isFlipped); }
+    // The island's open-area rule, the moved building itself not in the way.
+    bool CanPlace() const;
+
+    const std::shared_ptr<const Korv::BuildingProperties>& BuildingProperties() const { return _buildingProperties; }
+    const std::shared_ptr<Building>& OriginalBuilding() const { return _originalBuilding; }
+    Korv::BuildingSource BuildingSource() const { return _buildingSource; }
+    const Currency& Cost() const { return _cost; }
+    bool BuildInstant() const { return _buildInstant; }
+    bool IsNewBuilding() const { return _isNewBuilding; }
+    bool IsCashBuilding() const { return _isCashBuilding; }
 
 private:
-    Korv::SurfaceType _surfaceType;
+    Island& _island;
+    bool _isFlipped;
+    std::shared_ptr<const Korv::BuildingProperties> _buildingProperties;
+    std::shared_ptr<Building> _originalBuilding;
+    GridArea _area;
+    Korv::BuildingSource _buildingSource;
+    Currency _cost;
+    bool _buildInstant;
+    bool _isNewBuilding;
+    bool _isCashBuilding;
+    MovedEventHandler _movedEvent;
+    FlippedEventHandler _flippedEvent;
 };
+
+using BuildingPreviewPtr = std::shared_ptr<BuildingPreview>;
 
 }  // namespace Korv

@@ -5,6 +5,6 @@
 namespace Korv {
 
 BuildingWarehouseProperties::BuildingWarehouseProperties(const PropertiesDictionary& propsDict, std::string baseKey)
-    : BaseProperties(propsDict, std::move(baseKey)) {}
+    : BaseProperties(propsDict, std::move(baseKey)), _prices(GetProperty<std::vector<int>>(PricesKey, {}, true)) {}
 
 }  // namespace Korv

@@ -1,8 +1,9 @@
 #pragma once
-// Balancing data of the building warehouse (base key "buildingWarehouse").
-// Built by the balancing registry; the values its feature reads are added with that feature.
-
+// Balancing data of the building warehouse (base key "buildingWarehouse"):
+// the cash price of every slot after the first, which is free.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/properties/BaseProperties.h"
 
@@ -10,7 +11,15 @@ namespace Korv {
 
 class BuildingWarehouseProperties : public BaseProperties {
 public:
+    static constexpr std::string_view PricesKey = "slotPrices";
+
     BuildingWarehouseProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    // Entry i is the price of slot i + 2.
+    const std::vector<int>& Prices() const { return _prices; }
+
+private:
+    std::vector<int> _prices;
 };
 
 }  // namespace Korv

@@ -215,6 +215,7 @@ GridTilePtr Island::CreateTile(StorageDictionary storage, const std::shared_ptr<
         _roads.push_back(road);
     } else {
         _buildings.push_back(tile);
+        CountTile(*tile, 1);
     }
     if (!_isometricGrid->AddGridObject(tile)) {
         if (road) {
@@ -222,6 +223,7 @@ GridTilePtr Island::CreateTile(StorageDictionary storage, const std::shared_ptr<
             _roads.pop_back();
         } else {
             _buildings.pop_back();
+            CountTile(*tile, -1);
         }
         return nullptr;
     }
@@ -327,6 +329,7 @@ void Island::OnGridObjectRemoved(IGridObject* gridObject) {
         if (it != _buildings.end()) {
             keep = *it;
             _buildings.erase(it);
+            CountTile(*tile, -1);
         }
         if (auto* building = dynamic_cast<Building*>(tile)) FireBuildingRemovedEvent(building);
     }
@@ -428,22 +431,24 @@ Building* Island::MoveBuilding(Building& building, GridIndex newIndex, bool flip
     return &building;
 }
 
-int Island::GetTotalBuildingCount() const {
-    return static_cast<int>(std::count_if(_buildings.begin(), _buildings.end(), [](const GridTilePtr& tile) {
-        return dynamic_cast<const Building*>(tile.get()) != nullptr;
-    }));
-}
-
 int Island::GetTotalBuildingCount(std::string_view baseKey) const {
-    return static_cast<int>(std::count_if(_buildings.begin(), _buildings.end(),
-                                          [baseKey](const GridTilePtr& tile) { return tile->BaseKey() == baseKey; }));
+    auto it = _kindCounts.find(baseKey);
+    return it == _kindCounts.end() ? 0 : it->second.total;
 }
 
 int Island::GetCashBuildingCount(std::string_view baseKey) const {
-    return static_cast<int>(std::count_if(_buildings.begin(), _buildings.end(), [baseKey](const GridTilePtr& tile) {
-        auto* building = dynamic_cast<const Building*>(tile.get());
-        return building != nullptr && building->BaseKey() == baseKey && building->WasBuiltWithCash();
-    }));
+    auto it = _kindCounts.find(baseKey);
+    return it == _kindCounts.end() ? 0 : it->second.cash;
+}
+
+void Island::CountTile(const GridTile& tile, int delta) {
+    auto it = _kindCounts.find(tile.BaseKey());
+    if (it == _kindCounts.end()) it = _kindCounts.emplace(tile.BaseKey(), KindCounts{}).first;
+    it->second.total += delta;
+    if (auto* building = dynamic_cast<const Building*>(&tile)) {
+        _buildingTotal += delta;
+        if (building->WasBuiltWithCash()) it->second.cash += delta;
+    }
 }
 
 Road* Island::PlaceRoad(const std::shared_ptr<const RoadProperties>& roadProperties, GridIndex index) {

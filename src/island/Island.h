@@ -4,6 +4,7 @@
 // removing roads, and the notifications about ready commercial buildings.
 // The constructor puts the island together in a fixed order (see there).
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -115,7 +116,8 @@ public:
     // Null, with nothing changed, when the new area is not open.
     Building* MoveBuilding(Building& building, GridIndex newIndex, bool flipped);
 
-    int GetTotalBuildingCount() const;
+    // Kept as tiles join and leave the island, not counted over the grid.
+    int GetTotalBuildingCount() const { return _buildingTotal; }
     int GetTotalBuildingCount(std::string_view baseKey) const;
     int GetCashBuildingCount(std::string_view baseKey) const;
     template <typename T>
@@ -161,6 +163,8 @@ private:
     void UpdateNeighbourBuildings(const GridArea& area);
     void OnGridObjectAdded(IGridObject* gridObject);
     void OnGridObjectRemoved(IGridObject* gridObject);
+    // Moves the counts of the tile's kind by delta (1 joining, -1 leaving).
+    void CountTile(const GridTile& tile, int delta);
     void OnRoadsApplied(int added, int removed);
     void PayAndPlace(const std::shared_ptr<const BuildingProperties>& buildingProperties, GridIndex index,
                      const Currency& cost, const Currency& hireCost, bool instant, bool isCashBuilding,
@@ -191,6 +195,12 @@ private:
     std::unique_ptr<ModifiableCurrency> _cashPrice;
     std::unique_ptr<ModifiableCurrency> _goldPrice;
     GroupedSceneryProperties _groupedSceneryProperties;
+    struct KindCounts {
+        int total = 0;
+        int cash = 0;
+    };
+    std::map<std::string, KindCounts, std::less<>> _kindCounts;
+    int _buildingTotal = 0;
     EventToken _gridObjectAddedToken = 0;
     EventToken _gridObjectRemovedToken = 0;
     EventToken _roadsAppliedToken = 0;

@@ -23,10 +23,13 @@ public:
     const std::string& Title() const { return _title; }
     StoreProductCategory Category() const { return _category; }
     std::int32_t CraneCount() const { return _craneCount; }
+    // The landmark a landmark product grants (its "name" property); empty for other products.
+    const std::string& LandmarkName() const { return _landmarkName; }
 
     void SetTitle(std::string title) { _title = std::move(title); }
     void SetCategory(StoreProductCategory category) { _category = category; }
     void SetCraneCount(std::int32_t craneCount) { _craneCount = craneCount; }
+    void SetLandmarkName(std::string landmarkName) { _landmarkName = std::move(landmarkName); }
 
 private:
     std::string _identifier;
@@ -35,6 +38,7 @@ private:
     std::string _title;
     StoreProductCategory _category{};
     std::int32_t _craneCount = 0;
+    std::string _landmarkName;
 };
 
 }  // namespace Korv

@@ -18,18 +18,6 @@ using Korv::Testing::EconomyTest;
 
 namespace {
 
-struct RecordingWarehouse : BuildingWarehouseManager {
-    void SaveBuilding(const std::shared_ptr<const BuildingProperties>& kind, int level, bool cash, bool isNew,
-                      WarehouseSource source) override {
-        saved.push_back(kind->BaseKey());
-        EXPECT_EQ(level, 0);
-        EXPECT_FALSE(cash);
-        EXPECT_TRUE(isNew);
-        EXPECT_EQ(source, WarehouseSource::Gift);
-    }
-    std::vector<std::string> saved;
-};
-
 struct FixedPresents : PresentsEventManager {
     PresentsEvent::State CurrentState() const override { return state; }
     PresentsEvent::State state = PresentsEvent::State::None;
@@ -53,7 +41,14 @@ protected:
         for (const auto& b : r->Buildings) keys.push_back(b->BaseKey());
         return keys;
     }
-    RecordingWarehouse warehouse;
+    BuildingWarehouseManager& Warehouse() {
+        if (!warehouse_) {
+            warehouse_ = std::make_unique<BuildingWarehouseManager>(gameSave.GetStorageDict("BuildingWarehouseManager"),
+                                                                    State(), Properties(), Popups(), &telemetry);
+        }
+        return *warehouse_;
+    }
+    std::unique_ptr<BuildingWarehouseManager> warehouse_;
     FixedPresents presents;
 };
 
@@ -125,7 +120,7 @@ TEST_F(RewardsTest, GiveMultipliesXpRoundingHalfToEvenAndKeepsTheReward) {
         EndSession();
         gameSave = StorageDictionary();
         auto reward = std::make_shared<Reward>(CurrenciesOf({{"XP", 10}}), std::vector<BuildingPropertiesPtr>{});
-        reward->Give(State(), presents, warehouse, WarehouseSource::Gift, Decimal::Parse(c.multiplier),
+        reward->Give(State(), presents, Warehouse(), WarehouseSource::Gift, Decimal::Parse(c.multiplier),
                      CurrenciesEarnedReason::Quest);
         EXPECT_EQ(State().CurrenciesEarned()->GetValue("XP"), c.xp) << c.multiplier;
         EXPECT_EQ(reward->Currencies->GetValue("XP"), 10);
@@ -136,15 +131,23 @@ TEST_F(RewardsTest, GiveStoresBuildingsAndDropsPresentsOutsideTheirEventWithoutT
     CurrenciesPtr shared = CurrenciesOf({{"Cash", 5}, {"Present", 2}, {"Ticket", 1}});
     auto reward = std::make_shared<Reward>(shared, std::vector<BuildingPropertiesPtr>{});
     reward->Buildings = Server("Bhut,Bvilla")->Buildings;
-    reward->Give(State(), presents, warehouse, WarehouseSource::Gift, Decimal::One, CurrenciesEarnedReason::Quest);
-    EXPECT_EQ(warehouse.saved, (std::vector<std::string>{"hut", "villa"}));
+    reward->Give(State(), presents, Warehouse(), WarehouseSource::Gift, Decimal::One, CurrenciesEarnedReason::Quest);
+    // Received buildings: new, level 0, not cash-built, newest first.
+    std::vector<std::string> saved;
+    for (const auto& record : Warehouse().NewBuildings()) {
+        saved.push_back(record->Name());
+        EXPECT_EQ(record->Level(), 0);
+        EXPECT_FALSE(record->IsCashBuilding());
+        EXPECT_EQ(record->Source(), WarehouseSource::Gift);
+    }
+    EXPECT_EQ(saved, (std::vector<std::string>{"villa", "hut"}));
     EXPECT_EQ(State().Balance()->GetValue("Cash"), 5);
     EXPECT_EQ(State().Balance()->GetValue("Present"), 0);
     EXPECT_EQ(reward->Currencies->GetValue("Present"), 0) << "the reward keeps the removal";
     EXPECT_EQ(shared->GetValue("Present"), 2) << "the set it was built with is not changed";
 
     presents.state = PresentsEvent::State::Enabled;
-    Reward(CurrenciesOf({{"Present", 2}})).Give(State(), presents, warehouse, WarehouseSource::Gift, Decimal::One,
+    Reward(CurrenciesOf({{"Present", 2}})).Give(State(), presents, Warehouse(), WarehouseSource::Gift, Decimal::One,
                                                 CurrenciesEarnedReason::Quest);
     EXPECT_EQ(State().Balance()->GetValue("Present"), 2);
 }

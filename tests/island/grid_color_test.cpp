@@ -6,6 +6,7 @@
 
 #include "buildings/BuildingBuilder.h"
 #include "buildings/BuildingPreview.h"
+#include "buildings/BuildingProperties.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
 #include "island/ExpansionBlock.h"
@@ -67,7 +68,12 @@ protected:
             << "), expected (" << expected.r << ", " << expected.g << ", " << expected.b << ", " << expected.a << ")";
     }
     void StartPlacing(SurfaceType surface) {
-        preview = std::make_unique<BuildingPreview>(surface);
+        // A kind of the fixture's balancing that needs that ground.
+        const char* kind = surface == SurfaceType::AnyTypeOfLand ? "shop" : "house";
+        auto properties = Kind<BuildingProperties>(kind);
+        preview = std::make_unique<BuildingPreview>(properties, GridArea(GridIndex(0, 0), properties->Size()), false,
+                                                    *island, BuildingSource::Shop, Currency::Invalid, false, true,
+                                                    true, nullptr);
         island->BuildingBuilder().FireStartBuildingEvent(preview.get(), false);
     }
     void StopPlacing() { island->BuildingBuilder().FireStopBuildingEvent(preview.get()); }

@@ -124,7 +124,7 @@ TEST_F(IslandTest, PlacingABuildingUpdatesItsRoadAndItsNeighbours) {
     });
     auto house = island->PlaceBuilding(Kind<BuildingProperties>("house"), GridIndex(5, 5), false, true, true, true);
     ASSERT_TRUE(house);
-    EXPECT_EQ(house->State(), BuildingState::Constructing);
+    EXPECT_EQ(house->State(), BuildingState::WaitingForConstructionFinish) << "no construction time: waits for the tap";
     EXPECT_TRUE(house->IsFlipped());
     EXPECT_TRUE(house->WasBuiltWithCash());
     EXPECT_FALSE(house->HasRoad());
@@ -140,7 +140,7 @@ TEST_F(IslandTest, PlacingABuildingUpdatesItsRoadAndItsNeighbours) {
     EXPECT_EQ(roadChanges, 2);
 
     auto statue = island->PlaceBuilding(Kind<BuildingProperties>("statue"), GridIndex(1, 1), true, false, false, false);
-    EXPECT_EQ(statue->State(), BuildingState::Normal);
+    EXPECT_EQ(statue->State(), BuildingState::WaitingForConstructionFinish) << "instant: waits for the tap";
     EXPECT_TRUE(statue->HasRoad()) << "a kind that needs no road";
     EXPECT_EQ(Stats().TotalNumberOfBuildingsBuilt().Value(), 1) << "not a new building";
     EXPECT_EQ(island->GetCashBuildingCount("house"), 1);

@@ -1,0 +1,57 @@
+#include "buildings/BuildingPreview.h"
+
+#include <stdexcept>
+
+#include "buildings/Building.h"
+#include "buildings/BuildingProperties.h"
+#include "island/Island.h"
+
+namespace Korv {
+
+BuildingPreview::BuildingPreview(std::shared_ptr<const Korv::BuildingProperties> buildingProperties, GridArea area,
+                                 bool isFlipped, Island& island, Korv::BuildingSource buildingSource, Currency cost,
+                                 bool buildInstant, bool isNewBuilding, bool isCashBuilding,
+                                 std::shared_ptr<Building> originalBuilding)
+    : _island(island),
+      _isFlipped(isFlipped),
+      _buildingProperties(std::move(buildingProperties)),
+      _originalBuilding(std::move(originalBuilding)),
+      _area(area),
+      _buildingSource(buildingSource),
+      _cost(std::move(cost)),
+      _buildInstant(buildInstant),
+      _isNewBuilding(isNewBuilding),
+      _isCashBuilding(isCashBuilding) {}
+
+void BuildingPreview::SetIsFlipped(bool flipped) {
+    if (flipped == _isFlipped) return;
+    _isFlipped = flipped;
+    _flippedEvent.Fire(this);
+}
+
+Korv::SurfaceType BuildingPreview::SurfaceType() const { return _buildingProperties->SurfaceType(); }
+
+const std::string& BuildingPreview::UniqueIdentifier() const {
+    static const std::string identifier = "Preview";
+    return identifier;
+}
+
+const std::string& BuildingPreview::BaseKey() const { return _buildingProperties->BaseKey(); }
+
+std::string BuildingPreview::ToString() const { return "Preview of " + BaseKey(); }
+
+StorageDictionary BuildingPreview::Serialize() const {
+    throw std::logic_error("A BuildingPreview should not be serialized!");
+}
+
+void BuildingPreview::MoveTo(GridIndex index) {
+    if (index == _area.Index) return;
+    _area = GridArea(index, _area.Size);
+    _movedEvent.Fire(this);
+}
+
+bool BuildingPreview::CanPlace() const {
+    return _island.IsOpenArea(_area, SurfaceType(), _originalBuilding.get());
+}
+
+}  // namespace Korv
