@@ -25,7 +25,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
+#include "core/PerformanceMonitor.h"
 #include "island/AmbientLifeViewTemplates.h"
+#include "island/WeatherManager.h"
 #include "island/Island.h"
 #include "island/IslandArt.h"
 #include "island/IslandCameraOperatorView.h"
@@ -114,12 +116,15 @@ struct IslandScene::State {
     GroupedSceneryProperties scenery;
     // The demo island has no tutorial: its balloons come at once.
     TutorialIntermediary tutorial;
+    // Weather on, as the islands manager's listener starts.
+    std::unique_ptr<PerformanceListener> weatherListener;
     std::unique_ptr<Korv::Island> island;
     WeakRef<Camera> camera;
     WeakRef<IslandIsometricGridView> gridView;
     WeakRef<IslandCameraOperatorView> cameraView;
     WeakRef<IslandInput> input;
     WeakRef<RoadAgentSpawnerView> roadAgentsView;
+    WeakRef<WeatherManagerView> weather;
 
     void BuildDemoTown();
 };
@@ -171,6 +176,7 @@ IslandIsometricGridView* IslandScene::GridView() const { return _state->gridView
 IslandCameraOperatorView* IslandScene::CameraView() const { return _state->cameraView.Get(); }
 IslandInput* IslandScene::Input() const { return _state->input.Get(); }
 RoadAgentSpawnerView* IslandScene::RoadAgentsView() const { return _state->roadAgentsView.Get(); }
+WeatherManagerView* IslandScene::Weather() const { return _state->weather.Get(); }
 Korv::PopupManager& IslandScene::PopupManager() { return *_state->popups; }
 
 std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown) {
@@ -201,8 +207,10 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
     std::shared_ptr<const IslandProperties> islandProperties;
     for (const auto& p : state->properties->AllIslandProperties())
         if (p->IslandId() == islandId) islandProperties = p;
+    state->weatherListener = std::make_unique<PerformanceListener>(StorageDictionary(), state->timing);
     state->island = std::make_unique<Korv::Island>(
-        StorageDictionary(), loaded.setup, &state->timing, state->runner.get(), nullptr, islandProperties,
+        StorageDictionary(), loaded.setup, &state->timing, state->runner.get(), state->weatherListener.get(),
+        islandProperties,
         *state->properties, &state->multipliers, state->gameState.get(), state->stats.get(), state->cranes.get(),
         state->popups.get(), nullptr, &state->notifications, nullptr, nullptr, &state->tutorial, nullptr, nullptr,
         nullptr, nullptr, nullptr, state->scenery);
@@ -261,6 +269,16 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
             AmbientLifeViewTemplates::RoadAgentTemplates(*state->art, IslandViewTemplates::ObjectLayer));
     auto* roadAgentsView = GameObject::Create("RoadAgentSpawnerView", gridObject)->AddComponent<RoadAgentSpawnerView>();
     roadAgentsView->Initialize(&state->island->RoadAgentManager(), &state->timing, gridView, overlayManager);
+
+    // Clear skies, clouds and rain in turn, as the layout names them.
+    WeatherManagerView* weather = AmbientLifeViewTemplates::BuildWeather(
+        *state->art, setup.WeatherTemplate(), {setup.IslandBounds().center.x, setup.IslandBounds().center.y, 0},
+        {setup.IslandBounds().extents.x * 2.0f, setup.IslandBounds().extents.y * 2.0f}, "Foreground");
+    // The demo island is not saved: it starts under clear skies for a while.
+    WeatherManager& weatherModel = state->island->WeatherManager();
+    if (weatherModel.StateDuration() <= 0.0) weatherModel.SetState(0, state->timing.GameTime(), 30.0);
+    if (weather) weather->Initialize(&weatherModel, &state->timing);
+    state->weather = weather;
 
     auto* cameraView = cameraObject->AddComponent<IslandCameraOperatorView>();
     cameraView->Setup(camera, bounds);

@@ -18,6 +18,7 @@ class IslandInput;
 class IslandIsometricGridView;
 class PopupManager;
 class RoadAgentSpawnerView;
+class WeatherManagerView;
 
 class IslandScene {
 public:
@@ -34,6 +35,7 @@ public:
     IslandCameraOperatorView* CameraView() const;
     IslandInput* Input() const;
     RoadAgentSpawnerView* RoadAgentsView() const;
+    WeatherManagerView* Weather() const;
     Korv::PopupManager& PopupManager();
 
 private:

@@ -11,6 +11,7 @@
 #include "island/Overlay.h"
 #include "island/RoadAgentView.h"
 #include "island/RoadAgentsAssetCollection.h"
+#include "island/WeatherViews.h"
 
 namespace Korv {
 
@@ -26,6 +27,11 @@ public:
     // Overlay canvas units across the bubble.
     static constexpr float BalloonSize = 0.9f;
     static OverlayTemplate BalloonIconTemplate(const ArtLibrary& art);
+    // The weather a layout names ("weatherTemplate"): clear, clouds and,
+    // except in the desert, rain (snow on the snowy islands), over an area
+    // of the given centre and size; null, with a warning, for an unknown key.
+    static WeatherManagerView* BuildWeather(const ArtLibrary& art, const std::string& templateKey,
+                                            Vector3 centre, Vector2 size, const std::string& sortingLayer);
 };
 
 }  // namespace Korv

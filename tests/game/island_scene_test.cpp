@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/IslandScene.h"
 #include "island/ExpansionBlock.h"
 #include "island/ExpansionChest.h"
@@ -39,6 +40,8 @@
 #include "island/WalkerBalloonProperties.h"
 #include "island/WalkerBalloonSpawner.h"
 #include "island/WalkerBalloonView.h"
+#include "island/WeatherManager.h"
+#include "island/WeatherViews.h"
 
 namespace Korv {
 namespace {
@@ -130,6 +133,17 @@ TEST_F(IslandSceneTest, AClickOnALockedBlocksChestAsksForItsMessage) {
     EXPECT_TRUE(scene->PopupManager().IsPopupRequested<GenericPopupRequest>());
 }
 
+// The layout's weather is built with the island and shows one of its states.
+TEST_F(IslandSceneTest, TheLayoutsWeatherShowsAState) {
+    std::unique_ptr<IslandScene> scene = IslandScene::Build();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->Weather(), nullptr) << "Island01 names a weather template";
+    Frames(2);
+    ASSERT_NE(scene->Weather()->CurrentState(), nullptr);
+    EXPECT_TRUE(scene->Weather()->CurrentState()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(scene->Island().WeatherManager().IsStateExpired());
+}
+
 // The bubble over a car is an icon on the overlay canvas: a tap on it, through
 // the event system as a click in the window, collects the balloon once.
 TEST_F(IslandSceneTest, ATapOnACarsBubbleCollectsItsBalloonOnce) {
@@ -153,8 +167,9 @@ TEST_F(IslandSceneTest, ATapOnACarsBubbleCollectsItsBalloonOnce) {
     int plings = 0;
     auto s = bubble->CurrencyPlingsEvent.Subscribe([&](const Currency&, const Decimal&, Clip) { ++plings; });
 
-    const Vector3 centre =
-        bubble->GetGameObject()->WorldPosition() + Vector3{0, AmbientLifeViewTemplates::BalloonSize * 0.5f, 0};
+    const RectF rect = UI::RectTransform::Of(bubble->GetGameObject())->WorldRect();
+    EXPECT_NEAR(rect.width, AmbientLifeViewTemplates::BalloonSize, 1e-3);
+    const Vector3 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0};
     const Vector2 screen = scene->IslandCamera()->WorldToScreenPoint(centre).XY();
     Input::Play(std::make_shared<InputScript>(InputScript().Tap(0, screen, 1).Tap(3, screen, 1)));
     Frames(8);
