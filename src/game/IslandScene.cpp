@@ -24,7 +24,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/ui/Canvas.h"
+#include "core/PerformanceMonitor.h"
 #include "island/AmbientLifeViewTemplates.h"
+#include "island/WeatherManager.h"
 #include "island/Island.h"
 #include "island/IslandArt.h"
 #include "island/IslandCameraOperatorView.h"
@@ -35,6 +38,7 @@
 #include "island/RoadSpritesAssetCollection.h"
 #include "island/RoadView.h"
 #include "island/IsometricGrid.h"
+#include "island/GridTileIconAssetCollection.h"
 #include "island/OverlayManager.h"
 #include "island/RoadAgentManager.h"
 #include "island/RoadAgentSpawnerView.h"
@@ -116,11 +120,15 @@ struct IslandScene::State {
     // The demo island has no tutorial: its balloons come at once.
     TutorialManager tutorialManager;
     TutorialIntermediary tutorial;
+    // Weather on, as the islands manager's listener starts.
+    std::unique_ptr<PerformanceListener> weatherListener;
     std::unique_ptr<Korv::Island> island;
     WeakRef<Camera> camera;
     WeakRef<IslandIsometricGridView> gridView;
     WeakRef<IslandCameraOperatorView> cameraView;
     WeakRef<IslandInput> input;
+    WeakRef<RoadAgentSpawnerView> roadAgentsView;
+    WeakRef<WeatherManagerView> weather;
 
     void BuildDemoTown();
 };
@@ -171,6 +179,8 @@ Camera* IslandScene::IslandCamera() const { return _state->camera.Get(); }
 IslandIsometricGridView* IslandScene::GridView() const { return _state->gridView.Get(); }
 IslandCameraOperatorView* IslandScene::CameraView() const { return _state->cameraView.Get(); }
 IslandInput* IslandScene::Input() const { return _state->input.Get(); }
+RoadAgentSpawnerView* IslandScene::RoadAgentsView() const { return _state->roadAgentsView.Get(); }
+WeatherManagerView* IslandScene::Weather() const { return _state->weather.Get(); }
 Korv::PopupManager& IslandScene::PopupManager() { return *_state->popups; }
 
 std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown) {
@@ -201,8 +211,10 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
     std::shared_ptr<const IslandProperties> islandProperties;
     for (const auto& p : state->properties->AllIslandProperties())
         if (p->IslandId() == islandId) islandProperties = p;
+    state->weatherListener = std::make_unique<PerformanceListener>(StorageDictionary(), state->timing);
     state->island = std::make_unique<Korv::Island>(
-        StorageDictionary(), loaded.setup, &state->timing, state->runner.get(), nullptr, islandProperties,
+        StorageDictionary(), loaded.setup, &state->timing, state->runner.get(), state->weatherListener.get(),
+        islandProperties,
         *state->properties, &state->multipliers, state->gameState.get(), state->stats.get(), state->cranes.get(),
         state->popups.get(), nullptr, &state->notifications, nullptr, nullptr, &state->tutorial, nullptr, nullptr,
         nullptr, nullptr, nullptr, state->scenery);
@@ -210,7 +222,7 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
     state->tutorial.SetTutorialManager(state->tutorialManager);
     if (demoTown) state->BuildDemoTown();
 
-    SortingLayers::Define({"Background", "Ground", IslandViewTemplates::RoadLayer, "Default", "Foreground"});
+    SortingLayers::Define({"Background", "Ground", IslandViewTemplates::RoadLayer, "Default", "Foreground", "Overlay"});
     Layers::Define(GridObjectsLayer, IslandInput::GridObjectsLayerName);
     if (!FPSLimiter::IsAvailable()) GameObject::Create("FPSLimiter")->AddComponent<FPSLimiter>();
     GameObject::Create("BuildingsAssetCollection")
@@ -241,8 +253,12 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
     input->Setup(raycaster, eventSystem);
     input->Initialize();
 
-    GameObject* overlays = GameObject::Create("OverlayManager");
-    auto* overlayManager = overlays->AddComponent<OverlayManager>();
+    // A world-space canvas, so that a tap reaches the icons over the island.
+    OverlayManager* overlayManager = OverlayManager::CreateCanvas(nullptr);
+    if (auto* canvas = overlayManager->GetGameObject()->GetComponent<UI::Canvas>()) canvas->SetWorldCamera(camera);
+    GameObject::Create("GridTileIconAssetCollection")
+        ->AddComponent<GridTileIconAssetCollection>(std::vector<std::optional<GridTileIcons>>{
+            GridTileIcons(GridTileIconType::WalkerBalloon, AmbientLifeViewTemplates::BalloonIconTemplate(*state->art))});
 
     GameObject* gridObject = GameObject::Create("IsometricGrid");
     gridObject->SetLocalPosition({setup.Offset().x, setup.Offset().y, 0});
@@ -258,9 +274,18 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
     GameObject::Create("RoadAgentsAssetCollection")
         ->AddComponent<RoadAgentsAssetCollection>(
             AmbientLifeViewTemplates::RoadAgentTemplates(*state->art, IslandViewTemplates::ObjectLayer));
-    GameObject::Create("RoadAgentSpawnerView", gridObject)
-        ->AddComponent<RoadAgentSpawnerView>()
-        ->Initialize(&state->island->RoadAgentManager(), &state->timing, gridView, overlayManager);
+    auto* roadAgentsView = GameObject::Create("RoadAgentSpawnerView", gridObject)->AddComponent<RoadAgentSpawnerView>();
+    roadAgentsView->Initialize(&state->island->RoadAgentManager(), &state->timing, gridView, overlayManager);
+
+    // Clear skies, clouds and rain in turn, as the layout names them.
+    WeatherManagerView* weather = AmbientLifeViewTemplates::BuildWeather(
+        *state->art, setup.WeatherTemplate(), {setup.IslandBounds().center.x, setup.IslandBounds().center.y, 0},
+        {setup.IslandBounds().extents.x * 2.0f, setup.IslandBounds().extents.y * 2.0f}, "Foreground");
+    // The demo island is not saved: it starts under clear skies for a while.
+    WeatherManager& weatherModel = state->island->WeatherManager();
+    if (weatherModel.StateDuration() <= 0.0) weatherModel.SetState(0, state->timing.GameTime(), 30.0);
+    if (weather) weather->Initialize(&weatherModel, &state->timing);
+    state->weather = weather;
 
     auto* cameraView = cameraObject->AddComponent<IslandCameraOperatorView>();
     cameraView->Setup(camera, bounds);
@@ -271,6 +296,7 @@ std::unique_ptr<IslandScene> IslandScene::Build(IslandId islandId, bool demoTown
     state->gridView = gridView;
     state->cameraView = cameraView;
     state->input = input;
+    state->roadAgentsView = roadAgentsView;
     return std::unique_ptr<IslandScene>(new IslandScene(std::move(state)));
 }
 

@@ -17,6 +17,8 @@ class IslandCameraOperatorView;
 class IslandInput;
 class IslandIsometricGridView;
 class PopupManager;
+class RoadAgentSpawnerView;
+class WeatherManagerView;
 
 class IslandScene {
 public:
@@ -32,6 +34,8 @@ public:
     IslandIsometricGridView* GridView() const;
     IslandCameraOperatorView* CameraView() const;
     IslandInput* Input() const;
+    RoadAgentSpawnerView* RoadAgentsView() const;
+    WeatherManagerView* Weather() const;
     Korv::PopupManager& PopupManager();
 
 private:

@@ -4,7 +4,15 @@
 
 #include "core/EnumNames.h"
 #include "engine/GameObject.h"
+#include "core/Log.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "ui/tweening/RendererTweenerTracks.h"
+#include "ui/tweening/Tweener.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "island/GridObjectSpriteRenderer.h"
 #include "island/IsometricGridView.h"
 #include "island/WalkerBalloon.h"
@@ -16,20 +24,6 @@ namespace Korv {
 namespace {
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
-
-// Shows the balloon's own picture over the agent, in front of it.
-class BalloonPicture : public Component {
-public:
-    BalloonPicture(const ArtLibrary* art, SpriteRenderer* renderer) : _art(art), _renderer(renderer) {}
-    void Show(WalkerBalloonType type) {
-        const std::string name = "Balloons/" + EnumNames<WalkerBalloonType>::Name(type);
-        if (auto* r = _renderer.Get()) r->SetSprite(_art->Has(name) ? _art->Get(name) : nullptr);
-    }
-
-private:
-    const ArtLibrary* _art;
-    WeakRef<SpriteRenderer> _renderer;
-};
 
 }  // namespace
 
@@ -61,8 +55,7 @@ std::vector<std::optional<RoadAgentViewTemplate>> AmbientLifeViewTemplates::Road
             sprites._directionalSprites.push_back(std::move(set));
         }
         const float speed = SpeedOf(walker);
-        RoadAgentView::BalloonViewBuilder bubble = BalloonViewBuilder(art, sortingLayer);
-        list.emplace_back(RoadAgentViewTemplate(walker, [walker, sprites, speed, sortingLayer, bubble](GameObject* parent) {
+        list.emplace_back(RoadAgentViewTemplate(walker, [walker, sprites, speed, sortingLayer](GameObject* parent) {
             GameObject* o = GameObject::Create(walker, parent);
             GameObject* picture = GameObject::Create("Sprite", o);
             auto* spriteRenderer = picture->AddComponent<SpriteRenderer>();
@@ -77,28 +70,113 @@ std::vector<std::optional<RoadAgentViewTemplate>> AmbientLifeViewTemplates::Road
             view->SetRenderer(renderer);
             view->SetSpeed(speed);
             view->SetDirectionalSprites(sprites);
-            view->SetBalloonViewBuilder(bubble);
             return view;
         }));
     }
     return list;
 }
 
-RoadAgentView::BalloonViewBuilder AmbientLifeViewTemplates::BalloonViewBuilder(const ArtLibrary& art,
-                                                                                const std::string& sortingLayer) {
+OverlayTemplate AmbientLifeViewTemplates::BalloonIconTemplate(const ArtLibrary& art) {
     const ArtLibrary* library = &art;
-    return [library, sortingLayer](GameObject* parent) -> WalkerBalloonView* {
-        GameObject* o = GameObject::Create("WalkerBalloon", parent);
-        // Above the agent's head.
-        o->SetLocalPosition({0.0f, IsometricGridView::ElementSize.y * 0.9f, 0.0f});
-        auto* renderer = o->AddComponent<SpriteRenderer>();
-        renderer->SetSortingLayerName(sortingLayer);
-        renderer->SetSortingOrder(32000);
-        auto* picture = o->AddComponent<BalloonPicture>(library, renderer);
-        auto* view = o->AddComponent<WalkerBalloonView>();
-        view->SetBalloonShownCallback([picture](WalkerBalloonType type) { picture->Show(type); });
-        return view;
+    return {"WalkerBalloon", [library](GameObject* parent) -> Overlay* {
+                GameObject* o = GameObject::Create("WalkerBalloon", parent);
+                // Above the agent's head.
+                UI::RectTransform::Of(o)->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f},
+                                              {0.0f, IsometricGridView::ElementSize.y * 0.6f},
+                                              {BalloonSize, BalloonSize});
+                auto* image = o->AddComponent<UI::Image>();
+                auto* button = o->AddComponent<UI::Button>();
+                auto* view = o->AddComponent<WalkerBalloonView>();
+                view->Setup(image, button);
+                // The generated balloon pictures carry their own kind's art.
+                view->SetBalloonShownCallback([library, image](WalkerBalloonType type) {
+                    const std::string name = "Balloons/" + EnumNames<WalkerBalloonType>::Name(type);
+                    if (library->Has(name)) image->SetSprite(library->Get(name));
+                });
+                return view;
+            }};
+}
+
+WeatherManagerView* AmbientLifeViewTemplates::BuildWeather(const ArtLibrary& art, const std::string& key,
+                                                           Vector3 centre, Vector2 size,
+                                                           const std::string& sortingLayer) {
+    const bool desert = key == "DesertWeather";
+    const bool snowy = key == "SnowyWeather";
+    if (!desert && !snowy && key != "TropicalWeather" && key != "RainyWeather") {
+        Log::Warning("Missing weather template '" + key + "'");
+        return nullptr;
+    }
+    constexpr float Fade = 3.0f;
+    const auto linear = AnimationCurve::Linear(0, 0, 1, 1);
+    GameObject* root = GameObject::Create(key);
+    root->SetLocalPosition(centre);
+    std::vector<WeatherStateView*> states;
+    auto state = [&](const std::string& name, std::vector<WeatherStateComponentView*> parts, float weight) {
+        GameObject* o = parts.empty() ? GameObject::Create(name, root) : parts.front()->GetGameObject()->Parent();
+        auto* view = o->AddComponent<WeatherStateView>();
+        view->Setup(std::move(parts), 60.0f, 180.0f, weight);
+        states.push_back(view);
     };
+    state("Clear", {}, key == "RainyWeather" ? 1.0f : 2.0f);
+
+    // Clouds drift in as they fade in; their art is optional.
+    {
+        GameObject* o = GameObject::Create("Clouds", root);
+        GameObject* part = GameObject::Create("Part", o);
+        part->SetActive(false);
+        std::vector<Tweening::TweenerTrackBase*> tracks;
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "Weather/Cloud" + std::to_string(i);
+            if (!art.Has(name)) continue;
+            GameObject* cloud = GameObject::Create("Cloud", part);
+            cloud->SetLocalPosition({size.x * (0.3f * i - 0.3f), size.y * (0.2f - 0.15f * i), 0.0f});
+            auto* renderer = cloud->AddComponent<SpriteRenderer>();
+            renderer->SetSprite(art.Get(name));
+            renderer->SetSortingLayerName(sortingLayer);
+            auto* track = cloud->AddComponent<Tweening::SpriteRendererAlphaTweenerTrack>();
+            track->Setup(renderer, 0.0f, 0.8f, 0.3f * i, Fade);
+            track->SetCurve(linear);
+            tracks.push_back(track);
+        }
+        auto* tweener = part->AddComponent<Tweening::Tweener>();
+        tweener->SetTracks(tracks);
+        part->SetActive(true);
+        auto* component = part->AddComponent<WeatherStateComponentView>();
+        component->Setup(tweener);
+        state("Clouds", {component}, 1.0f);
+    }
+    if (!desert) {
+        GameObject* o = GameObject::Create(snowy ? "Snow" : "Rain", root);
+        GameObject* part = GameObject::Create("Part", o);
+        part->SetActive(false);
+        part->SetLocalPosition({0.0f, size.y * 0.5f, 0.0f});
+        auto* particles = part->AddComponent<ParticleSystem>();
+        particles->main.startLifetime = ParticleRange{2.5f};
+        // A box emits upwards: a negative speed makes it fall.
+        particles->main.startSpeed = ParticleRange{snowy ? -1.0f : -6.0f};
+        particles->main.startSize = ParticleRange{snowy ? 0.15f : 0.1f};
+        particles->main.maxParticles = 400;
+        particles->main.simulationSpace = ParticleSimulationSpace::World;
+        particles->emission.rateOverTime = snowy ? 60.0f : 120.0f;
+        particles->shape.shape = ParticleShape::Box;
+        particles->shape.boxSize = {size.x, 0.1f};
+        auto* renderer = part->AddComponent<ParticleSystemRenderer>();
+        const std::string drop = snowy ? "Weather/SnowFlake" : "Weather/RainDrop";
+        if (art.Has(drop)) renderer->SetSprite(art.Get(drop));
+        renderer->SetSortingLayerName(sortingLayer);
+        auto* track = part->AddComponent<Tweening::ParticleSystemEmmisionRateOverTimeTweenerTrack>();
+        track->Setup(particles, 0.0f, 1.0f, 0.0f, Fade);
+        track->SetCurve(linear);
+        auto* tweener = part->AddComponent<Tweening::Tweener>();
+        tweener->SetTracks({track});
+        part->SetActive(true);
+        auto* component = part->AddComponent<WeatherStateComponentView>();
+        component->Setup(tweener, nullptr, particles);
+        state(snowy ? "Snow" : "Rain", {component}, 1.0f);
+    }
+    auto* view = root->AddComponent<WeatherManagerView>();
+    view->SetStates(std::move(states));
+    return view;
 }
 
 }  // namespace Korv

@@ -1,14 +1,17 @@
 #pragma once
 // The road agent view templates of the island, made from the art library:
 // one per walker whose pictures exist ("Agents/<walker>_H<heading>_F<frame>",
-// eight headings), each with the walker's speed; and the balloon bubble.
+// eight headings), each with the walker's speed; and the balloon bubble, a
+// tile icon template for the overlay canvas.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "content/assets/ArtLibrary.h"
+#include "island/Overlay.h"
 #include "island/RoadAgentView.h"
 #include "island/RoadAgentsAssetCollection.h"
+#include "island/WeatherViews.h"
 
 namespace Korv {
 
@@ -21,8 +24,14 @@ public:
     // The art must outlive the views.
     static std::vector<std::optional<RoadAgentViewTemplate>> RoadAgentTemplates(const ArtLibrary& art,
                                                                                 const std::string& sortingLayer);
-    static RoadAgentView::BalloonViewBuilder BalloonViewBuilder(const ArtLibrary& art,
-                                                                const std::string& sortingLayer);
+    // Overlay canvas units across the bubble.
+    static constexpr float BalloonSize = 0.9f;
+    static OverlayTemplate BalloonIconTemplate(const ArtLibrary& art);
+    // The weather a layout names ("weatherTemplate"): clear, clouds and,
+    // except in the desert, rain (snow on the snowy islands), over an area
+    // of the given centre and size; null, with a warning, for an unknown key.
+    static WeatherManagerView* BuildWeather(const ArtLibrary& art, const std::string& templateKey,
+                                            Vector3 centre, Vector2 size, const std::string& sortingLayer);
 };
 
 }  // namespace Korv

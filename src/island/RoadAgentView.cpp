@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "island/GridObjectSpriteRenderer.h"
+#include "island/GridTileIconManager.h"
 #include "island/WalkerBalloonView.h"
 
 namespace Korv {
@@ -11,27 +12,27 @@ void RoadAgentView::Initialize(std::shared_ptr<RoadAgent> roadAgent, Timing* tim
     _timing = timing;
     _overlayManager = overlayManager;
     MovingAgentView::Initialize(roadAgent);
+    if (!_gridTileIconManager.Get()) {
+        auto* own = GetGameObject()->GetComponent<GridTileIconManager>();
+        _gridTileIconManager = own ? own : GetGameObject()->AddComponent<GridTileIconManager>();
+    }
+    _gridTileIconManager.Get()->Initialize(overlayManager);
     _balloonChanged = _roadAgent->WalkerBalloonChangedEvent.Subscribe(
         [this](const std::shared_ptr<WalkerBalloon>& b) { OnWalkerBalloonChanged(b); });
     OnWalkerBalloonChanged(_roadAgent->WalkerBalloon());
 }
 
 void RoadAgentView::OnWalkerBalloonChanged(const std::shared_ptr<WalkerBalloon>& balloon) {
+    GridTileIconManager* icons = _gridTileIconManager.Get();
+    if (!icons) return;
     if (!balloon) {
-        if (WalkerBalloonView* view = _balloonView.Get()) GameObject::Destroy(view->GetGameObject());
         _balloonView = nullptr;
+        icons->RemoveIcon(GridTileIconType::WalkerBalloon);
         return;
     }
-    WalkerBalloonView* view = _balloonView.Get();
-    if (!view) {
-        if (_balloonViewBuilder) {
-            view = _balloonViewBuilder(GetGameObject());
-        } else {
-            view = GameObject::Create("WalkerBalloon", GetGameObject())->AddComponent<WalkerBalloonView>();
-        }
-        _balloonView = view;
-    }
-    view->Initialize(balloon, _timing, _overlayManager);
+    WalkerBalloonView* view = icons->SetIcon<WalkerBalloonView>(GridTileIconType::WalkerBalloon);
+    _balloonView = view;
+    if (view) view->Initialize(balloon, _timing, _overlayManager);
 }
 
 void RoadAgentView::UpdateAgent() {

@@ -1,11 +1,12 @@
 #pragma once
 // The sprite view of a road agent: it moves the agent, hides it while a
-// boat passes under a bridge, and shows the balloon the agent carries as a
-// bubble that travels with it.
+// boat passes under a bridge, and shows the balloon the agent carries as the
+// WalkerBalloon icon of its icon holder, so the bubble travels with it.
 #include <memory>
 
 #include "core/Event.h"
 #include "engine/WeakRef.h"
+#include "island/GridTileIconManager.h"
 #include "island/MovingAgentView.h"
 #include "island/RoadAgent.h"
 
@@ -17,10 +18,8 @@ class WalkerBalloonView;
 
 class RoadAgentView : public MovingSpriteAgentView {
 public:
-    // Builds the bubble of a balloon under the given parent.
-    using BalloonViewBuilder = std::function<WalkerBalloonView*(GameObject* parent)>;
-    // Design data: how the bubble is made; without one a plain bubble is.
-    void SetBalloonViewBuilder(BalloonViewBuilder builder) { _balloonViewBuilder = std::move(builder); }
+    // Design data: the icon holder; without one the view adds its own.
+    void SetGridTileIconManager(GridTileIconManager* manager) { _gridTileIconManager = manager; }
 
     void Initialize(std::shared_ptr<RoadAgent> roadAgent, Timing* timing, OverlayManager* overlayManager);
     const std::shared_ptr<RoadAgent>& GetRoadAgent() const { return _roadAgent; }
@@ -38,7 +37,7 @@ private:
     Timing* _timing = nullptr;
     OverlayManager* _overlayManager = nullptr;
     Subscription _balloonChanged;
-    BalloonViewBuilder _balloonViewBuilder;
+    WeakRef<GridTileIconManager> _gridTileIconManager;
     WeakRef<WalkerBalloonView> _balloonView;
 };
 

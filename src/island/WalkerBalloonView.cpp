@@ -4,6 +4,7 @@
 #include "content/assets/UISpriteAssetCollection.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "island/WalkerBalloon.h"
@@ -70,6 +71,8 @@ void WalkerBalloonView::OnIconClicked() {
 void WalkerBalloonView::OnCurrencyCollected(const Currency& currency, const Decimal& multiplier, Clip sound) {
     CurrencyPlingsEvent.Fire(currency, multiplier, sound);
 }
+
+void WalkerBalloonView::OnOverlayShown() { GetGameObject()->SetActive(true); }
 
 void WalkerBalloonView::OnDestroy() {
     _currenciesCollected.Reset();

@@ -1,16 +1,17 @@
 #pragma once
-// The bubble over a road agent that carries a walker balloon: it shows the
-// balloon's picture, starts the balloon's show time when it is made, and
-// collects the balloon when tapped (a second tap is ignored).
+// The bubble over a road agent that carries a walker balloon, an icon of the
+// agent's icon holder: it shows the balloon's picture, starts the balloon's
+// show time when it is made, and collects the balloon when tapped (a second
+// tap is ignored).
 #include <functional>
 #include <memory>
 
 #include "core/Decimal.h"
 #include "core/Event.h"
 #include "economy/Currency.h"
-#include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "engine/render/Sprite.h"
+#include "island/GridTileIcon.h"
 #include "island/WalkerBalloonType.h"
 #include "ui/audio/Clip.h"
 
@@ -24,7 +25,7 @@ class Button;
 class Image;
 }  // namespace UI
 
-class WalkerBalloonView : public Component {
+class WalkerBalloonView : public GridTileIcon {
 public:
     // Design data: the picture and the button over it.
     void Setup(UI::Image* icon, UI::Button* button);
@@ -42,6 +43,8 @@ public:
     Event<const Currency&, const Decimal&, Clip> CurrencyPlingsEvent;
 
 protected:
+    // Without a show animation the icon appears at once.
+    void OnOverlayShown() override;
     void OnDestroy() override;
 
 private:

@@ -8,12 +8,14 @@
 
 #include "core/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
+#include "content/properties/Properties.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/IslandScene.h"
 #include "island/ExpansionBlock.h"
 #include "island/ExpansionChest.h"
@@ -29,6 +31,17 @@
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"
 #include "worldmap/AirshipPlatform.h"
+#include "island/AmbientLifeViewTemplates.h"
+#include "island/RoadAgentManager.h"
+#include "island/RoadAgentSpawnerView.h"
+#include "island/RoadAgentView.h"
+#include "island/WalkerBalloon.h"
+#include "island/WalkerBalloonFactory.h"
+#include "island/WalkerBalloonProperties.h"
+#include "island/WalkerBalloonSpawner.h"
+#include "island/WalkerBalloonView.h"
+#include "island/WeatherManager.h"
+#include "island/WeatherViews.h"
 
 namespace Korv {
 namespace {
@@ -118,6 +131,52 @@ TEST_F(IslandSceneTest, AClickOnALockedBlocksChestAsksForItsMessage) {
     Frames(4);
 
     EXPECT_TRUE(scene->PopupManager().IsPopupRequested<GenericPopupRequest>());
+}
+
+// The layout's weather is built with the island and shows one of its states.
+TEST_F(IslandSceneTest, TheLayoutsWeatherShowsAState) {
+    std::unique_ptr<IslandScene> scene = IslandScene::Build();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->Weather(), nullptr) << "Island01 names a weather template";
+    Frames(2);
+    ASSERT_NE(scene->Weather()->CurrentState(), nullptr);
+    EXPECT_TRUE(scene->Weather()->CurrentState()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(scene->Island().WeatherManager().IsStateExpired());
+}
+
+// The bubble over a car is an icon on the overlay canvas: a tap on it, through
+// the event system as a click in the window, collects the balloon once.
+TEST_F(IslandSceneTest, ATapOnACarsBubbleCollectsItsBalloonOnce) {
+    std::unique_ptr<IslandScene> scene = IslandScene::Build();
+    ASSERT_NE(scene, nullptr);
+    Frames(75);
+    const auto& agents = scene->Island().RoadAgentManager().AllActiveRoadAgents();
+    ASSERT_FALSE(agents.empty()) << "the demo town's roads carry a car";
+    const auto agent = agents.front();
+    if (agent->WalkerBalloon()) agent->WalkerBalloon()->Expire();
+    auto cash = scene->Island().WalkerBalloonSpawner().Factory().CreateBalloon(
+        Properties(PropertiesTable{}).GetProperties<WalkerBalloonProperties>("cashBalloon"), agent->WalkerType());
+    ASSERT_NE(cash, nullptr);
+    agent->SetWalkerBalloon(cash);
+    Frames(2);
+    RoadAgentView* view = scene->RoadAgentsView()->FindView(*agent);
+    ASSERT_NE(view, nullptr);
+    WalkerBalloonView* bubble = view->BalloonView();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(cash->WasShown());
+    int plings = 0;
+    auto s = bubble->CurrencyPlingsEvent.Subscribe([&](const Currency&, const Decimal&, Clip) { ++plings; });
+
+    const RectF rect = UI::RectTransform::Of(bubble->GetGameObject())->WorldRect();
+    EXPECT_NEAR(rect.width, AmbientLifeViewTemplates::BalloonSize, 1e-3);
+    const Vector3 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0};
+    const Vector2 screen = scene->IslandCamera()->WorldToScreenPoint(centre).XY();
+    Input::Play(std::make_shared<InputScript>(InputScript().Tap(0, screen, 1).Tap(3, screen, 1)));
+    Frames(8);
+
+    EXPECT_EQ(plings, 1) << "two taps collect once";
+    EXPECT_TRUE(cash->Expired());
+    EXPECT_EQ(agent->WalkerBalloon(), nullptr);
 }
 
 }  // namespace

@@ -14,7 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "island/FlutteringImageKinds.h"
+#include "engine/ui/RectTransform.h"
 #include "island/GridObjectSpriteRenderer.h"
+#include "island/GridTileIconAssetCollection.h"
+#include "island/GridTileIconManager.h"
+#include "island/OverlayManager.h"
 #include "island/Island.h"
 #include "island/RoadAgentSpawnerView.h"
 #include "island/RoadAgentView.h"
@@ -63,14 +67,25 @@ protected:
         std::vector<std::optional<RoadAgentViewTemplate>> templates;
         for (const char* key : {"car", "boat"}) templates.emplace_back(RoadAgentViewTemplate(key, &BuildAgentView));
         GameObject::Create("RoadAgentsAssetCollection")->AddComponent<RoadAgentsAssetCollection>(templates);
+        overlays = OverlayManager::CreateCanvas(nullptr);
+        // The bubble as the scene's icon collection makes it: picture and button.
+        GameObject::Create("Icons")->AddComponent<GridTileIconAssetCollection>(std::vector<std::optional<GridTileIcons>>{
+            GridTileIcons(GridTileIconType::WalkerBalloon, {"WalkerBalloon", [](GameObject* parent) -> Overlay* {
+                              GameObject* o = GameObject::Create("WalkerBalloon", parent);
+                              UI::RectTransform::Of(o);
+                              auto* view = o->AddComponent<WalkerBalloonView>();
+                              view->Setup(o->AddComponent<UI::Image>(), o->AddComponent<UI::Button>());
+                              return view;
+                          }})});
         gridObject = GameObject::Create("IsometricGrid");
         spawnerView = GameObject::Create("RoadAgentSpawnerView")->AddComponent<RoadAgentSpawnerView>();
     }
-    void Start() { spawnerView->Initialize(&island->RoadAgentManager(), &timing, nullptr, nullptr); }
+    void Start() { spawnerView->Initialize(&island->RoadAgentManager(), &timing, nullptr, overlays); }
     RoadAgentPtr OnlyAgent() { return island->RoadAgentManager().AllActiveRoadAgents().at(0); }
     std::unique_ptr<Island> island;
     GameObject* gridObject = nullptr;
     RoadAgentSpawnerView* spawnerView = nullptr;
+    OverlayManager* overlays = nullptr;
 };
 
 TEST_F(AgentViewTest, EveryAgentGetsAViewThatMovesItAndAMissingTemplateWarnsPerAgent) {
@@ -137,23 +152,24 @@ TEST_F(AgentViewTest, ABalloonShowsAsABubbleThatATapCollectsOnce) {
     WalkerBalloonView* bubble = view->BalloonView();
     ASSERT_NE(bubble, nullptr) << "shown at once";
     EXPECT_TRUE(cash->WasShown()) << "the bubble starts the show time";
-
-    // A button over the picture, as the template has it.
-    GameObject* b = GameObject::Create("Button", bubble->GetGameObject());
-    auto* button = b->AddComponent<UI::Button>();
-    bubble->Setup(b->AddComponent<UI::Image>(), button);
+    auto* icons = view->GetGameObject()->GetComponent<GridTileIconManager>();
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(icons->CurrentIcon(), bubble) << "the bubble is the agent's walker balloon icon";
+    EXPECT_TRUE(bubble->GetGameObject()->ActiveSelf());
     int plings = 0;
     auto s = bubble->CurrencyPlingsEvent.Subscribe([&](const Currency& c, const Decimal&, Clip) {
         EXPECT_EQ(c.Name, "Cash");
         ++plings;
     });
     const auto cashBefore = State().Balance()->GetValue("Cash");
-    bubble->OnIconClicked();
+    auto* button = bubble->GetGameObject()->GetComponent<UI::Button>();
+    button->Press();
     bubble->OnIconClicked();
     EXPECT_EQ(plings, 1) << "a double tap collects once";
     EXPECT_GT(State().Balance()->GetValue("Cash"), cashBefore);
     EXPECT_EQ(agent->WalkerBalloon(), nullptr);
     EXPECT_EQ(view->BalloonView(), nullptr) << "the bubble goes with the balloon";
+    EXPECT_FALSE(icons->IsShowingIcon(GridTileIconType::WalkerBalloon));
 }
 
 TEST_F(AgentViewTest, ABoatIsHiddenWithItsLayersOnABridge) {
