@@ -6,6 +6,8 @@ namespace Korv {
 
 void GridTileIcon::Show() {
     if (_isShowing) return;
+    // An icon shows its object whether or not it has a show animation.
+    GetGameObject()->SetActive(true);
     Overlay::Show();
     _isShowing = true;
 }

@@ -91,71 +91,67 @@ void UpgradeWalkerBalloon::PopupAction() {
 
 // --- Community, residential, unemployed -------------------------------------
 
+struct CityHint {
+    int (IslandState::*larger)() const;
+    int (IslandState::*smaller)() const;
+    const char* analyticsScreenName;
+    const char* bodyKey;
+    UISpriteType icon;
+    ShopMenuTabs tab;
+};
+
+namespace {
+
+const CityHint CommunityHint{&IslandState::Housing, &IslandState::Happiness, "community_walker_balloon",
+                             "feedback_build_community_buildings", UISpriteType::HappinessIcon, ShopMenuTabs::Community};
+const CityHint ResidentialHint{&IslandState::Jobs, &IslandState::Housing, "residential_walker_balloon",
+                               "feedback_build_residential_buildings", UISpriteType::CitizensIcon,
+                               ShopMenuTabs::Residential};
+const CityHint UnemployedHint{&IslandState::Population, &IslandState::Jobs, "unemployed_walker_balloon",
+                              "feedback_build_commercial_buildings", UISpriteType::JobsIcon, ShopMenuTabs::Commercial};
+
+}  // namespace
+
+CityHintWalkerBalloon::CityHintWalkerBalloon(WalkerBalloonData* data,
+                                             std::shared_ptr<const WalkerBalloonProperties> properties,
+                                             const WalkerBalloonServices& s, Korv::WalkerType walkerType,
+                                             Island* island, const CityHint& hint)
+    : WalkerBalloon(data, std::move(properties), s.gameState, s.gameStats, s.popupManager, s.routineRunner,
+                    s.gameEventSequenceManager, walkerType),
+      _island(island),
+      _hint(&hint) {}
+
+bool CityHintWalkerBalloon::IsAvailable() const {
+    if (!WalkerBalloon::IsAvailable() || !_island) return false;
+    const auto& state = _island->IslandState();
+    return (state.*_hint->larger)() - (state.*_hint->smaller)() > HintGap;
+}
+
+void CityHintWalkerBalloon::OnCollected() {
+    WalkerBalloon::OnCollected();
+    ShowPopup(_hint->analyticsScreenName, _hint->bodyKey, UISpriteOf(_hint->icon));
+    Analytics::WalkerExclamationBalloonClicked(TypeName(BalloonType()));
+}
+
+void CityHintWalkerBalloon::PopupAction() { RequestShop(_popupManager, _hint->tab); }
+
 CommunityWalkerBalloon::CommunityWalkerBalloon(WalkerBalloonData* data,
                                                std::shared_ptr<const WalkerBalloonProperties> properties,
                                                const WalkerBalloonServices& s, Korv::WalkerType walkerType,
                                                Island* island)
-    : WalkerBalloon(data, std::move(properties), s.gameState, s.gameStats, s.popupManager, s.routineRunner,
-                    s.gameEventSequenceManager, walkerType),
-      _island(island) {}
-
-bool CommunityWalkerBalloon::IsAvailable() const {
-    if (!WalkerBalloon::IsAvailable() || !_island) return false;
-    const auto& state = _island->IslandState();
-    return state.Housing() - state.Happiness() > HintGap;
-}
-
-void CommunityWalkerBalloon::OnCollected() {
-    WalkerBalloon::OnCollected();
-    ShowPopup("community_walker_balloon", "feedback_build_community_buildings", UISpriteOf(UISpriteType::HappinessIcon));
-    Analytics::WalkerExclamationBalloonClicked(TypeName(BalloonType()));
-}
-
-void CommunityWalkerBalloon::PopupAction() { RequestShop(_popupManager, ShopMenuTabs::Community); }
+    : CityHintWalkerBalloon(data, std::move(properties), s, walkerType, island, CommunityHint) {}
 
 ResidentialWalkerBalloon::ResidentialWalkerBalloon(WalkerBalloonData* data,
                                                    std::shared_ptr<const WalkerBalloonProperties> properties,
                                                    const WalkerBalloonServices& s, Korv::WalkerType walkerType,
                                                    Island* island)
-    : WalkerBalloon(data, std::move(properties), s.gameState, s.gameStats, s.popupManager, s.routineRunner,
-                    s.gameEventSequenceManager, walkerType),
-      _island(island) {}
-
-bool ResidentialWalkerBalloon::IsAvailable() const {
-    if (!WalkerBalloon::IsAvailable() || !_island) return false;
-    const auto& state = _island->IslandState();
-    return state.Jobs() - state.Housing() > HintGap;
-}
-
-void ResidentialWalkerBalloon::OnCollected() {
-    WalkerBalloon::OnCollected();
-    ShowPopup("residential_walker_balloon", "feedback_build_residential_buildings", UISpriteOf(UISpriteType::CitizensIcon));
-    Analytics::WalkerExclamationBalloonClicked(TypeName(BalloonType()));
-}
-
-void ResidentialWalkerBalloon::PopupAction() { RequestShop(_popupManager, ShopMenuTabs::Residential); }
+    : CityHintWalkerBalloon(data, std::move(properties), s, walkerType, island, ResidentialHint) {}
 
 UnemployedWalkerBalloon::UnemployedWalkerBalloon(WalkerBalloonData* data,
                                                  std::shared_ptr<const WalkerBalloonProperties> properties,
                                                  const WalkerBalloonServices& s, Korv::WalkerType walkerType,
                                                  Island* island)
-    : WalkerBalloon(data, std::move(properties), s.gameState, s.gameStats, s.popupManager, s.routineRunner,
-                    s.gameEventSequenceManager, walkerType),
-      _island(island) {}
-
-bool UnemployedWalkerBalloon::IsAvailable() const {
-    if (!WalkerBalloon::IsAvailable() || !_island) return false;
-    const auto& state = _island->IslandState();
-    return state.Population() - state.Jobs() > HintGap;
-}
-
-void UnemployedWalkerBalloon::OnCollected() {
-    WalkerBalloon::OnCollected();
-    ShowPopup("unemployed_walker_balloon", "feedback_build_commercial_buildings", UISpriteOf(UISpriteType::JobsIcon));
-    Analytics::WalkerExclamationBalloonClicked(TypeName(BalloonType()));
-}
-
-void UnemployedWalkerBalloon::PopupAction() { RequestShop(_popupManager, ShopMenuTabs::Commercial); }
+    : CityHintWalkerBalloon(data, std::move(properties), s, walkerType, island, UnemployedHint) {}
 
 // --- Cash, XP ---------------------------------------------------------------
 

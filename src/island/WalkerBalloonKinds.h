@@ -51,49 +51,44 @@ private:
     Subscription _buildingStateChanged;
 };
 
+// A hint while one of the island's totals outgrows another: a tap explains
+// the gap and opens the shop's tab of the kind that closes it.
+struct CityHint;
+class CityHintWalkerBalloon : public WalkerBalloon {
+public:
+    bool IsAvailable() const override;
+    void OnCollected() override;
+
+protected:
+    CityHintWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
+                          const WalkerBalloonServices& services, Korv::WalkerType walkerType, Island* island,
+                          const CityHint& hint);
+    void PopupAction() override;
+
+private:
+    Island* _island;
+    const CityHint* _hint;
+};
+
 // Housing outgrows happiness: build community buildings.
-class CommunityWalkerBalloon : public WalkerBalloon {
+class CommunityWalkerBalloon : public CityHintWalkerBalloon {
 public:
     CommunityWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
                            const WalkerBalloonServices& services, Korv::WalkerType walkerType, Island* island);
-    bool IsAvailable() const override;
-    void OnCollected() override;
-
-protected:
-    void PopupAction() override;
-
-private:
-    Island* _island;
 };
 
 // Jobs outgrow housing: build homes.
-class ResidentialWalkerBalloon : public WalkerBalloon {
+class ResidentialWalkerBalloon : public CityHintWalkerBalloon {
 public:
     ResidentialWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
                              const WalkerBalloonServices& services, Korv::WalkerType walkerType, Island* island);
-    bool IsAvailable() const override;
-    void OnCollected() override;
-
-protected:
-    void PopupAction() override;
-
-private:
-    Island* _island;
 };
 
 // People outnumber jobs: build commercial buildings.
-class UnemployedWalkerBalloon : public WalkerBalloon {
+class UnemployedWalkerBalloon : public CityHintWalkerBalloon {
 public:
     UnemployedWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
                             const WalkerBalloonServices& services, Korv::WalkerType walkerType, Island* island);
-    bool IsAvailable() const override;
-    void OnCollected() override;
-
-protected:
-    void PopupAction() override;
-
-private:
-    Island* _island;
 };
 
 class CashWalkerBalloon : public WalkerBalloon {

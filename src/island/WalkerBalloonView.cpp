@@ -72,8 +72,6 @@ void WalkerBalloonView::OnCurrencyCollected(const Currency& currency, const Deci
     CurrencyPlingsEvent.Fire(currency, multiplier, sound);
 }
 
-void WalkerBalloonView::OnOverlayShown() { GetGameObject()->SetActive(true); }
-
 void WalkerBalloonView::OnDestroy() {
     _currenciesCollected.Reset();
     _buttonClicked.Reset();

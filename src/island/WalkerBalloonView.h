@@ -43,8 +43,6 @@ public:
     Event<const Currency&, const Decimal&, Clip> CurrencyPlingsEvent;
 
 protected:
-    // Without a show animation the icon appears at once.
-    void OnOverlayShown() override;
     void OnDestroy() override;
 
 private:
