@@ -197,25 +197,24 @@ Routine IslandsManagerView::UnloadRoutine(IslandsManagerView* view) {
     view->TransitionEnded();
 }
 
+// Starting a visit shows the visiting HUD behind a plain cover; stopping it
+// returns to the own HUD behind the cinematic one.
 Routine IslandsManagerView::VisitingStartRoutine(IslandsManagerView* view) {
-    view->_isLoading = true;
-    co_yield WaitFor(ShowCover(false));
-    co_yield DestroyRoutine(view);
-    if (view->_popupManager) view->_popupManager->CloseAllPopups(false);
-    if (view->_toggleHud) view->_toggleHud(true);
-    // Tiles hidden by the building placement show again with the grid views.
-    co_yield WaitFor(HideCover(false));
-    view->_isLoading = false;
-    view->TransitionEnded();
+    return VisitingChangeRoutine(view, false, true);
 }
 
 Routine IslandsManagerView::VisitingStopRoutine(IslandsManagerView* view) {
+    return VisitingChangeRoutine(view, true, false);
+}
+
+Routine IslandsManagerView::VisitingChangeRoutine(IslandsManagerView* view, bool cinematic, bool visitingHud) {
     view->_isLoading = true;
-    co_yield WaitFor(ShowCover(true));
+    co_yield WaitFor(ShowCover(cinematic));
     co_yield DestroyRoutine(view);
     if (view->_popupManager) view->_popupManager->CloseAllPopups(false);
-    if (view->_toggleHud) view->_toggleHud(false);
-    co_yield WaitFor(HideCover(true));
+    if (view->_toggleHud) view->_toggleHud(visitingHud);
+    // Tiles hidden by the building placement show again with the grid views.
+    co_yield WaitFor(HideCover(cinematic));
     view->_isLoading = false;
     view->TransitionEnded();
 }

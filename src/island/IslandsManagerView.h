@@ -77,6 +77,7 @@ private:
     static Routine UnloadRoutine(IslandsManagerView* view);
     static Routine VisitingStartRoutine(IslandsManagerView* view);
     static Routine VisitingStopRoutine(IslandsManagerView* view);
+    static Routine VisitingChangeRoutine(IslandsManagerView* view, bool cinematic, bool visitingHud);
     static Routine DestroyRoutine(IslandsManagerView* view);
 
     ViewTemplate _ownIslandTemplate = &IslandsManagerView::CreateOwnIslandView;
