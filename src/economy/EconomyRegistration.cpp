@@ -4,7 +4,9 @@
 #include "economy/CurrenciesTraderBuildingProperties.h"
 #include "economy/CurrencyConversionProperties.h"
 #include "economy/LevelProperties.h"
+#include "economy/LevelUpPopup.h"
 #include "economy/ProfitMultiplierPopup.h"
+#include "economy/StartingCurrenciesPopup.h"
 
 namespace Korv {
 
@@ -16,6 +18,8 @@ void RegisterEconomy(FeatureRegistry& registry) {
     b.Add(P::CurrencyConversionAlternativePropertiesTypeKey, &BalancingFactory::Make<CurrencyConversionProperties>);
     b.Add(P::LevelPropertiesTypeKey, &BalancingFactory::Make<LevelProperties>);
     registry.popups.Add<ProfitMultiplierPopup>([](GameObject* p) { return ProfitMultiplierPopup::Create(p); });
+    registry.popups.Add<LevelUpPopup>([](GameObject* p) { return LevelUpPopup::Create(p); });
+    registry.popups.Add<StartingCurrenciesPopup>([](GameObject* p) { return StartingCurrenciesPopup::Create(p); });
 }
 
 }  // namespace Korv

@@ -170,7 +170,7 @@ StartingCurrenciesPopup* StartingCurrenciesPopup::Create(GameObject* parent) {
     half("Gold", "Gold", 140, popup->_goldText, popup->_goldRewardView);
 
     KorvButton* collect = P::Button(window, "CollectButton", {260, 80}, {0, -185}, ButtonStyleType::ShopGreen,
-                                    Localization::Key("starting_currencies_collect"), 34);
+                                    Localization::Key("collect"), 34);
     collect->OnClick.Add([popup] { popup->OnCollectPressed(); }, popup);
     popup->_collectButton = collect;
     P::FadeIn(root, popup);
