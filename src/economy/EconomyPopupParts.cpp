@@ -32,13 +32,18 @@ GameObject* Object(GameObject* parent, const std::string& name, Vector2 size, Ve
 
 KorvText* Text(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, TextStyleType style,
                int fontSize, Translation::ILocalizedStringPtr text) {
-    auto* label = Object(parent, name, size, position)->AddComponent<KorvText>();
+    // Inactive while it is set up: the text records its alignment when it
+    // first wakes, and must record the centred one.
+    GameObject* object = Object(parent, name, size, position);
+    object->SetActive(false);
+    auto* label = object->AddComponent<KorvText>();
     label->ApplyStyle(style);
     label->SetFontSize(fontSize);
     label->SetAlignment(UI::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     label->SetResizeTextForBestFit(true);
     if (text) label->SetLocalizedString(std::move(text));
+    object->SetActive(true);
     return label;
 }
 

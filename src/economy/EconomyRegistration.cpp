@@ -4,6 +4,7 @@
 #include "economy/CurrenciesTraderBuildingProperties.h"
 #include "economy/CurrencyConversionProperties.h"
 #include "economy/LevelProperties.h"
+#include "economy/CurrenciesTraderPopup.h"
 #include "economy/LevelUpPopup.h"
 #include "economy/ProfitMultiplierPopup.h"
 #include "economy/StartingCurrenciesPopup.h"
@@ -19,6 +20,9 @@ void RegisterEconomy(FeatureRegistry& registry) {
     b.Add(P::LevelPropertiesTypeKey, &BalancingFactory::Make<LevelProperties>);
     registry.popups.Add<ProfitMultiplierPopup>([](GameObject* p) { return ProfitMultiplierPopup::Create(p); });
     registry.popups.Add<LevelUpPopup>([](GameObject* p) { return LevelUpPopup::Create(p); });
+    registry.popups.Add<CurrenciesTraderPopup>([](GameObject* p) { return CurrenciesTraderPopup::Create(p); });
+    registry.popups.Add<CurrenciesTraderUnavailablePopup>(
+        [](GameObject* p) { return CurrenciesTraderUnavailablePopup::Create(p); });
     registry.popups.Add<StartingCurrenciesPopup>([](GameObject* p) { return StartingCurrenciesPopup::Create(p); });
 }
 
