@@ -103,15 +103,8 @@ ArtPtr LoadArt(const ArtLibrary& library) {
     return art;
 }
 
-const ArtPtr& SharedArt(const ArtLibrary& library) {
-    static const ArtLibrary* loadedFrom = nullptr;
-    static ArtPtr art;
-    if (loadedFrom != &library || !art) {
-        art = LoadArt(library);
-        loadedFrom = &library;
-    }
-    return art;
-}
+// The library caches its pictures, so loading the set again only looks them up.
+ArtPtr SharedArt(const ArtLibrary& library) { return LoadArt(library); }
 
 // A diamond of u x v cells from its bottom corner, in view space.
 std::vector<Vector2> Footprint(GridSize size) {
@@ -439,8 +432,12 @@ std::vector<std::optional<GridTileIcons>> BuildingViewTemplates::IconTemplates(c
             scissors->SetSprites(art->scissors);
             scissors->SetFPS(10);
             t.scissorsAnimation = scissors;
-            t.leftBalloons = Picture(o, "LeftBalloons", art->levelBalloon, {30, 30}, {-85, 14})->GetGameObject();
-            t.rightBalloons = Picture(o, "RightBalloons", art->levelBalloon, {30, 30}, {85, 14})->GetGameObject();
+            auto* leftBalloon = Picture(o, "LeftBalloons", art->levelBalloon, {30, 30}, {-85, 14});
+            leftBalloon->SetColor(Color(0.95f, 0.3f, 0.35f, 1));
+            auto* rightBalloon = Picture(o, "RightBalloons", art->levelBalloon, {30, 30}, {85, 14});
+            rightBalloon->SetColor(Color(0.3f, 0.6f, 0.95f, 1));
+            t.leftBalloons = leftBalloon->GetGameObject();
+            t.rightBalloons = rightBalloon->GetGameObject();
             t.confetti = Particles(o, "Confetti", art->confetti.empty() ? art->sparkle : art->confetti[0], false, 0, 24,
                                    1.2f, 80, 10, Color::White());
             icon->Setup(t);
@@ -700,12 +697,15 @@ void BuildingViewTemplates::AddParts(BuildingView* view, const SpritePtr& sprite
 }
 
 void BuildingViewTemplates::ProvideOverlayTemplates(const ArtLibrary& art) {
-    // Once per library: every building kind's template asks.
-    static const ArtLibrary* provided = nullptr;
-    if (provided == &art && FeatureOverlayTemplates::IconFor(GridTileIconType::OpeningBanner)) return;
-    provided = &art;
+    // Every building kind's template asks; the first provides them.
+    if (FeatureOverlayTemplates::IconFor(GridTileIconType::OpeningBanner)) return;
     for (auto& entry : IconTemplates(art)) FeatureOverlayTemplates::SetIcon(entry->Key(), entry->Value());
     for (auto& entry : OverlayTemplates(art)) FeatureOverlayTemplates::SetOverlay(entry->Key(), entry->Value());
+}
+
+BuildingView::YardTemplate BuildingViewTemplates::YardTemplate(const ArtLibrary& library) {
+    ArtPtr art = SharedArt(library);
+    return [art](GameObject* parent) { return BuildYard(parent, art); };
 }
 
 void BuildingViewTemplates::RegisterWithIslandTemplates() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "buildings/BuildingBuilderView.h"
+#include "buildings/BuildingView.h"
 #include "content/assets/ArtLibrary.h"
 #include "engine/GameObject.h"
 #include "island/GridSize.h"
@@ -37,6 +38,7 @@ public:
     static std::vector<std::optional<GridTileIcons>> IconTemplates(const ArtLibrary& art);
     static std::vector<std::optional<Overlays>> OverlayTemplates(const ArtLibrary& art);
     static BuildingBuilderView::PreviewTemplate PreviewTemplate(const ArtLibrary& art);
+    static BuildingView::YardTemplate YardTemplate(const ArtLibrary& art);
     // Offers the icon and overlay templates to scenes whose collections lack them.
     static void ProvideOverlayTemplates(const ArtLibrary& art);
     // Lets the island's view templates make building kinds with these.
