@@ -91,7 +91,8 @@ void BuildingPreviewView::Initialize(BuildingPreview* buildingPreview, Isometric
         StartBuildingIntro(_design.buildIntro, _design.buildIntroParticles, Clip::NewBuilding);
     }
 
-    if (dynamic_cast<const LandmarkBuildingProperties*>(kind.get())) StartRoutine(PlayOtherBuildingsPulseRoutine());
+    if (dynamic_cast<const LandmarkBuildingProperties*>(kind.get()))
+        _pulseRoutine = StartRoutine(PlayOtherBuildingsPulseRoutine());
 
     if (auto* flipIntro = _design.flipIntro)
         _flipIntroSubscription = flipIntro->FinishedPlaying.Subscribe([this](Tweening::Tweener*) { OnFlipIntroFinishedPlaying(); });
@@ -181,6 +182,7 @@ void BuildingPreviewView::OnFlipped(IGridObject*) {
 }
 
 void BuildingPreviewView::OnFlipIntroFinishedPlaying() {
+    if (_ending) return;
     // The mirroring happens out of sight, between the two halves of the flip.
     UpdateFlip();
     if (auto* outro = _design.flipOutro) outro->Play();
@@ -233,11 +235,23 @@ void BuildingPreviewView::CancelPreview() {
         return;
     }
     PlayClip(Clip::DropBuilding);
+    _ending = true;
+    ForgetPreview();
     GameObject::Destroy(GetGameObject());
+}
+
+void BuildingPreviewView::ForgetPreview() {
+    // The builder drops the preview as the placement ends; the outro runs without it.
+    if (_pulseRoutine.IsRunning()) StopRoutine(_pulseRoutine);
+    _pulseRoutine = RoutineHandle();
+    _previewMovedSubscription.Reset();
+    _flipIntroSubscription.Reset();
+    _buildingPreview = nullptr;
 }
 
 void BuildingPreviewView::PlayOutroAnimation() {
     _ending = true;
+    ForgetPreview();
     if (auto* idle = _design.idle) idle->StopAndReset(false);
     if (auto* c = _design.buildingCollider) c->SetEnabled(false);
     if (auto* c = _design.floorCollider) c->SetEnabled(false);

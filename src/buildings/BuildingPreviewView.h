@@ -108,6 +108,7 @@ private:
     void OnOutroFinishedPlaying();
     void OnBuildingMoved();
     void Unsubscribe();
+    void ForgetPreview();
 
     Template _design;
     BuildingPreview* _buildingPreview = nullptr;
@@ -117,6 +118,7 @@ private:
     bool _transferDrag = true;
     bool _ending = false;
     Color _color = Color::White();
+    RoutineHandle _pulseRoutine;
     Subscription _introSubscription, _outroSubscription, _flipIntroSubscription, _previewMovedSubscription;
 };
 

@@ -62,9 +62,58 @@ protected:
     void PlayClip(Clip clip) override { clips.push_back(clip); }
 };
 
+// The grid view of one island with the building view templates (the
+// residential kinds as sound-noting views over `sprite`), their icons and
+// overlays, the overlay canvas and an island input.
+struct BuildingViewsScene {
+    explicit BuildingViewsScene(Korv::Properties& properties) : art(ArtLibrary::DefaultDir(), 1.0f) {
+        sprite = Sprite::Create(Texture::Create(100, 100), {0.5f, 0.0f}, 1.0f);
+        IPlingManager::SetMaker([this](GameObject*) {
+            plingManagers.push_back(std::make_unique<RecordingPlings>(&plings));
+            return plingManagers.back().get();
+        });
+        std::vector<std::optional<GridTileViewTemplate>> templates;
+        for (const auto& kind : properties.AllBuildingProperties()) {
+            const std::string key = kind->BaseKey();
+            const GridSize size = kind->Size();
+            if (kind->BuildingType() == BuildingType::Residential)
+                templates.emplace_back(GridTileViewTemplate(key, [this, key, size](GameObject* parent) -> GridTileView* {
+                    return BuildingViewTemplates::Build<Recording<ResidentialBuildingView>>(key, parent, sprite, size,
+                                                                                             art);
+                }));
+            else
+                templates.emplace_back(GridTileViewTemplate(key, BuildingViewTemplates::ViewBuilder(kind, art)));
+        }
+        GameObject::Create("Buildings")->AddComponent<BuildingsAssetCollection>(std::move(templates));
+        GameObject::Create("Icons")->AddComponent<GridTileIconAssetCollection>(BuildingViewTemplates::IconTemplates(art));
+        GameObject::Create("Overlays")->AddComponent<OverlayAssetCollection>(BuildingViewTemplates::OverlayTemplates(art));
+        overlays = OverlayManager::CreateCanvas(nullptr);
+        input = GameObject::Create("IslandInput")->AddComponent<IslandInput>();
+        grid = GameObject::Create("Grid")->AddComponent<IslandIsometricGridView>();
+    }
+    ~BuildingViewsScene() {
+        IsometricGridView::SetTilesHidden(false);
+        BuildingView::ToggleLevelIcons(false);
+        IPlingManager::SetMaker(nullptr);
+    }
+    template <typename V = BuildingView>
+    V* ViewOf(const std::shared_ptr<Building>& b) const {
+        return dynamic_cast<V*>(grid->GetGridObjectView(b.get()));
+    }
+
+    ArtLibrary art;
+    // The residential kinds' picture.
+    SpritePtr sprite;
+    std::vector<PlingRecord> plings;
+    std::vector<std::unique_ptr<RecordingPlings>> plingManagers;
+    OverlayManager* overlays = nullptr;
+    IslandInput* input = nullptr;
+    IslandIsometricGridView* grid = nullptr;
+};
+
 class BuildingViewsFixture : public BuildingFixture {
 protected:
-    BuildingViewsFixture() : art(ArtLibrary::DefaultDir(), 1.0f) {
+    BuildingViewsFixture() {
         for (const char* line : {
                  // A second's construction, and footprints of 1 x 3 and 3 x 3.
                  "shed.type = residential", "shed.surface = grass", "shed.blocksX = 1", "shed.blocksY = 1",
@@ -73,6 +122,10 @@ protected:
                  "lane.constructionDurationSeconds = 100", "lane.stringReference = lane",
                  "block.type = residential", "block.surface = grass", "block.blocksX = 3", "block.blocksY = 3",
                  "block.constructionDurationSeconds = 100", "block.stringReference = block",
+                 "beacon.type = landmark", "beacon.surface = grass", "beacon.blocksX = 3", "beacon.blocksY = 3",
+                 "beacon.boostTiles = [2,3]", "beacon.boostPercentage = [10,20]", "beacon.upgradeCash = [10]",
+                 "beacon.upgradeInstantGold = [1]", "beacon.upgradeDurationSeconds = [10]",
+                 "beacon.checkForRoad = false", "beacon.stringReference = beacon",
              })
             balancing.push_back(line);
         // Levels up to 12, so the player can reach the upgrade signs' level.
@@ -86,35 +139,13 @@ protected:
         properties = &Properties();
         // The game state again, over the longer level table.
         SaveAndReload();
-        sprite = Sprite::Create(Texture::Create(100, 100), {0.5f, 0.0f}, 1.0f);
-        IPlingManager::SetMaker([this](GameObject*) {
-            plingManagers.push_back(std::make_unique<RecordingPlings>(&plings));
-            return plingManagers.back().get();
-        });
-        std::vector<std::optional<GridTileViewTemplate>> templates;
-        for (const auto& kind : properties->AllBuildingProperties()) {
-            const std::string key = kind->BaseKey();
-            const GridSize size = kind->Size();
-            if (kind->BuildingType() == BuildingType::Residential)
-                templates.emplace_back(GridTileViewTemplate(key, [this, key, size](GameObject* parent) -> GridTileView* {
-                    auto* view = BuildingViewTemplates::Build<Recording<ResidentialBuildingView>>(key, parent, sprite, size, art);
-                    return view;
-                }));
-            else
-                templates.emplace_back(GridTileViewTemplate(key, BuildingViewTemplates::ViewBuilder(kind, art)));
-        }
-        GameObject::Create("Buildings")->AddComponent<BuildingsAssetCollection>(std::move(templates));
-        GameObject::Create("Icons")->AddComponent<GridTileIconAssetCollection>(BuildingViewTemplates::IconTemplates(art));
-        GameObject::Create("Overlays")->AddComponent<OverlayAssetCollection>(BuildingViewTemplates::OverlayTemplates(art));
-        overlays = OverlayManager::CreateCanvas(nullptr);
-        input = GameObject::Create("IslandInput")->AddComponent<IslandInput>();
-        grid = GameObject::Create("Grid")->AddComponent<IslandIsometricGridView>();
+        scene = std::make_unique<BuildingViewsScene>(*properties);
+        art = &scene->art;
+        overlays = scene->overlays;
+        input = scene->input;
+        grid = scene->grid;
     }
-    ~BuildingViewsFixture() override {
-        IsometricGridView::SetTilesHidden(false);
-        BuildingView::ToggleLevelIcons(false);
-        IPlingManager::SetMaker(nullptr);
-    }
+    ~BuildingViewsFixture() override { scene.reset(); }
 
     void Bind() {
         grid->Initialize(&TheIsland(), &timing, &runner, &State(), nullptr, nullptr, nullptr, overlays, nullptr, input);
@@ -128,11 +159,8 @@ protected:
     }
     static bool Shows(BuildingView* view, GridTileIconType type) { return view->IconManager()->IsShowingIcon(type); }
 
-    ArtLibrary art;
-    // The residential kinds' picture; none unless a test sets one.
-    SpritePtr sprite;
-    std::vector<PlingRecord> plings;
-    std::vector<std::unique_ptr<RecordingPlings>> plingManagers;
+    std::unique_ptr<BuildingViewsScene> scene;
+    ArtLibrary* art = nullptr;
     OverlayManager* overlays = nullptr;
     IslandInput* input = nullptr;
     IslandIsometricGridView* grid = nullptr;

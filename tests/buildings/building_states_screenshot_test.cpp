@@ -59,15 +59,15 @@ protected:
         GameObject::Destroy(BuildingsAssetCollection::Instance()->GetGameObject());
         Frames(1, 0.0);
         GameObject::Create("BuildingsArt")
-            ->AddComponent<BuildingsAssetCollection>(BuildingViewTemplates::ViewTemplates(*properties, art));
-        GameObject::Create("RoadSprites")->AddComponent<RoadSpritesAssetCollection>(IslandArt::RoadSpriteEntries(art));
+            ->AddComponent<BuildingsAssetCollection>(BuildingViewTemplates::ViewTemplates(*properties, *art));
+        GameObject::Create("RoadSprites")->AddComponent<RoadSpritesAssetCollection>(IslandArt::RoadSpriteEntries(*art));
         grid->SetRoadViewTemplate(RoadView::Template("Roads", "Default"));
 
         const auto& cells = TheIsland().IsometricGrid();
         for (int v = 0; v < cells.Size().v; ++v)
             for (int u = 0; u < cells.Size().u; ++u) {
                 auto* ground = GameObject::Create("Ground", grid->GetGameObject())->AddComponent<SpriteRenderer>();
-                ground->SetSprite(IslandArt::GroundTile(art, cells.GetSurfaceType(u, v), (u * 7 + v * 3) % 3));
+                ground->SetSprite(IslandArt::GroundTile(*art, cells.GetSurfaceType(u, v), (u * 7 + v * 3) % 3));
                 ground->SetSortingLayerName("Ground");
                 ground->GetGameObject()->SetLocalPosition(IsometricGridView::GridIndexToLocalPosition(u, v));
             }
@@ -134,7 +134,7 @@ TEST_F(BuildingStatesScreenshot, AnIslandWithABuildingInEachState) {
     auto moved = PlaceKind("commercialBakery", {9, 10}, true);
     moved->FinishConstruction(false);
     auto* builderView = grid->GetGameObject()->AddComponent<BuildingBuilderView>();
-    builderView->SetPreviewTemplate(BuildingViewTemplates::PreviewTemplate(art));
+    builderView->SetPreviewTemplate(BuildingViewTemplates::PreviewTemplate(*art));
     builderView->Initialize(&TheIsland().BuildingBuilder(), grid, nullptr, input);
     TheIsland().BuildingBuilder().StartMoving(moved, false);
     TheIsland().BuildingBuilder().Preview()->MoveTo({10, 6});  // half over the opening bakery

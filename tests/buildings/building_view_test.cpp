@@ -147,7 +147,7 @@ TEST_F(BuildingViewTest, AOneSecondConstructionPutsUpItsScaffoldingAtOnceAndEnds
 
 TEST_F(BuildingViewTest, FloorsOfOneByOneOneByThreeAndThreeByThree) {
     Bind();
-    const FloorSprites floor = BuildingArt::ConstructionFloor(art);
+    const FloorSprites floor = BuildingArt::ConstructionFloor(*art);
     auto shed = Place("shed", {3, 3});
     auto lane = Place("lane", {8, 3});
     auto block = Place("block", {13, 5});
@@ -184,7 +184,7 @@ TEST_F(BuildingViewTest, AOneByOneYardWithoutCentrePiecesHasNoFloor) {
     GameObject* o = GameObject::Create("Yard", view->GetGameObject());
     auto* yard = o->AddComponent<ConstructionYardAnimationView>();
     ConstructionYardAnimationView::Template t;
-    t.floorSprites = BuildingArt::ConstructionFloor(art);
+    t.floorSprites = BuildingArt::ConstructionFloor(*art);
     t.floorSprites.CenterSprites.clear();
     t.floorTemplate = [](GameObject* parent) {
         return GameObject::Create("Tile", parent)->AddComponent<ConstructionFloorTile>();
@@ -195,7 +195,7 @@ TEST_F(BuildingViewTest, AOneByOneYardWithoutCentrePiecesHasNoFloor) {
 }
 
 TEST_F(BuildingViewTest, ATallPictureGetsMoreLayers) {
-    sprite = Sprite::Create(Texture::Create(100, 250), {0.5f, 0.0f}, 1.0f);
+    scene->sprite = Sprite::Create(Texture::Create(100, 250), {0.5f, 0.0f}, 1.0f);
     Bind();
     auto tower = Place("tower", {5, 5});
     ASSERT_NE(Yard(tower), nullptr);
@@ -352,6 +352,7 @@ TEST_F(BuildingViewTest, TheUpgradeSoundPlaysOnStartAndOnAnInstantFinishOnly) {
 TEST_F(BuildingViewTest, TheConstructionRewardRisesAsPlingsWithItsSound) {
     Bind();
     auto tower = Place("tower", {5, 5}, true);
+    auto& plings = scene->plings;
     plings.clear();
     tower->OnPressed();  // the finishing tap
     ASSERT_EQ(tower->State(), BuildingState::Normal);
