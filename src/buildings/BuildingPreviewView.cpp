@@ -270,8 +270,8 @@ void BuildingPreviewView::OnOutroFinishedPlaying() {
     }
     if (auto* r = Renderer()) r->SetHidden(true);
     PlayClip(Clip::DropBuilding);
-    if (_placedBuilding)
-        if (IsometricGridView* grid = GridView()) grid->ShowGridObject(_placedBuilding.get());
+    if (auto placed = _placedBuilding.lock())
+        if (IsometricGridView* grid = GridView()) grid->ShowGridObject(placed.get());
     GameObject::Destroy(GetGameObject());
 }
 

@@ -112,7 +112,8 @@ private:
 
     Template _design;
     BuildingPreview* _buildingPreview = nullptr;
-    std::shared_ptr<Building> _placedBuilding;
+    // Weak: the island owns its buildings, a view never keeps one alive.
+    std::weak_ptr<Building> _placedBuilding;
     Vector3 _hoverOffset{0, 0, 0};
     Vector3 _tileScale{1, 1, 1};
     bool _transferDrag = true;

@@ -15,6 +15,7 @@
 #include "engine/input/Collider2D.h"
 #include "economy/UpspeedableProcessBase.h"
 #include "engine/GameObject.h"
+#include "engine/WeakRef.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -135,12 +136,13 @@ TEST_F(BuildingIconsTest, ABannerRemovedWhileHiddenGoesAtOnceAndOtherwiseOpensFi
     EXPECT_TRUE(hidden->GetGameObject()->IsDestroyRequested()) << "no grand opening unseen";
 
     auto* shown = Make<OpeningBannerGridTileIcon>(GridTileIconType::OpeningBanner);
+    WeakRef<OpeningBannerGridTileIcon> alive = shown;
     shown->Remove();
     EXPECT_TRUE(shown->IsOpening());
     EXPECT_FALSE(shown->GetGameObject()->IsDestroyRequested());
     EXPECT_FALSE(shown->Design().raycastTarget->RaycastTarget()) << "no more taps on a cut ribbon";
     Seconds(5, 0.05);
-    EXPECT_TRUE(shown->GetGameObject()->IsDestroyRequested());
+    EXPECT_FALSE(alive) << "gone once the opening has played";
 }
 
 TEST_F(BuildingIconsTest, TheProgressBarFillsEveryFrameAndWritesItsTimeOncePerSecond) {

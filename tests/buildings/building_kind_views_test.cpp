@@ -22,6 +22,7 @@
 #include "island/Island.h"
 #include "island/IslandsManager.h"
 #include "buildings/BuildingTestSupport.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/tweening/TransformTweenerTracks.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "buildings/BuildingKindsFixture.h"
@@ -297,7 +298,9 @@ TEST_F(BuildConfirmPopupTest, ThePopupLivesExactlyAsLongAsThePlacement) {
     EXPECT_TRUE(request->MoveCameraToTarget);
 
     BuildConfirmPopup* popup = BuildConfirmPopup::Create(GameObject::Create("Canvas"));
-    popup->UsePopupManager(&Popups());
+    // A queue of its own, gone with the test before the buildings' runner.
+    PopupManager closer;
+    popup->UsePopupManager(&closer);
     popup->Open(request);
     BuildingBuilder* builder = request->BuildingBuilder();
     EXPECT_EQ(builder->Mode(), BuildingBuilder::BuilderMode::Building);
@@ -324,6 +327,10 @@ TEST_F(BuildConfirmPopupTest, ThePopupLivesExactlyAsLongAsThePlacement) {
     popup->OnCancelClicked();
     EXPECT_EQ(builder->Mode(), BuildingBuilder::BuilderMode::Idle);
     EXPECT_EQ(house->Area().Index, GridIndex(5, 5));
+    // Without a popup view the queue does not close it: let go of the request here.
+    popup->Closed();
+    GameObject::Destroy(popup->GetGameObject());
+    Frames(1, 0.0);
 }
 
 }  // namespace
