@@ -36,8 +36,7 @@ GameHUD* GameHUD::Create(GameObject* canvas) {
     back->SetColor(Color(0.12f, 0.22f, 0.35f, 0.78f));
     back->SetRaycastTarget(false);
 
-    GameObject* labelObject = UI::Controls::CreateUIObject("Status", strip, {0, 48});
-    UI::RectTransform::Of(labelObject)->Stretch();
+    GameObject* labelObject = UI::Controls::CreateUIObject("Status", strip, {1200, 48});
     auto* label = labelObject->AddComponent<KorvText>();
     label->SetFontSize(26);
     label->SetAlignment(UI::TextAnchor::MiddleCenter);
