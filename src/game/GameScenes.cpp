@@ -143,16 +143,16 @@ void BuildWelcome(Scene&) {
                                Localization::EmptyLocalizedString());
     KorvText* version = Label(hud, "Version", {600, 30}, {300, -320}, 22, TextStyleType::WhiteHeaderSh,
                               Localization::EmptyLocalizedString());
-    KorvButton* terms = Button(hud, "TermsButton", {240, 56}, {-380, -250}, ButtonStyleType::RoundedBlue,
+    KorvButton* terms = Button(hud, "TermsButton", {240, 56}, {-270, -250}, ButtonStyleType::RoundedBlue,
                                Localization::Key("terms_of_service"), 22);
     terms->OnClick.Add([view] { view->OnTermsOfServiceClicked(); }, view);
-    KorvButton* privacy = Button(hud, "PrivacyButton", {240, 56}, {-120, -250}, ButtonStyleType::RoundedBlue,
+    KorvButton* privacy = Button(hud, "PrivacyButton", {240, 56}, {0, -250}, ButtonStyleType::RoundedBlue,
                                  Localization::Key("privacy_policy"), 22);
     privacy->OnClick.Add([view] { view->OnPrivacyPolicyClicked(); }, view);
-    KorvButton* support = Button(hud, "SupportButton", {240, 56}, {140, -250}, ButtonStyleType::RoundedBlue,
+    KorvButton* support = Button(hud, "SupportButton", {240, 56}, {270, -250}, ButtonStyleType::RoundedBlue,
                                  Localization::Key("contact_support"), 22);
     support->OnClick.Add([view] { view->OnMailToSupportClicked(); }, view);
-    KorvButton* account = Button(hud, "AccountButton", {240, 56}, {400, -250}, ButtonStyleType::RoundedBlue,
+    KorvButton* account = Button(hud, "AccountButton", {240, 56}, {0, -180}, ButtonStyleType::RoundedBlue,
                                  Localization::Key("social_login"), 22);
     view->Setup(hud, intro, play, playerId, version, account->GetGameObject());
 

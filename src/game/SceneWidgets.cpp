@@ -15,11 +15,14 @@ KorvText* Label(GameObject* parent, const std::string& name, Vector2 size, Vecto
                 TextStyleType style, Translation::ILocalizedStringPtr text) {
     GameObject* object = UI::Controls::CreateUIObject(name, parent, size);
     UI::RectTransform::Of(object)->SetAnchoredPosition(position);
+    // Set up before it wakes, so the centred alignment is the one it keeps.
+    object->SetActive(false);
     auto* label = object->AddComponent<KorvText>();
     label->SetFontSize(fontSize);
     label->SetAlignment(UI::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     label->SetLocalizedString(std::move(text));
+    object->SetActive(true);
     auto* styleView = object->AddComponent<TextStyleView>();
     styleView->SetInitialTextStyle(style);
     styleView->ApplyStyle(style);

@@ -37,11 +37,13 @@ GameHUD* GameHUD::Create(GameObject* canvas) {
     back->SetRaycastTarget(false);
 
     GameObject* labelObject = UI::Controls::CreateUIObject("Status", strip, {1200, 48});
+    labelObject->SetActive(false);  // awake with its alignment set
     auto* label = labelObject->AddComponent<KorvText>();
     label->SetFontSize(26);
     label->SetAlignment(UI::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     labelObject->AddComponent<TextStyleView>()->SetInitialTextStyle(TextStyleType::WhiteHeaderSh);
+    labelObject->SetActive(true);
     hud->_statusLabel = label;
     return hud;
 }
