@@ -44,7 +44,10 @@ void Loader::LoadScene(const SceneRequestPtr& data) {
     if (!data || !engine) return;
     s.isLoading = true;
     s.oldScenes.clear();
-    for (Scene* scene : engine->Scenes().LoadedScenes()) s.oldScenes.push_back(scene->Name());
+    // The last switch's loader scene may still be on its way out; it is not
+    // one of the scenes to unload, and its name is about to be reused.
+    for (Scene* scene : engine->Scenes().LoadedScenes())
+        if (scene->Name() != data->LoaderSceneName()) s.oldScenes.push_back(scene->Name());
     s.lastSceneRequest = data;
     if (!engine->Scenes().LoadSceneAsync(data->LoaderSceneName(), LoadSceneMode::Additive)) s.isLoading = false;
 }
