@@ -11,6 +11,7 @@
 #include "core/Event.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
+#include "engine/ui/EventSystem.h"
 #include "game/SceneLoader.h"
 
 namespace Korv {
@@ -28,10 +29,6 @@ class PopupManagerView;
 class PopupViewModel;
 class SessionRestarter;
 class WelcomeView;
-namespace UI {
-class EventSystem;
-}
-
 class FirstBootstrapper : public Component {
 protected:
     void Start() override;

@@ -8,6 +8,7 @@
 
 #include "core/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
+#include "core/Log.h"
 #include "core/storage/StorageController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -168,6 +169,17 @@ TEST_F(GameSceneTest, AScriptedTapOnPlayOpensIsland01WithTheHUDAndAViewForEveryT
     EXPECT_GT(land, 150);
     EXPECT_GT(sea, 40);
     display->Detach();
+}
+
+TEST_F(GameSceneTest, PressingPlayTwiceLoadsTheGameOnce) {
+    ASSERT_TRUE(RunUntil([&] { return Title() && Title()->ControlsShown(); }));
+    LogCapture log;
+    Title()->OnPlayClick();
+    Title()->OnPlayClick();
+    ASSERT_TRUE(RunUntil([&] { return GameScene() != nullptr && !Loader::IsLoading(); }));
+    Frames(30, Step);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(engine->FindActiveComponents<GameBootstrapper>().size(), 1u);
 }
 
 TEST_F(GameSceneTest, AClickOnALockedBlocksChestShowsItsMessageOverTheIsland) {

@@ -9,6 +9,8 @@
 #include "core/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
 #include "core/Log.h"
+#include "core/PerformanceMonitor.h"
+#include "game/SceneBootstrappers.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -218,7 +220,9 @@ TEST_F(SceneLoadingTest, EveryStepEndsOnItsAnswerOrAtItsLimitWithTheBarAtItsShar
             const double lasted = stepStart[step + 1] - stepStart[step];
             EXPECT_GE(lasted, c.seconds[step] - 0.05);
             EXPECT_LE(lasted, c.seconds[step] + 0.25);
-            if (c.seconds[step] > 0) EXPECT_NEAR(barInStep[step], step / 7.0f * 0.4f, 1e-4);
+            if (c.seconds[step] > 0) {
+                EXPECT_NEAR(barInStep[step], step / 7.0f * 0.4f, 1e-4);
+            }
         }
     }
 }
@@ -305,6 +309,40 @@ TEST_F(SceneLoadingTest, OnlyAnAbsenceOfMoreThanFourHoursWithoutACriticalProcess
         GameObject::Destroy(restarter->GetGameObject());
         Frames(1);
     }
+}
+
+// A switch whose work never ends, so the loader stays up.
+class EndlessRequest : public SceneRequest {
+public:
+    std::string SceneName() const override { return "Game"; }
+    float LoadingWeight() const override { return 0.4f; }
+    Routine LoadDuringSceneSwitch() override { return Forever(); }
+
+private:
+    static Routine Forever() {
+        for (;;) co_yield nullptr;
+    }
+};
+
+TEST_F(SceneLoadingTest, ASecondDuringWhichASceneWasLoadingSendsNoFrameRateSample) {
+    Model model(Model::Roots{}, {});
+    model.StartGame();
+    PerformanceMonitor& monitor = model.Game()->PerformanceMonitor();
+    auto* view = GameObject::Create("Sampler")->AddComponent<GameScenePerformanceMonitorView>();
+    view->GetGameObject()->DontDestroyOnLoad();
+    view->Initialize(&monitor, nullptr);
+    Frames(61);
+    EXPECT_EQ(monitor.SampleCount(), 1u);
+    Loader::LoadScene(std::make_shared<EndlessRequest>());
+    Frames(60);
+    EXPECT_EQ(monitor.SampleCount(), 1u) << "the loading second is left out";
+    Loader::Reset();
+    // The second the switch ended in still counts as loading; the next is clean.
+    Frames(125);
+    EXPECT_EQ(monitor.SampleCount(), 2u);
+    GameObject::Destroy(view->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(monitor.SampleCount(), 0u) << "a destroyed view clears the monitor";
 }
 
 }  // namespace
