@@ -1,54 +1,41 @@
 #include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
-#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "analytics/Analytics.h"
-#include "backend/FirebaseManager.h"
 #include "core/DeviceClock.h"
 #include "core/Paths.h"
 #include "engine/Application.h"
-#include "engine/GameObject.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/LaunchOptions.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
-#include "game/IslandScene.h"
-#include "platform/UrlOpener.h"
-#include "game/Model.h"
-#include "platform/NativeBindings.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameScenes.h"
+#include "game/VirtualClock.h"
+#include "game/WelcomeSceneRequest.h"
+#include "game/WelcomeView.h"
 #include "platform/AnalyticsServiceDriver.h"
+#include "platform/NativeBindings.h"
+#include "platform/UrlOpener.h"
+#include "ui/KorvButton.h"
 
 namespace {
 volatile std::sig_atomic_t g_stopRequested = 0;
 void OnStopSignal(int) { g_stopRequested = 1; }
 
-// What exists of a play session's start-up, in the order the game's loading
-// runs it: the analytics service first, then the model (the save and the
-// player's identity), the session with all its managers, and the island
-// opened first. The scenes' start-up chain takes this over.
-Korv::Routine StartSession(std::unique_ptr<Korv::Model>* model) {
-    co_yield Korv::FirebaseManager::Initialize();
-    *model = std::make_unique<Korv::Model>();
-    (*model)->StartGame();
-    Korv::Analytics::SetNotificationsEnabled((*model)->Device().Settings().NotificationsEnabled());
-    Korv::Analytics::IslandOpened("Island01");
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
-// Until the scenes' bootstrappers exist, this hands the application's pause
-// and quit to the model.
-class ModelLifecycle final : public Korv::Component {
-public:
-    std::unique_ptr<Korv::Model>* model = nullptr;
-    void OnApplicationPause(bool paused) override {
-        if (*model) (*model)->ApplicationPaused(paused);
-    }
-    void OnApplicationQuit() override {
-        if (*model) (*model)->ApplicationQuit();
-        model->reset();
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,22 +57,47 @@ int main(int argc, char** argv) {
     }
     if (!options->dataDir.empty()) Korv::Paths::SetPersistentDataDir(options->dataDir);
 
-    // Headless runs step a manual clock, one fixed 1/60 s per frame, so a
-    // run of N frames always simulates the same time; a counted run goes as
-    // fast as it can, an open-ended one keeps the frame rate.
+    // Headless runs step a manual clock by a fixed step per frame, so a run
+    // of N frames always plays the same time; a window runs on the real clock.
+    const double stepSeconds =
+        static_cast<double>(options->stepMs.value_or(Korv::LaunchOptions::DefaultStepMs)) / 1000.0;
+    Korv::InputScriptSettings scriptSettings;
+    scriptSettings.stepSeconds = options->headless ? stepSeconds : 1.0 / 60.0;
+    // The script is read whole before anything starts, so a typing slip ends
+    // the run at once with its line.
+    std::shared_ptr<Korv::InputScript> script;
+    if (!options->inputScriptPath.empty()) {
+        auto text = ReadFile(options->inputScriptPath);
+        if (!text) {
+            std::fprintf(stderr, "harborfell: cannot read the input script %s\n", options->inputScriptPath.c_str());
+            return 2;
+        }
+        auto parsed = Korv::InputScript::Parse(*text, options->inputScriptPath, scriptSettings, error);
+        if (!parsed) {
+            std::fprintf(stderr, "harborfell: %s\n", error.c_str());
+            return 2;
+        }
+        script = std::make_shared<Korv::InputScript>(std::move(*parsed));
+    }
+
     Korv::EngineOptions engineOptions;
     engineOptions.manualClock = options->headless;
+    engineOptions.fixedStepSeconds = options->headless ? stepSeconds : 0;
     Korv::Engine engine(engineOptions);
-    // Headless, the device clock is virtual too: it starts at the real time
-    // and moves with the frames, so stamps and timers follow the simulation.
-    Korv::ManualDeviceClock virtualClock(Korv::DeviceClock::System().UtcNow(),
-                                         Korv::DeviceClock::System().UptimeSinceBoot());
+    // Headless, the device clock is virtual too and moves with the frames and
+    // with scripted pauses, so the game's clocks and waits all agree; it goes
+    // on from where the last headless run in the save folder stopped.
+    const std::string saveFolder = Korv::Paths::PersistentDataDir();
+    Korv::ManualDeviceClock virtualClock(
+        Korv::VirtualClock::StartTime(saveFolder, Korv::DeviceClock::System().UtcNow()),
+        Korv::DeviceClock::System().UptimeSinceBoot());
     std::optional<Korv::ScopedDeviceClock> virtualClockScope;
     if (options->headless) {
         virtualClockScope.emplace(virtualClock);
-        engine.AddFrameHook(Korv::FramePhase::EarlyUpdate, [&] {
-            virtualClock.Advance(Korv::TimeSpan::FromSeconds(engine.UnscaledDeltaTime()));
-        });
+        engine.SetSteppedDeviceClock(&virtualClock);
+        Korv::GameObject* keeper = Korv::GameObject::Create("VirtualClock");
+        keeper->DontDestroyOnLoad();
+        keeper->AddComponent<Korv::VirtualClockKeeper>()->Setup(&virtualClock, saveFolder);
     }
 
     // Ctrl-C and SIGTERM end the game through the normal quit path.
@@ -108,33 +120,70 @@ int main(int argc, char** argv) {
     Korv::Platform::UrlOpener::SetHeadless(options->headless);
     Korv::NativeBindings::SetInstance(std::make_shared<Korv::DesktopNativeBindings>(options->headless));
     Korv::Input::Attach(engine);
-    // Until the game's own scenes land, the first island is shown with a demo town.
-    std::unique_ptr<Korv::IslandScene> islandScene = Korv::IslandScene::Build();
-    if (!islandScene) return 1;
+
+    // What a script asks beyond input: pictures, time in the background, leaving.
+    bool screenshotFailed = false;
+    Korv::Input::SetScriptActionHandler([&](const Korv::ScriptAction& action) {
+        switch (action.type) {
+            case Korv::ScriptAction::Type::Screenshot:
+                if (!display->SaveScreenshot(action.file)) {
+                    std::fprintf(stderr, "harborfell: %s:%d: the screenshot %s could not be written\n",
+                                 options->inputScriptPath.c_str(), action.line, action.file.c_str());
+                    screenshotFailed = true;
+                }
+                break;
+            case Korv::ScriptAction::Type::Pause:
+                engine.SetPaused(true);
+                engine.AdvanceRealTime(action.seconds);
+                engine.SetPaused(false);
+                break;
+            case Korv::ScriptAction::Type::Quit:
+                Korv::Application::Quit();
+                break;
+        }
+    });
+    if (script) {
+        Korv::Input::Play(script);
+    } else if (options->headless) {
+        // Without a script a headless run plays: once the title's controls
+        // show, play is pressed through the input queue like a player would.
+        auto pressed = std::make_shared<int>(0);
+        engine.AddFrameHook(Korv::FramePhase::EndOfFrame, [pressed] {
+            if (*pressed >= 2) return;
+            Korv::WelcomeView* view = Korv::Engine::Current()->FindActiveComponent<Korv::WelcomeView>();
+            if (!view || !view->ControlsShown() || !view->PlayButton()) return;
+            const Korv::RectF r = Korv::UI::RectTransform::Of(view->PlayButton()->GetGameObject())->WorldRect();
+            const Korv::Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+            if (*pressed == 0) {
+                Korv::Input::Queue(Korv::InputEvent::MouseMove(centre));
+                Korv::Input::Queue(Korv::InputEvent::MouseDown(centre));
+            } else {
+                Korv::Input::Queue(Korv::InputEvent::MouseUp(centre));
+            }
+            ++*pressed;
+        });
+    }
 
     // Analytics: flushed every second, on pause and on quit.
-    Korv::AnalyticsServiceDriver* analytics = Korv::AnalyticsServiceDriver::Create();
-    std::unique_ptr<Korv::Model> model;
-    Korv::GameObject* lifecycle = Korv::GameObject::Create("ModelLifecycle");
-    lifecycle->DontDestroyOnLoad();
-    lifecycle->AddComponent<ModelLifecycle>()->model = &model;
-    analytics->StartRoutine(StartSession(&model));
+    Korv::AnalyticsServiceDriver::Create();
+    Korv::GameScenes::Register(engine);
+    Korv::GameScenes::Start(engine);
 
     // --screenshot saves the last frame: the one on which the run ends.
-    bool screenshotFailed = false;
     if (!options->screenshotPath.empty()) {
         engine.AddFrameHook(Korv::FramePhase::Render, [&] {
             bool lastFrame = options->frames && engine.FrameCount() >= *options->frames;
             if (lastFrame || engine.QuitRequested())
-                screenshotFailed = !display->SaveScreenshot(options->screenshotPath);
+                screenshotFailed = !display->SaveScreenshot(options->screenshotPath) || screenshotFailed;
         });
     }
 
     int code = engine.Run(options->frames, options->headless && options->frames.has_value());
+    Korv::Input::SetScriptActionHandler(nullptr);
     Korv::Input::Detach();
     display->Detach();
+    Korv::WelcomeSceneRequest::DropLiveModel();
     if (screenshotFailed)
-        std::fprintf(stderr, "harborfell: the screenshot %s could not be written (the log above says why)\n",
-                     options->screenshotPath.c_str());
+        std::fprintf(stderr, "harborfell: a screenshot could not be written (the log above says why)\n");
     return code == 0 && screenshotFailed ? 1 : code;
 }

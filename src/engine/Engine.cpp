@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "core/DeviceClock.h"
 #include "core/Log.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -70,11 +71,16 @@ bool Engine::AdvanceUntil(const std::function<bool()>& done, double dt, long max
 
 void Engine::AdvanceRealTime(double seconds) {
     if (options_.manualClock && seconds > 0.0) manualRealtime_ += seconds;
+    if (steppedDeviceClock_ && seconds > 0.0) steppedDeviceClock_->Advance(TimeSpan::FromSeconds(seconds));
+}
+
+double Engine::StepSeconds() const {
+    return options_.fixedStepSeconds > 0 ? options_.fixedStepSeconds : 1.0 / targetFrameRate_;
 }
 
 void Engine::RunFrame() {
     if (options_.manualClock) {
-        Advance(1.0 / targetFrameRate_);
+        Advance(StepSeconds());
         return;
     }
     const auto now = std::chrono::steady_clock::now();
@@ -96,7 +102,7 @@ int Engine::Run(std::optional<long> frames, bool fixedStep) {
         if (frames && ran + 1 >= *frames && !quitRequested_) Quit();
         const auto frameStart = std::chrono::steady_clock::now();
         if (fixedStep)
-            Advance(1.0 / targetFrameRate_);
+            Advance(StepSeconds());
         else
             RunFrame();
         ++ran;
@@ -117,6 +123,7 @@ void Engine::Frame(double dt) {
     deltaTime_ = static_cast<float>(dt * timeScale_);
     unscaledTime_ += dt;
     time_ += dt * timeScale_;
+    if (steppedDeviceClock_ && dt > 0) steppedDeviceClock_->Advance(TimeSpan::FromSeconds(dt));
 
     MainThreadQueue::Drain();
     scenes_->Update();

@@ -35,6 +35,7 @@
 namespace Korv {
 
 class Component;
+class ManualDeviceClock;
 class GameObject;
 class Scene;
 class SceneManager;
@@ -49,6 +50,9 @@ struct EngineOptions {
     int targetFrameRate = 60;
     // Name of the scene that is active before any load.
     std::string initialSceneName = "Main";
+    // Seconds of one manual-clock frame run by RunFrame and a fixed-step Run;
+    // 0 or less: one frame at the target frame rate.
+    double fixedStepSeconds = 0;
 };
 
 class Engine {
@@ -66,8 +70,16 @@ public:
     // whether it held.
     bool AdvanceUntil(const std::function<bool()>& done, double dt, long maxFrames);
     // Lets real time pass without a frame, as when the application was
-    // suspended; the next frame's delta does not include it.
+    // suspended; the next frame's delta does not include it. A stepped
+    // device clock moves with it.
     void AdvanceRealTime(double seconds);
+    // A device clock that moves with the manual clock: each frame by its
+    // unscaled delta, and by the real time that passes without frames, so
+    // frame time, game time, the device's wall clock and the trusted clock
+    // stay in step. Null stops the stepping.
+    void SetSteppedDeviceClock(ManualDeviceClock* clock) { steppedDeviceClock_ = clock; }
+    // Seconds of one manual-clock frame.
+    double StepSeconds() const;
     // Real-clock frame: measures the time since the previous frame.
     void RunFrame();
     // The main loop: frames until quit, or `frames` frames (then quits through
@@ -183,6 +195,7 @@ private:
     bool inFrame_ = false;
     bool tearingDown_ = false;
     std::thread::id mainThread_;
+    ManualDeviceClock* steppedDeviceClock_ = nullptr;
 };
 
 }  // namespace Korv

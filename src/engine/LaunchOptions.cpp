@@ -10,12 +10,18 @@
 namespace Korv {
 
 const char* LaunchOptions::Usage() {
-    return "usage: harborfell [--headless] [--frames N] [--screenshot FILE] [--save-dir DIR]\n"
-           "  --headless         no window; frames render offscreen at a fixed 1/60 s step\n"
+    return "usage: harborfell [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
+           "                  [--input-script FILE] [--step-ms MS]\n"
+           "  --headless         no window; frames render offscreen at a fixed step\n"
            "  --frames N         run N frames (at most 10000000), then quit the normal way\n"
            "  --screenshot FILE  save the last frame as a PNG picture\n"
-           "  --save-dir DIR     the player's save folder: saves, preferences, downloaded assets\n"
-           "                     (--data-dir DIR is the old spelling of the same flag)\n"
+           "  --data-dir DIR     the player's save folder: saves, preferences, downloaded assets;\n"
+           "                     the game saves there on pause and quit and loads it next time\n"
+           "                     (--save-dir DIR is the same flag)\n"
+           "  --input-script FILE  play the taps, drags, waits and screenshots of FILE\n"
+           "                     (docs/input-script.md); without one a headless run taps play\n"
+           "  --step-ms MS       headless only: each frame is MS milliseconds of game time\n"
+           "                     (1 to 3600000, default 33)\n"
            "  --help, -h         this text\n"
            "environment:\n"
            "  HARBORFELL_SAVE_DIR   the save folder when --save-dir is not given\n"
@@ -70,12 +76,35 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.dataDir = *v;
+        } else if (a == "--input-script") {
+            const std::string* v = value("--input-script");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--input-script needs a file name, not an empty one";
+                return std::nullopt;
+            }
+            options.inputScriptPath = *v;
+        } else if (a == "--step-ms") {
+            const std::string* v = value("--step-ms");
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            errno = 0;
+            long n = std::strtol(v->c_str(), &end, 10);
+            if (errno != 0 || end == v->c_str() || *end != '\0' || n < MinStepMs || n > MaxStepMs) {
+                error = "--step-ms takes a whole number of milliseconds from 1 to 3600000, not '" + *v + "'";
+                return std::nullopt;
+            }
+            options.stepMs = n;
         } else if (a == "--help" || a == "-h") {
             options.showHelp = true;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (options.stepMs && !options.headless) {
+        error = "--step-ms needs --headless: a window runs on the real clock";
+        return std::nullopt;
     }
     return options;
 }

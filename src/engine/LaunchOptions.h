@@ -4,8 +4,10 @@
 //   --frames N         run N frames (fixed step when headless), then quit
 //                      through the game's normal quit path; at most MaxFrames
 //   --screenshot FILE  save the last frame as PNG
-//   --save-dir DIR     the player's save folder (saves, preferences,
-//                      downloaded assets); --data-dir is the old spelling
+//   --data-dir DIR     the player's save folder (saves, preferences,
+//                      downloaded assets); --save-dir is the same flag
+//   --input-script FILE  scripted input (docs/input-script.md)
+//   --step-ms MS       headless frame length in milliseconds
 // Usage() lists these and the environment variables the game reads.
 #include <optional>
 #include <string>
@@ -24,6 +26,12 @@ struct LaunchOptions {
     // The save folder (--save-dir, or --data-dir).
     std::string dataDir;
     bool showHelp = false;
+    std::string inputScriptPath;
+    static constexpr long DefaultStepMs = 33;
+    static constexpr long MinStepMs = 1;
+    static constexpr long MaxStepMs = 3'600'000;
+    // Headless frame length; unset: DefaultStepMs.
+    std::optional<long> stepMs;
 
     // Parses argv; on a malformed command line returns nothing and fills error.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

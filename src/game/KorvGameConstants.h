@@ -2,7 +2,7 @@
 // Build constants of the game.
 #include <string>
 
-#include "backend/AuthenticationType.h"
+#include <cstdint>
 #include "core/DateTime.h"
 #include "core/DeploymentSettings.h"
 #include "core/StringFormat.h"
@@ -10,6 +10,9 @@
 #include "platform/UrlOpener.h"
 
 namespace Korv {
+
+// Named by the sign-in texts below (backend/AuthenticationType.h).
+enum class AuthenticationType : std::int32_t;
 
 class KorvGameConstants {
 public:
@@ -57,6 +60,7 @@ public:
     static std::string FaqUrl() { return DeploymentSettings::Get("web.faq_url", ""); }
     static std::string HomePageUrl() { return DeploymentSettings::Get("web.home_url", ""); }
 
+    // The texts (game/KorvGameConstantsTexts.cpp, over the translations).
     // The name of a sign-in service as the settings show it.
     static std::string GetSocialName(AuthenticationType type);
     // As GetSocialName, but the game's own account reads as the sign-in action.

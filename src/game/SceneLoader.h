@@ -1,37 +1,32 @@
 #pragma once
-// Takes scene requests one at a time: a request is remembered until the
-// loader has loaded it; another request meanwhile is refused with an error.
-#include "core/Event.h"
-#include "core/Log.h"
+// A scene's own door to the loader: takes one request in its life (its
+// scene is unloaded by that switch), waits while another switch runs, then
+// lets its scene switch its input off and hands the request to the Loader.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
 #include "game/SceneRequest.h"
 
 namespace Korv {
 
-// Kept in the header: views of other modules (the language selection) ask
-// it for loads.
-class SceneLoader {
+class SceneLoader : public Component {
 public:
-    void LoadScene(const SceneRequestPtr& request) {
-        if (!request) return;
-        if (_pendingRequest) {
-            Log::Error("[SceneLoader] Cannot load scene " + request->SceneName() + " while scene " +
-                       _pendingRequest->SceneName() + " is waiting to load.");
-            return;
-        }
-        _pendingRequest = request;
-        LoadRequestedEvent.Fire(request);
-    }
+    void LoadScene(const SceneRequestPtr& data);
 
-    // The request waiting to be loaded, or null.
-    const SceneRequestPtr& PendingRequest() const { return _pendingRequest; }
-    bool IsLoadWaiting() const { return _pendingRequest != nullptr; }
-    // Raised with each accepted request; the loader loads it and then calls
-    // LoadCompleted.
-    Event<SceneRequestPtr> LoadRequestedEvent;
-    void LoadCompleted() { _pendingRequest = nullptr; }
+    // The request this component took, or null.
+    const SceneRequestPtr& PendingRequest() const { return _dataToLoad; }
+    bool IsLoadWaiting() const { return _dataToLoad != nullptr; }
+
+protected:
+    // Called just before the request goes to the Loader.
+    virtual void OnStartLoading() {}
 
 private:
-    SceneRequestPtr _pendingRequest;
+    static Routine WaitRoutine(SceneLoader* self);
+
+    RoutineHandle _waitRoutine;
+    SceneRequestPtr _dataToLoad;
 };
 
 }  // namespace Korv

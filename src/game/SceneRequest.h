@@ -1,18 +1,42 @@
 #pragma once
-// A request to load one of the game's scenes.
+// A request to switch to one of the game's scenes: the target, the loader
+// scene that covers the switch, the work done while only the loader scene is
+// loaded and the share of the progress bar that work fills.
 #include <memory>
 #include <string>
 
+#include "engine/Routine.h"
+
 namespace Korv {
+
+class Component;
 
 class SceneRequest {
 public:
-    explicit SceneRequest(std::string sceneName) : _sceneName(std::move(sceneName)) {}
+    static constexpr const char* DefaultLoaderSceneName = "Loading";
+
     virtual ~SceneRequest() = default;
-    const std::string& SceneName() const { return _sceneName; }
+
+    virtual std::string SceneName() const = 0;
+    virtual std::string LoaderSceneName() const { return DefaultLoaderSceneName; }
+    // Runs while only the loader scene is loaded; sets HasCompleted when done.
+    virtual Routine LoadDuringSceneSwitch() = 0;
+    virtual float LoadingWeight() const = 0;
+
+    float Progress() const { return _progress; }
+    void SetProgress(float progress) { _progress = progress; }
+    bool HasCompleted() const { return _hasCompleted; }
+    void SetHasCompleted(bool completed) { _hasCompleted = completed; }
+
+    // The loader component that runs the request's routine; the routine may
+    // start routines of its own there.
+    Component* Host() const { return _host; }
+    void SetHost(Component* host) { _host = host; }
 
 private:
-    std::string _sceneName;
+    float _progress = 0;
+    bool _hasCompleted = false;
+    Component* _host = nullptr;
 };
 
 using SceneRequestPtr = std::shared_ptr<SceneRequest>;

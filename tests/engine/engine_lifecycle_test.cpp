@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/DeviceClock.h"
 #include "core/Log.h"
 #include "engine/Application.h"
 #include "engine/Component.h"
@@ -107,6 +108,25 @@ TEST_F(Lifecycle, RunWithAFrameCountQuitsThroughTheQuitPath) {
     ASSERT_GE(j.size(), 3u);
     EXPECT_EQ(j[j.size() - 3], "a.Quit");
     (void)c;
+}
+
+TEST(SteppedClock, TheDeviceClockMovesWithFramesAndWithTimeAwayButNotAfterItIsLetGo) {
+    EngineOptions options;
+    options.fixedStepSeconds = 1.0;
+    Engine engine(options);
+    const DateTime start = DateTime::UnixEpoch;
+    ManualDeviceClock clock(start);
+    engine.SetSteppedDeviceClock(&clock);
+    EXPECT_EQ(engine.Run(3, true), 0);
+    EXPECT_DOUBLE_EQ(engine.TimeSinceStart(), 3.0);
+    EXPECT_EQ((clock.UtcNow() - start).TotalSeconds(), 3.0);
+    // Away from the game: the device clock moves, frame time does not.
+    engine.AdvanceRealTime(14401);
+    EXPECT_EQ((clock.UtcNow() - start).TotalSeconds(), 14404.0);
+    EXPECT_DOUBLE_EQ(engine.TimeSinceStart(), 3.0);
+    engine.SetSteppedDeviceClock(nullptr);
+    engine.AdvanceRealTime(10);
+    EXPECT_EQ((clock.UtcNow() - start).TotalSeconds(), 14404.0);
 }
 
 TEST_F(Lifecycle, DestroyDuringTheFrameAndDestroyOfParentAndChildTogether) {

@@ -25,6 +25,9 @@ TEST(LaunchOptions, RejectsMalformedCommandLines) {
         // A count beyond the cap would run for weeks; empty names are refused.
         {"--frames", "99999999999"}, {"--frames", "10000001"},
         {"--screenshot", ""}, {"--data-dir", ""}, {"--save-dir", ""}, {"--save-dir"},
+        // The step is a whole number of milliseconds in range, and only headless.
+        {"--headless", "--step-ms", "0"}, {"--headless", "--step-ms", "3600001"}, {"--headless", "--step-ms", "1.5"},
+        {"--step-ms", "33"}, {"--input-script"}, {"--input-script", ""},
     };
     for (const auto& args : bad) {
         std::string error;
@@ -43,9 +46,21 @@ TEST(LaunchOptions, TheSaveFolderFlagHasANewAndAnOldSpellingAndFramesHaveACap) {
     EXPECT_NE(error.find("at most 10000000"), std::string::npos) << error;
 }
 
+TEST(LaunchOptions, AScriptAndAStepAtTheEndsOfTheirRange) {
+    std::string error;
+    for (long ms : {1L, 3600000L}) {
+        auto o = LaunchOptions::Parse({"--headless", "--step-ms", std::to_string(ms), "--input-script", "s.txt"}, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->stepMs, ms);
+        EXPECT_EQ(o->inputScriptPath, "s.txt");
+    }
+    EXPECT_FALSE(LaunchOptions::Parse({"--headless"}, error)->stepMs);
+}
+
 TEST(LaunchOptions, HelpNamesEveryFlagAndEnvironmentVariable) {
     const std::string usage = LaunchOptions::Usage();
     for (const char* name : {"--headless", "--frames", "--screenshot", "--save-dir", "--data-dir", "--help",
+                             "--input-script", "--step-ms",
                              "HARBORFELL_SAVE_DIR", "HARBORFELL_DATA_DIR", "HARBORFELL_DATA", "HARBORFELL_SETTINGS",
                              "LANG"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;

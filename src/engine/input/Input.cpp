@@ -53,6 +53,7 @@ struct State {
 
     std::shared_ptr<const InputScript> script;
     int scriptFrame = 0;
+    std::function<void(const ScriptAction&)> actionHandler;
 
     Engine* engine = nullptr;
     EventToken hook = 0;
@@ -295,6 +296,22 @@ InputScript& InputScript::Key(int frame, KeyCode key) {
     return Add(frame + 1, InputEvent::KeyUp(key));
 }
 
+InputScript& InputScript::Action(int frame, ScriptAction action) {
+    actions_[std::max(0, frame)].push_back(std::move(action));
+    return *this;
+}
+
+const std::vector<ScriptAction>* InputScript::ActionsFor(int frame) const {
+    auto it = actions_.find(frame);
+    return it == actions_.end() ? nullptr : &it->second;
+}
+
+int InputScript::LastFrame() const {
+    int last = events_.empty() ? -1 : events_.rbegin()->first;
+    if (!actions_.empty()) last = std::max(last, actions_.rbegin()->first);
+    return last;
+}
+
 const std::vector<InputEvent>* InputScript::EventsFor(int frame) const {
     auto it = events_.find(frame);
     return it == events_.end() ? nullptr : &it->second;
@@ -319,15 +336,19 @@ void Input::BeginFrame() {
 
     std::vector<InputEvent> events;
     events.swap(s.deferred);
+    std::vector<ScriptAction> actions;
     if (s.script) {
         if (const auto* scripted = s.script->EventsFor(s.scriptFrame))
             events.insert(events.end(), scripted->begin(), scripted->end());
+        if (const auto* scripted = s.script->ActionsFor(s.scriptFrame)) actions = *scripted;
         ++s.scriptFrame;
     }
     events.insert(events.end(), s.queue.begin(), s.queue.end());
     s.queue.clear();
     for (const auto& e : events) Apply(e);
     AdvanceWheelPinch();
+    if (s.actionHandler)
+        for (const ScriptAction& action : actions) s.actionHandler(action);
 }
 
 void Input::SetWheelPinchFilter(const void* owner, std::function<bool(Vector2)> zoomsAt) {
@@ -343,6 +364,10 @@ void Input::SetWheelPinchFilter(const void* owner, std::function<bool(Vector2)> 
 }
 
 void Input::Queue(const InputEvent& event) { S().queue.push_back(event); }
+
+void Input::SetScriptActionHandler(std::function<void(const ScriptAction&)> handler) {
+    S().actionHandler = std::move(handler);
+}
 
 void Input::Play(std::shared_ptr<const InputScript> script) {
     S().script = std::move(script);
@@ -404,6 +429,14 @@ void Input::PumpSdlEvents() {
         switch (e.type) {
             case SDL_QUIT:
                 Application::Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                // A minimised window is a game in the background: it saves
+                // and stops as a phone app would, and resumes on restore.
+                if (s.engine != nullptr) {
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) s.engine->SetPaused(true);
+                    else if (e.window.event == SDL_WINDOWEVENT_RESTORED) s.engine->SetPaused(false);
+                }
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) Queue(InputEvent::MouseMove(toScreen(e.motion.x, e.motion.y)));

@@ -12,6 +12,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Vector.h"
@@ -59,10 +62,40 @@ struct InputEvent {
     static InputEvent KeyUp(KeyCode k) { return {Type::KeyUp, 0, {}, 0, k}; }
 };
 
+// What a script asks of the game beyond input: a screenshot, leaving the
+// game, or a time in the background.
+struct ScriptAction {
+    enum class Type { Screenshot, Quit, Pause };
+    Type type = Type::Quit;
+    std::string file;      // Screenshot
+    double seconds = 0;    // Pause: how long the game stays in the background
+    int line = 0;          // where the script asked for it
+};
+
+// How a script's text is read: the frame length that turns times into
+// frames, and the screen height that turns top-left pixels into the
+// bottom-left ones input uses.
+struct InputScriptSettings {
+    double stepSeconds = 1.0 / 60.0;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
 // A timed list of input events for headless runs: events are given for frame
 // numbers counted from the first frame after Input::Play.
 class InputScript {
 public:
+    // Reads a script, one command a line ("#" starts a comment); see
+    // docs/input-script.md. On a fault returns nothing and sets error to
+    // "file:line: message".
+    static std::optional<InputScript> Parse(std::string_view text, const std::string& fileName,
+                                            const InputScriptSettings& settings, std::string& error);
+
+    InputScript& Action(int frame, ScriptAction action);
+    const std::vector<ScriptAction>* ActionsFor(int frame) const;
+    // The frame after the last command of a parsed script.
+    int EndFrame() const { return endFrame_; }
+
     InputScript& Add(int frame, InputEvent event);
     // Finger down on `frame`, up `holdFrames` frames later, not moving.
     InputScript& Tap(int frame, Vector2 position, int holdFrames = 1, int finger = 0);
@@ -75,10 +108,12 @@ public:
     InputScript& Key(int frame, KeyCode key);
 
     const std::vector<InputEvent>* EventsFor(int frame) const;
-    int LastFrame() const { return events_.empty() ? -1 : events_.rbegin()->first; }
+    int LastFrame() const;
 
 private:
     std::map<int, std::vector<InputEvent>> events_;
+    std::map<int, std::vector<ScriptAction>> actions_;
+    int endFrame_ = 0;
 };
 
 class Input {
@@ -96,6 +131,9 @@ public:
     // Plays a script from the next frame on (replacing one that plays).
     static void Play(std::shared_ptr<const InputScript> script);
     static bool ScriptFinished();
+    // Called, after the frame's input is applied, with each action the
+    // playing script gives for the frame.
+    static void SetScriptActionHandler(std::function<void(const ScriptAction&)> handler);
     // Forgets every touch, key and pending event, and the settings below.
     static void Reset();
 

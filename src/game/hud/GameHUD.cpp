@@ -36,13 +36,14 @@ GameHUD* GameHUD::Create(GameObject* canvas) {
     back->SetColor(Color(0.12f, 0.22f, 0.35f, 0.78f));
     back->SetRaycastTarget(false);
 
-    GameObject* labelObject = UI::Controls::CreateUIObject("Status", strip, {0, 48});
-    UI::RectTransform::Of(labelObject)->Stretch();
+    GameObject* labelObject = UI::Controls::CreateUIObject("Status", strip, {1200, 48});
+    labelObject->SetActive(false);  // awake with its alignment set
     auto* label = labelObject->AddComponent<KorvText>();
     label->SetFontSize(26);
     label->SetAlignment(UI::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     labelObject->AddComponent<TextStyleView>()->SetInitialTextStyle(TextStyleType::WhiteHeaderSh);
+    labelObject->SetActive(true);
     hud->_statusLabel = label;
     return hud;
 }

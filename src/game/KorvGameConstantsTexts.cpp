@@ -1,5 +1,6 @@
 #include "game/KorvGameConstants.h"
 
+#include "backend/AuthenticationType.h"
 #include "content/localization/Localization.h"
 #include "engine/http/WebRequest.h"
 

@@ -1,0 +1,117 @@
+// From the first frame to the first playable game frame on a grown save
+// (nine 80 x 80 islands, 20,000 tiles), headless at 1280 x 720 with every
+// frame drawn, the splash and the title's intro skipped and play pressed as
+// soon as it shows. Goal: under 1 s. The parts are reported as counters:
+// start-up steps (model and session from the save), the rest of the switch
+// into the title, the switch into the game, and the game scene's start (its
+// views and the island's display) up to the first frame with nothing loading.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "NineIslandSave.h"
+#include "core/AntiCheatDateTime.h"
+#include "engine/Engine.h"
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
+#include "game/GameScenes.h"
+#include "game/Loader.h"
+#include "game/SceneBootstrappers.h"
+#include "game/WelcomeSceneRequest.h"
+#include "game/WelcomeView.h"
+#include "island/IslandsManagerView.h"
+
+namespace Korv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The model over the grown save, put in the store so saving works as in play.
+class GrownSaveServices : public StartupServices {
+public:
+    std::shared_ptr<Model> BuildModel() override {
+        const Bench::World& world = Bench::TheWorld();
+        StorageController::ResetForTesting();
+        StorageController::LoadStorage();
+        StorageController::ReplaceGameRootFromString(world.save);
+        return std::make_shared<Model>(
+            Model::Roots{StorageController::GameRoot(), StorageController::ForeverRoot(),
+                         StorageController::DeviceRoot(), StorageController::PurchaseRoot()},
+            world.layouts);
+    }
+};
+
+void BM_FirstFrameToPlayable(benchmark::State& state) {
+    Bench::TheWorld();
+    double steps = 0, toTitle = 0, toGame = 0, gameStart = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Loader::Reset();
+        AntiCheatDateTime::Reset();
+        auto engine = std::make_unique<Engine>();
+        Screen::SetSize(1280, 720);
+        auto display = Display::Create(DisplayOptions{});
+        display->Attach(*engine);
+        GameScenes::Register(*engine);
+        auto request = std::make_shared<WelcomeSceneRequest>(nullptr, std::make_shared<GrownSaveServices>());
+        state.ResumeTiming();
+
+        const auto start = Clock::now();
+        auto mark = start;
+        auto lap = [&mark](double& into) {
+            const auto now = Clock::now();
+            into += std::chrono::duration<double>(now - mark).count();
+            mark = now;
+        };
+        Loader::LoadScene(request);
+        bool stepsDone = false, titleShown = false, played = false;
+        long frameCount = 0;
+        for (;; ++frameCount) {
+            engine->Advance(1.0 / 60.0);
+            if (auto* splash = engine->FindActiveComponent<SplashLumivane>()) splash->SkipAnimation();
+            if (!stepsDone && request->HasCompleted()) {
+                stepsDone = true;
+                lap(steps);
+            }
+            if (auto* title = engine->FindActiveComponent<WelcomeView>()) {
+                if (!titleShown) {
+                    titleShown = true;
+                    lap(toTitle);
+                }
+                title->OnSkipAnimationClicked();
+                if (title->ControlsShown() && !played) {
+                    played = true;
+                    title->OnPlayClick();
+                }
+            }
+            auto* game = engine->FindActiveComponent<GameBootstrapper>();
+            if (game && game->GetModel() && !Loader::IsLoading()) {
+                auto* islands = engine->FindActiveComponent<IslandsManagerView>();
+                if (toGame == 0 && gameStart == 0) lap(toGame);
+                if (islands && islands->CurrentIslandView() && !islands->IsLoading()) break;
+            }
+            if (frameCount > 100000) break;
+        }
+        lap(gameStart);
+        frames += static_cast<double>(frameCount);
+
+        state.PauseTiming();
+        display->Detach();
+        engine.reset();
+        WelcomeSceneRequest::DropLiveModel();
+        StorageController::ResetForTesting();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["steps_ms"] = steps / n * 1000;
+    state.counters["to_title_ms"] = toTitle / n * 1000;
+    state.counters["to_game_ms"] = toGame / n * 1000;
+    state.counters["game_start_ms"] = gameStart / n * 1000;
+    state.counters["frames"] = frames / n;
+    Bench::Counters(state, Bench::TheWorld());
+}
+BENCHMARK(BM_FirstFrameToPlayable)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace Korv

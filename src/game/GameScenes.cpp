@@ -1,0 +1,227 @@
+#include "game/GameScenes.h"
+
+#include "content/assets/FontAssetCollection.h"
+#include "content/localization/Localization.h"
+#include "core/Autosaver.h"
+#include "core/TimingView.h"
+#include "economy/GameStateView.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/input/MultiTouchInputModule.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Loader.h"
+#include "game/QuitGamePopupWelcome.h"
+#include "game/SceneBootstrappers.h"
+#include "game/SceneWidgets.h"
+#include "game/SessionRestarter.h"
+#include "game/WelcomeView.h"
+#include "game/hud/GameHUD.h"
+#include "island/IslandsManagerView.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/UIStyleLibrary.h"
+#include "ui/popups/BackButtonHandlerViewGame.h"
+#include "ui/popups/BackButtonHandlerViewWelcome.h"
+#include "ui/popups/FPSLimiter.h"
+#include "ui/popups/ModalBackground.h"
+#include "ui/popups/PopupManagerView.h"
+
+namespace Korv {
+
+using Translation::Localization;
+using namespace SceneWidgets;
+
+namespace {
+
+const Color SplashColor(0.07f, 0.16f, 0.25f, 1);
+const Color TitleSky(0.36f, 0.68f, 0.9f, 1);
+const Color LoadingColor(0.13f, 0.35f, 0.52f, 1);
+
+GameObject* ScreenCanvas(const char* name, int sortingOrder) {
+    GameObject* canvas = UI::Controls::CreateCanvas(name, UI::RenderMode::ScreenSpaceOverlay, sortingOrder);
+    return canvas;
+}
+
+// A band of colour across the screen at a height, for a sense of sea and sky.
+void Band(GameObject* parent, const char* name, float bottom, float top, Color color) {
+    GameObject* band = UI::Controls::CreateUIObject(name, parent);
+    UI::RectTransform* rect = UI::RectTransform::Of(band);
+    rect->SetAnchorMin({0, bottom});
+    rect->SetAnchorMax({1, top});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    auto* image = band->AddComponent<UI::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+}
+
+// ---- first scene ------------------------------------------------------------
+
+void BuildFirstScene(Scene&) {
+    // The UI kit lives for the whole run: every later screen draws with it.
+    if (!TextStyleAssetCollection::IsAvailable()) {
+        GameObject* kit = GameObject::Create("UIKit");
+        kit->DontDestroyOnLoad();
+        UIStyleLibrary::AddCollections(*kit);
+        if (!FontAssetCollection::IsAvailable())
+            kit->AddComponent<FontAssetCollection>(
+                std::vector<std::optional<Fonts>>{Fonts(FontType::Default, UI::FontRegistry::Default())});
+        if (!FPSLimiter::IsAvailable()) kit->AddComponent<FPSLimiter>();
+    }
+    GameObject::Create("FirstBootstrapper")->AddComponent<FirstBootstrapper>();
+}
+
+// ---- splash -------------------------------------------------------------------
+
+void BuildSplash(Scene&) {
+    GameObject* canvas = ScreenCanvas("SplashCanvas", 100);
+    UI::Controls::CreateEventSystem("EventSystem");
+    auto* group = canvas->AddComponent<UI::CanvasGroup>();
+    Backdrop(canvas, nullptr, SplashColor);
+    Label(canvas, "Maker", {900, 90}, {0, 90}, 72, TextStyleType::WhiteHeaderSh, Localization::Literal("Lumivane Works"));
+    Label(canvas, "Presents", {900, 40}, {0, 20}, 30, TextStyleType::WhiteHeaderSh, Localization::Key("splash_presents"));
+    UI::Slider* bar = ProgressBar(canvas, {640, 26}, {0, -200});
+    auto* splash = GameObject::Create("SplashLumivane", canvas)->AddComponent<SplashLumivane>();
+    splash->Setup(group, bar);
+    // A tap anywhere skips the animation.
+    GameObject* skip = UI::Controls::CreateUIObject("Skip", canvas);
+    UI::RectTransform::Of(skip)->Stretch();
+    auto* skipImage = skip->AddComponent<UI::Image>();
+    skipImage->SetColor(Color(0, 0, 0, 0));
+    auto* skipButton = skip->AddComponent<KorvButton>();
+    skipButton->SetTargetGraphic(skipImage);
+    skipButton->OnClick.Add([splash] { splash->SkipAnimation(); }, splash);
+}
+
+// ---- loading screen ------------------------------------------------------------
+
+void BuildLoading(Scene&) {
+    GameObject* canvas = ScreenCanvas("LoadingCanvas", 100);
+    auto* group = canvas->AddComponent<UI::CanvasGroup>();
+    group->SetAlpha(0);
+    Backdrop(canvas, nullptr, LoadingColor);
+    Label(canvas, "Title", {900, 90}, {0, 60}, 64, TextStyleType::WhiteHeaderSh, Localization::Literal("Harborfell 5"));
+    Label(canvas, "Loading", {900, 40}, {0, -120}, 30, TextStyleType::WhiteHeaderSh, Localization::Key("loading_title"));
+    UI::Slider* bar = ProgressBar(canvas, {640, 26}, {0, -170});
+    GameObject* loaderObject = GameObject::Create("Korv5Loader", canvas);
+    auto* saver = loaderObject->AddComponent<AutoSaver>();
+    loaderObject->AddComponent<Korv5Loader>()->Setup(group, bar, saver);
+}
+
+// ---- title ---------------------------------------------------------------------
+
+void BuildWelcome(Scene&) {
+    GameObject* eventSystemObject = UI::Controls::CreateEventSystem("EventSystem");
+    auto* eventSystem = eventSystemObject->GetComponent<UI::EventSystem>();
+    GameObject* canvas = ScreenCanvas("WelcomeCanvas", 0);
+    Backdrop(canvas, nullptr, TitleSky);
+    Band(canvas, "Sea", 0, 0.32f, Color(0.16f, 0.5f, 0.72f, 1));
+    Band(canvas, "Beach", 0.32f, 0.36f, Color(0.93f, 0.84f, 0.6f, 1));
+    Label(canvas, "GameTitle", {1000, 130}, {0, 170}, 104, TextStyleType::WhiteHeaderSh,
+          Localization::Literal("Harborfell 5"));
+    Label(canvas, "Tagline", {1000, 44}, {0, 85}, 32, TextStyleType::WhiteHeaderSh, Localization::Key("welcome_tagline"));
+
+    GameObject* intro = UI::Controls::CreateUIObject("Intro", canvas);
+    UI::RectTransform::Of(intro)->Stretch();
+    GameObject* hud = UI::Controls::CreateUIObject("Controls", canvas);
+    UI::RectTransform::Of(hud)->Stretch();
+
+    auto* view = canvas->AddComponent<WelcomeView>();
+    KorvButton* skip = Button(intro, "SkipButton", {220, 70}, {0, -120}, ButtonStyleType::RoundedBlue,
+                              Localization::Key("skip"));
+    skip->OnClick.Add([view] { view->OnSkipAnimationClicked(); }, view);
+
+    KorvButton* play = Button(hud, "PlayButton", {340, 110}, {0, -90}, ButtonStyleType::RoundedGreen,
+                              Localization::Key("play"), 48);
+    play->OnClick.Add([view] { view->OnPlayClick(); }, view);
+    KorvText* playerId = Label(hud, "PlayerId", {600, 30}, {-300, -320}, 22, TextStyleType::WhiteHeaderSh,
+                               Localization::EmptyLocalizedString());
+    KorvText* version = Label(hud, "Version", {600, 30}, {300, -320}, 22, TextStyleType::WhiteHeaderSh,
+                              Localization::EmptyLocalizedString());
+    KorvButton* terms = Button(hud, "TermsButton", {240, 56}, {-270, -250}, ButtonStyleType::RoundedBlue,
+                               Localization::Key("terms_of_service"), 22);
+    terms->OnClick.Add([view] { view->OnTermsOfServiceClicked(); }, view);
+    KorvButton* privacy = Button(hud, "PrivacyButton", {240, 56}, {0, -250}, ButtonStyleType::RoundedBlue,
+                                 Localization::Key("privacy_policy"), 22);
+    privacy->OnClick.Add([view] { view->OnPrivacyPolicyClicked(); }, view);
+    KorvButton* support = Button(hud, "SupportButton", {240, 56}, {270, -250}, ButtonStyleType::RoundedBlue,
+                                 Localization::Key("contact_support"), 22);
+    support->OnClick.Add([view] { view->OnMailToSupportClicked(); }, view);
+    KorvButton* account = Button(hud, "AccountButton", {240, 56}, {0, -180}, ButtonStyleType::RoundedBlue,
+                                 Localization::Key("social_login"), 22);
+    view->Setup(hud, intro, play, playerId, version, account->GetGameObject());
+
+    // The quit confirmation over its own dimmed background.
+    GameObject* popups = UI::Controls::CreateUIObject("Popups", canvas);
+    UI::RectTransform::Of(popups)->Stretch();
+    ModalBackground* background = ModalBackground::Create(popups);
+    QuitGamePopupWelcome* quit = QuitGamePopupWelcome::Create(popups);
+
+    GameObject* scene = GameObject::Create("WelcomeScene");
+    auto* back = scene->AddComponent<BackButtonHandlerViewWelcome>();
+    back->SetModalBackground(background);
+    back->SetQuitGamePopup(quit);
+    auto* loader = scene->AddComponent<WelcomeSceneLoader>();
+    loader->SetEventSystem(eventSystem);
+    WelcomeBootstrapper::References refs;
+    refs.sessionRestarter = scene->AddComponent<SessionRestarter>();
+    refs.autoSaver = scene->AddComponent<AutoSaver>();
+    refs.welcomeView = view;
+    refs.sceneLoader = loader;
+    refs.backButtonHandler = back;
+    scene->AddComponent<WelcomeBootstrapper>()->Setup(refs);
+}
+
+// ---- game ------------------------------------------------------------------------
+
+void BuildGame(Scene&) {
+    GameObject* system = GameObject::Create("EventSystem");
+    auto* eventSystem = system->AddComponent<UI::DynamicDragThresholdEventSystem>();
+    system->AddComponent<UI::MultiTouchInputModule>();
+    if (!TimingView::IsAvailable()) GameObject::Create("TimingView")->AddComponent<TimingView>();
+
+    auto* islands = GameObject::Create("IslandsManagerView")->AddComponent<IslandsManagerView>();
+
+    GameObject* canvas = ScreenCanvas("GameCanvas", 10);
+    GameHUD* hud = GameHUD::Create(canvas);
+    GameObject* popupHost = UI::Controls::CreateUIObject("Popups", canvas);
+    UI::RectTransform::Of(popupHost)->Stretch();
+    ModalBackground* background = ModalBackground::Create(popupHost);
+    auto* popups = popupHost->AddComponent<PopupManagerView>();
+    popups->SetModalBackground(background);
+
+    GameObject* scene = GameObject::Create("GameScene");
+    GameBootstrapper::References refs;
+    refs.sessionRestarter = scene->AddComponent<SessionRestarter>();
+    refs.autoSaver = scene->AddComponent<AutoSaver>();
+    refs.gameSceneLoader = scene->AddComponent<GameSceneLoader>();
+    refs.gameSceneLoader->SetEventSystem(eventSystem);
+    refs.performanceMonitorView = scene->AddComponent<GameScenePerformanceMonitorView>();
+    refs.hudView = hud;
+    refs.popupManagerView = popups;
+    refs.islandsManagerView = islands;
+    refs.backButtonHandler = scene->AddComponent<BackButtonHandlerViewGame>();
+    refs.eventSystem = eventSystem;
+    refs.gameStateView = scene->AddComponent<GameStateView>();
+    scene->AddComponent<GameBootstrapper>()->Setup(refs);
+}
+
+}  // namespace
+
+void GameScenes::Register(Engine& engine) {
+    SceneManager& scenes = engine.Scenes();
+    scenes.RegisterScene(FirstSceneName, &BuildFirstScene);
+    scenes.RegisterScene("SplashLumivane", &BuildSplash);
+    scenes.RegisterScene("Loading", &BuildLoading);
+    scenes.RegisterScene("Welcome", &BuildWelcome);
+    scenes.RegisterScene("Game", &BuildGame);
+}
+
+void GameScenes::Start(Engine& engine) { engine.Scenes().LoadSceneAsync(FirstSceneName, LoadSceneMode::Single); }
+
+}  // namespace Korv

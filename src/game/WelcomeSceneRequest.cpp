@@ -1,0 +1,178 @@
+#include "game/WelcomeSceneRequest.h"
+
+#include <exception>
+
+#include "analytics/Analytics.h"
+#include "backend/FirebaseManager.h"
+#include "content/FirebaseRemoteConfig.h"
+#include "backend/GameServer.h"
+#include "core/AntiCheatDateTime.h"
+#include "core/Log.h"
+#include "core/StringFormat.h"
+#include "engine/Component.h"
+#include "engine/Time.h"
+#include "game/Model.h"
+
+namespace Korv {
+
+namespace {
+
+std::shared_ptr<Model>& LiveModelSlot() {
+    static std::shared_ptr<Model> model;
+    return model;
+}
+
+double UnscaledClock() { return Time::UnscaledTimeSinceStart(); }
+// Game time before the session's Timing exists: the engine's scaled time.
+double GameClock() { return Time::TimeSinceStart(); }
+double TrustedClock() {
+    return static_cast<double>(AntiCheatDateTime::UtcNow().Ticks()) / static_cast<double>(TimeSpan::TicksPerSecond);
+}
+
+// Runs a step's synchronous part; an error ends only that part.
+template <typename F>
+bool Guarded(const char* step, F&& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(Fmt("[Welcome] Start-up step \"{0}\" failed: {1}", step, e.what()));
+    } catch (...) {
+        Log::Error(Fmt("[Welcome] Start-up step \"{0}\" failed.", step));
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---- the game's services -----------------------------------------------------
+
+Routine StartupServices::InitializeServices() { return FirebaseManager::Initialize(); }
+std::shared_ptr<Model> StartupServices::BuildModel() { return std::make_shared<Model>(); }
+Routine StartupServices::SyncWebService(Model& model) {
+    return model.Forever().GameServer().WebService().SyncWithServer(5);
+}
+Routine StartupServices::FetchRemoteConfiguration() { return FirebaseManager::SyncWithServer(); }
+Routine StartupServices::SignIn(Model& model) { return model.Forever().GameServer().GameSparksServer().SyncWithServer(); }
+bool StartupServices::CloudPullAllowed(Model&) { return true; }
+Routine StartupServices::PullCloudSave(Model& model) {
+    return model.Forever().GameServer().GameSparksServer().CloudStorage().SyncWithServer();
+}
+void StartupServices::StartGame(Model& model) {
+    model.Forever().GameServer().GameSparksServer().CloudStorage().EnablePullOnAuthenticationChange();
+    model.StartGame();
+    Analytics::SetNotificationsEnabled(model.Device().Settings().NotificationsEnabled());
+}
+// The social network's client starts with the session (FacebookManager);
+// there is no activation answer to wait for on the desktop.
+Routine StartupServices::StartSocialNetwork(Model&) { co_return; }
+void StartupServices::LogFirstSessionDataSync(Model& model) {
+    Analytics::LogFirstSessionDataSync(FirebaseManager::RemoteConfig().DidConnectWithServer(),
+                                       model.Forever().GameServer().WebService().LastSyncSuccess());
+}
+
+// ---- the request -------------------------------------------------------------
+
+WelcomeSceneRequest::WelcomeSceneRequest(std::shared_ptr<Korv::Model> oldModel,
+                                         std::shared_ptr<StartupServices> services)
+    : _oldModel(std::move(oldModel)),
+      _services(services ? std::move(services) : std::make_shared<StartupServices>()) {}
+
+void WelcomeSceneRequest::SetCompletedProcesses(int completed) {
+    _completedProcesses = completed;
+    SetProgress(static_cast<float>(completed) / TotalProcesses);
+}
+
+std::shared_ptr<Model> WelcomeSceneRequest::LiveModel() { return LiveModelSlot(); }
+void WelcomeSceneRequest::DropLiveModel() { LiveModelSlot().reset(); }
+
+Routine WelcomeSceneRequest::LoadDuringSceneSwitch() { return Steps(this); }
+
+Routine WelcomeSceneRequest::WithLimit(WelcomeSceneRequest* self, Routine work, double limit, double (*clock)(),
+                                       const char* step) {
+    Component* host = self->Host();
+    if (host == nullptr) co_return;
+    const double start = clock();
+    const RoutineHandle running = host->StartRoutine(std::move(work));
+    while (running.IsRunning()) {
+        if (clock() - start >= limit) {
+            host->StopRoutine(running);
+            Log::Warning(Fmt("[Welcome] Start-up step \"{0}\" had no answer within {1} s; going on without it.",
+                             step, limit));
+            co_return;
+        }
+        co_yield nullptr;
+    }
+}
+
+Routine WelcomeSceneRequest::TrustedTimeWait(WelcomeSceneRequest* self) {
+    if (AntiCheatDateTime::LastConfirmedTimestampSource() == TimestampSource::Server) co_return;
+    self->_antiCheatDateTimeTimestampUpdated = false;
+    Subscription updated = AntiCheatDateTime::LastConfirmedTimestampUpdateEvent().Subscribe(
+        [self](TimestampSource source) {
+            if (source == TimestampSource::Server) self->_antiCheatDateTimeTimestampUpdated = true;
+        });
+    const double start = UnscaledClock();
+    while (!self->_antiCheatDateTimeTimestampUpdated && UnscaledClock() - start < TrustedTimeLimit) co_yield nullptr;
+}
+
+Routine WelcomeSceneRequest::Steps(WelcomeSceneRequest* self) {
+    StartupServices& services = *self->_services;
+    // 0: the old session goes first, so the storage is read afresh below.
+    if (self->_oldModel) {
+        Guarded("release the old model", [&] { self->_oldModel->Release(); });
+        if (LiveModelSlot() == self->_oldModel) LiveModelSlot().reset();
+        self->_oldModel.reset();
+    }
+    self->SetCompletedProcesses(0);
+    co_yield WithLimit(self, services.InitializeServices(), ServicesLimit, &UnscaledClock, "services");
+    self->SetCompletedProcesses(1);
+
+    // 1
+    Guarded("build the model", [&] { self->_model = services.BuildModel(); });
+    LiveModelSlot() = self->_model;
+    if (self->_model)
+        co_yield WithLimit(self, services.SyncWebService(*self->_model), WebServiceLimit, &UnscaledClock,
+                           "web service");
+    self->SetCompletedProcesses(2);
+
+    // 2
+    co_yield WithLimit(self, services.FetchRemoteConfiguration(), RemoteConfigLimit, &UnscaledClock,
+                       "remote configuration");
+    self->SetCompletedProcesses(3);
+
+    // 3
+    if (self->_model)
+        co_yield WithLimit(self, services.SignIn(*self->_model), SignInLimit, &GameClock, "backend sign-in");
+    self->SetCompletedProcesses(4);
+
+    // 4
+    bool pull = false;
+    if (self->_model) Guarded("cloud save", [&] { pull = services.CloudPullAllowed(*self->_model); });
+    if (pull)
+        co_yield WithLimit(self, services.PullCloudSave(*self->_model), CloudSaveLimit, &TrustedClock, "cloud save");
+    self->SetCompletedProcesses(5);
+
+    // 5
+    if (self->_model) {
+        Guarded("start the session", [&] { services.StartGame(*self->_model); });
+        co_yield WithLimit(self, services.StartSocialNetwork(*self->_model), SocialNetworkLimit, &UnscaledClock,
+                           "social network");
+    }
+    self->SetCompletedProcesses(6);
+
+    // 6
+    if (self->_model && self->_model->Game()) {
+        Guarded("first session report", [&] {
+            if (self->_model->Game()->GameStats().NumberOfTimesPlayed().Value() == 1)
+                services.LogFirstSessionDataSync(*self->_model);
+        });
+    }
+    co_yield TrustedTimeWait(self);
+
+    // 7
+    self->SetCompletedProcesses(TotalProcesses);
+    self->SetHasCompleted(true);
+}
+
+}  // namespace Korv

@@ -1,0 +1,299 @@
+// The executable's scene chain, played headless as a player would: the
+// title comes after the splash, a scripted tap on play reaches the game
+// scene, and the game scene shows Island01 with the HUD, a view for every
+// tile, the weather, and popups over the island.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/AntiCheatDateTime.h"
+#include "core/DeviceClock.h"
+#include "core/Log.h"
+#include "core/storage/StorageController.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameScenes.h"
+#include "game/Loader.h"
+#include "game/Model.h"
+#include "game/SceneBootstrappers.h"
+#include "game/WelcomeSceneRequest.h"
+#include "game/WelcomeView.h"
+#include "game/hud/GameHUD.h"
+#include "content/properties/Properties.h"
+#include "island/AmbientLifeViewTemplates.h"
+#include "island/ExpansionBlock.h"
+#include "island/RoadAgentManager.h"
+#include "island/RoadAgentSpawnerView.h"
+#include "island/RoadAgentView.h"
+#include "island/WalkerBalloon.h"
+#include "island/WalkerBalloonFactory.h"
+#include "island/WalkerBalloonProperties.h"
+#include "island/WalkerBalloonSpawner.h"
+#include "island/WalkerBalloonView.h"
+#include "island/ExpansionChest.h"
+#include "island/GridObjectView.h"
+#include "island/Island.h"
+#include "island/IslandCameraOperatorView.h"
+#include "island/IslandIsometricGridView.h"
+#include "island/IslandsManager.h"
+#include "island/IsometricGrid.h"
+#include "island/RoadProperties.h"
+#include "island/WeatherManager.h"
+#include "island/WeatherViews.h"
+#include "support/engine/EngineTestSupport.h"
+#include "support/popups/StorageSandbox.h"
+#include "support/render/RenderTestSupport.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/popups/GenericPopupRequest.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupManagerView.h"
+#include "worldmap/AirshipPlatform.h"
+
+namespace Korv {
+namespace {
+
+constexpr double Step = 1.0 / 30.0;
+
+class GameSceneTest : public Testing::EngineTest {
+protected:
+    GameSceneTest() {
+        Screen::SetSize(1280, 720);
+        Input::Reset();
+        Input::Attach(*engine);
+        Loader::Reset();
+        AntiCheatDateTime::Reset();
+        engine->SetSteppedDeviceClock(&deviceClock);
+        GameScenes::Register(*engine);
+        GameScenes::Start(*engine);
+    }
+    ~GameSceneTest() override {
+        Input::Detach();
+        Input::Reset();
+        engine->Scenes().DestroyAll();
+        WelcomeSceneRequest::DropLiveModel();
+        Loader::Reset();
+        AntiCheatDateTime::Reset();
+    }
+
+    WelcomeView* Title() { return engine->FindActiveComponent<WelcomeView>(); }
+    GameBootstrapper* GameScene() {
+        GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
+        return b && b->GetModel() ? b : nullptr;
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
+        return engine->AdvanceUntil(done, Step, maxFrames);
+    }
+
+    // Plays the chain up to the island through the title's play button,
+    // tapped by a script in top-left pixels.
+    GameBootstrapper* Play() {
+        if (!RunUntil([&] { return Title() && Title()->ControlsShown(); })) return nullptr;
+        const RectF r = UI::RectTransform::Of(Title()->PlayButton()->GetGameObject())->WorldRect();
+        const int x = static_cast<int>(r.x + r.width / 2), yFromTop = 720 - static_cast<int>(r.y + r.height / 2);
+        std::string error;
+        InputScriptSettings settings;
+        settings.stepSeconds = Step;
+        auto script = InputScript::Parse("tap " + std::to_string(x) + " " + std::to_string(yFromTop) + "\n", "play.txt",
+                                         settings, error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return nullptr;
+        Input::Play(std::make_shared<InputScript>(*script));
+        if (!RunUntil([&] { return GameScene() != nullptr && !Loader::IsLoading(); })) return nullptr;
+        Frames(60, Step);
+        return GameScene();
+    }
+
+    Island& Island01(GameBootstrapper* scene) {
+        return *scene->GetModel()->Game()->IslandsManager().GetIsland(IslandId::Island01);
+    }
+    IslandIsometricGridView* GridView() { return engine->FindActiveComponent<IslandIsometricGridView>(); }
+    Camera* IslandCamera() {
+        auto* view = engine->FindActiveComponent<IslandCameraOperatorView>();
+        return view ? view->GetGameObject()->GetComponent<Camera>() : nullptr;
+    }
+
+    Testing::StorageSandbox storage;
+    ManualDeviceClock deviceClock;
+    ScopedDeviceClock scopedDeviceClock{deviceClock};
+};
+
+TEST_F(GameSceneTest, AScriptedTapOnPlayOpensIsland01WithTheHUDAndAViewForEveryTile) {
+    EXPECT_FALSE(GameScene());
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    // Drawn only now: the chain's frames need no pictures.
+    auto display = Display::Create(DisplayOptions{});
+    display->Attach(*engine);
+    Frames(1, Step);
+    EXPECT_EQ(scene->InitializationLog(),
+              (std::vector<std::string>{"TimingView", "HUDView", "IslandsManagerView", "GameStateView",
+                                        "PopupManagerView", "GameSceneLoader", "SessionRestarter",
+                                        "GameScenePerformanceMonitorView", "LanguageSelectPopup",
+                                        "BackButtonHandler", "AutoSaver"}));
+    EXPECT_EQ(engine->FindActiveComponent<WelcomeView>(), nullptr) << "the title is gone";
+
+    Island& island = Island01(scene);
+    EXPECT_EQ(scene->GetModel()->Game()->IslandsManager().CurrentIsland(), &island);
+    IsometricGrid& grid = island.IsometricGrid();
+    ASSERT_NE(GridView(), nullptr);
+    EXPECT_EQ(GridView()->ViewCount(), grid.GridObjectCount());
+    grid.ForEachGridObject([&](IGridObject* o) {
+        GridObjectView* view = GridView()->GetGridObjectView(o);
+        ASSERT_NE(view, nullptr) << o->ToString();
+        EXPECT_EQ(view->GetGameObject()->LocalPosition(), IsometricGridView::GridIndexToLocalPosition(o->Area().Index));
+    });
+    auto* hud = engine->FindActiveComponent<GameHUD>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_NE(hud->StatusLabel()->GetText().find("Level 1"), std::string::npos) << hud->StatusLabel()->GetText();
+    auto* weather = engine->FindActiveComponent<WeatherManagerView>();
+    ASSERT_NE(weather, nullptr) << "Island01 names a weather template";
+    ASSERT_NE(weather->CurrentState(), nullptr);
+
+    // Land over the sea, below the HUD's strip.
+    SDL_Surface* frame = display->Device().ReadPixels();
+    ASSERT_NE(frame, nullptr);
+    int land = 0, sea = 0;
+    for (int y = 10; y < 650; y += 40)
+        for (int x = 10; x < 1280; x += 40) {
+            Color32 c = Testing::PixelAt(frame, x, y);
+            if (c.g > c.b + 30 && c.g > c.r) ++land;
+            if (c.b > c.r + 60) ++sea;
+        }
+    SDL_FreeSurface(frame);
+    EXPECT_GT(land, 150);
+    EXPECT_GT(sea, 40);
+    display->Detach();
+}
+
+TEST_F(GameSceneTest, PressingPlayTwiceLoadsTheGameOnce) {
+    ASSERT_TRUE(RunUntil([&] { return Title() && Title()->ControlsShown(); }));
+    LogCapture log;
+    Title()->OnPlayClick();
+    Title()->OnPlayClick();
+    ASSERT_TRUE(RunUntil([&] { return GameScene() != nullptr && !Loader::IsLoading(); }));
+    Frames(30, Step);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(engine->FindActiveComponents<GameBootstrapper>().size(), 1u);
+}
+
+TEST_F(GameSceneTest, AClickOnALockedBlocksChestShowsItsMessageOverTheIsland) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    auto chests = Island01(scene).IsometricGrid().FindGridObjects<ExpansionChest>();
+    ASSERT_FALSE(chests.empty());
+    Camera* camera = IslandCamera();
+    ASSERT_NE(camera, nullptr);
+    // The locked block's chest nearest the screen's middle, clear of the HUD.
+    Vector2 best{};
+    float bestDistance = 1e30f;
+    for (ExpansionChest* chest : chests) {
+        const GridIndex i = chest->Area().Index;
+        if (chest->Block() == nullptr || chest->Block()->Unlocked()) continue;  // that one would pay out
+        const Vector3 world = GridView()->GridPointToWorldPosition(GridPoint(i.u + 0.5f, i.v + 0.5f)) +
+                              Vector3{0, IsometricGridView::ElementSize.y, 0};
+        const Vector2 screen = camera->WorldToScreenPoint(world).XY();
+        const float d = (screen - Vector2{640, 360}).Length();
+        if (screen.x > 20 && screen.x < 1260 && screen.y > 20 && screen.y < 640 && d < bestDistance) {
+            bestDistance = d;
+            best = screen;
+        }
+    }
+    ASSERT_LT(bestDistance, 1e29f);
+    PopupManager& popups = scene->GetModel()->Game()->PopupManager();
+    EXPECT_FALSE(popups.IsPopupRequested<GenericPopupRequest>());
+    Input::Play(std::make_shared<InputScript>(InputScript().Tap(0, best, 2)));
+    Frames(30, Step);
+
+    EXPECT_TRUE(popups.IsPopupRequested<GenericPopupRequest>());
+    auto* view = engine->FindActiveComponent<PopupManagerView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->TopPopup(), nullptr) << "the message shows in the scene";
+    EXPECT_TRUE(view->TopPopup()->GetGameObject()->ActiveInHierarchy());
+}
+
+TEST_F(GameSceneTest, PausingSavesTheCityAndTheNextModelFindsItAsLeft) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    Island& island = Island01(scene);
+    auto road = scene->GetModel()->Game()->Properties().GetProperties<RoadProperties>("Road");
+    ASSERT_NE(road, nullptr);
+    // A road on the first open cell of the player's land.
+    GridIndex placed{-1, -1};
+    const GridSize size = island.IsometricGrid().Size();
+    for (int v = 0; v < size.v && placed.u < 0; ++v)
+        for (int u = 0; u < size.u && placed.u < 0; ++u)
+            if (island.IsOpenArea(GridArea({u, v}, {1, 1}), road->SurfaceType(), nullptr) &&
+                island.PlaceRoad(road, {u, v}))
+                placed = {u, v};
+    ASSERT_GE(placed.u, 0);
+    const int roads = island.RoadCount();
+    const int saves = storage.Saves();
+    engine->SetPaused(true);
+    EXPECT_EQ(storage.Saves(), saves + 1) << "pausing saves at once";
+    engine->SetPaused(false);
+
+    Model next;
+    next.StartGame();
+    EXPECT_EQ(next.Game()->IslandsManager().GetIsland(IslandId::Island01)->RoadCount(), roads);
+    next.StopGame();
+}
+
+TEST_F(GameSceneTest, ATapOnACarsBubbleCollectsItsBalloonOnce) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    Island& island = Island01(scene);
+    // Two rows of seven roads: thirteen or more carry a car.
+    auto road = scene->GetModel()->Game()->Properties().GetProperties<RoadProperties>("Road");
+    ASSERT_NE(road, nullptr);
+    int placedRoads = 0;
+    const GridSize size = island.IsometricGrid().Size();
+    for (int v = 0; v < size.v && placedRoads < 14; v += 2) {
+        int run = 0;
+        for (int u = 0; u < size.u; ++u) {
+            run = island.IsOpenArea(GridArea({u, v}, {1, 1}), road->SurfaceType(), nullptr) ? run + 1 : 0;
+            if (run == 7) {
+                for (int k = u - 6; k <= u; ++k) island.PlaceRoad(road, {k, v});
+                placedRoads += 7;
+                break;
+            }
+        }
+    }
+    island.RoadAgentManager().SpawnRoadAgents(false);
+    Frames(75, Step);
+    const auto& agents = island.RoadAgentManager().AllActiveRoadAgents();
+    ASSERT_FALSE(agents.empty()) << "the roads carry a car";
+    const auto agent = agents.front();
+    if (agent->WalkerBalloon()) agent->WalkerBalloon()->Expire();
+    auto cash = island.WalkerBalloonSpawner().Factory().CreateBalloon(
+        Properties(PropertiesTable{}).GetProperties<WalkerBalloonProperties>("cashBalloon"), agent->WalkerType());
+    ASSERT_NE(cash, nullptr);
+    agent->SetWalkerBalloon(cash);
+    Frames(2, Step);
+    RoadAgentView* view = engine->FindActiveComponent<RoadAgentSpawnerView>()->FindView(*agent);
+    ASSERT_NE(view, nullptr);
+    WalkerBalloonView* bubble = view->BalloonView();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(cash->WasShown());
+    int plings = 0;
+    auto s = bubble->CurrencyPlingsEvent.Subscribe([&](const Currency&, const Decimal&, Clip) { ++plings; });
+
+    const RectF rect = UI::RectTransform::Of(bubble->GetGameObject())->WorldRect();
+    EXPECT_NEAR(rect.width, AmbientLifeViewTemplates::BalloonSize, 1e-3);
+    const Vector3 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0};
+    const Vector2 screen = IslandCamera()->WorldToScreenPoint(centre).XY();
+    Input::Play(std::make_shared<InputScript>(InputScript().Tap(0, screen, 1).Tap(3, screen, 1)));
+    Frames(8, Step);
+
+    EXPECT_EQ(plings, 1) << "two taps collect once";
+    EXPECT_TRUE(cash->Expired());
+    EXPECT_EQ(agent->WalkerBalloon(), nullptr);
+}
+
+}  // namespace
+}  // namespace Korv
