@@ -117,8 +117,11 @@ void CraneCurrencyBarHUD::UpdateValue(Decimal value) {
     if (!label) return;
     const std::int64_t total = Decimal::Truncate(value).ToInt64();
     const std::int64_t occupied = _craneManager ? _craneManager->OccupiedCraneCount() : 0;
-    label->SetLocalizedString(Localization::Format(
-        "{0}/{1}", Localization::Integer(std::max<std::int64_t>(total - occupied, 0)), Localization::Integer(total)));
+    const std::int64_t available = std::max<std::int64_t>(total - occupied, 0);
+    // The text changes only when one of its numbers does.
+    if (_shown == std::make_pair(available, total)) return;
+    _shown = std::make_pair(available, total);
+    label->SetLocalizedString(Localization::Format("{0}/{1}", Localization::Integer(available), Localization::Integer(total)));
 }
 
 void CraneCurrencyBarHUD::OnBuildCountChanged(int, int) { UpdateValue(_currentValue); }

@@ -5,6 +5,7 @@
 // balance, absorbing any change that never reached it.
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "core/Decimal.h"
 #include "core/Event.h"
@@ -97,6 +98,7 @@ private:
     CraneManager* _craneManager = nullptr;
     Decimal _currentValue;
     Decimal _endValue;
+    std::optional<std::pair<std::int64_t, std::int64_t>> _shown;
     Subscription _buildCountChanged;
 };
 

@@ -69,9 +69,10 @@ const SpritePtr& FrameSprite() {
     static SpritePtr sprite = UI::Controls::MakeRoundedSprite(48, 20, 0, Color::White(), Color::White(), "HUDBarFrame");
     return sprite;
 }
+// Filled bars are plain rectangles: a stretched rounded picture would point.
 const SpritePtr& FillSprite() {
-    static SpritePtr sprite = UI::Controls::MakeRoundedSprite(32, 12, 0, Color::White(), Color::White(), "HUDBarFill");
-    return sprite;
+    static SpritePtr none;
+    return none;
 }
 const SpritePtr& StarSprite() {
     static SpritePtr sprite = UI::Controls::MakeRoundedSprite(64, 32, 4, Color(1, 0.82f, 0.2f, 1),

@@ -2,6 +2,7 @@
 
 #include "content/localization/Localization.h"
 #include "economy/GameState.h"
+#include "economy/LevelUpPopupRequest.h"
 #include "economy/LevelUpPopupSequence.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -84,18 +85,24 @@ void HUDLevelView::UpdateTweening() {
     if (!_isLevelingUp) return;
     if (IslandInput* input = _islandInput.Get()) input->PopDisableIslandInteractionRequest(&_disableInputRequest);
     SetLevelingUp(false);
-    if (_oneTimeOfferRequest && _popupManager) {
-        if (PopupRequestPtr offer = _oneTimeOfferRequest(_currentlyShowingLevel)) {
-            if (_levelUpPopupSequence && !_levelUpPopupSequence->IsDisposed()) {
-                _popupManager->RequestInSequence(_levelUpPopupSequence, offer);
-            } else {
-                _levelUpPopupSequence = _sequenceFactory ? _sequenceFactory() : std::make_shared<Korv::LevelUpPopupSequence>();
-                _sequenceDisposed = _levelUpPopupSequence->SequenceDisposedEvent.Subscribe([this] { OnSequenceDisposed(); });
-                _popupManager->RequestInSequence(_levelUpPopupSequence, offer);
-                _popupManager->RequestSequence(_levelUpPopupSequence);
-            }
-        }
+    if (_oneTimeOfferRequest && _popupManager)
+        if (PopupRequestPtr offer = _oneTimeOfferRequest(_currentlyShowingLevel)) RequestInLevelUpSequence(offer);
+    if (_levelUpPopupSequence) {
+        // The run has caught up: the sequence may end once it is empty.
+        _levelUpPopupSequence->SetAllowDisposeWhenEmpty();
+        _levelUpPopupSequence->FireNextPopupRequestedEvent();
     }
+}
+
+void HUDLevelView::RequestInLevelUpSequence(const PopupRequestPtr& request) {
+    if (_levelUpPopupSequence && !_levelUpPopupSequence->IsDisposed()) {
+        _popupManager->RequestInSequence(_levelUpPopupSequence, request);
+        return;
+    }
+    _levelUpPopupSequence = std::make_shared<Korv::LevelUpPopupSequence>();
+    _sequenceDisposed = _levelUpPopupSequence->SequenceDisposedEvent.Subscribe([this] { OnSequenceDisposed(); });
+    _popupManager->RequestInSequence(_levelUpPopupSequence, request);
+    _popupManager->RequestSequence(_levelUpPopupSequence);
 }
 
 void HUDLevelView::FinishedTweening() {
@@ -123,29 +130,20 @@ void HUDLevelView::ShowLabel() {
 
 void HUDLevelView::OnLevelUpAnimationFinished() {
     if (!_gameState) return;
-    PopupRequestPtr request =
-        _levelUpRequestFactory ? _levelUpRequestFactory(_currentlyShowingLevel, _gameState->GetLevelReward(_currentlyShowingLevel))
-                               : nullptr;
-    if (!request || !_popupManager) {
-        // No level-up popup in this build: the level counts as shown now.
+    if (!_popupManager) {
+        // No popups in this scene: the level counts as shown now.
         _gameState->VisuallyLevelledUp(_currentlyShowingLevel);
         _currentProgress = Decimal();
         UpdateTweening();
         return;
     }
     _waitingForPopup = true;
-    if (_levelUpPopupSequence && !_levelUpPopupSequence->IsDisposed()) {
-        _popupManager->RequestInSequence(_levelUpPopupSequence, request);
-        return;
-    }
-    _levelUpPopupSequence = _sequenceFactory ? _sequenceFactory() : std::make_shared<Korv::LevelUpPopupSequence>();
-    _sequenceDisposed = _levelUpPopupSequence->SequenceDisposedEvent.Subscribe([this] { OnSequenceDisposed(); });
-    _popupManager->RequestInSequence(_levelUpPopupSequence, request);
-    _popupManager->RequestSequence(_levelUpPopupSequence);
+    RequestInLevelUpSequence(std::make_shared<LevelUpPopupRequest>(_currentlyShowingLevel,
+                                                                   _gameState->GetLevelReward(_currentlyShowingLevel)));
 }
 
 void HUDLevelView::OnPopupClosed(const PopupRequestPtr& request) {
-    if (!_waitingForPopup || !_isLevelUpRequest || !_isLevelUpRequest(request)) return;
+    if (!_waitingForPopup || !std::dynamic_pointer_cast<LevelUpPopupRequest>(request)) return;
     _waitingForPopup = false;
     if (_gameState) _gameState->VisuallyLevelledUp(_currentlyShowingLevel);
     _currentProgress = Decimal();

@@ -27,19 +27,16 @@ class GameState;
 class IslandInput;
 class IslandsManagerView;
 class KorvText;
+class LevelUpPopupSequence;
 class LiveOpsEventQueryManager;
 class OneTimeOfferManager;
 class PopupManager;
 
 class HUDLevelView : public HUDCurrencyTweenHelper {
 public:
-    // The level-up popup's request for a level and its reward, the check
-    // that a closed request is one, and the one-time offer after a run
-    // (none: no offer). They come with those popups.
-    using LevelUpRequestFactory = std::function<PopupRequestPtr(int level, const CurrenciesPtr& reward)>;
-    using LevelUpRequestCheck = std::function<bool(const PopupRequestPtr& request)>;
+    // The one-time offer after a run for the level reached (none: no
+    // offer); the offer manager's choice comes with the shop.
     using OneTimeOfferRequestFactory = std::function<PopupRequestPtr(int level)>;
-    using SequenceFactory = std::function<PopupSequencePtr()>;
 
     void Initialize(GameState* gameState, PopupManager* popupManager, LiveOpsEventQueryManager* liveOpsEventQueryManager,
                     IslandsManagerView* islandsManagerView, OneTimeOfferManager* oneTimeOfferManager,
@@ -54,17 +51,12 @@ public:
 
     int CurrentlyShowingLevel() const { return _currentlyShowingLevel; }
     Decimal CurrentProgress() const { return _currentProgress; }
-    const PopupSequencePtr& LevelUpPopupSequence() const { return _levelUpPopupSequence; }
+    const std::shared_ptr<Korv::LevelUpPopupSequence>& CurrentLevelUpPopupSequence() const { return _levelUpPopupSequence; }
 
     // Scene data.
     void Setup(KorvText* levelLabel, UI::Image* levelProgressBar, Tweening::Tweener* iconTweener,
                Tweening::Tweener* levelUpTweener);
-    void SetLevelUpRequests(LevelUpRequestFactory factory, LevelUpRequestCheck check) {
-        _levelUpRequestFactory = std::move(factory);
-        _isLevelUpRequest = std::move(check);
-    }
     void SetOneTimeOfferRequests(OneTimeOfferRequestFactory factory) { _oneTimeOfferRequest = std::move(factory); }
-    void SetSequenceFactory(SequenceFactory factory) { _sequenceFactory = std::move(factory); }
     // The island input while no islands view is given (a test scene).
     void SetIslandInput(IslandInput* input);
 
@@ -81,7 +73,7 @@ private:
     void ApplyIslandView(BaseIslandView* view);
     void SetLevelingUp(bool levelingUp);
     void ShowLabel();
-    void ShowLevelUpPopup();
+    void RequestInLevelUpSequence(const PopupRequestPtr& request);
 
     WeakRef<Tweening::Tweener> _iconTweener;
     WeakRef<KorvText> _levelLabel;
@@ -92,17 +84,14 @@ private:
     PopupManager* _popupManager = nullptr;
     IslandsManagerView* _islandsManagerView = nullptr;
     AppleATTManager* _appleAttManager = nullptr;
-    PopupSequencePtr _levelUpPopupSequence;
+    std::shared_ptr<Korv::LevelUpPopupSequence> _levelUpPopupSequence;
     WeakRef<IslandInput> _islandInput;
     int _shouldShowLevel = 0;
     int _currentlyShowingLevel = 0;
     Decimal _currentProgress;
     bool _waitingForPopup = false;
     bool _isLevelingUp = false;
-    LevelUpRequestFactory _levelUpRequestFactory;
-    LevelUpRequestCheck _isLevelUpRequest;
     OneTimeOfferRequestFactory _oneTimeOfferRequest;
-    SequenceFactory _sequenceFactory;
     EventToken _levelUpFinishedToken = 0;
     Subscription _popupClosed, _islandChanged, _sequenceDisposed;
 };

@@ -4,6 +4,7 @@
 #include "content/localization/Localization.h"
 #include <cstdio>
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "ui/AnimatedSpriteImage.h"
 #include "ui/KorvText.h"
 #include "ui/tweening/Tweener.h"
@@ -108,6 +109,9 @@ bool CurrencyPling::ShowsBadge() const {
 void CurrencyPling::Initialize(CurrencyType currencyType, const Currency& currency, const Decimal& multiplier) {
     if (CurrencySpriteAssetCollection::IsAvailable()) {
         if (auto sprites = CurrencySpriteAssetCollection::Instance()->GetAsset(currencyType)) {
+            // The still picture first, for icons whose animation has no frames.
+            if (GameObject* icon = _currencyImage.Get())
+                if (auto* image = icon->GetComponent<UI::Image>()) image->SetSprite(sprites->MediumSprite());
             for (const WeakRef<AnimatedSpriteImage>& ref : _animatedSpriteImages)
                 if (AnimatedSpriteImage* image = ref.Get()) {
                     image->SetFPS(sprites->AnimatedFramesPerSecond());

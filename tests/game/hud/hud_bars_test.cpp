@@ -8,6 +8,8 @@
 #include "game/hud/NumberTweenHelper.h"
 #include "game/hud/PopupCurrencyBarsView.h"
 #include "support/localization/LocalizationFixture.h"
+#include "shop/ShopPopupRequest.h"
+#include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/tweening/Tweener.h"
 
@@ -114,6 +116,18 @@ TEST_F(HUDBarsTest, AMissingCurrencyViewForLevelsShowsThePluralText) {
     EXPECT_EQ(required->GetText(), "3 levels");
     view->Initialize(CurrencyType::Cash, Decimal(1500), Decimal(2000));
     EXPECT_EQ(required->GetText(), Translation::Localization::Integer(std::int64_t{2000})->Translate());
+}
+
+TEST_F(HUDBarsTest, ThePlusButtonsAndTheShopButtonOpenTheShopOnTheirTab) {
+    auto click = [](GameObject* object) { object->GetComponent<KorvButton>()->OnClick.Fire(); };
+    click(Cash()->GetGameObject()->FindChild("AddCash"));
+    click(Gold()->GetGameObject()->FindChild("AddGold"));
+    click(scene.hud->ShopButton()->GetGameObject());
+    auto requests = RequestsOf<ShopPopupRequest>();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0]->Tab(), ShopMenuTabs::Cash);
+    EXPECT_EQ(requests[1]->Tab(), ShopMenuTabs::Gold);
+    EXPECT_FALSE(requests[2]->Tab().has_value()) << "the shop button opens the shop's own first tab";
 }
 
 // The strip over a full-screen popup.

@@ -8,7 +8,9 @@
 #include "engine/ui/Image.h"
 #include "game/hud/HUDCityProgressBars.h"
 #include "game/hud/HUDFixture.h"
+#include "economy/LevelUpPopupRequest.h"
 #include "island/IslandInput.h"
+#include "shop/OneTimeOfferPopupRequest.h"
 #include "support/localization/LocalizationFixture.h"
 #include "ui/KorvText.h"
 #include "ui/popups/PopupManager.h"
@@ -16,17 +18,10 @@
 namespace Korv {
 namespace {
 
-struct LevelUpPopup {};
-struct OfferPopup {};
-
-class LevelUpRequest : public PopupRequest {
+struct OtherPopup {};
+class OtherRequest : public PopupRequest {
 public:
-    explicit LevelUpRequest(int level) : PopupRequest(typeid(LevelUpPopup)), level(level) {}
-    int level;
-};
-class OfferRequest : public PopupRequest {
-public:
-    OfferRequest() : PopupRequest(typeid(OfferPopup)) {}
+    OtherRequest() : PopupRequest(typeid(OtherPopup)) {}
 };
 
 class HUDLevelViewTest : public Testing::HUDTest {
@@ -35,13 +30,14 @@ protected:
         Testing::UseShippedLocalization("English");
         BuildHUD();
         level = scene.hud->GetHUDLevelView();
-        level->SetLevelUpRequests(
-            [this](int shown, const CurrenciesPtr&) {
-                auto request = std::make_shared<LevelUpRequest>(shown);
-                order.push_back("level " + std::to_string(shown));
-                return request;
-            },
-            [](const PopupRequestPtr& r) { return std::dynamic_pointer_cast<LevelUpRequest>(r) != nullptr; });
+        Popups().CurrentPopupChangedEvent.Add([this](PopupRequestPtr r) {
+            if (auto up = std::dynamic_pointer_cast<LevelUpPopupRequest>(r)) {
+                if (order.empty() || order.back() != "level " + std::to_string(up->Level))
+                    order.push_back("level " + std::to_string(up->Level));
+            } else if (std::dynamic_pointer_cast<OneTimeOfferPopupRequest>(r)) {
+                if (order.empty() || order.back() != "offer") order.push_back("offer");
+            }
+        });
         State().VisuallyLevelledUpEvent.Add([this](std::int32_t l) { visually.push_back(l); });
     }
     // Closes the open popup the way the player would.
@@ -79,10 +75,7 @@ TEST_F(HUDLevelViewTest, ThreeLevelsAtOnceShowThreeRunsAndPopupsInOrder) {
 }
 
 TEST_F(HUDLevelViewTest, TheOneTimeOfferFollowsTheLastLevelUpPopup) {
-    level->SetOneTimeOfferRequests([this](int) {
-        order.push_back("offer");
-        return std::make_shared<OfferRequest>();
-    });
+    level->SetOneTimeOfferRequests([](int) { return std::make_shared<OneTimeOfferPopupRequest>(); });
     Earn({{"XP", 150}}, 1);
     Seconds(3.0);
     ASSERT_EQ(order, (std::vector<std::string>{"level 2"}));
@@ -90,7 +83,7 @@ TEST_F(HUDLevelViewTest, TheOneTimeOfferFollowsTheLastLevelUpPopup) {
     Seconds(1.5);
     EXPECT_EQ(order, (std::vector<std::string>{"level 2", "offer"}));
     ASSERT_NE(Popups().TopPopupRequest(), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<OfferRequest>(Popups().TopPopupRequest()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<OneTimeOfferPopupRequest>(Popups().TopPopupRequest()), nullptr);
 }
 
 TEST_F(HUDLevelViewTest, XPLandingWithoutAnimationMovesTheBarWithoutARunUntilTheNextAnimatedLanding) {
@@ -118,7 +111,7 @@ TEST_F(HUDLevelViewTest, APopupThatIsNotALevelUpDoesNotAdvanceTheRun) {
     Earn({{"XP", 150}}, 1);
     Seconds(3.0);
     ASSERT_EQ(order.size(), 1u);
-    auto other = std::make_shared<OfferRequest>();
+    auto other = std::make_shared<OtherRequest>();
     Popups().RequestSinglePopup(other);
     Popups().ClosePopup(other, true);
     Seconds(1.0);
