@@ -16,6 +16,7 @@
 #include "content/assets/ArtLibrary.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "core/AntiCheatDateTime.h"
+#include "core/AntiCheatDateTimeHost.h"
 #include "core/DevicePreferences.h"
 #include "core/Log.h"
 #include "core/Paths.h"
@@ -70,8 +71,10 @@ struct HUDScene {
         Paths::SetPersistentDataDir(folder.string());
         engine = std::make_unique<Engine>();
         Screen::SetSize(1280, 720);
-        // The game clocks run on the trusted clock, moved by its host.
+        // The game clocks run on the trusted clock, which its host moves
+        // with the frames (made here: the benchmark runs no application loop).
         (void)AntiCheatDateTime::UtcNow();
+        GameObject::Create("TrustedClock")->AddComponent<AntiCheatDateTimeHost>();
         model = std::make_unique<Model>();
         model->StartGame();
         GameObject* canvas = UI::Controls::CreateCanvas("HUDCanvas");
@@ -136,6 +139,8 @@ void BM_HUDFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
     state.counters["icons"] = static_cast<double>(scene.hud->Scene().spawner->IconsInFlight());
     state.counters["fluttering"] = static_cast<double>(scene.flutter->ActiveCount());
+    state.counters["pool"] = static_cast<double>(scene.flutter->PoolCount());
+    state.counters["travel"] = scene.flutter->TravelTime();
 }
 BENCHMARK(BM_HUDFrame)->Unit(benchmark::kMillisecond);
 
