@@ -1,8 +1,10 @@
 #pragma once
 // Base of scene components reachable as one registered instance per type
-// (T::Instance()). T is the deriving component type. Derived classes that
-// override Awake or OnDestroy call the base: Awake at its start, OnDestroy
-// after their own clean-up.
+// (T::Instance()). T is the deriving component type. A component registers
+// when it is created, so others may find it (and register with it) before
+// its object first becomes active or its owner initialises it; it clears
+// the slot when destroyed. Derived classes that override Awake or OnDestroy
+// call the base: Awake at its start, OnDestroy after their own clean-up.
 #include <string>
 
 #include "core/Log.h"
@@ -22,7 +24,7 @@ public:
     // one found that has not registered yet (asked for during its own
     // creation) is an error; either way the answer is null.
     static T* Instance() {
-        if (T* t = Registered().Get()) return t;
+        if (SingletonComponent* t = Registered().Get()) return static_cast<T*>(t);
         Engine* engine = Engine::Current();
         T* found = engine ? engine->FindActiveComponent<T>() : nullptr;
         if (!found) {
@@ -36,9 +38,16 @@ public:
     static bool IsAvailable() { return Registered().Get() != nullptr; }
 
 protected:
+    SingletonComponent() {
+        if (!Registered().Get()) Registered() = this;
+    }
+    ~SingletonComponent() override {
+        if (Registered().Get() == this) Registered().Reset();
+    }
+
     void Awake() override {
         if (!Registered().Get()) {
-            Registered() = static_cast<T*>(this);
+            Registered() = this;
             return;
         }
         if (Registered().Get() == this) return;
@@ -47,12 +56,14 @@ protected:
     }
 
     void OnDestroy() override {
-        if (Registered().Get() == static_cast<T*>(this)) Registered().Reset();
+        if (Registered().Get() == this) Registered().Reset();
     }
 
 private:
-    static WeakRef<T>& Registered() {
-        static WeakRef<T> instance;
+    // The base pointer: the slot is filled while the derived part is still
+    // being built.
+    static WeakRef<SingletonComponent>& Registered() {
+        static WeakRef<SingletonComponent> instance;
         return instance;
     }
 };

@@ -12,7 +12,7 @@ namespace {
 
 class AudioManager : public SingletonComponent<AudioManager> {};
 
-// Asks for its own Instance during creation, before registering.
+// Asks for its own Instance during its Awake, before the base's.
 class Impatient : public SingletonComponent<Impatient> {
 public:
     Impatient* seen = reinterpret_cast<Impatient*>(1);
@@ -71,12 +71,25 @@ TEST_F(Singletons, TheFirstInstanceRegistersAndADuplicateIsDestroyed) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Make sure there is one instance of 'AudioManager' in the current scene."));
 }
 
-TEST_F(Singletons, AskingDuringCreationIsAnError) {
+// Registration happens at creation, so a component on an object that is not
+// active yet (a scene template being wired, a view built inactive) is found,
+// and so is a component that asks during its own Awake.
+TEST_F(Singletons, AComponentIsFoundFromItsCreationEvenOnAnInactiveObject) {
     LogCapture log;
     auto* c = GameObject::Create("I")->AddComponent<Impatient>();
-    EXPECT_EQ(c->seen, nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Please do not call 'Impatient' in 'Awake'or 'OnEnable'"));
-    EXPECT_EQ(Impatient::Instance(), c);
+    EXPECT_EQ(c->seen, c);
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "Please do not call"));
+
+    GameObject* inactive = GameObject::Create("Audio");
+    inactive->SetActive(false);
+    auto* audio = inactive->AddComponent<AudioManager>();
+    EXPECT_TRUE(AudioManager::IsAvailable());
+    EXPECT_EQ(AudioManager::Instance(), audio);
+    inactive->SetActive(true);
+    EXPECT_EQ(AudioManager::Instance(), audio);
+    GameObject::Destroy(inactive);
+    Frames(1);
+    EXPECT_FALSE(AudioManager::IsAvailable()) << "a destroyed component clears its slot";
 }
 
 TEST(ObjectPool, PopsReusesReleasesAndDisposes) {

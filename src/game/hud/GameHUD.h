@@ -1,18 +1,17 @@
 #pragma once
 // The game scene's HUD entry: the scene makes it under its UI canvas, hands
-// it the session in Initialize (step 3 of the scene's start-up) and reads the
-// region updater the popups hide HUD groups through. For now it shows only
-// the level and the cash and gold balances in a strip along the top; the
-// HUD's regions, bars and buttons fill this root as they are built.
-#include "core/Event.h"
+// it the session in Initialize (step 3 of the scene's start-up) and reads
+// the region updater the popups hide HUD groups through. It holds the whole
+// HUD (level, balances, city bars, buttons, the visiting HUD) and the
+// flights of earned currency.
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
+#include "game/hud/HUDLayout.h"
 #include "ui/popups/HUDRegionUpdater.h"
 
 namespace Korv {
 
 class GameObject;
-class GameState;
 class IslandsManagerView;
 class KorvText;
 class Model;
@@ -26,21 +25,13 @@ public:
     // The visiting HUD replaces this one while another player's island shows.
     void SetVisiting(bool visiting);
 
-    HUDRegionUpdater& RegionUpdater() { return _regionUpdater; }
-    // The text of the top strip ("Level 3  Cash 1,200  Gold 40").
-    KorvText* StatusLabel() const { return _statusLabel.Get(); }
-
-protected:
-    void OnDestroy() override;
+    HUDRegionUpdater& RegionUpdater();
+    // The cash figure of the HUD.
+    KorvText* StatusLabel() const;
+    const HUDScene& Scene() const { return _scene; }
 
 private:
-    void Refresh();
-
-    HUDRegionUpdater _regionUpdater;
-    GameState* _gameState = nullptr;
-    WeakRef<KorvText> _statusLabel;
-    Subscription _balanceChanged;
-    Subscription _levelUp;
+    HUDScene _scene;
 };
 
 }  // namespace Korv

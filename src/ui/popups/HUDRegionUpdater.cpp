@@ -1,40 +1,41 @@
 #include "ui/popups/HUDRegionUpdater.h"
 
-#include <algorithm>
+#include "ui/popups/HUDRegion.h"
 
 namespace Korv {
 
 void HUDRegionUpdater::RequestHide(const void* requester, HUDRegionType regions, bool fastDisappear) {
-    if (regions == HUDRegionType::None) return;
-    auto it = std::find_if(_hides.begin(), _hides.end(), [&](const Hide& h) { return h.requester == requester; });
-    if (it == _hides.end()) {
-        _hides.push_back({requester, regions});
-    } else {
-        if ((it->regions | regions) == it->regions) return;  // already held: ignored
-        it->regions = it->regions | regions;
+    for (const WeakRef<HUDRegion>& ref : _hudRegions) {
+        HUDRegion* region = ref.Get();
+        if (region && Contains(region->HudRegion(), regions)) region->RequestHide(requester, fastDisappear);
     }
-    _lastHideWasFast = fastDisappear;
 }
 
 void HUDRegionUpdater::RequestShow(const void* requester) {
-    for (auto it = _hides.begin(); it != _hides.end(); ++it) {
-        if (it->requester != requester) continue;
-        it->regions = it->regions & ~ShowableRegions;
-        if (it->regions == HUDRegionType::None) _hides.erase(it);
-        return;
+    for (const WeakRef<HUDRegion>& ref : _hudRegions) {
+        HUDRegion* region = ref.Get();
+        if (region && Contains(region->HudRegion(), HUDRegionType::All)) region->RequestShow(requester);
     }
 }
 
-HUDRegionType HUDRegionUpdater::HiddenRegions() const {
-    HUDRegionType all = HUDRegionType::None;
-    for (const Hide& h : _hides) all = all | h.regions;
-    return all;
+void HUDRegionUpdater::SetRegions(const std::vector<HUDRegion*>& regions) {
+    _hudRegions.clear();
+    for (HUDRegion* region : regions) AddRegion(region);
 }
 
-HUDRegionType HUDRegionUpdater::HiddenBy(const void* requester) const {
-    for (const Hide& h : _hides)
-        if (h.requester == requester) return h.regions;
-    return HUDRegionType::None;
+void HUDRegionUpdater::AddRegion(HUDRegion* region) { _hudRegions.emplace_back(region); }
+
+std::vector<HUDRegion*> HUDRegionUpdater::Regions() const {
+    std::vector<HUDRegion*> out;
+    for (const WeakRef<HUDRegion>& ref : _hudRegions)
+        if (HUDRegion* region = ref.Get()) out.push_back(region);
+    return out;
+}
+
+HUDRegion* HUDRegionUpdater::FindRegion(HUDRegionType flag) const {
+    for (const WeakRef<HUDRegion>& ref : _hudRegions)
+        if (HUDRegion* region = ref.Get(); region && region->HudRegion() == flag) return region;
+    return nullptr;
 }
 
 }  // namespace Korv

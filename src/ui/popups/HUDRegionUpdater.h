@@ -1,38 +1,35 @@
 #pragma once
-// Hides and shows HUD regions on behalf of requesters (popups, features).
-// Each region is hidden while at least one requester asks for it; a
-// requester's first hide acts, its later hides of the same region are
-// ignored, and its show withdraws what it asked for.
-#include <cstdint>
+// Hides and shows the regions of one HUD on behalf of requesters (popups,
+// the world map, cinematics, single buttons). A hide reaches every region
+// whose flag meets the asked set; a show withdraws the requester from every
+// region of All at once (there is no mask), so VisitingInfo is never shown
+// by it.
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/WeakRef.h"
 #include "ui/popups/HUDRegionType.h"
 
 namespace Korv {
 
-class HUDRegionUpdater {
-public:
-    // The regions a show withdraws: every region except VisitingInfo.
-    static constexpr HUDRegionType ShowableRegions = HUDRegionType::All;
+class HUDRegion;
 
+class HUDRegionUpdater : public Component {
+public:
     void RequestHide(const void* requester, HUDRegionType regions, bool fastDisappear);
     void RequestShow(const void* requester);
+    // Whether the two sets share a flag.
+    static bool Contains(HUDRegionType regions, HUDRegionType region) { return HasAny(regions, region); }
 
-    // The union of every requester's hidden regions.
-    HUDRegionType HiddenRegions() const;
-    bool IsHidden(HUDRegionType region) const { return HasAny(HiddenRegions(), region); }
-    // The regions this requester holds hidden.
-    HUDRegionType HiddenBy(const void* requester) const;
-    // Whether the last hide that changed something asked for no animation.
-    bool LastHideWasFast() const { return _lastHideWasFast; }
+    // Scene data: every region of the HUD, in walking order.
+    void SetRegions(const std::vector<HUDRegion*>& regions);
+    void AddRegion(HUDRegion* region);
+    std::vector<HUDRegion*> Regions() const;
+    // The first region carrying exactly this flag, or null.
+    HUDRegion* FindRegion(HUDRegionType flag) const;
 
 private:
-    struct Hide {
-        const void* requester;
-        HUDRegionType regions;
-    };
-    std::vector<Hide> _hides;
-    bool _lastHideWasFast = false;
+    std::vector<WeakRef<HUDRegion>> _hudRegions;
 };
 
 }  // namespace Korv

@@ -140,10 +140,13 @@ TEST_F(AssetCollections, EveryCollectionKindBuildsItsTable) {
     EXPECT_EQ(overlays->GetAsset(OverlayType::Progress).name, "ProgressOverlay");
     EXPECT_FALSE(overlays->GetAsset(OverlayType::CurrenciesTraderCountdown));
 
-    auto* pling = GameObject::Create("CurrencyPling")->AddComponent<Pling>();
-    auto* plings = GameObject::Create("Plings")->AddComponent<PlingAssetCollection>(
-        std::vector<std::optional<Plings>>{Plings(PlingType::Currency, pling)});
-    EXPECT_EQ(plings->GetAsset(PlingType::Currency), pling);
+    int built = 0;
+    auto* plings = GameObject::Create("Plings")->AddComponent<PlingAssetCollection>(std::vector<std::optional<Plings>>{
+        Plings(PlingType::Currency, [&built](GameObject*) -> Pling* { ++built; return nullptr; })});
+    ASSERT_TRUE(plings->GetAsset(PlingType::Currency));
+    plings->GetAsset(PlingType::Currency)(nullptr);
+    EXPECT_EQ(built, 1);
+    EXPECT_FALSE(plings->GetAsset(PlingType::Citizen));
 
     const SpritePtr icon = MakeSprite("icon");
     auto* surfaces = GameObject::Create("Surfaces")->AddComponent<SurfaceSpriteAssetCollection>(

@@ -1,5 +1,7 @@
 #include "support/popups/PopupViewFixture.h"
 
+#include "ui/popups/HUDRegion.h"
+
 #include "analytics/ScreenView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -52,12 +54,23 @@ FontAssetCollection* AddDefaultFonts(GameObject* parent) {
             std::vector<std::optional<Fonts>>{Fonts(FontType::Default, UI::FontRegistry::Default())});
 }
 
+bool PopupViewTest::HudHidden(HUDRegionType flag) const {
+    HUDRegion* region = hud->FindRegion(flag);
+    return region && !region->IsVisible();
+}
+
 PopupViewTest::PopupViewTest() {
     UseShippedLocalization();
     ScreenView::Reset();
     model = std::make_unique<Model>();
     model->StartGame();
-    viewModel = std::make_unique<PopupViewModel>(nullptr, nullptr, nullptr, &hud, nullptr);
+    hud = GameObject::Create("HUD")->AddComponent<HUDRegionUpdater>();
+    for (int bit = 0; bit < 31; ++bit) {
+        auto* region = GameObject::Create("Region", hud->GetGameObject())->AddComponent<HUDRegion>();
+        region->SetHudRegion(static_cast<HUDRegionType>(1 << bit));
+        hud->AddRegion(region);
+    }
+    viewModel = std::make_unique<PopupViewModel>(nullptr, nullptr, nullptr, hud, nullptr);
 
     limiter = GameObject::Create("FPSLimiter")->AddComponent<FPSLimiter>();
     fonts = AddDefaultFonts();

@@ -89,7 +89,9 @@ protected:
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
     std::unique_ptr<Model> model;
-    HUDRegionUpdater hud;
+    // A HUD of one region per single flag, so tests read what a popup hides.
+    HUDRegionUpdater* hud = nullptr;
+    bool HudHidden(HUDRegionType flag) const;
     std::unique_ptr<PopupViewModel> viewModel;
     GameObject* canvas = nullptr;
     WeakRef<GameObject> canvasRef;

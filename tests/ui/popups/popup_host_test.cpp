@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "engine/Application.h"
 #include "support/popups/PopupViewFixture.h"
+#include "ui/popups/HUDRegion.h"
 #include "content/localization/LanguageSelectPopup.h"
 #include "game/QuitGamePopupGame.h"
 #include "ui/FeatureRegistry.h"
@@ -196,15 +197,16 @@ TEST_F(PopupHostTest, HudRegionsHideWhileTheRequestIsOpen) {
     auto r = Req<PlainPopup>("A", {.hiddenHudRegion = HUDRegionType::VisitingInfo | static_cast<HUDRegionType>(8),
                                    .fastDisappear = true});
     Manager().RequestSinglePopup(r);
-    EXPECT_TRUE(hud.IsHidden(static_cast<HUDRegionType>(8)));
-    EXPECT_TRUE(hud.LastHideWasFast());
+    EXPECT_TRUE(HudHidden(HUDRegionType::Quests));
+    EXPECT_FALSE(HudHidden(HUDRegionType::Level));
     Manager().ClosePopup(r, true);
-    EXPECT_FALSE(hud.IsHidden(static_cast<HUDRegionType>(8)));
+    EXPECT_FALSE(HudHidden(HUDRegionType::Quests));
     // A show withdraws every region except the visiting info.
-    EXPECT_TRUE(hud.IsHidden(HUDRegionType::VisitingInfo));
+    EXPECT_TRUE(HudHidden(HUDRegionType::VisitingInfo));
 
     Manager().RequestSinglePopup(Req<PlainPopup>("B", {.hiddenHudRegion = HUDRegionType::None}));
-    EXPECT_EQ(hud.HiddenBy(Manager().TopPopupRequest().get()), HUDRegionType::None);
+    for (HUDRegion* region : hud->Regions())
+        if (region->HudRegion() != HUDRegionType::VisitingInfo) EXPECT_TRUE(region->IsVisible());
 }
 
 TEST_F(PopupHostTest, ScreenNamesFollowTheShownPopups) {

@@ -1,0 +1,65 @@
+#pragma once
+// Creates the flying currency icons: one template (a builder function) per
+// currency type, placed at the earning object's registered source (or the
+// spawner itself), batches staggered on the game clock.
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/SingletonComponent.h"
+#include "economy/Currency.h"
+#include "economy/CurrencyType.h"
+#include "engine/Routine.h"
+#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/FlyingCurrency.h"
+
+namespace Korv {
+
+class Camera;
+class IslandsManagerView;
+class Timing;
+
+class CurrencyAnimationSpawner : public SingletonComponent<CurrencyAnimationSpawner> {
+public:
+    void Initialize(Timing* timing, IslandsManagerView* islandsManagerView, Camera* uiCamera);
+    void RegisterCurrencySource(CurrencyAnimationSource* source);
+    void UnregisterCurrencySource(CurrencyAnimationSource* source);
+    // Replaces the frames of that type's icons (downloaded event art);
+    // nothing for a type without template.
+    void UpdateTemplate(CurrencyType currencyType, std::vector<SpritePtr> sprites);
+
+    FlyingCurrency* SpawnFlyingCurrency(const Currency& currency, CurrencyAnimationTarget* target,
+                                        const void* earnSource, float multiplier);
+    // Plays `amount` icons 0.1 s of game time apart; only the last carries
+    // the value. The caller hosts the routine.
+    Routine SpawnFlyingCurrencyRoutine(Currency currency, WeakRef<CurrencyAnimationTarget> target, int amount,
+                                       const void* earnSource, float multiplier);
+    bool CurrencyHasFlyingCurrency(const Currency& currency) const;
+    FlyingCurrency* PlayAnimation(const Currency& currency, CurrencyAnimationTarget* target, const void* earnSource,
+                                  float multiplier, int index);
+    // Where an icon of a source read this way starts.
+    Vector3 CalcSourcePosition(CurrencyAnimPositionType positionType, Vector3 position) const;
+
+    // Scene data: the templates in order; a later entry of a type replaces
+    // an earlier one. The island camera used when no islands view is given.
+    void SetTemplates(const std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>>& templates);
+    void SetIslandCamera(Camera* camera) { _islandCamera = camera; }
+    std::size_t SourceCount() const { return _animationSources.size(); }
+    std::size_t IconsInFlight() const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Camera* IslandCamera() const;
+
+    std::map<CurrencyType, FlyingCurrencyTemplate> _templates;
+    std::map<CurrencyType, std::vector<SpritePtr>> _replacedFrames;
+    std::vector<WeakRef<CurrencyAnimationSource>> _animationSources;
+    Timing* _timing = nullptr;
+    IslandsManagerView* _islandsManagerView = nullptr;
+    Camera* _uiCamera = nullptr;
+    Camera* _islandCamera = nullptr;
+};
+
+}  // namespace Korv

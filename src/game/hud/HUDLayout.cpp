@@ -1,0 +1,491 @@
+#include "game/hud/HUDLayout.h"
+
+#include <string>
+
+#include "content/assets/ArtLibrary.h"
+#include "content/localization/Localization.h"
+#include "core/EnumNames.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/hud/CurrencyAnimationSpawner.h"
+#include "game/hud/CurrencyAnimator.h"
+#include "game/hud/HUDCityProgressBars.h"
+#include "game/hud/HUDCurrencyBar.h"
+#include "game/hud/HUDLevelView.h"
+#include "game/hud/HUDRegionElements.h"
+#include "game/hud/HUDView.h"
+#include "game/hud/Pling.h"
+#include "island/FlutteringImageKinds.h"
+#include "ui/AnimatedSpriteImage.h"
+#include "ui/FrameGradient.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/SafeAreaRect.h"
+#include "ui/popups/HUDRegion.h"
+#include "ui/popups/HUDRegionUpdater.h"
+#include "ui/tweening/RectTransformTweenerTracks.h"
+#include "ui/tweening/TransformTweenerTracks.h"
+#include "ui/tweening/Tweener.h"
+
+namespace Korv {
+
+using Translation::Localization;
+
+namespace {
+
+const Vector2 TopLeft{0, 1}, TopRight{1, 1}, BottomLeft{0, 0}, BottomRight{1, 0}, Centre{0.5f, 0.5f};
+
+GameObject* Place(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pivot, Vector2 position,
+                  Vector2 size) {
+    GameObject* object = UI::Controls::CreateUIObject(name, parent, size);
+    UI::RectTransform::Of(object)->Set(anchor, anchor, pivot, position, size);
+    return object;
+}
+
+UI::Image* AddImage(GameObject* object, const SpritePtr& sprite, bool sliced = false) {
+    auto* image = object->AddComponent<UI::Image>();
+    image->SetSprite(sprite);
+    if (sliced) image->SetType(UI::Image::Type::Sliced);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+KorvText* AddLabel(GameObject* object, TextStyleType style, int size, UI::TextAnchor alignment) {
+    auto* text = object->AddComponent<KorvText>();
+    text->SetFontSize(size);
+    text->SetFontStyle(UI::FontStyle::Bold);
+    text->SetAlignment(alignment);
+    text->SetRaycastTarget(false);
+    text->ApplyStyle(style);
+    // Bold white figures with a dark rim read over any island colour.
+    text->AddOutline(Color(0.1f, 0.16f, 0.26f, 0.9f), {2, -2});
+    return text;
+}
+
+const SpritePtr& FrameSprite() {
+    static SpritePtr sprite = UI::Controls::MakeRoundedSprite(48, 20, 0, Color::White(), Color::White(), "HUDBarFrame");
+    return sprite;
+}
+// Filled bars are plain rectangles: a stretched rounded picture would point.
+const SpritePtr& FillSprite() {
+    static SpritePtr none;
+    return none;
+}
+const SpritePtr& StarSprite() {
+    static SpritePtr sprite = UI::Controls::MakeRoundedSprite(64, 32, 4, Color(1, 0.82f, 0.2f, 1),
+                                                              Color(0.78f, 0.45f, 0.05f, 1), "HUDLevelStar");
+    return sprite;
+}
+
+// A bump: the object swells and settles back.
+Tweening::Tweener* AddBump(GameObject* object, float scale = 1.3f, float duration = 0.25f) {
+    auto* track = object->AddComponent<Tweening::TransformScaleTweenerTrack>();
+    track->Setup(object, Vector3{scale, scale, 1}, Vector3::One(), 0, duration);
+    track->SetCurve(AnimationCurve::DefaultEaseInOut());
+    auto* tweener = object->AddComponent<Tweening::Tweener>();
+    tweener->SetDeltaTimeType(DeltaTimeType::Unscaled);
+    tweener->SetTracks({track});
+    return tweener;
+}
+
+// A dark rounded frame with a gradient of the preset.
+GameObject* Frame(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pivot, Vector2 position,
+                  Vector2 size, FrameGradientType gradient) {
+    GameObject* object = Place(name, parent, anchor, pivot, position, size);
+    UI::Image* image = AddImage(object, FrameSprite(), true);
+    image->SetColor(Color(1, 1, 1, 0.92f));
+    object->AddComponent<FrameGradient>()->ApplyStyle(gradient);
+    return object;
+}
+
+KorvButton* StyledButton(const std::string& name, GameObject* object, ButtonStyleType style, const char* textKey,
+                         int fontSize) {
+    auto* face = object->AddComponent<UI::Image>();
+    face->SetType(UI::Image::Type::Sliced);
+    auto* button = object->AddComponent<KorvButton>();
+    button->SetTargetGraphic(face);
+    if (textKey) {
+        GameObject* labelObject = UI::Controls::CreateUIObject(name + "Label", object);
+        UI::RectTransform::Of(labelObject)->Stretch({6, 4}, {-6, -4});
+        auto* label = labelObject->AddComponent<KorvText>();
+        label->SetAlignment(UI::TextAnchor::MiddleCenter);
+        label->SetRaycastTarget(false);
+        label->SetLocalizedString(Localization::Key(textKey));
+        button->SetTexts({label});
+        button->SetInteractableStyle(style);
+        button->ApplyStyle(style);
+        label->SetFontSize(fontSize);
+    } else {
+        button->SetInteractableStyle(style);
+        button->ApplyStyle(style);
+    }
+    return button;
+}
+
+std::vector<SpritePtr> Frames(const ArtLibrary& art, const std::string& currency) {
+    std::vector<SpritePtr> frames;
+    for (int i = 0; i < ArtLibrary::CurrencyFrameCount; ++i)
+        if (art.Has("Currencies/" + currency + "Frame" + std::to_string(i)))
+            frames.push_back(art.Get("Currencies/" + currency + "Frame" + std::to_string(i)));
+    return frames;
+}
+
+std::string CurrencyName(CurrencyType type) { return std::string(EnumNames<CurrencyType>::Name(type)); }
+
+struct Bar {
+    GameObject* object;
+    CurrencyAnimationTarget* target;
+    KorvText* label;
+    Tweening::Tweener* bump;
+};
+
+// A balance bar: frame, icon on the left (where icons land), figure.
+Bar CurrencyBarFrame(GameObject* parent, const ArtLibrary& art, const std::string& name, Vector2 position,
+                     FrameGradientType gradient, CurrencyType type) {
+    GameObject* frame = Frame(name, parent, TopLeft, TopLeft, position, {210, 46}, gradient);
+    GameObject* icon = Place(name + "Icon", frame, {0, 0.5f}, Centre, {6, 0}, {56, 56});
+    AddImage(icon, art.Get("Currencies/" + CurrencyName(type) + "Medium"))->SetPreserveAspect(true);
+    auto* target = icon->AddComponent<CurrencyAnimationTarget>();
+    Tweening::Tweener* bump = AddBump(icon);
+    GameObject* labelObject = Place(name + "Value", frame, {0, 0}, {0, 0}, {40, 0}, {150, 46});
+    KorvText* label = AddLabel(labelObject, TextStyleType::WhiteHeaderSh, 26, UI::TextAnchor::MiddleCenter);
+    return {frame, target, label, bump};
+}
+
+HUDProgressBar* CityBar(GameObject* parent, const ArtLibrary& art, const std::string& name, const char* icon,
+                        Vector2 position, Color fill) {
+    GameObject* object = Frame(name, parent, TopRight, TopRight, position, {200, 40}, FrameGradientType::NormalOuter);
+    auto* bar = object->AddComponent<HUDProgressBar>();
+    GameObject* backObject = Place(name + "Back", object, {0, 0.5f}, {0, 0.5f}, {30, 0}, {162, 24});
+    UI::Image* back = AddImage(backObject, FillSprite(), false);
+    back->SetType(UI::Image::Type::Filled);
+    back->SetFillMethod(UI::Image::FillMethod::Horizontal);
+    back->SetColor(Color(fill.r, fill.g, fill.b, 0.45f));
+    GameObject* frontObject = Place(name + "Fill", object, {0, 0.5f}, {0, 0.5f}, {30, 0}, {162, 24});
+    UI::Image* front = AddImage(frontObject, FillSprite(), false);
+    front->SetType(UI::Image::Type::Filled);
+    front->SetFillMethod(UI::Image::FillMethod::Horizontal);
+    front->SetColor(fill);
+    GameObject* iconObject = Place(name + "Icon", object, {0, 0.5f}, Centre, {8, 0}, {46, 46});
+    AddImage(iconObject, art.Get(std::string("UI/") + icon))->SetPreserveAspect(true);
+    GameObject* labelObject = Place(name + "Value", object, {0, 0}, {0, 0}, {30, 0}, {162, 40});
+    KorvText* label = AddLabel(labelObject, TextStyleType::WhiteHeaderSh, 22, UI::TextAnchor::MiddleCenter);
+    bar->Setup(label, nullptr, front, back, nullptr, nullptr);
+    return bar;
+}
+
+}  // namespace
+
+FlyingCurrencyTemplate HUDLayout::FlyingCurrencyIcon(const ArtLibrary& art, CurrencyType type) {
+    SpritePtr sprite = art.Get("Currencies/" + CurrencyName(type) + "Medium");
+    std::vector<SpritePtr> frames = Frames(art, CurrencyName(type));
+    return [sprite, frames](GameObject* parent) -> FlyingCurrency* {
+        GameObject* object = UI::Controls::CreateUIObject("FlyingCurrency", parent, {52, 52});
+        object->SetActive(false);
+        UI::Image* image = AddImage(object, frames.empty() ? sprite : frames.front());
+        image->SetPreserveAspect(true);
+        AnimatedSpriteImage* animated = nullptr;
+        if (!frames.empty()) {
+            animated = object->AddComponent<AnimatedSpriteImage>();
+            animated->SetImage(image);
+            animated->SetSprites(frames);
+            animated->SetFPS(ArtLibrary::CurrencyFramesPerSecond);
+            animated->SetPlayOnStart(true);
+        }
+        auto* rect = UI::RectTransform::Of(object);
+        // Sideways steadily, upwards fast at first: a short arc.
+        auto* x = object->AddComponent<Tweening::RectTransformPositionXTweenerTrack>();
+        x->SetComponent(rect);
+        x->SetDynamicFrom(true);
+        x->SetDuration(0.75f);
+        x->SetCurve(AnimationCurve::EaseInOut(0, 0, 1, 1));
+        auto* y = object->AddComponent<Tweening::RectTransformPositionYTweenerTrack>();
+        y->SetComponent(rect);
+        y->SetDynamicFrom(true);
+        y->SetDuration(0.75f);
+        y->SetCurve(AnimationCurve::Linear(0, 0, 1, 1));
+        auto* grow = object->AddComponent<Tweening::TransformScaleTweenerTrack>();
+        grow->Setup(object, Vector3{0.6f, 0.6f, 1}, Vector3{1.1f, 1.1f, 1}, 0, 0.3f);
+        grow->SetCurve(AnimationCurve::DefaultEaseInOut());
+        auto* tweener = object->AddComponent<Tweening::Tweener>();
+        tweener->SetDeltaTimeType(DeltaTimeType::Animation);
+        tweener->SetTracks({x, y, grow});
+        auto* icon = object->AddComponent<FlyingCurrency>();
+        icon->Setup(tweener, image, animated);
+        return icon;
+    };
+}
+
+std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> HUDLayout::FlyingCurrencyTemplates(const ArtLibrary& art) {
+    std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> templates;
+    for (CurrencyType type : {CurrencyType::Cash, CurrencyType::Gold, CurrencyType::XP, CurrencyType::Crane,
+                              CurrencyType::SilverKey, CurrencyType::GoldKey, CurrencyType::DiamondKey, CurrencyType::Token})
+        if (art.Has("Currencies/" + CurrencyName(type) + "Medium")) templates.emplace_back(type, FlyingCurrencyIcon(art, type));
+    return templates;
+}
+
+std::vector<std::optional<Plings>> HUDLayout::PlingTemplates(const ArtLibrary& art) {
+    SpritePtr star = StarSprite();
+    auto build = [star](GameObject* parent, bool currency) -> Pling* {
+        GameObject* object = UI::Controls::CreateUIObject(currency ? "CurrencyPling" : "Pling", parent, {180, 40});
+        object->SetActive(false);
+        GameObject* body = UI::Controls::CreateUIObject("Body", object, {180, 40});
+        GameObject* labelObject = Place("Value", body, Centre, {0, 0.5f}, {-20, 0}, {130, 40});
+        KorvText* label = AddLabel(labelObject, TextStyleType::WhiteHeaderSh, 28, UI::TextAnchor::MiddleLeft);
+        auto* intro = [&] {
+            auto* track = object->AddComponent<Tweening::TransformScaleTweenerTrack>();
+            track->Setup(object, Vector3{0.2f, 0.2f, 1}, Vector3::One(), 0, 0.2f);
+            track->SetCurve(AnimationCurve::DefaultEaseInOut());
+            auto* tweener = object->AddComponent<Tweening::Tweener>();
+            tweener->SetDeltaTimeType(DeltaTimeType::Animation);
+            tweener->SetTracks({track});
+            return tweener;
+        }();
+        // The rise moves the body, so the pling's own place stays where it was made.
+        auto* riseTrack = body->AddComponent<Tweening::TransformLocalPositionYTweenerTrack>();
+        riseTrack->Setup(body, 0.0f, 70.0f, 0, 1.2f);
+        riseTrack->SetCurve(AnimationCurve::EaseInOut(0, 0, 1, 1));
+        auto* rise = body->AddComponent<Tweening::Tweener>();
+        rise->SetDeltaTimeType(DeltaTimeType::Animation);
+        rise->SetTracks({riseTrack});
+        if (!currency) {
+            auto* pling = object->AddComponent<Pling>();
+            pling->Setup(label, intro, rise);
+            return pling;
+        }
+        GameObject* iconObject = Place("Icon", body, Centre, Centre, {-44, 0}, {40, 40});
+        UI::Image* iconImage = AddImage(iconObject, nullptr);
+        iconImage->SetPreserveAspect(true);
+        auto* animated = iconObject->AddComponent<AnimatedSpriteImage>();
+        animated->SetImage(iconImage);
+        animated->SetPlayOnStart(true);
+        GameObject* badge = Place("StarBadge", body, Centre, Centre, {-44, 0}, {40, 40});
+        AddImage(badge, star);
+        GameObject* multiplierObject = Place("Multiplier", badge, Centre, Centre, {0, 0}, {40, 40});
+        KorvText* multiplier = AddLabel(multiplierObject, TextStyleType::YellowMultiXPShSt, 16, UI::TextAnchor::MiddleCenter);
+        GameObject* extraObject = Place("Extra", body, Centre, {0, 0.5f}, {-20, -30}, {130, 30});
+        KorvText* extra = AddLabel(extraObject, TextStyleType::YellowMultiXPShSt, 22, UI::TextAnchor::MiddleLeft);
+        auto* pling = object->AddComponent<CurrencyPling>();
+        pling->Setup(label, intro, rise);
+        pling->SetupCurrency({animated}, iconObject, badge, extraObject, multiplier, extra);
+        return pling;
+    };
+    (void)art;
+    return {Plings(PlingType::Currency, [build](GameObject* p) { return build(p, true); }),
+            Plings(PlingType::Citizen, [build](GameObject* p) { return build(p, false); }),
+            Plings(PlingType::Worker, [build](GameObject* p) { return build(p, false); }),
+            Plings(PlingType::ExtraXP, [build](GameObject* p) { return build(p, false); })};
+}
+
+FlutteringImageSystem::Template HUDLayout::FlutteringImageTemplate(const ArtLibrary& art, CurrencyType type) {
+    SpritePtr sprite = art.Get("Currencies/" + CurrencyName(type) + "Medium");
+    return [sprite](GameObject* parent) -> FlutteringImage* {
+        GameObject* object = UI::Controls::CreateUIObject("FlutteringImage", parent, {64, 64});
+        UI::Image* image = AddImage(object, sprite);
+        image->SetPreserveAspect(true);
+        auto* flutter = object->AddComponent<ScaleFlutteringImage>();
+        flutter->Setup(image);
+        return flutter;
+    };
+}
+
+HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
+    HUDScene scene;
+    GameObject* root = UI::Controls::CreateUIObject("HUD", canvas);
+    root->SetActive(false);
+    UI::RectTransform::Of(root)->Stretch();
+    scene.root = root;
+
+    // The normal HUD, kept inside the safe area.
+    GameObject* hudObject = UI::Controls::CreateUIObject("NormalHUD", root);
+    UI::RectTransform::Of(hudObject)->Stretch();
+    hudObject->AddComponent<SafeAreaRect>();
+    auto* canvasGroup = hudObject->AddComponent<UI::CanvasGroup>();
+    auto* hud = hudObject->AddComponent<HUDView>();
+    auto* updater = hudObject->AddComponent<HUDRegionUpdater>();
+    scene.hud = hud;
+
+    // One region per flag; the features whose buttons are not built yet
+    // have an empty region.
+    std::vector<HUDRegion*> regions;
+    auto regionOf = [&](HUDRegionType flag) {
+        for (HUDRegion* r : regions)
+            if (r->HudRegion() == flag) return r;
+        return static_cast<HUDRegion*>(nullptr);
+    };
+    for (int bit = 0; bit < 31; ++bit) {
+        auto* region = hudObject->AddComponent<HUDRegion>();
+        region->SetHudRegion(static_cast<HUDRegionType>(1 << bit));
+        regions.push_back(region);
+        updater->AddRegion(region);
+    }
+
+    // Top left: the level star and XP bar.
+    GameObject* levelObject = Place("Level", hudObject, TopLeft, TopLeft, {16, -12}, {260, 64});
+    GameObject* xpFrame = Frame("XPBar", levelObject, {0, 0.5f}, {0, 0.5f}, {34, 0}, {222, 36}, FrameGradientType::NormalOuter);
+    GameObject* xpFillObject = Place("XPFill", xpFrame, Centre, Centre, {6, 0}, {196, 22});
+    UI::Image* xpFill = AddImage(xpFillObject, FillSprite());
+    xpFill->SetType(UI::Image::Type::Filled);
+    xpFill->SetFillMethod(UI::Image::FillMethod::Horizontal);
+    xpFill->SetColor(Color(0.45f, 0.85f, 0.25f, 1));
+    GameObject* star = Place("LevelStar", levelObject, {0, 0.5f}, {0, 0.5f}, {0, 0}, {64, 64});
+    AddImage(star, StarSprite(), true);
+    auto* xpTarget = star->AddComponent<CurrencyAnimationTarget>();
+    Tweening::Tweener* starBump = AddBump(star);
+    GameObject* levelUpObject = Place("LevelUp", star, Centre, Centre, {0, 0}, {64, 64});
+    Tweening::Tweener* levelUp = AddBump(levelUpObject, 1.8f, 0.6f);
+    GameObject* levelLabelObject = Place("LevelNumber", star, Centre, Centre, {0, 0}, {64, 64});
+    KorvText* levelLabel = AddLabel(levelLabelObject, TextStyleType::WhiteHeaderSh, 30, UI::TextAnchor::MiddleCenter);
+    auto* levelView = levelObject->AddComponent<HUDLevelView>();
+    levelView->SetAnimationTarget(xpTarget);
+    levelView->Setup(levelLabel, xpFill, starBump, levelUp);
+    auto* levelElement = levelObject->AddComponent<HUDRegionCurrencyElement>();
+    levelElement->SetCurrencyTweenHelper(levelView);
+    regionOf(HUDRegionType::Level)->AddElement(levelElement);
+
+    // The balances under it.
+    auto addBar = [&](const std::string& name, float y, FrameGradientType gradient, CurrencyType type) {
+        Bar bar = CurrencyBarFrame(hudObject, art, name, {40, y}, gradient, type);
+        auto* element = bar.object->AddComponent<HUDRegionCurrencyElement>();
+        regionOf(HUDRegionType::CurrencyBars)->AddElement(element);
+        return std::make_pair(bar, element);
+    };
+    auto [cashParts, cashElement] = addBar("CashBar", -86, FrameGradientType::CashInner, CurrencyType::Cash);
+    auto* cashBar = cashParts.object->AddComponent<HUDCurrencyBar>();
+    cashBar->SetAnimationTarget(cashParts.target);
+    cashBar->Setup(CurrencyType::Cash, cashParts.label, cashParts.bump);
+    cashElement->SetCurrencyTweenHelper(cashBar);
+    auto [goldParts, goldElement] = addBar("GoldBar", -140, FrameGradientType::GoldInner, CurrencyType::Gold);
+    auto* goldBar = goldParts.object->AddComponent<HUDCurrencyBar>();
+    goldBar->SetAnimationTarget(goldParts.target);
+    goldBar->Setup(CurrencyType::Gold, goldParts.label, goldParts.bump);
+    goldElement->SetCurrencyTweenHelper(goldBar);
+    auto [craneParts, craneElement] = addBar("CraneBar", -194, FrameGradientType::NormalOuter, CurrencyType::Crane);
+    auto* craneBar = craneParts.object->AddComponent<CraneCurrencyBarHUD>();
+    craneBar->SetAnimationTarget(craneParts.target);
+    craneBar->Setup(craneParts.label, craneParts.bump);
+    craneElement->SetCurrencyTweenHelper(craneBar);
+    // "+" buttons open the shop on the currency's tab.
+    for (auto [barObject, cash] : {std::make_pair(cashParts.object, true), std::make_pair(goldParts.object, false)}) {
+        GameObject* plus = Place(cash ? "AddCash" : "AddGold", barObject, {1, 0.5f}, Centre, {0, 0}, {40, 40});
+        KorvButton* button = StyledButton("Plus", plus, ButtonStyleType::RoundedGreen, nullptr, 0);
+        GameObject* sign = Place("PlusSign", plus, Centre, Centre, {0, 2}, {40, 40});
+        AddLabel(sign, TextStyleType::WhiteHeaderSh, 30, UI::TextAnchor::MiddleCenter)
+            ->SetLocalizedString(Localization::Literal("+"));
+        if (cash)
+            button->OnClick.Add([hud] { hud->OnAddCashClicked(); }, hud);
+        else
+            button->OnClick.Add([hud] { hud->OnAddGoldClicked(); }, hud);
+    }
+
+    // Top right: the city bars.
+    GameObject* cityObject = Place("CityBars", hudObject, TopRight, TopRight, {-16, -14}, {200, 148});
+    auto* cityBars = cityObject->AddComponent<HUDGameStateCityProgressBars>();
+    HUDProgressBar* happiness = CityBar(cityObject, art, "Happiness", "HappinessIcon", {0, 0}, Color(1, 0.8f, 0.2f, 1));
+    HUDProgressBar* population = CityBar(cityObject, art, "Population", "CitizensIcon", {0, -52}, Color(0.35f, 0.7f, 1, 1));
+    HUDProgressBar* jobs = CityBar(cityObject, art, "Jobs", "JobsIcon", {0, -104}, Color(0.55f, 0.85f, 0.35f, 1));
+    cityBars->Setup(happiness, population, jobs, nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (HUDProgressBar* bar : {happiness, population, jobs}) regionOf(HUDRegionType::PopulationBars)->AddElement(bar);
+
+    // Bottom: shop and roads on the left, warehouse on the right.
+    auto bottomButton = [&](const std::string& name, Vector2 anchor, Vector2 position, ButtonStyleType style,
+                            const char* key) {
+        GameObject* object = Place(name, hudObject, anchor, anchor, position, {150, 84});
+        KorvButton* button = StyledButton(name, object, style, key, 28);
+        return std::make_pair(object, button);
+    };
+    auto [shopObject, shopKorvButton] = bottomButton("ShopButton", BottomLeft, {16, 16}, ButtonStyleType::BigRoundedGreen, "hud_shop");
+    auto* shopButton = shopObject->AddComponent<HUDShopButton>();
+    shopButton->SetButton(shopKorvButton);
+    shopButton->SetButtonTweener(AddBump(shopObject, 0.2f, 0.2f));
+    shopKorvButton->OnClick.Add([shopButton] { shopButton->OnClicked(); }, shopButton);
+    regionOf(HUDRegionType::ShopButton)->AddElement(shopButton);
+    auto* shopTarget = shopObject->AddComponent<CurrencyAnimationTarget>();
+
+    auto [roadsObject, roadsKorvButton] = bottomButton("RoadsButton", BottomLeft, {178, 16}, ButtonStyleType::RoundedBlue, "hud_roads");
+    auto* roadsElement = roadsObject->AddComponent<HUDRegionElement>();
+    roadsElement->SetButtonTweener(AddBump(roadsObject, 0.2f, 0.2f));
+    roadsKorvButton->OnClick.Add([hud] { hud->OnRoadsClicked(); }, hud);
+    regionOf(HUDRegionType::RoadsButton)->AddElement(roadsElement);
+
+    auto [warehouseObject, warehouseKorvButton] =
+        bottomButton("WarehouseButton", BottomRight, {-16, 16}, ButtonStyleType::RoundedGold, "hud_warehouse");
+    UI::RectTransform::Of(warehouseObject)->SetPivot(BottomRight);
+    auto* warehouseButton = warehouseObject->AddComponent<HUDWarehouseButton>();
+    warehouseButton->SetButton(warehouseKorvButton);
+    warehouseButton->SetButtonTweener(AddBump(warehouseObject, 0.2f, 0.2f));
+    warehouseKorvButton->OnClick.Add([warehouseButton] { warehouseButton->OnClicked(); }, warehouseButton);
+    regionOf(HUDRegionType::WarehouseButton)->AddElement(warehouseButton);
+    auto* warehouseTarget = warehouseObject->AddComponent<CurrencyAnimationTarget>();
+
+    // Where each currency lands.
+    auto* finder = hudObject->AddComponent<HUDCurrencyAnimatorTargetFinder>();
+    finder->AddTarget(CurrencyType::Cash, cashParts.target);
+    finder->AddTarget(CurrencyType::Gold, goldParts.target);
+    finder->AddTarget(CurrencyType::Crane, craneParts.target);
+    finder->AddTarget(CurrencyType::XP, xpTarget);
+    finder->AddTarget(CurrencyType::Building, warehouseTarget);
+    finder->AddBuildCancelledTarget(BuildingSource::Shop, shopTarget);
+    finder->AddBuildCancelledTarget(BuildingSource::Warehouse, warehouseTarget);
+
+    HUDView::Parts parts;
+    parts.regionUpdater = updater;
+    parts.levelView = levelView;
+    parts.cashBar = cashBar;
+    parts.goldBar = goldBar;
+    parts.craneBar = craneBar;
+    parts.cityBars = cityBars;
+    parts.shopButton = shopButton;
+    parts.warehouseButton = warehouseButton;
+    parts.roadsButton = UI::RectTransform::Of(roadsObject);
+    parts.targetFinder = finder;
+    parts.canvasGroup = canvasGroup;
+    hud->SetParts(parts);
+
+    // The visiting HUD: the home button and the visited city's bars.
+    GameObject* visitingObject = UI::Controls::CreateUIObject("VisitingHUD", root);
+    UI::RectTransform::Of(visitingObject)->Stretch();
+    visitingObject->AddComponent<SafeAreaRect>();
+    auto* visiting = visitingObject->AddComponent<VisitingHUDView>();
+    GameObject* nameObject = Frame("VisitedName", visitingObject, TopLeft, TopLeft, {16, -12}, {260, 46}, FrameGradientType::NormalOuter);
+    KorvText* nameText = AddLabel(Place("Name", nameObject, Centre, Centre, {0, 0}, {250, 46}), TextStyleType::WhiteHeaderSh, 24,
+                                  UI::TextAnchor::MiddleCenter);
+    GameObject* visitingCity = Place("VisitedCityBars", visitingObject, TopRight, TopRight, {-16, -14}, {200, 148});
+    auto* visitingBars = visitingCity->AddComponent<HUDVisitingCityProgressBars>();
+    visitingBars->Setup(CityBar(visitingCity, art, "Happiness", "HappinessIcon", {0, 0}, Color(1, 0.8f, 0.2f, 1)),
+                        CityBar(visitingCity, art, "Population", "CitizensIcon", {0, -52}, Color(0.35f, 0.7f, 1, 1)),
+                        CityBar(visitingCity, art, "Jobs", "JobsIcon", {0, -104}, Color(0.55f, 0.85f, 0.35f, 1)), nullptr,
+                        nullptr, nullptr, nullptr, nullptr);
+    GameObject* home = Place("HomeButton", visitingObject, BottomLeft, BottomLeft, {16, 16}, {150, 84});
+    KorvButton* homeButton = StyledButton("Home", home, ButtonStyleType::BigRoundedGreen, "hud_home", 28);
+    homeButton->OnClick.Add([visiting] { visiting->OnHomeClicked(); }, visiting);
+    VisitingHUDView::Parts visitingParts;
+    visitingParts.regionUpdater = updater;
+    visitingParts.nameText = nameText;
+    visitingParts.cityBars = visitingBars;
+    visitingParts.homeButton = home;
+    visiting->SetParts(visitingParts);
+    scene.visitingHud = visiting;
+    visitingObject->SetActive(false);
+
+    scene.controller = root->AddComponent<HUDController>();
+    scene.controller->SetViews(hud, visiting);
+
+    // The flights: above everything else of the HUD, starting by default
+    // at the screen's centre.
+    GameObject* flights = UI::Controls::CreateUIObject("Flights", root, {10, 10});
+    UI::RectTransform::Of(flights)->Set(Centre, Centre, Centre, {0, 0}, {10, 10});
+    scene.spawner = flights->AddComponent<CurrencyAnimationSpawner>();
+    scene.spawner->SetTemplates(FlyingCurrencyTemplates(art));
+    scene.animator = flights->AddComponent<CurrencyAnimator>();
+    scene.buildingAnimator = flights->AddComponent<BuildingCurrencyAnimator>();
+    scene.plings = flights->AddComponent<PlingAssetCollection>(PlingTemplates(art));
+
+    root->SetActive(true);
+    return scene;
+}
+
+}  // namespace Korv

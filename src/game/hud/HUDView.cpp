@@ -1,0 +1,213 @@
+#include "game/hud/HUDView.h"
+
+#include "content/localization/Localization.h"
+#include "core/Log.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/hud/CurrencyAnimator.h"
+#include "game/hud/HUDCityProgressBars.h"
+#include "game/hud/HUDCurrencyBar.h"
+#include "game/hud/HUDLevelView.h"
+#include "game/hud/HUDRegionElements.h"
+#include "island/BaseIslandView.h"
+#include "island/IslandsManager.h"
+#include "island/IslandsManagerView.h"
+#include "island/IsometricGridView.h"
+#include "island/RoadSelectionPopupRequest.h"
+#include "shop/ShopPopupRequest.h"
+#include "social/IslandsVisitingData.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/popups/HUDRegionUpdater.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Korv {
+
+using Translation::Localization;
+
+void HUDPopupButton::OnClicked() {
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ButtonClick, false, 1.0f, 0.0f);
+    if (!_popupManager || !_requestFactory) return;
+    if (PopupRequestPtr request = _requestFactory()) _popupManager->RequestSinglePopup(request);
+}
+
+UI::RectTransform* HUDPopupButton::MaskTransform() const { return GetGameObject()->GetComponent<UI::RectTransform>(); }
+
+void HUDView::SetParts(const Parts& parts) {
+    _hudRegionUpdater = parts.regionUpdater;
+    _levelView = parts.levelView;
+    _cashCurrencyBar = parts.cashBar;
+    _goldCurrencyBar = parts.goldBar;
+    _craneCurrencyBar = parts.craneBar;
+    _presentsCurrencyBar = parts.presentsBar;
+    _cityProgressBars = parts.cityBars;
+    _shopButton = parts.shopButton;
+    _warehouseButton = parts.warehouseButton;
+    _roadsButtonMaskTransform = parts.roadsButton;
+    _magnifyingGlassToggle = parts.magnifyingGlass;
+    _hudCurrencyAnimatorTargetFinder = parts.targetFinder;
+    _hudCanvasGroup = parts.canvasGroup;
+}
+
+void HUDView::Initialize(GameState* gameState, GameStats* /*gameStats*/, PopupManager* popupManager, WorldMap* worldMap,
+                         BuildingWarehouseManager* /*buildingWarehouseManager*/, BuildingsManager* /*buildingsManager*/,
+                         IslandsManagerView* islandsManagerView, CraneManager* craneManager,
+                         const FeatureFlagProperties* featureFlagProperties, OneTimeOfferManager* oneTimeOfferManager,
+                         AppleATTManager* appleAttManager, LiveOpsEventQueryManager* liveOpsEventQueryManager) {
+    _popupManager = popupManager;
+    _worldMap = worldMap;
+    _islandsManagerView = islandsManagerView;
+
+    if (HUDWarehouseButton* button = _warehouseButton.Get()) button->Initialize(popupManager);
+    if (HUDLevelView* level = _levelView.Get())
+        level->Initialize(gameState, popupManager, liveOpsEventQueryManager, islandsManagerView, oneTimeOfferManager,
+                          appleAttManager);
+    if (HUDShopButton* button = _shopButton.Get()) {
+        button->Initialize(popupManager);
+        button->SetRequestFactory([] { return std::make_shared<ShopPopupRequest>(); });
+    }
+    if (HUDCurrencyBar* bar = _goldCurrencyBar.Get()) bar->Initialize(gameState, liveOpsEventQueryManager);
+    if (HUDCurrencyBar* bar = _cashCurrencyBar.Get()) bar->Initialize(gameState, liveOpsEventQueryManager);
+    if (CraneCurrencyBarHUD* bar = _craneCurrencyBar.Get()) bar->Initialize(craneManager);
+    if (HUDGameStateCityProgressBars* bars = _cityProgressBars.Get()) bars->Initialize(gameState, featureFlagProperties);
+    if (HUDPresentsEventCurrencyBar* bar = _presentsCurrencyBar.Get()) bar->Initialize(gameState, liveOpsEventQueryManager);
+    if (HUDCurrencyAnimatorTargetFinder* finder = _hudCurrencyAnimatorTargetFinder.Get()) finder->Initialize();
+
+    // The world map has no visibility event yet; it starts hidden.
+    if (islandsManagerView) {
+        _islandChanged = islandsManagerView->IslandChangedEvent.Subscribe([this](BaseIslandView* view) { OnIslandViewChanged(view); });
+        OnIslandViewChanged(islandsManagerView->CurrentIslandView());
+    }
+    _tilesHidden = IsometricGridView::TilesHiddenChangedEvent().Subscribe([this](bool hidden) {
+        if (HUDToggleButton* toggle = _magnifyingGlassToggle.Get()) toggle->SetActive(hidden);
+    });
+    if (HUDToggleButton* toggle = _magnifyingGlassToggle.Get()) toggle->SetActive(IsometricGridView::TilesHidden());
+    if (HUDLevelView* level = _levelView.Get())
+        _levelingUp = level->IsLevelingUpChangedEvent.Subscribe([this](bool levelingUp) {
+            // The whole HUD ignores touches during a level-up.
+            if (UI::CanvasGroup* group = _hudCanvasGroup.Get()) group->SetInteractable(!levelingUp);
+        });
+}
+
+void HUDView::OnWorldMapVisibilityChanged(bool visible) {
+    Korv::HUDRegionUpdater* updater = _hudRegionUpdater.Get();
+    if (!updater) return;
+    if (visible)
+        updater->RequestHide(&_hideWorldmapRequest, WorldmapHiddenRegions, false);
+    else
+        updater->RequestShow(&_hideWorldmapRequest);
+}
+
+void HUDView::OnIslandViewChanged(BaseIslandView* view) {
+    _cinematicChanged.Reset();
+    // No island view: a hide for a cinematic still counting stays until the
+    // next island view is applied.
+    _subscribedIsland = view;
+    if (!view) return;
+    _cinematicChanged = view->CinematicPlayingChangedEvent.Subscribe([this](bool playing) { OnCinematicPlayingChanged(playing); });
+    OnCinematicPlayingChanged(view->CinematicPlaying());
+}
+
+void HUDView::OnCinematicPlayingChanged(bool playing) {
+    Korv::HUDRegionUpdater* updater = _hudRegionUpdater.Get();
+    if (!updater) return;
+    if (playing)
+        updater->RequestHide(&_hideAllRequest, HUDRegionType::All, false);
+    else
+        updater->RequestShow(&_hideAllRequest);
+}
+
+void HUDView::OnAddCashClicked() {
+    if (_popupManager) _popupManager->RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Cash, false));
+}
+
+void HUDView::OnAddGoldClicked() {
+    if (_popupManager) _popupManager->RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Gold, false));
+}
+
+void HUDView::OnMagnifyingGlassClicked() {
+    IsometricGridView::SetTilesHidden(!IsometricGridView::TilesHidden());
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ToggleClick, false, 1.0f, 0.0f);
+}
+
+void HUDView::OnRoadsClicked() {
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ButtonClick, false, 1.0f, 0.0f);
+    if (!_popupManager || !_islandsManagerView) return;
+    _popupManager->RequestSinglePopup(std::make_shared<RoadSelectionPopupRequest>(_islandsManagerView->GetIslandsManager()));
+}
+
+void HUDView::OnDestroy() {
+    _islandChanged.Reset();
+    _cinematicChanged.Reset();
+    _tilesHidden.Reset();
+    _levelingUp.Reset();
+    _worldMap = nullptr;
+    _islandsManagerView = nullptr;
+    _popupManager = nullptr;
+}
+
+// ---- visiting ----
+
+void VisitingHUDView::SetParts(const Parts& parts) {
+    _hudRegionUpdater = parts.regionUpdater;
+    _levelText = parts.levelText;
+    _levelProgressImage = parts.levelProgressImage;
+    _nameText = parts.nameText;
+    _cityProgressBars = parts.cityBars;
+    _homeButton = parts.homeButton;
+}
+
+void VisitingHUDView::Initialize(PopupManager* popupManager, IslandsManagerView* islandsManagerView, WorldMap*,
+                                 const FeatureFlagProperties* featureFlags) {
+    _popupManager = popupManager;
+    _islandsManagerView = islandsManagerView;
+    if (HUDVisitingCityProgressBars* bars = _cityProgressBars.Get()) bars->Initialize(featureFlags);
+}
+
+void VisitingHUDView::OnWorldMapVisibilityChanged(bool visible) {
+    Korv::HUDRegionUpdater* updater = _hudRegionUpdater.Get();
+    if (!updater) return;
+    if (visible)
+        updater->RequestHide(this, HUDRegionType::MapButton, false);
+    else
+        updater->RequestShow(this);
+}
+
+void VisitingHUDView::SetData() {
+    IslandsManager* manager = _islandsManagerView ? _islandsManagerView->GetIslandsManager() : nullptr;
+    const auto data = manager ? manager->IslandsVisitingData() : nullptr;
+    if (!data) {
+        Log::Error("VisitingHUDView can't set its data because there is no visiting data available.");
+        return;
+    }
+    // The visit data carries only the player's id so far; level, name and
+    // city figures come with the social issue.
+    if (KorvText* text = _nameText.Get()) text->SetLocalizedString(Localization::Literal(data->UserId()));
+    if (HUDVisitingCityProgressBars* bars = _cityProgressBars.Get()) bars->UpdateValues(0, 0, 0, 0, 0);
+    if (GameObject* home = _homeButton.Get()) home->SetActive(true);
+}
+
+void VisitingHUDView::Deactivate() {
+    if (GameObject* home = _homeButton.Get()) home->SetActive(false);
+}
+
+void VisitingHUDView::OnHomeClicked() {
+    if (IslandsManager* manager = _islandsManagerView ? _islandsManagerView->GetIslandsManager() : nullptr)
+        manager->StopVisiting();
+}
+
+void HUDController::ToggleHUD(bool isVisiting) {
+    if (HUDView* hud = _hudView.Get()) hud->GetGameObject()->SetActive(!isVisiting);
+    if (VisitingHUDView* visiting = _visitingHUDView.Get()) {
+        visiting->GetGameObject()->SetActive(isVisiting);
+        if (isVisiting)
+            visiting->SetData();
+        else
+            visiting->Deactivate();
+    }
+}
+
+}  // namespace Korv

@@ -1,0 +1,206 @@
+#pragma once
+// The HUD over the island: the level view, the cash, gold and crane bars,
+// the city bars and the buttons, grouped in regions that any part of the
+// game hides on behalf of a requester. The HUD itself hides regions while
+// the world map is open and while the island plays a cinematic, and ignores
+// touches while the level view levels up. HUDController switches between it
+// and the HUD shown while visiting another player's island.
+#include <functional>
+
+#include "core/Event.h"
+#include "engine/Component.h"
+#include "engine/WeakRef.h"
+#include "ui/popups/HUDRegionElement.h"
+#include "ui/popups/HUDRegionType.h"
+#include "ui/KorvButton.h"
+#include "ui/popups/PopupRequest.h"
+
+namespace Korv {
+
+namespace UI {
+class CanvasGroup;
+class Image;
+class RectTransform;
+}
+class AppleATTManager;
+class BaseIslandView;
+class BuildingWarehouseManager;
+class BuildingsManager;
+class CraneCurrencyBarHUD;
+class CraneManager;
+class FeatureFlagProperties;
+class GameState;
+class GameStats;
+class HUDCurrencyAnimatorTargetFinder;
+class HUDCurrencyBar;
+class HUDGameStateCityProgressBars;
+class HUDLevelView;
+class HUDPresentsEventCurrencyBar;
+class HUDRegionUpdater;
+class HUDToggleButton;
+class HUDVisitingCityProgressBars;
+class IslandsManagerView;
+class KorvButton;
+class KorvText;
+class LiveOpsEventQueryManager;
+class OneTimeOfferManager;
+class PopupManager;
+class WorldMap;
+
+// A HUD button that opens its popup through the popup system. The quests
+// issue brings their badges.
+class HUDPopupButton : public HUDRegionElement {
+public:
+    using RequestFactory = std::function<PopupRequestPtr()>;
+    void Initialize(PopupManager* popupManager) { _popupManager = popupManager; }
+    void SetRequestFactory(RequestFactory factory) { _requestFactory = std::move(factory); }
+    void OnClicked();
+    UI::RectTransform* MaskTransform() const;
+    KorvButton* Button() const { return _button.Get(); }
+    void SetButton(KorvButton* button) { _button = button; }
+
+private:
+    PopupManager* _popupManager = nullptr;
+    RequestFactory _requestFactory;
+    WeakRef<KorvButton> _button;
+};
+class HUDShopButton : public HUDPopupButton {};
+class HUDWarehouseButton : public HUDPopupButton {};
+
+class HUDView : public Component {
+public:
+    static constexpr HUDRegionType WorldmapHiddenRegions = static_cast<HUDRegionType>(0x87BF8);
+    static_assert(WorldmapHiddenRegions ==
+                  (HUDRegionType::Quests | HUDRegionType::ShopButton | HUDRegionType::RoadsButton |
+                   HUDRegionType::MapButton | HUDRegionType::MinigamesButton | HUDRegionType::SocialButton |
+                   HUDRegionType::TVMButton | HUDRegionType::MagnifyingGlassButton | HUDRegionType::UpgradesButton |
+                   HUDRegionType::KeyDealsButton | HUDRegionType::WarehouseButton | HUDRegionType::FishingEventButton));
+
+    // The managers of the session; the ones not built yet are left out.
+    void Initialize(GameState* gameState, GameStats* gameStats, PopupManager* popupManager, WorldMap* worldMap,
+                    BuildingWarehouseManager* buildingWarehouseManager, BuildingsManager* buildingsManager,
+                    IslandsManagerView* islandsManagerView, CraneManager* craneManager,
+                    const FeatureFlagProperties* featureFlagProperties, OneTimeOfferManager* oneTimeOfferManager,
+                    AppleATTManager* appleAttManager, LiveOpsEventQueryManager* liveOpsEventQueryManager);
+
+    // Reactions (the world map raises no event of its own yet: its owner
+    // calls this one).
+    void OnWorldMapVisibilityChanged(bool visible);
+    void OnIslandViewChanged(BaseIslandView* view);
+    void OnCinematicPlayingChanged(bool playing);
+
+    // Button handlers.
+    void OnAddCashClicked();
+    void OnAddGoldClicked();
+    void OnMagnifyingGlassClicked();
+    void OnRoadsClicked();
+
+    // Getters other parts read.
+    Korv::HUDRegionUpdater* HUDRegionUpdater() const { return _hudRegionUpdater.Get(); }
+    HUDPresentsEventCurrencyBar* PresentsCurrencyBar() const { return _presentsCurrencyBar.Get(); }
+    HUDWarehouseButton* WarehouseButton() const { return _warehouseButton.Get(); }
+    HUDShopButton* ShopButton() const { return _shopButton.Get(); }
+    HUDLevelView* GetHUDLevelView() const { return _levelView.Get(); }
+    UI::RectTransform* RoadsButtonMaskTransform() const { return _roadsButtonMaskTransform.Get(); }
+    HUDCurrencyBar* CashBar() const { return _cashCurrencyBar.Get(); }
+    HUDCurrencyBar* GoldBar() const { return _goldCurrencyBar.Get(); }
+    CraneCurrencyBarHUD* CraneBar() const { return _craneCurrencyBar.Get(); }
+    HUDGameStateCityProgressBars* CityBars() const { return _cityProgressBars.Get(); }
+    HUDCurrencyAnimatorTargetFinder* TargetFinder() const { return _hudCurrencyAnimatorTargetFinder.Get(); }
+    UI::CanvasGroup* HudCanvasGroup() const { return _hudCanvasGroup.Get(); }
+    HUDToggleButton* MagnifyingGlassToggle() const { return _magnifyingGlassToggle.Get(); }
+    const void* HideWorldmapRequest() const { return &_hideWorldmapRequest; }
+    const void* HideAllRequest() const { return &_hideAllRequest; }
+
+    // Scene wiring (the layout builder sets it).
+    struct Parts {
+        Korv::HUDRegionUpdater* regionUpdater = nullptr;
+        HUDLevelView* levelView = nullptr;
+        HUDCurrencyBar* cashBar = nullptr;
+        HUDCurrencyBar* goldBar = nullptr;
+        CraneCurrencyBarHUD* craneBar = nullptr;
+        HUDPresentsEventCurrencyBar* presentsBar = nullptr;
+        HUDGameStateCityProgressBars* cityBars = nullptr;
+        HUDShopButton* shopButton = nullptr;
+        HUDWarehouseButton* warehouseButton = nullptr;
+        UI::RectTransform* roadsButton = nullptr;
+        HUDToggleButton* magnifyingGlass = nullptr;
+        HUDCurrencyAnimatorTargetFinder* targetFinder = nullptr;
+        UI::CanvasGroup* canvasGroup = nullptr;
+    };
+    void SetParts(const Parts& parts);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    WeakRef<Korv::HUDRegionUpdater> _hudRegionUpdater;
+    WeakRef<HUDToggleButton> _magnifyingGlassToggle;
+    WeakRef<HUDWarehouseButton> _warehouseButton;
+    WeakRef<HUDShopButton> _shopButton;
+    WeakRef<HUDLevelView> _levelView;
+    WeakRef<HUDCurrencyBar> _goldCurrencyBar, _cashCurrencyBar;
+    WeakRef<CraneCurrencyBarHUD> _craneCurrencyBar;
+    WeakRef<HUDGameStateCityProgressBars> _cityProgressBars;
+    WeakRef<UI::RectTransform> _roadsButtonMaskTransform;
+    WeakRef<HUDPresentsEventCurrencyBar> _presentsCurrencyBar;
+    WeakRef<HUDCurrencyAnimatorTargetFinder> _hudCurrencyAnimatorTargetFinder;
+    WeakRef<UI::CanvasGroup> _hudCanvasGroup;
+    PopupManager* _popupManager = nullptr;
+    WorldMap* _worldMap = nullptr;
+    IslandsManagerView* _islandsManagerView = nullptr;
+    const char _hideWorldmapRequest = 0;
+    const char _hideAllRequest = 0;
+    WeakRef<BaseIslandView> _subscribedIsland;
+    Subscription _islandChanged, _cinematicChanged, _tilesHidden, _levelingUp;
+};
+
+// The HUD while visiting: the visited player's level, name and city bars
+// and the home button; none of the normal HUD's buttons or bars.
+class VisitingHUDView : public Component {
+public:
+    void Initialize(PopupManager* popupManager, IslandsManagerView* islandsManagerView, WorldMap* worldMap,
+                    const FeatureFlagProperties* featureFlags);
+    void SetData();
+    void Deactivate();
+    void OnHomeClicked();
+    void OnWorldMapVisibilityChanged(bool visible);
+
+    struct Parts {
+        Korv::HUDRegionUpdater* regionUpdater = nullptr;
+        KorvText* levelText = nullptr;
+        UI::Image* levelProgressImage = nullptr;
+        KorvText* nameText = nullptr;
+        HUDVisitingCityProgressBars* cityBars = nullptr;
+        GameObject* homeButton = nullptr;
+    };
+    void SetParts(const Parts& parts);
+    KorvText* NameText() const { return _nameText.Get(); }
+    HUDVisitingCityProgressBars* CityBars() const { return _cityProgressBars.Get(); }
+
+private:
+    WeakRef<Korv::HUDRegionUpdater> _hudRegionUpdater;
+    WeakRef<KorvText> _levelText, _nameText;
+    WeakRef<UI::Image> _levelProgressImage;
+    WeakRef<HUDVisitingCityProgressBars> _cityProgressBars;
+    WeakRef<GameObject> _homeButton;
+    PopupManager* _popupManager = nullptr;
+    IslandsManagerView* _islandsManagerView = nullptr;
+};
+
+class HUDController : public Component {
+public:
+    void Initialize(bool isVisiting) { ToggleHUD(isVisiting); }
+    // Exactly one of the two HUDs is active.
+    void ToggleHUD(bool isVisiting);
+    void SetViews(HUDView* hudView, VisitingHUDView* visitingHUDView) {
+        _hudView = hudView;
+        _visitingHUDView = visitingHUDView;
+    }
+
+private:
+    WeakRef<HUDView> _hudView;
+    WeakRef<VisitingHUDView> _visitingHUDView;
+};
+
+}  // namespace Korv

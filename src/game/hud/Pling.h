@@ -1,0 +1,75 @@
+#pragma once
+// A short label that appears, rises and fades over something on screen:
+// collected money, citizens or workers gained or lost, an extra-XP
+// multiplier. The currency pling shows the currency's animated icon and,
+// when a multiplier applies, a star badge with the extra amount.
+#include <optional>
+#include <vector>
+
+#include "content/localization/ILocalizedString.h"
+#include "core/Event.h"
+#include "core/Decimal.h"
+#include "economy/Currency.h"
+#include "economy/CurrencyType.h"
+#include "engine/Component.h"
+#include "engine/WeakRef.h"
+#include "ui/ParticleType.h"
+#include "ui/TextStyleType.h"
+
+namespace Tweening {
+class Tweener;
+}
+
+namespace Korv {
+
+class AnimatedSpriteImage;
+class KorvText;
+
+class Pling : public Component {
+public:
+    void Initialize(const Translation::ILocalizedStringPtr& value, TextStyleType textStyle,
+                    std::optional<ParticleType> particleType = std::nullopt, GameObject* particleParent = nullptr);
+    void Show();
+
+    KorvText* ValueLabel() const { return _valueLabel.Get(); }
+    std::optional<ParticleType> GetParticleType() const { return _particleType; }
+    bool IsShown() const;
+
+    // Scene data: the text, the appear animation (reversed: the fade) and the rise.
+    void Setup(KorvText* valueLabel, Tweening::Tweener* introTweener, Tweening::Tweener* moveTweener);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnRiseFinished();
+    void OnOutroFinished();
+    void StopListening();
+
+    WeakRef<KorvText> _valueLabel;
+    WeakRef<Tweening::Tweener> _introTweener, _moveTweener;
+    std::optional<ParticleType> _particleType;
+    WeakRef<GameObject> _particleParent;
+    EventToken _introToken = 0, _moveToken = 0;
+};
+
+class CurrencyPling : public Pling {
+public:
+    void Initialize(CurrencyType currencyType, const Currency& currency, const Decimal& multiplier);
+
+    bool ShowsBadge() const;
+    KorvText* ExtraValueLabel() const { return _extraValueLabel.Get(); }
+    KorvText* MultiplierText() const { return _xpMultiplierText.Get(); }
+
+    // Scene data.
+    void SetupCurrency(std::vector<AnimatedSpriteImage*> animatedSpriteImages, GameObject* currencyImage,
+                       GameObject* starBadge, GameObject* extraXpText, KorvText* xpMultiplierText,
+                       KorvText* extraValueLabel);
+
+private:
+    std::vector<WeakRef<AnimatedSpriteImage>> _animatedSpriteImages;
+    WeakRef<GameObject> _currencyImage, _starBadge, _extraXpText;
+    WeakRef<KorvText> _xpMultiplierText, _extraValueLabel;
+};
+
+}  // namespace Korv

@@ -1,0 +1,92 @@
+#include "game/hud/PlingManager.h"
+
+#include "content/assets/PlingAssetCollection.h"
+#include "core/Timing.h"
+#include "core/WaitForAnimationTimeSeconds.h"
+#include "economy/CurrencyEnumExtensions.h"
+#include "engine/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/hud/Pling.h"
+#include "game/hud/UIPlacement.h"
+#include "ui/audio/AudioManager.h"
+
+namespace Korv {
+
+template <typename T>
+T* PlingManager::CreatePling(PlingType type, GameObject* parent, Vector3 offset) {
+    if (!PlingAssetCollection::IsAvailable()) return nullptr;
+    PlingTemplate builder = PlingAssetCollection::Instance()->GetAsset(type);
+    if (!builder) return nullptr;
+    Pling* pling = builder(parent);
+    if (!pling) return nullptr;
+    GameObject* object = pling->GetGameObject();
+    HUDPlacement::SetWorldPosition(object, PlingPosition() + offset);
+    object->SetLocalRotation(0);
+    auto* typed = dynamic_cast<T*>(pling);
+    return typed;
+}
+
+Pling* PlingManager::ShowPling(PlingType plingType, GameObject* parent, const Translation::ILocalizedStringPtr& text,
+                               TextStyleType textStyle) {
+    Pling* pling = CreatePling<Pling>(plingType, parent, {});
+    if (!pling) return nullptr;
+    pling->Initialize(text, textStyle);
+    pling->Show();
+    return pling;
+}
+
+std::vector<CurrencyPling*> PlingManager::ShowCurrencyPlings(GameObject* parent, const Currency& currency,
+                                                             const Decimal& xpMultiplier, const Decimal& profitMultiplier,
+                                                             std::optional<Clip> sound) {
+    return ShowCurrencyPlings(parent, Currencies(std::vector<Currency>{currency}), xpMultiplier, profitMultiplier, sound);
+}
+
+std::vector<CurrencyPling*> PlingManager::ShowCurrencyPlings(GameObject* parent, const Currencies& currencies,
+                                                             const Decimal& xpMultiplier, const Decimal& profitMultiplier,
+                                                             std::optional<Clip> sound) {
+    std::vector<CurrencyPling*> made;
+    std::vector<WeakRef<Pling>> row;
+    for (int i = 0; i < currencies.KeyCount(); ++i) {
+        Currency currency = currencies.GetCurrency(i);
+        if (currency.Value <= 0) continue;
+        const Vector3 offset{0, -PlingOffset * static_cast<float>(made.size()), 0};
+        CurrencyPling* pling = CreatePling<CurrencyPling>(PlingType::Currency, parent, offset);
+        if (!pling) continue;
+        pling->Initialize(currency.ToCurrencyType(), currency,
+                          currency.IsMatchingName("XP") ? xpMultiplier : profitMultiplier);
+        made.push_back(pling);
+        row.emplace_back(pling);
+    }
+    if (!made.empty() && sound && AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(*sound, false, 1.0f, 0.0f);
+    if (!row.empty()) StartRoutine(ShowRoutine(std::move(row)));
+    return made;
+}
+
+Routine PlingManager::ShowRoutine(std::vector<WeakRef<Pling>> plings) {
+    for (const WeakRef<Pling>& ref : plings) {
+        if (Pling* pling = ref.Get()) pling->Show();
+        if (_timing)
+            co_yield WaitForAnimationTimeSeconds(*_timing, 0.5);
+        else
+            co_yield WaitForSeconds{0.5};
+    }
+}
+
+Vector3 SpriteRendererPlingManager::PlingPosition() const {
+    RectF bounds;
+    SpriteRenderer* renderer = _renderer.Get();
+    if (!renderer || !renderer->GetWorldBounds(bounds)) return GetGameObject()->WorldPosition();
+    return {bounds.x + bounds.width * 0.5f, bounds.YMax(), GetGameObject()->WorldPosition().z};
+}
+
+Vector3 ImagePlingManager::PlingPosition() const {
+    UI::Image* image = _image.Get();
+    if (!image) return GetGameObject()->WorldPosition();
+    Vector3 p = image->GetGameObject()->WorldPosition();
+    RectF rect = image->GetRectTransform()->Rect();
+    return {p.x + rect.x + rect.width * 0.5f, p.y + rect.y + rect.height * 0.5f, 0};
+}
+
+}  // namespace Korv

@@ -1,0 +1,76 @@
+#pragma once
+// Makes plings at an earning object's view and staggers a row of them on
+// animation time. The two kinds differ only in where the row starts: over a
+// sprite in the island world, or at a UI image.
+#include <optional>
+#include <vector>
+
+#include "content/assets/PlingType.h"
+#include "content/localization/ILocalizedString.h"
+#include "core/Decimal.h"
+#include "economy/Currency.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/Vector.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/WeakRef.h"
+#include "ui/TextStyleType.h"
+#include "ui/audio/Clip.h"
+
+namespace Korv {
+
+namespace UI {
+class Image;
+}
+class CurrencyPling;
+class Pling;
+class SpriteRenderer;
+class Timing;
+
+class PlingManager : public Component {
+public:
+    static constexpr float PlingOffset = 30.0f;
+
+    void Initialize(Timing* timing) { _timing = timing; }
+    Pling* ShowPling(PlingType plingType, GameObject* parent, const Translation::ILocalizedStringPtr& text,
+                     TextStyleType textStyle);
+    std::vector<CurrencyPling*> ShowCurrencyPlings(GameObject* parent, const Currency& currency,
+                                                   const Decimal& xpMultiplier, const Decimal& profitMultiplier,
+                                                   std::optional<Clip> sound = std::nullopt);
+    std::vector<CurrencyPling*> ShowCurrencyPlings(GameObject* parent, const Currencies& currencies,
+                                                   const Decimal& xpMultiplier, const Decimal& profitMultiplier,
+                                                   std::optional<Clip> sound = std::nullopt);
+    virtual Vector3 PlingPosition() const = 0;
+
+protected:
+    template <typename T>
+    T* CreatePling(PlingType type, GameObject* parent, Vector3 offset);
+
+private:
+    Routine ShowRoutine(std::vector<WeakRef<Pling>> plings);
+
+    Timing* _timing = nullptr;
+};
+
+class SpriteRendererPlingManager : public PlingManager {
+public:
+    void SetRenderer(SpriteRenderer* renderer) { _renderer = renderer; }
+    // The top centre of the sprite's bounds.
+    Vector3 PlingPosition() const override;
+
+private:
+    WeakRef<SpriteRenderer> _renderer;
+};
+
+class ImagePlingManager : public PlingManager {
+public:
+    void SetImage(UI::Image* image) { _image = image; }
+    // The image's world position plus its rectangle's centre.
+    Vector3 PlingPosition() const override;
+
+private:
+    WeakRef<UI::Image> _image;
+};
+
+}  // namespace Korv
