@@ -265,7 +265,18 @@ BuildingImage* BuildingImage::Create(GameObject* parent, const Look& look) {
     shadowComponent->SetImageTarget(shadow);
     components.push_back(shadowComponent);
 
-    UI::Image* main = imageObject("MainImage", root, {s * 0.8f, s * 0.8f});
+    UI::Image* main = nullptr;
+    GameObject* buildingRoot = nullptr;
+    if (look.buildingShare < 1.0f) {
+        buildingRoot = UIObject("BuildingRoot", root, {s, s});
+        main = imageObject("MainImage", buildingRoot, {s, s});
+        const float inset = (1.0f - look.buildingShare) * 0.5f;
+        UI::RectTransform* r = main->GetRectTransform();
+        r->SetAnchors({inset, inset}, {1 - inset, 1 - inset});
+        r->SetSizeDelta({0, 0});
+    } else {
+        main = imageObject("MainImage", root, {s * 0.8f, s * 0.8f});
+    }
     auto* animation = main->GetGameObject()->AddComponent<AnimatedSpriteImage>();
     animation->SetImage(main);
     animation->SetEnabled(false);
@@ -308,6 +319,7 @@ BuildingImage* BuildingImage::Create(GameObject* parent, const Look& look) {
     picture->SetImage(main);
     picture->SetMainImageAnimation(animation);
     picture->SetAllowUpscale(look.allowUpscale);
+    if (buildingRoot) picture->SetBuildingRoot(UI::RectTransform::Of(buildingRoot));
     picture->SetComponents(std::move(components));
     // Child layers lie over the building, the size of the building.
     picture->SetChildImageTemplate([](GameObject* parent) -> ChildImage* {

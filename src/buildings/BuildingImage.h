@@ -69,6 +69,10 @@ public:
         UISpriteAssetCollection::OutlineType outline = UISpriteAssetCollection::OutlineType::Shop1;
         bool frame = true;
         bool allowUpscale = false;
+        // With a share below 1 the building sits in a root the picture's
+        // width wide and takes that share of it, so an upscaled picture
+        // keeps a margin inside its frame.
+        float buildingShare = 1.0f;
     };
     static BuildingImage* Create(GameObject* parent, const Look& look);
 

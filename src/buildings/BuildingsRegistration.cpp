@@ -1,6 +1,7 @@
 #include "buildings/BuildingsRegistration.h"
 
 #include "content/properties/Properties.h"
+#include "buildings/BuildingPopup.h"
 #include "buildings/CommercialBuildingProperties.h"
 #include "buildings/CommunityBuildingProperties.h"
 #include "buildings/DecorationBuildingProperties.h"
@@ -17,6 +18,7 @@ void RegisterBuildings(FeatureRegistry& registry) {
     b.Add(P::DecorationBuildingPropertiesTypeKey, &BalancingFactory::Make<DecorationBuildingProperties>);
     b.Add(P::LandmarkBuildingPropertiesTypeKey, &BalancingFactory::Make<LandmarkBuildingProperties>);
     b.Add(P::ResidentialBuildingPropertiesTypeKey, &BalancingFactory::Make<ResidentialBuildingProperties>);
+    registry.popups.Add<BuildingPopup>([](GameObject* p) { return BuildingPopup::Create(p); });
 }
 
 }  // namespace Korv
