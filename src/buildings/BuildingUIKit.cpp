@@ -3,7 +3,10 @@
 #include "content/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Fitters.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/BannerGradient.h"
 #include "ui/FrameGradient.h"
@@ -104,6 +107,38 @@ GameObject* Window(GameObject* root, Popup* popup, Vector2 size, BannerGradientT
                                ButtonStyleType::Close01, nullptr);
     close->OnClick.Add([popup] { popup->OnCloseClicked(); }, popup);
     return window;
+}
+
+ScrollListParts ScrollList(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, float spacing) {
+    ScrollListParts parts;
+    parts.object = Node(name, parent, size, position);
+    parts.scroll = parts.object->AddComponent<UI::ScrollRect>();
+    parts.scroll->SetMovementType(UI::ScrollRect::MovementType::Elastic);
+    parts.scroll->SetVertical(false);
+    parts.scroll->SetHorizontal(true);
+    GameObject* viewport = Node("Viewport", parts.object, size);
+    parts.viewport = UI::RectTransform::Of(viewport);
+    parts.viewport->Stretch();
+    viewport->AddComponent<UI::RectMask2D>();
+    // The viewport catches drags between the cards.
+    viewport->AddComponent<UI::Image>()->SetColor(Color(1, 1, 1, 0));
+    GameObject* content = Node("Content", viewport, {0, size.y});
+    parts.content = UI::RectTransform::Of(content);
+    parts.content->SetAnchors({0, 0}, {0, 1});
+    parts.content->SetPivot({0, 0.5f});
+    parts.content->SetSizeDelta({0, 0});
+    parts.content->SetAnchoredPosition({0, 0});
+    auto* row = content->AddComponent<UI::HorizontalLayoutGroup>();
+    row->SetSpacing(spacing);
+    row->SetChildAlignment(UI::TextAnchor::MiddleLeft);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    parts.layoutGroup = row;
+    auto* fitter = content->AddComponent<UI::ContentSizeFitter>();
+    fitter->SetHorizontalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
+    parts.scroll->SetContent(parts.content);
+    parts.scroll->SetViewport(parts.viewport);
+    return parts;
 }
 
 }  // namespace Korv::BuildingUIKit

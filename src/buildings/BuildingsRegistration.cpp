@@ -2,6 +2,7 @@
 
 #include "content/properties/Properties.h"
 #include "buildings/BuildingPopup.h"
+#include "buildings/WarehousePopup.h"
 #include "buildings/CommercialBuildingProperties.h"
 #include "buildings/CommunityBuildingProperties.h"
 #include "buildings/DecorationBuildingProperties.h"
@@ -19,6 +20,7 @@ void RegisterBuildings(FeatureRegistry& registry) {
     b.Add(P::LandmarkBuildingPropertiesTypeKey, &BalancingFactory::Make<LandmarkBuildingProperties>);
     b.Add(P::ResidentialBuildingPropertiesTypeKey, &BalancingFactory::Make<ResidentialBuildingProperties>);
     registry.popups.Add<BuildingPopup>([](GameObject* p) { return BuildingPopup::Create(p); });
+    registry.popups.Add<BuildingWarehousePopup>([](GameObject* p) { return BuildingWarehousePopup::Create(p); });
 }
 
 }  // namespace Korv

@@ -19,6 +19,9 @@
 #include "buildings/BuildingPopupRequest.h"
 #include "buildings/BuildingTestSupport.h"
 #include "buildings/BuildingsManager.h"
+#include "buildings/WarehousePopup.h"
+#include "shop/CraneHireBuyPopup.h"
+#include "shop/ShopPopup.h"
 #include "content/assets/ArtLibrary.h"
 #include "content/assets/BuildingsAssetCollection.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
@@ -81,8 +84,9 @@ protected:
     static constexpr int ScreenWidth = 800;
     static constexpr int ScreenHeight = 600;
 
-    BuildingWindowsTest() {
+    explicit BuildingWindowsTest(const std::vector<std::string>& extraBalancing = {}) {
         for (const std::string& l : PicturedKinds()) balancing.push_back(l);
+        for (const std::string& l : extraBalancing) balancing.push_back(l);
         ResetProperties();
         properties = &Properties();
         UseShippedLocalization();
@@ -114,6 +118,7 @@ protected:
         viewModel->Provide(&State());
         viewModel->Provide(&timing);
         viewModel->Provide(&Popups());
+        viewModel->Provide(properties);
 
         scene = GameObject::Create("Scene");
         auto* sceneCanvas = scene->AddComponent<UI::Canvas>();
@@ -129,7 +134,10 @@ protected:
         view->SetModalBackground(ModalBackground::Create(host));
         view->SetPopupTemplates({
             PopupTemplate::Of<BuildingPopup>([](GameObject* p) { return BuildingPopup::Create(p); }),
+            PopupTemplate::Of<BuildingWarehousePopup>([](GameObject* p) { return BuildingWarehousePopup::Create(p); }),
             PopupTemplate::Of<GenericPopup>([](GameObject* p) { return GenericPopup::Create(p); }),
+            PopupTemplate::Of<ShopPopup>([](GameObject* p) { return ShopPopup::Create(p); }),
+            PopupTemplate::Of<CraneHireBuyPopup>([](GameObject* p) { return CraneHireBuyPopup::Create(p); }),
         });
         view->Initialize(&Popups(), nullptr, viewModel.get());
     }
