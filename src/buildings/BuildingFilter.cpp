@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "buildings/BuildingProperties.h"
+#include "island/IslandEnumExtensions.h"
 
 namespace Korv {
 
@@ -20,9 +21,7 @@ BuildingRarity RarityOf(const StoredBuildingPtr& b) {
 
 }  // namespace
 
-bool BuildingFilter::IsLand(SurfaceType surfaceType) {
-    return static_cast<int>(surfaceType) > 0 && surfaceType != SurfaceType::Water;
-}
+bool BuildingFilter::IsLand(SurfaceType surfaceType) { return EnumExtensions::IsLand(surfaceType); }
 
 void BuildingFilter::AddAllowedSurfaceType(SurfaceType surfaceType) {
     _allowedSurfaceTypes.insert(surfaceType);

@@ -1,6 +1,7 @@
 #include "buildings/BuildingPopupRequest.h"
 
 #include "buildings/Building.h"
+#include "liveops/BuildingLiveOpsEvents.h"
 
 namespace Korv {
 
@@ -26,6 +27,7 @@ BuildingPopupRequest::BuildingPopupRequest(Korv::Building* building, bool hideBu
           hideBuyButtons) {}
 
 BuildingPopupRequest::BuildingPopupRequest(std::shared_ptr<const Korv::BuildingProperties> buildingProperties,
+                                           std::shared_ptr<Korv::BuildingSaleEvent> buildingSaleEvent,
                                            bool hideBuyButtons, bool buildFromWarehouse, bool isCashBuilding,
                                            BuildConfirmedAction onBuildConfirmed)
     : PopupRequest(typeid(BuildingPopup), false, true, true, false, false, HiddenRegions),
@@ -33,6 +35,7 @@ BuildingPopupRequest::BuildingPopupRequest(std::shared_ptr<const Korv::BuildingP
       HideBuyButtons(hideBuyButtons),
       BuildFromWarehouse(buildFromWarehouse),
       IsCashBuilding(isCashBuilding),
-      OnBuildConfirmed(std::move(onBuildConfirmed)) {}
+      OnBuildConfirmed(std::move(onBuildConfirmed)),
+      BuildingSaleEvent(std::move(buildingSaleEvent)) {}
 
 }  // namespace Korv

@@ -12,6 +12,7 @@ namespace Korv {
 
 class Building;
 class BuildingProperties;
+class BuildingSaleEvent;
 
 class BuildingPopupRequest : public PopupRequest {
 public:
@@ -20,9 +21,14 @@ public:
     // A placed building; its kind is the building's.
     BuildingPopupRequest(std::shared_ptr<Korv::Building> building, bool hideBuyButtons);
     BuildingPopupRequest(Korv::Building* building, bool hideBuyButtons);
-    // A kind not placed yet.
-    BuildingPopupRequest(std::shared_ptr<const Korv::BuildingProperties> buildingProperties, bool hideBuyButtons,
+    // A kind not placed yet, with the sale the opener already knows (the shop's).
+    BuildingPopupRequest(std::shared_ptr<const Korv::BuildingProperties> buildingProperties,
+                         std::shared_ptr<Korv::BuildingSaleEvent> buildingSaleEvent, bool hideBuyButtons,
                          bool buildFromWarehouse, bool isCashBuilding, BuildConfirmedAction onBuildConfirmed);
+    BuildingPopupRequest(std::shared_ptr<const Korv::BuildingProperties> buildingProperties, bool hideBuyButtons,
+                         bool buildFromWarehouse, bool isCashBuilding, BuildConfirmedAction onBuildConfirmed)
+        : BuildingPopupRequest(std::move(buildingProperties), nullptr, hideBuyButtons, buildFromWarehouse,
+                               isCashBuilding, std::move(onBuildConfirmed)) {}
 
     bool IsValid() const override { return BuildingProperties != nullptr; }
 
@@ -32,6 +38,7 @@ public:
     bool BuildFromWarehouse = false;
     bool IsCashBuilding = false;
     BuildConfirmedAction OnBuildConfirmed;
+    std::shared_ptr<Korv::BuildingSaleEvent> BuildingSaleEvent;
 };
 
 }  // namespace Korv

@@ -3,6 +3,8 @@
 #include "content/properties/Properties.h"
 #include "buildings/BuildConfirmPopup.h"
 #include "buildings/BuildingViewTemplates.h"
+#include "buildings/BuildingPopup.h"
+#include "buildings/WarehousePopup.h"
 #include "buildings/CommercialBuildingProperties.h"
 #include "buildings/CommunityBuildingProperties.h"
 #include "buildings/DecorationBuildingProperties.h"
@@ -22,6 +24,8 @@ void RegisterBuildings(FeatureRegistry& registry) {
     registry.popups.Add<BuildConfirmPopup>([](GameObject* parent) { return BuildConfirmPopup::Create(parent); });
     // The island's view templates make building kinds with the building views.
     BuildingViewTemplates::RegisterWithIslandTemplates();
+    registry.popups.Add<BuildingPopup>([](GameObject* p) { return BuildingPopup::Create(p); });
+    registry.popups.Add<BuildingWarehousePopup>([](GameObject* p) { return BuildingWarehousePopup::Create(p); });
 }
 
 }  // namespace Korv

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "buildings/BuildingGround.h"
 #include "buildings/BuildingPopupRequest.h"
 #include "buildings/BuildingProperties.h"
 #include "content/localization/Localization.h"
@@ -68,7 +69,7 @@ std::shared_ptr<const BuildingProperties> CityAdvisor::ChooseBuilding(
         if (!list) continue;
         for (const auto& kind : *list) {
             if (!kind || !kind->ShowInShop() || !kind->IsUnlocked(level)) continue;
-            if (!_island->IsometricGrid().HasSurfaceType(kind->SurfaceType())) continue;
+            if (!IsGroundAvailable(_island->IsometricGrid(), kind->SurfaceType())) continue;
             suitable.push_back(kind);
         }
     }

@@ -15,6 +15,9 @@ public:
 
     // What an extra-XP event multiplies XP earnings by; 1 for other kinds.
     virtual Decimal XPMultiplier() const { return Decimal::One; }
+    // Whether the event counts now; an event set up but not valid is skipped.
+    bool IsValid() const { return _isValid; }
+    void SetValid(bool valid) { _isValid = valid; }
 
     const Translation::ILocalizedStringPtr& Title() const { return _title; }
     void SetTitle(Translation::ILocalizedStringPtr title) { _title = std::move(title); }
@@ -25,6 +28,7 @@ public:
 private:
     Translation::ILocalizedStringPtr _title;
     DateTime _endDateTime;
+    bool _isValid = true;
 };
 
 using LiveOpsEventPtr = std::shared_ptr<LiveOpsEvent>;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "buildings/BuildingType.h"
 #include "core/Decimal.h"
 #include "liveops/LiveOpsEvent.h"
 #include "liveops/LiveOpsEventQuery.h"
@@ -18,6 +19,12 @@ public:
         return *query;
     }
 
+    // The building-sale query of one building type.
+    LiveOpsEventQuery& GetQuery(BuildingType buildingType) {
+        auto& query = _buildingSaleQueries[buildingType];
+        if (!query) query = std::make_unique<LiveOpsEventQuery>();
+        return *query;
+    }
     // The multiplier of the active extra-XP event, else 1.
     Decimal GetXPMultiplier() {
         const auto& active = GetQuery(LiveOpsEventType::ExtraXP).ActiveEvent();
@@ -26,6 +33,7 @@ public:
 
 private:
     std::map<LiveOpsEventType, std::unique_ptr<LiveOpsEventQuery>> _queries;
+    std::map<BuildingType, std::unique_ptr<LiveOpsEventQuery>> _buildingSaleQueries;
 };
 
 }  // namespace Korv

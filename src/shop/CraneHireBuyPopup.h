@@ -1,11 +1,24 @@
 #pragma once
-// The popup that offers a crane hire for gold or a crane purchase. Only its
-// type exists so far: requests for it are made and queued; the window comes
-// with the shop's crane offers.
+// The crane offer a build or upgrade makes when every crane is busy: hire
+// one for this job for 1 gold, or close. (Buying cranes comes with the
+// shop's crane offers.)
+#include "engine/WeakRef.h"
 #include "ui/popups/Popup.h"
 
 namespace Korv {
 
-class CraneHireBuyPopup : public Popup {};
+class KorvButton;
+
+class CraneHireBuyPopup : public Popup {
+public:
+    std::string AnalyticsScreenName() const override { return "crane_hire"; }
+    void OnHireClicked();
+    void OnCloseClicked() override;
+    KorvButton* HireButton() const { return _hireButton.Get(); }
+    static CraneHireBuyPopup* Create(GameObject* parent);
+
+private:
+    WeakRef<KorvButton> _hireButton;
+};
 
 }  // namespace Korv

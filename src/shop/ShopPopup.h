@@ -1,10 +1,73 @@
 #pragma once
-// The shop popup, as far as others name it: its class. The window comes
-// with the shop.
+// The shop, so far only its five building tabs (homes, businesses,
+// community, decorations, landmarks), each a building list. A request for
+// another tab (gold, cash, chests) opens on the first building tab until
+// the shop's own items exist.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "buildings/BuildingShopList.h"
+#include "core/Event.h"
+#include "shop/ShopMenuTabs.h"
 #include "ui/popups/Popup.h"
+#include "ui/widgets/TabController.h"
+#include "ui/widgets/TabView.h"
 
 namespace Korv {
 
-class ShopPopup : public Popup {};
+class BuildingsManager;
+class GameState;
+class LiveOpsEventQueryManager;
+class PopupSequence;
+class Properties;
+
+// One building tab: its list, fed with the running sale of its kind.
+class ShopPopupBuildingContent : public UI::UIBehaviour {
+public:
+    void Initialize(BuildingsManager* buildingsManager, const GameState* gameState, PopupManager* popupManager,
+                    const Properties* properties, BuildingType buildingType, LiveOpsEventQueryManager* liveOps);
+    void Show(std::shared_ptr<PopupSequence> activePopupSequence);
+    void Hide();
+    void TryScrollToBuilding(const BuildingProperties& buildingProperties);
+    void SetList(BuildingShopItemRecyclerLayout* list) { _list = list; }
+    BuildingShopItemRecyclerLayout* List() const { return _list.Get(); }
+    BuildingType Type() const { return _buildingType; }
+
+private:
+    WeakRef<BuildingShopItemRecyclerLayout> _list;
+    LiveOpsEventQueryManager* _liveOps = nullptr;
+    BuildingType _buildingType = BuildingType::Residential;
+};
+
+class ShopPopupTabView : public TabView<ShopMenuTabs> {};
+class ShopPopupTabController : public TabController<ShopPopupTabView, ShopMenuTabs> {};
+
+class ShopPopup : public Popup {
+public:
+    static constexpr const char* ScreenName = "shop";
+    std::string AnalyticsScreenName() const override { return ScreenName; }
+    void Initialize(Model* model, PopupViewModel* popupViewModel) override;
+    void Open(const PopupRequestPtr& request) override;
+    void Closed() override;
+
+    ShopPopupBuildingContent* Content(ShopMenuTabs tab) const;
+    ShopPopupTabController* Tabs() const { return _tabs.Get(); }
+
+    static ShopPopup* Create(GameObject* parent);
+    // The shop tab of a building kind.
+    static ShopMenuTabs TabOf(BuildingType buildingType);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnTabChanged(ShopMenuTabs tab);
+
+    WeakRef<ShopPopupTabController> _tabs;
+    std::map<ShopMenuTabs, WeakRef<ShopPopupBuildingContent>> _contents;
+    std::shared_ptr<PopupSequence> _sequence;
+    Subscription _tabChanged;
+};
 
 }  // namespace Korv

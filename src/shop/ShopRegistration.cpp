@@ -3,6 +3,8 @@
 #include "content/properties/Properties.h"
 #include "shop/CraneOfferCurrencyProperties.h"
 #include "shop/CraneOfferIAPProperties.h"
+#include "shop/CraneHireBuyPopup.h"
+#include "shop/ShopPopup.h"
 
 namespace Korv {
 
@@ -11,6 +13,8 @@ void RegisterShop(FeatureRegistry& registry) {
     BalancingFactory& b = registry.balancing;
     b.Add(P::CraneOfferCurrencyPropertiesTypeKey, &BalancingFactory::Make<CraneOfferCurrencyProperties>);
     b.Add(P::CraneOfferIAPPropertiesTypeKey, &BalancingFactory::Make<CraneOfferIAPProperties>);
+    registry.popups.Add<ShopPopup>([](GameObject* p) { return ShopPopup::Create(p); });
+    registry.popups.Add<CraneHireBuyPopup>([](GameObject* p) { return CraneHireBuyPopup::Create(p); });
 }
 
 }  // namespace Korv

@@ -58,7 +58,7 @@ void AddAdvisorKinds(std::vector<std::string>& balancing) {
         "lockedPark.type = community", "lockedPark.surface = grass", "lockedPark.unlocks = [30]",
         "lockedPark.constructionCost = Cash,1",
         "hiddenPark.type = community", "hiddenPark.surface = grass", "hiddenPark.showInShop = false",
-        "hiddenPark.constructionCost = Cash,1",
+        "hiddenPark.constructionCost = Cash,1", "flowers.showInShop = false",
     };
     for (const char* l : {"garden.type = community", "garden.surface = grass", "garden.constructionCost = Cash,1",
                           "garden.stringReference = garden", "reef.type = decoration", "reef.surface = water",

@@ -1,6 +1,12 @@
 #pragma once
 // The few scene services popups need at set-up, handed over by the game
 // scene's start-up. Popups read what they need of it in Initialize.
+// Feature popups cannot reach the game root, so the start-up also provides
+// the session's models they use, one per type (Provide / Get).
+#include <map>
+#include <typeindex>
+#include <typeinfo>
+
 namespace Korv {
 
 class VIPSequenceManager;
@@ -25,12 +31,24 @@ public:
     HUDRegionUpdater* GetHUDRegionUpdater() const { return _hudRegionUpdater; }
     PurchaseHandler* GetPurchaseHandler() const { return _purchaseHandler; }
 
+    template <typename T>
+    void Provide(T* service) {
+        _services[std::type_index(typeid(T))] = service;
+    }
+    // The session's model of that type, or null when none was provided.
+    template <typename T>
+    T* Get() const {
+        auto it = _services.find(std::type_index(typeid(T)));
+        return it == _services.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
 private:
     VIPSequenceManager* _vipSequenceManager;
     IslandsManagerView* _islandsManagerView;
     KorvCanvasScaler* _canvasScaler;
     HUDRegionUpdater* _hudRegionUpdater;
     PurchaseHandler* _purchaseHandler;
+    std::map<std::type_index, void*> _services;
 };
 
 }  // namespace Korv

@@ -1,0 +1,52 @@
+#include "liveops/BuildingLiveOpsEvents.h"
+
+#include <algorithm>
+
+#include "buildings/BuildingProperties.h"
+#include "content/localization/Localization.h"
+
+namespace Korv {
+
+using Translation::Localization;
+
+Currency BuildingLiveOpsEvent::GetDiscountedCurrency(const Currency& currency) const {
+    if (!currency.IsValid() || currency.Value <= 0) return currency;
+    const Decimal discounted = Decimal::Round(Decimal(static_cast<long long>(currency.Value)) * _discountMultiplier);
+    return Currency(*currency.Name, std::max<std::int64_t>(1, discounted.ToInt64()));
+}
+
+int BuildingLiveOpsEvent::DiscountPercentage() const {
+    return static_cast<int>(Decimal::Round((Decimal(1) - _discountMultiplier) * Decimal(100)).ToInt64());
+}
+
+bool BuildingSaleEvent::IsRelevantForBuilding(const BuildingProperties& buildingProperties) const {
+    if (buildingProperties.BuildingType() != _buildingType) return false;
+    switch (_costType) {
+        case SaleCostType::Cash: return buildingProperties.BuildingRarity() == BuildingRarity::Common;
+        case SaleCostType::Gold: return buildingProperties.BuildingRarity() == BuildingRarity::Rare;
+        case SaleCostType::CashAndGold: return true;
+    }
+    return false;
+}
+
+bool UpgradeSaleEvent::IsRelevantForBuilding(const BuildingProperties& buildingProperties) const {
+    return _baseKeys.empty() || _baseKeys.contains(buildingProperties.BaseKey());
+}
+
+namespace LiveOpsEventsUtility {
+
+Translation::ILocalizedStringPtr GetMultiplierText(Decimal multiplier, int decimals) {
+    const Decimal rounded = Decimal::Round(multiplier, decimals);
+    return Localization::Format(Localization::Key("times_x"), {Localization::Literal(rounded.ToString())});
+}
+
+Translation::ILocalizedStringPtr GetDiscountPercentageText(const BuildingLiveOpsEvent& liveOpsEvent) {
+    return Localization::Concat(
+        {Localization::Literal("-"),
+         Localization::Format(Localization::Key("percentage"),
+                              {Localization::Integer(static_cast<std::int32_t>(liveOpsEvent.DiscountPercentage()))})});
+}
+
+}  // namespace LiveOpsEventsUtility
+
+}  // namespace Korv

@@ -1,0 +1,99 @@
+#pragma once
+// The live-ops events that concern buildings, as far as the building popup
+// and the building shop read them: building sales (per building type and
+// cost type), upgrade sales, extra XP and key to success. Their schedule and
+// server data come with the live-ops features; until then the game never
+// runs one, and tests switch them on through the queries.
+#include <set>
+#include <string>
+
+#include "buildings/BuildingType.h"
+#include "core/Decimal.h"
+#include "economy/Currency.h"
+#include "liveops/LiveOpsEvent.h"
+
+namespace Korv {
+
+class BuildingProperties;
+
+// Which prices a building sale lowers.
+enum class BuildingDiscountType : std::int32_t { PurchasePrice = 0, InstantPrice = 1, PurchaseAndInstantPrice = 2 };
+
+class BuildingLiveOpsEvent : public LiveOpsEvent {
+public:
+    BuildingLiveOpsEvent(BuildingDiscountType discountType, Decimal discountMultiplier)
+        : _discountType(discountType), _discountMultiplier(discountMultiplier) {}
+
+    BuildingDiscountType ActiveDiscountType() const { return _discountType; }
+    bool DiscountsPurchasePrice() const { return _discountType != BuildingDiscountType::InstantPrice; }
+    bool DiscountsInstantPrice() const { return _discountType != BuildingDiscountType::PurchasePrice; }
+    // What prices are multiplied by: 0.7 for 30 % off.
+    Decimal DiscountMultiplier() const { return _discountMultiplier; }
+    // The price times the multiplier, rounded to nearest, at least 1. Only a
+    // real price is discounted: an invalid or free one stays as it is, so a
+    // free placement never costs 1 during a sale.
+    Currency GetDiscountedCurrency(const Currency& currency) const;
+    // The whole percentage taken off (30 for a multiplier of 0.7).
+    int DiscountPercentage() const;
+
+private:
+    BuildingDiscountType _discountType;
+    Decimal _discountMultiplier;
+};
+
+class BuildingSaleEvent : public BuildingLiveOpsEvent {
+public:
+    // Which rarity a sale's cost type reaches: cash sales the common kinds,
+    // gold sales the rare ones, cash-and-gold sales every kind.
+    enum class SaleCostType : std::int32_t { Cash = 0, Gold = 1, CashAndGold = 2 };
+
+    BuildingSaleEvent(Korv::BuildingType buildingType, SaleCostType costType, BuildingDiscountType discountType,
+                      Decimal discountMultiplier)
+        : BuildingLiveOpsEvent(discountType, discountMultiplier), _buildingType(buildingType), _costType(costType) {}
+
+    Korv::BuildingType BuildingType() const { return _buildingType; }
+    bool IsRelevantForBuilding(const BuildingProperties& buildingProperties) const;
+
+private:
+    Korv::BuildingType _buildingType;
+    SaleCostType _costType;
+};
+
+class UpgradeSaleEvent : public BuildingLiveOpsEvent {
+public:
+    // An empty list of kinds covers every kind.
+    UpgradeSaleEvent(std::set<std::string> baseKeys, BuildingDiscountType discountType, Decimal discountMultiplier)
+        : BuildingLiveOpsEvent(discountType, discountMultiplier), _baseKeys(std::move(baseKeys)) {}
+    bool IsRelevantForBuilding(const BuildingProperties& buildingProperties) const;
+
+private:
+    std::set<std::string> _baseKeys;
+};
+
+class ExtraXPEvent : public LiveOpsEvent {
+public:
+    explicit ExtraXPEvent(Decimal multiplier) : _multiplier(multiplier) {}
+    Decimal Multiplier() const { return _multiplier; }
+    Decimal XPMultiplier() const override { return _multiplier; }
+
+private:
+    Decimal _multiplier;
+};
+
+class KeyToSuccessLiveOpsEvent : public LiveOpsEvent {
+public:
+    bool ShouldGetRewards() const { return _shouldGetRewards; }
+    void SetShouldGetRewards(bool value) { _shouldGetRewards = value; }
+
+private:
+    bool _shouldGetRewards = true;
+};
+
+namespace LiveOpsEventsUtility {
+// "x1.5" with the given number of decimals.
+Translation::ILocalizedStringPtr GetMultiplierText(Decimal multiplier, int decimals);
+// "-30%".
+Translation::ILocalizedStringPtr GetDiscountPercentageText(const BuildingLiveOpsEvent& liveOpsEvent);
+}  // namespace LiveOpsEventsUtility
+
+}  // namespace Korv

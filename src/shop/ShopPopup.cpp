@@ -1,0 +1,217 @@
+#include "shop/ShopPopup.h"
+
+#include "content/properties/Properties.h"
+
+#include "buildings/BuildingUIKit.h"
+#include "buildings/BuildingsManager.h"
+#include "content/assets/CurrencySpriteAssetCollection.h"
+#include "content/localization/Localization.h"
+#include "economy/GameState.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "liveops/BuildingLiveOpsEvents.h"
+#include "liveops/LiveOpsEventQueryManager.h"
+#include "shop/CraneHireBuyPopup.h"
+#include "shop/CraneHireBuyPopupRequest.h"
+#include "shop/ShopPopupRequest.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupViewModel.h"
+
+namespace Korv {
+
+using Translation::Localization;
+namespace Kit = BuildingUIKit;
+
+namespace {
+
+constexpr ShopMenuTabs BuildingTabs[] = {ShopMenuTabs::Residential, ShopMenuTabs::Commercial, ShopMenuTabs::Community,
+                                         ShopMenuTabs::Decorations, ShopMenuTabs::Landmarks};
+
+BuildingType TypeOf(ShopMenuTabs tab) {
+    switch (tab) {
+        case ShopMenuTabs::Commercial: return BuildingType::Commercial;
+        case ShopMenuTabs::Community: return BuildingType::Community;
+        case ShopMenuTabs::Decorations: return BuildingType::Decoration;
+        case ShopMenuTabs::Landmarks: return BuildingType::Landmark;
+        default: return BuildingType::Residential;
+    }
+}
+
+const char* KeyOf(ShopMenuTabs tab) {
+    switch (tab) {
+        case ShopMenuTabs::Commercial: return "shop_commercial";
+        case ShopMenuTabs::Community: return "shop_community";
+        case ShopMenuTabs::Decorations: return "shop_decorations";
+        case ShopMenuTabs::Landmarks: return "shop_landmarks";
+        default: return "residential";
+    }
+}
+
+}  // namespace
+
+ShopMenuTabs ShopPopup::TabOf(BuildingType buildingType) {
+    for (ShopMenuTabs tab : BuildingTabs)
+        if (TypeOf(tab) == buildingType) return tab;
+    return ShopMenuTabs::Residential;
+}
+
+void ShopPopupBuildingContent::Initialize(BuildingsManager* buildingsManager, const GameState* gameState,
+                                          PopupManager* popupManager, const Properties* properties,
+                                          BuildingType buildingType, LiveOpsEventQueryManager* liveOps) {
+    _buildingType = buildingType;
+    _liveOps = liveOps;
+    if (auto* list = _list.Get()) list->Initialize(buildingsManager, gameState, popupManager, properties, buildingType);
+}
+
+void ShopPopupBuildingContent::Show(std::shared_ptr<PopupSequence> activePopupSequence) {
+    GetGameObject()->SetActive(true);
+    std::shared_ptr<BuildingSaleEvent> sale;
+    if (_liveOps) sale = std::dynamic_pointer_cast<BuildingSaleEvent>(_liveOps->GetQuery(_buildingType).ActiveEvent());
+    if (auto* list = _list.Get()) list->Initialize(std::move(activePopupSequence), sale);
+}
+
+void ShopPopupBuildingContent::Hide() {
+    if (auto* list = _list.Get()) list->Deinitialize();
+    GetGameObject()->SetActive(false);
+}
+
+void ShopPopupBuildingContent::TryScrollToBuilding(const BuildingProperties& buildingProperties) {
+    if (auto* list = _list.Get()) list->TryScrollToBuilding(buildingProperties);
+}
+
+void ShopPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
+    Popup::Initialize(model, popupViewModel);
+    const PopupViewModel* vm = popupViewModel;
+    if (!_popupManager && vm) _popupManager = vm->Get<PopupManager>();
+    for (auto& [tab, ref] : _contents) {
+        if (ShopPopupBuildingContent* content = ref.Get())
+            content->Initialize(vm ? vm->Get<BuildingsManager>() : nullptr, vm ? vm->Get<GameState>() : nullptr,
+                                _popupManager, vm ? vm->Get<Properties>() : nullptr, TypeOf(tab),
+                                vm ? vm->Get<LiveOpsEventQueryManager>() : nullptr);
+    }
+    if (auto* tabs = _tabs.Get()) tabs->Initialize();
+}
+
+ShopPopupBuildingContent* ShopPopup::Content(ShopMenuTabs tab) const {
+    auto it = _contents.find(tab);
+    return it == _contents.end() ? nullptr : it->second.Get();
+}
+
+void ShopPopup::Open(const PopupRequestPtr& request) {
+    Popup::Open(request);
+    auto typed = GetRequest<ShopPopupRequest>();
+    _sequence = request ? request->ParentPopupSequence() : nullptr;
+    ShopMenuTabs tab = typed && typed->Tab() ? *typed->Tab() : ShopMenuTabs::Residential;
+    if (!_contents.contains(tab)) tab = ShopMenuTabs::Residential;
+    for (auto& [t, ref] : _contents)
+        if (auto* c = ref.Get()) c->GetGameObject()->SetActive(false);
+    if (auto* tabs = _tabs.Get()) {
+        _tabChanged = tabs->TabChangedEvent.Subscribe([this](ShopMenuTabs t) { OnTabChanged(t); });
+        if (tabs->SelectedTabId() == tab) OnTabChanged(tab);
+        else tabs->SelectTab(tab);
+    } else {
+        OnTabChanged(tab);
+    }
+}
+
+void ShopPopup::OnTabChanged(ShopMenuTabs tab) {
+    for (auto& [t, ref] : _contents) {
+        ShopPopupBuildingContent* content = ref.Get();
+        if (!content) continue;
+        if (t == tab) content->Show(_sequence);
+        else if (content->GetGameObject()->ActiveSelf()) content->Hide();
+    }
+}
+
+void ShopPopup::Closed() {
+    for (auto& [t, ref] : _contents)
+        if (auto* c = ref.Get(); c && c->GetGameObject()->ActiveSelf()) c->Hide();
+    _tabChanged.Reset();
+    _sequence.reset();
+    Popup::Closed();
+}
+
+void ShopPopup::OnDestroy() {
+    _tabChanged.Reset();
+    Popup::OnDestroy();
+}
+
+ShopPopup* ShopPopup::Create(GameObject* parent) {
+    GameObject* root = Kit::Node("ShopPopup", parent, {0, 0});
+    root->SetActive(false);
+    UI::RectTransform::Of(root)->Stretch();
+    auto* popup = root->AddComponent<ShopPopup>();
+    KorvText* title = nullptr;
+    KorvText* subtitle = nullptr;
+    GameObject* window = Kit::Window(root, popup, {760, 540}, BannerGradientType::Blue, &title, &subtitle);
+    title->SetLocalizedString(Localization::Key("shop"));
+    subtitle->GetGameObject()->SetActive(false);
+    auto* tabs = window->AddComponent<ShopPopupTabController>();
+    std::vector<ShopPopupTabView*> views;
+    int i = 0;
+    for (ShopMenuTabs tab : BuildingTabs) {
+        KorvButton* b = Kit::Button(window, std::string("Tab") + KeyOf(tab), {140, 50}, {-290.0f + 145.0f * i, 188},
+                                    ButtonStyleType::StorageTabClosed, Localization::Key(KeyOf(tab)), FontSize::Size18);
+        auto* view = b->GetGameObject()->AddComponent<ShopPopupTabView>();
+        view->SetTabId(tab);
+        view->SetButton(b);
+        b->OnClick.Add([view] { view->OnClicked(); }, view);
+        views.push_back(view);
+
+        GameObject* contentObject = Kit::Node(std::string("Content") + KeyOf(tab), window, {720, 450}, {0, -40});
+        auto* content = contentObject->AddComponent<ShopPopupBuildingContent>();
+        auto* list = Kit::MakeScrollList<BuildingShopItemRecyclerLayout, BuildingShopItemView>(
+            contentObject, "List", {720, 450}, {0, 0}, 0, [](GameObject* p) { return BuildingShopItemView::Create(p); });
+        content->SetList(list);
+        contentObject->SetActive(false);
+        popup->_contents[tab] = content;
+        ++i;
+    }
+    tabs->SetTabs(views);
+    popup->_tabs = tabs;
+    return popup;
+}
+
+// --- Crane hire ----------------------------------------------------------------------------
+
+void CraneHireBuyPopup::OnHireClicked() {
+    auto request = std::dynamic_pointer_cast<CraneHireBuyPopupRequest>(Request());
+    Close(false);
+    if (request) request->OnHireClicked();
+}
+
+void CraneHireBuyPopup::OnCloseClicked() {
+    auto request = std::dynamic_pointer_cast<CraneHireBuyPopupRequest>(Request());
+    Popup::OnCloseClicked();
+    if (request) request->OnCloseClicked();
+}
+
+CraneHireBuyPopup* CraneHireBuyPopup::Create(GameObject* parent) {
+    GameObject* root = Kit::Node("CraneHireBuyPopup", parent, {0, 0});
+    root->SetActive(false);
+    UI::RectTransform::Of(root)->Stretch();
+    auto* popup = root->AddComponent<CraneHireBuyPopup>();
+    KorvText* title = nullptr;
+    KorvText* subtitle = nullptr;
+    GameObject* window = Kit::Window(root, popup, {520, 340}, BannerGradientType::Blue, &title, &subtitle);
+    title->SetLocalizedString(Localization::Key("crane_hire_title"));
+    subtitle->GetGameObject()->SetActive(false);
+    Kit::Text(window, "Body", {440, 100}, {0, 40}, TextStyleType::BlueDarkDefault, FontSize::Size30,
+              UI::TextAnchor::MiddleCenter, Localization::Key("crane_hire_body"));
+    KorvButton* hire = Kit::Button(window, "HireButton", {240, 76}, {0, -90}, ButtonStyleType::RectangleGreen, nullptr);
+    GameObject* face = hire->GetGameObject();
+    Kit::Text(face, "Label", {120, 40}, {-36, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
+              UI::TextAnchor::MiddleCenter, Localization::Key("hire"));
+    UI::Image* gold = Kit::Icon(face, "Gold", {32, 32}, {50, 0});
+    if (auto* sprites = CurrencySpriteAssetCollection::Instance())
+        gold->SetSprite(sprites->GetCurrencySprite(CurrencyType::Gold, CurrencySpriteSize::Medium));
+    Kit::Text(face, "Price", {40, 40}, {84, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
+              UI::TextAnchor::MiddleCenter, Localization::Integer(CraneHireBuyPopupRequest::HireGoldPrice));
+    hire->OnClick.Add([popup] { popup->OnHireClicked(); }, popup);
+    popup->_hireButton = hire;
+    return popup;
+}
+
+}  // namespace Korv

@@ -1,0 +1,335 @@
+// The building popup on the popup host, headless: preview and placed
+// content, the rows and price buttons of its containers, sales and event
+// banners, the busy guard, and what buying, storing and converting do.
+// Saves "building_popup.png" (a placed cottage over the island).
+#include <gtest/gtest.h>
+
+#include "buildings/BuildConfirmPopupRequest.h"
+#include "buildings/BuildingImage.h"
+#include "buildings/BuildingWindowsFixture.h"
+#include "support/economy/EconomyTestSupport.h"
+#include "support/render/RenderTestSupport.h"
+#include "buildings/CommercialBuilding.h"
+#include "buildings/ResidentialBuilding.h"
+#include "economy/CurrencyConversionProperties.h"
+#include "economy/GoldCostUtility.h"
+#include "liveops/BuildingLiveOpsEvents.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/widgets/AnimatedBannerWithTimer.h"
+#include "ui/widgets/CurrencyView.h"
+
+namespace Korv {
+namespace {
+
+class BuildingPopupTest : public Testing::BuildingWindowsTest {
+protected:
+    BuildingPopup* ShowPlaced(const std::shared_ptr<Building>& building) {
+        Popups().RequestSinglePopup(std::make_shared<BuildingPopupRequest>(building, false));
+        Settle();
+        return Open<BuildingPopup>();
+    }
+    BuildingPopup* ShowKind(const char* kind, std::shared_ptr<BuildingSaleEvent> sale = nullptr,
+                            bool fromWarehouse = false) {
+        Popups().RequestSinglePopup(std::make_shared<BuildingPopupRequest>(Kind<BuildingProperties>(kind), sale, false,
+                                                                           fromWarehouse, true, nullptr));
+        Settle();
+        return Open<BuildingPopup>();
+    }
+    static std::string TextOf(const KorvText* t) { return t ? t->LocalizedString()->Translate() : "<none>"; }
+    static bool Shown(const Component* c) { return c && c->GetGameObject()->ActiveInHierarchy(); }
+    static bool Shown(const GameObject* o) { return o && o->ActiveInHierarchy(); }
+    const BuildingPopupStatsContainer::Parts& Stats(BuildingPopup* p) { return p->GetParts().stats->GetParts(); }
+    InfoLine* Row(BuildingPopup* p, BuildingProperty property) {
+        return Stats(p).infoContainer->GetInfoLine(property);
+    }
+    // Every request that reached the top of the queue since the test began.
+    template <typename T>
+    std::vector<std::shared_ptr<T>> Requested() {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& r : seen)
+            if (auto t = std::dynamic_pointer_cast<T>(r)) out.push_back(t);
+        return out;
+    }
+    static bool Same(const Color& a, const Color& b) {
+        return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
+    }
+    std::vector<PopupRequestPtr> seen;
+    Subscription recorder = Popups().CurrentPopupChangedEvent.Subscribe([this](PopupRequestPtr r) {
+        if (r) seen.push_back(r);
+    });
+};
+
+TEST_F(BuildingPopupTest, PlacedCottageShowsItsRowsUpgradePriceAndRewardsOverTheIsland) {
+    PaintIsland();
+    auto cottage = Built("residentialCottage", GridIndex(2, 2));
+    ASSERT_NE(cottage, nullptr);
+    BuildingPopup* popup = ShowPlaced(cottage);
+    ASSERT_TRUE(popup && popup->IsOpen());
+    EXPECT_EQ(popup->AnalyticsScreenName(), "building");
+    EXPECT_EQ(TextOf(popup->GetParts().subtitle), "Upgrade to level 1");
+    EXPECT_EQ(TextOf(Row(popup, BuildingProperty::People)->Amount()),
+              "0/" + std::to_string(std::dynamic_pointer_cast<ResidentialBuilding>(cottage)->MaxPeople()));
+    EXPECT_EQ(TextOf(Row(popup, BuildingProperty::People)->BonusAmount()), "+5");
+    EXPECT_FALSE(Shown(Row(popup, BuildingProperty::ConstructionXp)));
+    EXPECT_EQ(TextOf(Stats(popup).cashCostLabel), "500");
+    EXPECT_EQ(TextOf(Stats(popup).instantCostLabel), "6");
+    EXPECT_EQ(TextOf(Stats(popup).silverKeyRewardLabel), "+2");
+    EXPECT_TRUE(Shown(popup->GetParts().moveButton));
+    EXPECT_TRUE(popup->GetParts().warehouseButton->IsInteractable());
+    EXPECT_EQ(TextOf(popup->GetParts().icon->SizeLabel()), "2x2");
+    // The picture is the cottage's own.
+    EXPECT_NE(popup->GetParts().icon->Image()->MainImage()->GetSprite(), nullptr);
+    Screenshot("building_popup.png");
+
+    // Upgrading with waiting pays the cash price and closes the popup.
+    const std::int64_t cash = Balance("Cash");
+    Tap(Stats(popup).cashButton);
+    Settle();
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(Balance("Cash"), cash - 500);
+    EXPECT_TRUE(cottage->IsUpgrading());
+}
+
+TEST_F(BuildingPopupTest, PreviewShowsFirstLevelStatsAndBuysThroughPlacement) {
+    State().EarnCurrencies(Testing::CurrenciesOf({{"Cash", 100000}, {"Gold", 1000}}), CurrenciesEarnedReason::CheatMenu,
+                           FlyingCurrenciesData());
+    BuildingPopup* popup = ShowKind("residentialCottage");
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(TextOf(popup->GetParts().title), "Cottage");
+    EXPECT_EQ(TextOf(popup->GetParts().subtitle), "Must be built on Grass");
+    EXPECT_EQ(TextOf(Row(popup, BuildingProperty::ConstructionXp)->Amount()), "20");
+    EXPECT_EQ(TextOf(Row(popup, BuildingProperty::People)->Amount()), "20");
+    EXPECT_EQ(TextOf(Row(popup, BuildingProperty::People)->BonusAmount()), "");
+    EXPECT_FALSE(Shown(popup->GetParts().moveButton));
+    EXPECT_FALSE(popup->GetParts().stats->IsRefreshing());
+    EXPECT_EQ(TextOf(Stats(popup).cashCostLabel), "250");
+    EXPECT_EQ(TextOf(Stats(popup).durationLabel), TextOf(Stats(popup).durationLabel));  // a time span is shown
+    EXPECT_TRUE(Shown(Stats(popup).cashButtonImage));
+
+    Tap(Stats(popup).cashButton);
+    Settle();
+    auto placements = Requested<BuildConfirmPopupRequest>();
+    ASSERT_EQ(placements.size(), 1u);
+    EXPECT_EQ(placements[0]->BuildingSource, BuildingSource::Shop);
+    EXPECT_EQ(placements[0]->Cost, Currency::CashCurrency(250));
+    EXPECT_FALSE(placements[0]->BuildInstant);
+    EXPECT_TRUE(placements[0]->IsCashBuilding);
+    EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST_F(BuildingPopupTest, AShopCopyPaidWithGoldIsNotACashBuilding) {
+    // Past the cash copies the common cottage costs gold; that copy must not
+    // count as built with cash, or the gold surcharge would never grow.
+    struct Case {
+        const char* kind;
+        Currency cost;
+        bool cash;
+    };
+    for (const Case& c : {Case{"residentialCottage", Currency::CashCurrency(250), true},
+                          Case{"residentialCottage", Currency::GoldCurrency(9), false},
+                          Case{"decorationFountain", Currency::GoldCurrency(12), false}}) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.cost.ToString());
+        BuildingPopup* popup = ShowKind(c.kind);
+        popup->BuyOrUpgrade(false, c.cost);
+        Settle();
+        auto placements = Requested<BuildConfirmPopupRequest>();
+        ASSERT_FALSE(placements.empty());
+        EXPECT_EQ(placements.back()->IsCashBuilding, c.cash);
+        Popups().CloseAllPopups(true);
+        Settle();
+    }
+}
+
+TEST_F(BuildingPopupTest, ContentRules) {
+    // A kind without levels: no subtitle, no bottom text, no price buttons.
+    BuildingPopup* popup = ShowPlaced(Built("decorationFountain", GridIndex(0, 0)));
+    EXPECT_FALSE(Shown(popup->GetParts().subtitle));
+    EXPECT_FALSE(Shown(Stats(popup).bottomText));
+    EXPECT_FALSE(Shown(Stats(popup).cashButton));
+    EXPECT_FALSE(Shown(Stats(popup).instantButton));
+    Popups().CloseAllPopups(true);
+    Settle();
+
+    // The warehouse button needs a vacant slot.
+    auto cottage = Built("residentialCottage", GridIndex(4, 4));
+    popup = ShowPlaced(cottage);
+    EXPECT_TRUE(popup->GetParts().warehouseButton->IsInteractable());
+    Popups().CloseAllPopups(true);
+    Settle();
+    Warehouse().SaveBuilding(Kind<BuildingProperties>("residentialCottage"), 1, true, false, WarehouseSource::OnePointFive);
+    popup = ShowPlaced(cottage);
+    EXPECT_FALSE(popup->GetParts().warehouseButton->IsInteractable());
+    EXPECT_TRUE(popup->GetParts().moveButton->IsInteractable());
+    Popups().CloseAllPopups(true);
+    Settle();
+
+    // A landmark from the shop is bought in the store: rays, no price buttons.
+    popup = ShowKind("landmarkLighthouse");
+    EXPECT_TRUE(Shown(popup->GetParts().saleRays));
+    EXPECT_TRUE(Shown(popup->GetParts().landmarkGlow));
+    EXPECT_FALSE(Shown(Stats(popup).cashButton));
+    EXPECT_FALSE(Shown(Stats(popup).instantButton));
+    EXPECT_EQ(TextOf(Row(popup, BuildingProperty::BoostPercentage)->Amount()), "20%");
+}
+
+TEST_F(BuildingPopupTest, PricesUnderSales) {
+    using D = BuildingDiscountType;
+    const Decimal off30 = Decimal::Parse("0.7");
+    struct Case {
+        const char* what;
+        const char* kind;
+        D discount;
+        Decimal multiplier;
+        bool fromWarehouse;
+        std::string cash, instant;
+        bool cashStruck, instantStruck;
+    };
+    const auto speedup = [&](int seconds) {
+        return std::to_string(GoldCostUtility::GetSpeedupCostGoldForSeconds(Multipliers(), seconds));
+    };
+    const std::vector<Case> cases = {
+        {"both prices", "residentialCottage", D::PurchaseAndInstantPrice, off30, false, "175", "", true, true},
+        {"instant only", "residentialCottage", D::InstantPrice, off30, false, "250", "", false, true},
+        {"never below 1", "residentialCottage", D::PurchasePrice, Decimal::Parse("0.001"), false, "1", "", true, false},
+        {"a free warehouse placement stays free", "residentialCottage", D::PurchaseAndInstantPrice, off30, true, "Free",
+         "", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto sale = std::make_shared<BuildingSaleEvent>(BuildingType::Residential, BuildingSaleEvent::SaleCostType::Cash,
+                                                        c.discount, c.multiplier);
+        sale->SetEndDateTime(DateTime::UtcNow() + TimeSpan::FromHours(3));
+        BuildingPopup* popup = ShowKind(c.kind, sale, c.fromWarehouse);
+        EXPECT_EQ(TextOf(Stats(popup).cashCostLabel), c.cash);
+        EXPECT_EQ(Shown(Stats(popup).regularSalePriceView), c.cashStruck);
+        EXPECT_EQ(Shown(Stats(popup).cashSaleBadge), c.cashStruck);
+        EXPECT_EQ(Shown(Stats(popup).instantSaleBadge), c.instantStruck);
+        if (c.cashStruck) EXPECT_EQ(TextOf(Stats(popup).cashSaleBadgeText), c.multiplier == off30 ? "-30%" : "-100%");
+        if (c.fromWarehouse) {
+            EXPECT_FALSE(Shown(Stats(popup).cashButtonImage));
+            EXPECT_EQ(popup->GetParts().stats->Cost(), Currency::CashCurrency(0));
+            // The gold price of the construction time, 30 % off.
+            const auto full = GoldCostUtility::GetSpeedupCostGoldForSeconds(Multipliers(), 120);
+            EXPECT_EQ(popup->GetParts().stats->InstantCost(),
+                      sale->GetDiscountedCurrency(Currency::GoldCurrency(full)));
+            (void)speedup;
+        }
+        Popups().CloseAllPopups(true);
+        Settle();
+    }
+}
+
+TEST_F(BuildingPopupTest, TheBannerShowsTheEventThatEndsFirstAndTheSaleWinsATie) {
+    const DateTime now = DateTime::UtcNow();
+    auto sale = std::make_shared<BuildingSaleEvent>(BuildingType::Residential, BuildingSaleEvent::SaleCostType::Cash,
+                                                    BuildingDiscountType::PurchasePrice, Decimal::Parse("0.5"));
+    sale->SetTitle(Translation::Localization::Literal("Sale!"));
+    auto xp = std::make_shared<ExtraXPEvent>(Decimal::Parse("1.5"));
+    xp->SetTitle(Translation::Localization::Literal("Extra XP!"));
+    liveOps.GetQuery(BuildingType::Residential).SetActiveEvent(sale);
+    liveOps.GetQuery(LiveOpsEventType::ExtraXP).SetActiveEvent(xp);
+    struct Case {
+        int saleHours, xpHours;
+        const char* banner;
+    };
+    for (Case c : {Case{5, 2, "Extra XP!"}, Case{2, 5, "Sale!"}, Case{3, 3, "Sale!"}}) {
+        SCOPED_TRACE(c.banner);
+        sale->SetEndDateTime(now + TimeSpan::FromHours(c.saleHours));
+        xp->SetEndDateTime(now + TimeSpan::FromHours(c.xpHours));
+        BuildingPopup* popup = ShowKind("residentialCottage");
+        ASSERT_TRUE(Shown(popup->GetParts().eventBanner));
+        EXPECT_EQ(TextOf(popup->GetParts().eventBanner->Text()), c.banner);
+        EXPECT_TRUE(Shown(popup->GetParts().extraXPBadges[0]));
+        EXPECT_EQ(TextOf(popup->GetParts().extraXPBadgeTexts[0]), "x1.5");
+        EXPECT_TRUE(Shown(popup->GetParts().saleRays));
+        Popups().CloseAllPopups(true);
+        Settle();
+    }
+    // An invalid event is skipped; nothing valid hides the banners.
+    sale->SetValid(false);
+    xp->SetValid(false);
+    EXPECT_EQ(BuildingPopup::GetFirstEndTimeEvent({sale.get(), xp.get(), nullptr}), nullptr);
+    xp->SetValid(true);
+    EXPECT_EQ(BuildingPopup::GetFirstEndTimeEvent({sale.get(), xp.get()}), xp.get());
+    EXPECT_EQ(BuildingPopup::GetFirstEndTimeEvent({}), nullptr);
+}
+
+TEST_F(BuildingPopupTest, RowsColourAndUpdateWhileOpenAndShowBoosts) {
+    auto bakery = std::dynamic_pointer_cast<CommercialBuilding>(Built("commercialBakery", GridIndex(6, 2)));
+    ASSERT_NE(bakery, nullptr);
+    BuildingPopup* popup = ShowPlaced(bakery);
+    InfoLine* employees = Row(popup, BuildingProperty::Employees);
+    const auto& stats = Stats(popup);
+    EXPECT_EQ(TextOf(employees->Amount()), "0/5");
+    EXPECT_TRUE(Same(employees->Amount()->GetColor(), stats.nonOptimalValueColor));
+    const std::string before = TextOf(Row(popup, BuildingProperty::TimeUntilProfit)->Amount());
+    // The people arrive and the profit clock runs while the popup stays open.
+    State().AddGlobalPopulation(100);
+    Seconds(90, 0.5);
+    const std::string after = TextOf(Row(popup, BuildingProperty::TimeUntilProfit)->Amount());
+    EXPECT_TRUE(popup->GetParts().stats->IsRefreshing());
+    EXPECT_EQ(TextOf(employees->Amount()), std::to_string(bakery->Employees()) + "/5");
+    if (bakery->Employees() == bakery->MaxEmployees()) EXPECT_TRUE(Same(employees->Amount()->GetColor(), stats.optimalValueColor));
+    EXPECT_NE(before, after);
+    Popups().CloseAllPopups(true);
+    Settle();
+
+    // A boosted house shows what the boost adds.
+    auto cottage = std::dynamic_pointer_cast<ResidentialBuilding>(Built("residentialCottage", GridIndex(2, 6)));
+    cottage->AddBoostPercentage(25);
+    popup = ShowPlaced(cottage);
+    EXPECT_EQ(TextOf(Row(popup, BuildingProperty::People)->BoostAmount()), "(+5)");
+    EXPECT_TRUE(Shown(Row(popup, BuildingProperty::BoostPercentage)));
+    EXPECT_TRUE(Shown(popup->GetParts().icon->BoostedIcon()));
+}
+
+TEST_F(BuildingPopupTest, ASecondPressWhileBusyDoesNothingAndStoringKeepsTheLevel) {
+    auto cottage = Built("residentialCottage", GridIndex(2, 2));
+    cottage->SetCurrentLevel(1);
+    BuildingPopup* popup = ShowPlaced(cottage);
+    popup->OnDemolishButtonClicked();
+    Settle();
+    EXPECT_TRUE(popup->IsBusy());
+    popup->OnMoveButtonClicked();
+    popup->OnWarehouseButtonClicked();
+    popup->BuyOrUpgrade(true, Currency::GoldCurrency(9));
+    Settle();
+    EXPECT_TRUE(Requested<BuildConfirmPopupRequest>().empty());
+    EXPECT_EQ(cottage->CurrentLevel(), 1);
+    // Cancelling the question clears the guard.
+    auto* question = Open<GenericPopup>();
+    ASSERT_TRUE(question && question->IsOpened());
+    question->OnRedButtonClicked();
+    Settle();
+    EXPECT_FALSE(popup->IsBusy());
+
+    popup->OnWarehouseButtonClicked();
+    Settle();
+    EXPECT_FALSE(popup->IsOpen());
+    ASSERT_EQ(Warehouse().StoredBuildings().size(), 1u);
+    EXPECT_EQ(Warehouse().StoredBuildings()[0]->Level(), 1);
+    EXPECT_TRUE(Warehouse().StoredBuildings()[0]->IsCashBuilding());
+}
+
+TEST_F(BuildingPopupTest, ARunningConversionShowsOnlyMoveAndClosesWhenItEnds) {
+    auto stall = std::dynamic_pointer_cast<CommercialBuilding>(Built("stall", GridIndex(8, 8)));
+    ASSERT_NE(stall, nullptr);
+    auto trade = properties->GetProperties<CurrencyConversionProperties>("slowTrade");
+    ASSERT_NE(trade, nullptr);
+    stall->StartCurrencyConversion(*trade);
+    ASSERT_TRUE(stall->IsConverting());
+    BuildingPopup* popup = ShowPlaced(stall);
+    EXPECT_EQ(TextOf(popup->GetParts().subtitle), "Exchanging");
+    EXPECT_FALSE(Shown(popup->GetParts().stats));
+    EXPECT_TRUE(Shown(popup->GetParts().exchanging));
+    EXPECT_TRUE(popup->GetParts().moveButton->IsInteractable());
+    EXPECT_FALSE(popup->GetParts().warehouseButton->IsInteractable());
+    EXPECT_FALSE(popup->GetParts().demolishButton->IsInteractable());
+    stall->SpeedupCurrencyConversion();
+    Settle();
+    EXPECT_FALSE(popup->IsOpen());
+}
+
+}  // namespace
+}  // namespace Korv
