@@ -7,6 +7,8 @@
 #include "economy/CurrenciesTraderPopup.h"
 #include "economy/LevelUpPopup.h"
 #include "economy/ProfitMultiplierPopup.h"
+#include "economy/ReceiveRewardPopup.h"
+#include "economy/SpeedupPopup.h"
 #include "economy/StartingCurrenciesPopup.h"
 
 namespace Korv {
@@ -23,6 +25,8 @@ void RegisterEconomy(FeatureRegistry& registry) {
     registry.popups.Add<CurrenciesTraderPopup>([](GameObject* p) { return CurrenciesTraderPopup::Create(p); });
     registry.popups.Add<CurrenciesTraderUnavailablePopup>(
         [](GameObject* p) { return CurrenciesTraderUnavailablePopup::Create(p); });
+    registry.popups.Add<ReceiveRewardPopup>([](GameObject* p) { return ReceiveRewardPopup::Create(p); });
+    registry.popups.Add<SpeedupPopup>([](GameObject* p) { return SpeedupPopup::Create(p); });
     registry.popups.Add<StartingCurrenciesPopup>([](GameObject* p) { return StartingCurrenciesPopup::Create(p); });
 }
 

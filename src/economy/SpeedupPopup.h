@@ -1,11 +1,54 @@
 #pragma once
-// The popup that shows a running timed process with its gold price. Only
-// its type exists so far: requests for it are made and queued; the window
-// comes with the economy's popups.
+// The popup that shows a running timed process: its time left, the gold
+// price of finishing it now, and an optional second (red) button such as
+// "wait" or "stop". It closes by itself once the process has ended in any
+// way.
+#include <functional>
+#include <string>
+
+#include "content/localization/ILocalizedString.h"
+#include "economy/UpspeedableProcessBase.h"
+#include "engine/WeakRef.h"
 #include "ui/popups/Popup.h"
 
 namespace Korv {
 
-class SpeedupPopup : public Popup {};
+class CurrencyView;
+class GameObject;
+class KorvButton;
+class KorvText;
+class UpspeedableProcessView;
+namespace UI {
+class Image;
+}
+
+class SpeedupPopup : public Popup {
+public:
+    std::string AnalyticsScreenName() const override { return _analyticsScreenName; }
+    void Open(const PopupRequestPtr& request) override;
+    void Closed() override;
+    void OnCancelClicked();
+
+    static SpeedupPopup* Create(GameObject* parent);
+
+    KorvText* TimerLabel() const { return _timerLabel.Get(); }
+    KorvText* BodyLabel() const { return _bodyLabel.Get(); }
+    KorvButton* RedButton() const { return _redButton.Get(); }
+    KorvButton* SpeedupButton() const { return _speedupButton.Get(); }
+    // The time left as shown: whole seconds, a zero second part hidden.
+    static Translation::ILocalizedStringPtr TimeLeftText(double secondsLeft);
+
+private:
+    void OnProcessUpdated(const UpspeedableProcessPtr& process);
+
+    std::string _analyticsScreenName;
+    std::function<void()> _cancelAction;
+    WeakRef<KorvText> _titleLabel, _subtitleLabel, _bodyLabel, _timerLabel, _redLabel, _redUpperLabel;
+    WeakRef<CurrencyView> _speedupCurrencyView;
+    WeakRef<KorvButton> _redButton, _speedupButton;
+    WeakRef<UI::Image> _largeIcon, _smallIcon;
+    WeakRef<GameObject> _iconArea;
+    WeakRef<UpspeedableProcessView> _upspeedableProcessView;
+};
 
 }  // namespace Korv

@@ -49,6 +49,8 @@ public:
     bool KeepWaiting() override { return IsRunning(); }
 
     double Duration() const { return EndTime - StartTime; }
+    // The clock the process runs on (its views tick with it).
+    const Timing& ProcessTiming() const { return _timing; }
     // Negative once the end has passed.
     double TimeLeft() const { return EndTime - CurrentTime(); }
     float CompletionPercentage() const;

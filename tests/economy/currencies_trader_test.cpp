@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +16,8 @@
 #include "core/Log.h"
 #include "economy/CurrenciesTrader.h"
 #include "economy/CurrenciesTraderProperties.h"
+#include "economy/CurrenciesTraderViews.h"
+#include "engine/GameObject.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "support/utilities/RecordingRandom.h"
@@ -418,6 +421,99 @@ TEST_F(CurrenciesTraderTest, AServicelessTraderKeepsItsEntryAsLoaded) {
     EXPECT_FALSE(idle.IsUnlocked());
     EXPECT_EQ(idle.Serialize().Get<std::string>("Future", std::string()), "kept");
     EXPECT_FALSE(idle.Serialize().Contains(CurrenciesTrader::RefreshTimeKey));
+}
+
+// ---- the boat ------------------------------------------------------------------------
+
+using Boat = CurrenciesTraderBoatBaseView;
+
+class TestBoat final : public CurrenciesTraderBoatBaseView {
+protected:
+    void UpdateImage(const DirectionalSprite&) override {}
+};
+
+TEST_F(CurrenciesTraderTest, TheBoatIsSpeedTimesTimeBackAlongItsPaths) {
+    const std::vector<Vector3> in{{0, 0, 0}, {0, 100, 0}};
+    // 1.5 s left at 30 units a second: 45 units before the dock end.
+    auto arriving = Boat::Arriving(in, 30, 1.5);
+    ASSERT_TRUE(arriving);
+    EXPECT_NEAR(arriving->position.y, 55, 1e-3);
+    EXPECT_NEAR(arriving->angle, 0, 1e-3);
+    // Longer ago than the path: waiting at its first point; past the refresh: at its last.
+    EXPECT_NEAR(Boat::Arriving(in, 30, 100)->position.y, 0, 1e-3);
+    EXPECT_NEAR(Boat::Arriving(in, 30, -2)->position.y, 100, 1e-3);
+    const std::vector<Vector3> out{{0, 0, 0}, {50, 0, 0}, {50, 50, 0}};
+    auto leaving = Boat::Leaving(out, 10, 6);
+    EXPECT_NEAR(leaving->position.x, 50, 1e-3);
+    EXPECT_NEAR(leaving->position.y, 10, 1e-3);
+    EXPECT_NEAR(Boat::Leaving(out, 10, 1000)->position.y, 50, 1e-3);
+    EXPECT_FALSE(Boat::Arriving({{1, 1, 0}}, 30, 1));
+}
+
+TEST_F(CurrenciesTraderTest, RepeatedPathPointsAreSkippedSoTheBoatNeverVanishes) {
+    const std::vector<Vector3> in{{0, 0, 0}, {0, 0, 0}, {0, 100, 0}, {0, 100, 0}};
+    for (double t : {0.0, 1.0, 3.0, 10.0}) {
+        auto a = Boat::Arriving(in, 30, t);
+        ASSERT_TRUE(a) << t;
+        EXPECT_FALSE(std::isnan(a->position.y)) << t;
+        auto l = Boat::Leaving(in, 30, t);
+        ASSERT_TRUE(l) << t;
+        EXPECT_FALSE(std::isnan(l->position.y)) << t;
+    }
+}
+
+TEST_F(CurrenciesTraderTest, ThroughADayLongPauseTheBoatLeavesForTwelveHoursThenArrives) {
+    ReachLevel(3);
+    Earn({{"GoldKey", 20}});  // no offer: the trader keeps pausing
+    Trader();
+    Frames(2);
+    ASSERT_EQ(Trader().CurrentOffer(), nullptr);
+    GameObject* object = GameObject::Create("Boat");
+    auto* boat = object->AddComponent<TestBoat>();
+    boat->_boatObject = GameObject::Create("BoatObject", object);
+    boat->_boatPathOut = {{0, 0, 0}, {1e7f, 0, 0}};
+    boat->_boatPathIn = {{-1e7f, 0, 0}, {0, 0, 0}};
+    boat->_boatMovementSpeed = 1;
+    boat->Initialize(&Trader());
+    ASSERT_NEAR(SecondsFromNow(Trader().RefreshTime()), 86400, 0.1);
+    Pass(6 * 3600.0);
+    Frames(1);
+    ASSERT_TRUE(boat->LastPlacement());
+    EXPECT_GT(boat->LastPlacement()->position.x, 0);  // leaving
+    Pass(12 * 3600.0);
+    Frames(1);
+    EXPECT_LT(boat->LastPlacement()->position.x, 0);  // arriving
+    EXPECT_NEAR(boat->LastPlacement()->position.x, -6 * 3600.0, 2);
+    GameObject::Destroy(object);
+}
+
+TEST_F(CurrenciesTraderTest, TheDockShowsTheLockTheTraderAndTheBadgeAsTheTraderStands) {
+    Earn({{"Gold", 900}});
+    GameObject* dock = GameObject::Create("Dock");
+    auto* view = dock->AddComponent<CurrenciesTraderBuildingView>();
+    for (auto* ref : {&view->_badge, &view->_characterObject, &view->_lockedBalloon, &view->_countdownBalloon})
+        *ref = GameObject::Create("Part", dock);
+    view->Initialize(&Trader());
+    EXPECT_TRUE(view->_lockedBalloon.Get()->ActiveSelf());
+    EXPECT_FALSE(view->_characterObject.Get()->ActiveSelf());
+
+    ReachLevel(3);
+    Frames(2);
+    ASSERT_NE(Trader().CurrentOffer(), nullptr);
+    EXPECT_FALSE(view->_lockedBalloon.Get()->ActiveSelf());
+    EXPECT_TRUE(view->_characterObject.Get()->ActiveSelf());
+    EXPECT_TRUE(view->_countdownBalloon.Get()->ActiveSelf());
+    EXPECT_TRUE(view->_badge.Get()->ActiveSelf());
+    Trader().SetCurrentOfferViewed();
+    EXPECT_FALSE(view->_badge.Get()->ActiveSelf());
+    GameObject::Destroy(dock);
+
+    // Not enabled: the whole dock view is off.
+    CurrenciesTrader idle{StorageDictionary()};
+    GameObject* other = GameObject::Create("OtherDock");
+    other->AddComponent<CurrenciesTraderBuildingView>()->Initialize(&idle);
+    EXPECT_FALSE(other->ActiveSelf());
+    GameObject::Destroy(other);
 }
 
 }  // namespace
