@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "island/GridObjectSpriteRenderer.h"
+#include "island/GridTileIconManager.h"
 #include "island/IsometricGridView.h"
 #include "island/WalkerBalloon.h"
 #include "island/WalkerBalloonView.h"
@@ -66,8 +67,14 @@ std::vector<std::optional<RoadAgentViewTemplate>> AmbientLifeViewTemplates::Road
             animation->SetPlayOnStart(true);
             auto* renderer = picture->AddComponent<GridObjectSpriteRenderer>();
             renderer->Setup(spriteRenderer, animation);
+            // The balloon follows the picture: its link measures the renderer
+            // on its own object, and the agent's root carries none.
+            const auto& first = sprites._directionalSprites;
+            if (!first.empty() && !first.front()._sprites.empty()) spriteRenderer->SetSprite(first.front()._sprites.front());
+            auto* icons = picture->AddComponent<GridTileIconManager>();
             auto* view = o->AddComponent<RoadAgentView>();
             view->SetRenderer(renderer);
+            view->SetGridTileIconManager(icons);
             view->SetSpeed(speed);
             view->SetDirectionalSprites(sprites);
             return view;

@@ -24,8 +24,8 @@ public:
     // The art must outlive the views.
     static std::vector<std::optional<RoadAgentViewTemplate>> RoadAgentTemplates(const ArtLibrary& art,
                                                                                 const std::string& sortingLayer);
-    // Overlay canvas units across the bubble.
-    static constexpr float BalloonSize = 0.9f;
+    // World units across the bubble: a little under a cell, as its picture.
+    static constexpr float BalloonSize = 90.0f;
     static OverlayTemplate BalloonIconTemplate(const ArtLibrary& art);
     // The weather a layout names ("weatherTemplate"): clear, clouds and,
     // except in the desert, rain (snow on the snowy islands), over an area

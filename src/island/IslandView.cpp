@@ -1,22 +1,51 @@
 #include "island/IslandView.h"
 
+#include "island/ExpansionManagerView.h"
+#include "island/GridColorManager.h"
 #include "island/Island.h"
+#include "island/IslandIsometricGridView.h"
+#include "island/RoadBuilderView.h"
 
 namespace Korv {
+
+void IslandView::SetOwnParts(const OwnParts& parts) {
+    _islandIsometricGridView = parts.islandIsometricGridView;
+    _gridColorManager = parts.gridColorManager;
+    _roadBuilderView = parts.roadBuilderView;
+    _expansionManagerView = parts.expansionManagerView;
+}
 
 void IslandView::Initialize(Korv::Island* island, Timing* timing, RoutineRunner* routineRunner, GameState* gameState,
                             AirshipState* airshipState, VIPGameManager* vipGameManager, FishingEvent* fishingEvent,
                             PopupManager* popupManager, CurrenciesTrader* currenciesTrader) {
-    (void)routineRunner, (void)gameState, (void)airshipState, (void)vipGameManager, (void)fishingEvent,
-        (void)popupManager, (void)currenciesTrader;
+    (void)fishingEvent, (void)popupManager;
     // 1. The island.
     BaseIslandView::Initialize(island);
-    // 2. The grid view of the tiles and roads joins here with the grid views.
+    if (island == nullptr) return;
+    IslandIsometricGridView* gridView = _islandIsometricGridView.Get();
+    // The layout decides where the grid and the input surface lie, so they
+    // are fitted before the grid view places its first tile.
+    if (_layoutFit) {
+        _layoutFit(*this, island->GetIslandSetup());
+        _layoutFit = nullptr;
+    }
+    // 2. The views of all tiles and roads.
+    if (gridView)
+        gridView->Initialize(island, timing, routineRunner, gameState, airshipState, vipGameManager, currenciesTrader,
+                             _overlayManager.Get(), this, _islandInput.Get());
     // 3. The base wiring.
-    BaseIslandView::Initialize(timing, nullptr, island ? &island->ExpansionManager() : nullptr);
-    // 4.-7. The building builder's view, the grid colours, the road builder's
-    // view and the fishing spots join here with their features.
-    // 8. The expansions' view is wired with the grid view (ExpansionManagerView).
+    BaseIslandView::Initialize(timing, gridView, &island->ExpansionManager());
+    // 4. The building builder's view joins with the placement views.
+    // 5. The grid colours.
+    if (GridColorManager* colours = _gridColorManager.Get())
+        colours->Initialize(gridView, &island->BuildingBuilder(), &island->ExpansionManager(), _gridOverlay.Get());
+    // 6. Road building.
+    if (RoadBuilderView* roads = _roadBuilderView.Get())
+        roads->Initialize(&island->RoadBuilder(), gridView, _overlayManager.Get(), _islandInput.Get());
+    // 7. The fishing spots join with the fishing feature.
+    // 8. Taps on buyable land.
+    if (ExpansionManagerView* expansions = _expansionManagerView.Get())
+        expansions->Initialize(&island->ExpansionManager(), gridView, _islandInput.Get());
 }
 
 Korv::Island* IslandView::OwnIsland() const { return dynamic_cast<Korv::Island*>(_island); }

@@ -87,7 +87,17 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
     auto add = [&](const std::string& baseKey, const std::string& type) {
         auto kind = properties.GetProperties<GridTileProperties>(baseKey);
         const GridSize size = kind ? kind->Size() : GridSize(1, 1);
-        list.emplace_back(GridTileViewTemplate(baseKey, TileViewBuilder(baseKey, TileSprite(art, baseKey, type), size)));
+        const SpritePtr sprite = TileSprite(art, baseKey, type);
+        GridTileViewBuilder builder;
+        if (type == "scenery")
+            builder = SceneryViewBuilder(baseKey, sprite, size);
+        else if (baseKey == Properties::ExpansionSignPropertiesBaseKey)
+            builder = ExpansionSignViewBuilder(art);
+        else if (baseKey == Properties::ExpansionChestPropertiesBaseKey)
+            builder = ExpansionChestViewBuilder(art);
+        else
+            builder = TileViewBuilder(baseKey, sprite, size);
+        list.emplace_back(GridTileViewTemplate(baseKey, std::move(builder)));
     };
     for (const auto& building : properties.AllBuildingProperties()) {
         if (BuildingMaker())
@@ -101,6 +111,334 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
           Properties::AirshipLandPlatformPropertiesBaseKey, Properties::CurrenciesTraderBuildingPropertiesBaseKey})
         if (properties.HasProperties(key)) add(std::string(key), "special");
     return list;
+}
+
+}  // namespace Korv
+
+// --- the kinds with views of their own, and the own island's view ---------
+
+#include "core/GlobalState.h"
+#include "engine/input/Collider2D.h"
+#include "engine/input/MultiTouchInputModule.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "island/AmbientLifeViewTemplates.h"
+#include "island/BackgroundLoader.h"
+#include "island/ExpansionChestView.h"
+#include "island/ExpansionManagerView.h"
+#include "island/ExpansionSignView.h"
+#include "island/GridColorManager.h"
+#include "island/GridOverlay.h"
+#include "island/GridTileIconAssetCollection.h"
+#include "island/Island.h"
+#include "island/IslandCameraOperatorView.h"
+#include "island/IslandInput.h"
+#include "island/IslandIsometricGridView.h"
+#include "island/IslandView.h"
+#include "island/IsometricGrid.h"
+#include "island/OverlayManager.h"
+#include "island/RoadAgentSpawnerView.h"
+#include "island/RoadAgentsAssetCollection.h"
+#include "island/RoadBuilderView.h"
+#include "island/RoadPreviewView.h"
+#include "island/RoadSpritesAssetCollection.h"
+#include "island/RoadView.h"
+#include "island/SceneryView.h"
+#include "island/WeatherViews.h"
+#include "ui/AnimatedSprite.h"
+
+namespace Korv {
+
+namespace {
+
+constexpr int GridObjectsLayer = 8;
+const Color SeaColor(0.25f, 0.6f, 0.82f, 1);
+
+std::vector<SpritePtr> Frames(const ArtLibrary& art, const std::string& prefix, int count) {
+    std::vector<SpritePtr> frames;
+    for (int i = 0; i < count; ++i)
+        if (art.Has(prefix + std::to_string(i))) frames.push_back(art.Get(prefix + std::to_string(i)));
+    return frames;
+}
+
+SpriteRenderer* AddSprite(GameObject* parent, const char* name, const SpritePtr& sprite) {
+    GameObject* o = GameObject::Create(name, parent);
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->SetSprite(sprite);
+    r->SetSortingLayerName(IslandViewTemplates::ObjectLayer);
+    return r;
+}
+
+// A frame animation on its own object, shown only while it plays.
+AnimatedSprite* AddAnimation(GameObject* parent, const char* name, std::vector<SpritePtr> frames, float fps) {
+    SpriteRenderer* r = AddSprite(parent, name, frames.empty() ? nullptr : frames.front());
+    // Hidden before the animation wakes: it is linked to its renderer after.
+    r->GetGameObject()->SetActive(false);
+    auto* animation = r->GetGameObject()->AddComponent<AnimatedSprite>();
+    animation->SetSpriteRenderer(r);
+    animation->SetSprites(std::move(frames));
+    animation->SetFPS(fps);
+    animation->SetAnimationMode(AnimationMode::Single);
+    return animation;
+}
+
+// The scene-wide assets the island's views look up, when the scene has none.
+void EnsureAssets(GameObject* view, Properties* properties, const ArtLibrary& art) {
+    if (!BuildingsAssetCollection::IsAvailable() && properties)
+        GameObject::Create("BuildingsAssetCollection", view)
+            ->AddComponent<BuildingsAssetCollection>(IslandViewTemplates::TileViewTemplates(*properties, art));
+    if (!RoadSpritesAssetCollection::IsAvailable())
+        GameObject::Create("RoadSpritesAssetCollection", view)
+            ->AddComponent<RoadSpritesAssetCollection>(IslandArt::RoadSpriteEntries(art));
+    if (!RoadAgentsAssetCollection::IsAvailable())
+        GameObject::Create("RoadAgentsAssetCollection", view)
+            ->AddComponent<RoadAgentsAssetCollection>(
+                AmbientLifeViewTemplates::RoadAgentTemplates(art, IslandViewTemplates::ObjectLayer));
+    if (!GridTileIconAssetCollection::IsAvailable())
+        GameObject::Create("GridTileIconAssetCollection", view)
+            ->AddComponent<GridTileIconAssetCollection>(std::vector<std::optional<GridTileIcons>>{
+                GridTileIcons(GridTileIconType::WalkerBalloon, AmbientLifeViewTemplates::BalloonIconTemplate(art))});
+}
+
+}  // namespace
+
+GridTileViewBuilder IslandViewTemplates::SceneryViewBuilder(const std::string& baseKey, SpritePtr sprite,
+                                                            GridSize size) {
+    return [baseKey, sprite, size](GameObject* parent) -> GridTileView* {
+        auto* view = MakeView<SceneryView>(baseKey, parent, sprite, ObjectLayer);
+        if (!sprite) AddDiamond(view->GetGameObject(), size, Color(0.4f, 0.6f, 0.3f, 1));
+        return view;
+    };
+}
+
+GridTileViewBuilder IslandViewTemplates::ExpansionSignViewBuilder(const ArtLibrary& art) {
+    ExpansionSignView::FrameSets frames{Frames(art, "Expansion/BuySignRegularLand", 3),
+                                        Frames(art, "Expansion/BuySignRegularWater", 3),
+                                        Frames(art, "Expansion/BuySignSaleLand", 3),
+                                        Frames(art, "Expansion/BuySignSaleWater", 3)};
+    return [frames](GameObject* parent) -> GridTileView* {
+        const SpritePtr first = frames.regularLand.empty() ? nullptr : frames.regularLand.front();
+        auto* view = MakeView<ExpansionSignView>(std::string(Properties::ExpansionSignPropertiesBaseKey), parent, first, ObjectLayer);
+        // The animation wakes linked to the sign's renderer.
+        view->GetGameObject()->SetActive(false);
+        auto* animation = view->GetGameObject()->AddComponent<AnimatedSprite>();
+        animation->SetSpriteRenderer(view->MainSpriteRenderer());
+        animation->SetSprites(frames.regularLand);
+        animation->SetFPS(4.0f);
+        animation->SetAnimationMode(AnimationMode::PingEndPong);
+        view->GetGameObject()->SetActive(true);
+        view->SetParts(animation, frames);
+        return view;
+    };
+}
+
+GridTileViewBuilder IslandViewTemplates::ExpansionChestViewBuilder(const ArtLibrary& art) {
+    auto get = [&art](const std::string& name) { return art.Has(name) ? art.Get(name) : nullptr; };
+    const SpritePtr lockedLand = get("Expansion/ChestLockedLand"), lockedWater = get("Expansion/ChestLockedWater"),
+                    unlockedLand = get("Expansion/ChestUnlockedLand"),
+                    unlockedWater = get("Expansion/ChestUnlockedWater");
+    const auto enter = Frames(art, "Expansion/ChestEnter", 3), open = Frames(art, "Expansion/ChestOpen", 4),
+               close = Frames(art, "Expansion/ChestClose", 3);
+    const SpritePtr coin = get("Particles/Coin");
+    return [=](GameObject* parent) -> GridTileView* {
+        // The idle looks and animations are children: the main renderer stays empty.
+        auto* view = MakeView<ExpansionChestView>(std::string(Properties::ExpansionChestPropertiesBaseKey), parent, nullptr,
+                                                  ObjectLayer);
+        GameObject* root = view->GetGameObject();
+        ExpansionChestView::Parts parts;
+        auto idle = [&](const char* name, const SpritePtr& sprite) {
+            GameObject* o = AddSprite(root, name, sprite)->GetGameObject();
+            o->SetActive(false);
+            return o;
+        };
+        parts.lockedIdleObjectLand = idle("LockedLand", lockedLand);
+        parts.lockedIdleObjectWater = idle("LockedWater", lockedWater);
+        parts.unlockedIdleObjectLand = idle("UnlockedLand", unlockedLand);
+        parts.unlockedIdleObjectWater = idle("UnlockedWater", unlockedWater);
+        parts.enterAnimatedSprite = AddAnimation(root, "Enter", enter, 8.0f);
+        parts.openAnimatedSprite = AddAnimation(root, "Open", open, 8.0f);
+        parts.closeAnimatedSprite = AddAnimation(root, "Close", close, 8.0f);
+        std::vector<SpritePtr> exit = close;
+        std::reverse(exit.begin(), exit.end());
+        parts.exitAnimatedSprite = AddAnimation(root, "Exit", exit, 8.0f);
+        if (coin) {
+            GameObject* coins = AddSprite(root, "Coins", coin)->GetGameObject();
+            coins->SetLocalPosition({0, 60, 0});
+            coins->SetActive(false);
+            parts.coinParticles = coins;
+        }
+        view->SetParts(parts);
+        return view;
+    };
+}
+
+const ArtLibrary& IslandViewTemplates::SharedArt() {
+    static std::unique_ptr<ArtLibrary> art;
+    static const bool registered = GlobalState::Register("IslandViewTemplates::SharedArt", [] { art.reset(); });
+    (void)registered;
+    if (!art) art = std::make_unique<ArtLibrary>(ArtLibrary::DefaultDir(), 1.0f);
+    return *art;
+}
+
+const std::vector<std::string>& IslandViewTemplates::SortingLayerNames() {
+    // The pictures under the grid tint, the tint, fringes and roads, then
+    // what stands on the grid, the weather and the overlays.
+    static const std::vector<std::string> names{"Terrain", GridOverlay::SortingLayer, GroundLayer, RoadLayer,
+                                                ObjectLayer, "Foreground", "Overlay"};
+    return names;
+}
+
+void IslandViewTemplates::PlaceGround(const ArtLibrary& art, const IsometricGrid& grid, GameObject* parent,
+                                      int seaMargin, const char* layer) {
+    const GridSize size = grid.Size();
+    auto surface = [&](int u, int v) {
+        SurfaceType s = grid.GetSurfaceType(u, v);
+        return s == SurfaceType::None ? SurfaceType::Water : s;
+    };
+    auto place = [&](const SpritePtr& sprite, int u, int v, int order) {
+        GameObject* o = GameObject::Create("Ground", parent);
+        o->SetLocalPosition(IsometricGridView::GridIndexToLocalPosition(u, v));
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->SetSprite(sprite);
+        r->SetSortingLayerName(layer);
+        r->SetSortingOrder(order);
+    };
+    for (int v = -seaMargin; v < size.v + seaMargin; ++v)
+        for (int u = -seaMargin; u < size.u + seaMargin; ++u)
+            place(IslandArt::GroundTile(art, surface(u, v), (u * 7 + v * 3) & 7), u, v, 0);
+    // Where surfaces meet, the higher one spills a fringe into the lower.
+    struct Side {
+        int du, dv;
+        const char* name;
+    };
+    static const Side sides[] = {{0, -1, "EdgeNE"}, {1, 0, "EdgeSE"}, {0, 1, "EdgeSW"}, {-1, 0, "EdgeNW"}};
+    static const Side corners[] = {{-1, -1, "CornerN"}, {1, -1, "CornerE"}, {1, 1, "CornerS"}, {-1, 1, "CornerW"}};
+    for (int v = -1; v <= size.v; ++v)
+        for (int u = -1; u <= size.u; ++u) {
+            const SurfaceType own = surface(u, v);
+            for (const Side& s : sides) {
+                const SurfaceType n = surface(u + s.du, v + s.dv);
+                if (art.FringeRank(n) > art.FringeRank(own))
+                    place(art.Get(IslandArt::FringeName(n, s.name)), u, v, 1 + art.FringeRank(n));
+            }
+            for (const Side& c : corners) {
+                const SurfaceType n = surface(u + c.du, v + c.dv);
+                if (art.FringeRank(n) <= art.FringeRank(own) || surface(u + c.du, v) == n || surface(u, v + c.dv) == n)
+                    continue;
+                place(art.Get(IslandArt::FringeName(n, c.name)), u, v, 1 + art.FringeRank(n));
+            }
+        }
+}
+
+IslandViewTemplates::BackgroundArea IslandViewTemplates::BackgroundAreaOf(Vector2Int gridSize, int seaMargin) {
+    // The painted cells run from -margin to size + margin on both axes; their
+    // diamonds reach half a cell beyond the corner points.
+    const float m = static_cast<float>(seaMargin);
+    const Vector3 west = IsometricGridView::GridPointToLocalPosition(-m, static_cast<float>(gridSize.y) + m);
+    const Vector3 east = IsometricGridView::GridPointToLocalPosition(static_cast<float>(gridSize.x) + m, -m);
+    const Vector3 north = IsometricGridView::GridPointToLocalPosition(-m, -m);
+    const Vector3 south = IsometricGridView::GridPointToLocalPosition(static_cast<float>(gridSize.x) + m,
+                                                                      static_cast<float>(gridSize.y) + m);
+    const float image = BackgroundLoader::ImageSize.x;
+    BackgroundArea area;
+    area.topLeft = {west.x, north.y + IsometricGridView::ElementSize.y};
+    area.columns = static_cast<int>(std::ceil((east.x - west.x) / image));
+    area.rows = static_cast<int>(std::ceil((area.topLeft.y - south.y) / image));
+    return area;
+}
+
+BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, const ArtLibrary& art) {
+    if (!SortingLayers::Exists("Terrain")) SortingLayers::Define(SortingLayerNames());
+    if (Layers::NameToLayer(IslandInput::GridObjectsLayerName) < 0)
+        Layers::Define(GridObjectsLayer, IslandInput::GridObjectsLayerName);
+
+    GameObject* object = GameObject::Create("IslandView", parent);
+    auto* view = object->AddComponent<IslandView>();
+    BaseIslandView::Parts parts;
+    IslandView::OwnParts own;
+
+    GameObject* background = GameObject::Create("Background", object);
+    parts.backgroundLoader = background->AddComponent<BackgroundLoader>();
+
+    // The island's camera: it draws the island and casts the island's rays.
+    GameObject* cameraObject = GameObject::Create("IslandCamera", object);
+    cameraObject->SetLocalPosition({0, 0, -10});
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographicSize(IslandCameraOperatorView::MinZoom);
+    camera->SetMain(true);
+    camera->SetBackgroundColor(SeaColor);
+    auto* raycaster = cameraObject->AddComponent<UI::Physics2DRaycaster>();
+    auto* bounds = GameObject::Create("CameraBounds", object)->AddComponent<BoxCollider2D>();
+    bounds->SetEnabled(false);  // a box to measure with, not to be hit
+    auto* cameraView = cameraObject->AddComponent<IslandCameraOperatorView>();
+    cameraView->Setup(camera, bounds);
+    parts.islandCameraOperatorView = cameraView;
+
+    UI::EventSystem* eventSystem = UI::EventSystem::Current();
+    if (eventSystem == nullptr) {
+        GameObject* system = GameObject::Create("EventSystem", object);
+        eventSystem = system->AddComponent<UI::DynamicDragThresholdEventSystem>();
+        system->AddComponent<UI::MultiTouchInputModule>();
+    }
+    // The input surface lies under everything the island shows; the layout sizes it.
+    GameObject* surface = GameObject::Create("IslandInput", object);
+    auto* surfaceCollider = surface->AddComponent<BoxCollider2D>();
+    auto* input = surface->AddComponent<IslandInput>();
+    input->Setup(raycaster, eventSystem);
+    parts.islandInput = input;
+
+    // A world-space canvas, so that a tap reaches the icons over the island.
+    OverlayManager* overlayManager = OverlayManager::CreateCanvas(object);
+    if (auto* canvas = overlayManager->GetGameObject()->GetComponent<UI::Canvas>()) canvas->SetWorldCamera(camera);
+    parts.overlayManager = overlayManager;
+
+    GameObject* gridObject = GameObject::Create("IsometricGrid", object);
+    auto* gridView = gridObject->AddComponent<IslandIsometricGridView>();
+    gridView->SetRoadViewTemplate(RoadView::Template(RoadLayer, ObjectLayer));
+    own.islandIsometricGridView = gridView;
+    parts.gridOverlay = GridOverlay::Create(gridObject);
+    own.gridColorManager = gridObject->AddComponent<GridColorManager>();
+    auto* roadBuilderView = gridObject->AddComponent<RoadBuilderView>();
+    const auto groundSprites = IslandArt::GroundSpriteList(art);
+    roadBuilderView->SetPreviewTemplate([groundSprites](GameObject* previewParent) {
+        RoadPreviewView* preview = RoadPreviewView::Create(previewParent);
+        preview->SetGroundSprites(groundSprites);
+        return preview;
+    });
+    own.roadBuilderView = roadBuilderView;
+    own.expansionManagerView = gridObject->AddComponent<ExpansionManagerView>();
+    parts.roadAgentSpawnerView =
+        GameObject::Create("RoadAgentSpawnerView", gridObject)->AddComponent<RoadAgentSpawnerView>();
+
+    view->SetParts(parts);
+    view->SetOwnParts(own);
+    const ArtLibrary* artLibrary = &art;
+    view->SetLayoutFit([artLibrary, gridObject, surface, surfaceCollider, background](BaseIslandView& fitted,
+                                                                                     const IslandSetup& setup) {
+        auto* island = dynamic_cast<Island*>(fitted.Island());
+        EnsureAssets(fitted.GetGameObject(), island ? island->GetProperties() : nullptr, *artLibrary);
+        const Vector3 origin{setup.Offset().x, setup.Offset().y, 0};
+        gridObject->SetLocalPosition(origin);
+        surface->SetLocalPosition(setup.IslandBounds().center);
+        surfaceCollider->SetSize({setup.IslandBounds().extents.x * 4.0f, setup.IslandBounds().extents.y * 4.0f});
+        const BackgroundArea area = BackgroundAreaOf(setup.Size());
+        background->SetLocalPosition(origin + Vector3{area.topLeft.x, area.topLeft.y, 0});
+        // A layout without pictures shows its ground as sprites instead.
+        if (setup.BackgroundImageBytes().empty() && island)
+            PlaceGround(*artLibrary, island->IsometricGrid(), GameObject::Create("Ground", gridObject), SeaMargin,
+                        "Terrain");
+    });
+    view->SetWeatherTemplate([artLibrary](GameObject* weatherParent, const IslandSetup& setup) -> WeatherManagerView* {
+        const Bounds& b = setup.IslandBounds();
+        WeatherManagerView* weather = AmbientLifeViewTemplates::BuildWeather(
+            *artLibrary, setup.WeatherTemplate(), {b.center.x, b.center.y, 0}, {b.extents.x * 2.0f, b.extents.y * 2.0f},
+            "Foreground");
+        if (weather) weather->GetGameObject()->SetParent(weatherParent, true);
+        return weather;
+    });
+    return view;
 }
 
 }  // namespace Korv

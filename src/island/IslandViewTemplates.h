@@ -17,6 +17,10 @@
 
 namespace Korv {
 
+class BaseIslandView;
+class GameObject;
+class IsometricGrid;
+class IslandSetup;
 class Properties;
 
 class IslandViewTemplates {
@@ -37,6 +41,35 @@ public:
     static void SetBuildingViewBuilderMaker(BuildingViewBuilderMaker maker);
     // The picture of a kind, or none.
     static SpritePtr TileSprite(const ArtLibrary& art, const std::string& baseKey, const std::string& type);
+    // The views of the kinds with their own view class.
+    static GridTileViewBuilder SceneryViewBuilder(const std::string& baseKey, SpritePtr sprite, GridSize size);
+    static GridTileViewBuilder ExpansionSignViewBuilder(const ArtLibrary& art);
+    static GridTileViewBuilder ExpansionChestViewBuilder(const ArtLibrary& art);
+
+    // The own island's view with every part the island view wires: camera,
+    // input surface, overlays, grid view, grid colours, road building, the
+    // expansions' taps, road agents, weather and the background. Scene-wide
+    // assets the views need (tile, road, agent and icon templates, the event
+    // system) are added under the view when the scene has none.
+    static BaseIslandView* CreateOwnIslandView(GameObject* parent, const ArtLibrary& art);
+    // The art the default island view templates draw with, loaded once.
+    static const ArtLibrary& SharedArt();
+
+    // Sea cells painted around a layout, in cells.
+    static constexpr int SeaMargin = 6;
+    // Sorting layers the island view draws on, back to front.
+    static const std::vector<std::string>& SortingLayerNames();
+    // The ground of a layout as sprites, sea around it: what the background
+    // pictures are painted from, and what shows when a layout has none.
+    static void PlaceGround(const ArtLibrary& art, const IsometricGrid& grid, GameObject* parent, int seaMargin,
+                            const char* layer);
+    // The painted area of a layout in the grid's own coordinates: its
+    // top-left corner and its size, whole pictures of BackgroundLoader::ImageSize.
+    struct BackgroundArea {
+        Vector2 topLeft;
+        int columns = 0, rows = 0;
+    };
+    static BackgroundArea BackgroundAreaOf(Vector2Int gridSize, int seaMargin = SeaMargin);
 };
 
 }  // namespace Korv

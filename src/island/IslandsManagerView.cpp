@@ -9,6 +9,7 @@
 #include "island/CinematicEffect.h"
 #include "island/Island.h"
 #include "island/IslandView.h"
+#include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
 #include "social/VisitingIsland.h"
 #include "social/VisitingIslandView.h"
@@ -232,11 +233,7 @@ Routine IslandsManagerView::DestroyRoutine(IslandsManagerView* view) {
 }
 
 BaseIslandView* IslandsManagerView::CreateOwnIslandView(GameObject* parent) {
-    GameObject* object = GameObject::Create("IslandView", parent);
-    auto* view = object->AddComponent<IslandView>();
-    GameObject* background = GameObject::Create("Background", object);
-    view->SetBackgroundLoader(background->AddComponent<BackgroundLoader>());
-    return view;
+    return IslandViewTemplates::CreateOwnIslandView(parent, IslandViewTemplates::SharedArt());
 }
 
 BaseIslandView* IslandsManagerView::CreateVisitingIslandView(GameObject* parent) {

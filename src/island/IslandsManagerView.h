@@ -55,7 +55,8 @@ public:
     void FireIslandLoadingStartedEvent(IslandId islandId) { IslandLoadingStartedEvent.Fire(islandId); }
     void FireIslandChangedEvent(BaseIslandView* view) { IslandChangedEvent.Fire(view); }
 
-    // The default templates: an island view with its background.
+    // The default templates: the own island with every part it wires, and a
+    // visited island with its background.
     static BaseIslandView* CreateOwnIslandView(GameObject* parent);
     static BaseIslandView* CreateVisitingIslandView(GameObject* parent);
 

@@ -21,6 +21,16 @@
 #include "island/ExpansionBlock.h"
 #include "island/ExpansionManager.h"
 #include "island/IslandView.h"
+#include "island/Island.h"
+#include "island/RoadBuilderView.h"
+#include "island/RoadBuilder.h"
+#include "island/RoadAgentSpawnerView.h"
+#include "island/IslandIsometricGridView.h"
+#include "island/IslandInput.h"
+#include "island/IslandCameraOperatorView.h"
+#include "island/GridOverlay.h"
+#include "island/GridColorManager.h"
+#include "island/ExpansionManagerView.h"
 #include "island/IslandsManager.h"
 #include "island/IslandsManagerView.h"
 #include "island/JPEGLoader.h"
@@ -208,6 +218,40 @@ TEST_F(IslandsManagerViewTest, OpeningFromTheMapFadesInAndBuildsTheView) {
     BackgroundLoader* background = view->CurrentIslandView()->GetBackgroundLoader();
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->Pictures().size(), 1u);
+}
+
+TEST_F(IslandsManagerViewTest, TheOwnIslandViewWiresEveryPartSoRoadModeAndBuyingWork) {
+    MakeView();
+    islands->OpenIsland(IslandId::Island01);
+    Settle();
+    auto* own = dynamic_cast<IslandView*>(view->CurrentIslandView());
+    ASSERT_NE(own, nullptr);
+    Island* island = own->OwnIsland();
+    ASSERT_NE(island, nullptr);
+    IslandIsometricGridView* gridView = own->GetIslandIsometricGridView();
+    ASSERT_NE(gridView, nullptr);
+    EXPECT_EQ(own->GetIsometricGridView(), gridView);
+    EXPECT_EQ(gridView->ViewCount(), island->IsometricGrid().GridObjectCount()) << "a view for every tile";
+    IslandInput* input = own->GetIslandInput();
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(own->GetRoadBuilderView(), nullptr);
+    ASSERT_NE(own->GetExpansionManagerView(), nullptr);
+    EXPECT_TRUE(input->IsRegistered(own->GetRoadBuilderView()));
+    EXPECT_TRUE(input->IsRegistered(own->GetExpansionManagerView()));
+    EXPECT_TRUE(input->IsRegistered(gridView));
+    ASSERT_NE(own->GetGridOverlay(), nullptr);
+    EXPECT_TRUE(own->GetGridOverlay()->IsInitialized());
+    ASSERT_NE(own->GetGridColorManager(), nullptr);
+    ASSERT_NE(own->CameraOperatorView(), nullptr);
+    EXPECT_NE(own->CameraOperatorView()->CameraToOperate(), nullptr);
+    EXPECT_NE(own->GetRoadAgentSpawnerView(), nullptr);
+    EXPECT_NE(own->GetOverlayManager(), nullptr);
+
+    // Road mode: a tap on a cell previews a road there.
+    island->RoadBuilder().BeginRoad(RoadType::Road);
+    island->RoadBuilder().PlaceRoad({3, 3});
+    EXPECT_EQ(own->GetRoadBuilderView()->PreviewViews().size(), 1u);
+    island->RoadBuilder().CancelRoads();
 }
 
 TEST_F(IslandsManagerViewTest, AnIslandCurrentAtInitialiseShowsTheCoverAtOnce) {

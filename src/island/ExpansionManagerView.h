@@ -1,0 +1,35 @@
+#pragma once
+// The island pointer handler of the expansion blocks: a tap on the land of a
+// buyable block presses that block, which asks for its buy popup. It sits
+// below the road builder and above the grid's own tiles.
+#include "engine/Component.h"
+#include "engine/WeakRef.h"
+#include "island/IIslandPointerHandler.h"
+
+namespace Korv {
+
+class ExpansionManager;
+class IslandInput;
+class IsometricGridView;
+
+class ExpansionManagerView : public Component, public IIslandPointerHandler {
+public:
+    void Initialize(ExpansionManager* expansionManager, IsometricGridView* isometricGridView, IslandInput* islandInput);
+
+    IslandPointerHandlerPriority Priority() const override { return IslandPointerHandlerPriority::ExpansionManager; }
+    bool AllowWhileBlocked() const override { return false; }
+    bool HandlePointerClick(UI::PointerEventData& eventData) override;
+    bool HandlePointerDown(UI::PointerEventData&) override { return false; }
+    bool HandlePointerUp(UI::PointerEventData&) override { return false; }
+    bool HandleDrag(UI::PointerEventData&) override { return false; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    ExpansionManager* _expansionManager = nullptr;
+    WeakRef<IsometricGridView> _isometricGridView;
+    WeakRef<IslandInput> _islandInput;
+};
+
+}  // namespace Korv
