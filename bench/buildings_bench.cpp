@@ -8,6 +8,8 @@
 //   while the game was closed: under 16 ms.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -169,7 +171,6 @@ void BM_NextCopyPricesAfterAChange(benchmark::State& benchState) {
     const GridIndex free(IslandSize - 1, IslandSize - 1);
     int step = 0;
     for (auto _ : benchState) {
-        benchState.PauseTiming();
         // Cycle through a placement, its removal, and a store and take-out of a record.
         switch (step++ % 4) {
             case 0: island->PlaceBuilding(session.Kind(3), free, true, true, true, false); break;
@@ -177,11 +178,14 @@ void BM_NextCopyPricesAfterAChange(benchmark::State& benchState) {
             case 2: session.warehouse->SaveBuilding(session.Kind(3), 1, true, false, WarehouseSource::OnePointFive); break;
             case 3: session.warehouse->RemoveBuilding(session.warehouse->StoredBuildings().front(), false); break;
         }
-        benchState.ResumeTiming();
+        // Only the queries are timed: pausing the benchmark's own timers
+        // around each change cost more than the queries themselves.
+        const auto start = std::chrono::steady_clock::now();
         const auto& kind = *session.Kind(3);
         benchmark::DoNotOptimize(session.buildings->GetConstructionCost(kind));
         benchmark::DoNotOptimize(session.buildings->GetInstantConstructionCost(kind));
         benchmark::DoNotOptimize(session.buildings->CanBeBuilt(kind));
+        benchState.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 // The queries alone, without the pause around each change.
@@ -200,7 +204,7 @@ void BM_NextCopyPrices(benchmark::State& benchState) {
 }
 BENCHMARK(BM_NextCopyPrices)->Arg(500)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(BM_NextCopyPricesAfterAChange)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NextCopyPricesAfterAChange)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_FindOpenIndexOnAFullIsland(benchmark::State& benchState) {
     QuietEngine quiet;

@@ -4,7 +4,8 @@
 // routine runner.
 // Goals: a frame of the simulation under 1 ms on average over ten simulated
 // minutes at 60 fps; the first frame after a 12-hour offline jump under
-// 16 ms; a full save of the city serialised and encoded under 20 ms; placing
+// 16 ms; a full save of the city (200 warehouse records among it) serialised
+// and encoded under 20 ms; placing
 // or removing one building inside a landmark's reach under 50 us, flat from
 // 1,000 to 4,000 buildings.
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "FrameDrift.h"
 #include "analytics/GameEventSequenceManager.h"
 #include "buildings/Building.h"
+#include "buildings/BuildingWarehouseManager.h"
 #include "buildings/CraneManager.h"
 #include "content/LegacyFeatureFlags.h"
 #include "content/properties/CombinedPropertiesDictionary.h"
@@ -148,11 +150,17 @@ struct City {
             const GridIndex cell(n % Size, 1 + 3 * (row / 2) + row % 2);
             Place(island, KindOf(i), cell);
         }
+        warehouse = std::make_unique<BuildingWarehouseManager>(save.GetStorageDict("BuildingWarehouseManager"), *state,
+                                                               *properties, popups, &telemetry);
+        for (int i = 0; i < 200; ++i)
+            warehouse->SaveBuilding(properties->GetProperties<BuildingProperties>(KindOf(i)), i % 3, i % 2 == 0,
+                                    i % 5 == 0, WarehouseSource::Chest);
         // Residents and staff settle before anything is measured.
         for (int s = 0; s < 120; ++s) engine->Advance(1.0);
     }
     ~City() {
         islands.clear();
+        warehouse.reset();
         cranes.reset();
         state.reset();
         stats.reset();
@@ -181,6 +189,7 @@ struct City {
         root.Set("GameState", state->Serialize());
         root.Set("GameStats", stats->Serialize());
         root.Set("CraneManager", cranes->Serialize());
+        root.Set("BuildingWarehouseManager", warehouse->Serialize());
         root.Set("Timing", timing->Serialize());
         for (std::size_t i = 0; i < islands.size(); ++i) root.Set("Island0" + std::to_string(i + 1), islands[i]->Serialize());
         return root;
@@ -200,6 +209,7 @@ struct City {
     std::unique_ptr<GameStats> stats;
     std::unique_ptr<GameState> state;
     std::unique_ptr<CraneManager> cranes;
+    std::unique_ptr<BuildingWarehouseManager> warehouse;
     std::unordered_map<SurfaceType, std::vector<std::shared_ptr<const SceneryProperties>>> noScenery;
     std::vector<std::unique_ptr<Island>> islands;
 };

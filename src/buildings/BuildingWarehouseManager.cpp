@@ -68,6 +68,7 @@ StorageDictionary BuildingWarehouseManager::Serialize() const {
 }
 
 void BuildingWarehouseManager::Count(const StoredBuilding& record, int delta) {
+    ++_countsVersion;
     auto it = _counts.find(record.Name());
     if (it == _counts.end()) it = _counts.emplace(record.Name(), KindCounts{}).first;
     it->second.total += delta;

@@ -3,6 +3,7 @@
 // one slot each) and buildings received and not placed yet (new, no slot).
 // Both lists run newest first. Counts per kind are kept as records come
 // and go, so pricing a building never walks the lists.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,6 +64,8 @@ public:
 
     int GetBuildingCount(std::string_view buildingName) const;
     int GetCashBuildingCount(std::string_view buildingName) const;
+    // Rises with every change of the counts above.
+    std::uint64_t BuildingCountsVersion() const { return _countsVersion; }
 
     bool CanConsumeProduct(const Korv5StoreProduct& product) const override;
     Translation::ILocalizedStringPtr GetConsumeSuccessPopupBodyText(const Korv5StoreProduct& product) const override;
@@ -104,6 +107,7 @@ private:
     std::vector<StorageDictionary> _unresolvedStored;
     std::vector<StorageDictionary> _unresolvedNew;
     std::map<std::string, KindCounts, std::less<>> _counts;
+    std::uint64_t _countsVersion = 0;
     std::shared_ptr<PopupRequest> _popupRequest;
 };
 

@@ -44,9 +44,23 @@ void BuildingsManager::OnVisuallyLevelledUp(int level) {
     FireViewedBuildingHistoryChangedEvent();
 }
 
-int BuildingsManager::GetTotalBuildingCount(const BuildingProperties& buildingProperties) const {
+BuildingsManager::Copies BuildingsManager::CopiesOf(const BuildingProperties& buildingProperties) const {
     const std::string& name = buildingProperties.BaseKey();
-    return _islandsManager.GetTotalBuildingCount(name) + _buildingWarehouseManager.GetBuildingCount(name);
+    const std::uint64_t islands = _islandsManager.BuildingCountsVersion();
+    const std::uint64_t warehouse = _buildingWarehouseManager.BuildingCountsVersion();
+    if (_copiesKnown && islands == _copiesIslandsVersion && warehouse == _copiesWarehouseVersion && name == _copiesName)
+        return _copies;
+    _copies.all = _islandsManager.GetTotalBuildingCount(name) + _buildingWarehouseManager.GetBuildingCount(name);
+    _copies.cash = _islandsManager.GetCashBuildingCount(name) + _buildingWarehouseManager.GetCashBuildingCount(name);
+    _copiesName = name;
+    _copiesIslandsVersion = islands;
+    _copiesWarehouseVersion = warehouse;
+    _copiesKnown = true;
+    return _copies;
+}
+
+int BuildingsManager::GetTotalBuildingCount(const BuildingProperties& buildingProperties) const {
+    return CopiesOf(buildingProperties).all;
 }
 
 int BuildingsManager::GetTotalUnlockedCount(int level, const std::vector<int>& unlockLevels) {
@@ -66,11 +80,8 @@ bool BuildingsManager::CanBeBuilt(const BuildingProperties& buildingProperties) 
 Currency BuildingsManager::GetConstructionCost(const BuildingProperties& buildingProperties) const {
     const Currency& cost = buildingProperties.BaseConstructionCost();
     if (buildingProperties.UnlockLevels().empty() || !cost.IsValid()) return cost;
-    const std::string& name = buildingProperties.BaseKey();
-    const int cashCopies =
-        _islandsManager.GetCashBuildingCount(name) + _buildingWarehouseManager.GetCashBuildingCount(name);
-    return ConstructionCostFor(buildingProperties, _gameState.Level(), cashCopies,
-                               GetTotalBuildingCount(buildingProperties));
+    const Copies copies = CopiesOf(buildingProperties);
+    return ConstructionCostFor(buildingProperties, _gameState.Level(), copies.cash, copies.all);
 }
 
 Currency BuildingsManager::GetInstantConstructionCost(const BuildingProperties& buildingProperties) const {

@@ -72,6 +72,19 @@ private:
     // Badges recount when the level-up popup shows the new level.
     void OnVisuallyLevelledUp(int level);
 
+    // One kind's copies over the islands and the warehouse, kept while
+    // neither count changes: a shop shows price, instant price and limit of
+    // one kind together, and each would otherwise ask every island again.
+    struct Copies {
+        int all = 0;
+        int cash = 0;
+    };
+    Copies CopiesOf(const BuildingProperties& buildingProperties) const;
+    mutable std::string _copiesName;
+    mutable std::uint64_t _copiesIslandsVersion = 0, _copiesWarehouseVersion = 0;
+    mutable Copies _copies;
+    mutable bool _copiesKnown = false;
+
     StorageDictionary _storage;
     GameState& _gameState;
     IslandsManager& _islandsManager;

@@ -37,6 +37,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     GameObject* raw = owned.get();
     if (parent) {
         raw->parent_ = parent;
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(owned));
     } else {
         scene->roots_.push_back(std::move(owned));
@@ -55,10 +56,13 @@ void GameObject::MarkDestroyRequested() {
     for (auto& child : children_) child->MarkDestroyRequested();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+// An object's state follows from its own flag and its parent's state alone,
+// so a subtree whose root keeps its state keeps it throughout.
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::ActivateComponent(Component* c) {
@@ -103,6 +107,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     const bool now = ActiveInHierarchy();
     if (was != now && !destroyRequested_) PropagateActivation(now);
 }
@@ -207,6 +212,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
         parent_ = nullptr;
         scene_->roots_.push_back(std::move(owned));
     }
+    RefreshActiveInHierarchy();
     MarkTransformChanged();
     if (keepWorldPosition) SetWorldPosition(world);
     const bool now = ActiveInHierarchy();

@@ -39,7 +39,7 @@ public:
 
     // Own flag and effective state (own flag and every ancestor's).
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     // Activation runs OnEnable of enabled components (Awake first, once);
     // deactivation runs OnDisable and stops every routine the components of
     // this object and its children host.
@@ -176,6 +176,7 @@ private:
     void MarkDestroyRequested();
     void MarkTransformChanged() { transformStamp_ = ++transformClock_; }
     void SetSceneRecursive(Scene* scene);
+    void RefreshActiveInHierarchy();
     std::unique_ptr<GameObject> DetachFromParent();
     std::vector<std::unique_ptr<GameObject>>& Siblings();
 
@@ -185,6 +186,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    // Kept for every object as its own flag and its parent's state change,
+    // since every component asks for it each frame.
+    bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     Vector3 localPosition_{};
     Vector3 localScale_ = Vector3::One();

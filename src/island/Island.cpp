@@ -442,6 +442,7 @@ int Island::GetCashBuildingCount(std::string_view baseKey) const {
 }
 
 void Island::CountTile(const GridTile& tile, int delta) {
+    ++_buildingCountsVersion;
     auto it = _kindCounts.find(tile.BaseKey());
     if (it == _kindCounts.end()) it = _kindCounts.emplace(tile.BaseKey(), KindCounts{}).first;
     it->second.total += delta;

@@ -3,6 +3,7 @@
 // written to its save, buying, placing and moving buildings, placing and
 // removing roads, and the notifications about ready commercial buildings.
 // The constructor puts the island together in a fixed order (see there).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -122,6 +123,9 @@ public:
     int GetTotalBuildingCount() const { return _buildingTotal; }
     int GetTotalBuildingCount(std::string_view baseKey) const;
     int GetCashBuildingCount(std::string_view baseKey) const;
+    // Rises with every change of the per-kind counts, so callers can keep
+    // what they derived from them until it moves.
+    std::uint64_t BuildingCountsVersion() const { return _buildingCountsVersion; }
     template <typename T>
     std::vector<T*> FindBuildingsOfType() const {
         std::vector<T*> found;
@@ -202,6 +206,7 @@ private:
         int cash = 0;
     };
     std::map<std::string, KindCounts, std::less<>> _kindCounts;
+    std::uint64_t _buildingCountsVersion = 0;
     int _buildingTotal = 0;
     EventToken _gridObjectAddedToken = 0;
     EventToken _gridObjectRemovedToken = 0;

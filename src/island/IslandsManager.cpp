@@ -278,6 +278,12 @@ int IslandsManager::GetTotalBuildingCount(std::string_view baseKey) const {
     return total;
 }
 
+std::uint64_t IslandsManager::BuildingCountsVersion() const {
+    std::uint64_t version = _islands.size();
+    for (const auto& island : _islands) version += island->BuildingCountsVersion();
+    return version;
+}
+
 int IslandsManager::GetCashBuildingCount(std::string_view baseKey) const {
     int total = 0;
     for (const auto& island : _islands) total += island->GetCashBuildingCount(baseKey);

@@ -5,6 +5,7 @@
 // visiting another player, whose read-only islands then take the place of
 // the shown one. Quests, leaderboards, the HUD and the world map ask it for
 // totals and finds across islands.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -103,6 +104,9 @@ public:
     int GetTotalBuildingCount() const;
     int GetTotalBuildingCount(std::string_view baseKey) const;
     int GetCashBuildingCount(std::string_view baseKey) const;
+    // Changes whenever a count above may have changed (islands only ever
+    // join, each with a rising version of its own).
+    std::uint64_t BuildingCountsVersion() const;
     void GetLeaderboardScoreComponents(int& islandUnlockedCount, int& uniqueBuildingCount, int& maxLevelBuildingCount,
                                        int& decorationCount, int& roadCount) const;
     int GetTotalLockedExpansionCount() const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/DeviceClock.h"
 #include "core/Log.h"
 #include "engine/Application.h"
@@ -72,6 +74,41 @@ TEST_F(Lifecycle, InactiveObjectsDelayAwakeAndActivationFollowsTheHierarchy) {
     parent->SetActive(false);  // the child is already inactive: nothing more
     parent->SetActive(true);   // the child stays inactive by its own flag
     EXPECT_EQ(j, (Journal{"child.OnDisable"}));
+}
+
+// The effective state is kept on each object; after every kind of change
+// it must still equal the object's own flag and all of its ancestors'.
+TEST_F(Lifecycle, TheActiveStateFollowsEveryFlagAndParentChange) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", root);
+    GameObject* b = GameObject::Create("b", a);
+    GameObject* c = GameObject::Create("c", b);
+    GameObject* other = GameObject::Create("other");
+    const std::vector<GameObject*> all = {root, a, b, c, other};
+    auto walk = [](const GameObject* o) {
+        for (; o; o = o->Parent())
+            if (!o->ActiveSelf()) return false;
+        return true;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a off", [&] { a->SetActive(false); }},
+        {"c off under an inactive parent", [&] { c->SetActive(false); }},
+        {"a on, c stays off", [&] { a->SetActive(true); }},
+        {"c on", [&] { c->SetActive(true); }},
+        {"other off", [&] { other->SetActive(false); }},
+        {"b under the inactive other", [&] { b->SetParent(other); }},
+        {"a child made under an inactive parent", [&] { GameObject::Create("d", c); }},
+        {"other on", [&] { other->SetActive(true); }},
+        {"root off", [&] { root->SetActive(false); }},
+        {"b back under the inactive a", [&] { b->SetParent(a); }},
+        {"b to the top", [&] { b->SetParent(nullptr); }},
+        {"root on", [&] { root->SetActive(true); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        for (GameObject* o : all) EXPECT_EQ(o->ActiveInHierarchy(), walk(o)) << name << ": " << o->Name();
+        if (c->ChildCount() > 0) EXPECT_EQ(c->Child(0)->ActiveInHierarchy(), walk(c->Child(0))) << name << ": d";
+    }
 }
 
 TEST_F(Lifecycle, ApplicationEventsReachLiveComponentsAndQuitTearsDown) {
