@@ -324,16 +324,14 @@ void BuildingPopup::Buy(bool instant, const Currency& cost) {
     }
     PopupRequestPtr placement;
     if (buildFromWarehouse) {
-        placement = std::make_shared<BuildConfirmPopupRequest>(_islandsManager, buildingProperties, nullptr, cost, instant,
-                                                               true, isCashBuilding, true, true, onBuildConfirmed,
-                                                               BuildingSource::Warehouse);
+        placement = std::make_shared<BuildConfirmWarehousePopupRequest>(_islandsManager, buildingProperties, cost, instant,
+                                                                        true, isCashBuilding, onBuildConfirmed);
     } else {
         // A copy counts as built with cash only when cash paid for it: one
         // bought with gold past the cash copies keeps raising the gold price.
         const bool paidWithCash = cost.IsMatchingName("Cash");
-        placement = std::make_shared<BuildConfirmPopupRequest>(_islandsManager, buildingProperties, nullptr, cost, instant,
-                                                               true, paidWithCash, false, true, onBuildConfirmed,
-                                                               BuildingSource::Shop);
+        placement = std::make_shared<BuildConfirmBuyPopupRequest>(_islandsManager, buildingProperties, cost, instant,
+                                                                  paidWithCash, onBuildConfirmed);
     }
     if (popups) {
         popups->RequestInSequence(sequence, placement);

@@ -184,9 +184,8 @@ void BuildingWarehouseItemView::OnPlaceClicked() {
         return;
     }
     _popupManager->RequestInSequence(
-        sequence, std::make_shared<BuildConfirmPopupRequest>(_islandsManager, kind, nullptr, Currency::Invalid, true, false,
-                                                             record->IsCashBuilding(), true, true, confirm,
-                                                             BuildingSource::Warehouse));
+        sequence, std::make_shared<BuildConfirmWarehousePopupRequest>(_islandsManager, kind, Currency::Invalid, true,
+                                                                      false, record->IsCashBuilding(), confirm));
     _popupManager->CloseAllOpenPopups(false);
 }
 
