@@ -13,10 +13,7 @@ public:
     static void Clear() { Entries().clear(); }
 
 private:
-    static std::map<std::string, std::string>& Entries() {
-        static std::map<std::string, std::string> entries;
-        return entries;
-    }
+    static std::map<std::string, std::string>& Entries();
 };
 
 }  // namespace Korv

@@ -1,6 +1,7 @@
 #include "backend/FirebaseManager.h"
 
 #include "backend/KorvFirebase.h"
+#include "core/GlobalState.h"
 #include "platform/AnalyticsService.h"
 #include "platform/RemoteConfigService.h"
 
@@ -17,6 +18,8 @@ IRemoteConfigService& ProcessRemoteConfigService() {
     static LocalRemoteConfigService service;
     return service;
 }
+
+const bool registeredReset = GlobalState::Register("FirebaseManager", [] { Slot().reset(); });
 
 }  // namespace
 

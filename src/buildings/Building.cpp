@@ -9,6 +9,7 @@
 #include "buildings/BuildingPopupRequest.h"
 #include "buildings/CraneManager.h"
 #include "content/assets/UISpriteAssetCollection.h"
+#include "core/GlobalState.h"
 #include "core/Log.h"
 #include "core/RoutineRunner.h"
 #include "core/Timing.h"
@@ -27,6 +28,11 @@
 namespace Korv {
 
 Event<> Building::AnyUpgradeStartedEvent;
+
+namespace {
+const bool registeredReset =
+    GlobalState::Register("Building", [] { Building::AnyUpgradeStartedEvent.Clear(); });
+}  // namespace
 
 namespace {
 

@@ -10,6 +10,12 @@
 #include "buildings/DecorationBuildingProperties.h"
 #include "buildings/LandmarkBuildingProperties.h"
 #include "buildings/ResidentialBuildingProperties.h"
+#include "island/GridTileFactory.h"
+#include "buildings/CommercialBuilding.h"
+#include "buildings/CommunityBuilding.h"
+#include "buildings/DecorationBuilding.h"
+#include "buildings/LandmarkBuilding.h"
+#include "buildings/ResidentialBuilding.h"
 
 namespace Korv {
 
@@ -26,6 +32,42 @@ void RegisterBuildings(FeatureRegistry& registry) {
     BuildingViewTemplates::RegisterWithIslandTemplates();
     registry.popups.Add<BuildingPopup>([](GameObject* p) { return BuildingPopup::Create(p); });
     registry.popups.Add<BuildingWarehousePopup>([](GameObject* p) { return BuildingWarehousePopup::Create(p); });
+    // The building kinds of the island's grid.
+    GridTileFactory& tiles = registry.Get<GridTileFactory>();
+    tiles.Add<CommercialBuildingProperties>([](const auto& p, GridTileRequest& r) -> GridTilePtr {
+        return std::make_shared<CommercialBuilding>(r.storage, p, r.grid, r.index, r.routineRunner, r.timing,
+                                                    r.multipliers, r.gameState, r.gameStats, r.popupManager,
+                                                    r.craneManager, r.islandsManager, r.gameEventSequenceManager,
+                                                    r.liveOpsEventQueryManager, r.islandId, r.islandState,
+                                                    r.presentsEventManager, r.wasBuiltWithCash);
+    });
+    tiles.Add<CommunityBuildingProperties>([](const auto& p, GridTileRequest& r) -> GridTilePtr {
+        return std::make_shared<CommunityBuilding>(r.storage, p, r.grid, r.index, r.routineRunner, r.timing,
+                                                   r.multipliers, r.gameState, r.gameStats, r.popupManager,
+                                                   r.craneManager, r.islandsManager, r.gameEventSequenceManager,
+                                                   r.liveOpsEventQueryManager, r.islandId, r.islandState,
+                                                   r.wasBuiltWithCash);
+    });
+    tiles.Add<DecorationBuildingProperties>([](const auto& p, GridTileRequest& r) -> GridTilePtr {
+        return std::make_shared<DecorationBuilding>(r.storage, p, r.grid, r.index, r.routineRunner, r.timing,
+                                                    r.multipliers, r.gameState, r.gameStats, r.popupManager,
+                                                    r.craneManager, r.islandsManager, r.gameEventSequenceManager,
+                                                    r.liveOpsEventQueryManager, r.islandId, r.islandState,
+                                                    r.wasBuiltWithCash);
+    });
+    tiles.Add<LandmarkBuildingProperties>([](const auto& p, GridTileRequest& r) -> GridTilePtr {
+        return std::make_shared<LandmarkBuilding>(r.storage, p, r.grid, r.index, r.routineRunner, r.timing,
+                                                  r.multipliers, r.gameState, r.gameStats, r.popupManager,
+                                                  r.craneManager, r.islandsManager, r.gameEventSequenceManager,
+                                                  r.liveOpsEventQueryManager, r.islandId, r.wasBuiltWithCash);
+    });
+    tiles.Add<ResidentialBuildingProperties>([](const auto& p, GridTileRequest& r) -> GridTilePtr {
+        return std::make_shared<ResidentialBuilding>(r.storage, p, r.grid, r.index, r.routineRunner, r.timing,
+                                                     r.multipliers, r.gameState, r.gameStats, r.popupManager,
+                                                     r.craneManager, r.islandsManager, r.gameEventSequenceManager,
+                                                     r.liveOpsEventQueryManager, r.islandId, r.islandState,
+                                                     r.wasBuiltWithCash);
+    });
 }
 
 }  // namespace Korv

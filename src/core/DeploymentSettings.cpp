@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "core/GlobalState.h"
 #include "core/Log.h"
 #include "core/Paths.h"
 
@@ -13,6 +14,12 @@ namespace {
 std::mutex mutex;
 bool loaded = false;
 std::map<std::string, std::string> table;
+// Back to the settings file, read again on the next look-up.
+const bool registeredReset = GlobalState::Register("DeploymentSettings", [] {
+    std::lock_guard lock(mutex);
+    table.clear();
+    loaded = false;
+});
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");

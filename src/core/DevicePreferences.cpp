@@ -6,6 +6,7 @@
 
 #include "core/FileChecksum.h"
 #include "core/FileSystem.h"
+#include "core/GlobalState.h"
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "core/StringFormat.h"
@@ -23,6 +24,10 @@ std::shared_ptr<DevicePreferences>& SharedSlot() {
     static std::shared_ptr<DevicePreferences> slot;
     return slot;
 }
+const bool registeredReset = GlobalState::Register("DevicePreferences", [] {
+    std::lock_guard lock(SharedMutex());
+    SharedSlot().reset();
+});
 
 void Escape(std::string& out, const std::string& text) {
     for (char c : text) {

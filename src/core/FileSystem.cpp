@@ -1,4 +1,5 @@
 #include "core/FileSystem.h"
+#include "core/GlobalState.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -22,6 +23,10 @@ FailureHook& Hook() {
     static FailureHook hook;
     return hook;
 }
+const bool registeredReset = GlobalState::Register("FileSystem", [] {
+    std::lock_guard lock(HookMutex());
+    Hook() = nullptr;
+});
 
 int Injected(FileOp op, const std::string& path) {
     FailureHook hook;

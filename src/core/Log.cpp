@@ -1,3 +1,4 @@
+#include "core/GlobalState.h"
 #include "core/Log.h"
 
 #include <atomic>
@@ -15,6 +16,13 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 std::atomic<int> minimumLevel{0};
+const bool registeredReset = GlobalState::Register("Log", [] {
+    {
+        std::lock_guard lock(SinkMutex());
+        CurrentSink() = nullptr;
+    }
+    minimumLevel = 0;
+});
 
 void WriteStderr(LogLevel level, const std::string& message) {
     const char* tag = level == LogLevel::Error ? "E" : level == LogLevel::Warning ? "W" : "I";

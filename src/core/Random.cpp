@@ -1,3 +1,4 @@
+#include "core/GlobalState.h"
 #include "core/Random.h"
 
 #include <atomic>
@@ -65,6 +66,7 @@ SharedGenerator& Shared() {
 }
 
 std::atomic<RandomSource*> installed{nullptr};
+const bool registeredReset = GlobalState::Register("Random", [] { installed = nullptr; });
 
 }  // namespace
 

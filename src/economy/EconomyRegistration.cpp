@@ -10,6 +10,8 @@
 #include "economy/ReceiveRewardPopup.h"
 #include "economy/SpeedupPopup.h"
 #include "economy/StartingCurrenciesPopup.h"
+#include "island/GridTileFactory.h"
+#include "economy/CurrenciesTraderBuilding.h"
 
 namespace Korv {
 
@@ -28,6 +30,12 @@ void RegisterEconomy(FeatureRegistry& registry) {
     registry.popups.Add<ReceiveRewardPopup>([](GameObject* p) { return ReceiveRewardPopup::Create(p); });
     registry.popups.Add<SpeedupPopup>([](GameObject* p) { return SpeedupPopup::Create(p); });
     registry.popups.Add<StartingCurrenciesPopup>([](GameObject* p) { return StartingCurrenciesPopup::Create(p); });
+    // The currencies trader stands on the island's grid.
+    registry.Get<GridTileFactory>().Add<CurrenciesTraderBuildingProperties>(
+        [](const auto& p, GridTileRequest& r) -> GridTilePtr {
+            return std::make_shared<CurrenciesTraderBuilding>(r.storage, p, r.grid, r.index, r.currenciesTrader,
+                                                              r.popupManager);
+        });
 }
 
 }  // namespace Korv

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "analytics/Analytics.h"
-#include "content/LegacyFeatureFlags.h"
 #include "analytics/LocalAbTestManager.h"
+#include "content/LegacyFeatureFlags.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
 #include "economy/StartingCurrenciesProperties.h"

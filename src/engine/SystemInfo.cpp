@@ -1,3 +1,4 @@
+#include "core/GlobalState.h"
 #include "engine/SystemInfo.h"
 
 #include <SDL.h>
@@ -38,5 +39,9 @@ void SystemInfo::Reset() {
     systemMemory.reset();
     maxTextureSize.reset();
 }
+
+namespace {
+const bool registeredReset = GlobalState::Register("SystemInfo", [] { SystemInfo::Reset(); });
+}  // namespace
 
 }  // namespace Korv

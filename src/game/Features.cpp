@@ -9,6 +9,7 @@
 #include "buildings/BuildingsRegistration.h"
 #include "chests/ChestsRegistration.h"
 #include "economy/EconomyRegistration.h"
+#include "island/GridTileFactory.h"
 #include "island/IslandRegistration.h"
 #include "liveops/LiveopsRegistration.h"
 #include "minigames/MinigamesRegistration.h"
@@ -47,5 +48,7 @@ const FeatureRegistry& Features() {
 const BalancingFactory& BalancingFactoryTable() { return Features().balancing; }
 
 const PopupBuilders& PopupBuilderTable() { return Features().popups; }
+
+const GridTileFactory& GridTileFactoryTable() { return Features().Get<GridTileFactory>(); }
 
 }  // namespace Korv

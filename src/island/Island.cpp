@@ -7,19 +7,15 @@
 #include "analytics/Analytics.h"
 #include "buildings/Building.h"
 #include "buildings/CommercialBuilding.h"
-#include "buildings/CommunityBuilding.h"
 #include "buildings/CityAdvisor.h"
 #include "buildings/CraneManager.h"
 #include "buildings/DecorationBuilding.h"
-#include "buildings/LandmarkBuilding.h"
-#include "buildings/ResidentialBuilding.h"
 #include "content/localization/Localization.h"
 #include "content/properties/Properties.h"
 #include "core/EnumNames.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "core/TypeName.h"
-#include "economy/CurrenciesTraderBuilding.h"
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
 #include "buildings/BuildingBuilder.h"
@@ -27,16 +23,13 @@
 #include "buildings/SpecialBuildingManager.h"
 #include "liveops/IslandSaleCurrencyModificationEffector.h"
 #include "worldmap/IslandProperties.h"
-#include "island/ExpansionChest.h"
 #include "island/ExpansionManager.h"
-#include "island/ExpansionSign.h"
+#include "island/GridTileFactory.h"
 #include "island/RoadAgentManager.h"
-#include "island/Scenery.h"
 #include "island/WalkerBalloonSpawner.h"
 #include "island/WalkerBalloonSpawnerProperties.h"
 #include "island/WeatherManager.h"
 #include "privacy/LocalNotificationManager.h"
-#include "worldmap/AirshipPlatform.h"
 
 namespace Korv {
 
@@ -144,61 +137,28 @@ std::string Island::GetIslandStorageKey(IslandId islandId) { return EnumNames<Is
 
 GridTilePtr Island::MakeTile(StorageDictionary storage, const std::shared_ptr<const GridTileProperties>& properties,
                              GridIndex index, std::optional<bool> wasBuiltWithCash) {
-    Korv::IsometricGrid& grid = *_isometricGrid;
-    const IslandId id = GetIslandId();
-    if (auto p = std::dynamic_pointer_cast<const RoadProperties>(properties)) {
-        return std::make_shared<Road>(storage, p, grid, index, *this);
-    }
-    if (auto p = std::dynamic_pointer_cast<const AirshipPlatformProperties>(properties)) {
-        return std::make_shared<AirshipPlatform>(storage, p, grid, index, _islandsManager, false);
-    }
-    if (auto p = std::dynamic_pointer_cast<const CurrenciesTraderBuildingProperties>(properties)) {
-        return std::make_shared<CurrenciesTraderBuilding>(storage, p, grid, index, _currenciesTrader, _popupManager);
-    }
-    if (auto p = std::dynamic_pointer_cast<const CommercialBuildingProperties>(properties)) {
-        return std::make_shared<CommercialBuilding>(storage, p, grid, index, _routineRunner, _timing, _multipliers,
-                                                    _gameState, _gameStats, _popupManager, _craneManager,
-                                                    _islandsManager, _gameEventSequenceManager,
-                                                    _liveOpsEventQueryManager, id, _islandState.get(),
-                                                    _presentsEventManager, wasBuiltWithCash);
-    }
-    if (auto p = std::dynamic_pointer_cast<const CommunityBuildingProperties>(properties)) {
-        return std::make_shared<CommunityBuilding>(storage, p, grid, index, _routineRunner, _timing, _multipliers,
-                                                   _gameState, _gameStats, _popupManager, _craneManager,
-                                                   _islandsManager, _gameEventSequenceManager,
-                                                   _liveOpsEventQueryManager, id, _islandState.get(),
-                                                   wasBuiltWithCash);
-    }
-    if (auto p = std::dynamic_pointer_cast<const DecorationBuildingProperties>(properties)) {
-        return std::make_shared<DecorationBuilding>(storage, p, grid, index, _routineRunner, _timing, _multipliers,
-                                                    _gameState, _gameStats, _popupManager, _craneManager,
-                                                    _islandsManager, _gameEventSequenceManager,
-                                                    _liveOpsEventQueryManager, id, _islandState.get(),
-                                                    wasBuiltWithCash);
-    }
-    if (auto p = std::dynamic_pointer_cast<const ExpansionChestProperties>(properties)) {
-        return std::make_shared<ExpansionChest>(storage, p, grid, index, _popupManager, _gameState, _expansionManager.get(),
-                                                _gameEventSequenceManager);
-    }
-    if (auto p = std::dynamic_pointer_cast<const ExpansionSignProperties>(properties)) {
-        return std::make_shared<ExpansionSign>(storage, p, grid, index, _expansionManager.get());
-    }
-    if (auto p = std::dynamic_pointer_cast<const LandmarkBuildingProperties>(properties)) {
-        return std::make_shared<LandmarkBuilding>(storage, p, grid, index, _routineRunner, _timing, _multipliers,
-                                                  _gameState, _gameStats, _popupManager, _craneManager,
-                                                  _islandsManager, _gameEventSequenceManager,
-                                                  _liveOpsEventQueryManager, id, wasBuiltWithCash);
-    }
-    if (auto p = std::dynamic_pointer_cast<const ResidentialBuildingProperties>(properties)) {
-        return std::make_shared<ResidentialBuilding>(storage, p, grid, index, _routineRunner, _timing, _multipliers,
-                                                     _gameState, _gameStats, _popupManager, _craneManager,
-                                                     _islandsManager, _gameEventSequenceManager,
-                                                     _liveOpsEventQueryManager, id, _islandState.get(),
-                                                     wasBuiltWithCash);
-    }
-    if (auto p = std::dynamic_pointer_cast<const SceneryProperties>(properties)) {
-        return std::make_shared<Scenery>(storage, p, grid, index);
-    }
+    // The kinds come from the features that own them (their registrations).
+    GridTileRequest request{.storage = std::move(storage),
+                            .index = index,
+                            .wasBuiltWithCash = wasBuiltWithCash,
+                            .grid = *_isometricGrid,
+                            .island = *this,
+                            .islandId = GetIslandId(),
+                            .routineRunner = _routineRunner,
+                            .timing = _timing,
+                            .multipliers = _multipliers,
+                            .gameState = _gameState,
+                            .gameStats = _gameStats,
+                            .popupManager = _popupManager,
+                            .craneManager = _craneManager,
+                            .islandsManager = _islandsManager,
+                            .gameEventSequenceManager = _gameEventSequenceManager,
+                            .liveOpsEventQueryManager = _liveOpsEventQueryManager,
+                            .islandState = _islandState.get(),
+                            .presentsEventManager = _presentsEventManager,
+                            .currenciesTrader = _currenciesTrader,
+                            .expansionManager = _expansionManager.get()};
+    if (GridTilePtr tile = GridTileFactoryTable().Make(properties, request)) return tile;
     Log::Error("Unknown GridTileProperties: " + PlainTypeName(typeid(*properties)));
     return nullptr;
 }

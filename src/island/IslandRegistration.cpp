@@ -12,6 +12,11 @@
 #include "island/WalkerBalloonGroupProperties.h"
 #include "island/WalkerBalloonProperties.h"
 #include "island/WalkerProperties.h"
+#include "island/GridTileFactory.h"
+#include "island/ExpansionChest.h"
+#include "island/ExpansionSign.h"
+#include "island/Road.h"
+#include "island/Scenery.h"
 
 namespace Korv {
 
@@ -48,6 +53,21 @@ void RegisterIsland(FeatureRegistry& registry) {
     b.Add(P::WalkerBalloonGroupPropertiesTypeKey, &BalancingFactory::Make<WalkerBalloonGroupProperties>);
     registry.popups.Add<BuyExpansionPopup>([](GameObject* parent) { return BuyExpansionPopup::Create(parent); });
     registry.popups.Add<RoadSelectionPopup>([](GameObject* parent) { return RoadSelectionPopup::Create(parent); });
+    // The island's own tile kinds.
+    GridTileFactory& tiles = registry.Get<GridTileFactory>();
+    tiles.Add<RoadProperties>([](const auto& p, GridTileRequest& r) -> GridTilePtr {
+        return std::make_shared<Road>(r.storage, p, r.grid, r.index, r.island);
+    });
+    tiles.Add<ExpansionChestProperties>([](const auto& p, GridTileRequest& r) -> GridTilePtr {
+        return std::make_shared<ExpansionChest>(r.storage, p, r.grid, r.index, r.popupManager, r.gameState,
+                                                r.expansionManager, r.gameEventSequenceManager);
+    });
+    tiles.Add<ExpansionSignProperties>([](const auto& p, GridTileRequest& r) -> GridTilePtr {
+        return std::make_shared<ExpansionSign>(r.storage, p, r.grid, r.index, r.expansionManager);
+    });
+    tiles.Add<SceneryProperties>([](const auto& p, GridTileRequest& r) -> GridTilePtr {
+        return std::make_shared<Scenery>(r.storage, p, r.grid, r.index);
+    });
 }
 
 }  // namespace Korv

@@ -1,3 +1,4 @@
+#include "core/GlobalState.h"
 #include "platform/AnalyticsService.h"
 
 #include <atomic>
@@ -49,5 +50,9 @@ void LocalAnalyticsServices::Reset() {
     }
     // Destroying the file service writes what it still holds.
 }
+
+namespace {
+const bool registeredReset = GlobalState::Register("LocalAnalyticsServices", [] { LocalAnalyticsServices::Reset(); });
+}  // namespace
 
 }  // namespace Korv

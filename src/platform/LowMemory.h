@@ -5,9 +5,6 @@
 
 namespace Korv::Platform {
 
-inline Event<>& LowMemoryEvent() {
-    static Event<> event;
-    return event;
-}
+Event<>& LowMemoryEvent();
 
 }  // namespace Korv::Platform

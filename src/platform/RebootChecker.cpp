@@ -1,3 +1,4 @@
+#include "core/GlobalState.h"
 #include "platform/RebootChecker.h"
 
 #include <fstream>
@@ -20,6 +21,10 @@ std::shared_ptr<IRebootChecker> Get() {
     if (!c) c = std::make_shared<BootIdRebootChecker>();
     return c;
 }
+const bool registeredReset = GlobalState::Register("RebootChecker", [] {
+    std::lock_guard lock(g_mutex);
+    Current().reset();
+});
 }  // namespace
 
 BootIdRebootChecker::BootIdRebootChecker(std::string bootIdPath, std::string preferenceKey)

@@ -1,8 +1,14 @@
+#include "core/GlobalState.h"
 #include "ui/ScreenOrientationListener.h"
 
 #include "engine/GameObject.h"
 
 namespace Korv {
+
+namespace {
+const bool registeredReset = GlobalState::Register(
+    "ScreenOrientationListener", [] { ScreenOrientationListener::OrientationChangedEvent.Clear(); });
+}  // namespace
 
 void ScreenOrientationListener::Awake() {
     _orientation = Screen::Orientation();

@@ -4,6 +4,8 @@
 #include "worldmap/AirshipPlatformProperties.h"
 #include "worldmap/IslandConnectionProperties.h"
 #include "worldmap/IslandProperties.h"
+#include "island/GridTileFactory.h"
+#include "worldmap/AirshipPlatform.h"
 
 namespace Korv {
 
@@ -13,6 +15,10 @@ void RegisterWorldmap(FeatureRegistry& registry) {
     b.Add(P::AirshipPlatformPropertiesTypeKey, &BalancingFactory::Make<AirshipPlatformProperties>);
     b.Add(P::IslandPropertiesTypeKey, &BalancingFactory::Make<IslandProperties>);
     b.Add(P::IslandConnectionPropertiesTypeKey, &BalancingFactory::Make<IslandConnectionProperties>);
+    // The airship platform stands on the island's grid.
+    registry.Get<GridTileFactory>().Add<AirshipPlatformProperties>([](const auto& p, GridTileRequest& r) -> GridTilePtr {
+        return std::make_shared<AirshipPlatform>(r.storage, p, r.grid, r.index, r.islandsManager, false);
+    });
 }
 
 }  // namespace Korv

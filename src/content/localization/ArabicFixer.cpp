@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/GlobalState.h"
 #include "core/Utf.h"
 
 namespace Korv::Translation {
@@ -11,6 +12,14 @@ namespace Korv::Translation {
 bool ArabicFixerTool::showTashkeel = true;
 bool ArabicFixerTool::useHinduNumbers = false;
 bool ArabicFixerTool::isParsingColor = false;
+
+namespace {
+const bool registeredReset = GlobalState::Register("ArabicFixerTool", [] {
+    ArabicFixerTool::showTashkeel = true;
+    ArabicFixerTool::useHinduNumbers = false;
+    ArabicFixerTool::isParsingColor = false;
+});
+}  // namespace
 
 namespace {
 

@@ -98,6 +98,13 @@ StorageDictionary StorageController::PurchaseRoot() { return Root(_purchaseRoot)
 
 namespace {
 const bool registered = GlobalState::Register("StorageController", [] { StorageController::ResetForTesting(); });
+// The save events lose their listeners too (a session's autosaver and
+// warning handler); a test that resets the storage itself keeps them.
+const bool registeredEvents = GlobalState::Register("StorageControllerEvents", [] {
+    StorageController::SerializeEvent.Clear();
+    StorageController::SerializedEvent.Clear();
+    StorageController::SaveFailedEvent.Clear();
+});
 }  // namespace
 
 void StorageController::ResetForTesting() {

@@ -1,3 +1,4 @@
+#include "core/GlobalState.h"
 #include "engine/render/SortingLayers.h"
 
 #include <algorithm>
@@ -20,6 +21,13 @@ LayerTable& Table() {
     static LayerTable table;
     return table;
 }
+// Back to the one default layer; the names warned about are forgotten.
+const bool registeredReset = GlobalState::Register("SortingLayers", [] {
+    LayerTable& table = Table();
+    const unsigned generation = table.generation;
+    table = LayerTable{};
+    table.generation = generation + 1;
+});
 
 }  // namespace
 

@@ -1,0 +1,39 @@
+// The one reset point: a reset between tests (or sessions) returns a static
+// holder of each sort to its start: a settable service, a setting, an
+// event's listeners and a collection.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analytics/LogMetadata.h"
+#include "buildings/Building.h"
+#include "core/DeploymentSettings.h"
+#include "core/GlobalState.h"
+#include "core/Log.h"
+#include "engine/SystemInfo.h"
+
+namespace Korv {
+namespace {
+
+TEST(GlobalStateTest, AResetClearsAServiceASettingAnEventsListenersAndACollection) {
+    int logged = 0;
+    Log::SetSink([&logged](LogLevel, const std::string&) { ++logged; });
+    DeploymentSettings::Override({{"test.only_key", "set"}});
+    SystemInfo::SetMaxTextureSize(4096);
+    int upgrades = 0;
+    (void)Building::AnyUpgradeStartedEvent.Add([&upgrades] { ++upgrades; });
+    LogMetadata::SetUserMetadata("user", "a1b2");
+
+    GlobalState::ResetAll();
+
+    Log::Info("after the reset");
+    EXPECT_EQ(logged, 0) << "the log sink survived";
+    EXPECT_FALSE(DeploymentSettings::Get("test.only_key").has_value()) << "the settings override survived";
+    EXPECT_EQ(SystemInfo::MaxTextureSize(), SystemInfo::Unknown);
+    Building::AnyUpgradeStartedEvent.Fire();
+    EXPECT_EQ(upgrades, 0) << "a listener of a static event survived";
+    EXPECT_TRUE(LogMetadata::UserMetadata().empty());
+}
+
+}  // namespace
+}  // namespace Korv
