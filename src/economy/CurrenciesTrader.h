@@ -44,6 +44,7 @@ public:
     CurrenciesTrader& operator=(const CurrenciesTrader&) = delete;
 
     const CurrenciesTraderProperties* Properties() const { return _properties.get(); }
+    GameState* GetGameState() const { return _gameState; }
     const CurrenciesTraderOfferPtr& CurrentOffer() const { return _currentOffer; }
     DateTime RefreshTime() const { return _refreshTime; }
     DateTime PreviousOfferEndTime() const { return _previousOfferEndTime; }

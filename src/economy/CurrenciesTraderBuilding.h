@@ -1,6 +1,6 @@
 #pragma once
-// The currency trader's dock on an island. Its tap and countdown come with
-// the trader.
+// The currencies trader's dock on an island. A tap opens the trade popup
+// while an offer is open, else a note that the trader is away or locked.
 #include <memory>
 
 #include "economy/CurrenciesTraderBuildingProperties.h"
@@ -19,6 +19,8 @@ public:
         : GridTile(std::move(storage), std::move(properties), isometricGrid, index),
           _currenciesTrader(currenciesTrader),
           _popupManager(popupManager) {}
+
+    void OnPressed() override;
 
 private:
     CurrenciesTrader* _currenciesTrader;

@@ -4,7 +4,10 @@
 #include "economy/CurrenciesTraderBuildingProperties.h"
 #include "economy/CurrencyConversionProperties.h"
 #include "economy/LevelProperties.h"
+#include "economy/CurrenciesTraderPopup.h"
+#include "economy/LevelUpPopup.h"
 #include "economy/ProfitMultiplierPopup.h"
+#include "economy/StartingCurrenciesPopup.h"
 
 namespace Korv {
 
@@ -16,6 +19,11 @@ void RegisterEconomy(FeatureRegistry& registry) {
     b.Add(P::CurrencyConversionAlternativePropertiesTypeKey, &BalancingFactory::Make<CurrencyConversionProperties>);
     b.Add(P::LevelPropertiesTypeKey, &BalancingFactory::Make<LevelProperties>);
     registry.popups.Add<ProfitMultiplierPopup>([](GameObject* p) { return ProfitMultiplierPopup::Create(p); });
+    registry.popups.Add<LevelUpPopup>([](GameObject* p) { return LevelUpPopup::Create(p); });
+    registry.popups.Add<CurrenciesTraderPopup>([](GameObject* p) { return CurrenciesTraderPopup::Create(p); });
+    registry.popups.Add<CurrenciesTraderUnavailablePopup>(
+        [](GameObject* p) { return CurrenciesTraderUnavailablePopup::Create(p); });
+    registry.popups.Add<StartingCurrenciesPopup>([](GameObject* p) { return StartingCurrenciesPopup::Create(p); });
 }
 
 }  // namespace Korv

@@ -6,9 +6,12 @@
 
 namespace Korv {
 
-LevelUpPopupRequest::LevelUpPopupRequest(std::int32_t level, CurrenciesPtr reward)
+LevelUpPopupRequest::LevelUpPopupRequest(std::int32_t level, CurrenciesPtr reward, GameState* gameState,
+                                         const Properties* properties)
     : PopupRequest(typeid(LevelUpPopup), false, false, true, false, false, HUDRegionType::All),
       Level(level),
-      Reward(std::move(reward)) {}
+      Reward(std::move(reward)),
+      GameStateService(gameState),
+      PropertiesService(properties) {}
 
 }  // namespace Korv

@@ -14,6 +14,9 @@ class Pling;
 using PlingTemplate = std::function<Pling*(GameObject* parent)>;
 
 class Plings : public SerializableDictionaryEntry<PlingType, PlingTemplate> {
+class Pling;
+
+class Plings : public SerializableDictionaryEntry<PlingType, Pling*> {
 public:
     using SerializableDictionaryEntry::SerializableDictionaryEntry;
 };

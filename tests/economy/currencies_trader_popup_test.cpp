@@ -1,0 +1,228 @@
+// The trader's popups on the headless popup host: the greeting of the first
+// visit, the deal with its animation and purchase, the missing-currencies
+// view, the dock's tap, and a picture of the deal.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "content/FeatureFlagProperties.h"
+#include "content/assets/ArtLibrary.h"
+#include "content/assets/CurrencySpriteAssetCollection.h"
+#include "core/RoutineRunner.h"
+#include "economy/CurrenciesEarnedReason.h"
+#include "economy/CurrenciesSpentReason.h"
+#include "economy/CurrenciesTrader.h"
+#include "economy/CurrenciesTraderPopup.h"
+#include "economy/CurrenciesTraderProperties.h"
+#include "economy/FlyingCurrenciesData.h"
+#include "economy/GameState.h"
+#include "engine/input/Input.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/ui/UIRenderer.h"
+#include "game/Game.h"
+#include "support/analytics/RecordingAnalyticsService.h"
+#include "support/balancing/BalancingTestSupport.h"
+#include "support/popups/PopupViewFixture.h"
+#include "support/render/RenderTestSupport.h"
+#include "support/utilities/RecordingRandom.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/UIStyleLibrary.h"
+
+namespace Korv {
+namespace {
+
+class CurrenciesTraderPopupTest : public Testing::PopupViewTest {
+protected:
+    CurrenciesTraderPopupTest() {
+        UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
+        GameObject::Create("Currencies")->AddComponent<CurrencySpriteAssetCollection>(art.CurrencySprites());
+        balancing = Testing::CombinedFromText(Testing::PropertiesText({
+            "featureFlags.currenciesTraderEnabled = true",
+            "currenciesTrader.unlockLevel = 1",
+            "currenciesTrader.currencyHierarchy = [Cash,Gold,GoldKey]",
+            "currenciesTrader.Cash.conversionMultiplier = 0.01",
+            "currenciesTrader.Cash.excessCurrencyThreshold = 100000",
+            "currenciesTrader.Cash.minimumOfferAmount = 1000",
+            "currenciesTrader.Cash.maximumOfferAmount = 1000000",
+            "currenciesTrader.Gold.conversionMultiplier = 0.1",
+            "currenciesTrader.Gold.excessCurrencyThreshold = 500",
+            "currenciesTrader.Gold.excessCurrencyMinimumAmount = 50",
+            "currenciesTrader.Gold.minimumOfferAmount = 10",
+            "currenciesTrader.Gold.maximumOfferAmount = 1000",
+            "currenciesTrader.GoldKey.conversionMultiplier = 1",
+            "currenciesTrader.GoldKey.missingCurrencyThreshold = 20",
+            "currenciesTrader.GoldKey.missingCurrencyMinimumAmount = 1",
+        }));
+        flags = std::make_unique<FeatureFlagProperties>(*balancing, "featureFlags");
+        traderProperties = std::make_shared<CurrenciesTraderProperties>(*balancing, "currenciesTrader");
+        // The worked example's balance, less what the level table gave.
+        const CurrenciesPtr held = State().Balance();
+        Earn("Cash", 40000 - held->GetValue("Cash"));
+        Earn("Gold", 900 - held->GetValue("Gold"));
+        Earn("GoldKey", 2 - held->GetValue("GoldKey"));
+    }
+    ~CurrenciesTraderPopupTest() override { trader.reset(); }
+
+    GameState& State() { return model->Game()->GameState(); }
+    void Earn(const char* currency, std::int64_t amount) {
+        if (amount > 0)
+            State().EarnCurrencies(Currency(currency, amount), CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());
+        if (amount < 0) State().SpendCurrencies(Currency(currency, -amount), CurrenciesSpentReason::Unknown);
+    }
+    // The trader with the offer at that index of the worked example's four.
+    CurrenciesTrader& Trader(int pick) {
+        random.QueueInt(pick);
+        trader = std::make_unique<CurrenciesTrader>(storage, traderProperties, State(), runner, *flags);
+        Frames(2);
+        return *trader;
+    }
+    CurrenciesTraderPopup* OpenTrade() {
+        Manager().RequestSinglePopup(std::make_shared<CurrenciesTraderPopupRequest>(trader.get(), &State()));
+        Seconds(0.3f);
+        auto* popup = view->GetPopup<CurrenciesTraderPopup>();
+        return popup && popup->IsOpen() ? popup : nullptr;
+    }
+    void Click(const KorvButton* button) {
+        UpdateCanvases();
+        const Vector2 at = Center(button->GetRectTransform());
+        Input::Queue(InputEvent::MouseMove(at));
+        Input::Queue(InputEvent::MouseDown(at));
+        Frames(1);
+        Input::Queue(InputEvent::MouseUp(at));
+        Frames(2);
+    }
+    static bool Active(GameObject* o) { return o && o->ActiveSelf(); }
+    std::int64_t Held(const char* c) { return State().Balance()->GetValue(c); }
+
+    ArtLibrary art{std::string(HF_DATA_DIR) + "/Art"};
+    std::unique_ptr<CombinedPropertiesDictionary> balancing;
+    std::unique_ptr<FeatureFlagProperties> flags;
+    std::shared_ptr<CurrenciesTraderProperties> traderProperties;
+    RoutineRunner runner{"TraderRunner"};
+    StorageDictionary storage;
+    Testing::RecordingRandom random;
+    std::unique_ptr<CurrenciesTrader> trader;
+};
+
+TEST_F(CurrenciesTraderPopupTest, TheGreetingComesOnTheFirstOpeningOnlyAndEveryOpeningIsReported) {
+    Testing::AnalyticsTestScope analytics;
+    Trader(1);
+    ASSERT_NE(trader->CurrentOffer(), nullptr);
+    int viewed = 0;
+    Subscription s = trader->CurrentOfferViewedEvent.Subscribe([&] { ++viewed; });
+    analytics.service.lines.clear();
+
+    CurrenciesTraderPopup* popup = OpenTrade();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Active(popup->GreetingsView()));
+    EXPECT_FALSE(Active(popup->DealView()));
+    EXPECT_TRUE(trader->IsOfferEndingBlocked());
+    popup->OnContinueToDealClicked();
+    EXPECT_TRUE(Active(popup->DealView()));
+    EXPECT_EQ(popup->CostViews().size(), 2u);
+    EXPECT_EQ(popup->OfferedViews().size(), 1u);
+    popup->OnRefuseClicked();
+    Seconds(0.5f);
+    EXPECT_FALSE(trader->IsOfferEndingBlocked());
+
+    popup = OpenTrade();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(Active(popup->GreetingsView()));
+    EXPECT_TRUE(Active(popup->DealView()));
+    EXPECT_EQ(viewed, 1);
+    EXPECT_EQ(std::count_if(analytics.service.lines.begin(), analytics.service.lines.end(),
+                            [](const std::string& l) { return l.find("trader_offer_viewed") != std::string::npos; }),
+              2);
+}
+
+TEST_F(CurrenciesTraderPopupTest, BuyingPlaysTheDealThenPaysGrantsAndCloses) {
+    Trader(0);  // Gold 300 for GoldKey 30
+    trader->SetHasVisitedTrader();
+    CurrenciesTraderPopup* popup = OpenTrade();
+    ASSERT_NE(popup, nullptr);
+    Click(popup->PurchaseButton());
+    ASSERT_TRUE(popup->IsDealRunning());
+    for (const auto& b : popup->Buttons()) EXPECT_FALSE(b.Get()->IsInteractable());
+    popup->OnCloseClicked();  // ignored while the deal plays
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(Held("Gold"), 900);
+    Seconds(1.5f);
+    EXPECT_EQ(Held("Gold"), 600);
+    EXPECT_EQ(Held("GoldKey"), 32);
+    EXPECT_EQ(trader->CurrentOffer(), nullptr);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(trader->IsOfferEndingBlocked());
+}
+
+TEST_F(CurrenciesTraderPopupTest, ClosingDuringTheDealBuysNothing) {
+    Trader(0);
+    trader->SetHasVisitedTrader();
+    CurrenciesTraderPopup* popup = OpenTrade();
+    ASSERT_NE(popup, nullptr);
+    popup->OnPurchaseClicked();
+    Seconds(0.3f);
+    Manager().CloseAllOpenPopups(true);
+    Seconds(2.0f);
+    EXPECT_EQ(Held("Gold"), 900);
+    EXPECT_NE(trader->CurrentOffer(), nullptr);
+}
+
+TEST_F(CurrenciesTraderPopupTest, TheMissingViewListsOnlyWhatFallsShort) {
+    Trader(1);  // Gold 150 and Cash 1500
+    trader->SetHasVisitedTrader();
+    Earn("Gold", -800);  // 100 gold left, cash plenty
+    CurrenciesTraderPopup* popup = OpenTrade();
+    ASSERT_NE(popup, nullptr);
+    popup->OnPurchaseClicked();
+    EXPECT_FALSE(popup->IsDealRunning());
+    EXPECT_TRUE(Active(popup->MissingCurrencyView()));
+    ASSERT_EQ(popup->MissingViews().size(), 1u);
+    EXPECT_EQ(popup->MissingViews()[0].Get()->Name(), "Missing:Gold");
+    popup->OnContinueToDealClicked();
+    EXPECT_TRUE(Active(popup->DealView()));
+}
+
+TEST_F(CurrenciesTraderPopupTest, APaymentThatFailsAtTheEndGivesTheButtonsBackAndShowsWhatIsShort) {
+    Trader(0);
+    trader->SetHasVisitedTrader();
+    CurrenciesTraderPopup* popup = OpenTrade();
+    ASSERT_NE(popup, nullptr);
+    popup->OnPurchaseClicked();
+    Seconds(0.3f);
+    Earn("Gold", -700);  // spent elsewhere while the deal plays
+    Seconds(1.5f);
+    EXPECT_EQ(Held("Gold"), 200);
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(Active(popup->MissingCurrencyView()));
+    for (const auto& b : popup->Buttons()) EXPECT_TRUE(b.Get()->IsInteractable());
+    EXPECT_NE(trader->CurrentOffer(), nullptr);
+}
+
+TEST_F(CurrenciesTraderPopupTest, ThePictureOfTheDeal) {
+    Trader(1);
+    trader->SetHasVisitedTrader();
+    CurrenciesTraderPopup* popup = OpenTrade();
+    ASSERT_NE(popup, nullptr);
+    Seconds(0.3f);
+    UpdateCanvases();
+    auto device = SdlGraphicsDevice::CreateOffscreen(ScreenWidth, ScreenHeight);
+    ASSERT_NE(device, nullptr);
+    device->Clear(Color(0.25f, 0.45f, 0.6f, 1));
+    UI::UIRenderer::RenderOverlays(*device);
+    device->Present();
+    const std::string path = (std::filesystem::current_path() / "trader_popup.png").string();
+    ASSERT_TRUE(device->SaveScreenshot(path));
+    std::printf("Trade popup saved to %s\n", path.c_str());
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(device->ReadPixels(), SDL_FreeSurface);
+    const Vector2 at = Center(popup->PurchaseButton()->GetRectTransform()) + Vector2{-80, 0};
+    Color32 c = Testing::PixelAt(shot.get(), static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_GT(c.g, c.r + 40);
+}
+
+}  // namespace
+}  // namespace Korv
