@@ -14,9 +14,6 @@ class Pling;
 using PlingTemplate = std::function<Pling*(GameObject* parent)>;
 
 class Plings : public SerializableDictionaryEntry<PlingType, PlingTemplate> {
-class Pling;
-
-class Plings : public SerializableDictionaryEntry<PlingType, Pling*> {
 public:
     using SerializableDictionaryEntry::SerializableDictionaryEntry;
 };
