@@ -119,7 +119,7 @@ struct HUDScene {
             Currencies row;
             for (const char* c : {"Cash", "Gold", "XP", "SilverKey", "GoldKey", "Token", "DiamondKey", "Crane", "Present", "Building"})
                 row.SetValue(c, 10);
-            plings->ShowCurrencyPlings(plings->GetGameObject(), row, Decimal(1), Decimal(1));
+            plings->ShowCurrencyPlings(plings->GetGameObject(), row, Decimal(1), Decimal(1), std::nullopt);
         }
         engine->Advance(1.0 / 60.0);
         ++frame;

@@ -12,6 +12,7 @@
 #include "game/hud/CurrencyAnimator.h"
 #include "game/hud/HUDCurrencyBar.h"
 #include "game/hud/HUDView.h"
+#include "game/hud/PlingManager.h"
 #include "island/IslandsManager.h"
 
 namespace Korv {
@@ -25,6 +26,13 @@ GameHUD* GameHUD::Create(GameObject* canvas) {
     if (!CurrencySpriteAssetCollection::IsAvailable())
         root->AddComponent<CurrencySpriteAssetCollection>(art.CurrencySprites());
     hud->_scene = HUDLayout::Create(root, art);
+    // The island's views get their plings from the HUD's managers, rising
+    // from the top of the view's picture.
+    IPlingManager::SetMaker([](GameObject* view) -> IPlingManager* {
+        auto* manager = view->AddComponent<SpriteRendererPlingManager>();
+        manager->SetRenderer(view->GetComponentInChildren<SpriteRenderer>(true));
+        return manager;
+    });
     return hud;
 }
 

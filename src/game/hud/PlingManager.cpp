@@ -28,7 +28,7 @@ T* PlingManager::CreatePling(PlingType type, GameObject* parent, Vector3 offset)
     return typed;
 }
 
-Pling* PlingManager::ShowPling(PlingType plingType, GameObject* parent, const Translation::ILocalizedStringPtr& text,
+Pling* PlingManager::MakePling(PlingType plingType, GameObject* parent, const Translation::ILocalizedStringPtr& text,
                                TextStyleType textStyle) {
     Pling* pling = CreatePling<Pling>(plingType, parent, {});
     if (!pling) return nullptr;
@@ -37,13 +37,13 @@ Pling* PlingManager::ShowPling(PlingType plingType, GameObject* parent, const Tr
     return pling;
 }
 
-std::vector<CurrencyPling*> PlingManager::ShowCurrencyPlings(GameObject* parent, const Currency& currency,
+std::vector<CurrencyPling*> PlingManager::MakeCurrencyPlings(GameObject* parent, const Currency& currency,
                                                              const Decimal& xpMultiplier, const Decimal& profitMultiplier,
                                                              std::optional<Clip> sound) {
-    return ShowCurrencyPlings(parent, Currencies(std::vector<Currency>{currency}), xpMultiplier, profitMultiplier, sound);
+    return MakeCurrencyPlings(parent, Currencies(std::vector<Currency>{currency}), xpMultiplier, profitMultiplier, sound);
 }
 
-std::vector<CurrencyPling*> PlingManager::ShowCurrencyPlings(GameObject* parent, const Currencies& currencies,
+std::vector<CurrencyPling*> PlingManager::MakeCurrencyPlings(GameObject* parent, const Currencies& currencies,
                                                              const Decimal& xpMultiplier, const Decimal& profitMultiplier,
                                                              std::optional<Clip> sound) {
     std::vector<CurrencyPling*> made;

@@ -9,6 +9,7 @@
 #include "content/localization/ILocalizedString.h"
 #include "core/Decimal.h"
 #include "economy/Currency.h"
+#include "economy/IPlingManager.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/Vector.h"
@@ -28,17 +29,27 @@ class Pling;
 class SpriteRenderer;
 class Timing;
 
-class PlingManager : public Component {
+class PlingManager : public Component, public IPlingManager {
 public:
     static constexpr float PlingOffset = 30.0f;
 
-    void Initialize(Timing* timing) { _timing = timing; }
-    Pling* ShowPling(PlingType plingType, GameObject* parent, const Translation::ILocalizedStringPtr& text,
+    void Initialize(Timing* timing) override { _timing = timing; }
+    // The views' entries (through IPlingManager).
+    void ShowPling(PlingType plingType, GameObject* parent, Translation::ILocalizedStringPtr text,
+                   TextStyleType textStyle) override {
+        MakePling(plingType, parent, text, textStyle);
+    }
+    void ShowCurrencyPlings(GameObject* parent, const Currencies& currencies, const Decimal& xpMultiplier,
+                            const Decimal& profitMultiplier, std::optional<Clip> sound) override {
+        MakeCurrencyPlings(parent, currencies, xpMultiplier, profitMultiplier, sound);
+    }
+    // The same, answering the plings made.
+    Pling* MakePling(PlingType plingType, GameObject* parent, const Translation::ILocalizedStringPtr& text,
                      TextStyleType textStyle);
-    std::vector<CurrencyPling*> ShowCurrencyPlings(GameObject* parent, const Currency& currency,
+    std::vector<CurrencyPling*> MakeCurrencyPlings(GameObject* parent, const Currency& currency,
                                                    const Decimal& xpMultiplier, const Decimal& profitMultiplier,
                                                    std::optional<Clip> sound = std::nullopt);
-    std::vector<CurrencyPling*> ShowCurrencyPlings(GameObject* parent, const Currencies& currencies,
+    std::vector<CurrencyPling*> MakeCurrencyPlings(GameObject* parent, const Currencies& currencies,
                                                    const Decimal& xpMultiplier, const Decimal& profitMultiplier,
                                                    std::optional<Clip> sound = std::nullopt);
     virtual Vector3 PlingPosition() const = 0;

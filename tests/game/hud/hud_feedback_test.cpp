@@ -137,7 +137,7 @@ protected:
 };
 
 TEST_F(PlingsTest, CashAndXPShowTwoPlingsInTheOrderOfTheSetThirtyUnitsAndHalfASecondApart) {
-    auto plings = manager->ShowCurrencyPlings(canvas, *Testing::CurrenciesOf({{"Cash", 200}, {"XP", 10}}), Decimal(1),
+    auto plings = manager->MakeCurrencyPlings(canvas, *Testing::CurrenciesOf({{"Cash", 200}, {"XP", 10}}), Decimal(1),
                                               Decimal(1), Clip::CollectCoinsCash);
     ASSERT_EQ(plings.size(), 2u);
     EXPECT_EQ(plings[0]->ValueLabel()->GetText(), "200");
@@ -156,12 +156,12 @@ TEST_F(PlingsTest, CashAndXPShowTwoPlingsInTheOrderOfTheSetThirtyUnitsAndHalfASe
 }
 
 TEST_F(PlingsTest, ASetOfZerosShowsNothing) {
-    EXPECT_TRUE(manager->ShowCurrencyPlings(canvas, *Testing::CurrenciesOf({{"Cash", 0}, {"Gold", -3}}), Decimal(1), Decimal(1))
+    EXPECT_TRUE(manager->MakeCurrencyPlings(canvas, *Testing::CurrenciesOf({{"Cash", 0}, {"Gold", -3}}), Decimal(1), Decimal(1))
                     .empty());
 }
 
 TEST_F(PlingsTest, AMultiplierShowsTheBaseWithAStarAndTheExtra) {
-    auto plings = manager->ShowCurrencyPlings(canvas, *Testing::CurrenciesOf({{"Gold", 300}, {"XP", 30}}),
+    auto plings = manager->MakeCurrencyPlings(canvas, *Testing::CurrenciesOf({{"Gold", 300}, {"XP", 30}}),
                                               Decimal::Parse("1.5"), Decimal(3));
     ASSERT_EQ(plings.size(), 2u);
     EXPECT_EQ(plings[0]->ValueLabel()->GetText(), "100");
@@ -178,7 +178,7 @@ TEST_F(PlingsTest, AMultiplierShowsTheBaseWithAStarAndTheExtra) {
 TEST_F(PlingsTest, AMultiplierAtOrBelowOneShowsTheAmountItselfWithoutABadge) {
     for (const char* multiplier : {"1", "0.5", "0"}) {
         SCOPED_TRACE(multiplier);
-        auto plings = manager->ShowCurrencyPlings(canvas, Currency("Cash", 150), Decimal(1), Decimal::Parse(multiplier));
+        auto plings = manager->MakeCurrencyPlings(canvas, Currency("Cash", 150), Decimal(1), Decimal::Parse(multiplier));
         ASSERT_EQ(plings.size(), 1u);
         EXPECT_EQ(plings[0]->ValueLabel()->GetText(), "150");
         EXPECT_FALSE(plings[0]->ShowsBadge());
@@ -186,7 +186,7 @@ TEST_F(PlingsTest, AMultiplierAtOrBelowOneShowsTheAmountItselfWithoutABadge) {
 }
 
 TEST_F(PlingsTest, ACitizenPlingShowsAtOnceAtTheManagerWithItsStyle) {
-    Pling* pling = manager->ShowPling(PlingType::Citizen, canvas,
+    Pling* pling = manager->MakePling(PlingType::Citizen, canvas,
                                       Translation::Localization::Format(Translation::Localization::Key("plus"),
                                                                         Translation::Localization::Integer(3)),
                                       TextStyleType::GreenShSt);

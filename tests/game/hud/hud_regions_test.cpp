@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "game/hud/HUDCityProgressBars.h"
 #include "game/hud/HUDCurrencyTweenHelper.h"
 #include "game/hud/HUDRegionElements.h"
 #include "game/hud/HUDView.h"
@@ -159,6 +160,60 @@ TEST_F(HUDRegionsTest, ABarInAHiddenRegionShowsWhileIconsFlyToItAndHidesAfterThe
     updater->RequestShow(&a);
     helper->FlyingCurrencyFinishedPlaying(nullptr, Currency("Cash", 5), true);
     EXPECT_TRUE(bar->GetGameObject()->ActiveSelf());
+}
+
+// Tooltips of the city bars: one button cycles value, description, closed;
+// one bar opening a tooltip closes the others'.
+TEST_F(HUDRegionsTest, TheTooltipButtonCyclesAndOneBarsTooltipClosesTheOthers) {
+    auto tooltip = [&](const char* name) {
+        GameObject* object = GameObject::Create(name);
+        object->SetActive(false);
+        auto* track = object->AddComponent<Tweening::TransformScaleTweenerTrack>();
+        track->Setup(object, Vector3{0, 0, 1}, Vector3::One(), 0, 0.2f);
+        auto* tweener = object->AddComponent<Tweening::Tweener>();
+        tweener->SetTracks({track});
+        object->SetActive(true);
+        return tweener;
+    };
+    auto bar = [&](const char* name) {
+        auto* b = GameObject::Create(name)->AddComponent<HUDProgressBar>();
+        b->Setup(nullptr, nullptr, nullptr, nullptr, tooltip("Description"), tooltip("Value"));
+        b->Initialize(true, true);
+        return b;
+    };
+    HUDProgressBar* happiness = bar("Happiness");
+    Tweening::Tweener* value = happiness->ActiveTooltip();
+    EXPECT_EQ(value, nullptr);
+    happiness->OnOpenNextTooltipClicked(true);
+    Tweening::Tweener* first = happiness->ActiveTooltip();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetGameObject()->Name(), "Value");
+    happiness->OnOpenNextTooltipClicked(true);
+    ASSERT_NE(happiness->ActiveTooltip(), nullptr);
+    EXPECT_EQ(happiness->ActiveTooltip()->GetGameObject()->Name(), "Description");
+    happiness->OnOpenNextTooltipClicked(true);
+    EXPECT_EQ(happiness->ActiveTooltip(), nullptr) << "the third click closes all";
+
+    // An open tooltip closes by itself after its delay of real time.
+    happiness->SetCloseTooltipDelay(1.0f);
+    happiness->OnOpenNextTooltipClicked(false);
+    Frames(70);
+    EXPECT_EQ(happiness->ActiveTooltip(), nullptr);
+
+    // In a group, opening one bar's tooltip closes the other's.
+    GameObject* group = GameObject::Create("CityBars");
+    struct Bars : HUDVisitingCityProgressBars {};
+    auto* bars = group->AddComponent<Bars>();
+    HUDProgressBar* population = bar("Population");
+    HUDProgressBar* jobs = bar("Jobs");
+    bars->Setup(happiness, population, jobs, nullptr, nullptr, nullptr, nullptr, nullptr);
+    bars->Initialize(nullptr);
+    happiness->Initialize(true, true);
+    population->Initialize(true, true);
+    happiness->OnOpenNextTooltipClicked(true);
+    population->OnOpenNextTooltipClicked(true);
+    EXPECT_NE(population->ActiveTooltip(), nullptr);
+    EXPECT_EQ(happiness->ActiveTooltip(), nullptr);
 }
 
 // The HUD's own hides, on the real layout's region flags.

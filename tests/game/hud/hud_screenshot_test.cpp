@@ -71,7 +71,7 @@ TEST_P(HUDScreenshotTest, TheFullHUDOverTheIslandWithCashInFlightAndPlings) {
     plings->Initialize(&timing);
     const std::int64_t shownBefore = scene.hud->CashBar()->ShownValue().ToInt64();
     Earn({{"Cash", 200}}, 5, &model);
-    plings->ShowCurrencyPlings(canvas, *Testing::CurrenciesOf({{"Cash", 200}, {"XP", 10}}), Decimal(1), Decimal(1));
+    plings->ShowCurrencyPlings(canvas, *Testing::CurrenciesOf({{"Cash", 200}, {"XP", 10}}), Decimal(1), Decimal(1), std::nullopt);
     Seconds(0.55);
     UI::Canvas::ForceUpdateCanvases();
     EXPECT_GE(scene.spawner->IconsInFlight(), 3u);
