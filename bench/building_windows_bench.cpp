@@ -3,6 +3,7 @@
 // warehouse's stored tab of 300 records after a filter change.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
 #include "economy/Multipliers.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "island/IslandSetup.h"
 #include "island/IslandsManager.h"
@@ -44,6 +46,10 @@ std::string Balancing() {
         text += n + ".type = residential\n" + n + ".surface = grass\n" + n + ".constructionCost = Cash," +
                 std::to_string(100 + k) + "\n" + n + ".unlocks = [" + std::to_string(1 + k % 7) + "," +
                 std::to_string(10 + k % 5) + "]\n" + n + ".stringReference = " + n + "\n" + n + ".people = [10]\n";
+    }
+    for (int l = 1; l <= 20; ++l) {
+        const std::string n = std::string("level") + (l < 10 ? "0" : "") + std::to_string(l);
+        text += n + ".type = level\n" + n + ".xpNeeded = " + std::to_string(100 * (l - 1)) + "\n";
     }
     for (int k = 0; k < 40; ++k) {
         const std::string n = "kind" + std::to_string(k);
@@ -102,6 +108,7 @@ struct Session {
 // Entries and their order for a tab of 150 kinds; the names' collation keys
 // are made on the first opening and kept for the language.
 void BM_OpenBuildMenuTab(benchmark::State& st) {
+    auto engine = std::make_unique<Engine>();
     Session s;
     GameObject* holder = GameObject::Create("Tab");
     auto* tab = holder->AddComponent<BuildingShopItemRecyclerLayout>();
@@ -114,6 +121,7 @@ void BM_OpenBuildMenuTab(benchmark::State& st) {
     }
     st.counters["entries"] = static_cast<double>(entries);
     GameObject::Destroy(holder);
+    engine->Advance(0.0);
 }
 BENCHMARK(BM_OpenBuildMenuTab)->Unit(benchmark::kMicrosecond);
 
@@ -132,7 +140,7 @@ void BM_StoredTabAfterFilterChange(benchmark::State& st) {
         if (step++ % 2) filter.AddAllowedBuildingType(BuildingType::Decoration);
         else filter.SetSortingType(BuildingFilter::SortingType::Rarity), filter.RemoveAllowedBuildingType(BuildingType::Decoration);
         std::vector<BuildingWarehouseItemElement> list;
-        const int count = static_cast<int>(filter.FilteredBuildings().size()) + s.warehouse->VacantUnlockedSlots() +
+        const int count = static_cast<int>(filter.FilteredBuildings().size()) + std::max(0, s.warehouse->VacantUnlockedSlots()) +
                           (s.warehouse->AllSlotsUnlocked() ? 0 : 1);
         list.reserve(static_cast<std::size_t>(std::max(0, count)));
         for (int i = 0; i < count; ++i) list.push_back({i});

@@ -1,5 +1,7 @@
 #include "buildings/WarehousePopup.h"
 
+#include <algorithm>
+
 #include "buildings/BuildConfirmPopupRequest.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingGround.h"
@@ -245,7 +247,9 @@ std::vector<BuildingWarehouseItemElement> BuildingWarehouseStoredRecyclerLayout:
     std::vector<BuildingWarehouseItemElement> elements;
     if (!_warehouseManager) return elements;
     const int filtered = _filter ? static_cast<int>(_filter->FilteredBuildings().size()) : 0;
-    const int count = filtered + _warehouseManager->VacantUnlockedSlots() + (_warehouseManager->AllSlotsUnlocked() ? 0 : 1);
+    // More records than slots (an older save) leaves no empty slot rather than fewer cards.
+    const int vacant = std::max(0, _warehouseManager->VacantUnlockedSlots());
+    const int count = filtered + vacant + (_warehouseManager->AllSlotsUnlocked() ? 0 : 1);
     for (int i = 0; i < count; ++i) elements.push_back({i});
     return elements;
 }
@@ -258,7 +262,7 @@ void BuildingWarehouseStoredRecyclerLayout::InitializeElementView(BuildingWareho
     if (element.Index < filtered) {
         view->InitializePopulatedSlot(_popupManager, _warehouseManager, _islandsManager, list[element.Index], false,
                                       _popupSequence.lock());
-    } else if (element.Index < filtered + _warehouseManager->VacantUnlockedSlots()) {
+    } else if (element.Index < filtered + std::max(0, _warehouseManager->VacantUnlockedSlots())) {
         view->InitializeUnlockedSlot(_popupSequence.lock());
     } else {
         view->InitializeLockedSlot(_warehouseManager, _warehouseManager->GetUnlockPrice(0), _popupSequence.lock());
