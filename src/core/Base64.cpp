@@ -24,28 +24,28 @@ constexpr auto Table = MakeTable();
 }  // namespace
 
 std::string Encode(std::span<const std::uint8_t> bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    // Sized once and written through a pointer: a save is encoded whole.
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* o = out.data();
+    const std::uint8_t* b = bytes.data();
     std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        std::uint32_t v = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-        out.push_back(Alphabet[(v >> 18) & 63]);
-        out.push_back(Alphabet[(v >> 12) & 63]);
-        out.push_back(Alphabet[(v >> 6) & 63]);
-        out.push_back(Alphabet[v & 63]);
+    for (; i + 3 <= bytes.size(); i += 3, o += 4) {
+        std::uint32_t v = (std::uint32_t{b[i]} << 16) | (std::uint32_t{b[i + 1]} << 8) | b[i + 2];
+        o[0] = Alphabet[(v >> 18) & 63];
+        o[1] = Alphabet[(v >> 12) & 63];
+        o[2] = Alphabet[(v >> 6) & 63];
+        o[3] = Alphabet[v & 63];
     }
     std::size_t rest = bytes.size() - i;
     if (rest == 1) {
-        std::uint32_t v = std::uint32_t{bytes[i]} << 16;
-        out.push_back(Alphabet[(v >> 18) & 63]);
-        out.push_back(Alphabet[(v >> 12) & 63]);
-        out += "==";
+        std::uint32_t v = std::uint32_t{b[i]} << 16;
+        o[0] = Alphabet[(v >> 18) & 63];
+        o[1] = Alphabet[(v >> 12) & 63];
     } else if (rest == 2) {
-        std::uint32_t v = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8);
-        out.push_back(Alphabet[(v >> 18) & 63]);
-        out.push_back(Alphabet[(v >> 12) & 63]);
-        out.push_back(Alphabet[(v >> 6) & 63]);
-        out.push_back('=');
+        std::uint32_t v = (std::uint32_t{b[i]} << 16) | (std::uint32_t{b[i + 1]} << 8);
+        o[0] = Alphabet[(v >> 18) & 63];
+        o[1] = Alphabet[(v >> 12) & 63];
+        o[2] = Alphabet[(v >> 6) & 63];
     }
     return out;
 }

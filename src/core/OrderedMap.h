@@ -5,6 +5,10 @@
 // on average; small maps (the common case in save trees) skip the index and
 // scan. Removal is O(n).
 //
+// A model writes its keys in the same order every save, and that is the
+// order its map holds them in, so each write first tries the entry after
+// the one written last: a hit costs one key comparison, no hashing.
+//
 // Iterators give std::pair<K, V>&; change values through them, never keys.
 #include <cstddef>
 #include <cstdint>
@@ -55,6 +59,7 @@ public:
     void clear() noexcept {
         entries_.clear();
         index_.clear();
+        next_ = 0;
     }
     void reserve(size_type n) {
         entries_.reserve(n);
@@ -113,9 +118,14 @@ public:
     // Adds at the end, or replaces the value in place. True when added.
     template <typename KArg, typename VArg>
     bool Set(KArg&& key, VArg&& value) {
+        if (V* next = TakeNext(key)) {
+            *next = std::forward<VArg>(value);
+            return false;
+        }
         const std::uint32_t hash = HashOf(key);
         size_type i = Locate(key, hash);
         if (i != npos) {
+            next_ = i + 1;
             entries_[i].second = std::forward<VArg>(value);
             return false;
         }
@@ -126,9 +136,13 @@ public:
     // The value under key, a default-constructed one appended when absent.
     template <typename KArg>
     V& operator[](KArg&& key) {
+        if (V* next = TakeNext(key)) return *next;
         const std::uint32_t hash = HashOf(key);
         size_type i = Locate(key, hash);
-        if (i != npos) return entries_[i].second;
+        if (i != npos) {
+            next_ = i + 1;
+            return entries_[i].second;
+        }
         Append(K(std::forward<KArg>(key)), V(), hash);
         return entries_.back().second;
     }
@@ -136,11 +150,23 @@ public:
     // Adds when absent and returns the value and whether it was added.
     template <typename KArg, typename... VArgs>
     std::pair<V*, bool> TryEmplace(KArg&& key, VArgs&&... args) {
+        if (V* next = TakeNext(key)) return {next, false};
         const std::uint32_t hash = HashOf(key);
         size_type i = Locate(key, hash);
-        if (i != npos) return {&entries_[i].second, false};
+        if (i != npos) {
+            next_ = i + 1;
+            return {&entries_[i].second, false};
+        }
         Append(K(std::forward<KArg>(key)), V(std::forward<VArgs>(args)...), hash);
         return {&entries_.back().second, true};
+    }
+
+    // The value under key when key is the entry after the one last written
+    // (then that entry counts as written), else null without a lookup.
+    template <typename Q>
+    V* TakeNext(const Q& key) noexcept {
+        if (next_ >= entries_.size() || !equal_(entries_[next_].first, key)) return nullptr;
+        return &entries_[next_++].second;
     }
 
     // True when the key was present.
@@ -149,6 +175,7 @@ public:
         size_type i = Locate(key);
         if (i == npos) return false;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+        next_ = i;
         if (!index_.empty()) {
             if (entries_.size() <= SmallSize) {
                 index_.clear();
@@ -207,6 +234,7 @@ private:
     // hash is HashOf(key) as computed before the append.
     void Append(K&& key, V&& value, std::uint32_t hash) {
         entries_.emplace_back(std::move(key), std::move(value));
+        next_ = entries_.size();
         if (index_.empty()) {
             if (entries_.size() > SmallSize) Rehash(entries_.size());
         } else if (entries_.size() * 2 > index_.size()) {
@@ -255,6 +283,8 @@ private:
     // Open addressing: per slot the key's hash (high 32 bits) and its
     // position + 1 (low 32 bits), 0 when free; empty for small maps.
     std::vector<std::uint64_t> index_;
+    // The position after the entry last written.
+    size_type next_ = 0;
     [[no_unique_address]] Hash hash_;
     [[no_unique_address]] Equal equal_;
 };

@@ -1,6 +1,6 @@
 #include "game/GameQuitter.h"
 
-#include "engine/Application.h"
+#include "game/KorvApp.h"
 
 namespace Korv {
 
@@ -12,7 +12,7 @@ void GameQuitter::RequestQuitGame() {
 
 void GameQuitter::AcceptRequest() {
     _hasQuitGameRequest = false;
-    Application::Quit();
+    KorvApp::Quit();
 }
 
 }  // namespace Korv

@@ -2,6 +2,8 @@
 // Build constants of the game.
 #include <string>
 
+#include "backend/AuthenticationType.h"
+#include "core/DateTime.h"
 #include "core/DeploymentSettings.h"
 #include "core/StringFormat.h"
 #include "engine/render/Screen.h"
@@ -32,6 +34,35 @@ public:
 
     // The screen's density; 96 when the platform reports none.
     static float CurrentDPI() { return Screen::Dpi() > 0 ? Screen::Dpi() : Screen::DefaultDpi; }
+
+    static constexpr const char* AppID = "com.lumivaneworks.harborfell5";
+    static constexpr const char* AppIdentifier = "com.lumivaneworks.harborfell5";
+    static constexpr const char* CurrentPlatform = "PLAYSTORE";
+    static constexpr const char* CurrentStoreName = "Google Play";
+    static constexpr bool SocialServiceSupported = true;
+    static constexpr int ReferenceDPI = 96;
+    static DateTime UnixOriginTimestamp() { return DateTime::UnixEpoch; }
+    // Sorting layers of the grid objects and of the building preview.
+    static constexpr const char* GridObjectsLayer = "GridObjects";
+    static constexpr const char* BuildingPreviewLayer = "BuildingPreview";
+    static constexpr const char* GooglePlayText = "Google Play";
+    static constexpr const char* GameCenterText = "Game Center";
+    static constexpr const char* NotAvailableText = "NOT AVAILABLE";
+
+    // The maker's web pages: deployment settings ("web.terms_url", ...),
+    // empty when the build has none.
+    static std::string TermsOfUseUrl() { return DeploymentSettings::Get("web.terms_url", ""); }
+    static std::string PrivacyPolicyUrl() { return DeploymentSettings::Get("web.privacy_url", ""); }
+    static std::string EnglishConsentNoticeUrl() { return DeploymentSettings::Get("web.consent_notice_url", ""); }
+    static std::string FaqUrl() { return DeploymentSettings::Get("web.faq_url", ""); }
+    static std::string HomePageUrl() { return DeploymentSettings::Get("web.home_url", ""); }
+
+    // The name of a sign-in service as the settings show it.
+    static std::string GetSocialName(AuthenticationType type);
+    // As GetSocialName, but the game's own account reads as the sign-in action.
+    static std::string GetSocialLoginName(AuthenticationType type);
+    // A "mailto:" link to support with the ids support needs in its body.
+    static std::string GetSupportEmailString(const std::string& playerId, const std::string& friendCode);
 };
 
 }  // namespace Korv

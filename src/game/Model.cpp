@@ -50,6 +50,15 @@ Game& Model::StartGame() {
     return *_game;
 }
 
+void Model::SetGame(std::unique_ptr<Korv::Game> game) {
+    if (game.get() == _game.get()) return;
+    StopGame();
+    if (!game) return;
+    _game = std::move(game);
+    _serialize = StorageController::SerializeEvent.Subscribe([this] { OnSerialize(); });
+    _serialized = StorageController::SerializedEvent.Subscribe([this] { OnSerialized(); });
+}
+
 void Model::StopGame() {
     if (!_game) return;
     _serialize.Reset();

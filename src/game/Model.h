@@ -43,6 +43,9 @@ public:
     Korv::Game& StartGame();
     // Unhooks the session from saving, releases it and forgets it.
     void StopGame();
+    // Puts a session built elsewhere in place of the running one (released
+    // first); saving follows whichever session is set. Null is StopGame.
+    void SetGame(std::unique_ptr<Korv::Game> game);
     // Unhooks from saving and releases everything; the session stays set.
     void Release();
     void ApplicationPaused(bool paused);

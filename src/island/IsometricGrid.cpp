@@ -173,6 +173,7 @@ bool IsometricGrid::AddGridObject(std::shared_ptr<IGridObject> gridObject) {
                        EnumNames<IslandId>::Name(_islandId), object->ToString(), area.ToString()));
         return false;
     }
+    _saved.reset();
     _order.push_back(std::move(gridObject));
     Placement placement;
     placement.area = area;
@@ -193,6 +194,7 @@ bool IsometricGrid::RemoveGridObject(IGridObject& gridObject) {
         return false;
     }
     // Held until the handlers have seen it, even when the grid was its last owner.
+    _saved.reset();
     std::shared_ptr<IGridObject> keepAlive = std::move(*it->second.order);
     gridObject.MovedEvent().Remove(it->second.movedToken);
     WriteCells(it->second.area, nullptr);
@@ -217,11 +219,30 @@ void IsometricGrid::OnGridObjectMoved(IGridObject* gridObject) {
 }
 
 StorageDictionary IsometricGrid::Serialize() const {
+    if (_saved) {
+        std::size_t i = 0;
+        bool unmoved = true;
+        for (const auto& object : _order) {
+            const SavedEntry& saved = _savedEntries[i++];
+            if (!(saved.index == object->Area().Index)) {
+                unmoved = false;
+                break;
+            }
+            const StorageDictionary& kept = *saved.placement->entry;
+            kept.Set(MirroredKey, object->IsFlipped());
+            kept.Set(GridTileKey, object->Serialize());
+        }
+        if (unmoved) return *_saved;
+    }
     StorageDictionary storage;
     storage.InternalDictionary()->reserve(_order.size());
+    _savedEntries.clear();
+    _savedEntries.reserve(_order.size());
     for (const auto& object : _order) {
-        std::optional<StorageDictionary>& kept = _gridAreas.find(object.get())->second.entry;
+        const Placement& placement = _gridAreas.find(object.get())->second;
+        std::optional<StorageDictionary>& kept = placement.entry;
         const GridIndex index = object->Area().Index;
+        _savedEntries.push_back({&placement, index});
         if (!kept) {
             kept.emplace();
             const StorageDictionary& entry = *kept;
@@ -238,6 +259,7 @@ StorageDictionary IsometricGrid::Serialize() const {
         kept->Set(GridTileKey, object->Serialize());
         storage.Set(index.ToString(), *kept);
     }
+    _saved = storage;
     return storage;
 }
 

@@ -182,6 +182,15 @@ private:
     std::list<std::shared_ptr<IGridObject>> _order;
     std::unordered_map<std::string, IGridObject*> _gridObjects;
     std::unordered_map<const IGridObject*, Placement> _gridAreas;
+    // The last save's map and each entry's placement, in placing order:
+    // while no object joins, leaves or moves, the next save rewrites the
+    // entries in place instead of building the map and its index again.
+    struct SavedEntry {
+        const Placement* placement;
+        GridIndex index;  // the entry's key
+    };
+    mutable std::optional<StorageDictionary> _saved;
+    mutable std::vector<SavedEntry> _savedEntries;
     bool _containsLand = false;
     OrderedMap<SurfaceType, float> _surfaceTypePercentages;
 };

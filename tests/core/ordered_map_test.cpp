@@ -60,6 +60,42 @@ TEST(OrderedMap, KeepsInsertionOrderThroughReplaceAndRemove) {
     }
 }
 
+// Writes usually come in the stored order (a model saving into its own
+// map), but any order, a removal in between or a key that is a prefix of
+// the next must still land on its own entry.
+TEST(OrderedMap, RewritesInAnyOrderLandOnTheirOwnKeys) {
+    for (int size : {4, 30}) {
+        SCOPED_TRACE(size);
+        OrderedMap<std::string, int> map;
+        std::vector<std::string> keys;
+        for (int i = 0; i < size; ++i) keys.push_back(i % 2 ? "key" + std::to_string(i) : "k" + std::to_string(i));
+        for (const auto& key : keys) map.Set(key, 0);
+        const std::vector<std::vector<int>> orders = {
+            {0, 1, 2, 3}, {3, 2, 1, 0}, {1, 1, 3, 0}, {2, 0, 2, 3, 1},
+        };
+        int value = 1;
+        for (const auto& order : orders) {
+            for (int i : order) {
+                EXPECT_FALSE(map.Set(keys[static_cast<std::size_t>(i)], value));
+                map[keys[static_cast<std::size_t>(i)]] += 1000;
+                EXPECT_EQ(map.At(keys[static_cast<std::size_t>(i)]), value + 1000);
+                ++value;
+            }
+            EXPECT_EQ(Keys(map), keys);
+        }
+        // A removal shifts the entries after it; the next writes still find them.
+        ASSERT_TRUE(map.Remove(keys[1]));
+        keys.erase(keys.begin() + 1);
+        for (const auto& key : keys) map.Set(key, -1);
+        EXPECT_EQ(Keys(map), keys);
+        for (const auto& key : keys) EXPECT_EQ(map.At(key), -1) << key;
+        EXPECT_TRUE(map.TryEmplace("new", 5).second);
+        EXPECT_FALSE(map.TryEmplace(keys[0], 6).second);
+        EXPECT_EQ(map.At(keys[0]), -1);
+        EXPECT_EQ(Keys(map).back(), "new");
+    }
+}
+
 TEST(OrderedMap, LookupsAndAccess) {
     OrderedMap<std::string, std::string> map{{"b", "1"}, {"a", "2"}};
     std::string_view key = "a";

@@ -12,6 +12,9 @@
 #include "core/Json.h"
 #include "core/storage/StorageController.h"
 #include "game/CriticalProcesses.h"
+#include "game/KorvApp.h"
+#include "game/KorvGameConstants.h"
+#include "game/SerializedVersion.h"
 #include "game/Model.h"
 #include "game/User.h"
 #include "platform/LowMemory.h"
@@ -135,6 +138,63 @@ TEST_F(ModelTest, QuittingBeforeAnySessionReleasesTheCrossSessionRecordsOnly) {
     EXPECT_EQ(Platform::LowMemoryEvent().Count(), lowMemoryBefore - 1);
     Platform::LowMemoryEvent().Fire();
     EXPECT_EQ(model.Device().NumberOfLowMemoryWarnings(), 0);
+}
+
+TEST_F(ModelTest, ASessionSetFromOutsideIsTheOneSavedAndTheOldOneIsReleased) {
+    Testing::StorageSandbox storage;
+    Model model;
+    Game& first = model.StartGame();
+    CloudStorage& cloud = model.Forever().GameServer().GameSparksServer().CloudStorage();
+    (void)first;
+    auto replacement = std::make_unique<Game>(StorageController::GameRoot(), model.Device(),
+                                              model.Forever().GameServer(), model.Forever().FacebookStateManager(),
+                                              model.IslandSetups());
+    Game* placed = replacement.get();
+    model.SetGame(std::move(replacement));
+    EXPECT_EQ(model.Game(), placed);
+    const int pushes = cloud.PushRequests();
+    StorageController::Save();
+    EXPECT_EQ(cloud.PushRequests(), pushes + 1);
+    model.SetGame(nullptr);
+    EXPECT_EQ(model.Game(), nullptr);
+    StorageController::Save();
+    EXPECT_EQ(cloud.PushRequests(), pushes + 1);
+}
+
+TEST_F(ModelTest, TheSupportMailCarriesTheIdsAndVersionInEscapedText) {
+    const std::string mail = KorvGameConstants::GetSupportEmailString("player 7", "F+1");
+    EXPECT_EQ(mail.rfind("mailto:" + KorvGameConstants::SupportEmailAddress() + "?subject=Harborfell%205%20Support%20Request&body=", 0), 0u);
+    EXPECT_NE(mail.find("Dear%20Customer%20Support%2C%0A%0A%3CPlease%20describe"), std::string::npos);
+    EXPECT_NE(mail.find("PlayerId%3A%20player%207%0AFriendCode%3A%20F%2B1%0AGame%20Version%3A%203.6.0"),
+              std::string::npos);
+    EXPECT_EQ(mail.find(' '), std::string::npos);
+    EXPECT_EQ(mail.find('+'), std::string::npos);
+
+    struct Case {
+        AuthenticationType type;
+        const char* name;
+        const char* loginName;
+    };
+    for (const Case& c : {Case{AuthenticationType::Username, "Your account", "Sign in"},
+                          Case{AuthenticationType::GooglePlayGames, "Google Play", "Google Play"},
+                          Case{AuthenticationType::GameCenter, "Game Center", "Game Center"},
+                          Case{AuthenticationType::None, "NOT AVAILABLE", "NOT AVAILABLE"}}) {
+        EXPECT_EQ(KorvGameConstants::GetSocialName(c.type), c.name);
+        EXPECT_EQ(KorvGameConstants::GetSocialLoginName(c.type), c.loginName);
+    }
+    EXPECT_EQ(SerializedVersion(KorvGameVersion::Parse("3.6.0")).ToString(), "3.6.0");
+    EXPECT_EQ(SerializedVersion().ToString(), "0.0.0");
+}
+
+TEST(GameQuitter, AcceptingLeavesTheAppAndClearsTheRequest) {
+    GameQuitter quitter;
+    int left = 0;
+    KorvApp::SetQuitHandler([&] { ++left; });
+    quitter.RequestQuitGame();
+    quitter.AcceptRequest();
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(quitter.HasQuitGameRequest());
+    KorvApp::SetQuitHandler(nullptr);
 }
 
 TEST(GameQuitter, ASecondRequestWhilePendingRaisesNothing) {

@@ -303,6 +303,39 @@ TEST(IsometricGrid, InvariantOverRandomSequences) {
     }
 }
 
+// Saves in a row rewrite the entries they kept; each one still holds every
+// placed object once, under the cell it stands on now, in placing order.
+TEST(IsometricGrid, EachSaveKeysTheObjectsByWhereTheyStandNow) {
+    IsometricGrid grid(*Testing::GrassSetup(8));
+    auto a = MakeBlock("a", GridArea(1, 1, 1, 1));
+    auto b = MakeBlock("b", GridArea(3, 3, 1, 1));
+    auto c = MakeBlock("c", GridArea(6, 6, 1, 1));
+    ASSERT_TRUE(grid.AddGridObject(a));
+    ASSERT_TRUE(grid.AddGridObject(b));
+    auto keys = [&] {
+        std::vector<std::string> found;
+        const StorageDictionary saved = grid.Serialize();
+        for (const auto& [key, value] : *saved.InternalDictionary()) {
+            found.push_back(key);
+            EXPECT_EQ(key, GridIndex(StorageDictionary(*value.AsMap()).GetStorageDict("Index")).ToString());
+        }
+        return found;
+    };
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(keys(), (Keys{"(1,1)", "(3,3)"}));
+    EXPECT_EQ(keys(), (Keys{"(1,1)", "(3,3)"})) << "nothing changed";
+    a->MoveTo(GridIndex(2, 1));
+    EXPECT_EQ(keys(), (Keys{"(2,1)", "(3,3)"})) << "a move";
+    ASSERT_TRUE(grid.AddGridObject(c));
+    EXPECT_EQ(keys(), (Keys{"(2,1)", "(3,3)", "(6,6)"})) << "an added object";
+    ASSERT_TRUE(grid.RemoveGridObject(*b));
+    EXPECT_EQ(keys(), (Keys{"(2,1)", "(6,6)"})) << "a removed object";
+    c->MoveTo(GridIndex(5, 6));
+    a->MoveTo(GridIndex(1, 1));
+    EXPECT_EQ(keys(), (Keys{"(1,1)", "(5,6)"})) << "two moves";
+    EXPECT_EQ(keys(), (Keys{"(1,1)", "(5,6)"}));
+}
+
 TEST(IsometricGrid, SaveLayout) {
     IsometricGrid grid(*Testing::GrassSetup(8));
     auto road = MakeBlock("road", GridArea(3, 4, 1, 1));

@@ -69,10 +69,27 @@ private:
         std::uint32_t index = Empty;
     };
 
+    // Eight bytes a step: keys and identifiers are ten to forty bytes, and
+    // a byte-wise hash of every text was a good part of a save.
     static std::uint64_t Hash(std::string_view text) noexcept {
-        std::uint64_t h = 1469598103934665603ull;
-        for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-        return h ^ (h >> 29);
+        constexpr std::uint64_t K = 0x9E3779B97F4A7C15ull;
+        std::uint64_t h = text.size() * K;
+        const char* p = text.data();
+        std::size_t n = text.size();
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            h = (h ^ w) * K;
+            h ^= h >> 31;
+        }
+        if (n > 0) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, p, n);
+            h = (h ^ w) * K;
+        }
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 32);
     }
 
     void Grow() {
@@ -91,6 +108,35 @@ private:
     std::uint32_t count_ = 0;
 };
 
+// Appends to a string through a pointer into room made ahead, so each tag,
+// length and text is a plain store instead of a checked string append.
+class Output {
+public:
+    explicit Output(std::string& out) : out_(out), used_(out.size()) {}
+    ~Output() { out_.resize(used_); }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    // Room for n more bytes; the pointer is valid until the next call.
+    char* Room(std::size_t n) {
+        if (out_.size() - used_ < n) out_.resize(std::max(out_.size() * 2, used_ + n + 4096));
+        return out_.data() + used_;
+    }
+    void Advance(std::size_t n) { used_ += n; }
+    void Byte(char c) {
+        *Room(1) = c;
+        ++used_;
+    }
+    void Append(const char* data, std::size_t n) {
+        std::memcpy(Room(n), data, n);
+        used_ += n;
+    }
+
+private:
+    std::string& out_;
+    std::size_t used_;
+};
+
 class Encoder {
 public:
     explicit Encoder(std::string& out) : out_(out) {}
@@ -107,15 +153,17 @@ public:
     }
 
 private:
-    void Length(std::uint32_t n) {
-        char buffer[5];
-        int i = 0;
+    // A tag and a 7-bit-group length.
+    void TagAndLength(char tag, std::uint32_t n) {
+        char* p = out_.Room(6);
+        std::size_t i = 0;
+        p[i++] = tag;
         while (n >= 0x80) {
-            buffer[i++] = static_cast<char>(n | 0x80);
+            p[i++] = static_cast<char>(n | 0x80);
             n >>= 7;
         }
-        buffer[i++] = static_cast<char>(n);
-        out_.append(buffer, static_cast<std::size_t>(i));
+        p[i++] = static_cast<char>(n);
+        out_.Advance(i);
     }
 
     static std::uint32_t CheckedCount(std::size_t n) {
@@ -125,28 +173,25 @@ private:
 
     template <typename U>
     void Fixed(char tag, U bits) {
-        char buffer[1 + sizeof(U)];
-        buffer[0] = tag;
-        for (std::size_t i = 0; i < sizeof(U); ++i)
-            buffer[1 + i] = static_cast<char>(bits >> (8 * (sizeof(U) - 1 - i)));
-        out_.append(buffer, sizeof buffer);
+        char* p = out_.Room(1 + sizeof(U));
+        p[0] = tag;
+        for (std::size_t i = 0; i < sizeof(U); ++i) p[1 + i] = static_cast<char>(bits >> (8 * (sizeof(U) - 1 - i)));
+        out_.Advance(1 + sizeof(U));
     }
 
     void Text(const std::string& text) {
         auto [index, seen] = table_.FindOrAdd(text);
         if (seen) {
-            out_.push_back(TagTextRef);
-            Length(index);
+            TagAndLength(TagTextRef, index);
             return;
         }
-        out_.push_back(TagNewText);
         if (Korv::Utf::IsValidUtf8(text)) {
-            Length(CheckedCount(text.size()));
-            out_.append(text);
+            TagAndLength(TagNewText, CheckedCount(text.size()));
+            out_.Append(text.data(), text.size());
         } else {
             std::string clean = Korv::Utf::Sanitize(text);
-            Length(CheckedCount(clean.size()));
-            out_.append(clean);
+            TagAndLength(TagNewText, CheckedCount(clean.size()));
+            out_.Append(clean.data(), clean.size());
         }
     }
 
@@ -163,19 +208,17 @@ private:
     template <typename Seq>
     void Sequence(char tag, const Seq& items) {
         DepthGuard guard(depth_);
-        out_.push_back(tag);
-        Length(CheckedCount(items.size()));
+        TagAndLength(tag, CheckedCount(items.size()));
         for (const auto& item : items) Value(item);
     }
 
     void Write(const StoredValue& value) {
         switch (value.Kind()) {
-            case StoredKind::Null: out_.push_back(TagNull); return;
+            case StoredKind::Null: out_.Byte(TagNull); return;
             case StoredKind::Map: {
                 const auto& map = **value.AsMap();
                 DepthGuard guard(depth_);
-                out_.push_back(TagMap);
-                Length(CheckedCount(map.size()));
+                TagAndLength(TagMap, CheckedCount(map.size()));
                 for (const auto& [key, item] : map) {
                     Text(key);
                     Value(item);
@@ -185,7 +228,7 @@ private:
             case StoredKind::List: Sequence(TagList, **value.AsList()); return;
             case StoredKind::Array: Sequence(TagArray, **value.AsArray()); return;
             case StoredKind::Text: Text(*value.AsText()); return;
-            case StoredKind::Boolean: out_.push_back(*value.As<bool>() ? TagTrue : TagFalse); return;
+            case StoredKind::Boolean: out_.Byte(*value.As<bool>() ? TagTrue : TagFalse); return;
             case StoredKind::Char: Fixed(TagChar, static_cast<std::uint16_t>(*value.As<char16_t>())); return;
             case StoredKind::SByte: Fixed(TagSByte, static_cast<std::uint8_t>(*value.As<std::int8_t>())); return;
             case StoredKind::Byte: Fixed(TagByte, *value.As<std::uint8_t>()); return;
@@ -201,13 +244,13 @@ private:
                 char buffer[1 + Korv::Decimal::ByteSize];
                 buffer[0] = TagDecimal;
                 value.As<Korv::Decimal>()->WriteBytes(reinterpret_cast<std::uint8_t*>(buffer + 1));
-                out_.append(buffer, sizeof buffer);
+                out_.Append(buffer, sizeof buffer);
                 return;
             }
         }
     }
 
-    std::string& out_;
+    Output out_;
     EncodeTable table_;
     int depth_ = 0;
 };

@@ -171,6 +171,11 @@ public:
 
     template <typename KArg, typename VArg>
     bool Set(KArg&& key, VArg&& value) {
+        // A key equal to a stored one is well-formed already.
+        if (StoredValue* next = TakeNext(std::string_view(key))) {
+            *next = std::forward<VArg>(value);
+            return false;
+        }
         if (Utf::IsValidUtf8(std::string_view(key))) return Base::Set(std::forward<KArg>(key), std::forward<VArg>(value));
         return Base::Set(Utf::Sanitize(std::string_view(key)), std::forward<VArg>(value));
     }

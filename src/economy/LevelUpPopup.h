@@ -1,0 +1,5 @@
+#pragma once
+#include "ui/popups/Popup.h"
+namespace Korv {
+class LevelUpPopup : public Popup {};
+}  // namespace Korv
