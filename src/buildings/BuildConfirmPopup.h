@@ -1,11 +1,48 @@
 #pragma once
-// The small confirm, flip and cancel popup shown while a building is being
-// placed or moved. Only its type exists so far: requests for it are made and
-// queued; the window comes with the build confirmation popups.
+// The small confirm, flip and cancel panel shown while a building is being
+// placed or moved. Opening it starts the island's placement mode for the
+// request's building; it closes whenever that mode stops, and closing it
+// any other way cancels the placement.
+#include "core/Event.h"
 #include "ui/popups/Popup.h"
 
 namespace Korv {
 
-class BuildConfirmPopup : public Popup {};
+class BuildConfirmPopupRequest;
+class BuildingBuilder;
+class BuildingPreview;
+class IslandsManagerView;
+
+class BuildConfirmPopup : public Popup {
+public:
+    std::string AnalyticsScreenName() const override { return "build_confirm"; }
+    void Initialize(Model* model, PopupViewModel* popupViewModel) override;
+    void Open(const PopupRequestPtr& request) override;
+    void Closed() override;
+
+    void OnConfirmClicked();
+    void OnFlipClicked();
+    void OnCancelClicked();
+
+    Korv::BuildingBuilder* GetBuildingBuilder() const { return _buildingBuilder; }
+    // For hosts without a game model (tools, tests).
+    void UsePopupManager(PopupManager* popupManager) { _popupManager = popupManager; }
+    void UseIslandsManagerView(IslandsManagerView* view) { _islandsManagerView = view; }
+
+    // The game's panel: three round buttons over the bottom of the screen.
+    static BuildConfirmPopup* Create(GameObject* parent);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnStopBuilding(BuildingPreview* preview);
+    void Release();
+
+    IslandsManagerView* _islandsManagerView = nullptr;
+    Korv::BuildingBuilder* _buildingBuilder = nullptr;
+    std::shared_ptr<BuildConfirmPopupRequest> _request;
+    Subscription _stopSubscription;
+};
 
 }  // namespace Korv

@@ -4,6 +4,8 @@
 
 #include "buildings/Building.h"
 #include "buildings/BuildingProperties.h"
+#include "buildings/LandmarkBuilding.h"
+#include "buildings/LandmarkBuildingProperties.h"
 #include "island/Island.h"
 
 namespace Korv {
@@ -22,6 +24,14 @@ BuildingPreview::BuildingPreview(std::shared_ptr<const Korv::BuildingProperties>
       _buildInstant(buildInstant),
       _isNewBuilding(isNewBuilding),
       _isCashBuilding(isCashBuilding) {}
+
+int BuildingPreview::BoostTiles() const {
+    if (const auto* landmark = dynamic_cast<const LandmarkBuilding*>(_originalBuilding.get()))
+        return landmark->BoostTiles();
+    if (const auto* kind = dynamic_cast<const LandmarkBuildingProperties*>(_buildingProperties.get()))
+        return kind->BoostTilesPerLevel().empty() ? 0 : kind->BoostTilesPerLevel().front();
+    return 0;
+}
 
 void BuildingPreview::SetIsFlipped(bool flipped) {
     if (flipped == _isFlipped) return;

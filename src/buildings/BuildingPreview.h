@@ -37,6 +37,9 @@ public:
     void Flip() { SetIsFlipped(!_isFlipped); }
     // The island's open-area rule, the moved building itself not in the way.
     bool CanPlace() const;
+    // The reach a landmark would boost from here: a moved landmark's current
+    // reach, a new landmark's first-level reach; 0 for other kinds.
+    int BoostTiles() const;
 
     const std::shared_ptr<const Korv::BuildingProperties>& BuildingProperties() const { return _buildingProperties; }
     const std::shared_ptr<Building>& OriginalBuilding() const { return _originalBuilding; }

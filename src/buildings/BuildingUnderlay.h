@@ -16,6 +16,7 @@ public:
     // enlarges the diamond a little beyond the cells.
     void SetSize(int widthInTiles, int buildingHeightInTiles, Vector3 scaleOffset);
     const Color& GetColor() const { return _color; }
+    int WidthInTiles() const { return _width; }
 
 protected:
     void Awake() override;

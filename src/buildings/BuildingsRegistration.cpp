@@ -1,6 +1,8 @@
 #include "buildings/BuildingsRegistration.h"
 
 #include "content/properties/Properties.h"
+#include "buildings/BuildConfirmPopup.h"
+#include "buildings/BuildingViewTemplates.h"
 #include "buildings/CommercialBuildingProperties.h"
 #include "buildings/CommunityBuildingProperties.h"
 #include "buildings/DecorationBuildingProperties.h"
@@ -17,6 +19,9 @@ void RegisterBuildings(FeatureRegistry& registry) {
     b.Add(P::DecorationBuildingPropertiesTypeKey, &BalancingFactory::Make<DecorationBuildingProperties>);
     b.Add(P::LandmarkBuildingPropertiesTypeKey, &BalancingFactory::Make<LandmarkBuildingProperties>);
     b.Add(P::ResidentialBuildingPropertiesTypeKey, &BalancingFactory::Make<ResidentialBuildingProperties>);
+    registry.popups.Add<BuildConfirmPopup>([](GameObject* parent) { return BuildConfirmPopup::Create(parent); });
+    // The island's view templates make building kinds with the building views.
+    BuildingViewTemplates::RegisterWithIslandTemplates();
 }
 
 }  // namespace Korv

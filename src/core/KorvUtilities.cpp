@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/localization/Localization.h"
 #include "core/Utf.h"
-#include "economy/Currency.h"
-#include "game/KorvGameConstants.h"
-#include "game/User.h"
 
 using Korv::Decimal;
 using Korv::RoundingMethod;
-using Korv::Translation::ILocalizedStringPtr;
-using Korv::Translation::Localization;
 
 std::int32_t KorvUtilities::GetDeterministicHashCode(std::string_view text) {
     return GetDeterministicHashCode(Korv::Utf::ToUtf16(text));
@@ -54,38 +48,4 @@ Decimal KorvUtilities::Clamp(const Decimal& value, const Decimal& min, const Dec
 
 std::int64_t KorvUtilities::Clamp(std::int64_t value, std::int64_t min, std::int64_t max) {
     return std::max(min, std::min(value, max));
-}
-
-ILocalizedStringPtr KorvUtilities::UserKeyLocalization(const Korv::User& user) {
-    const std::string& key = user.UserKey();
-    ILocalizedStringPtr shown = key.empty() ? Localization::Key("unknown") : Localization::Literal(key);
-    return Localization::Format(Localization::Key("loading_screen.social_your_player_id"), shown);
-}
-
-ILocalizedStringPtr KorvUtilities::GameVersionLocalization(bool includeBuild) {
-    const std::string version =
-        includeBuild ? Korv::KorvGameConstants::VersionString() : std::string(Korv::KorvGameConstants::Version);
-    return Localization::Format(Localization::Key("your_game_version"), Localization::Literal(version));
-}
-
-ILocalizedStringPtr KorvUtilities::LocalizedString(const Korv::Currencies& currencies) {
-    struct Shown {
-        const char* currency;
-        ILocalizedStringPtr word;
-    };
-    const Shown shown[] = {{"Cash", Localization::Key("cash")},
-                           {"Gold", Localization::Key("gold")},
-                           {"DiamondKey", Localization::Key("diamond_key$n")},
-                           {"XP", Localization::Key("experience")}};
-    ILocalizedStringPtr result = Localization::EmptyLocalizedString();
-    bool appended = false;
-    for (const auto& entry : shown) {
-        if (!currencies.ContainsPositive(entry.currency)) continue;
-        result = Localization::Concat(result, appended ? Localization::Literal(", ") : Localization::EmptyLocalizedString(),
-                                      Localization::Integer(currencies.GetValue(entry.currency)),
-                                      Localization::LiteralWhiteSpace(),
-                                      Localization::ToLower(entry.word));
-        appended = true;
-    }
-    return appended ? result : Localization::Integer(0);
 }

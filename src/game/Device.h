@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "analytics/DeviceIds.h"
-#include "content/LocalAbTestManager.h"
+#include "analytics/LocalAbTestManager.h"
 #include "core/Event.h"
 #include "core/GameVersion.h"
 #include "core/storage/StorageDictionary.h"

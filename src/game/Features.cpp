@@ -14,6 +14,7 @@
 #include "minigames/MinigamesRegistration.h"
 #include "quests/QuestsRegistration.h"
 #include "shop/ShopRegistration.h"
+#include "social/SocialRegistration.h"
 #include "worldmap/WorldmapRegistration.h"
 
 namespace Korv {
@@ -33,6 +34,7 @@ const FeatureRegistry& Features() {
         RegisterChests(registry);
         RegisterLiveops(registry);
         RegisterShop(registry);
+        RegisterSocial(registry);
         RegisterUI(registry);
         RegisterGame(registry);
         return registry;

@@ -1,6 +1,7 @@
 #include "island/GridTileIconManager.h"
 
 #include "core/Log.h"
+#include "island/FeatureOverlayTemplates.h"
 #include "island/GridTileIconAssetCollection.h"
 #include "island/IsometricGridView.h"
 #include "island/OverlayManager.h"
@@ -24,7 +25,8 @@ GridTileIcon* GridTileIconManager::GetOrCreateIcon(GridTileIconType iconType) {
     }
     OverlayManager* overlayManager = _overlayManager.Get();
     GridTileIconAssetCollection* collection = GridTileIconAssetCollection::Instance();
-    const OverlayTemplate iconTemplate = collection ? collection->GetAsset(iconType) : OverlayTemplate{};
+    OverlayTemplate iconTemplate = collection ? collection->GetAsset(iconType) : OverlayTemplate{};
+    if (!iconTemplate) iconTemplate = FeatureOverlayTemplates::IconFor(iconType);
     if (!overlayManager || !iconTemplate) {
         Log::Error("No icon template for " + EnumNames<GridTileIconType>::Name(iconType) + " on '" +
                    GetGameObject()->Name() + "'.");

@@ -22,6 +22,12 @@ public:
                     AirshipState* airshipState, VIPGameManager* vipGameManager, CurrenciesTrader* currenciesTrader,
                     OverlayManager* overlayManager, IslandView* islandView, IslandInput* islandInput);
 
+    // The services the island's tile views take beyond the grid's own.
+    RoutineRunner* GetRoutineRunner() const { return _routineRunner; }
+    GameState* GetGameState() const { return _gameState; }
+    VIPGameManager* GetVIPGameManager() const { return _vipGameManager; }
+    OverlayManager* GetOverlayManager() const { return _overlayManager; }
+
 protected:
     GridObjectView* CreateBuildingView(GridTile* gridTile) override;
 

@@ -3,6 +3,7 @@
 #include "buildings/BuildingProperties.h"
 #include "buildings/BuildingUnderlay.h"
 #include "content/properties/Properties.h"
+#include "core/GlobalState.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "island/GridObjectSpriteRenderer.h"
@@ -40,7 +41,17 @@ void AddDiamond(GameObject* view, const GridSize& size, Color color) {
     if (auto* mesh = o->GetComponent<MeshRenderer>()) mesh->SetSortingLayerName(IslandViewTemplates::ObjectLayer);
 }
 
+IslandViewTemplates::BuildingViewBuilderMaker& BuildingMaker() {
+    static IslandViewTemplates::BuildingViewBuilderMaker maker;
+    return maker;
+}
+const bool registered = GlobalState::Register("IslandViewTemplates", [] { BuildingMaker() = nullptr; });
+
 }  // namespace
+
+void IslandViewTemplates::SetBuildingViewBuilderMaker(BuildingViewBuilderMaker maker) {
+    BuildingMaker() = std::move(maker);
+}
 
 SpritePtr IslandViewTemplates::TileSprite(const ArtLibrary& art, const std::string& baseKey, const std::string& type) {
     std::string name;
@@ -78,7 +89,12 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
         const GridSize size = kind ? kind->Size() : GridSize(1, 1);
         list.emplace_back(GridTileViewTemplate(baseKey, TileViewBuilder(baseKey, TileSprite(art, baseKey, type), size)));
     };
-    for (const auto& building : properties.AllBuildingProperties()) add(building->BaseKey(), "building");
+    for (const auto& building : properties.AllBuildingProperties()) {
+        if (BuildingMaker())
+            list.emplace_back(GridTileViewTemplate(building->BaseKey(), BuildingMaker()(building->BaseKey(), properties, art)));
+        else
+            add(building->BaseKey(), "building");
+    }
     for (const auto& scenery : properties.AllScenery()) add(scenery->BaseKey(), "scenery");
     for (std::string_view key :
          {Properties::ExpansionSignPropertiesBaseKey, Properties::ExpansionChestPropertiesBaseKey,

@@ -5,6 +5,7 @@
 // dock) and the road view template. Kinds whose own view classes come later
 // get a plain tile view with their picture; a kind without a picture gets a
 // flat diamond over its footprint.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ public:
     static std::vector<std::optional<GridTileViewTemplate>> TileViewTemplates(Properties& properties,
                                                                               const ArtLibrary& art);
     static GridTileViewBuilder TileViewBuilder(const std::string& baseKey, SpritePtr sprite, GridSize size);
+    // The builder of building kinds' views, set by the buildings feature;
+    // without one they get the plain tile view.
+    using BuildingViewBuilderMaker =
+        std::function<GridTileViewBuilder(const std::string& baseKey, Properties& properties, const ArtLibrary& art)>;
+    static void SetBuildingViewBuilderMaker(BuildingViewBuilderMaker maker);
     // The picture of a kind, or none.
     static SpritePtr TileSprite(const ArtLibrary& art, const std::string& baseKey, const std::string& type);
 };

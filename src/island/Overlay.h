@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "content/assets/OverlayTemplate.h"
 #include "core/Event.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
@@ -15,16 +16,6 @@ namespace Korv {
 
 class GameObject;
 class Overlay;
-
-// How to make one kind of overlay: its name for log lines and a builder
-// that creates the overlay's objects under the given parent. Scenes and the
-// overlay and icon collections hold these in place of prefab objects.
-struct OverlayTemplate {
-    std::string name;
-    std::function<Overlay*(GameObject* parent)> build;
-
-    explicit operator bool() const { return static_cast<bool>(build); }
-};
 
 // Plays the tweener forward (or backward) and runs `then` once when that
 // play ends; `held` keeps the subscription, and resetting it cancels `then`.

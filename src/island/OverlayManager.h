@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/EventSystem.h"
+#include "island/FeatureOverlayTemplates.h"
 #include "island/Overlay.h"
 
 namespace Korv {
@@ -52,6 +53,7 @@ public:
     T* CreateOverlay(GameObject* linkedTo, OverlayType overlayType) {
         OverlayAssetCollection* collection = OverlayAssetCollection::Instance();
         OverlayTemplate overlayTemplate = collection ? collection->GetAsset(overlayType) : OverlayTemplate{};
+        if (!overlayTemplate) overlayTemplate = FeatureOverlayTemplates::OverlayFor(overlayType);
         if (!overlayTemplate) {
             Log::Error("No overlay template for " + EnumNames<OverlayType>::Name(overlayType));
             return nullptr;

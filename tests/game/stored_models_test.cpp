@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "analytics/LocalAbTest.h"
-#include "content/LocalAbTestManager.h"
+#include "analytics/LocalAbTestManager.h"
 #include "content/assets/AssetRequest.h"
 #include "content/assets/DownloadedAsset.h"
 #include "content/assets/DownloadedAssetLanguage.h"

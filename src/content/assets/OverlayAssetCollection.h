@@ -1,9 +1,9 @@
 #pragma once
 // The world overlay templates (builders) by OverlayType.
 #include "content/assets/DictionaryAssetCollection.h"
+#include "content/assets/OverlayTemplate.h"
 #include "content/assets/OverlayType.h"
 #include "content/assets/SerializableDictionaryEntry.h"
-#include "island/Overlay.h"
 
 namespace Korv {
 

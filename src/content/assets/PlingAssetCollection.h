@@ -3,9 +3,10 @@
 #include "content/assets/DictionaryAssetCollection.h"
 #include "content/assets/PlingType.h"
 #include "content/assets/SerializableDictionaryEntry.h"
-#include "island/Pling.h"
 
 namespace Korv {
+
+class Pling;
 
 class Plings : public SerializableDictionaryEntry<PlingType, Pling*> {
 public:

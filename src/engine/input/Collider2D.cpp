@@ -67,21 +67,48 @@ bool CircleCollider2D::ContainsLocal(Vector2 p) const { return p.SqrLength() <= 
 
 RectF CircleCollider2D::LocalShapeBounds() const { return {-radius_, -radius_, 2 * radius_, 2 * radius_}; }
 
+const std::vector<Vector2>& PolygonCollider2D::GetPath(int index) const {
+    static const std::vector<Vector2> empty;
+    return index >= 0 && index < PathCount() ? paths_[static_cast<std::size_t>(index)] : empty;
+}
+
+void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
+    if (index >= 0 && index < PathCount()) paths_[static_cast<std::size_t>(index)] = std::move(points);
+}
+
 bool PolygonCollider2D::ContainsLocal(Vector2 p) const {
-    // Even-odd crossing test; points on an edge may fall either way.
-    bool inside = false;
-    std::size_t n = points_.size();
-    if (n < 3) return false;
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const Vector2& a = points_[i];
-        const Vector2& b = points_[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    // Even-odd crossing test per path; points on an edge may fall either way.
+    for (const auto& points : paths_) {
+        bool inside = false;
+        const std::size_t n = points.size();
+        if (n < 3) continue;
+        for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+            const Vector2& a = points[i];
+            const Vector2& b = points[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        }
+        if (inside) return true;
     }
-    return inside;
+    return false;
 }
 
 RectF PolygonCollider2D::LocalShapeBounds() const {
-    return RectF::Enclosing(points_.data(), points_.size());
+    RectF bounds;
+    bool any = false;
+    for (const auto& points : paths_) {
+        if (points.empty()) continue;
+        const RectF r = RectF::Enclosing(points.data(), points.size());
+        if (!any) {
+            bounds = r;
+            any = true;
+            continue;
+        }
+        const float minX = std::min(bounds.x, r.x), minY = std::min(bounds.y, r.y);
+        const float maxX = std::max(bounds.x + bounds.width, r.x + r.width);
+        const float maxY = std::max(bounds.y + bounds.height, r.y + r.height);
+        bounds = {minX, minY, maxX - minX, maxY - minY};
+    }
+    return bounds;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, std::uint32_t layerMask) {

@@ -67,18 +67,28 @@ private:
     float radius_ = 0.5f;
 };
 
-// One closed outline (the isometric diamond of a building's footprint, say).
+// Closed outlines (the isometric diamond of a building's footprint, a
+// building's silhouette in several pieces). A point inside any path hits.
+// Points and SetPoints are the first path.
 class PolygonCollider2D : public Collider2D {
 public:
-    const std::vector<Vector2>& Points() const { return points_; }
-    void SetPoints(std::vector<Vector2> points) { points_ = std::move(points); }
+    PolygonCollider2D() : paths_(1) {}
+    const std::vector<Vector2>& Points() const { return paths_[0]; }
+    void SetPoints(std::vector<Vector2> points) { paths_[0] = std::move(points); }
+
+    int PathCount() const { return static_cast<int>(paths_.size()); }
+    // Paths beyond the count go; new ones start empty. At least one stays.
+    void SetPathCount(int count) { paths_.resize(static_cast<std::size_t>(count < 1 ? 1 : count)); }
+    // An index outside the paths reads as an empty path and writes nothing.
+    const std::vector<Vector2>& GetPath(int index) const;
+    void SetPath(int index, std::vector<Vector2> points);
 
 protected:
     bool ContainsLocal(Vector2 local) const override;
     RectF LocalShapeBounds() const override;
 
 private:
-    std::vector<Vector2> points_;
+    std::vector<std::vector<Vector2>> paths_;
 };
 
 struct RaycastHit2D {

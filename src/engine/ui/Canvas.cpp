@@ -182,11 +182,18 @@ void Canvas::SetSortingLayerName(const std::string& name) {
         if (auto* r = go->GetComponent<CanvasWorldRenderer>()) r->SetSortingLayerName(name);
 }
 
+void Canvas::SetSortingOrder(int order) {
+    sortingOrder_ = order;
+    if (GameObject* go = GetGameObject())
+        if (auto* r = go->GetComponent<CanvasWorldRenderer>()) r->SetSortingOrder(order);
+}
+
 void Canvas::EnsureWorldRenderer() {
     GameObject* go = GetGameObject();
     if (!go || go->GetComponent<CanvasWorldRenderer>()) return;
     auto* r = go->AddComponent<CanvasWorldRenderer>();
     r->SetSortingLayerName(sortingLayerName_);
+    r->SetSortingOrder(sortingOrder_);
 }
 
 float Canvas::ScaleFactor() const {

@@ -84,7 +84,8 @@ public:
     // Drawing order between root canvases (higher in front); a nested canvas
     // with OverrideSorting draws by its own order instead of inline.
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // A world-space canvas also draws at this order within its sorting layer.
+    void SetSortingOrder(int order);
     bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
     // Sorting layer of a world-space canvas among the world's renderers.

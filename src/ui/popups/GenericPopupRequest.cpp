@@ -1,14 +1,7 @@
 #include "ui/popups/GenericPopupRequest.h"
 
-#include <stdexcept>
-
-#include "buildings/BuildingProperties.h"
-#include "content/assets/UISpriteAssetCollection.h"
 #include "content/localization/Localization.h"
-#include "island/IslandEnumExtensions.h"
-#include "island/IslandsManager.h"
 #include "ui/popups/GenericPopup.h"
-#include "ui/popups/PopupManager.h"
 
 namespace Korv {
 
@@ -79,32 +72,6 @@ GenericPopupRequest& GenericPopupRequest::SetIcon(std::shared_ptr<const Building
 GenericPopupRequest& GenericPopupRequest::SetWindowMaxWidth(float width) {
     _windowMaxWidth = width;
     return *this;
-}
-
-std::shared_ptr<GenericPopupRequest> GenericPopupRequest::UnavailableSurfaceTypePopupRequest(
-    PopupManager& popupManager, IslandsManager& islandsManager,
-    std::shared_ptr<const BuildingProperties> buildingProperties) {
-    if (!buildingProperties)
-        throw std::invalid_argument("UnavailableSurfaceTypePopupRequest: buildingProperties is null");
-    const Translation::ILocalizedStringPtr surfaceName =
-        EnumExtensions::ToLocalizedString(buildingProperties->SurfaceType());
-    UISpriteAssetCollection* uiSprites = UISpriteAssetCollection::Instance();
-    SpritePtr balloonIcon = uiSprites ? uiSprites->GetAsset(UISpriteType::BalloonIcon) : nullptr;
-
-    auto request = Create("unavailable_surface", false);
-    request
-        ->SetTexts(buildingProperties->LocalizedName(),
-                   Localization::Format(Localization::Key("no_x_available_explore"), surfaceName),
-                   Localization::Format(Localization::Key("has_to_be_built_on_x"), surfaceName))
-        .SetGreenButton(Localization::Key("explore"), nullptr,
-                        [&popupManager, &islandsManager] {
-                            // Instantly, so no popup is left over the world map.
-                            popupManager.CloseAllOpenPopups(true);
-                            islandsManager.CloseCurrentIsland();
-                        })
-        .SetRedButton(Localization::Key("perhaps_later"))
-        .SetIcon(std::move(buildingProperties), std::move(balloonIcon), true, true);
-    return request;
 }
 
 std::shared_ptr<GenericPopupRequest> GenericPopupRequest::GameSparksErrorPopup(const std::string& errorCodeKey) {

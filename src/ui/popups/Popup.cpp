@@ -1,14 +1,14 @@
 #include "ui/popups/Popup.h"
 
-#include "game/Model.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/popups/GamePopupManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
 
 namespace Korv {
 
 void Popup::Initialize(Model* model, PopupViewModel* popupViewModel) {
-    _popupManager = (model && model->Game()) ? &model->Game()->PopupManager() : nullptr;
+    _popupManager = GamePopupManager(model);
     BasePopup::Initialize(popupViewModel ? popupViewModel->CanvasScaler() : nullptr);
 }
 

@@ -3,9 +3,13 @@
 // the first registration of a class kept. The game fills one table from its
 // feature list (game/Features.cpp); every PopupManagerView reads it.
 #include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/popups/PopupManagerView.h"
+#include "ui/popups/PopupRequest.h"
 
 namespace Korv {
 
@@ -24,8 +28,23 @@ public:
     }
     const std::vector<PopupTemplate>& Templates() const { return _templates; }
 
+    // The request for a popup a push message names (lower-case name); the
+    // first registration of a name is kept.
+    void AddPushMessagePopup(std::string name, std::function<PopupRequestPtr()> request) {
+        for (const auto& [known, ignored] : _pushMessagePopups)
+            if (known == name) return;
+        _pushMessagePopups.emplace_back(std::move(name), std::move(request));
+    }
+    // Null for a name no feature registered.
+    PopupRequestPtr PushMessagePopup(std::string_view name) const {
+        for (const auto& [known, request] : _pushMessagePopups)
+            if (known == name) return request();
+        return nullptr;
+    }
+
 private:
     std::vector<PopupTemplate> _templates;
+    std::vector<std::pair<std::string, std::function<PopupRequestPtr()>>> _pushMessagePopups;
 };
 
 // The game's table, filled once from its feature list.

@@ -1,7 +1,7 @@
 #include "ui/popups/PopupRequest.h"
 
 #include "core/Log.h"
-#include "social/SocialInteractionPopupRequest.h"
+#include "ui/popups/PopupBuilders.h"
 
 namespace Korv {
 
@@ -29,8 +29,8 @@ PopupRequestPtr PopupRequest::ParseFromFirebaseMessage(const PushMessageData& va
     for (const auto& [key, popupName] : value) {
         if (key != PopupTypeKey) continue;
         const std::string name = AsciiLower(popupName);
-        if (name == "friendspopup")
-            return std::make_shared<SocialInteractionPopupRequest>(SocialInteractionPopup::PopupTab::FriendList);
+        // The features register the popups a message may name.
+        if (PopupRequestPtr request = PopupBuilderTable().PushMessagePopup(name)) return request;
         Log::Warning("No PopupRequest found for " + name + ". Did you forget to add it?");
         return nullptr;
     }

@@ -6,6 +6,8 @@
 #include "content/assets/BuildingPropertyAssetCollection.h"
 #include "content/assets/BuildingsAssetCollection.h"
 #include "island/GridTileView.h"
+#include "island/Overlay.h"
+#include "island/Pling.h"
 #include "content/assets/FontAssetCollection.h"
 #include "content/assets/MaterialAssetCollection.h"
 #include "content/assets/OverlayAssetCollection.h"

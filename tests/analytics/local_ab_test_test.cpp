@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/LocalAbTest.h"
-#include "content/LocalAbTestManager.h"
+#include "analytics/LocalAbTestManager.h"
 #include "core/AntiCheatDateTime.h"
 #include "economy/StartingGoldAbTestProperties.h"
 #include "support/balancing/BalancingTestSupport.h"

@@ -1,4 +1,4 @@
-#include "content/LocalAbTestManager.h"
+#include "analytics/LocalAbTestManager.h"
 
 #include "core/storage/StoredFields.h"
 

@@ -1,0 +1,139 @@
+#include "buildings/BuildConfirmPopup.h"
+
+#include "buildings/Building.h"
+#include "buildings/BuildingBuilder.h"
+#include "buildings/BuildConfirmPopupRequest.h"
+#include "content/localization/Localization.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "island/BaseIslandView.h"
+#include "island/IslandsManagerView.h"
+#include "island/IsometricGridView.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/popups/PopupViewModel.h"
+
+namespace Korv {
+
+using Translation::Localization;
+
+void BuildConfirmPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
+    Popup::Initialize(model, popupViewModel);
+    if (popupViewModel) _islandsManagerView = popupViewModel->GetIslandsManagerView();
+}
+
+void BuildConfirmPopup::Open(const PopupRequestPtr& request) {
+    Popup::Open(request);
+    _request = GetRequest<BuildConfirmPopupRequest>();
+    _buildingBuilder = _request->BuildingBuilder();
+    if (!_buildingBuilder) return;
+    _stopSubscription = _buildingBuilder->StopBuildingEvent.Subscribe([this](BuildingPreview* p) { OnStopBuilding(p); });
+    if (_request->Building) {
+        _buildingBuilder->StartMoving(_request->Building, _request->MoveCameraToTarget);
+        return;
+    }
+    // Where the camera looks, on the island shown.
+    GridIndex hint = GridIndex::Invalid;
+    BaseIslandView* islandView = _islandsManagerView ? _islandsManagerView->CurrentIslandView() : nullptr;
+    IsometricGridView* grid = islandView ? islandView->GetIsometricGridView() : nullptr;
+    if (Camera* camera = Camera::Main(); grid && camera)
+        hint = grid->WorldPositionToGridIndex(camera->GetGameObject()->WorldPosition());
+    _buildingBuilder->StartBuilding(_request->BuildingProperties, hint, _request->BuildingSource, _request->Cost,
+                                    _request->BuildInstant, _request->IsNewBuilding, _request->IsCashBuilding,
+                                    _request->BuildFromWarehouse, _request->MoveCameraToTarget);
+}
+
+void BuildConfirmPopup::OnConfirmClicked() {
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ButtonClick);
+    if (!_buildingBuilder) return;
+    // A successful finish stops the mode, and the stop closes the popup.
+    auto request = _request;
+    _buildingBuilder->FinishProcess([request](const std::shared_ptr<Building>& building) {
+        if (building && request && request->OnBuildConfirmed) request->OnBuildConfirmed(building);
+    });
+}
+
+void BuildConfirmPopup::OnFlipClicked() {
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ButtonClick);
+    if (_buildingBuilder) _buildingBuilder->FlipPreviewBuilding();
+}
+
+void BuildConfirmPopup::OnCancelClicked() {
+    if (_buildingBuilder) _buildingBuilder->CancelProcess();
+    OnCloseClicked();
+}
+
+void BuildConfirmPopup::OnStopBuilding(BuildingPreview*) { OnCloseClicked(); }
+
+void BuildConfirmPopup::Release() {
+    _stopSubscription.Reset();
+    if (Korv::BuildingBuilder* builder = _buildingBuilder) {
+        _buildingBuilder = nullptr;
+        builder->CancelProcess();
+    }
+}
+
+void BuildConfirmPopup::Closed() {
+    Release();
+    _request.reset();
+    Popup::Closed();
+}
+
+void BuildConfirmPopup::OnDestroy() {
+    _stopSubscription.Reset();
+    Popup::OnDestroy();
+}
+
+namespace {
+
+const Color ConfirmColor{0.36f, 0.74f, 0.24f, 1};
+const Color FlipColor{0.22f, 0.6f, 0.9f, 1};
+const Color CancelColor{0.88f, 0.3f, 0.24f, 1};
+constexpr float ButtonSize = 112;
+
+KorvButton* RoundButton(GameObject* parent, const char* name, float x, Color color,
+                        Translation::ILocalizedStringPtr text) {
+    GameObject* object = UI::Controls::CreateUIObject(name, parent, {ButtonSize, ButtonSize});
+    auto* rect = UI::RectTransform::Of(object);
+    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetAnchoredPosition({x, 40});
+    auto* face = object->AddComponent<UI::Image>();
+    face->SetSprite(UI::Controls::MakeRoundedSprite(96, 46, 5, Color::White(), Color(0.2f, 0.16f, 0.1f, 1),
+                                                    std::string(name) + "Face"));
+    face->SetType(UI::Image::Type::Sliced);
+    face->SetColor(color);
+    auto* button = object->AddComponent<KorvButton>();
+    button->SetTargetGraphic(face);
+    GameObject* labelObject = UI::Controls::CreateUIObject("Label", object, {ButtonSize - 8, 40});
+    UI::RectTransform::Of(labelObject)->Stretch({4, 0}, {-4, 0});
+    auto* label = labelObject->AddComponent<KorvText>();
+    label->SetFontSize(24);
+    label->SetColor(Color::White());
+    label->SetAlignment(UI::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    label->SetLocalizedString(std::move(text));
+    return button;
+}
+
+}  // namespace
+
+BuildConfirmPopup* BuildConfirmPopup::Create(GameObject* parent) {
+    GameObject* root = UI::Controls::CreateUIObject("BuildConfirmPopup", parent);
+    root->SetActive(false);
+    UI::RectTransform::Of(root)->Stretch();
+    auto* popup = root->AddComponent<BuildConfirmPopup>();
+    KorvButton* confirm = RoundButton(root, "ConfirmButton", -140, ConfirmColor, Localization::Key("ok"));
+    KorvButton* flip = RoundButton(root, "FlipButton", 0, FlipColor, Localization::Key("build_confirm_flip"));
+    KorvButton* cancel = RoundButton(root, "CancelButton", 140, CancelColor, Localization::Key("cancel"));
+    confirm->OnClick.Add([popup] { popup->OnConfirmClicked(); }, popup);
+    flip->OnClick.Add([popup] { popup->OnFlipClicked(); }, popup);
+    cancel->OnClick.Add([popup] { popup->OnCancelClicked(); }, popup);
+    return popup;
+}
+
+}  // namespace Korv
