@@ -5,7 +5,7 @@
 
 #include "analytics/Analytics.h"
 #include "content/LegacyFeatureFlags.h"
-#include "content/LocalAbTestManager.h"
+#include "analytics/LocalAbTestManager.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
 #include "economy/StartingCurrenciesProperties.h"

@@ -10,7 +10,7 @@
 #include "analytics/BaseVideoAdsManager.h"
 #include "analytics/LocalAbTest.h"
 #include "content/LegacyFeatureFlags.h"
-#include "content/LocalAbTestManager.h"
+#include "analytics/LocalAbTestManager.h"
 #include "content/properties/Properties.h"
 #include "economy/StartingCurrenciesManager.h"
 #include "economy/StartingCurrenciesPopup.h"
