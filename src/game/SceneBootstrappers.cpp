@@ -9,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
-#include "game/GameIslandDisplay.h"
 #include "game/GameSceneRequest.h"
 #include "game/Loader.h"
 #include "game/Model.h"
@@ -117,13 +116,6 @@ void GameBootstrapper::Start() {
         log("HUDView");
     }
     if (_refs.islandsManagerView) {
-        // Each own island view the islands view makes gets the island's display.
-        _art = std::make_unique<ArtLibrary>(ArtLibrary::DefaultDir(), 1.0f);
-        UI::EventSystem* events = _refs.eventSystem;
-        _islandChanged = _refs.islandsManagerView->IslandChangedEvent.Subscribe([this, events](BaseIslandView* view) {
-            auto* own = dynamic_cast<IslandView*>(view);
-            if (own && _model && _model->Game()) GameIslandDisplay::Build(*own, *_model->Game(), *_art, events);
-        });
         GameHUD* hud = _refs.hudView;
         _refs.islandsManagerView->Initialize(
             &game.IslandsManager(), &game.PopupManager(), &game.Timing(), &game.GameRoutineRunner(),

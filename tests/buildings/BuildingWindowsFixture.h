@@ -164,6 +164,9 @@ protected:
                 gameSave.GetStorageDict("IslandsManager"), gameSave, std::move(setups), &Stats(), &visiting,
                 *properties, &runner, &timing, &Multipliers(), &State(), &LiveCranes(), &Popups(), &notifications,
                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &telemetry, &liveOps, nullptr);
+            // The player looks at the first island, as in the game: placing
+            // a building asks for the current island's builder.
+            islands_->OpenIsland(IslandId::Island01);
         }
         return *islands_;
     }
