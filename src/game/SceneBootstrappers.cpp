@@ -26,6 +26,16 @@
 #include "ui/popups/BackButtonHandlerViewWelcome.h"
 #include "ui/popups/PopupManagerView.h"
 #include "ui/popups/PopupViewModel.h"
+#include "buildings/BuildingWarehouseManager.h"
+#include "buildings/BuildingsManager.h"
+#include "content/properties/Properties.h"
+#include "core/Timing.h"
+#include "economy/CurrencyConversionManager.h"
+#include "economy/GameState.h"
+#include "island/IslandsManager.h"
+#include "shop/VIPGameManager.h"
+#include "ui/popups/PopupManager.h"
+#include "worldmap/WorldMap.h"
 
 namespace Korv {
 
@@ -132,6 +142,18 @@ void GameBootstrapper::Start() {
     if (_refs.popupManagerView) {
         _popupViewModel = new PopupViewModel(nullptr, _refs.islandsManagerView, nullptr,
                                              _refs.hudView ? &_refs.hudView->RegionUpdater() : nullptr, nullptr);
+        // The feature popups (building, warehouse, shop) read the session's
+        // models from the view model, since they cannot reach the game root.
+        _popupViewModel->Provide(&game.BuildingWarehouseManager());
+        _popupViewModel->Provide(&game.IslandsManager());
+        _popupViewModel->Provide(&game.BuildingsManager());
+        _popupViewModel->Provide(&game.GameState());
+        _popupViewModel->Provide(&game.Timing());
+        _popupViewModel->Provide(&game.Properties());
+        _popupViewModel->Provide(&game.CurrencyConversionManager());
+        _popupViewModel->Provide(&game.VIPGameManager());
+        _popupViewModel->Provide(&game.WorldMap());
+        _popupViewModel->Provide(&game.PopupManager());
         _refs.popupManagerView->Initialize(&game.PopupManager(), _model, _popupViewModel);
         log("PopupManagerView");
     }
