@@ -66,7 +66,12 @@ protected:
         Earn("Gold", 900 - held->GetValue("Gold"));
         Earn("GoldKey", 2 - held->GetValue("GoldKey"));
     }
-    ~CurrenciesTraderPopupTest() override { trader.reset(); }
+    // An open trade popup lifts its block on the trader as it goes, so the
+    // popups go before the trader.
+    ~CurrenciesTraderPopupTest() override {
+        DestroyPopups();
+        trader.reset();
+    }
 
     GameState& State() { return model->Game()->GameState(); }
     void Earn(const char* currency, std::int64_t amount) {

@@ -104,12 +104,16 @@ PopupViewTest::PopupViewTest() {
     view->Initialize(&Manager(), model.get(), viewModel.get());
 }
 
-PopupViewTest::~PopupViewTest() {
-    // The view and the popups hold the session's popup manager: they go first.
+void PopupViewTest::DestroyPopups() {
     if (GameObject* c = canvasRef.Get()) {
         GameObject::Destroy(c);
         if (!engine->HasQuit()) Frames(1);
     }
+}
+
+PopupViewTest::~PopupViewTest() {
+    // The view and the popups hold the session's popup manager: they go first.
+    DestroyPopups();
     ScreenView::Reset();
 }
 

@@ -76,6 +76,9 @@ protected:
     ~PopupViewTest() override;
 
     PopupManager& Manager() { return model->Game()->PopupManager(); }
+    // Destroys the popup view and its popups; a fixture whose popups hold
+    // services of its own calls this before letting those services go.
+    void DestroyPopups();
 
     template <typename TPopup>
     static std::shared_ptr<TestPopupRequest> Req(const std::string& name, TestPopupOptions options = {}) {
