@@ -63,7 +63,10 @@ function(hf_layer_libraries)
     list(APPEND srcs_${lib} ${CMAKE_SOURCE_DIR}/src/${rel})
   endforeach()
   foreach(lib IN LISTS libraries)
-    add_library(${lib} STATIC ${srcs_${lib}})
+    # Shared: the 200-odd test programs each link the whole game, so as
+    # static libraries every one carried its own copy (12 GB of test programs
+    # and most of the build's link time); shared, the game is on disk once.
+    add_library(${lib} SHARED ${srcs_${lib}})
     target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     # Only the file that reads it gets the absolute data path, so the other
     # objects compile identically in every checkout (shared compiler caches).
