@@ -4,7 +4,6 @@
 // and sale prices, the conversion containers and the event banners.
 #include "buildings/BuildingImage.h"
 #include "buildings/BuildingPopup.h"
-#include "buildings/BuildingUIKit.h"
 #include "content/assets/BuildingPropertyAssetCollection.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/localization/Localization.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Controls.h"
 #include "ui/BannerGradient.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/widgets/AnimatedBannerWithTimer.h"
@@ -26,7 +26,6 @@
 namespace Korv {
 
 using Translation::Localization;
-namespace Kit = BuildingUIKit;
 
 namespace {
 
