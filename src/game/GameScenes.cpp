@@ -22,9 +22,19 @@
 #include "game/WelcomeView.h"
 #include "game/hud/GameHUD.h"
 #include "island/IslandsManagerView.h"
+#include "backend/GameSceneCloudSaveResolver.h"
+#include "backend/ServerSyncer.h"
+#include "minigames/PresentsEventView.h"
+#include "privacy/CrossPromoPopupSchedulerView.h"
+#include "privacy/RatingRequesterView.h"
+#include "quests/TutorialManagerView.h"
+#include "shop/PurchaseHandler.h"
+#include "shop/VIPSequenceManager.h"
+#include "worldmap/WorldMapView.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/UIStyleLibrary.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/popups/BackButtonHandlerViewGame.h"
 #include "ui/popups/BackButtonHandlerViewWelcome.h"
 #include "ui/popups/FPSLimiter.h"
@@ -163,6 +173,7 @@ void BuildWelcome(Scene&) {
     QuitGamePopupWelcome* quit = QuitGamePopupWelcome::Create(popups);
 
     GameObject* scene = GameObject::Create("WelcomeScene");
+    scene->AddComponent<AudioManager>();
     auto* back = scene->AddComponent<BackButtonHandlerViewWelcome>();
     back->SetModalBackground(background);
     back->SetQuitGamePopup(quit);
@@ -186,6 +197,7 @@ void BuildGame(Scene&) {
     if (!TimingView::IsAvailable()) GameObject::Create("TimingView")->AddComponent<TimingView>();
 
     auto* islands = GameObject::Create("IslandsManagerView")->AddComponent<IslandsManagerView>();
+    auto* worldMap = GameObject::Create("WorldMapView")->AddComponent<WorldMapView>();
 
     GameObject* canvas = ScreenCanvas("GameCanvas", 10);
     GameHUD* hud = GameHUD::Create(canvas);
@@ -196,6 +208,8 @@ void BuildGame(Scene&) {
     popups->SetModalBackground(background);
 
     GameObject* scene = GameObject::Create("GameScene");
+    // Each scene has its own front end to the run's playback engine.
+    scene->AddComponent<AudioManager>();
     GameBootstrapper::References refs;
     refs.sessionRestarter = scene->AddComponent<SessionRestarter>();
     refs.autoSaver = scene->AddComponent<AutoSaver>();
@@ -208,6 +222,15 @@ void BuildGame(Scene&) {
     refs.backButtonHandler = scene->AddComponent<BackButtonHandlerViewGame>();
     refs.eventSystem = eventSystem;
     refs.gameStateView = scene->AddComponent<GameStateView>();
+    refs.worldMapView = worldMap;
+    refs.vipSequenceManager = scene->AddComponent<VIPSequenceManager>();
+    refs.presentsEventView = scene->AddComponent<PresentsEventView>();
+    refs.ratingRequesterView = scene->AddComponent<RatingRequesterView>();
+    refs.purchaseHandler = scene->AddComponent<PurchaseHandler>();
+    refs.crossPromoPopupSchedulerView = scene->AddComponent<CrossPromoPopupSchedulerView>();
+    refs.tutorialManagerView = scene->AddComponent<TutorialManagerView>();
+    refs.serverSyncer = scene->AddComponent<ServerSyncer>();
+    refs.cloudSaveResolver = scene->AddComponent<GameSceneCloudSaveResolver>();
     scene->AddComponent<GameBootstrapper>()->Setup(refs);
 }
 
