@@ -31,6 +31,7 @@
 #include "shop/PurchaseHandler.h"
 #include "shop/VIPSequenceManager.h"
 #include "worldmap/WorldMapView.h"
+#include "ui/GraphicRaycastTarget.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/UIStyleLibrary.h"
@@ -98,13 +99,13 @@ void BuildSplash(Scene&) {
     UI::Slider* bar = ProgressBar(canvas, {640, 26}, {0, -200});
     auto* splash = GameObject::Create("SplashLumivane", canvas)->AddComponent<SplashLumivane>();
     splash->Setup(group, bar);
-    // A tap anywhere skips the animation.
+    // A tap anywhere skips the animation. The tap area draws nothing: a
+    // clear full-screen image would still be blended every frame.
     GameObject* skip = UI::Controls::CreateUIObject("Skip", canvas);
     UI::RectTransform::Of(skip)->Stretch();
-    auto* skipImage = skip->AddComponent<UI::Image>();
-    skipImage->SetColor(Color(0, 0, 0, 0));
+    auto* skipArea = skip->AddComponent<GraphicRaycastTarget>();
     auto* skipButton = skip->AddComponent<KorvButton>();
-    skipButton->SetTargetGraphic(skipImage);
+    skipButton->SetTargetGraphic(skipArea);
     skipButton->OnClick.Add([splash] { splash->SkipAnimation(); }, splash);
 }
 
