@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include <SDL.h>
+
 #include "core/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
 #include "core/Log.h"
@@ -24,6 +26,7 @@
 #include "game/Loader.h"
 #include "game/Model.h"
 #include "game/SceneBootstrappers.h"
+#include "game/SessionRestarter.h"
 #include "game/WelcomeSceneRequest.h"
 #include "game/WelcomeView.h"
 #include "game/hud/GameHUD.h"
@@ -188,11 +191,20 @@ TEST_F(GameSceneTest, AScriptedTapOnPlayOpensIsland01WithTheHUDAndAViewForEveryT
     auto display = Display::Create(DisplayOptions{});
     display->Attach(*engine);
     Frames(1, Step);
+    // Every view of the scene, in the fixed order: the HUD before the islands
+    // view it switches, the popups' view model after the VIP sequence and
+    // before the purchase handler it hands out, the animators after the
+    // popups, the tutorials after everything they point at, and the cloud
+    // save last since it may reload the scene.
     EXPECT_EQ(scene->InitializationLog(),
-              (std::vector<std::string>{"TimingView", "HUDView", "IslandsManagerView", "GameStateView",
-                                        "PopupManagerView", "GameSceneLoader", "SessionRestarter",
-                                        "GameScenePerformanceMonitorView", "LanguageSelectPopup",
-                                        "BackButtonHandler", "AutoSaver"}));
+              (std::vector<std::string>{
+                  "AudioManager", "TimingView", "HUDView", "HUDController", "IslandsManagerView", "VisitingHUDView",
+                  "WorldMapView", "VIPSequenceManager", "GameStateView", "PresentsEventView", "PopupManagerView",
+                  "GameSceneLoader", "RatingRequesterView", "SessionRestarter", "PurchaseHandler",
+                  "GameScenePerformanceMonitorView", "CrossPromoPopupSchedulerView", "CurrencyAnimationSpawner",
+                  "CurrencyAnimator", "BuildingCurrencyAnimator", "LinkConfirmPopup", "LanguageSelectPopup",
+                  "BackButtonHandler", "TutorialManagerView", "ServerSyncer", "AutoSaver",
+                  "GameSceneCloudSaveResolver"}));
     EXPECT_EQ(engine->FindActiveComponent<WelcomeView>(), nullptr) << "the title is gone";
 
     Island& island = Island01(scene);
@@ -227,6 +239,48 @@ TEST_F(GameSceneTest, AScriptedTapOnPlayOpensIsland01WithTheHUDAndAViewForEveryT
     EXPECT_GT(land, 150);
     EXPECT_GT(sea, 40);
     display->Detach();
+}
+
+TEST_F(GameSceneTest, AGameSceneOpenedWithoutItsRequestLogsAndInitialisesNothing) {
+    LogCapture log;
+    // Straight to the game scene, past the loader: the last request is the
+    // welcome one, or none yet.
+    engine->Scenes().LoadSceneAsync("Game", LoadSceneMode::Additive);
+    Frames(2, Step);
+    GameBootstrapper* scene = engine->FindActiveComponent<GameBootstrapper>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene was not loaded using Scene Loader!"));
+    EXPECT_EQ(scene->GetModel(), nullptr);
+    EXPECT_TRUE(scene->InitializationLog().empty());
+    auto* restarter = scene->GetGameObject()->GetComponent<SessionRestarter>();
+    ASSERT_NE(restarter, nullptr);
+    EXPECT_FALSE(restarter->ApplicationPause(false)) << "an uninitialised restarter never restarts";
+}
+
+TEST_F(GameSceneTest, MinimisingTheWindowPausesAndSavesAndRestoringResumes) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    // The window's events, as SDL reports them, through the engine's own
+    // event path; no window is needed for SDL's event queue.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    auto windowEvent = [](Uint8 kind) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = kind;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        Input::PumpSdlEvents();
+    };
+    const int saves = storage.Saves();
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(engine->IsPaused());
+    EXPECT_EQ(storage.Saves(), saves + 1) << "a minimised game saves at once";
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_TRUE(engine->IsPaused()) << "only a restore resumes";
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(engine->IsPaused());
+    EXPECT_EQ(storage.Saves(), saves + 1) << "resuming does not save";
+    EXPECT_EQ(GameScene(), scene) << "a short absence keeps the session";
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST_F(GameSceneTest, PressingPlayTwiceLoadsTheGameOnce) {
