@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "content/assets/ArtLibrary.h"
+#include "content/assets/BuildingPropertyAssetCollection.h"
+#include "content/assets/CurrencySpriteAssetCollection.h"
+#include "content/assets/SurfaceSpriteAssetCollection.h"
+#include "content/assets/UISpriteAssetCollection.h"
 #include "content/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
@@ -163,8 +168,27 @@ UI::Image* Icon(GameObject* parent, const std::string& name, Vector2 size, Vecto
     return image;
 }
 
+void EnsureArt(GameObject* owner) {
+    if (UISpriteAssetCollection::IsAvailable() && SurfaceSpriteAssetCollection::IsAvailable() &&
+        BuildingPropertyAssetCollection::IsAvailable() && CurrencySpriteAssetCollection::IsAvailable())
+        return;
+    const ArtLibrary art(ArtLibrary::DefaultDir());
+    if (!UISpriteAssetCollection::IsAvailable())
+        GameObject::Create("UISprites", owner)->AddComponent<UISpriteAssetCollection>(art.UISprites());
+    if (!SurfaceSpriteAssetCollection::IsAvailable())
+        GameObject::Create("SurfaceSprites", owner)->AddComponent<SurfaceSpriteAssetCollection>(art.SurfaceSprites());
+    if (!BuildingPropertyAssetCollection::IsAvailable())
+        GameObject::Create("BuildingPropertySprites", owner)
+            ->AddComponent<BuildingPropertyAssetCollection>(art.BuildingPropertySprites());
+    if (!CurrencySpriteAssetCollection::IsAvailable())
+        GameObject::Create("CurrencySprites", owner)->AddComponent<CurrencySpriteAssetCollection>(art.CurrencySprites());
+}
+
 GameObject* Window(GameObject* root, Popup* popup, Vector2 size, BannerGradientType banner, KorvText** title,
                    KorvText** subtitle) {
+    // Beside the popup (which is built hidden), so the art is there before
+    // it first opens.
+    EnsureArt(root->Parent() ? root->Parent() : root);
     GameObject* window = Node("Window", root, size);
     auto* panel = window->AddComponent<UI::Image>();
     panel->SetSprite(UI::Controls::MakeRoundedSprite(64, 26, 5, WindowFill, WindowBorder, "KitWindow"));

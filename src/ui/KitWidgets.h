@@ -85,6 +85,11 @@ UI::Image* Frame(GameObject* parent, const std::string& name, Vector2 size, Vect
 UI::Image* Icon(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
                 SpritePtr sprite = nullptr);
 
+// The generated art the windows look up (interface pictures, surfaces,
+// building properties, currencies), added under `owner` for each kind the
+// scene has none of yet.
+void EnsureArt(GameObject* owner);
+
 // A popup window: a cream panel with a banner title and the round red close
 // button bound to the popup's close. Answers the window; title and subtitle
 // labels come back through the out parameters.
