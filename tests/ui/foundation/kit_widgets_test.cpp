@@ -7,6 +7,10 @@
 
 #include <string>
 
+#include "content/assets/BuildingPropertyAssetCollection.h"
+#include "content/assets/CurrencySpriteAssetCollection.h"
+#include "content/assets/SurfaceSpriteAssetCollection.h"
+#include "content/assets/UISpriteAssetCollection.h"
 #include "content/localization/Localization.h"
 #include "engine/ui/Image.h"
 #include "support/localization/LocalizationFixture.h"
@@ -126,6 +130,21 @@ TEST_F(KitWidgetsTest, ASelectedTabShowsItsSelectedStyleAndTheOthersTheirOwn) {
     EXPECT_EQ(tab->ButtonImage()->GetSprite(), open);
     tab->SetInteractable(true);
     EXPECT_EQ(tab->ButtonImage()->GetSprite(), closed);
+}
+
+// A scene without the generated art gets it once from the first window.
+TEST_F(KitWidgetsTest, TheKitBringsTheArtItsWindowsLookUpOnce) {
+    ASSERT_FALSE(UISpriteAssetCollection::IsAvailable());
+    GameObject* host = AddUIObject("Popups");
+    Kit::EnsureArt(host);
+    EXPECT_TRUE(UISpriteAssetCollection::IsAvailable());
+    EXPECT_TRUE(SurfaceSpriteAssetCollection::IsAvailable());
+    EXPECT_TRUE(BuildingPropertyAssetCollection::IsAvailable());
+    EXPECT_TRUE(CurrencySpriteAssetCollection::IsAvailable());
+    EXPECT_NE(UISpriteAssetCollection::Instance()->GetAsset(UISpriteType::WarehouseSlot), nullptr);
+    const std::size_t children = host->Children().size();
+    Kit::EnsureArt(host);
+    EXPECT_EQ(host->Children().size(), children);
 }
 
 }  // namespace
