@@ -45,6 +45,7 @@ public:
 void BM_FirstFrameToPlayable(benchmark::State& state) {
     Bench::TheWorld();
     double steps = 0, toTitle = 0, toGame = 0, gameStart = 0, frames = 0;
+    double stepsFrames = 0, toTitleFrames = 0, toGameFrames = 0, gameStartFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Loader::Reset();
@@ -59,25 +60,27 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
 
         const auto start = Clock::now();
         auto mark = start;
-        auto lap = [&mark](double& into) {
+        long frameCount = 0, frameMark = 0;
+        auto lap = [&](double& into, double& intoFrames) {
             const auto now = Clock::now();
             into += std::chrono::duration<double>(now - mark).count();
             mark = now;
+            intoFrames += static_cast<double>(frameCount - frameMark);
+            frameMark = frameCount;
         };
         Loader::LoadScene(request);
         bool stepsDone = false, titleShown = false, played = false;
-        long frameCount = 0;
         for (;; ++frameCount) {
             engine->Advance(1.0 / 60.0);
             if (auto* splash = engine->FindActiveComponent<SplashLumivane>()) splash->SkipAnimation();
             if (!stepsDone && request->HasCompleted()) {
                 stepsDone = true;
-                lap(steps);
+                lap(steps, stepsFrames);
             }
             if (auto* title = engine->FindActiveComponent<WelcomeView>()) {
                 if (!titleShown) {
                     titleShown = true;
-                    lap(toTitle);
+                    lap(toTitle, toTitleFrames);
                 }
                 title->OnSkipAnimationClicked();
                 if (title->ControlsShown() && !played) {
@@ -88,12 +91,12 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
             auto* game = engine->FindActiveComponent<GameBootstrapper>();
             if (game && game->GetModel() && !Loader::IsLoading()) {
                 auto* islands = engine->FindActiveComponent<IslandsManagerView>();
-                if (toGame == 0 && gameStart == 0) lap(toGame);
+                if (toGame == 0 && gameStart == 0) lap(toGame, toGameFrames);
                 if (islands && islands->CurrentIslandView() && !islands->IsLoading()) break;
             }
             if (frameCount > 100000) break;
         }
-        lap(gameStart);
+        lap(gameStart, gameStartFrames);
         frames += static_cast<double>(frameCount);
 
         state.PauseTiming();
@@ -109,6 +112,10 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
     state.counters["to_game_ms"] = toGame / n * 1000;
     state.counters["game_start_ms"] = gameStart / n * 1000;
     state.counters["frames"] = frames / n;
+    state.counters["steps_frames"] = stepsFrames / n;
+    state.counters["to_title_frames"] = toTitleFrames / n;
+    state.counters["to_game_frames"] = toGameFrames / n;
+    state.counters["game_start_frames"] = gameStartFrames / n;
     Bench::Counters(state, Bench::TheWorld());
 }
 BENCHMARK(BM_FirstFrameToPlayable)->Unit(benchmark::kMillisecond)->Iterations(3);
