@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIBehaviour.h"
 #include "ui/AnimatedSpriteImage.h"
+#include "ui/popups/PopupPicture.h"
 
 namespace Korv {
 
@@ -27,7 +28,7 @@ class BuildingProperties;
 class ChildImage;
 class ChildSpriteRenderer;
 
-class BuildingImage : public UI::UIBehaviour {
+class BuildingImage : public UI::UIBehaviour, public PopupPicture {
 public:
     // The width callers pass when they have no other.
     static constexpr float DefaultMaxImageWidth = 200;
@@ -35,13 +36,13 @@ public:
     using ChildImageTemplate = std::function<ChildImage*(GameObject* parent)>;
 
     void Initialize(const BuildingProperties* buildingProperties, MaterialType materialType, float maxImageWidth,
-                    bool hasSale, bool showSpecialComponents);
+                    bool hasSale, bool showSpecialComponents) override;
     // Hides the whole picture when no kind is given.
     void TryInitialize(const BuildingProperties* buildingProperties, MaterialType materialType, float maxImageWidth,
                        bool hasSale, bool showSpecialComponents);
     // A plain sprite; material None is accepted here.
     void Initialize(const SpritePtr& sprite, MaterialType materialType, float maxImageWidth,
-                    bool showSpecialComponents);
+                    bool showSpecialComponents) override;
     void Deinitialize();
 
     UI::Image* MainImage() const { return _image.Get(); }
@@ -51,7 +52,7 @@ public:
 
     // Design data.
     void SetImage(UI::Image* image) { _image = image; }
-    UI::Image* GetImage() const { return _image.Get(); }
+    UI::Image* GetImage() const override { return _image.Get(); }
     void SetMainImageAnimation(AnimatedSpriteImage* animation) { _mainImageAnimation = animation; }
     AnimatedSpriteImage* MainImageAnimation() const { return _mainImageAnimation.Get(); }
     void SetAllowUpscale(bool allow) { _allowUpscale = allow; }

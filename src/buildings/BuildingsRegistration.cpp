@@ -2,6 +2,7 @@
 
 #include "content/properties/Properties.h"
 #include "buildings/BuildConfirmPopup.h"
+#include "buildings/BuildingImage.h"
 #include "buildings/BuildingViewTemplates.h"
 #include "buildings/BuildingPopup.h"
 #include "buildings/WarehousePopup.h"
@@ -27,6 +28,11 @@ void RegisterBuildings(FeatureRegistry& registry) {
     b.Add(P::DecorationBuildingPropertiesTypeKey, &BalancingFactory::Make<DecorationBuildingProperties>);
     b.Add(P::LandmarkBuildingPropertiesTypeKey, &BalancingFactory::Make<LandmarkBuildingProperties>);
     b.Add(P::ResidentialBuildingPropertiesTypeKey, &BalancingFactory::Make<ResidentialBuildingProperties>);
+    registry.popups.SetPictureMaker([](GameObject* object, UI::Image* image) -> Component* {
+        auto* picture = object->AddComponent<BuildingImage>();
+        picture->SetImage(image);
+        return picture;
+    });
     registry.popups.Add<BuildConfirmPopup>([](GameObject* parent) { return BuildConfirmPopup::Create(parent); });
     // The island's view templates make building kinds with the building views.
     BuildingViewTemplates::RegisterWithIslandTemplates();

@@ -21,6 +21,7 @@ public:
           _popupManager(popupManager) {}
 
     void OnPressed() override;
+    CurrenciesTrader* GetCurrenciesTrader() const { return _currenciesTrader; }
 
 private:
     CurrenciesTrader* _currenciesTrader;

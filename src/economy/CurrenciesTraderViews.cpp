@@ -4,10 +4,15 @@
 
 #include "content/localization/Localization.h"
 #include "core/AntiCheatDateTime.h"
+#include "content/assets/ArtLibrary.h"
+#include "content/properties/Properties.h"
 #include "economy/CurrenciesTrader.h"
+#include "economy/CurrenciesTraderBuilding.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
+#include "island/GridObjectSpriteRenderer.h"
+#include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
 #include "ui/KorvText.h"
 
@@ -133,6 +138,13 @@ void CurrenciesTraderBoatUIView::UpdateImage(const DirectionalSprite& sprites) {
 
 // ---- the dock ---------------------------------------------------------------------------
 
+void CurrenciesTraderBuildingView::Initialize(GridTile* tile, Timing* timing, IsometricGridView* gridView,
+                                              OverlayManager* overlayManager) {
+    GridTileView::Initialize(tile, timing, gridView, overlayManager);
+    auto* dock = dynamic_cast<CurrenciesTraderBuilding*>(tile);
+    Initialize(dock ? dock->GetCurrenciesTrader() : nullptr);
+}
+
 void CurrenciesTraderBuildingView::Initialize(CurrenciesTrader* currenciesTrader) {
     _currenciesTrader = currenciesTrader;
     if (CurrenciesTraderBoatBaseView* boat = _boatBaseView.Get()) boat->Initialize(currenciesTrader);
@@ -171,6 +183,87 @@ void CurrenciesTraderBuildingView::OnDestroy() {
     _offerChanged.Reset();
     _offerViewed.Reset();
     _unlocked.Reset();
+    GridTileView::OnDestroy();
+}
+
+namespace {
+
+// Where the dock's parts stand, in units from the tile's origin (a cell is
+// 100 x 50): the figure on the pier, its balloons above it, and the boat's
+// berth off the pier's end with the routes in from and out to the open sea.
+constexpr Vector3 CharacterAt{-22, 34, 0}, BalloonAt{-22, 128, 0}, BadgeAt{18, 112, 0};
+constexpr float CharacterScale = 0.22f, BalloonScale = 0.6f;
+constexpr Vector3 BerthAt{72, 8, 0};
+const std::vector<Vector3> RouteIn{{980, -520, 0}, {420, -240, 0}, {160, -60, 0}, BerthAt};
+const std::vector<Vector3> RouteOut{BerthAt, {220, 10, 0}, {620, 190, 0}, {1100, 430, 0}};
+constexpr int Headings = 8;
+
+SpritePtr Picture(const ArtLibrary& art, const std::string& name) { return art.Has(name) ? art.Get(name) : nullptr; }
+
+GameObject* Layer(GridObjectSpriteRenderer* renderer, const char* name, const SpritePtr& sprite, int offset,
+                  Vector3 at, float scale) {
+    ChildSpriteRenderer* layer = renderer->AddChildLayer(name, sprite, offset, at);
+    layer->GetGameObject()->SetLocalScale({scale, scale, 1});
+    return layer->GetGameObject();
+}
+
+}  // namespace
+
+GridTileViewBuilder CurrenciesTraderBuildingView::ViewBuilder(SpritePtr sprite, GridSize size, const ArtLibrary& art) {
+    DirectionalSprites boatSprites;
+    for (int h = 0; h < Headings; ++h) {
+        DirectionalSprite heading;
+        for (int f = 0;; ++f) {
+            const std::string name = "Agents/TraderBoat_H" + std::to_string(h) + "_F" + std::to_string(f);
+            if (!art.Has(name)) break;
+            heading._sprites.push_back(art.Get(name));
+        }
+        boatSprites._directionalSprites.push_back(std::move(heading));
+    }
+    const SpritePtr figure = Picture(art, "Characters/Male"), badge = Picture(art, "UI/ExclamationBalloonIcon"),
+                    locked = Picture(art, "Icons/UnlockAtLevelBalloon"),
+                    countdown = Picture(art, "Icons/CurrenciesTraderCountdownBalloon");
+    return [=](GameObject* parent) -> GridTileView* {
+        auto* view = IslandViewTemplates::MakeTileView<CurrenciesTraderBuildingView>(
+            Properties::CurrenciesTraderBuildingPropertiesBaseKey.data(), parent, sprite,
+            IslandViewTemplates::ObjectLayer);
+        GridObjectSpriteRenderer* renderer = view->Renderer();
+        view->_characterObject = Layer(renderer, "Character", figure, 1, CharacterAt, CharacterScale);
+        view->_lockedBalloon = Layer(renderer, "LockedBalloon", locked, 3, BalloonAt, BalloonScale);
+        view->_countdownBalloon = Layer(renderer, "CountdownBalloon", countdown, 3, BalloonAt, BalloonScale);
+        view->_badge = Layer(renderer, "Badge", badge, 4, BadgeAt, BalloonScale);
+
+        GameObject* boatRoot = GameObject::Create("Boat", view->GetGameObject());
+        auto* boat = boatRoot->AddComponent<CurrenciesTraderBoatWorldView>();
+        const SpritePtr first = boatSprites._directionalSprites.empty() ||
+                                        boatSprites._directionalSprites.front()._sprites.empty()
+                                    ? nullptr
+                                    : boatSprites._directionalSprites.front()._sprites.front();
+        ChildSpriteRenderer* hull = renderer->AddChildLayer("BoatObject", first, 2, BerthAt);
+        boat->_boatObject = hull->GetGameObject();
+        boat->_boatRenderer = hull->GetSpriteRenderer();
+        boat->_boatSprites = boatSprites;
+        boat->_boatPathIn = RouteIn;
+        boat->_boatPathOut = RouteOut;
+        boat->_boatDockPoint = BerthAt;
+        view->_boatBaseView = boat;
+
+        // The footprint shown by the magnifying glass.
+        GameObject* underlay = GameObject::Create("Underlay", view->GetGameObject());
+        auto* footprint = underlay->AddComponent<BuildingUnderlay>();
+        if (auto* mesh = underlay->GetComponent<MeshRenderer>()) mesh->SetSortingLayerName(IslandViewTemplates::RoadLayer);
+        view->SetMagnifyingGlassUnderlay(footprint);
+        (void)size;
+        return view;
+    };
+}
+
+void CurrenciesTraderBuildingView::RegisterWithIslandTemplates() {
+    IslandViewTemplates::SetKindViewBuilderMaker(
+        std::string(Properties::CurrenciesTraderBuildingPropertiesBaseKey),
+        [](const std::string&, SpritePtr sprite, GridSize size, const ArtLibrary& art) {
+            return ViewBuilder(std::move(sprite), size, art);
+        });
 }
 
 // ---- the world-map marker ------------------------------------------------------------------

@@ -8,15 +8,19 @@
 #include <optional>
 #include <vector>
 
+#include "content/assets/BuildingsAssetCollection.h"
 #include "core/Event.h"
 #include "economy/CurrenciesTraderOffer.h"
 #include "engine/Component.h"
 #include "engine/Vector.h"
 #include "engine/WeakRef.h"
 #include "island/DirectionalSprites.h"
+#include "island/GridSize.h"
+#include "island/GridTileView.h"
 
 namespace Korv {
 
+class ArtLibrary;
 class CurrenciesTrader;
 class GameObject;
 class IslandsManager;
@@ -86,10 +90,22 @@ protected:
 };
 
 // The dock's view: active only while the trader is enabled; the figure and
-// the countdown while an offer is open, the badge until it is viewed.
-class CurrenciesTraderBuildingView : public Component {
+// the countdown while an offer is open, the badge until it is viewed. Its
+// taps reach the dock tile, which opens the trader's popups.
+class CurrenciesTraderBuildingView : public GridTileView {
 public:
+    // The island's grid view builds it for the dock tile; the trader comes
+    // with the tile.
+    void Initialize(GridTile* tile, Timing* timing, IsometricGridView* gridView,
+                    OverlayManager* overlayManager) override;
     void Initialize(CurrenciesTrader* currenciesTrader);
+    Color UnderlayColor() const override { return Color(1, 1, 1, 0.35f); }
+
+    // The island template of the dock: its picture with the figure, the
+    // balloons, the badge and the boat at its pier.
+    static GridTileViewBuilder ViewBuilder(SpritePtr sprite, GridSize size, const ArtLibrary& art);
+    // Makes the island templates build the dock with this view.
+    static void RegisterWithIslandTemplates();
 
     WeakRef<GameObject> _badge, _characterObject, _lockedBalloon, _countdownBalloon;
     WeakRef<KorvText> _countdownText;

@@ -5,6 +5,7 @@
 #include "economy/CurrencyConversionProperties.h"
 #include "economy/LevelProperties.h"
 #include "economy/CurrenciesTraderPopup.h"
+#include "economy/CurrenciesTraderViews.h"
 #include "economy/LevelUpPopup.h"
 #include "economy/ProfitMultiplierPopup.h"
 #include "economy/ReceiveRewardPopup.h"
@@ -30,7 +31,8 @@ void RegisterEconomy(FeatureRegistry& registry) {
     registry.popups.Add<ReceiveRewardPopup>([](GameObject* p) { return ReceiveRewardPopup::Create(p); });
     registry.popups.Add<SpeedupPopup>([](GameObject* p) { return SpeedupPopup::Create(p); });
     registry.popups.Add<StartingCurrenciesPopup>([](GameObject* p) { return StartingCurrenciesPopup::Create(p); });
-    // The currencies trader stands on the island's grid.
+    // The currencies trader stands on the island's grid, in its own view.
+    CurrenciesTraderBuildingView::RegisterWithIslandTemplates();
     registry.Get<GridTileFactory>().Add<CurrenciesTraderBuildingProperties>(
         [](const auto& p, GridTileRequest& r) -> GridTilePtr {
             return std::make_shared<CurrenciesTraderBuilding>(r.storage, p, r.grid, r.index, r.currenciesTrader,

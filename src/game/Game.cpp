@@ -187,7 +187,11 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
         [](StorageDictionary d) { return std::make_unique<Korv::HUDVideoButtonManager>(d); });
     _startingCurrenciesManager = Keyed<Korv::StartingCurrenciesManager>(
         "StartingCurrenciesManager", StartingCurrenciesManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::StartingCurrenciesManager>(d); });
+        [&](StorageDictionary d) {
+            return std::make_unique<Korv::StartingCurrenciesManager>(
+                d, *_gameState, *_videoAds3Manager, _gameEventSequenceManager.get(),
+                *properties.StartingCurrenciesProperties(), _device.LocalAbTestManager(), *_legacyFeatureFlags);
+        });
     _freeKeysRewarder = Unkeyed<Korv::FreeKeysRewarder>(
         "FreeKeysRewarder", [] { return std::make_unique<Korv::FreeKeysRewarder>(); });
     _buildingWarehouseManager = Keyed<Korv::BuildingWarehouseManager>(
@@ -236,7 +240,10 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
     _shopManager = Unkeyed<Korv::ShopManager>("ShopManager", [] { return std::make_unique<Korv::ShopManager>(); });
     _currenciesTrader = Keyed<Korv::CurrenciesTrader>(
         "CurrenciesTrader", CurrenciesTraderStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::CurrenciesTrader>(d); });
+        [&](StorageDictionary d) {
+            return std::make_unique<Korv::CurrenciesTrader>(d, properties.CurrenciesTraderProperties(), *_gameState,
+                                                            *_gameRoutineRunner, *properties.FeatureFlagProperties());
+        });
     _islandVisitingCurrencyManager = Keyed<Korv::IslandVisitingCurrencyManager>(
         "IslandVisitingCurrencyManager", IslandVisitingTokenManagerStorageKey,
         [](StorageDictionary d) { return std::make_unique<Korv::IslandVisitingCurrencyManager>(d); });

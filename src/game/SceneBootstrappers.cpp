@@ -1,6 +1,5 @@
 #include "game/SceneBootstrappers.h"
 
-#include "content/assets/ArtLibrary.h"
 #include "core/Autosaver.h"
 #include "core/Log.h"
 #include "core/PerformanceMonitor.h"
@@ -101,7 +100,6 @@ void WelcomeBootstrapper::OnApplicationQuit() {
 GameBootstrapper::GameBootstrapper() = default;
 GameBootstrapper::~GameBootstrapper() { delete _popupViewModel; }
 
-void GameBootstrapper::OnDestroy() { _islandChanged.Reset(); }
 
 void GameBootstrapper::Start() {
     auto request = std::dynamic_pointer_cast<GameSceneRequest>(Loader::LastSceneRequest());

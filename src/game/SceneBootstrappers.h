@@ -16,7 +16,6 @@
 
 namespace Korv {
 
-class ArtLibrary;
 class AutoSaver;
 class BackButtonHandlerViewGame;
 class BackButtonHandlerViewWelcome;
@@ -107,7 +106,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -116,9 +114,6 @@ private:
     Model* _model = nullptr;
     PopupViewModel* _popupViewModel = nullptr;
     std::vector<std::string> _log;
-    // The island's pictures, read once per scene.
-    std::unique_ptr<ArtLibrary> _art;
-    Subscription _islandChanged;
 };
 
 // Feeds one frame-rate sample a second to the session's performance monitor,

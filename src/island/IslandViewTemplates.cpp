@@ -1,5 +1,7 @@
 #include "island/IslandViewTemplates.h"
 
+#include <map>
+
 #include "buildings/BuildingProperties.h"
 #include "buildings/BuildingUnderlay.h"
 #include "content/properties/Properties.h"
@@ -21,15 +23,7 @@ namespace {
 // all on one object (thousands of views: every object counts each frame).
 template <typename View>
 View* MakeView(const std::string& name, GameObject* parent, const SpritePtr& sprite, const char* layer) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto* spriteRenderer = o->AddComponent<SpriteRenderer>();
-    spriteRenderer->SetSprite(sprite);
-    spriteRenderer->SetSortingLayerName(layer);
-    auto* renderer = o->AddComponent<GridObjectSpriteRenderer>();
-    renderer->Setup(spriteRenderer);
-    auto* view = o->AddComponent<View>();
-    view->SetRenderer(renderer);
-    return view;
+    return IslandViewTemplates::MakeTileView<View>(name, parent, sprite, layer);
 }
 
 // Placeholder art: the footprint as a flat diamond.
@@ -45,12 +39,33 @@ IslandViewTemplates::BuildingViewBuilderMaker& BuildingMaker() {
     static IslandViewTemplates::BuildingViewBuilderMaker maker;
     return maker;
 }
+// Filled once per run by the features' registration, like the rest of the
+// feature tables, so a reset of the global state keeps it.
+std::map<std::string, IslandViewTemplates::KindViewBuilderMaker>& KindMakers() {
+    static std::map<std::string, IslandViewTemplates::KindViewBuilderMaker> makers;
+    return makers;
+}
 const bool registered = GlobalState::Register("IslandViewTemplates", [] { BuildingMaker() = nullptr; });
 
 }  // namespace
 
 void IslandViewTemplates::SetBuildingViewBuilderMaker(BuildingViewBuilderMaker maker) {
     BuildingMaker() = std::move(maker);
+}
+
+void IslandViewTemplates::SetKindViewBuilderMaker(const std::string& baseKey, KindViewBuilderMaker maker) {
+    KindMakers()[baseKey] = std::move(maker);
+}
+
+GridObjectSpriteRenderer* IslandViewTemplates::MakeTileRenderer(const std::string& name, GameObject* parent,
+                                                               const SpritePtr& sprite, const char* layer) {
+    GameObject* o = GameObject::Create(name, parent);
+    auto* spriteRenderer = o->AddComponent<SpriteRenderer>();
+    spriteRenderer->SetSprite(sprite);
+    spriteRenderer->SetSortingLayerName(layer);
+    auto* renderer = o->AddComponent<GridObjectSpriteRenderer>();
+    renderer->Setup(spriteRenderer);
+    return renderer;
 }
 
 SpritePtr IslandViewTemplates::TileSprite(const ArtLibrary& art, const std::string& baseKey, const std::string& type) {
@@ -89,7 +104,9 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
         const GridSize size = kind ? kind->Size() : GridSize(1, 1);
         const SpritePtr sprite = TileSprite(art, baseKey, type);
         GridTileViewBuilder builder;
-        if (type == "scenery")
+        if (auto maker = KindMakers().find(baseKey); maker != KindMakers().end())
+            builder = maker->second(baseKey, sprite, size, art);
+        else if (type == "scenery")
             builder = SceneryViewBuilder(baseKey, sprite, size);
         else if (baseKey == Properties::ExpansionSignPropertiesBaseKey)
             builder = ExpansionSignViewBuilder(art);

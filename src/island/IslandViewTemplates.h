@@ -12,13 +12,14 @@
 
 #include "content/assets/ArtLibrary.h"
 #include "content/assets/BuildingsAssetCollection.h"
+#include "engine/GameObject.h"
+#include "island/GridObjectSpriteRenderer.h"
 #include "island/GridSize.h"
 #include "island/IsometricGridView.h"
 
 namespace Korv {
 
 class BaseIslandView;
-class GameObject;
 class IsometricGrid;
 class IslandSetup;
 class Properties;
@@ -39,6 +40,22 @@ public:
     using BuildingViewBuilderMaker =
         std::function<GridTileViewBuilder(const std::string& baseKey, Properties& properties, const ArtLibrary& art)>;
     static void SetBuildingViewBuilderMaker(BuildingViewBuilderMaker maker);
+    // The builder of a special kind's view (the trader's dock), set by the
+    // feature that owns the kind; without one it gets the plain tile view.
+    using KindViewBuilderMaker =
+        std::function<GridTileViewBuilder(const std::string& baseKey, SpritePtr sprite, GridSize size, const ArtLibrary& art)>;
+    static void SetKindViewBuilderMaker(const std::string& baseKey, KindViewBuilderMaker maker);
+    // A tile view's object: the grid renderer over a sprite renderer on its
+    // layer, all on one object, with View added last.
+    template <typename View>
+    static View* MakeTileView(const std::string& name, GameObject* parent, const SpritePtr& sprite, const char* layer) {
+        GridObjectSpriteRenderer* renderer = MakeTileRenderer(name, parent, sprite, layer);
+        auto* view = renderer->GetGameObject()->template AddComponent<View>();
+        view->SetRenderer(renderer);
+        return view;
+    }
+    static GridObjectSpriteRenderer* MakeTileRenderer(const std::string& name, GameObject* parent,
+                                                      const SpritePtr& sprite, const char* layer);
     // The picture of a kind, or none.
     static SpritePtr TileSprite(const ArtLibrary& art, const std::string& baseKey, const std::string& type);
     // The views of the kinds with their own view class.

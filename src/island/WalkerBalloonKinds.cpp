@@ -8,10 +8,15 @@
 #include "buildings/BuildingPopupRequest.h"
 #include "buildings/CityAdvisor.h"
 #include "buildings/ResidentialBuilding.h"
+#include "content/assets/BuildingsAssetCollection.h"
 #include "content/assets/UISpriteAssetCollection.h"
 #include "core/EnumNames.h"
 #include "core/Random.h"
 #include "economy/GameState.h"
+#include "engine/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "island/GridTileView.h"
+#include "island/IslandCameraOperator.h"
 #include "island/Island.h"
 #include "island/IslandState.h"
 #include "island/PresentWalkerBalloonProperties.h"
@@ -30,6 +35,22 @@ std::string TypeName(WalkerBalloonType type) { return std::string(EnumNames<Walk
 SpritePtr UISpriteOf(UISpriteType type) {
     UISpriteAssetCollection* sprites = UISpriteAssetCollection::IsAvailable() ? UISpriteAssetCollection::Instance() : nullptr;
     return sprites ? sprites->GetAsset(type) : nullptr;
+}
+
+// The picture of a kind's grid view: its template is a builder, so it is
+// built for a moment on an inactive shelf, read and dropped.
+SpritePtr BuildingSpriteOf(const std::string& baseKey) {
+    BuildingsAssetCollection* templates =
+        BuildingsAssetCollection::IsAvailable() ? BuildingsAssetCollection::Instance() : nullptr;
+    const GridTileViewBuilder build = templates ? templates->GetAsset(baseKey) : GridTileViewBuilder();
+    if (!build) return nullptr;
+    GameObject* shelf = GameObject::Create("BalloonIconTemplate");
+    shelf->SetActive(false);
+    SpritePtr sprite;
+    if (GridTileView* view = build(shelf))
+        if (SpriteRenderer* main = view->MainSpriteRenderer()) sprite = main->GetSprite();
+    GameObject::Destroy(shelf);
+    return sprite;
 }
 
 void RequestShop(PopupManager* popupManager, ShopMenuTabs tab) {
@@ -72,8 +93,8 @@ bool UpgradeWalkerBalloon::IsAvailable() const {
 
 void UpgradeWalkerBalloon::OnCollected() {
     WalkerBalloon::OnCollected();
-    // The building's own picture comes with the grid views' templates.
-    if (_residentialBuilding) ShowPopup("upgrade_walker_balloon", "feedback_upgrade_home", nullptr);
+    if (_residentialBuilding)
+        ShowPopup("upgrade_walker_balloon", "feedback_upgrade_home", BuildingSpriteOf(_residentialBuilding->BaseKey()));
     Analytics::WalkerExclamationBalloonClicked(TypeName(BalloonType()));
 }
 
@@ -85,8 +106,10 @@ void UpgradeWalkerBalloon::OnExpired() {
 }
 
 void UpgradeWalkerBalloon::PopupAction() {
-    if (!_residentialBuilding || !_popupManager) return;
-    _popupManager->RequestSinglePopup(std::make_shared<BuildingPopupRequest>(_residentialBuilding, false));
+    if (!_residentialBuilding) return;
+    if (_island)
+        _island->IslandCameraOperator().ScrollTo(*_residentialBuilding, IslandCameraOperator::DefaultAnimationDuration);
+    if (_popupManager) _popupManager->RequestSinglePopup(std::make_shared<BuildingPopupRequest>(_residentialBuilding, false));
 }
 
 // --- Community, residential, unemployed -------------------------------------

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "content/FeatureFlagProperties.h"
 #include "content/assets/ArtLibrary.h"
@@ -16,6 +17,8 @@
 #include "economy/CurrenciesEarnedReason.h"
 #include "economy/CurrenciesSpentReason.h"
 #include "economy/CurrenciesTrader.h"
+#include "economy/CurrenciesTraderBuilding.h"
+#include "economy/CurrenciesTraderViews.h"
 #include "economy/CurrenciesTraderPopup.h"
 #include "economy/CurrenciesTraderProperties.h"
 #include "economy/FlyingCurrenciesData.h"
@@ -24,6 +27,9 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/ui/UIRenderer.h"
 #include "game/Game.h"
+#include "island/IslandTestSupport.h"
+#include "island/IslandViewTemplates.h"
+#include "island/IsometricGrid.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "support/popups/PopupViewFixture.h"
@@ -36,28 +42,34 @@
 namespace Korv {
 namespace {
 
+// The trader's balancing of these tests, unlocking at that level.
+std::vector<std::string> TraderLines(int unlockLevel) {
+    std::vector<std::string> lines{
+        "featureFlags.currenciesTraderEnabled = true",
+        "currenciesTrader.currencyHierarchy = [Cash,Gold,GoldKey]",
+        "currenciesTrader.Cash.conversionMultiplier = 0.01",
+        "currenciesTrader.Cash.excessCurrencyThreshold = 100000",
+        "currenciesTrader.Cash.minimumOfferAmount = 1000",
+        "currenciesTrader.Cash.maximumOfferAmount = 1000000",
+        "currenciesTrader.Gold.conversionMultiplier = 0.1",
+        "currenciesTrader.Gold.excessCurrencyThreshold = 500",
+        "currenciesTrader.Gold.excessCurrencyMinimumAmount = 50",
+        "currenciesTrader.Gold.minimumOfferAmount = 10",
+        "currenciesTrader.Gold.maximumOfferAmount = 1000",
+        "currenciesTrader.GoldKey.conversionMultiplier = 1",
+        "currenciesTrader.GoldKey.missingCurrencyThreshold = 20",
+        "currenciesTrader.GoldKey.missingCurrencyMinimumAmount = 1",
+    };
+    lines.push_back("currenciesTrader.unlockLevel = " + std::to_string(unlockLevel));
+    return lines;
+}
+
 class CurrenciesTraderPopupTest : public Testing::PopupViewTest {
 protected:
     CurrenciesTraderPopupTest() {
         UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
         GameObject::Create("Currencies")->AddComponent<CurrencySpriteAssetCollection>(art.CurrencySprites());
-        balancing = Testing::CombinedFromText(Testing::PropertiesText({
-            "featureFlags.currenciesTraderEnabled = true",
-            "currenciesTrader.unlockLevel = 1",
-            "currenciesTrader.currencyHierarchy = [Cash,Gold,GoldKey]",
-            "currenciesTrader.Cash.conversionMultiplier = 0.01",
-            "currenciesTrader.Cash.excessCurrencyThreshold = 100000",
-            "currenciesTrader.Cash.minimumOfferAmount = 1000",
-            "currenciesTrader.Cash.maximumOfferAmount = 1000000",
-            "currenciesTrader.Gold.conversionMultiplier = 0.1",
-            "currenciesTrader.Gold.excessCurrencyThreshold = 500",
-            "currenciesTrader.Gold.excessCurrencyMinimumAmount = 50",
-            "currenciesTrader.Gold.minimumOfferAmount = 10",
-            "currenciesTrader.Gold.maximumOfferAmount = 1000",
-            "currenciesTrader.GoldKey.conversionMultiplier = 1",
-            "currenciesTrader.GoldKey.missingCurrencyThreshold = 20",
-            "currenciesTrader.GoldKey.missingCurrencyMinimumAmount = 1",
-        }));
+        balancing = Testing::CombinedFromText(Testing::PropertiesText(TraderLines(1)));
         flags = std::make_unique<FeatureFlagProperties>(*balancing, "featureFlags");
         traderProperties = std::make_shared<CurrenciesTraderProperties>(*balancing, "currenciesTrader");
         // The worked example's balance, less what the level table gave.
@@ -206,6 +218,83 @@ TEST_F(CurrenciesTraderPopupTest, APaymentThatFailsAtTheEndGivesTheButtonsBackAn
     EXPECT_TRUE(Active(popup->MissingCurrencyView()));
     for (const auto& b : popup->Buttons()) EXPECT_TRUE(b.Get()->IsInteractable());
     EXPECT_NE(trader->CurrentOffer(), nullptr);
+}
+
+// The dock as the island builds it: its view comes from the island
+// templates, and a tap on it goes through the dock tile to the popup the
+// trader's state calls for.
+TEST_F(CurrenciesTraderPopupTest, ATapOnTheDockOpensThePopupTheTraderStandsFor) {
+    struct Case {
+        const char* name;
+        int unlockLevel;
+        bool offer;
+        const char* titleKey;  // the unavailable popup's, or none: the trade popup
+        std::string body;
+    };
+    const std::vector<Case> cases{
+        {"an open offer", 1, true, nullptr, ""},
+        {"away between offers", 1, false, "be_right_back", "currenciesTrader.noOfferBody"},
+        {"locked below its level", 20, false, "almost_there_dots", "20"},
+    };
+    Properties& properties = model->Game()->Properties();
+    GridTileViewBuilder build;
+    for (const auto& t : IslandViewTemplates::TileViewTemplates(properties, IslandViewTemplates::SharedArt()))
+        if (t && t->BaseKey() == Properties::CurrenciesTraderBuildingPropertiesBaseKey) build = t->Build();
+    ASSERT_TRUE(build);
+    IsometricGrid grid{*Testing::GrassSetup(8)};
+    std::set<std::string> titles;
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto balancingOfCase = Testing::CombinedFromText(
+            Testing::PropertiesText(TraderLines(c.unlockLevel)));
+        auto locked = std::make_shared<CurrenciesTraderProperties>(*balancingOfCase, "currenciesTrader");
+        random.QueueInt(1);
+        storage = StorageDictionary();
+        trader = std::make_unique<CurrenciesTrader>(storage, c.unlockLevel == 1 ? traderProperties : locked, State(),
+                                                    runner, *flags);
+        Frames(2);
+        if (!c.offer && trader->CurrentOffer()) trader->PurchaseOffer(trader->CurrentOffer(), nullptr);
+        ASSERT_EQ(trader->CurrentOffer() != nullptr, c.offer);
+
+        CurrenciesTraderBuilding dock(StorageDictionary(), properties.CurrenciesTraderBuildingProperties(), grid,
+                                      GridIndex(2, 2), trader.get(), &Manager());
+        GameObject* host = GameObject::Create("Island");
+        auto* view = dynamic_cast<CurrenciesTraderBuildingView*>(build(host));
+        ASSERT_NE(view, nullptr);
+        view->Initialize(&dock, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(view->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(view->_characterObject.Get()->ActiveSelf(), c.offer);
+        EXPECT_EQ(view->_lockedBalloon.Get()->ActiveSelf(), c.unlockLevel > 1);
+        ASSERT_NE(view->_boatBaseView.Get(), nullptr);
+
+        UI::PointerEventData tap;
+        view->OnPointerClick(tap);
+        Seconds(0.3f);
+        if (!c.titleKey) {
+            auto* popup = this->view->GetPopup<CurrenciesTraderPopup>();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_TRUE(popup->IsOpen());
+        } else {
+            auto* popup = this->view->GetPopup<CurrenciesTraderUnavailablePopup>();
+            ASSERT_NE(popup, nullptr);
+            ASSERT_TRUE(popup->IsOpen());
+            // Shown in the player's language, the locked body with the level.
+            const std::string title = popup->TitleText()->GetText(), body = popup->BodyText()->GetText();
+            EXPECT_FALSE(title.empty());
+            EXPECT_NE(title, c.titleKey);
+            EXPECT_FALSE(body.empty());
+            EXPECT_NE(body, c.body);
+            EXPECT_EQ(body.find("20") != std::string::npos, c.unlockLevel > 1) << body;
+            titles.insert(title);
+        }
+        Manager().CloseAllPopups(true);
+        Seconds(0.3f);
+        GameObject::Destroy(host);
+        Frames(1);
+        trader.reset();
+    }
+    EXPECT_EQ(titles.size(), 2u);
 }
 
 TEST_F(CurrenciesTraderPopupTest, ThePictureOfTheDeal) {

@@ -18,32 +18,12 @@
 #include "platform/NativeBindings.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/economy/EconomyTestSupport.h"
+#include "support/platform/CountryBindings.h"
 
 namespace Korv {
 namespace {
 
-// Answers one country; everything else is never asked here.
-class CountryBindings final : public INativeBindings {
-public:
-    explicit CountryBindings(std::string country) : _country(std::move(country)) {}
-    std::string CountryCode() override { return _country; }
-    std::string DeviceUUID() override { return {}; }
-    std::string UniqueID() override { return {}; }
-    std::string AdvertisingID() override { return {}; }
-    std::string VendorID() override { return {}; }
-    std::string Referrer() override { return {}; }
-    std::string JsonReferrer() override { return {}; }
-    std::string DeviceOSVersion() override { return {}; }
-    void ShowSpinner() override {}
-    void HideSpinner() override {}
-    void RateThisApp(const std::string&, const std::string&, const std::string&) override {}
-    void OpenAppInStore(const std::string&, const std::string&, const std::string&) override {}
-    void OpenSubscriptions() override {}
-    void OpenSubscription(const std::string&, const std::string&) override {}
-
-private:
-    std::string _country;
-};
+using Testing::CountryBindings;
 
 class StartingCurrenciesTest : public Testing::EconomyTest {
 protected:

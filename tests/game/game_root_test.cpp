@@ -2,6 +2,7 @@
 // how it saves, repairs a damaged save, pauses, quits and lets go.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,7 +13,10 @@
 #include "core/Log.h"
 #include "core/storage/StorageController.h"
 #include "core/storage/StoredValue.h"
+#include "economy/CurrenciesTrader.h"
 #include "economy/GameState.h"
+#include "economy/StartingCurrenciesManager.h"
+#include "economy/StartingCurrenciesProperties.h"
 #include "game/Game.h"
 #include "game/Model.h"
 #include "platform/LowMemory.h"
@@ -198,6 +202,64 @@ TEST_F(GameRootTest, TheThirdVideoPlacementKeepsItsOwnEntrySeededFromTheSecond) 
     EXPECT_EQ(root.GetStorageDict("VideoAds3Manager").Get<std::int64_t>("UnlockStartTime", 0), 7);
     auto model = MakeModel(root);
     EXPECT_EQ(model->StartGame().VideoAds3Manager().Storage().Get<std::int64_t>("UnlockStartTime", 0), 7);
+}
+
+// The gift is the game root's to hand out: a new save holds the shipped
+// starting cash and gold after its first start, and never gets them twice.
+TEST_F(GameRootTest, ANewSaveGetsTheStartingGiftOnceAndALegacySaveNever) {
+    struct Case {
+        const char* name;
+        std::optional<KorvGameVersion> firstVersion;
+        bool gift;
+    };
+    for (const Case& c : {Case{"a new save", std::nullopt, true},
+                          Case{"a save from before the gift existed", KorvGameVersion(1, 11, 0), false}}) {
+        SCOPED_TRACE(c.name);
+        StorageDictionary root;
+        if (c.firstVersion) root.Set("FirstVersion", *c.firstVersion);
+        auto model = MakeModel(root);
+        Game& game = model->StartGame();
+        const std::int64_t cash = game.Properties().StartingCurrenciesProperties()->CashValue();
+        const std::int64_t gold = game.StartingCurrenciesManager().StartingGoldReward()->MultipliedCurrency().Value;
+        ASSERT_GT(cash, 0);
+        ASSERT_GT(gold, 0);
+        auto held = [&](const char* currency) { return model->Game()->GameState().Balance()->GetValue(currency); };
+        EXPECT_EQ(held("Cash"), c.gift ? cash : 0);
+        EXPECT_EQ(held("Gold"), c.gift ? gold : 0);
+        EXPECT_TRUE(game.StartingCurrenciesManager().HasCollectedAllCurrencies());
+
+        // Saved and started again, twice: the balance stays where the gift left it.
+        for (int session = 0; session < 2; ++session) {
+            model->Game()->Serialize();
+            model->StopGame();
+            model->StartGame();
+            EXPECT_EQ(held("Cash"), c.gift ? cash : 0);
+            EXPECT_EQ(held("Gold"), c.gift ? gold : 0);
+        }
+        EXPECT_TRUE(root.GetStorageDict("StartingCurrenciesManagerStorageKey").Get<bool>("HasCollectedAllCurrencies", false));
+    }
+}
+
+// The trader runs on the session's game state and routine runner: once
+// enabled in a save, reaching its level unlocks it and starts its schedule.
+TEST_F(GameRootTest, TheTraderFollowsTheSessionsLevelsOnceEnabled) {
+    StorageDictionary root;
+    root.GetStorageDict("CurrenciesTrader").Set("WasCurrenciesTraderEnabled", true);
+    auto model = MakeModel(root);
+    Game& game = model->StartGame();
+    CurrenciesTrader& trader = game.CurrenciesTrader();
+    ASSERT_TRUE(trader.IsCurrenciesTraderEnabled());
+    ASSERT_FALSE(trader.IsUnlocked());
+    int unlocked = 0;
+    Subscription s = trader.UnlockedEvent.Subscribe([&] { ++unlocked; });
+    game.GameState().EarnLevels(Decimal(trader.UnlockAtLevel() - game.GameState().Level()));
+    EXPECT_TRUE(trader.IsUnlocked());
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_TRUE(trader.IsRefreshRoutineRunning());
+
+    // The shipped switch is off: a save that never had the trader keeps it idle.
+    auto other = MakeModel();
+    EXPECT_FALSE(other->StartGame().CurrenciesTrader().IsCurrenciesTraderEnabled());
 }
 
 // A damaged entry costs its manager its saved state, never the session.

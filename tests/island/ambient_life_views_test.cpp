@@ -13,7 +13,10 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "island/AmbientLifeViewTemplates.h"
 #include "island/FlutteringImageKinds.h"
+#include "island/IslandCameraOperatorView.h"
+#include "island/IslandViewTemplates.h"
 #include "engine/ui/RectTransform.h"
 #include "island/GridObjectSpriteRenderer.h"
 #include "island/GridTileIconAssetCollection.h"
@@ -170,6 +173,24 @@ TEST_F(AgentViewTest, ABalloonShowsAsABubbleThatATapCollectsOnce) {
     EXPECT_EQ(agent->WalkerBalloon(), nullptr);
     EXPECT_EQ(view->BalloonView(), nullptr) << "the bubble goes with the balloon";
     EXPECT_FALSE(icons->IsShowingIcon(GridTileIconType::WalkerBalloon));
+}
+
+// The game's bubble is a tap target: 90 world units square (it once was 0.9,
+// under a pixel), standing on a point 30 units above the agent, so even at
+// the farthest zoom (1000 units above and below the centre of a 720-pixel
+// screen) it covers 32 pixels.
+TEST_F(AgentViewTest, TheGamesBubbleIsNinetyUnitsSquareAboveTheAgentAndAFingerWideAtTheFarthestZoom) {
+    const OverlayTemplate bubble = AmbientLifeViewTemplates::BalloonIconTemplate(IslandViewTemplates::SharedArt());
+    ASSERT_TRUE(bubble);
+    Overlay* overlay = bubble.build(overlays->GetGameObject());
+    ASSERT_NE(overlay, nullptr);
+    UI::RectTransform* rect = UI::RectTransform::Of(overlay->GetGameObject());
+    EXPECT_EQ(rect->SizeDelta(), (Vector2{90, 90}));
+    EXPECT_EQ(rect->Pivot(), (Vector2{0.5f, 0.0f}));
+    EXPECT_NEAR(rect->AnchoredPosition().y, 30.0f, 1e-3);
+    EXPECT_NEAR(rect->WorldRect().width, 90.0f, 1e-3) << "the overlay canvas does not scale it";
+    const float pixelsAtFarthestZoom = rect->SizeDelta().y * 720.0f / (2.0f * IslandCameraOperatorView::MinZoom);
+    EXPECT_GE(pixelsAtFarthestZoom, 32.0f);
 }
 
 TEST_F(AgentViewTest, ABoatIsHiddenWithItsLayersOnABridge) {

@@ -3,6 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "AmbientLifeTestSupport.h"
+#include "buildings/BuildingPopupRequest.h"
+#include "buildings/ResidentialBuilding.h"
+#include "content/assets/BuildingsAssetCollection.h"
+#include "engine/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "island/GridObjectSpriteRenderer.h"
+#include "island/GridTileView.h"
+#include "island/WalkerBalloonKinds.h"
+#include "support/render/RenderTestSupport.h"
+#include "ui/popups/GenericPopupRequest.h"
 #include "island/Island.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "island/PresentWalkerBalloonWaveController.h"
@@ -144,6 +154,58 @@ TEST_F(WalkerBalloonSpawnerTest, TheIslandSavesTheFactoryUnderTheSpawnersKey) {
     EXPECT_TRUE(cash.Contains("MinutesPlayedAtLastClick"));
     EXPECT_TRUE(cash.Contains("MinutesPLayedAtLastShown"));
     EXPECT_TRUE(save.GetStorageDict("WeatherManager").Contains("CurrentState"));
+}
+
+// The upgrade balloon is about the first house still at level 0: its message
+// shows that house's own picture, and its button first scrolls the island's
+// camera to the house over 0.6 s, then opens the house's popup.
+TEST_F(WalkerBalloonSpawnerTest, AnUpgradeBalloonShowsItsHouseThenScrollsToItAndOpensItsPopup) {
+    const SpritePtr housePicture = Sprite::Create(Testing::SolidTexture(60, 40, Color(0.8f, 0.3f, 0.2f, 1), "House"));
+    std::vector<std::optional<GridTileViewTemplate>> templates;
+    templates.emplace_back(GridTileViewTemplate("house", [housePicture](GameObject* parent) -> GridTileView* {
+        GameObject* o = GameObject::Create("house", parent);
+        auto* sprite = o->AddComponent<SpriteRenderer>();
+        sprite->SetSprite(housePicture);
+        auto* renderer = o->AddComponent<GridObjectSpriteRenderer>();
+        renderer->Setup(sprite, nullptr);
+        auto* view = o->AddComponent<GridTileView>();
+        view->SetRenderer(renderer);
+        return view;
+    }));
+    GameObject::Create("Buildings")->AddComponent<BuildingsAssetCollection>(std::move(templates));
+
+    Build(0);
+    auto house = island->PlaceBuilding(Kind<BuildingProperties>("house"), GridIndex(10, 10), true, true, true, false);
+    ASSERT_TRUE(house);
+    if (house->State() != BuildingState::Normal) house->FinishConstruction(true);
+    ASSERT_EQ(house->State(), BuildingState::Normal);
+
+    // The island's own factory, which knows the island and its buildings.
+    auto balloon = std::dynamic_pointer_cast<UpgradeWalkerBalloon>(island->WalkerBalloonSpawner().Factory().CreateBalloon(
+        Properties().GetProperties<WalkerBalloonProperties>("upgradeBalloon"), WalkerType::Pedestrian));
+    ASSERT_NE(balloon, nullptr);
+    ASSERT_TRUE(balloon->IsAvailable());
+    EXPECT_EQ(balloon->KeptBuilding(), house.get());
+
+    std::vector<std::pair<GridPoint, float>> scrolls;
+    auto scrolled = island->IslandCameraOperator().ScrollToEvent.Subscribe(
+        [&](GridPoint at, float seconds) { scrolls.emplace_back(at, seconds); });
+    balloon->Shown();
+    balloon->Collect();
+    auto message = std::dynamic_pointer_cast<GenericPopupRequest>(Popups().TopPopupRequest());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->AnalyticsScreenName(), "upgrade_walker_balloon");
+    ASSERT_NE(message->GetIconSettings(), nullptr);
+    EXPECT_EQ(message->GetIconSettings()->LargeIcon(), housePicture);
+    EXPECT_TRUE(scrolls.empty()) << "the camera waits for the button";
+    EXPECT_FALSE(Popups().IsPopupRequested<BuildingPopupRequest>());
+
+    ASSERT_NE(message->GreenButton(), nullptr);
+    message->GreenButton()->Action()();
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_EQ(scrolls[0].first, house->Area().Center());
+    EXPECT_FLOAT_EQ(scrolls[0].second, 0.6f);
+    EXPECT_TRUE(Popups().IsPopupRequested<BuildingPopupRequest>());
 }
 
 }  // namespace

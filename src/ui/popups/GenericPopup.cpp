@@ -1,7 +1,6 @@
 #include "ui/popups/GenericPopup.h"
 
 #include "content/localization/Localization.h"
-#include "buildings/BuildingImage.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -15,6 +14,7 @@
 #include "ui/popups/DPTarget.h"
 #include "ui/popups/GenericPopupImage.h"
 #include "ui/popups/GenericPopupRequest.h"
+#include "ui/popups/PopupBuilders.h"
 #include "ui/tweening/ComponentTweenerTracks.h"
 #include "ui/tweening/Tweener.h"
 
@@ -212,8 +212,9 @@ GenericPopupImage* BuildIconArea(GameObject* parent) {
                                                                       GenericPopupImage::BackgroundSpriteMaxWidth});
     auto* picture = pictureObject->AddComponent<UI::Image>();
     picture->SetRaycastTarget(false);
-    auto* building = buildingObject->AddComponent<BuildingImage>();
-    building->SetImage(picture);
+    // The buildings feature paints the picture; without it the background stays bare.
+    const PopupPictureMaker& makePicture = PopupBuilderTable().PictureMaker();
+    Component* building = makePicture ? makePicture(buildingObject, picture) : nullptr;
 
     GameObject* singleObject = UIObject("SingleImage", area);
     UI::RectTransform::Of(singleObject)->Stretch();

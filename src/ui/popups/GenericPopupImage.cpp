@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "buildings/BuildingImage.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -30,7 +29,7 @@ bool GenericPopupImage::ApplySettings(const IconSettings* iconSettings) {
 }
 
 bool GenericPopupImage::ShowLargeIcon(const IconSettings& settings) {
-    BuildingImage* building = _buildingImage.Get();
+    PopupPicture* building = GetBuildingImage();
     UI::Image* single = _singleImage.Get();
     UI::LayoutElement* layout = _layoutElement.Get();
 
@@ -50,7 +49,7 @@ bool GenericPopupImage::ShowLargeIcon(const IconSettings& settings) {
             layout->SetMinWidth(BackgroundSize);
             layout->SetMinHeight(BackgroundSize);
         }
-        SetActive(building, true);
+        SetActive(_buildingImage.Get(), true);
         SetActive(single, false);
         return true;
     }
@@ -67,7 +66,7 @@ bool GenericPopupImage::ShowLargeIcon(const IconSettings& settings) {
         single->SetPreserveAspect(true);
     }
     SetActive(single, true);
-    SetActive(building, false);
+    SetActive(_buildingImage.Get(), false);
     return true;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The icon area of the generic popup: a large icon (a sprite on the icon
 // background, a building, or a bare sprite) and an optional small icon.
-#include "buildings/BuildingImage.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UIBehaviour.h"
+#include "ui/popups/PopupPicture.h"
 
 namespace Korv {
 
@@ -26,12 +27,15 @@ public:
     // Design data.
     void SetLayoutElement(UI::LayoutElement* element) { _layoutElement = element; }
     void SetSingleImage(UI::Image* image) { _singleImage = image; }
-    void SetBuildingImage(BuildingImage* image) { _buildingImage = image; }
+    // The picture on the icon background: a component that implements
+    // PopupPicture (the buildings' image in the game).
+    void SetBuildingImage(Component* picture) { _buildingImage = picture; }
     void SetSmallImage(UI::Image* image) { _smallImage = image; }
     void SetIconRoot(GameObject* root) { _iconRoot = root; }
     UI::LayoutElement* GetLayoutElement() const { return _layoutElement.Get(); }
     UI::Image* SingleImage() const { return _singleImage.Get(); }
-    Korv::BuildingImage* GetBuildingImage() const { return _buildingImage.Get(); }
+    // Null while no picture is set or after it went.
+    PopupPicture* GetBuildingImage() const { return dynamic_cast<PopupPicture*>(_buildingImage.Get()); }
     UI::Image* SmallImage() const { return _smallImage.Get(); }
     GameObject* IconRoot() const { return _iconRoot.Get(); }
 
@@ -41,7 +45,7 @@ private:
 
     WeakRef<UI::LayoutElement> _layoutElement;
     WeakRef<UI::Image> _singleImage;
-    WeakRef<Korv::BuildingImage> _buildingImage;
+    WeakRef<Component> _buildingImage;
     WeakRef<UI::Image> _smallImage;
     WeakRef<GameObject> _iconRoot;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/popups/PopupManagerView.h"
+#include "ui/popups/PopupPicture.h"
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {
@@ -42,8 +43,16 @@ public:
         return nullptr;
     }
 
+    // The maker of the pictures popups show on their icon background; none
+    // until a feature registers one (the first is kept).
+    void SetPictureMaker(PopupPictureMaker maker) {
+        if (!_pictureMaker) _pictureMaker = std::move(maker);
+    }
+    const PopupPictureMaker& PictureMaker() const { return _pictureMaker; }
+
 private:
     std::vector<PopupTemplate> _templates;
+    PopupPictureMaker _pictureMaker;
     std::vector<std::pair<std::string, std::function<PopupRequestPtr()>>> _pushMessagePopups;
 };
 

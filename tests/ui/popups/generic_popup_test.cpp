@@ -162,6 +162,8 @@ TEST_F(GenericPopupTest, TheSmallIconIsClampedToItsBounds) {
 
 TEST_F(GenericPopupTest, LargeIconRules) {
     GenericPopupImage* image = Popup<GenericPopup>()->GetGenericPopupImage();
+    // The buildings feature registers the picture the icon background shows.
+    ASSERT_NE(image->GetBuildingImage(), nullptr);
     auto sprite = SpriteOf(60, 40);
     auto table = Testing::CombinedFromText(Testing::PropertiesText({"house.type = residential"}));
     std::shared_ptr<const BuildingProperties> building =
