@@ -8,8 +8,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 
 namespace HarborfellBench {
+
+// Frames per run: `usual`, or HF_BENCH_FRAMES when that is set. An
+// instruction count under callgrind needs only a few frames.
+inline int FramesPerRun(int usual) {
+    const char* frames = std::getenv("HF_BENCH_FRAMES");
+    const int n = frames != nullptr ? std::atoi(frames) : 0;
+    return n > 0 ? n : usual;
+}
 
 class FrameDrift {
 public:

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "FrameDrift.h"
 #include "content/assets/ArtLibrary.h"
 #include "content/assets/BuildingsAssetCollection.h"
 #include "content/properties/CombinedPropertiesDictionary.h"
@@ -181,7 +182,8 @@ void BM_IslandFrameZoomedOut(benchmark::State& state) {
     state.counters["drawn"] = stats.renderersDrawn;
     state.counters["zoom"] = world.camera->OrthographicSize();
 }
-BENCHMARK(BM_IslandFrameZoomedOut)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+BENCHMARK(BM_IslandFrameZoomedOut)->Unit(benchmark::kMillisecond)
+    ->Iterations(HarborfellBench::FramesPerRun(300))->UseRealTime();
 
 }  // namespace
 }  // namespace Korv

@@ -155,9 +155,12 @@ void BM_IslandZoomedOut(benchmark::State& state) { RenderAtZoom(state, 1000); }
 void BM_WholeIsland(benchmark::State& state) { RenderAtZoom(state, 2100); }
 
 // A thousand frames each, so that a cost growing per frame shows in late_us.
-BENCHMARK(BM_IslandZoomedIn)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_IslandZoomedOut)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WholeIsland)->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IslandZoomedIn)->Arg(0)->Arg(1)
+    ->Iterations(HarborfellBench::FramesPerRun(1000))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IslandZoomedOut)->Arg(0)->Arg(1)
+    ->Iterations(HarborfellBench::FramesPerRun(1000))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeIsland)->Arg(0)->Arg(1)
+    ->Iterations(HarborfellBench::FramesPerRun(1000))->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IslandPinchZoomIn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

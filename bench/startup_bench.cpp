@@ -4,7 +4,10 @@
 // soon as it shows. Goal: under 1 s. The parts are reported as counters:
 // start-up steps (model and session from the save), the rest of the switch
 // into the title, the switch into the game, and the game scene's start (its
-// views and the island's display) up to the first frame with nothing loading.
+// views and the island's display) up to the first frame with nothing loading;
+// with the frames each part took and the time spent drawing them. The
+// services are the game's own, with no network to answer: the steps wait
+// their limits (the trusted time's 2 s is 120 frames).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -45,39 +48,46 @@ public:
 void BM_FirstFrameToPlayable(benchmark::State& state) {
     Bench::TheWorld();
     double steps = 0, toTitle = 0, toGame = 0, gameStart = 0, frames = 0;
+    double drawing = 0;
+    double stepsFrames = 0, toTitleFrames = 0, toGameFrames = 0, gameStartFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Loader::Reset();
         AntiCheatDateTime::Reset();
         auto engine = std::make_unique<Engine>();
         Screen::SetSize(1280, 720);
+        // Drawn after every frame, timed on its own.
         auto display = Display::Create(DisplayOptions{});
-        display->Attach(*engine);
         GameScenes::Register(*engine);
         auto request = std::make_shared<WelcomeSceneRequest>(nullptr, std::make_shared<GrownSaveServices>());
         state.ResumeTiming();
 
         const auto start = Clock::now();
         auto mark = start;
-        auto lap = [&mark](double& into) {
+        long frameCount = 0, frameMark = 0;
+        auto lap = [&](double& into, double& intoFrames) {
             const auto now = Clock::now();
             into += std::chrono::duration<double>(now - mark).count();
             mark = now;
+            intoFrames += static_cast<double>(frameCount - frameMark);
+            frameMark = frameCount;
         };
         Loader::LoadScene(request);
         bool stepsDone = false, titleShown = false, played = false;
-        long frameCount = 0;
         for (;; ++frameCount) {
             engine->Advance(1.0 / 60.0);
+            const auto drawStart = Clock::now();
+            display->RenderFrame();
+            drawing += std::chrono::duration<double>(Clock::now() - drawStart).count();
             if (auto* splash = engine->FindActiveComponent<SplashLumivane>()) splash->SkipAnimation();
             if (!stepsDone && request->HasCompleted()) {
                 stepsDone = true;
-                lap(steps);
+                lap(steps, stepsFrames);
             }
             if (auto* title = engine->FindActiveComponent<WelcomeView>()) {
                 if (!titleShown) {
                     titleShown = true;
-                    lap(toTitle);
+                    lap(toTitle, toTitleFrames);
                 }
                 title->OnSkipAnimationClicked();
                 if (title->ControlsShown() && !played) {
@@ -88,16 +98,15 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
             auto* game = engine->FindActiveComponent<GameBootstrapper>();
             if (game && game->GetModel() && !Loader::IsLoading()) {
                 auto* islands = engine->FindActiveComponent<IslandsManagerView>();
-                if (toGame == 0 && gameStart == 0) lap(toGame);
+                if (toGame == 0 && gameStart == 0) lap(toGame, toGameFrames);
                 if (islands && islands->CurrentIslandView() && !islands->IsLoading()) break;
             }
             if (frameCount > 100000) break;
         }
-        lap(gameStart);
+        lap(gameStart, gameStartFrames);
         frames += static_cast<double>(frameCount);
 
         state.PauseTiming();
-        display->Detach();
         engine.reset();
         WelcomeSceneRequest::DropLiveModel();
         StorageController::ResetForTesting();
@@ -109,6 +118,11 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
     state.counters["to_game_ms"] = toGame / n * 1000;
     state.counters["game_start_ms"] = gameStart / n * 1000;
     state.counters["frames"] = frames / n;
+    state.counters["drawing_ms"] = drawing / n * 1000;
+    state.counters["steps_frames"] = stepsFrames / n;
+    state.counters["to_title_frames"] = toTitleFrames / n;
+    state.counters["to_game_frames"] = toGameFrames / n;
+    state.counters["game_start_frames"] = gameStartFrames / n;
     Bench::Counters(state, Bench::TheWorld());
 }
 BENCHMARK(BM_FirstFrameToPlayable)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "core/DeviceClock.h"
 #include "core/Paths.h"
 #include "engine/Application.h"
@@ -24,6 +26,7 @@
 #include "platform/NativeBindings.h"
 #include "platform/UrlOpener.h"
 #include "ui/KorvButton.h"
+#include "ui/audio/AudioPlaybackEngine.h"
 
 namespace {
 volatile std::sig_atomic_t g_stopRequested = 0;
@@ -163,6 +166,11 @@ int main(int argc, char** argv) {
             ++*pressed;
         });
     }
+
+    // The sounds and music for the whole run; a headless run mixes them
+    // silently, so its clips still time as in play.
+    if (options->headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    Korv::AudioPlaybackEngine::CreateDefault()->GetGameObject()->DontDestroyOnLoad();
 
     // Analytics: flushed every second, on pause and on quit.
     Korv::AnalyticsServiceDriver::Create();

@@ -2,6 +2,7 @@
 
 #include "content/properties/Properties.h"
 #include "backend/DeepLinkRewardProperties.h"
+#include "backend/LinkConfirmPopup.h"
 
 namespace Korv {
 
@@ -9,6 +10,7 @@ void RegisterBackend(FeatureRegistry& registry) {
     using P = Properties;
     BalancingFactory& b = registry.balancing;
     b.Add(P::DeepLinkRewardPropertiesTypeKey, &BalancingFactory::Make<DeepLinkRewardProperties>);
+    registry.popups.Add<LinkConfirmPopup>([](GameObject* p) { return LinkConfirmPopup::Create(p); });
 }
 
 }  // namespace Korv

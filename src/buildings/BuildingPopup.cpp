@@ -8,7 +8,6 @@
 #include "buildings/BuildingImage.h"
 #include "buildings/BuildingPopupRequest.h"
 #include "buildings/BuildingProperties.h"
-#include "buildings/BuildingUIKit.h"
 #include "buildings/BuildingWarehouseManager.h"
 #include "buildings/BuildingsManager.h"
 #include "buildings/CommercialBuilding.h"
@@ -31,6 +30,7 @@
 #include "liveops/BuildingLiveOpsEvents.h"
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "shop/VIPGameManager.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/GenericPopupRequest.h"
@@ -44,7 +44,6 @@
 namespace Korv {
 
 using Translation::Localization;
-namespace Kit = BuildingUIKit;
 
 namespace {
 

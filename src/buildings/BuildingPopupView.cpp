@@ -4,7 +4,6 @@
 // and sale prices, the conversion containers and the event banners.
 #include "buildings/BuildingImage.h"
 #include "buildings/BuildingPopup.h"
-#include "buildings/BuildingUIKit.h"
 #include "content/assets/BuildingPropertyAssetCollection.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/localization/Localization.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Controls.h"
 #include "ui/BannerGradient.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/widgets/AnimatedBannerWithTimer.h"
@@ -26,7 +26,6 @@
 namespace Korv {
 
 using Translation::Localization;
-namespace Kit = BuildingUIKit;
 
 namespace {
 
@@ -79,21 +78,23 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
 
     GameObject* window = Kit::Window(root, popup, WindowSize, BannerGradientType::Blue, &parts.title, &parts.subtitle);
 
-    // The picture, left.
-    GameObject* pictureArea = Kit::Node("PictureArea", window, {250, 250}, {-205, 2});
-    parts.landmarkGlow = Kit::Frame(pictureArea, "LandmarkGlow", {266, 266}, {0, 0}, FrameGradientType::UltraRareOuter, 40)
+    // The picture, left: low enough that a small building, raised by the
+    // popup, stays clear of the subtitle; the size label and the boost badge
+    // move with it.
+    GameObject* pictureArea = Kit::Node("PictureArea", window, {250, 250}, {-205, -22});
+    GameObject* imageTransform = Kit::Node("BuildingImageTransform", pictureArea, {250, 250});
+    parts.buildingImageTransform = imageTransform;
+    parts.landmarkGlow = Kit::Frame(imageTransform, "LandmarkGlow", {266, 266}, {0, 0}, FrameGradientType::UltraRareOuter, 40)
                              ->GetGameObject();
-    parts.saleRays = Kit::Node("SaleRays", pictureArea, {280, 280});
+    parts.saleRays = Kit::Node("SaleRays", imageTransform, {280, 280});
     auto* rays = parts.saleRays->AddComponent<UI::Image>();
     rays->SetColor(Color(1, 0.9f, 0.5f, 0.55f));
     rays->SetSprite(UI::Controls::MakeRoundedSprite(64, 32, 0, Color::White(), Color::White(), "PopupRaysGlow"));
     rays->SetRaycastTarget(false);
-    GameObject* imageTransform = Kit::Node("BuildingImageTransform", pictureArea, {250, 250});
-    parts.buildingImageTransform = imageTransform;
     BuildingImage* image = BuildingImage::Create(imageTransform, BuildingImage::Look{250, UISpriteAssetCollection::OutlineType::Shop1, true, true, 0.72f});
-    KorvText* sizeLabel = Kit::Text(pictureArea, "Size", {80, 30}, {84, -84}, TextStyleType::WhiteHeaderSh,
+    KorvText* sizeLabel = Kit::Text(imageTransform, "Size", {80, 30}, {80, -100}, TextStyleType::WhiteHeaderSh,
                                     FontSize::Size22);
-    UI::Image* boosted = Kit::Frame(pictureArea, "Boosted", {36, 36}, {96, 96}, FrameGradientType::UltraRareInner, 18);
+    UI::Image* boosted = Kit::Frame(imageTransform, "Boosted", {36, 36}, {96, 96}, FrameGradientType::UltraRareInner, 18);
     auto* icon = pictureArea->AddComponent<BuildingPopupIconContainer>();
     icon->SetParts(image, sizeLabel, boosted->GetGameObject());
     parts.icon = icon;
@@ -140,19 +141,19 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
     sp.nonOptimalValueColor = Color::FromBytes(0xD8, 0x3A, 0x1E);
 
     // Price buttons, bottom right.
-    GameObject* buttons = Kit::Node("BottomButtons", statsObject, {360, 120}, {180, -180});
+    GameObject* buttons = Kit::Node("BottomButtons", statsObject, {360, 120}, {176, -180});
     parts.bottomButtons = buttons;
-    KorvButton* cash = Kit::Button(buttons, "CashButton", {170, 84}, {-88, -14}, ButtonStyleType::RectangleGreenTall,
+    KorvButton* cash = Kit::Button(buttons, "CashButton", {160, 84}, {-84, -14}, ButtonStyleType::RectangleGreenTall,
                                    nullptr);
     sp.cashButton = cash;
     sp.cashButtonImage = Kit::Icon(cash->GetGameObject(), "Currency", {34, 34}, {-52, 12});
     sp.cashCostLabel = Kit::Text(cash->GetGameObject(), "Cost", {110, 40}, {18, 12}, TextStyleType::WhiteHeaderSh,
                                  FontSize::Size30);
-    sp.durationLabel = Kit::Text(cash->GetGameObject(), "Duration", {160, 28}, {0, -20}, TextStyleType::WhiteDefault,
+    sp.durationLabel = Kit::Text(cash->GetGameObject(), "Duration", {140, 28}, {0, -20}, TextStyleType::WhiteDefault,
                                  FontSize::Size22);
     sp.buttonVipIcon = Kit::Frame(cash->GetGameObject(), "VIP", {40, 24}, {-70, 38}, FrameGradientType::ChestInfoVIP, 10)
                            ->GetGameObject();
-    KorvButton* instant = Kit::Button(buttons, "InstantButton", {170, 84}, {92, -14}, ButtonStyleType::RectangleGold,
+    KorvButton* instant = Kit::Button(buttons, "InstantButton", {160, 84}, {86, -14}, ButtonStyleType::RectangleGold,
                                       nullptr);
     sp.instantButton = instant;
     Kit::Icon(instant->GetGameObject(), "Gold", {34, 34}, {-40, 0})->SetSprite(CurrencySprite(CurrencyType::Gold, CurrencySpriteSize::Medium));

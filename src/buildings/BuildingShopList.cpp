@@ -6,7 +6,6 @@
 #include "buildings/BuildingPopupContainers.h"
 #include "buildings/BuildingPopupRequest.h"
 #include "buildings/BuildingProperties.h"
-#include "buildings/BuildingUIKit.h"
 #include "buildings/BuildingsManager.h"
 #include "content/FeatureFlagProperties.h"
 #include "content/localization/Localization.h"
@@ -19,6 +18,7 @@
 #include "liveops/BuildingLiveOpsEvents.h"
 #include "shop/ShopPopupComparer.h"
 #include "ui/FrameGradient.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/PopupManager.h"
@@ -27,7 +27,6 @@
 namespace Korv {
 
 using Translation::Localization;
-namespace Kit = BuildingUIKit;
 
 namespace {
 

@@ -166,6 +166,21 @@ Tweening::Tweener* ScaleTween(GameObject* target, Vector3 from, Vector3 to, floa
     return tweener;
 }
 
+// A slow float up and down, for ever.
+Tweening::Tweener* BobTween(GameObject* target, float height, float seconds) {
+    auto* track = target->AddComponent<Tweening::TransformLocalPositionYTweenerTrack>();
+    track->Setup(target, 0.0f, height, 0.0f, seconds);
+    AnimationCurve c;
+    c.AddKey(0, 0);
+    c.AddKey(0.5f, 1);
+    c.AddKey(1, 0);
+    track->SetCurve(std::move(c));
+    auto* tweener = target->AddComponent<Tweening::Tweener>();
+    tweener->SetTracks({track});
+    tweener->SetLoop(true);
+    return tweener;
+}
+
 AnimationCurve UpAndBack() {
     AnimationCurve c;
     c.AddKey(0, 0);
@@ -655,7 +670,12 @@ BuildingBuilderView::PreviewTemplate BuildingViewTemplates::PreviewTemplate(cons
         GameObject* hover = GameObject::Create("Hover", o);
         hover->SetLocalPosition({0, 12, 0});
         t.buildingHover = hover;
-        GameObject* building = GameObject::Create("Building", hover);
+        // Nested so that no two animations write one transform: the hover
+        // follows the finger, the bob idles, the flip squashes and the
+        // building itself is mirrored.
+        GameObject* bob = GameObject::Create("Bob", hover);
+        GameObject* flip = GameObject::Create("Flip", bob);
+        GameObject* building = GameObject::Create("Building", flip);
         auto* sprite = building->AddComponent<SpriteRenderer>();
         sprite->SetSortingLayerName(BuildingPreviewView::PreviewLayer);
         auto* renderer = building->AddComponent<GridObjectSpriteRenderer>();
@@ -668,11 +688,9 @@ BuildingBuilderView::PreviewTemplate BuildingViewTemplates::PreviewTemplate(cons
         t.buildIntro = ScaleTween(hover, {0.2f, 0.2f, 1}, {1, 1, 1}, 0.3f, rise);
         t.moveIntro = t.buildIntro;
         t.outro = ScaleTween(tiles, {1, 1, 1}, {0.01f, 0.01f, 1}, 0.2f, AnimationCurve::Linear(0, 0, 1, 1));
-        GameObject* idleTarget = GameObject::Create("Bob", hover);
-        (void)idleTarget;
-        t.idle = nullptr;
-        t.flipIntro = ScaleTween(building, {1, 1, 1}, {0.05f, 1, 1}, 0.12f, AnimationCurve::Linear(0, 0, 1, 1));
-        t.flipOutro = nullptr;
+        t.idle = BobTween(bob, 6.0f, 1.6f);
+        t.flipIntro = ScaleTween(flip, {1, 1, 1}, {0.05f, 1, 1}, 0.12f, AnimationCurve::Linear(0, 0, 1, 1));
+        t.flipOutro = ScaleTween(flip, {0.05f, 1, 1}, {1, 1, 1}, 0.12f, AnimationCurve::Linear(0, 0, 1, 1));
         t.outroParticles = Particles(o, "Dust", art->smoke, false, 0, 10, 0.6f, 1.2f, 0.4f, Color(0.95f, 0.9f, 0.8f, 0.9f));
         t.buildIntroParticles = Particles(o, "Sparkle", art->sparkle, false, 0, 8, 0.7f, 1.0f, 0.3f, Color::White());
         t.moveIntroParticles = t.buildIntroParticles;

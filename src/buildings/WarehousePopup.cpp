@@ -204,9 +204,9 @@ void BuildingWarehouseRecyclerLayout::Initialize(BuildingWarehouseManager* wareh
 }
 
 void BuildingWarehouseRecyclerLayout::UpdateElements() {
-    // Cards are addressed by index only: an unchanged count must still refill them.
-    RecyclerLayout::Deinitialize();
-    RecyclerLayout::Initialize(CreateElements());
+    // Initialize returns every view first: cards are addressed by index
+    // only, and an unchanged count must still refill them.
+    Initialize(CreateElements());
 }
 
 void BuildingWarehouseRecyclerLayout::Deinitialize() { RecyclerLayout::Deinitialize(); }
@@ -232,8 +232,11 @@ void BuildingWarehouseRewardedRecyclerLayout::InitializeElementView(BuildingWare
                                       _popupSequence.lock());
 }
 
-void BuildingWarehouseStoredRecyclerLayout::StartListeningToSlots() {
-    // One subscription however often the list is shown again.
+void BuildingWarehouseStoredRecyclerLayout::Initialize(const std::vector<BuildingWarehouseItemElement>& elements) {
+    // The base starts with Deinitialize, which lets the old subscription go:
+    // subscribing after it keeps one subscription however often the list is
+    // built again (each bought slot builds it again from this handler).
+    RecyclerLayout::Initialize(elements);
     if (_slotUnlocked.Active() || !_warehouseManager) return;
     _slotUnlocked = _warehouseManager->SlotUnlockedEvent.Subscribe([this](int) { UpdateElements(); });
 }
@@ -338,7 +341,6 @@ void BuildingWarehousePopup::Open(const PopupRequestPtr& request) {
         _parts.tabController->SelectTab(tab);
         _tabChanged = _parts.tabController->TabChangedEvent.Subscribe([this](BuildingWarehouseTab t) { OnTabChanged(t); });
     }
-    if (_parts.storedList) _parts.storedList->StartListeningToSlots();
     OnTabChanged(tab);
 }
 

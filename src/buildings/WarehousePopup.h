@@ -152,6 +152,7 @@ public:
     void UpdateElements();
     void Deinitialize() override;
     using RecyclerLayout::GetElementView;
+    using RecyclerLayout::Initialize;
 
 protected:
     virtual std::vector<BuildingWarehouseItemElement> CreateElements() const = 0;
@@ -174,7 +175,9 @@ protected:
 
 class BuildingWarehouseStoredRecyclerLayout : public BuildingWarehouseRecyclerLayout {
 public:
-    void StartListeningToSlots();
+    using BuildingWarehouseRecyclerLayout::Initialize;
+    // Listens for bought slots from here until Deinitialize.
+    void Initialize(const std::vector<BuildingWarehouseItemElement>& elements) override;
     void Deinitialize() override;
 
 protected:

@@ -2,7 +2,6 @@
 // tabs, the description, the filter panel (surface and type toggles, the
 // sort choices), the two card lists and the chests button.
 #include "buildings/BuildingImage.h"
-#include "buildings/BuildingUIKit.h"
 #include "buildings/WarehousePopup.h"
 #include "content/assets/UISpriteAssetCollection.h"
 #include "content/localization/Localization.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "island/IslandEnumExtensions.h"
 #include "ui/FrameGradient.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/widgets/CurrencyView.h"
@@ -20,7 +20,6 @@
 namespace Korv {
 
 using Translation::Localization;
-namespace Kit = BuildingUIKit;
 
 namespace {
 
@@ -37,18 +36,21 @@ BuildingWarehouseItemView* MakeCard(GameObject* parent) {
     UI::Image* back = Kit::Frame(root, "Background", CardSize, {0, 0}, FrameGradientType::NormalOuter, 20);
     parts.backgroundGradient = back->GetGameObject()->GetComponent<FrameGradient>();
     parts.maskTransform = back->GetGameObject();
-    Kit::Frame(root, "Inner", {CardSize.x - 16, 168}, {0, 14}, FrameGradientType::QuestInner, 16);
-    parts.title = Kit::Text(root, "Title", {CardSize.x - 12, 40}, {0, 118}, TextStyleType::BlueDefault, FontSize::Size22);
-    GameObject* imageRoot = Kit::Node("Picture", root, {160, 160}, {0, 14});
-    parts.buildingImage = BuildingImage::Create(imageRoot, BuildingImage::Look{160, UISpriteAssetCollection::OutlineType::Storage,
+    // Top to bottom: name, picture, level, button, each clear of the next.
+    Kit::Frame(root, "Inner", {CardSize.x - 16, 150}, {0, 22}, FrameGradientType::QuestInner, 16);
+    GameObject* imageRoot = Kit::Node("Picture", root, {140, 140}, {0, 24});
+    parts.buildingImage = BuildingImage::Create(imageRoot, BuildingImage::Look{140, UISpriteAssetCollection::OutlineType::Storage,
                                                                                false, true, 0.8f});
-    parts.levelLabel = Kit::Text(root, "Level", {120, 30}, {0, -82}, TextStyleType::BlueDarkDefault, FontSize::Size22);
+    parts.levelLabel = Kit::Text(root, "Level", {CardSize.x - 20, 30}, {0, -70}, TextStyleType::BlueDarkDefault,
+                                 FontSize::Size22);
     UI::Image* banner = Kit::Frame(root, "NewBanner", {90, 32}, {-44, 92}, FrameGradientType::PersonalSaleInner, 14);
     Kit::Text(banner->GetGameObject(), "Text", {86, 30}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size18,
               UI::TextAnchor::MiddleCenter, Localization::Key("new_banner"));
     parts.newBuildingBanner = banner->GetGameObject();
+    // Drawn over the picture: a tall building reaches up behind its name.
+    parts.title = Kit::Text(root, "Title", {CardSize.x - 12, 36}, {0, 118}, TextStyleType::BlueDefault, FontSize::Size22);
 
-    GameObject* slotObject = Kit::Node("Slot", root, {120, 120}, {0, 14});
+    GameObject* slotObject = Kit::Node("Slot", root, {120, 120}, {0, 22});
     auto* slot = slotObject->AddComponent<BuildingWarehouseItemSlotView>();
     UI::Image* add = Kit::Frame(slotObject, "AddIcon", {90, 90}, {0, 0}, FrameGradientType::CashInner, 45);
     Kit::Text(add->GetGameObject(), "Plus", {90, 90}, {0, 4}, TextStyleType::WhiteHeaderSh, FontSize::Size60,
@@ -60,7 +62,7 @@ BuildingWarehouseItemView* MakeCard(GameObject* parent) {
     parts.slotView = slot;
 
     // The card's button: place (green), a slot price (cash), or a plain text.
-    KorvButton* button = Kit::Button(root, "Button", {CardSize.x - 30, 58}, {0, -118}, ButtonStyleType::RectangleGreen,
+    KorvButton* button = Kit::Button(root, "Button", {CardSize.x - 30, 54}, {0, -116}, ButtonStyleType::RectangleGreen,
                                      nullptr);
     auto* buttonView = button->GetGameObject()->AddComponent<BuildingWarehouseItemButtonView>();
     BuildingWarehouseItemButtonView::Parts bp;
@@ -74,7 +76,7 @@ BuildingWarehouseItemView* MakeCard(GameObject* parent) {
     priceView->SetAmountText(Kit::Text(price, "Amount", {90, 40}, {16, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30));
     bp.priceContainer = price;
     bp.priceView = priceView;
-    bp.text = Kit::Text(root, "Empty", {CardSize.x - 30, 40}, {0, -118}, TextStyleType::GrayDarkDefault, FontSize::Size22,
+    bp.text = Kit::Text(root, "Empty", {CardSize.x - 30, 40}, {0, -116}, TextStyleType::GrayDarkDefault, FontSize::Size22,
                         UI::TextAnchor::MiddleCenter, Localization::Key("slot_empty"))->GetGameObject();
     buttonView->SetParts(bp);
     button->OnClick.Add([buttonView] { buttonView->OnClick(); }, buttonView);
@@ -123,8 +125,8 @@ BuildingWarehousePopup* BuildingWarehousePopup::Create(GameObject* parent) {
     int i = 0;
     for (auto [tab, key] : {std::pair{BuildingWarehouseTab::Rewarded, "warehouse_tab_rewarded"},
                             std::pair{BuildingWarehouseTab::Stored, "warehouse_tab_stored"}}) {
-        KorvButton* b = Kit::Button(window, std::string("Tab") + key, {150, 52}, {-270.0f + 160.0f * i, 172},
-                                    ButtonStyleType::StorageTabClosed, Localization::Key(key), FontSize::Size22);
+        KorvButton* b = Kit::TabButton(window, std::string("Tab") + key, {150, 52}, {-270.0f + 160.0f * i, 172},
+                                       Localization::Key(key), FontSize::Size22);
         auto* view = b->GetGameObject()->AddComponent<BuildingWarehousePopupTabView>();
         view->SetTabId(tab);
         view->SetButton(b);
@@ -161,7 +163,7 @@ BuildingWarehousePopup* BuildingWarehousePopup::Create(GameObject* parent) {
                                   Localization::Key("filter"), FontSize::Size18);
     fp.sortByButton = Kit::Button(window, "SortByButton", {110, 48}, {178, 172}, ButtonStyleType::RectangleBlue,
                                   Localization::Key("sort_by"), FontSize::Size18);
-    fp.resetButton = Kit::Button(window, "ResetButton", {100, 48}, {292, 172}, ButtonStyleType::RectangleRed,
+    fp.resetButton = Kit::Button(window, "ResetButton", {110, 48}, {297, 172}, ButtonStyleType::RectangleRed,
                                  Localization::Key("reset_all"), FontSize::Size18);
     fp.filterBadge = Kit::Frame(fp.filterButton->GetGameObject(), "Badge", {20, 20}, {48, 20}, FrameGradientType::PersonalSaleInner, 10)->GetGameObject();
     fp.sortByBadge = Kit::Frame(fp.sortByButton->GetGameObject(), "Badge", {20, 20}, {48, 20}, FrameGradientType::PersonalSaleInner, 10)->GetGameObject();

@@ -38,7 +38,9 @@ void ResetAll() {
         std::lock_guard lock(Mutex());
         entries = Entries();
     }
-    for (const auto& e : entries) e.reset();
+    // Last registered first: a holder registered later may hold on to one
+    // registered before it (a manager over a service), as with statics.
+    for (auto e = entries.rbegin(); e != entries.rend(); ++e) e->reset();
 }
 
 }  // namespace Korv::GlobalState

@@ -5,7 +5,9 @@
 //
 //     const bool registered = GlobalState::Register("Paths", [] { ResetOverrides(); });
 //
-// and ResetAll() runs every registered reset, in registration order. Test
+// and ResetAll() runs every registered reset, the last registered first
+// (as statics are destroyed), so a holder may keep a reference to one
+// registered before it. Test
 // programs call it before each test; the game never needs to. A holder in a
 // library a program does not link never registers, and has nothing to reset.
 #include <functional>

@@ -1,5 +1,6 @@
 #include "core/GlobalState.h"
 #include "core/Log.h"
+#include "core/LogEnabled.h"
 
 #include <atomic>
 #include <cstdio>
@@ -58,6 +59,10 @@ Log::Sink Log::SetSink(Sink sink) {
 }
 
 void Log::SetMinimumLevel(LogLevel level) { minimumLevel.store(static_cast<int>(level)); }
+
+bool LogEnabled(LogLevel level) {
+    return static_cast<int>(level) >= minimumLevel.load(std::memory_order_relaxed);
+}
 
 LogCapture::LogCapture() {
     previous_ = Log::SetSink([this](LogLevel level, const std::string& message) {

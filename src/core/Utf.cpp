@@ -1,5 +1,8 @@
 #include "core/Utf.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Korv::Utf {
 
 char32_t DecodeNext(std::string_view text, std::size_t& position) noexcept {
@@ -132,6 +135,11 @@ std::size_t Utf16Length(std::string_view utf8) noexcept {
 bool IsValidUtf8(std::string_view text) noexcept {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Keys and most values are plain ASCII: eight bytes at a time.
+        std::uint64_t word;
+        while (i + 8 <= text.size() && (std::memcpy(&word, text.data() + i, 8), (word & 0x8080808080808080ull) == 0))
+            i += 8;
+        if (i >= text.size()) break;
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;

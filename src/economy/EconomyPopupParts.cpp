@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/BannerGradient.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/Popup.h"
@@ -25,51 +26,21 @@ constexpr float BannerHeight = 74;
 }  // namespace
 
 GameObject* Object(GameObject* parent, const std::string& name, Vector2 size, Vector2 position) {
-    GameObject* object = UI::Controls::CreateUIObject(name, parent, size);
-    UI::RectTransform::Of(object)->SetAnchoredPosition(position);
-    return object;
+    return Kit::Node(name, parent, size, position);
 }
 
 KorvText* Text(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, TextStyleType style,
                int fontSize, Translation::ILocalizedStringPtr text) {
-    // Inactive while it is set up: the text records its alignment when it
-    // first wakes, and must record the centred one.
-    GameObject* object = Object(parent, name, size, position);
-    object->SetActive(false);
-    auto* label = object->AddComponent<KorvText>();
-    label->ApplyStyle(style);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(UI::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    label->SetResizeTextForBestFit(true);
-    if (text) label->SetLocalizedString(std::move(text));
-    object->SetActive(true);
-    return label;
+    return Kit::Text(parent, name, size, position, style, fontSize, UI::TextAnchor::MiddleCenter, std::move(text));
 }
 
 KorvButton* Button(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, ButtonStyleType style,
                    Translation::ILocalizedStringPtr label, int fontSize) {
-    GameObject* object = Object(parent, name, size, position);
-    auto* face = object->AddComponent<UI::Image>();
-    face->SetSprite(UI::Controls::Resources::Default().button);
-    face->SetType(UI::Image::Type::Sliced);
-    auto* button = object->AddComponent<KorvButton>();
-    button->SetTargetGraphic(face);
-    button->SetButtonImage(face);
-    KorvText* text = Text(object, "Label", {size.x - 24, size.y - 12}, {0, 2}, TextStyleType::WhiteHeaderSh, fontSize,
-                          std::move(label));
-    button->SetTexts({text});
-    button->SetInteractableStyle(style);
-    button->SetUninteractableStyle(ButtonStyleType::RectangleGrey);
-    return button;
+    return Kit::Button(parent, name, size, position, style, std::move(label), fontSize);
 }
 
 UI::Image* Icon(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, SpritePtr sprite) {
-    auto* image = Object(parent, name, size, position)->AddComponent<UI::Image>();
-    image->SetRaycastTarget(false);
-    image->SetPreserveAspect(true);
-    if (sprite) image->SetSprite(std::move(sprite));
-    return image;
+    return Kit::Icon(parent, name, size, position, std::move(sprite));
 }
 
 UI::Image* Panel(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, Color color) {
@@ -121,6 +92,19 @@ KorvButton* CloseButton(GameObject* window, std::function<void()> onClick, const
     tweener->AddTrack(fade);
     if (popup) popup->SetOpenTweener(tweener);
     return tweener;
+}
+
+StripParts MaskedStripObjects(GameObject* window, Vector2 size, Vector2 position) {
+    StripParts parts;
+    parts.mask = Object(window, "Strip", size, position);
+    parts.mask->AddComponent<UI::Image>()->SetColor(Color(0.93f, 0.86f, 0.7f, 1));
+    parts.mask->AddComponent<UI::RectMask2D>();
+    GameObject* content = Object(parts.mask, "Content", size);
+    parts.content = UI::RectTransform::Of(content);
+    parts.content->SetAnchors({0, 0.5f}, {0, 0.5f});
+    parts.content->SetPivot({0, 0.5f});
+    parts.content->SetAnchoredPosition({0, 0});
+    return parts;
 }
 
 SpritePtr CurrencySprite(const std::string& currencyName, int size) {

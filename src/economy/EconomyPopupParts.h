@@ -1,14 +1,17 @@
 #pragma once
 // The pieces the economy's popups are made of, in the game's kit: a cream
-// window with a blue banner title, kit-styled buttons and texts, icons, a
-// close button and a short fade. Each piece is a UI object under its parent,
-// placed by its anchored position (the parent's centre is 0, 0).
+// window with a blue banner title, a close button, a short fade and the
+// masked reward strip; objects, texts, buttons and icons are the kit's own
+// (ui/KitWidgets.h), in the economy's argument order. Each piece is a UI
+// object under its parent, placed by its anchored position (the parent's
+// centre is 0, 0).
 #include <functional>
 #include <string>
 
 #include "content/localization/ILocalizedString.h"
 #include "engine/Vector.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/ButtonStyleType.h"
 #include "ui/FontSize.h"
 #include "ui/TextStyleType.h"
@@ -51,6 +54,17 @@ KorvButton* CloseButton(GameObject* window, std::function<void()> onClick, const
 // A short fade of the root; set as the popup's open tweener.
 ::Tweening::Tweener* FadeIn(GameObject* root, Popup* popup);
 
+// A reward strip: a tinted panel masking a content row that starts at its
+// left edge, with the strip component (a RewardsScrollRectBase) on the
+// panel, its content and viewport set.
+template <typename Strip>
+Strip* MaskedStrip(GameObject* window, Vector2 size, Vector2 position);
+struct StripParts {
+    GameObject* mask = nullptr;
+    UI::RectTransform* content = nullptr;
+};
+StripParts MaskedStripObjects(GameObject* window, Vector2 size, Vector2 position);
+
 // The game's currency picture of a type name at a size ("Medium", "Large",
 // "Special"), or none.
 SpritePtr CurrencySprite(const std::string& currencyName, int size);
@@ -60,6 +74,15 @@ SpritePtr CurrencySprite(const std::string& currencyName, int size);
 template <typename T>
 T* EconomyPopupParts::Root(GameObject* parent, const std::string& name) {
     return RootObject(parent, name)->template AddComponent<T>();
+}
+
+template <typename Strip>
+Strip* EconomyPopupParts::MaskedStrip(GameObject* window, Vector2 size, Vector2 position) {
+    StripParts parts = MaskedStripObjects(window, size, position);
+    auto* strip = parts.mask->template AddComponent<Strip>();
+    strip->SetContent(parts.content);
+    strip->SetViewport(UI::RectTransform::Of(parts.mask));
+    return strip;
 }
 
 }  // namespace Korv

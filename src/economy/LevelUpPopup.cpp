@@ -283,17 +283,8 @@ LevelUpPopup* LevelUpPopup::Create(GameObject* parent) {
         P::Text(window, "Subtitle", {700, 40}, {0, 196}, TextStyleType::NavyDarkDefault, 28, nullptr);
 
     // The strip: a masked view over a content row of items.
-    GameObject* mask = P::Object(window, "Strip", {StripWidth, ItemHeight}, {0, 44});
-    mask->AddComponent<UI::Image>()->SetColor(Color(0.93f, 0.86f, 0.7f, 1));
-    mask->AddComponent<UI::RectMask2D>();
-    auto* strip = mask->AddComponent<LevelUpPopupScrollRect>();
-    GameObject* content = P::Object(mask, "Content", {StripWidth, ItemHeight});
-    auto* contentRect = UI::RectTransform::Of(content);
-    contentRect->SetAnchors({0, 0.5f}, {0, 0.5f});
-    contentRect->SetPivot({0, 0.5f});
-    contentRect->SetAnchoredPosition({0, 0});
-    strip->SetContent(contentRect);
-    strip->SetViewport(UI::RectTransform::Of(mask));
+    auto* strip = P::MaskedStrip<LevelUpPopupScrollRect>(window, {StripWidth, ItemHeight}, {0, 44});
+    GameObject* mask = strip->GetGameObject();
     strip->SetHorizontal(false);
     strip->SetVertical(false);
     strip->_maskTransform = UI::RectTransform::Of(mask);

@@ -21,10 +21,23 @@
 #include "game/SessionRestarter.h"
 #include "game/WelcomeView.h"
 #include "game/hud/GameHUD.h"
+#include "island/CinematicEffect.h"
+#include "island/IslandViewTemplates.h"
 #include "island/IslandsManagerView.h"
+#include "backend/GameSceneCloudSaveResolver.h"
+#include "backend/ServerSyncer.h"
+#include "minigames/PresentsEventView.h"
+#include "privacy/CrossPromoPopupSchedulerView.h"
+#include "privacy/RatingRequesterView.h"
+#include "quests/TutorialManagerView.h"
+#include "shop/PurchaseHandler.h"
+#include "shop/VIPSequenceManager.h"
+#include "worldmap/WorldMapView.h"
+#include "ui/GraphicRaycastTarget.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/UIStyleLibrary.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/popups/BackButtonHandlerViewGame.h"
 #include "ui/popups/BackButtonHandlerViewWelcome.h"
 #include "ui/popups/FPSLimiter.h"
@@ -88,13 +101,13 @@ void BuildSplash(Scene&) {
     UI::Slider* bar = ProgressBar(canvas, {640, 26}, {0, -200});
     auto* splash = GameObject::Create("SplashLumivane", canvas)->AddComponent<SplashLumivane>();
     splash->Setup(group, bar);
-    // A tap anywhere skips the animation.
+    // A tap anywhere skips the animation. The tap area draws nothing: a
+    // clear full-screen image would still be blended every frame.
     GameObject* skip = UI::Controls::CreateUIObject("Skip", canvas);
     UI::RectTransform::Of(skip)->Stretch();
-    auto* skipImage = skip->AddComponent<UI::Image>();
-    skipImage->SetColor(Color(0, 0, 0, 0));
+    auto* skipArea = skip->AddComponent<GraphicRaycastTarget>();
     auto* skipButton = skip->AddComponent<KorvButton>();
-    skipButton->SetTargetGraphic(skipImage);
+    skipButton->SetTargetGraphic(skipArea);
     skipButton->OnClick.Add([splash] { splash->SkipAnimation(); }, splash);
 }
 
@@ -163,6 +176,7 @@ void BuildWelcome(Scene&) {
     QuitGamePopupWelcome* quit = QuitGamePopupWelcome::Create(popups);
 
     GameObject* scene = GameObject::Create("WelcomeScene");
+    scene->AddComponent<AudioManager>();
     auto* back = scene->AddComponent<BackButtonHandlerViewWelcome>();
     back->SetModalBackground(background);
     back->SetQuitGamePopup(quit);
@@ -185,7 +199,10 @@ void BuildGame(Scene&) {
     system->AddComponent<UI::MultiTouchInputModule>();
     if (!TimingView::IsAvailable()) GameObject::Create("TimingView")->AddComponent<TimingView>();
 
+    // The cover the islands open through, between the island and the HUD.
+    if (!CinematicEffect::IsAvailable()) CinematicEffect::Create(IslandViewTemplates::SharedArt());
     auto* islands = GameObject::Create("IslandsManagerView")->AddComponent<IslandsManagerView>();
+    auto* worldMap = GameObject::Create("WorldMapView")->AddComponent<WorldMapView>();
 
     GameObject* canvas = ScreenCanvas("GameCanvas", 10);
     GameHUD* hud = GameHUD::Create(canvas);
@@ -196,6 +213,8 @@ void BuildGame(Scene&) {
     popups->SetModalBackground(background);
 
     GameObject* scene = GameObject::Create("GameScene");
+    // Each scene has its own front end to the run's playback engine.
+    scene->AddComponent<AudioManager>();
     GameBootstrapper::References refs;
     refs.sessionRestarter = scene->AddComponent<SessionRestarter>();
     refs.autoSaver = scene->AddComponent<AutoSaver>();
@@ -208,6 +227,15 @@ void BuildGame(Scene&) {
     refs.backButtonHandler = scene->AddComponent<BackButtonHandlerViewGame>();
     refs.eventSystem = eventSystem;
     refs.gameStateView = scene->AddComponent<GameStateView>();
+    refs.worldMapView = worldMap;
+    refs.vipSequenceManager = scene->AddComponent<VIPSequenceManager>();
+    refs.presentsEventView = scene->AddComponent<PresentsEventView>();
+    refs.ratingRequesterView = scene->AddComponent<RatingRequesterView>();
+    refs.purchaseHandler = scene->AddComponent<PurchaseHandler>();
+    refs.crossPromoPopupSchedulerView = scene->AddComponent<CrossPromoPopupSchedulerView>();
+    refs.tutorialManagerView = scene->AddComponent<TutorialManagerView>();
+    refs.serverSyncer = scene->AddComponent<ServerSyncer>();
+    refs.cloudSaveResolver = scene->AddComponent<GameSceneCloudSaveResolver>();
     scene->AddComponent<GameBootstrapper>()->Setup(refs);
 }
 

@@ -14,7 +14,21 @@
 #include "game/SessionRestarter.h"
 #include "game/WelcomeSceneRequest.h"
 #include "game/WelcomeView.h"
+#include "game/hud/CurrencyAnimationSpawner.h"
+#include "game/hud/CurrencyAnimator.h"
 #include "game/hud/GameHUD.h"
+#include "game/hud/HUDView.h"
+#include "backend/GameSceneCloudSaveResolver.h"
+#include "backend/LinkConfirmPopup.h"
+#include "backend/ServerSyncer.h"
+#include "liveops/LiveOpsEventsManager.h"
+#include "minigames/PresentsEventView.h"
+#include "privacy/CrossPromoPopupSchedulerView.h"
+#include "privacy/RatingRequesterView.h"
+#include "quests/TutorialManagerView.h"
+#include "shop/PurchaseHandler.h"
+#include "shop/VIPSequenceManager.h"
+#include "worldmap/WorldMapView.h"
 #include "island/IslandsManager.h"
 #include "island/IslandView.h"
 #include "island/IslandsManagerView.h"
@@ -58,7 +72,10 @@ void WelcomeSceneLoader::OnStartLoading() {
     if (UI::EventSystem* events = _eventSystem.Get()) events->SetEnabled(false);
 }
 
-void GameSceneLoader::Initialize(IslandsManagerView* islandsManagerView) { _islandsManagerView = islandsManagerView; }
+void GameSceneLoader::Initialize(WorldMapView* worldMapView, IslandsManagerView* islandsManagerView) {
+    _worldMapView = worldMapView;
+    _islandsManagerView = islandsManagerView;
+}
 
 void GameSceneLoader::OnStartLoading() {
     // One event system serves the island and the HUD in this scene.
@@ -111,6 +128,16 @@ void GameBootstrapper::Start() {
     Game& game = *_model->Game();
     auto log = [this](const char* row) { _log.emplace_back(row); };
 
+    const HUDScene* hud = _refs.hudView ? &_refs.hudView->Scene() : nullptr;
+    IslandsManagerView* islands = _refs.islandsManagerView;
+    WorldMapView* worldMap = _refs.worldMapView;
+    LiveOpsEventQueryManager* liveOpsQuery = &game.LiveOpsEventsManager().QueryManager();
+    const FeatureFlagProperties* featureFlags = game.Properties().FeatureFlagProperties().get();
+    // Neither a canvas scaler nor a camera of its own: the game's canvas
+    // is drawn over the screen at its size.
+    KorvCanvasScaler* canvasScaler = nullptr;
+    Camera* uiCamera = nullptr;
+
     if (AudioManager::IsAvailable()) {
         AudioManager::Instance()->Initialize(&_model->Device().Settings());
         log("AudioManager");
@@ -119,27 +146,52 @@ void GameBootstrapper::Start() {
         TimingView::Instance()->Initialize(&game.Timing());
         log("TimingView");
     }
-    if (_refs.hudView) {
-        _refs.hudView->Initialize(*_model, _refs.islandsManagerView);
+    if (hud && hud->hud) {
+        hud->hud->Initialize(&game.GameState(), &game.GameStats(), &game.PopupManager(), &game.WorldMap(),
+                             &game.BuildingWarehouseManager(), &game.BuildingsManager(), islands,
+                             &game.CraneManager(), featureFlags, &game.OneTimeOfferManager(), &game.AppleATTManager(),
+                             liveOpsQuery);
         log("HUDView");
     }
-    if (_refs.islandsManagerView) {
-        GameHUD* hud = _refs.hudView;
-        _refs.islandsManagerView->Initialize(
-            &game.IslandsManager(), &game.PopupManager(), &game.Timing(), &game.GameRoutineRunner(),
-            &game.GameState(), nullptr, &game.VIPGameManager(), &game.CurrenciesTrader(),
-            &game.FishingEvent(), [hud](bool visiting) {
-                if (hud) hud->SetVisiting(visiting);
-            });
+    if (hud && hud->controller) {
+        hud->controller->Initialize(game.IslandsManager().IsVisiting());
+        log("HUDController");
+    }
+    if (islands) {
+        HUDController* controller = hud ? hud->controller : nullptr;
+        islands->Initialize(&game.IslandsManager(), &game.PopupManager(), &game.Timing(), &game.GameRoutineRunner(),
+                            &game.GameState(), nullptr, &game.VIPGameManager(), &game.CurrenciesTrader(),
+                            &game.FishingEvent(), [controller](bool visiting) {
+                                if (controller) controller->ToggleHUD(visiting);
+                            });
         log("IslandsManagerView");
+    }
+    if (hud && hud->visitingHud) {
+        hud->visitingHud->Initialize(&game.PopupManager(), islands, &game.WorldMap(), featureFlags);
+        log("VisitingHUDView");
+    }
+    if (worldMap) {
+        worldMap->Initialize(&game.Timing(), &game.PopupManager(), &game.VIPGameManager(), islands, &game.WorldMap(),
+                             game.Properties().AllIslandProperties(), liveOpsQuery, &game.CurrenciesTrader());
+        log("WorldMapView");
+    }
+    if (_refs.vipSequenceManager) {
+        _refs.vipSequenceManager->Initialize(&game.InterstitialAdsManager());
+        log("VIPSequenceManager");
     }
     if (_refs.gameStateView) {
         _refs.gameStateView->Initialize(&game.GameState());
         log("GameStateView");
     }
+    if (_refs.presentsEventView) {
+        _refs.presentsEventView->Initialize(&game.PresentsEventManager(),
+                                            hud && hud->hud ? hud->hud->PresentsCurrencyBar() : nullptr);
+        log("PresentsEventView");
+    }
     if (_refs.popupManagerView) {
-        _popupViewModel = new PopupViewModel(nullptr, _refs.islandsManagerView, nullptr,
-                                             _refs.hudView ? &_refs.hudView->RegionUpdater() : nullptr, nullptr);
+        _popupViewModel = new PopupViewModel(_refs.vipSequenceManager, islands, canvasScaler,
+                                             hud && hud->hud ? hud->hud->HUDRegionUpdater() : nullptr,
+                                             _refs.purchaseHandler);
         // The feature popups (building, warehouse, shop) read the session's
         // models from the view model, since they cannot reach the game root.
         _popupViewModel->Provide(&game.BuildingWarehouseManager());
@@ -156,18 +208,49 @@ void GameBootstrapper::Start() {
         log("PopupManagerView");
     }
     if (_refs.gameSceneLoader) {
-        _refs.gameSceneLoader->Initialize(_refs.islandsManagerView);
+        _refs.gameSceneLoader->Initialize(worldMap, islands);
         log("GameSceneLoader");
+    }
+    if (_refs.ratingRequesterView) {
+        _refs.ratingRequesterView->Initialize(&game.RatingRequester(), &game.PopupManager(), worldMap);
+        log("RatingRequesterView");
     }
     if (_refs.sessionRestarter) {
         _refs.sessionRestarter->Initialize(_model, _refs.gameSceneLoader);
         log("SessionRestarter");
     }
+    if (_refs.purchaseHandler) {
+        _refs.purchaseHandler->Initialize(&_model->Forever().GameServer().IAPStore(), &game.PopupManager(),
+                                          &game.CriticalProcesses(), &game.GameStats(),
+                                          &game.GameEventSequenceManager(), &game.ProductConsumers());
+        log("PurchaseHandler");
+    }
     if (_refs.performanceMonitorView) {
-        _refs.performanceMonitorView->Initialize(&game.PerformanceMonitor(), _refs.islandsManagerView);
+        _refs.performanceMonitorView->Initialize(&game.PerformanceMonitor(), islands);
         log("GameScenePerformanceMonitorView");
     }
+    if (_refs.crossPromoPopupSchedulerView) {
+        _refs.crossPromoPopupSchedulerView->Initialize(&game.CrossPromoPopupScheduler(), islands);
+        log("CrossPromoPopupSchedulerView");
+    }
+    if (hud && hud->spawner) {
+        hud->spawner->Initialize(&game.Timing(), islands, uiCamera);
+        log("CurrencyAnimationSpawner");
+    }
+    if (hud && hud->animator) {
+        hud->animator->Initialize(hud->spawner, &game.GameState(), &game.CraneManager(),
+                                  &game.BuildingWarehouseManager(), &game.WeeklyChallengesEventManager());
+        log("CurrencyAnimator");
+    }
+    if (hud && hud->buildingAnimator) {
+        hud->buildingAnimator->Initialize(hud->spawner, islands);
+        log("BuildingCurrencyAnimator");
+    }
     if (_refs.popupManagerView) {
+        if (auto* link = _refs.popupManagerView->GetPopup<LinkConfirmPopup>()) {
+            link->Initialize(_refs.gameSceneLoader);
+            log("LinkConfirmPopup");
+        }
         if (auto* languages = _refs.popupManagerView->GetPopup<Translation::LanguageSelectPopup>()) {
             languages->Initialize(_refs.gameSceneLoader);
             log("LanguageSelectPopup");
@@ -177,9 +260,24 @@ void GameBootstrapper::Start() {
         _refs.backButtonHandler->Initialize(&_model->GameQuitter(), _refs.popupManagerView);
         log("BackButtonHandler");
     }
+    if (_refs.tutorialManagerView) {
+        _refs.tutorialManagerView->Initialize(&game.TutorialManager(), &game.WorldMap(),
+                                              &game.CurrencyConversionManager(), &game.PresentsEventManager(),
+                                              _refs.popupManagerView, worldMap, islands, hud ? hud->hud : nullptr,
+                                              featureFlags, canvasScaler, uiCamera);
+        log("TutorialManagerView");
+    }
+    if (_refs.serverSyncer) {
+        _refs.serverSyncer->Initialize(&_model->Forever().GameServer(), &game);
+        log("ServerSyncer");
+    }
     if (_refs.autoSaver) {
         _refs.autoSaver->Initialize();
         log("AutoSaver");
+    }
+    if (_refs.cloudSaveResolver) {
+        _refs.cloudSaveResolver->Initialize(_model, _refs.tutorialManagerView, _refs.gameSceneLoader);
+        log("GameSceneCloudSaveResolver");
     }
     SetMusic(MusicScene::Game);
 

@@ -28,6 +28,16 @@ class PopupManagerView;
 class PopupViewModel;
 class SessionRestarter;
 class WelcomeView;
+class WorldMapView;
+class VIPSequenceManager;
+class PresentsEventView;
+class RatingRequesterView;
+class PurchaseHandler;
+class CrossPromoPopupSchedulerView;
+class TutorialManagerView;
+class ServerSyncer;
+class GameSceneCloudSaveResolver;
+
 class FirstBootstrapper : public Component {
 protected:
     void Start() override;
@@ -48,13 +58,14 @@ private:
 // Switches the island's and the scene's input off when a request starts.
 class GameSceneLoader : public SceneLoader {
 public:
-    void Initialize(IslandsManagerView* islandsManagerView);
+    void Initialize(WorldMapView* worldMapView, IslandsManagerView* islandsManagerView);
     void SetEventSystem(UI::EventSystem* eventSystem) { _eventSystem = eventSystem; }
 
 protected:
     void OnStartLoading() override;
 
 private:
+    WeakRef<WorldMapView> _worldMapView;
     WeakRef<IslandsManagerView> _islandsManagerView;
     WeakRef<UI::EventSystem> _eventSystem;
 };
@@ -94,11 +105,19 @@ public:
         BackButtonHandlerViewGame* backButtonHandler = nullptr;
         UI::EventSystem* eventSystem = nullptr;
         GameStateView* gameStateView = nullptr;
+        WorldMapView* worldMapView = nullptr;
+        VIPSequenceManager* vipSequenceManager = nullptr;
+        PresentsEventView* presentsEventView = nullptr;
+        RatingRequesterView* ratingRequesterView = nullptr;
+        PurchaseHandler* purchaseHandler = nullptr;
+        CrossPromoPopupSchedulerView* crossPromoPopupSchedulerView = nullptr;
+        TutorialManagerView* tutorialManagerView = nullptr;
+        ServerSyncer* serverSyncer = nullptr;
+        GameSceneCloudSaveResolver* cloudSaveResolver = nullptr;
     };
     void Setup(const References& references) { _refs = references; }
     Model* GetModel() const { return _model; }
-    // The views and components initialised, in order (the rows whose views
-    // the game has).
+    // The views and components initialised, in order (those the scene has).
     const std::vector<std::string>& InitializationLog() const { return _log; }
 
     GameBootstrapper();

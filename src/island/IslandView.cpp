@@ -1,8 +1,10 @@
 #include "island/IslandView.h"
 
+#include "buildings/BuildingBuilderView.h"
 #include "island/ExpansionManagerView.h"
 #include "island/GridColorManager.h"
 #include "island/Island.h"
+#include "island/IslandCameraOperatorView.h"
 #include "island/IslandIsometricGridView.h"
 #include "island/RoadBuilderView.h"
 
@@ -10,6 +12,7 @@ namespace Korv {
 
 void IslandView::SetOwnParts(const OwnParts& parts) {
     _islandIsometricGridView = parts.islandIsometricGridView;
+    _buildingBuilderView = parts.buildingBuilderView;
     _gridColorManager = parts.gridColorManager;
     _roadBuilderView = parts.roadBuilderView;
     _expansionManagerView = parts.expansionManagerView;
@@ -35,7 +38,9 @@ void IslandView::Initialize(Korv::Island* island, Timing* timing, RoutineRunner*
                              _overlayManager.Get(), this, _islandInput.Get());
     // 3. The base wiring.
     BaseIslandView::Initialize(timing, gridView, &island->ExpansionManager());
-    // 4. The building builder's view joins with the placement views.
+    // 4. Placing and moving buildings.
+    if (BuildingBuilderView* builder = _buildingBuilderView.Get())
+        builder->Initialize(&island->BuildingBuilder(), gridView, _islandCameraOperatorView.Get(), _islandInput.Get());
     // 5. The grid colours.
     if (GridColorManager* colours = _gridColorManager.Get())
         colours->Initialize(gridView, &island->BuildingBuilder(), &island->ExpansionManager(), _gridOverlay.Get());

@@ -1,14 +1,15 @@
 #pragma once
 // The view of one of the player's own islands: the base wiring plus the grid
-// view of its tiles, the grid colours, the road builder's view and the
-// expansions' view. The building builder's view and the fishing spots join
-// with their features.
+// view of its tiles, the building builder's view, the grid colours, the
+// road builder's view and the expansions' view. The fishing spots join with
+// their feature.
 #include "engine/WeakRef.h"
 #include "island/BaseIslandView.h"
 
 namespace Korv {
 
 class AirshipState;
+class BuildingBuilderView;
 class CurrenciesTrader;
 class ExpansionManagerView;
 class FishingEvent;
@@ -26,6 +27,7 @@ public:
     // Design data: the own island's parts of the template. Any may be missing.
     struct OwnParts {
         IslandIsometricGridView* islandIsometricGridView = nullptr;
+        BuildingBuilderView* buildingBuilderView = nullptr;
         GridColorManager* gridColorManager = nullptr;
         RoadBuilderView* roadBuilderView = nullptr;
         ExpansionManagerView* expansionManagerView = nullptr;
@@ -38,12 +40,14 @@ public:
 
     Korv::Island* OwnIsland() const;
     IslandIsometricGridView* GetIslandIsometricGridView() const { return _islandIsometricGridView.Get(); }
+    BuildingBuilderView* GetBuildingBuilderView() const { return _buildingBuilderView.Get(); }
     GridColorManager* GetGridColorManager() const { return _gridColorManager.Get(); }
     RoadBuilderView* GetRoadBuilderView() const { return _roadBuilderView.Get(); }
     ExpansionManagerView* GetExpansionManagerView() const { return _expansionManagerView.Get(); }
 
 private:
     WeakRef<IslandIsometricGridView> _islandIsometricGridView;
+    WeakRef<BuildingBuilderView> _buildingBuilderView;
     WeakRef<GridColorManager> _gridColorManager;
     WeakRef<RoadBuilderView> _roadBuilderView;
     WeakRef<ExpansionManagerView> _expansionManagerView;

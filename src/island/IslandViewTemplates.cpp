@@ -134,6 +134,8 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
 
 // --- the kinds with views of their own, and the own island's view ---------
 
+#include "buildings/BuildingBuilderView.h"
+#include "buildings/BuildingViewTemplates.h"
 #include "core/GlobalState.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/MultiTouchInputModule.h"
@@ -416,6 +418,10 @@ BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, con
     gridView->SetRoadViewTemplate(RoadView::Template(RoadLayer, ObjectLayer));
     own.islandIsometricGridView = gridView;
     parts.gridOverlay = GridOverlay::Create(gridObject);
+    // The placement preview is made under the grid view, where it is dragged.
+    auto* buildingBuilderView = gridObject->AddComponent<BuildingBuilderView>();
+    buildingBuilderView->SetPreviewTemplate(BuildingViewTemplates::PreviewTemplate(art));
+    own.buildingBuilderView = buildingBuilderView;
     own.gridColorManager = gridObject->AddComponent<GridColorManager>();
     auto* roadBuilderView = gridObject->AddComponent<RoadBuilderView>();
     const auto groundSprites = IslandArt::GroundSpriteList(art);
@@ -438,7 +444,9 @@ BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, con
         EnsureAssets(fitted.GetGameObject(), island ? island->GetProperties() : nullptr, *artLibrary);
         const Vector3 origin{setup.Offset().x, setup.Offset().y, 0};
         gridObject->SetLocalPosition(origin);
-        surface->SetLocalPosition(setup.IslandBounds().center);
+        // A step behind the grid: a press on a preview's plate (no renderer
+        // to sort it by) goes to the plate, not to the surface under it.
+        surface->SetLocalPosition(setup.IslandBounds().center + Vector3{0, 0, 1});
         surfaceCollider->SetSize({setup.IslandBounds().extents.x * 4.0f, setup.IslandBounds().extents.y * 4.0f});
         const BackgroundArea area = BackgroundAreaOf(setup.Size());
         background->SetLocalPosition(origin + Vector3{area.topLeft.x, area.topLeft.y, 0});

@@ -64,10 +64,11 @@ public:
     static GridTileViewBuilder ExpansionChestViewBuilder(const ArtLibrary& art);
 
     // The own island's view with every part the island view wires: camera,
-    // input surface, overlays, grid view, grid colours, road building, the
-    // expansions' taps, road agents, weather and the background. Scene-wide
-    // assets the views need (tile, road, agent and icon templates, the event
-    // system) are added under the view when the scene has none.
+    // input surface, overlays, grid view, building placement, grid colours,
+    // road building, the expansions' taps, road agents, weather and the
+    // background. Scene-wide assets the views need (tile, road, agent and
+    // icon templates, the event system) are added under the view when the
+    // scene has none.
     static BaseIslandView* CreateOwnIslandView(GameObject* parent, const ArtLibrary& art);
     // The art the default island view templates draw with, loaded once.
     static const ArtLibrary& SharedArt();

@@ -2,7 +2,6 @@
 
 #include "content/properties/Properties.h"
 
-#include "buildings/BuildingUIKit.h"
 #include "buildings/BuildingsManager.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/localization/Localization.h"
@@ -14,6 +13,7 @@
 #include "shop/CraneHireBuyPopup.h"
 #include "shop/CraneHireBuyPopupRequest.h"
 #include "shop/ShopPopupRequest.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/PopupManager.h"
@@ -22,7 +22,6 @@
 namespace Korv {
 
 using Translation::Localization;
-namespace Kit = BuildingUIKit;
 
 namespace {
 
@@ -152,8 +151,8 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
     std::vector<ShopPopupTabView*> views;
     int i = 0;
     for (ShopMenuTabs tab : BuildingTabs) {
-        KorvButton* b = Kit::Button(window, std::string("Tab") + KeyOf(tab), {140, 50}, {-290.0f + 145.0f * i, 188},
-                                    ButtonStyleType::StorageTabClosed, Localization::Key(KeyOf(tab)), FontSize::Size18);
+        KorvButton* b = Kit::TabButton(window, std::string("Tab") + KeyOf(tab), {140, 50}, {-290.0f + 145.0f * i, 188},
+                                       Localization::Key(KeyOf(tab)), FontSize::Size18);
         auto* view = b->GetGameObject()->AddComponent<ShopPopupTabView>();
         view->SetTabId(tab);
         view->SetButton(b);

@@ -92,12 +92,14 @@ protected:
     void Awake() override;
     void Start() override;
     void OnPopulateMesh(UI::VertexHelper& vh) override;
+    // The size the mesh is built at (a text that fits itself to its box
+    // chooses its own).
+    virtual int ChooseFontSize();
+    // A size of 0 (no wanted size) lays the text out at the element's own size.
+    int EffectiveSize(int size) const { return size > 0 ? size : FontSize(); }
 
 private:
     void ApplyLocalizedText();
-    int ChooseFontSize();
-    // A size of 0 (no wanted size) lays the text out at the element's own size.
-    int EffectiveSize(int size) const { return size > 0 ? size : FontSize(); }
 
     TextStyleType _textStyleType = TextStyleType::None;
     Korv::MaterialType _materialType = Korv::MaterialType::None;

@@ -5,8 +5,11 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Backgrounds.h"
+#include "Painters.h"
 #include "Canvas.h"
 #include "Generator.h"
 #include "Png.h"
@@ -55,6 +58,67 @@ TEST(ArtGenerator, RegeneratingGivesTheCommittedFilesByteForByte) {
             if (++differing > 10) break;
         }
     }
+}
+
+// The islands' background pictures, likewise, and no picture that no layout
+// lists. Under the sanitizers the painting is slow, so there only the first
+// island's pictures are painted again.
+TEST(ArtGenerator, RegeneratingGivesTheCommittedBackgroundsByteForByte) {
+    const fs::path committed = fs::path(HF_DATA_DIR) / "IslandSetups";
+    Korv::Testing::TempFolder layouts, out;
+    for (const auto& e : fs::directory_iterator(committed)) {
+        if (e.path().extension() != ".json") continue;
+#if defined(__SANITIZE_ADDRESS__)
+        if (e.path().filename() != "Island01.json") continue;
+#endif
+        fs::copy_file(e.path(), fs::path(layouts.Path()) / e.path().filename());
+    }
+    const unsigned cores = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    const std::vector<std::string> painted = ArtGen::WriteBackgrounds(layouts.Path(), out.Path(), static_cast<int>(cores));
+    ASSERT_FALSE(painted.empty());
+    for (const std::string& name : painted) {
+        ASSERT_TRUE(fs::exists(committed / name)) << name << " is listed by its layout but not committed";
+        EXPECT_TRUE(Bytes(fs::path(out.Path()) / name) == Bytes(committed / name))
+            << name << " differs from what the generator paints";
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    const std::set<std::string> listed(painted.begin(), painted.end());
+    for (const auto& e : fs::directory_iterator(committed))
+        if (e.path().extension() == ".jpg")
+            EXPECT_TRUE(listed.count(e.path().filename().string())) << e.path().filename() << " is listed by no layout";
+#endif
+}
+
+// Each cell is painted in its own ground where the island view lays the
+// picture: the cell's centre in its ground's colour, the sea beyond.
+TEST(ArtGenerator, ABackgroundPaintsEachCellInItsGroundUnderTheCell) {
+    const ArtGen::IslandLayout layout = ArtGen::ParseLayout(
+        "Tiny.json", R"({"size": {"u": 2, "v": 2}, "cells": ["GW", "SN"], "xBackgroundImages": 1,
+                         "backgroundImages": ["Tiny_Background_00.jpg"]})");
+    const std::vector<std::uint8_t> rgb = ArtGen::PaintBackground(layout, 0);
+    ASSERT_EQ(rgb.size(), 1024u * 1024u * 3u);
+    auto at = [&](int x, int y) {
+        const std::uint8_t* p = &rgb[(static_cast<std::size_t>(y) * 1024 + x) * 3];
+        return ArtGen::Rgba(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+    };
+    // The picture's top-left lies 50 x (2 + 12) left of and 300 above the
+    // grid's origin, the top corner of cell (0, 0); a cell's centre is 25
+    // below its top corner, which moves 50 right and 25 down per u.
+    struct Case {
+        int u, v;
+        const char* ground;
+    };
+    for (const Case& c : {Case{0, 0, "Grass"}, Case{1, 0, "Water"}, Case{0, 1, "Sand"}, Case{1, 1, "Snow"}}) {
+        SCOPED_TRACE(c.ground);
+        const int x = 700 + 50 * (c.u - c.v), y = 300 + 25 * (c.u + c.v) + 25;
+        const ArtGen::Rgba painted = at(x, y), base = ArtGen::GroundLook(c.ground).base;
+        EXPECT_NEAR(painted.r, base.r, 0.14f);
+        EXPECT_NEAR(painted.g, base.g, 0.14f);
+        EXPECT_NEAR(painted.b, base.b, 0.14f);
+    }
+    const ArtGen::Rgba sea = at(40, 40);
+    EXPECT_GT(sea.b, sea.r + 0.3f) << "the open sea, deep blue";
+    EXPECT_THROW(ArtGen::ParseLayout("Bad.json", R"({"xBackgroundImages": 0})"), std::runtime_error);
 }
 
 TEST(ArtGenerator, HandMadePicturesAreNeverOverwrittenAndKeepTheirPivot) {

@@ -163,6 +163,35 @@ TEST_F(BuildingIconsTest, TheProgressBarFillsEveryFrameAndWritesItsTimeOncePerSe
     EXPECT_GE(bar->TimerTextUpdates() - before, 2);
 }
 
+TEST_F(BuildingIconsTest, AVIPProcessLooksVIPOnlyWhileThePlayerIsAndFollowsTheChange) {
+    VIPGameManager vip{StorageDictionary()};
+    vip.SetIsVIP(true);
+    auto make = [&](std::shared_ptr<UpspeedableProcessBase> process) {
+        auto* bar = overlays->CreateOverlay<ProgressOverlay>(linked, bars);
+        bar->Initialize(std::move(process), &vip);
+        return bar;
+    };
+    auto* vipBar = make(std::make_shared<VIPUpspeedableProcess>(timing, Multipliers(), State(), 100.0,
+                                                                CurrenciesSpentReason::SpeedupBuild));
+    auto* normalBar = make(std::make_shared<NormalUpspeedableProcess>(timing, Multipliers(), State(), 100.0,
+                                                                      CurrenciesSpentReason::SpeedupBuild));
+    ASSERT_NE(vipBar->Design().vipFillSprite, vipBar->Design().nonVipFillSprite);
+    auto look = [](ProgressOverlay* bar) {
+        const bool icon = bar->Design().vipFastForwardIcon->ActiveSelf();
+        const bool fill = bar->Design().filler->GetSprite() == bar->Design().vipFillSprite;
+        EXPECT_EQ(icon, fill) << "the icon and the fill go together";
+        return icon;
+    };
+    EXPECT_TRUE(look(vipBar)) << "a VIP process of a VIP player";
+    EXPECT_FALSE(look(normalBar)) << "a normal process never looks VIP";
+    vip.SetIsVIP(false);
+    EXPECT_FALSE(look(vipBar)) << "the VIP time ended";
+    EXPECT_EQ(vipBar->Design().filler->GetSprite(), vipBar->Design().nonVipFillSprite);
+    vip.SetIsVIP(true);
+    EXPECT_TRUE(look(vipBar));
+    EXPECT_FALSE(look(normalBar));
+}
+
 // ---- particles ----
 
 class BuildingParticlesTest : public IconsEngineTest {

@@ -5,7 +5,6 @@
 
 #include "buildings/BuildingNameCollation.h"
 #include "buildings/BuildingShopList.h"
-#include "buildings/BuildingUIKit.h"
 #include "content/FeatureFlagProperties.h"
 #include "content/properties/Properties.h"
 #include "buildings/BuildingWindowsFixture.h"
@@ -17,6 +16,7 @@
 #include "shop/ShopPopupRequest.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "support/render/RenderTestSupport.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/widgets/CurrencyView.h"
 
@@ -55,7 +55,7 @@ protected:
                                    FlyingCurrenciesData());
     }
     BuildingShopItemRecyclerLayout* Tab(BuildingType type) {
-        auto* list = BuildingUIKit::MakeScrollList<BuildingShopItemRecyclerLayout, BuildingShopItemView>(
+        auto* list = Kit::MakeScrollList<BuildingShopItemRecyclerLayout, BuildingShopItemView>(
             canvas, "Tab", {720, 450}, {0, 0}, 0, [](GameObject* p) { return BuildingShopItemView::Create(p); });
         list->Initialize(&Buildings(), &State(), &Popups(), properties, type);
         return list;
@@ -192,6 +192,11 @@ TEST_F(BuildingShopListTest, TheShopOpensOnATabAndATapOpensTheBuildingPopup) {
     ASSERT_TRUE(shop && shop->IsOpen());
     auto* list = shop->Content(ShopMenuTabs::Residential)->List();
     ASSERT_GT(list->Count(), 0);
+    // The picture shows the pictured homes: the cottage to buy and its next copy.
+    list->TryScrollToBuilding(*Kind<BuildingProperties>("residentialCottage"));
+    Screenshot("build_menu.png");
+    list->ScrollToElement(0, 0);
+    Settle();
     BuildingShopItemView* first = list->GetElementView(0);
     ASSERT_NE(first, nullptr);
     Tap(first->GetParts().buyButton);
@@ -200,7 +205,7 @@ TEST_F(BuildingShopListTest, TheShopOpensOnATabAndATapOpensTheBuildingPopup) {
     ASSERT_TRUE(popup && popup->IsOpen());
     EXPECT_EQ(popup->GetParts().title->LocalizedString()->Translate(),
               first->BuildingProperties()->LocalizedName()->Translate());
-    Screenshot("build_menu.png");
+    Screenshot("build_menu_pick.png");
     Popups().CloseAllPopups(true);
     Settle();
 

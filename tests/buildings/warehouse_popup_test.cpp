@@ -105,6 +105,14 @@ TEST_F(WarehousePopupTest, StoredTabShowsCardsEmptySlotsAndTheNextSlotOverTheIsl
     }
     EXPECT_LT(Balance("Cash"), cash);
     EXPECT_EQ(Warehouse().UnlockedSlots(), 4);
+    // The list refills at once (the residential filter still on): the bought
+    // slot is empty, and with every slot bought none is for sale any more.
+    ASSERT_TRUE(popup->IsOpen());
+    ASSERT_TRUE(Warehouse().AllSlotsUnlocked());
+    popup->GetParts().storedList->ScrollToElement(BuildingWarehouseItemElement{0}, 0);
+    Settle();
+    EXPECT_EQ(Cards(popup->GetParts().storedList), (std::vector<std::string>{"residentialCottage", "empty", "empty"}));
+    EXPECT_EQ(popup->ScrollToAndGetEmptySlot(), nullptr);
 }
 
 TEST_F(WarehousePopupTest, TheNewBannerShowsOnTheFirstOpeningOnly) {

@@ -35,5 +35,17 @@ TEST(GlobalStateTest, AResetClearsAServiceASettingAnEventsListenersAndACollectio
     EXPECT_TRUE(LogMetadata::UserMetadata().empty());
 }
 
+// A holder that keeps a reference to an earlier one (the backend's manager
+// over the analytics service) lets it go before the earlier one is reset.
+TEST(GlobalStateTest, TheLastRegisteredIsResetFirst) {
+    static std::string order;
+    static const bool service = GlobalState::Register("test.service", [] { order += "service "; });
+    static const bool manager = GlobalState::Register("test.manager", [] { order += "manager "; });
+    (void)service, (void)manager;
+    order.clear();
+    GlobalState::ResetAll();
+    EXPECT_EQ(order, "manager service ");
+}
+
 }  // namespace
 }  // namespace Korv

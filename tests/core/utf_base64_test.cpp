@@ -48,6 +48,10 @@ TEST(Utf, MalformedInputBecomesReplacementCharacters) {
         {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
         {"\xF0\x9D\x84", u"\uFFFD"},
+        // after and inside long ASCII runs, which are checked by the word
+        {"abcdefgh\xFF", u"abcdefgh\uFFFD"},
+        {"abcdefghijklmnop\xE2\x82", u"abcdefghijklmnop\uFFFD"},
+        {"abcdefg\xC0\xAFhijklmnopqrstuvw", u"abcdefg\uFFFD\uFFFDhijklmnopqrstuvw"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.utf8));

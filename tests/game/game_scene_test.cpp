@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include <SDL.h>
+
 #include "core/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
 #include "core/Log.h"
@@ -19,10 +21,12 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "buildings/BuildingPopup.h"
 #include "game/GameScenes.h"
 #include "game/Loader.h"
 #include "game/Model.h"
 #include "game/SceneBootstrappers.h"
+#include "game/SessionRestarter.h"
 #include "game/WelcomeSceneRequest.h"
 #include "game/WelcomeView.h"
 #include "game/hud/GameHUD.h"
@@ -53,6 +57,7 @@
 #include "support/render/RenderTestSupport.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/popups/GenericPopup.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerView.h"
@@ -121,6 +126,58 @@ protected:
         return view ? view->GetGameObject()->GetComponent<Camera>() : nullptr;
     }
 
+    // A car on two rows of seven new roads carrying the shipped balloon of
+    // the name; answers its bubble (none when something is missing).
+    WalkerBalloonView* BubbleOnACar(GameBootstrapper* scene, const char* balloonName,
+                                    std::shared_ptr<WalkerBalloon>* balloon, RoadAgentPtr* car) {
+        Island& island = Island01(scene);
+        auto road = scene->GetModel()->Game()->Properties().GetProperties<RoadProperties>("Road");
+        EXPECT_NE(road, nullptr);
+        if (!road) return nullptr;
+        int placedRoads = 0;
+        const GridSize size = island.IsometricGrid().Size();
+        for (int v = 0; v < size.v && placedRoads < 14; v += 2) {
+            int run = 0;
+            for (int u = 0; u < size.u; ++u) {
+                run = island.IsOpenArea(GridArea({u, v}, {1, 1}), road->SurfaceType(), nullptr) ? run + 1 : 0;
+                if (run == 7) {
+                    for (int k = u - 6; k <= u; ++k) island.PlaceRoad(road, {k, v});
+                    placedRoads += 7;
+                    break;
+                }
+            }
+        }
+        island.RoadAgentManager().SpawnRoadAgents(false);
+        Frames(75, Step);
+        const auto& agents = island.RoadAgentManager().AllActiveRoadAgents();
+        EXPECT_FALSE(agents.empty()) << "the roads carry a car";
+        if (agents.empty()) return nullptr;
+        const auto agent = agents.front();
+        if (agent->WalkerBalloon()) agent->WalkerBalloon()->Expire();
+        *balloon = island.WalkerBalloonSpawner().Factory().CreateBalloon(
+            Properties(PropertiesTable{}).GetProperties<WalkerBalloonProperties>(balloonName), agent->WalkerType());
+        EXPECT_NE(*balloon, nullptr);
+        if (!*balloon) return nullptr;
+        agent->SetWalkerBalloon(*balloon);
+        Frames(2, Step);
+        if (car) *car = agent;
+        RoadAgentView* view = engine->FindActiveComponent<RoadAgentSpawnerView>()->FindView(*agent);
+        return view ? view->BalloonView() : nullptr;
+    }
+    // Where a bubble over the island is on the screen.
+    Vector2 OnScreen(WalkerBalloonView* bubble) {
+        const RectF rect = UI::RectTransform::Of(bubble->GetGameObject())->WorldRect();
+        const Vector3 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0};
+        return IslandCamera()->WorldToScreenPoint(centre).XY();
+    }
+    // A tap on an overlay control, as a player's.
+    void TapControl(const Component* control) {
+        const RectF r = UI::RectTransform::Of(control->GetGameObject())->WorldRect();
+        Input::Play(std::make_shared<InputScript>(
+            InputScript().Tap(0, {r.x + r.width * 0.5f, r.y + r.height * 0.5f}, 1)));
+        Frames(8, Step);
+    }
+
     Testing::StorageSandbox storage;
     ManualDeviceClock deviceClock;
     ScopedDeviceClock scopedDeviceClock{deviceClock};
@@ -134,11 +191,20 @@ TEST_F(GameSceneTest, AScriptedTapOnPlayOpensIsland01WithTheHUDAndAViewForEveryT
     auto display = Display::Create(DisplayOptions{});
     display->Attach(*engine);
     Frames(1, Step);
+    // Every view of the scene, in the fixed order: the HUD before the islands
+    // view it switches, the popups' view model after the VIP sequence and
+    // before the purchase handler it hands out, the animators after the
+    // popups, the tutorials after everything they point at, and the cloud
+    // save last since it may reload the scene.
     EXPECT_EQ(scene->InitializationLog(),
-              (std::vector<std::string>{"TimingView", "HUDView", "IslandsManagerView", "GameStateView",
-                                        "PopupManagerView", "GameSceneLoader", "SessionRestarter",
-                                        "GameScenePerformanceMonitorView", "LanguageSelectPopup",
-                                        "BackButtonHandler", "AutoSaver"}));
+              (std::vector<std::string>{
+                  "AudioManager", "TimingView", "HUDView", "HUDController", "IslandsManagerView", "VisitingHUDView",
+                  "WorldMapView", "VIPSequenceManager", "GameStateView", "PresentsEventView", "PopupManagerView",
+                  "GameSceneLoader", "RatingRequesterView", "SessionRestarter", "PurchaseHandler",
+                  "GameScenePerformanceMonitorView", "CrossPromoPopupSchedulerView", "CurrencyAnimationSpawner",
+                  "CurrencyAnimator", "BuildingCurrencyAnimator", "LinkConfirmPopup", "LanguageSelectPopup",
+                  "BackButtonHandler", "TutorialManagerView", "ServerSyncer", "AutoSaver",
+                  "GameSceneCloudSaveResolver"}));
     EXPECT_EQ(engine->FindActiveComponent<WelcomeView>(), nullptr) << "the title is gone";
 
     Island& island = Island01(scene);
@@ -173,6 +239,48 @@ TEST_F(GameSceneTest, AScriptedTapOnPlayOpensIsland01WithTheHUDAndAViewForEveryT
     EXPECT_GT(land, 150);
     EXPECT_GT(sea, 40);
     display->Detach();
+}
+
+TEST_F(GameSceneTest, AGameSceneOpenedWithoutItsRequestLogsAndInitialisesNothing) {
+    LogCapture log;
+    // Straight to the game scene, past the loader: the last request is the
+    // welcome one, or none yet.
+    engine->Scenes().LoadSceneAsync("Game", LoadSceneMode::Additive);
+    Frames(2, Step);
+    GameBootstrapper* scene = engine->FindActiveComponent<GameBootstrapper>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene was not loaded using Scene Loader!"));
+    EXPECT_EQ(scene->GetModel(), nullptr);
+    EXPECT_TRUE(scene->InitializationLog().empty());
+    auto* restarter = scene->GetGameObject()->GetComponent<SessionRestarter>();
+    ASSERT_NE(restarter, nullptr);
+    EXPECT_FALSE(restarter->ApplicationPause(false)) << "an uninitialised restarter never restarts";
+}
+
+TEST_F(GameSceneTest, MinimisingTheWindowPausesAndSavesAndRestoringResumes) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    // The window's events, as SDL reports them, through the engine's own
+    // event path; no window is needed for SDL's event queue.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    auto windowEvent = [](Uint8 kind) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = kind;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        Input::PumpSdlEvents();
+    };
+    const int saves = storage.Saves();
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(engine->IsPaused());
+    EXPECT_EQ(storage.Saves(), saves + 1) << "a minimised game saves at once";
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_TRUE(engine->IsPaused()) << "only a restore resumes";
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(engine->IsPaused());
+    EXPECT_EQ(storage.Saves(), saves + 1) << "resuming does not save";
+    EXPECT_EQ(GameScene(), scene) << "a short absence keeps the session";
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST_F(GameSceneTest, PressingPlayTwiceLoadsTheGameOnce) {
@@ -258,52 +366,54 @@ TEST_F(GameSceneTest, PausingSavesTheCityAndTheNextModelFindsItAsLeft) {
 TEST_F(GameSceneTest, ATapOnACarsBubbleCollectsItsBalloonOnce) {
     GameBootstrapper* scene = Play();
     ASSERT_NE(scene, nullptr);
-    Island& island = Island01(scene);
-    // Two rows of seven roads: thirteen or more carry a car.
-    auto road = scene->GetModel()->Game()->Properties().GetProperties<RoadProperties>("Road");
-    ASSERT_NE(road, nullptr);
-    int placedRoads = 0;
-    const GridSize size = island.IsometricGrid().Size();
-    for (int v = 0; v < size.v && placedRoads < 14; v += 2) {
-        int run = 0;
-        for (int u = 0; u < size.u; ++u) {
-            run = island.IsOpenArea(GridArea({u, v}, {1, 1}), road->SurfaceType(), nullptr) ? run + 1 : 0;
-            if (run == 7) {
-                for (int k = u - 6; k <= u; ++k) island.PlaceRoad(road, {k, v});
-                placedRoads += 7;
-                break;
-            }
-        }
-    }
-    island.RoadAgentManager().SpawnRoadAgents(false);
-    Frames(75, Step);
-    const auto& agents = island.RoadAgentManager().AllActiveRoadAgents();
-    ASSERT_FALSE(agents.empty()) << "the roads carry a car";
-    const auto agent = agents.front();
-    if (agent->WalkerBalloon()) agent->WalkerBalloon()->Expire();
-    auto cash = island.WalkerBalloonSpawner().Factory().CreateBalloon(
-        Properties(PropertiesTable{}).GetProperties<WalkerBalloonProperties>("cashBalloon"), agent->WalkerType());
-    ASSERT_NE(cash, nullptr);
-    agent->SetWalkerBalloon(cash);
-    Frames(2, Step);
-    RoadAgentView* view = engine->FindActiveComponent<RoadAgentSpawnerView>()->FindView(*agent);
-    ASSERT_NE(view, nullptr);
-    WalkerBalloonView* bubble = view->BalloonView();
+    std::shared_ptr<WalkerBalloon> cash;
+    RoadAgentPtr agent;
+    WalkerBalloonView* bubble = BubbleOnACar(scene, "cashBalloon", &cash, &agent);
     ASSERT_NE(bubble, nullptr);
     EXPECT_TRUE(cash->WasShown());
     int plings = 0;
     auto s = bubble->CurrencyPlingsEvent.Subscribe([&](const Currency&, const Decimal&, Clip) { ++plings; });
 
-    const RectF rect = UI::RectTransform::Of(bubble->GetGameObject())->WorldRect();
-    EXPECT_NEAR(rect.width, AmbientLifeViewTemplates::BalloonSize, 1e-3);
-    const Vector3 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0};
-    const Vector2 screen = IslandCamera()->WorldToScreenPoint(centre).XY();
+    EXPECT_NEAR(UI::RectTransform::Of(bubble->GetGameObject())->WorldRect().width, AmbientLifeViewTemplates::BalloonSize,
+                1e-3);
+    const Vector2 screen = OnScreen(bubble);
     Input::Play(std::make_shared<InputScript>(InputScript().Tap(0, screen, 1).Tap(3, screen, 1)));
     Frames(8, Step);
 
     EXPECT_EQ(plings, 1) << "two taps collect once";
     EXPECT_TRUE(cash->Expired());
     EXPECT_EQ(agent->WalkerBalloon(), nullptr);
+}
+
+// The advisor's bubble in the game: a tap shows the advice over the island,
+// and its build button opens the advised building's popup. A new city has
+// full happiness and nobody living in it: the advice is to attract people
+// with a home.
+TEST_F(GameSceneTest, ATapOnTheAdvisorsBubbleShowsItsAdviceAndBuildOpensTheBuildingPopup) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    std::shared_ptr<WalkerBalloon> advisor;
+    WalkerBalloonView* bubble = BubbleOnACar(scene, "advisorBalloon", &advisor, nullptr);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(advisor->WasShown());
+    Input::Play(std::make_shared<InputScript>(InputScript().Tap(0, OnScreen(bubble), 1)));
+    Frames(30, Step);
+
+    auto* advice = engine->FindActiveComponent<GenericPopup>();
+    ASSERT_TRUE(advice && advice->IsOpen()) << "the advice shows";
+    EXPECT_EQ(advice->TitleLabel()->LocalizedString()->Translate(), "City Advisor");
+    ASSERT_NE(advice->GreenClickTarget(), nullptr);
+    TapControl(advice->GreenClickTarget());
+    Frames(30, Step);
+
+    auto* popup = engine->FindActiveComponent<BuildingPopup>();
+    ASSERT_TRUE(popup && popup->IsOpen()) << "build opens the building popup";
+    const std::string name = popup->GetParts().title->LocalizedString()->Translate();
+    bool advised = false;
+    for (const auto& kind : scene->GetModel()->Game()->Properties().AllResidentialBuildings())
+        advised = advised || kind->LocalizedName()->Translate() == name;
+    EXPECT_TRUE(advised) << name << " is a home";
+    EXPECT_FALSE(advice->IsOpen());
 }
 
 }  // namespace

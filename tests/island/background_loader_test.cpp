@@ -15,6 +15,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "island/BackgroundLoader.h"
+#include "island/IslandSetupLoader.h"
+#include "island/IslandViewTemplates.h"
+#include "island/IsometricGridView.h"
 #include "island/JPEGLoader.h"
 #include "support/engine/EngineTestSupport.h"
 
@@ -168,6 +171,58 @@ TEST_F(BackgroundTest, ALoaderDropsItsPictureWhenItGoes) {
     GameObject::Destroy(root);
     Frames(1);
     EXPECT_TRUE(texture.expired());
+}
+
+// The shipped layouts carry as many pictures as the island view needs to
+// cover its grid and sea margin, and where the view lays them each cell's
+// centre shows its own ground: green grass, blue water, pale beach.
+TEST_F(BackgroundTest, TheShippedPicturesLieUnderTheirCells) {
+    UseDevice(-1, 8192, 8192);
+    const auto layouts = IslandSetupLoader::LoadFolder(std::string(HF_DATA_DIR) + "/" + IslandSetupLoader::FolderName);
+    ASSERT_EQ(layouts.setups.size(), 9u);
+    for (const IslandSetupPtr& setup : layouts.setups) {
+        const auto area = IslandViewTemplates::BackgroundAreaOf(setup->Size());
+        EXPECT_EQ(setup->XBackgroundImages(), area.columns);
+        EXPECT_EQ(setup->BackgroundImageBytes().size(), static_cast<std::size_t>(area.columns * area.rows));
+    }
+    const IslandSetup& first = *layouts.setups.front();
+    const auto area = IslandViewTemplates::BackgroundAreaOf(first.Size());
+    std::vector<JPEGLoader::Picture> pictures(first.BackgroundImageBytes().size());
+    auto shown = [&](int u, int v) {
+        // The cell's centre, a quarter cell below its top corner.
+        const Vector3 top = IsometricGridView::GridIndexToLocalPosition(u, v) + Vector3{0, 50, 0};
+        const float x = top.x, y = top.y - 25;
+        EXPECT_EQ(IsometricGridView::LocalPositionToGridIndex(x, y), GridIndex(u, v));
+        const int px = static_cast<int>(x - area.topLeft.x), py = static_cast<int>(area.topLeft.y - y);
+        const std::size_t i = static_cast<std::size_t>((py / 1024) * area.columns + px / 1024);
+        if (!pictures.at(i).texture) pictures[i] = JPEGLoader::LoadTexture(first.BackgroundImageBytes()[i]);
+        return pictures[i].texture->GetPixel(px % 1024, py % 1024);
+    };
+    struct Kind {
+        SurfaceType surface;
+        bool (*looks)(Color32);
+    };
+    const Kind kinds[] = {
+        {SurfaceType::Grass, [](Color32 c) { return c.g > c.r + 40 && c.g > c.b + 40; }},
+        {SurfaceType::Water, [](Color32 c) { return c.b > c.r + 60; }},
+        {SurfaceType::Beach, [](Color32 c) { return c.r > 200 && c.g > 180 && c.b < c.r - 30; }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind.surface));
+        int checked = 0;
+        // Cells whose neighbours share their ground, so no edge spills over the centre.
+        for (int v = 1; v + 1 < first.Size().y && checked < 20; v += 3)
+            for (int u = 1; u + 1 < first.Size().x && checked < 20; u += 3) {
+                if (first(u, v) != kind.surface || first(u - 1, v) != kind.surface || first(u + 1, v) != kind.surface ||
+                    first(u, v - 1) != kind.surface || first(u, v + 1) != kind.surface)
+                    continue;
+                const Color32 c = shown(u, v);
+                EXPECT_TRUE(kind.looks(c)) << "cell " << u << ", " << v << ": " << int(c.r) << " " << int(c.g) << " "
+                                           << int(c.b);
+                ++checked;
+            }
+        EXPECT_GT(checked, 0);
+    }
 }
 
 }  // namespace

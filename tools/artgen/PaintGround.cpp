@@ -272,3 +272,14 @@ void PaintConstruction(ArtSet& art) {
 }
 
 }  // namespace ArtGen
+
+namespace ArtGen {
+
+GroundColours GroundLook(const std::string& surface) {
+    const SurfaceLook look = Look(surface);
+    return {look.base, look.light, look.dark};
+}
+
+float GroundPattern(float u, float v) { return Pattern(u, v, 0); }
+
+}  // namespace ArtGen

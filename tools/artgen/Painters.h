@@ -15,6 +15,13 @@ void PaintGround(ArtSet& art, const Catalogue& cat);
 // Which surface spills a fringe over which, lowest first; written to the
 // manifest so the island draws the fringes the pictures were painted for.
 const std::vector<std::string>& FringeOrder();
+// A surface's three colours and the gentle pattern its tiles share (period
+// one cell), so the painted backgrounds match the ground tiles.
+struct GroundColours {
+    Rgba base, light, dark;
+};
+GroundColours GroundLook(const std::string& surface);
+float GroundPattern(float u, float v);
 void PaintConstruction(ArtSet& art);
 void PaintBuildings(ArtSet& art, const Catalogue& cat);
 void PaintRoads(ArtSet& art, const Catalogue& cat);

@@ -2,18 +2,23 @@
 //
 //   harborfell-artgen [--data DIR] [--out DIR] [--sheet FILE] [--prune]
 //
+// It also paints the islands' background pictures that the layouts in
+// DIR/IslandSetups list, next to them.
+//
 // --data names the folder holding "korv5.objects.properties" (default: the
 // source tree's data/), --out the art folder (default: DIR/Art), --sheet the
 // contact sheet (default: docs/art-contact-sheet.png in the source tree).
 // --prune deletes generated-looking files in the art folder that the current
-// set no longer has.
+// set no longer has (pictures, and background JPEGs no layout lists).
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
+#include "Backgrounds.h"
 #include "ContactSheet.h"
 #include "Generator.h"
 #include "Png.h"
@@ -63,6 +68,23 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        const std::string layouts = dataDir + "/IslandSetups";
+        std::size_t backgrounds = 0;
+        if (fs::is_directory(layouts)) {
+            const unsigned cores = std::thread::hardware_concurrency();
+            const auto painted = ArtGen::WriteBackgrounds(layouts, layouts, static_cast<int>(cores ? std::min(cores, 4u) : 1u));
+            backgrounds = painted.size();
+            if (prune) {
+                std::set<std::string> keep(painted.begin(), painted.end());
+                for (const auto& entry : fs::directory_iterator(layouts)) {
+                    if (!entry.is_regular_file() || entry.path().extension() != ".jpg") continue;
+                    if (!keep.count(entry.path().filename().string())) {
+                        std::printf("removed %s\n", entry.path().filename().string().c_str());
+                        fs::remove(entry.path());
+                    }
+                }
+            }
+        }
         if (!sheet.empty()) {
             ArtGen::Canvas picture =
                 ArtGen::BuildContactSheet(art, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", group);
@@ -75,7 +97,8 @@ int main(int argc, char** argv) {
             }
         }
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("harborfell-artgen: %zu pictures in %s (%.1f s)\n", written.size() - 1, outDir.c_str(), seconds);
+        std::printf("harborfell-artgen: %zu pictures in %s, %zu backgrounds (%.1f s)\n", written.size() - 1,
+                    outDir.c_str(), backgrounds, seconds);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "harborfell-artgen: %s\n", e.what());
         return 1;

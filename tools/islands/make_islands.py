@@ -173,6 +173,7 @@ def make_layout(entry):
         x, y = local_position(u, v)
         fishing.append({"x": x, "y": y, "z": 0})
 
+    per_row, pictures = background_images(island, n)
     return {
         "island": island,
         "baseHappiness": happiness,
@@ -180,6 +181,8 @@ def make_layout(entry):
         "cells": cells,
         "offset": {"x": 0, "y": 0},
         "expansions": expansions,
+        "xBackgroundImages": per_row,
+        "backgroundImages": pictures,
         "islandBounds": {
             "center": {"x": 0, "y": -25 * n - 50, "z": 0},
             "extents": {"x": 50 * n + 200, "y": 25 * n + 150, "z": 0},
@@ -189,6 +192,20 @@ def make_layout(entry):
         "weatherTemplate": weather,
         "particlesTemplate": "Seagulls",
     }
+
+
+# The painted background (harborfell-artgen paints the pictures the layout
+# lists): 1024-unit squares over the grid and six cells of sea around it,
+# as many per row and rows as the island view needs to cover that area.
+PICTURE = 1024
+SEA_MARGIN = 6
+
+
+def background_images(island, n):
+    columns = math.ceil(100 * (n + 2 * SEA_MARGIN) / PICTURE)
+    rows = math.ceil(50 * (n + 2 * SEA_MARGIN + 1) / PICTURE)
+    names = ["%s_Background_%02d.jpg" % (island, i) for i in range(columns * rows)]
+    return columns, names
 
 
 def to_text(layout):

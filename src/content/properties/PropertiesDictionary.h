@@ -14,6 +14,7 @@
 #include "content/properties/PropertiesParser.h"
 #include "content/properties/PropertyTypeName.h"
 #include "core/Log.h"
+#include "core/LogEnabled.h"
 #include "core/OrderedMap.h"
 #include "core/StringFormat.h"
 
@@ -123,7 +124,7 @@ private:
 template <typename T>
 bool PropertiesDictionary::Read(std::string_view fullKey, T& out, bool optional) const {
     if (!HasFullKey(fullKey)) {
-        if (!optional) {
+        if (!optional && LogEnabled(LogLevel::Warning)) {
             Log::Warning(Fmt("Property of type {0} with key {1} does not exist.", PropertyTypeName<T>(), fullKey));
         }
         return false;

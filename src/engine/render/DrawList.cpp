@@ -13,6 +13,8 @@ constexpr std::size_t MaxBatchVertices = 65536;
 constexpr int QuadIndices[6] = {0, 1, 3, 1, 2, 3};
 
 SDL_Color ToSdlColor(const Color& c) {
+    // Nearly every vertex is white: no rounding needed.
+    if (c.r == 1.0f && c.g == 1.0f && c.b == 1.0f && c.a == 1.0f) return {255, 255, 255, 255};
     Color32 b = c.ToColor32();
     return {b.r, b.g, b.b, b.a};
 }

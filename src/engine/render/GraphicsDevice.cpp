@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <thread>
 
 #include "core/Log.h"
@@ -159,6 +162,126 @@ bool ClipScaled(const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, 
     if (!SDL_IntersectRect(&texels, &finalSrc, &finalSrc)) return false;
     if (!SDL_IntersectRect(&clip, &finalDst, &finalDst)) return false;
     return finalSrc.w > 0 && finalSrc.h > 0 && finalDst.w > 0 && finalDst.h > 0;
+}
+
+// SDL's nearest-neighbour scaled blit with alpha blending between two
+// ARGB8888 surfaces, uncoloured, done as its generic blitter does it: the
+// same 16.16 texel stepping and the same integer arithmetic, so the pixels
+// are identical. The destination must lie wholly inside the target's clip
+// rectangle (SDL would cut the source in proportion otherwise). SDL's
+// blitter tests its copy flags for every pixel and blends every texel; this
+// one looks the columns up once per blit, skips clear texels and copies
+// opaque ones, which are most of a sprite.
+void BlendScaledNearest(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, const SDL_Rect& dst) {
+    static thread_local std::vector<int> columns;
+    const int incx = (src.w << 16) / dst.w, incy = (src.h << 16) / dst.h;
+    columns.resize(static_cast<std::size_t>(dst.w));
+    Uint32 posx = static_cast<Uint32>(incx / 2);
+    for (int x = 0; x < dst.w; ++x, posx += static_cast<Uint32>(incx))
+        columns[static_cast<std::size_t>(x)] = src.x + static_cast<int>(posx >> 16);
+    const int* column = columns.data();
+    Uint32 posy = static_cast<Uint32>(incy / 2);
+    for (int y = 0; y < dst.h; ++y, posy += static_cast<Uint32>(incy)) {
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) +
+                                                         static_cast<std::ptrdiff_t>(src.y + static_cast<int>(posy >> 16)) *
+                                                             from->pitch);
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) +
+                                              static_cast<std::ptrdiff_t>(dst.y + y) * to->pitch) +
+                    dst.x;
+        for (int x = 0; x < dst.w; ++x) {
+            const Uint32 s = in[column[x]];
+            const Uint32 a = s >> 24;
+            if (a == 255) {
+                out[x] = s;
+            } else if (a != 0) {
+                // Premultiplied, then over the target, each step truncated.
+                const Uint32 d = out[x], k = 255 - a;
+                const Uint32 r = ((s >> 16) & 255) * a / 255 + k * ((d >> 16) & 255) / 255;
+                const Uint32 g = ((s >> 8) & 255) * a / 255 + k * ((d >> 8) & 255) / 255;
+                const Uint32 b = (s & 255) * a / 255 + k * (d & 255) / 255;
+                const Uint32 da = a + k * (d >> 24) / 255;
+                out[x] = (da << 24) | (r << 16) | (g << 8) | b;
+            }
+        }
+    }
+}
+
+// SDL's unscaled blit with alpha blending between two ARGB8888 surfaces,
+// uncoloured, as its MMX blitter does it (each channel s*a/256 +
+// d*(255-a)/256, alpha with 255 for a), clipped as SDL clips: the source
+// rectangle's size is what is copied, cut by the destination's clip
+// rectangle. Four pixels at a time: all opaque are copied, all clear
+// skipped, the rest blended one by one.
+inline Uint32 BlendOver(Uint32 s, Uint32 d) {
+    const Uint32 a = s >> 24, k = 255 - a;
+    const Uint32 r = (((s >> 16) & 255) * a >> 8) + (((d >> 16) & 255) * k >> 8);
+    const Uint32 g = (((s >> 8) & 255) * a >> 8) + (((d >> 8) & 255) * k >> 8);
+    const Uint32 b = ((s & 255) * a >> 8) + ((d & 255) * k >> 8);
+    const Uint32 da = (a * 255 >> 8) + ((d >> 24) * k >> 8);
+    return (da << 24) | (r << 16) | (g << 8) | b;
+}
+
+#if defined(__SSE2__)
+// BlendOver on four pixels at once, in the MMX blitter's own 16-bit steps.
+inline __m128i BlendOver4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaLane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    const __m128i full = _mm_set1_epi16(0xFF);
+    auto half = [&](__m128i s16, __m128i d16) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
+        __m128i mult = _mm_or_si128(a, alphaLane);
+        __m128i inv = _mm_xor_si128(a, full);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, mult), 8),
+                             _mm_srli_epi16(_mm_mullo_epi16(d16, inv), 8));
+    };
+    __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+void BlendRow(const Uint32* in, Uint32* out, int w) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= w; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        const __m128i a = _mm_and_si128(s, alpha);
+        const __m128i opaque = _mm_cmpeq_epi32(a, alpha), clear = _mm_cmpeq_epi32(a, zero);
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), s);
+        } else if (_mm_movemask_epi8(clear) != 0xFFFF) {
+            // Opaque texels are copied, clear ones keep the target.
+            __m128i* at = reinterpret_cast<__m128i*>(out + x);
+            const __m128i d = _mm_loadu_si128(at);
+            const __m128i blended = BlendOver4(s, d);
+            const __m128i kept = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, blended));
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, kept)));
+        }
+    }
+#endif
+    for (; x < w; ++x) {
+        const Uint32 p = in[x], pa = p >> 24;
+        if (pa == 255) out[x] = p;
+        else if (pa != 0) out[x] = BlendOver(p, out[x]);
+    }
+}
+
+void BlendCopy(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, const SDL_Rect& at) {
+    SDL_Rect area{at.x, at.y, src.w, src.h};
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&area, &to->clip_rect, &cut)) return;
+    const int sx = src.x + cut.x - at.x, sy = src.y + cut.y - at.y;
+    for (int y = 0; y < cut.h; ++y) {
+        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) +
+                                                         static_cast<std::ptrdiff_t>(sy + y) * from->pitch) +
+                         sx;
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) +
+                                              static_cast<std::ptrdiff_t>(cut.y + y) * to->pitch) +
+                    cut.x;
+        BlendRow(in, out, cut.w);
+    }
 }
 
 void MirrorInPlace(SDL_Surface* s, bool flipX, bool flipY) {
@@ -681,6 +804,9 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
         SDL_Rect dst{q.dst.x, q.dst.y - t.y0, q.dst.w, q.dst.h};
         if (dst.w <= 0 || dst.h <= 0 || !SDL_HasIntersection(&dst, &visible)) continue;
         const bool scaled = q.src.w != q.dst.w || q.src.h != q.dst.h;
+        // Uncoloured alpha blending, the common case, has blitters of its own.
+        const bool plain = sdlBlend == SDL_BLENDMODE_BLEND && q.color.r == 255 && q.color.g == 255 &&
+                           q.color.b == 255 && q.color.a == 255;
         SDL_Surface* image = source;
         SDL_Rect from = q.src;
         if (scaled && !q.flipX && !q.flipY && q.dst.x >= 0 && q.dst.y >= 0 && q.dst.x + q.dst.w <= t.fullWidth &&
@@ -693,6 +819,12 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
                     // It marks the surface it reads as scaled (which changes
                     // how later unscaled copies round), so it reads a view
                     // of its own.
+                    if (plain && dst.x >= visible.x && dst.y >= visible.y && dst.x + dst.w <= visible.x + visible.w &&
+                        dst.y + dst.h <= visible.y + visible.h) {
+                        flushPending();
+                        BlendScaledNearest(source, from, t.surface, dst);
+                        continue;
+                    }
                     if (entry->scalingView != nullptr) {
                         flushPending();
                         SDL_SetSurfaceColorMod(entry->scalingView, q.color.r, q.color.g, q.color.b);
@@ -729,6 +861,10 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
             from = q.src;
         }
         flushPending();
+        if (plain) {
+            BlendCopy(image, from, t.surface, dst);
+            continue;
+        }
         SDL_SetSurfaceColorMod(image, q.color.r, q.color.g, q.color.b);
         SDL_SetSurfaceAlphaMod(image, q.color.a);
         SDL_SetSurfaceBlendMode(image, sdlBlend);

@@ -77,6 +77,10 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
         if (item.clipped && !(world.x >= item.clip.x && world.x <= item.clip.XMax() && world.y >= item.clip.y &&
                               world.y <= item.clip.YMax()))
             continue;
+        // A graphic squashed flat (a pop-in at scale 0) covers nothing; its
+        // inverse would put every point at its pivot.
+        const Vector3 scale = g->GetGameObject()->WorldScale();
+        if (scale.x == 0.0f || scale.y == 0.0f) continue;
         Vector2 local = g->GetGameObject()->InverseTransformPoint(world).XY();
         RectF r = rt->Rect();
         if (local.x < r.x || local.x > r.XMax() || local.y < r.y || local.y > r.YMax()) continue;

@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <string>
@@ -243,6 +246,32 @@ TEST(QuadBlit, RandomQuadsMatchSdl) {
                       : colour == 1 ? SDL_Color{255, 255, 255, byte()}
                                     : SDL_Color{byte(), byte(), byte(), byte()};
             if (rng() % 8 == 0) q.turn = uniform(0.1f, 1.4f);
+            d.quads.push_back(q);
+        }
+        SCOPED_TRACE("case " + std::to_string(n));
+        ExpectSameAsSdl(d, static_cast<unsigned>(rng()));
+        if (HasFailure()) return;
+    }
+}
+
+// Uncoloured alpha-blended sprites, the island's common case, have blitters
+// of their own (scaled by either filter, mirrored, cut by the clip and the
+// target's edges, over texels of every alpha): many per call, all as SDL.
+TEST(QuadBlit, UncolouredSpritesMatchSdl) {
+    std::mt19937 rng(77);
+    for (int n = 0; n < 60; ++n) {
+        Drawing d{"uncoloured", 8 + static_cast<int>(rng() % 90), 8 + static_cast<int>(rng() % 90),
+                  rng() % 2 ? FilterMode::Bilinear : FilterMode::Point, BlendMode::Alpha, {}, rng() % 3 == 0};
+        for (int k = 0; k < 12; ++k) {
+            const float scale = std::array{0.17f, 0.36f, 0.5f, 1.0f, 1.44f, 2.3f}[rng() % 6];
+            Quad q{};
+            q.u1 = static_cast<float>(d.texW);
+            q.v1 = static_cast<float>(d.texH);
+            if (rng() % 4 == 0) std::swap(q.u0, q.u1);
+            q.x0 = static_cast<float>(static_cast<int>(rng() % (W + 40)) - 30);
+            q.y0 = static_cast<float>(static_cast<int>(rng() % (H + 40)) - 30);
+            q.x1 = q.x0 + std::max(1.0f, std::round(scale * static_cast<float>(d.texW)));
+            q.y1 = q.y0 + std::max(1.0f, std::round(scale * static_cast<float>(d.texH)));
             d.quads.push_back(q);
         }
         SCOPED_TRACE("case " + std::to_string(n));

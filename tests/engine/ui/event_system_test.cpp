@@ -107,6 +107,15 @@ TEST_F(EventSystemTest, TopmostFirstAcrossSiblingsAndCanvases) {
     popup->GetGameObject()->GetComponent<Image>()->SetRaycastTarget(false);
     Tap({400, 300});
     EXPECT_EQ(log.front(), "over.enter");
+
+    // Squashed flat (a pop-in at scale 0) it covers nothing, here or far off.
+    log.clear();
+    over->GetGameObject()->SetLocalScale({0, 0, 1});
+    Tap({400, 300});
+    EXPECT_EQ(log.front(), "under.enter");
+    log.clear();
+    Tap({10, 10});
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(EventSystemTest, EventsBubbleUpToTheFirstHandler) {

@@ -1,4 +1,6 @@
-#include "buildings/BuildingUIKit.h"
+#include "ui/KitWidgets.h"
+
+#include <algorithm>
 
 #include "content/localization/Localization.h"
 #include "engine/GameObject.h"
@@ -14,7 +16,7 @@
 #include "ui/KorvText.h"
 #include "ui/popups/Popup.h"
 
-namespace Korv::BuildingUIKit {
+namespace Korv::Kit {
 
 namespace {
 
@@ -23,47 +25,122 @@ const Color WindowBorder = Color::FromBytes(0x8A, 0x5A, 0x2B);
 
 }  // namespace
 
+bool Label::Fits(int size) const {
+    UI::RectTransform* rt = GetRectTransform();
+    if (!rt || GetText().empty()) return true;
+    const Vector2 box = rt->Size();
+    const float pixelsPerUnit = PixelsPerUnit();
+    UI::TextGenerationSettings settings = GetGenerationSettings(box);
+    settings.fontSize = size;
+    settings.resizeTextForBestFit = false;
+    // Measured without truncation: a line cut off at the bottom does not fit.
+    settings.verticalOverflow = UI::VerticalWrapMode::Overflow;
+    UI::TextGenerator& generator = CachedTextGeneratorForLayout();
+    generator.Populate(GetText(), settings);
+    const Vector2 block = generator.BlockSize();
+    if (block.y > box.y * pixelsPerUnit + 1.0f) return false;
+    if (block.x > box.x * pixelsPerUnit + 0.5f) return false;
+    if (settings.horizontalOverflow == UI::HorizontalWrapMode::Overflow) return true;
+    // Wrapping breaks a word too long for a line inside it ("Rese" over
+    // "t"): every word has to fit a line whole.
+    settings.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
+    const std::string& text = GetText();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start && generator.GetPreferredWidth(text.substr(start, end - start), settings) >
+                               box.x * pixelsPerUnit + 0.5f)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+void Label::SetBestFit(int maximumSize, int minimumSize) {
+    _maximumSize = std::max(0, maximumSize);
+    _minimumSize = std::clamp(minimumSize, 1, std::max(1, _maximumSize));
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+int Label::ChooseFontSize() {
+    if (_maximumSize <= 0) return KorvText::ChooseFontSize();
+    int size = _maximumSize;
+    while (size > _minimumSize && !Fits(size)) --size;
+    return size;
+}
+
 GameObject* Node(const std::string& name, GameObject* parent, Vector2 size, Vector2 position) {
     GameObject* o = UI::Controls::CreateUIObject(name, parent, size);
     UI::RectTransform::Of(o)->SetAnchoredPosition(position);
     return o;
 }
 
-KorvText* Text(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, TextStyleType style,
-               FontSize fontSize, UI::TextAnchor anchor, Translation::ILocalizedStringPtr text) {
-    auto* label = Node(name, parent, size, position)->AddComponent<KorvText>();
+Label* Text(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, TextStyleType style,
+            int fontSize, UI::TextAnchor anchor, Translation::ILocalizedStringPtr text) {
+    // Inactive while it is set up: the text records its alignment when it
+    // first wakes, and must record the one asked for.
+    GameObject* o = Node(name, parent, size, position);
+    o->SetActive(false);
+    auto* label = o->AddComponent<Label>();
     label->ApplyStyle(style);
-    label->ApplyFontSize(fontSize);
+    label->SetFontSize(fontSize);
+    label->SetBestFit(fontSize);
     label->SetAlignment(anchor);
     label->SetRaycastTarget(false);
     label->SetLocalizedString(text ? std::move(text) : Translation::Localization::Literal(""));
+    o->SetActive(true);
+    return label;
+}
+
+Label* Text(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, TextStyleType style,
+            FontSize fontSize, UI::TextAnchor anchor, Translation::ILocalizedStringPtr text) {
+    Label* label = Text(parent, name, size, position, style, static_cast<int>(fontSize), anchor, std::move(text));
+    label->ApplyFontSize(fontSize);
     return label;
 }
 
 KorvButton* Button(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, ButtonStyleType style,
-                   Translation::ILocalizedStringPtr text, FontSize fontSize) {
+                   Translation::ILocalizedStringPtr text, int fontSize) {
     GameObject* o = Node(name, parent, size, position);
     auto* face = o->AddComponent<UI::Image>();
+    // The toolkit's face until the style's picture replaces it.
+    face->SetSprite(UI::Controls::Resources::Default().button);
     face->SetType(UI::Image::Type::Sliced);
     auto* button = o->AddComponent<KorvButton>();
     button->SetTargetGraphic(face);
-    KorvText* label = nullptr;
+    button->SetButtonImage(face);
     if (text) {
-        GameObject* labelObject = Node("Label", o, size);
-        UI::RectTransform::Of(labelObject)->Stretch({10, 4}, {-10, -4});
-        label = labelObject->AddComponent<KorvText>();
-        label->ApplyFontSize(fontSize);
-        label->SetAlignment(UI::TextAnchor::MiddleCenter);
-        label->SetRaycastTarget(false);
-        label->SetLocalizedString(std::move(text));
+        Label* label = Text(o, "Label", size, {0, 0}, TextStyleType::WhiteHeaderSh, fontSize,
+                            UI::TextAnchor::MiddleCenter, std::move(text));
+        UI::RectTransform::Of(label->GetGameObject())->Stretch({8, 6}, {-8, -2});
         button->SetTexts({label});
     }
     button->SetInteractableStyle(style);
     button->SetUninteractableStyle(ButtonStyleType::RectangleGrey);
-    button->ApplyStyle(style);
-    // The style brings its own text size; the window decides.
-    if (label) label->ApplyFontSize(fontSize);
     return button;
+}
+
+KorvButton* Button(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, ButtonStyleType style,
+                   Translation::ILocalizedStringPtr text, FontSize fontSize) {
+    return Button(parent, name, size, position, style, std::move(text), static_cast<int>(fontSize));
+}
+
+KorvButton* TabButton(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
+                      Translation::ILocalizedStringPtr text, FontSize fontSize, ButtonStyleType deselected,
+                      ButtonStyleType selected) {
+    KorvButton* button = Button(parent, name, size, position, deselected, std::move(text), fontSize);
+    button->SetUninteractableStyle(selected);
+    return button;
+}
+
+Label* ButtonLabel(KorvButton* button) {
+    if (!button) return nullptr;
+    for (GameObject* child : button->GetGameObject()->Children())
+        if (child->Name() == "Label")
+            if (auto* label = child->GetComponent<Label>()) return label;
+    return nullptr;
 }
 
 UI::Image* Frame(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, FrameGradientType type,
@@ -78,10 +155,11 @@ UI::Image* Frame(GameObject* parent, const std::string& name, Vector2 size, Vect
     return image;
 }
 
-UI::Image* Icon(GameObject* parent, const std::string& name, Vector2 size, Vector2 position) {
+UI::Image* Icon(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, SpritePtr sprite) {
     auto* image = Node(name, parent, size, position)->AddComponent<UI::Image>();
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
+    if (sprite) image->SetSprite(std::move(sprite));
     return image;
 }
 
@@ -141,4 +219,4 @@ ScrollListParts ScrollList(GameObject* parent, const std::string& name, Vector2 
     return parts;
 }
 
-}  // namespace Korv::BuildingUIKit
+}  // namespace Korv::Kit

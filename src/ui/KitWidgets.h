@@ -1,0 +1,127 @@
+#pragma once
+// The building blocks the game's windows (building popup, warehouse, shop,
+// the economy's popups) are made of, all from the game's kit: text styles,
+// button styles, frame and banner gradients. Scenes would author these; here
+// code builds them once per window template. Each piece is a UI object under
+// its parent, placed by its anchored position (the parent's centre is 0, 0).
+#include <functional>
+#include <string>
+
+#include "content/localization/ILocalizedString.h"
+#include "engine/Vector.h"
+#include "engine/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
+#include "ui/BannerGradientType.h"
+#include "ui/ButtonStyleType.h"
+#include "ui/FontSize.h"
+#include "ui/FrameGradientType.h"
+#include "ui/KorvText.h"
+#include "ui/TextStyleType.h"
+
+namespace Korv {
+
+class GameObject;
+class KorvButton;
+class Popup;
+namespace UI {
+class Image;
+class LayoutGroup;
+class RectTransform;
+class ScrollRect;
+}
+
+namespace Kit {
+
+// The kit's text: best fit between a smallest and a largest size, so a long
+// translation, or a button style that brings its own (larger) size when the
+// button changes state, stays inside the label's box. The largest size is
+// the one the window asked for; the style's size does not raise it.
+class Label : public KorvText {
+public:
+    static constexpr int DefaultMinimumSize = 12;
+
+    void SetBestFit(int maximumSize, int minimumSize = DefaultMinimumSize);
+    int MaximumSize() const { return _maximumSize; }
+    int MinimumSize() const { return _minimumSize; }
+    // Whether the text laid out at the size stays inside the box: no line
+    // beyond its height, no word broken across lines.
+    bool Fits(int size) const;
+
+protected:
+    int ChooseFontSize() override;
+
+private:
+    int _maximumSize = 0;  // 0: no fitting, the text's own size
+    int _minimumSize = DefaultMinimumSize;
+};
+
+GameObject* Node(const std::string& name, GameObject* parent, Vector2 size, Vector2 position = {});
+// A label of the kit, fitted to its box with the size as its largest. Set up
+// before it first wakes, so it records the alignment asked for here.
+Label* Text(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, TextStyleType style,
+            FontSize fontSize, UI::TextAnchor anchor = UI::TextAnchor::MiddleCenter,
+            Translation::ILocalizedStringPtr text = nullptr);
+Label* Text(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, TextStyleType style,
+            int fontSize, UI::TextAnchor anchor = UI::TextAnchor::MiddleCenter,
+            Translation::ILocalizedStringPtr text = nullptr);
+// A kit button in a style, grey while not interactable, with one label over
+// its face (none without a text) fitted to the face with the size as its largest.
+KorvButton* Button(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, ButtonStyleType style,
+                   Translation::ILocalizedStringPtr text, FontSize fontSize = FontSize::Size30);
+KorvButton* Button(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, ButtonStyleType style,
+                   Translation::ILocalizedStringPtr text, int fontSize);
+// A tab of a tab bar: a selected tab cannot be pressed again, so its
+// selected look is the button's look while not interactable.
+KorvButton* TabButton(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
+                      Translation::ILocalizedStringPtr text, FontSize fontSize,
+                      ButtonStyleType deselected = ButtonStyleType::StorageTabClosed,
+                      ButtonStyleType selected = ButtonStyleType::StorageTabOpen);
+// The label a kit button was made with, or none.
+Label* ButtonLabel(KorvButton* button);
+// A rounded panel coloured by a frame gradient preset.
+UI::Image* Frame(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, FrameGradientType type,
+                 int radius = 18);
+UI::Image* Icon(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
+                SpritePtr sprite = nullptr);
+
+// A popup window: a cream panel with a banner title and the round red close
+// button bound to the popup's close. Answers the window; title and subtitle
+// labels come back through the out parameters.
+GameObject* Window(GameObject* root, Popup* popup, Vector2 size, BannerGradientType banner, KorvText** title,
+                   KorvText** subtitle);
+
+// A recycling list as a scene lays it out: a scroll view over a masked
+// viewport whose content carries a horizontal layout group and a size
+// fitter; `makeView` builds one card under the content.
+struct ScrollListParts {
+    UI::ScrollRect* scroll = nullptr;
+    UI::RectTransform* viewport = nullptr;
+    UI::RectTransform* content = nullptr;
+    UI::LayoutGroup* layoutGroup = nullptr;
+    GameObject* object = nullptr;
+};
+ScrollListParts ScrollList(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, float spacing);
+
+template <typename List, typename View>
+List* MakeScrollList(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, float spacing,
+                     std::function<View*(GameObject* parent)> makeView) {
+    ScrollListParts parts = ScrollList(parent, name, size, position, spacing);
+    GameObject* templateObject = Node(name + "Template", parts.object, {10, 10});
+    templateObject->SetActive(false);
+    View* templateView = makeView(templateObject);
+    auto* list = parts.object->template AddComponent<List>();
+    list->GetObjectPool().SetTemplate(templateView, [makeView](View&, UI::RectTransform* content) {
+        return makeView(content->GetGameObject());
+    });
+    list->SetSpacing(spacing);
+    list->SetViewport(parts.viewport);
+    list->SetContent(parts.content);
+    list->SetScrollRect(parts.scroll);
+    list->SetLayoutGroup(parts.layoutGroup);
+    return list;
+}
+
+}  // namespace Kit
+
+}  // namespace Korv
