@@ -246,7 +246,7 @@ std::vector<std::optional<Plings>> HUDLayout::PlingTemplates(const ArtLibrary& a
         }();
         // The rise moves the body, so the pling's own place stays where it was made.
         auto* riseTrack = body->AddComponent<Tweening::TransformLocalPositionYTweenerTrack>();
-        riseTrack->Setup(body, 0.0f, 70.0f, 0, 1.2f);
+        riseTrack->Setup(body, 0.0f, 70.0f, 0, 2.0f);
         riseTrack->SetCurve(AnimationCurve::EaseInOut(0, 0, 1, 1));
         auto* rise = body->AddComponent<Tweening::Tweener>();
         rise->SetDeltaTimeType(DeltaTimeType::Animation);
