@@ -2,9 +2,9 @@
 // apart: the cash, gold and crane bars counting, the level bar filling, 30
 // currency icons in flight, 70 fluttering images drifting and 10 plings
 // rising. Goal: under 0.2 ms per frame; "allocs/frame" counts heap
-// allocations per frame (the goal is none once warm; icons are made per
-// flight and plings per row, so those frames allocate). Apart: one flight
-// of 50 cranes from start to the last landing.
+// allocations per frame (the goal is none once warm: icons and plings come
+// from their pools). Apart: one flight of 50 cranes from start to the last
+// landing.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -140,6 +140,8 @@ void BM_HUDFrame(benchmark::State& state) {
     state.counters["icons"] = static_cast<double>(scene.hud->Scene().spawner->IconsInFlight());
     state.counters["fluttering"] = static_cast<double>(scene.flutter->ActiveCount());
     state.counters["pool"] = static_cast<double>(scene.flutter->PoolCount());
+    state.counters["pooled icons"] = static_cast<double>(scene.hud->Scene().spawner->PooledIcons());
+    state.counters["pooled plings"] = static_cast<double>(scene.plings->PooledPlings());
     state.counters["travel"] = scene.flutter->TravelTime();
 }
 BENCHMARK(BM_HUDFrame)->Unit(benchmark::kMillisecond);

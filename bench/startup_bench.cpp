@@ -4,7 +4,10 @@
 // soon as it shows. Goal: under 1 s. The parts are reported as counters:
 // start-up steps (model and session from the save), the rest of the switch
 // into the title, the switch into the game, and the game scene's start (its
-// views and the island's display) up to the first frame with nothing loading.
+// views and the island's display) up to the first frame with nothing loading;
+// with the frames each part took and the time spent drawing them. The
+// services are the game's own, with no network to answer: the steps wait
+// their limits (the trusted time's 2 s is 120 frames).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -45,6 +48,7 @@ public:
 void BM_FirstFrameToPlayable(benchmark::State& state) {
     Bench::TheWorld();
     double steps = 0, toTitle = 0, toGame = 0, gameStart = 0, frames = 0;
+    double drawing = 0;
     double stepsFrames = 0, toTitleFrames = 0, toGameFrames = 0, gameStartFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -52,8 +56,8 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
         AntiCheatDateTime::Reset();
         auto engine = std::make_unique<Engine>();
         Screen::SetSize(1280, 720);
+        // Drawn after every frame, timed on its own.
         auto display = Display::Create(DisplayOptions{});
-        display->Attach(*engine);
         GameScenes::Register(*engine);
         auto request = std::make_shared<WelcomeSceneRequest>(nullptr, std::make_shared<GrownSaveServices>());
         state.ResumeTiming();
@@ -72,6 +76,9 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
         bool stepsDone = false, titleShown = false, played = false;
         for (;; ++frameCount) {
             engine->Advance(1.0 / 60.0);
+            const auto drawStart = Clock::now();
+            display->RenderFrame();
+            drawing += std::chrono::duration<double>(Clock::now() - drawStart).count();
             if (auto* splash = engine->FindActiveComponent<SplashLumivane>()) splash->SkipAnimation();
             if (!stepsDone && request->HasCompleted()) {
                 stepsDone = true;
@@ -100,7 +107,6 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
         frames += static_cast<double>(frameCount);
 
         state.PauseTiming();
-        display->Detach();
         engine.reset();
         WelcomeSceneRequest::DropLiveModel();
         StorageController::ResetForTesting();
@@ -112,6 +118,7 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
     state.counters["to_game_ms"] = toGame / n * 1000;
     state.counters["game_start_ms"] = gameStart / n * 1000;
     state.counters["frames"] = frames / n;
+    state.counters["drawing_ms"] = drawing / n * 1000;
     state.counters["steps_frames"] = stepsFrames / n;
     state.counters["to_title_frames"] = toTitleFrames / n;
     state.counters["to_game_frames"] = toGameFrames / n;

@@ -11,6 +11,7 @@
 #include "core/GlobalState.h"
 #include "economy/GameState.h"
 #include "economy/IPlingManager.h"
+#include "game/hud/CurrencyAnimationTarget.h"
 #include "engine/GameObject.h"
 #include "engine/input/Collider2D.h"
 #include "island/GridTileIconManager.h"
@@ -75,6 +76,7 @@ void BuildingView::Initialize(GridTile* gridTile, Timing* timing, RoutineRunner*
 
     if (auto* plings = _design.plingManager) plings->Initialize(timing);
     if (auto* icons = _design.iconManager) icons->Initialize(overlayManager);
+    if (auto* source = _design.currencyAnimationSource) source->Initialize(building);
     const GridSize size = building->Area().Size;
     if (auto* sign = _design.upgradeSign) sign->Initialize(size, false);
     if (auto* particles = _design.buildingParticles) particles->Initialize(size);

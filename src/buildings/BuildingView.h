@@ -23,6 +23,7 @@ class ConstructionYardAnimationView;
 class GameState;
 class GridTileIconManager;
 class IPlingManager;
+class CurrencyAnimationSource;
 class OpeningBannerGridTileIcon;
 class ButtonGridTileIcon;
 class PolygonCollider2D;
@@ -43,6 +44,8 @@ public:
     struct Template {
         IPlingManager* plingManager = nullptr;
         GridTileIconManager* iconManager = nullptr;
+        // Where the icons of the building's earnings start flying.
+        CurrencyAnimationSource* currencyAnimationSource = nullptr;
         PolygonCollider2D* collider = nullptr;
         YardTemplate constructionYardTemplate;
         UpgradeSign* upgradeSign = nullptr;
@@ -66,6 +69,7 @@ public:
     UpgradeSign* GetUpgradeSign() const { return _design.upgradeSign; }
     BuildingParticles* Particles() const { return _design.buildingParticles; }
     IPlingManager* PlingManager() const { return _design.plingManager; }
+    Korv::CurrencyAnimationSource* CurrencyAnimationSource() const { return _design.currencyAnimationSource; }
     ConstructionYardAnimationView* ConstructionYard() const;
     ProgressOverlay* ConstructionProgressOverlay() const { return _constructionProgressOverlay.Get(); }
     ProgressOverlay* UpgradeProgressOverlay() const { return _upgradeProgressOverlay.Get(); }

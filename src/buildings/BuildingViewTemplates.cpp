@@ -16,6 +16,7 @@
 #include "content/properties/Properties.h"
 #include "economy/CurrencyType.h"
 #include "economy/IPlingManager.h"
+#include "game/hud/CurrencyAnimationTarget.h"
 #include "engine/GameObject.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/input/Collider2D.h"
@@ -283,6 +284,10 @@ void AddStandardParts(BuildingView* view, const SpritePtr& sprite, GridSize size
     BuildingView::Template t;
     t.plingManager = IPlingManager::MakeFor(o);
     t.iconManager = o->AddComponent<GridTileIconManager>();
+    // Earned icons leave from the middle of the picture, not its foot.
+    GameObject* source = GameObject::Create("CurrencySource", o);
+    source->SetLocalPosition({0, height * 0.5f, 0});
+    t.currencyAnimationSource = source->AddComponent<CurrencyAnimationSource>();
     // The tap outline: footprint and picture. Taps find buildings by cell;
     // the outline is what the yard and the preview take over.
     GameObject* outline = GameObject::Create("TapOutline", o);

@@ -103,13 +103,24 @@ public:
 
     template <typename... A>
     void Fire(A&&... args) const {
-        std::vector<std::shared_ptr<Handler>> snapshot;
+        // A snapshot, on the stack for the usual few handlers (firing every
+        // frame allocates nothing), so handlers may subscribe or leave.
+        constexpr std::size_t Inline = 8;
+        std::shared_ptr<Handler> few[Inline];
+        std::vector<std::shared_ptr<Handler>> many;
+        std::size_t count = 0;
         {
             std::lock_guard lock(core_->mutex);
-            snapshot.reserve(core_->entries.size());
-            for (const auto& e : core_->entries) snapshot.push_back(e.handler);
+            count = core_->entries.size();
+            if (count <= Inline)
+                for (std::size_t i = 0; i < count; ++i) few[i] = core_->entries[i].handler;
+            else {
+                many.reserve(count);
+                for (const auto& e : core_->entries) many.push_back(e.handler);
+            }
         }
-        for (const auto& h : snapshot) (*h)(args...);
+        std::shared_ptr<Handler>* handlers = count <= Inline ? few : many.data();
+        for (std::size_t i = 0; i < count; ++i) (*handlers[i])(args...);
     }
 
 private:

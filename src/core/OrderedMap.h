@@ -133,6 +133,21 @@ public:
         return true;
     }
 
+    // Replaces the value under a key already present; false, with nothing
+    // added and the value untouched, when the key is absent.
+    template <typename Q, typename VArg>
+    bool Assign(const Q& key, VArg&& value) {
+        if (V* next = TakeNext(key)) {
+            *next = std::forward<VArg>(value);
+            return true;
+        }
+        size_type i = Locate(key, HashOf(key));
+        if (i == npos) return false;
+        next_ = i + 1;
+        entries_[i].second = std::forward<VArg>(value);
+        return true;
+    }
+
     // The value under key, a default-constructed one appended when absent.
     template <typename KArg>
     V& operator[](KArg&& key) {

@@ -311,7 +311,7 @@ CurrenciesTraderPopup* CurrenciesTraderPopup::Create(GameObject* parent) {
             Localization::Key("currenciesTrader.you_pay"));
     P::Panel(deal, "PayFrame", {600, 86}, {0, 130}, Color(0.93f, 0.86f, 0.7f, 1));
     popup->_costCurrenciesParent = P::Object(deal, "Cost", {600, 80}, {0, 130});
-    P::Text(deal, "GetLabel", {600, 34}, {0, 66}, TextStyleType::NavyDarkDefault, 26,
+    P::Text(deal, "GetLabel", {600, 30}, {0, 71}, TextStyleType::NavyDarkDefault, 26,
             Localization::Key("currenciesTrader.you_get"));
     P::Panel(deal, "GetFrame", {600, 110}, {0, 0}, Color(0.86f, 0.93f, 0.78f, 1));
     popup->_offeredCurrenciesParent = P::Object(deal, "Offered", {600, 100}, {0, 0});

@@ -11,7 +11,10 @@
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
+#include "buildings/BuildingIcons.h"
 #include "island/GridObjectSpriteRenderer.h"
+#include "island/GridTileIconManager.h"
+#include "island/GridTileIconType.h"
 #include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
 #include "ui/KorvText.h"
@@ -141,6 +144,7 @@ void CurrenciesTraderBoatUIView::UpdateImage(const DirectionalSprite& sprites) {
 void CurrenciesTraderBuildingView::Initialize(GridTile* tile, Timing* timing, IsometricGridView* gridView,
                                               OverlayManager* overlayManager) {
     GridTileView::Initialize(tile, timing, gridView, overlayManager);
+    if (GridTileIconManager* icons = _gridTileIconManager.Get()) icons->Initialize(overlayManager);
     auto* dock = dynamic_cast<CurrenciesTraderBuilding*>(tile);
     Initialize(dock ? dock->GetCurrenciesTrader() : nullptr);
 }
@@ -158,9 +162,22 @@ void CurrenciesTraderBuildingView::Initialize(CurrenciesTrader* currenciesTrader
     if (enabled) UpdateLockedState();
 }
 
+bool CurrenciesTraderBuildingView::ShowUnlockLevelBalloon(bool show) {
+    GridTileIconManager* icons = _gridTileIconManager.Get();
+    if (!icons) return false;
+    if (!show) {
+        icons->RemoveIcon(GridTileIconType::UnlockAtLevelBalloon);
+        return true;
+    }
+    auto* balloon = icons->SetIcon<UnlockAtLevelOverlay>(GridTileIconType::UnlockAtLevelBalloon);
+    if (balloon) balloon->Initialize(_currenciesTrader->UnlockAtLevel());
+    return balloon != nullptr;
+}
+
 void CurrenciesTraderBuildingView::UpdateLockedState() {
     const bool unlocked = _currenciesTrader->IsUnlocked();
-    SetActive(_lockedBalloon, !unlocked);
+    const bool iconShown = ShowUnlockLevelBalloon(!unlocked);
+    SetActive(_lockedBalloon, !unlocked && !iconShown);
     if (unlocked) {
         ShowOffer(_currenciesTrader->CurrentOffer());
     } else {
@@ -180,6 +197,7 @@ void CurrenciesTraderBuildingView::ShowOffer(const CurrenciesTraderOfferPtr& off
 }
 
 void CurrenciesTraderBuildingView::OnDestroy() {
+    if (GridTileIconManager* icons = _gridTileIconManager.Get()) icons->RemoveIcon(GridTileIconType::UnlockAtLevelBalloon);
     _offerChanged.Reset();
     _offerViewed.Reset();
     _unlocked.Reset();
@@ -232,6 +250,7 @@ GridTileViewBuilder CurrenciesTraderBuildingView::ViewBuilder(SpritePtr sprite, 
         view->_lockedBalloon = Layer(renderer, "LockedBalloon", locked, 3, BalloonAt, BalloonScale);
         view->_countdownBalloon = Layer(renderer, "CountdownBalloon", countdown, 3, BalloonAt, BalloonScale);
         view->_badge = Layer(renderer, "Badge", badge, 4, BadgeAt, BalloonScale);
+        view->_gridTileIconManager = view->GetGameObject()->AddComponent<GridTileIconManager>();
 
         GameObject* boatRoot = GameObject::Create("Boat", view->GetGameObject());
         auto* boat = boatRoot->AddComponent<CurrenciesTraderBoatWorldView>();

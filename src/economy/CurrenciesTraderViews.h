@@ -23,6 +23,7 @@ namespace Korv {
 class ArtLibrary;
 class CurrenciesTrader;
 class GameObject;
+class GridTileIconManager;
 class IslandsManager;
 class KorvText;
 class SpriteRenderer;
@@ -110,12 +111,17 @@ public:
     WeakRef<GameObject> _badge, _characterObject, _lockedBalloon, _countdownBalloon;
     WeakRef<KorvText> _countdownText;
     WeakRef<CurrenciesTraderBoatBaseView> _boatBaseView;
+    // The tile's balloons: the unlock level while locked. Without it (or
+    // its template) _lockedBalloon stands in.
+    WeakRef<GridTileIconManager> _gridTileIconManager;
 
 protected:
     void OnDestroy() override;
 
 private:
     void UpdateLockedState();
+    // The unlock-at-level balloon with the level; false when none can be made.
+    bool ShowUnlockLevelBalloon(bool show);
     void ShowOffer(const CurrenciesTraderOfferPtr& offer);
 
     CurrenciesTrader* _currenciesTrader = nullptr;

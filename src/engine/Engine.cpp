@@ -162,15 +162,22 @@ void Engine::Frame(double dt) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    // By index over a copy of the functions: a hook may add or remove hooks.
-    std::vector<std::function<void()>> run;
+    // Over a snapshot of the functions: a hook may add or remove hooks. The
+    // snapshot keeps its room between frames (a nested run makes its own).
+    std::vector<std::shared_ptr<const std::function<void()>>> nested;
+    auto& run = runningHooks_ ? nested : hookRun_;
+    const bool outer = !runningHooks_;
+    runningHooks_ = true;
+    const std::size_t from = run.size();
     for (const auto& h : hooks_)
         if (h.phase == phase) run.push_back(h.fn);
-    for (auto& fn : run) fn();
+    for (std::size_t i = from; i < run.size(); ++i) (*run[i])();
+    run.resize(from);
+    if (outer) runningHooks_ = false;
 }
 
 EventToken Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({++lastHook_, phase, std::move(hook)});
+    hooks_.push_back({++lastHook_, phase, std::make_shared<const std::function<void()>>(std::move(hook))});
     return lastHook_;
 }
 

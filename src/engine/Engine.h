@@ -172,8 +172,11 @@ private:
     std::vector<WeakRef<GameObject>> destroyObjects_;
     std::vector<WeakRef<Component>> destroyComponents_;
     bool componentsDirty_ = false;
-    struct Hook { EventToken token; FramePhase phase; std::function<void()> fn; };
+    // Shared, so a phase's run holds its hooks without copying them.
+    struct Hook { EventToken token; FramePhase phase; std::shared_ptr<const std::function<void()>> fn; };
     std::vector<Hook> hooks_;
+    std::vector<std::shared_ptr<const std::function<void()>>> hookRun_;
+    bool runningHooks_ = false;
     EventToken lastHook_ = 0;
 
     float deltaTime_ = 0.0f;

@@ -344,7 +344,17 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
         "AppleATTManager", [] { return std::make_unique<Korv::AppleATTManager>(); });
     _tutorialManager = Keyed<Korv::TutorialManager>(
         "TutorialManager", TutorialManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::TutorialManager>(d); });
+        [&](StorageDictionary d) {
+            // The wheel of fortune and the ongoing quests are not built yet.
+            return std::make_unique<Korv::TutorialManager>(
+                d, _gameState.get(), _gameStats.get(), _worldMap.get(), _popupManager.get(), _islandsManager.get(),
+                _craneManager.get(), _buildingWarehouseManager.get(), _treasureChestManager.get(),
+                _currencyConversionManager.get(), _fishingEvent.get(), _aboutYouData.get(),
+                properties.FeatureFlagProperties().get(), properties.AboutYouProperties().get(), nullptr,
+                _startingCurrenciesManager.get(), _presentsEventManager.get(), nullptr, _interstitialAdsManager.get(),
+                _legacyFeatureFlags.get(), _facebookManager.get(), _weeklyChallengesEventManager.get(),
+                _buildingsManager.get(), _appleATTManager.get());
+        });
     _tutorialIntermediary->SetTutorialManager(*_tutorialManager);
     _featureAnnouncementManager = Keyed<Korv::FeatureAnnouncementManager>(
         "FeatureAnnouncementManager", FeatureAnnouncementManagerStorageKey,

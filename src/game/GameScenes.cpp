@@ -21,6 +21,8 @@
 #include "game/SessionRestarter.h"
 #include "game/WelcomeView.h"
 #include "game/hud/GameHUD.h"
+#include "island/CinematicEffect.h"
+#include "island/IslandViewTemplates.h"
 #include "island/IslandsManagerView.h"
 #include "backend/GameSceneCloudSaveResolver.h"
 #include "backend/ServerSyncer.h"
@@ -197,6 +199,8 @@ void BuildGame(Scene&) {
     system->AddComponent<UI::MultiTouchInputModule>();
     if (!TimingView::IsAvailable()) GameObject::Create("TimingView")->AddComponent<TimingView>();
 
+    // The cover the islands open through, between the island and the HUD.
+    if (!CinematicEffect::IsAvailable()) CinematicEffect::Create(IslandViewTemplates::SharedArt());
     auto* islands = GameObject::Create("IslandsManagerView")->AddComponent<IslandsManagerView>();
     auto* worldMap = GameObject::Create("WorldMapView")->AddComponent<WorldMapView>();
 

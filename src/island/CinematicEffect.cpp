@@ -5,7 +5,11 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
+#include "content/assets/ArtLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/widgets/SpinnerManager.h"
 
 namespace Korv {
@@ -18,6 +22,32 @@ void CinematicEffect::Awake() {
 void CinematicEffect::OnDestroy() {
     SpinnerManager::PopSpinnerRequest(this);
     SingletonComponent<CinematicEffect>::OnDestroy();
+}
+
+CinematicEffect* CinematicEffect::Create(const ArtLibrary& art) {
+    GameObject* root = UI::Controls::CreateCanvas("CinematicEffect", UI::RenderMode::ScreenSpaceOverlay,
+                                                  CanvasSortingOrder);
+    auto* group = root->AddComponent<UI::CanvasGroup>();
+    // The sky behind the clouds, so the screen's edges stay covered at any scale.
+    GameObject* sky = UI::Controls::CreateUIObject("Sky", root);
+    UI::RectTransform::Of(sky)->Stretch();
+    auto* skyImage = sky->AddComponent<UI::Image>();
+    skyImage->SetColor(Color(0.77f, 0.91f, 0.99f, 1.0f));
+    skyImage->SetRaycastTarget(true);
+    // At the smallest scale (3) the clouds still cover a landscape or a
+    // portrait screen of 1280 pixels.
+    GameObject* background = UI::Controls::CreateUIObject("Background", root, {480, 480});
+    auto* picture = background->AddComponent<UI::Image>();
+    if (art.Has(PictureName)) picture->SetSprite(art.Get(PictureName));
+    picture->SetRaycastTarget(false);
+    GameObject* cameraObject = GameObject::Create("CinematicCamera", root);
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::Nothing);
+    camera->SetCullingMask(0);
+    camera->SetDepth(100);
+    auto* effect = root->AddComponent<CinematicEffect>();
+    effect->SetParts(camera, group, background);
+    return effect;
 }
 
 void CinematicEffect::SetParts(Camera* camera, UI::CanvasGroup* canvasGroup, GameObject* background) {

@@ -10,6 +10,7 @@
 
 namespace Korv {
 
+class ArtLibrary;
 class Camera;
 class GameObject;
 namespace UI {
@@ -27,6 +28,14 @@ public:
     // and the picture whose scale zooms. Hides at once.
     void SetParts(Camera* camera, UI::CanvasGroup* canvasGroup, GameObject* background);
     void SetFadeCurve(AnimationCurve curve) { _fadeCurve = std::move(curve); }
+
+    // The game's cover: a screen canvas over the island and under the HUD
+    // (sorting order CanvasSortingOrder), a sky backdrop and the painted
+    // clouds ("UI/CinematicCover") that zoom, and a camera that draws nothing
+    // of the world but tells whether the cover shows. Hidden at first.
+    static constexpr int CanvasSortingOrder = 5;
+    static constexpr const char* PictureName = "UI/CinematicCover";
+    static CinematicEffect* Create(const ArtLibrary& art);
 
     bool IsShowing() const;
 

@@ -1,8 +1,8 @@
 #include "island/GridObjectView.h"
 
 #include <cmath>
+#include <string>
 
-#include "core/StringFormat.h"
 #include "engine/GameObject.h"
 #include "island/IsometricGridView.h"
 
@@ -15,7 +15,11 @@ IsometricGridView* GridObjectView::GridView() const {
 void GridObjectView::Initialize(IGridObject* gridObject, IsometricGridView* isometricGridView) {
     _gridObject = gridObject;
     _isometricGridView = isometricGridView;
-    GetGameObject()->SetName(Fmt("{0} {1}", gridObject->BaseKey(), gridObject->Area().Index.ToString()));
+    // Thousands of views are made at once: joined directly, not formatted.
+    std::string name(gridObject->BaseKey());
+    name += ' ';
+    name += gridObject->Area().Index.ToString();
+    GetGameObject()->SetName(std::move(name));
     _movedSubscription = gridObject->MovedEvent().Subscribe([this](IGridObject* moved) {
         UpdatePosition(moved->Area());
     });

@@ -19,6 +19,7 @@
 #include "economy/CurrencyConversionProperties.h"
 #include "economy/CurrencyConversionsProperties.h"
 #include "engine/GameObject.h"
+#include "game/hud/CurrencyAnimationSpawner.h"
 #include "island/Island.h"
 #include "island/IslandsManager.h"
 #include "buildings/BuildingTestSupport.h"
@@ -331,6 +332,29 @@ TEST_F(BuildConfirmPopupTest, ThePopupLivesExactlyAsLongAsThePlacement) {
     popup->Closed();
     GameObject::Destroy(popup->GetGameObject());
     Frames(1, 0.0);
+}
+
+}  // namespace
+}  // namespace Korv
+
+namespace Korv {
+namespace {
+
+// A shop's view marks where the icons of its earnings start: registered
+// with the spawner for the shop itself, and gone with the view.
+TEST_F(BuildingKindViewsTest, AShopsViewIsTheStartOfItsEarningsFlightsWhileItLives) {
+    auto* spawner = GameObject::Create("Flights")->AddComponent<CurrencyAnimationSpawner>();
+    Bind(Live());
+    auto bakery = Place<CommercialBuilding>("bakery", GridIndex(3, 3));
+    auto* view = scene.ViewOf<CommercialBuildingView>(bakery);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->CurrencyAnimationSource(), nullptr);
+    EXPECT_EQ(view->CurrencyAnimationSource()->AnimationSource(), static_cast<const void*>(&*bakery));
+    EXPECT_EQ(spawner->SourceCount(), 1u);
+    EXPECT_GT(view->CurrencyAnimationSource()->GetGameObject()->LocalPosition().y, 0.0f) << "over the foot";
+    GameObject::Destroy(view->GetGameObject());
+    Frames(1, 0.0);
+    EXPECT_EQ(spawner->SourceCount(), 0u);
 }
 
 }  // namespace

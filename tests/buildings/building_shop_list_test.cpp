@@ -192,9 +192,13 @@ TEST_F(BuildingShopListTest, TheShopOpensOnATabAndATapOpensTheBuildingPopup) {
     ASSERT_TRUE(shop && shop->IsOpen());
     auto* list = shop->Content(ShopMenuTabs::Residential)->List();
     ASSERT_GT(list->Count(), 0);
+    // The picture shows the pictured homes: the cottage to buy and its next copy.
+    list->TryScrollToBuilding(*Kind<BuildingProperties>("residentialCottage"));
+    Screenshot("build_menu.png");
+    list->ScrollToElement(0, 0);
+    Settle();
     BuildingShopItemView* first = list->GetElementView(0);
     ASSERT_NE(first, nullptr);
-    Screenshot("build_menu.png");
     Tap(first->GetParts().buyButton);
     Settle();
     auto* popup = Open<BuildingPopup>();

@@ -32,6 +32,7 @@
 #include "island/IsometricGrid.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/balancing/BalancingTestSupport.h"
+#include "support/economy/EconomyTestSupport.h"
 #include "support/popups/PopupViewFixture.h"
 #include "support/render/RenderTestSupport.h"
 #include "support/utilities/RecordingRandom.h"
@@ -44,22 +45,8 @@ namespace {
 
 // The trader's balancing of these tests, unlocking at that level.
 std::vector<std::string> TraderLines(int unlockLevel) {
-    std::vector<std::string> lines{
-        "featureFlags.currenciesTraderEnabled = true",
-        "currenciesTrader.currencyHierarchy = [Cash,Gold,GoldKey]",
-        "currenciesTrader.Cash.conversionMultiplier = 0.01",
-        "currenciesTrader.Cash.excessCurrencyThreshold = 100000",
-        "currenciesTrader.Cash.minimumOfferAmount = 1000",
-        "currenciesTrader.Cash.maximumOfferAmount = 1000000",
-        "currenciesTrader.Gold.conversionMultiplier = 0.1",
-        "currenciesTrader.Gold.excessCurrencyThreshold = 500",
-        "currenciesTrader.Gold.excessCurrencyMinimumAmount = 50",
-        "currenciesTrader.Gold.minimumOfferAmount = 10",
-        "currenciesTrader.Gold.maximumOfferAmount = 1000",
-        "currenciesTrader.GoldKey.conversionMultiplier = 1",
-        "currenciesTrader.GoldKey.missingCurrencyThreshold = 20",
-        "currenciesTrader.GoldKey.missingCurrencyMinimumAmount = 1",
-    };
+    std::vector<std::string> lines = Testing::TraderWorkedExampleLines();
+    lines.push_back("featureFlags.currenciesTraderEnabled = true");
     lines.push_back("currenciesTrader.unlockLevel = " + std::to_string(unlockLevel));
     return lines;
 }

@@ -26,25 +26,7 @@ namespace Korv {
 namespace {
 
 using Testing::CurrenciesOf;
-
-// The worked example of the trader's balancing: Cash, Gold and GoldKey.
-std::vector<std::string> WorkedExampleLines() {
-    return {
-        "currenciesTrader.currencyHierarchy = [Cash,Gold,GoldKey]",
-        "currenciesTrader.Cash.conversionMultiplier = 0.01",
-        "currenciesTrader.Cash.excessCurrencyThreshold = 100000",
-        "currenciesTrader.Cash.minimumOfferAmount = 1000",
-        "currenciesTrader.Cash.maximumOfferAmount = 1000000",
-        "currenciesTrader.Gold.conversionMultiplier = 0.1",
-        "currenciesTrader.Gold.excessCurrencyThreshold = 500",
-        "currenciesTrader.Gold.excessCurrencyMinimumAmount = 50",
-        "currenciesTrader.Gold.minimumOfferAmount = 10",
-        "currenciesTrader.Gold.maximumOfferAmount = 1000",
-        "currenciesTrader.GoldKey.conversionMultiplier = 1",
-        "currenciesTrader.GoldKey.missingCurrencyThreshold = 20",
-        "currenciesTrader.GoldKey.missingCurrencyMinimumAmount = 1",
-    };
-}
+using Testing::TraderWorkedExampleLines;
 
 std::vector<std::string> Texts(const std::vector<CurrenciesTraderOfferCurrencies>& offers) {
     std::vector<std::string> texts;
@@ -55,7 +37,7 @@ std::vector<std::string> Texts(const std::vector<CurrenciesTraderOfferCurrencies
 class CurrenciesTraderTest : public Testing::EconomyTest {
 protected:
     CurrenciesTraderTest() {
-        for (const std::string& line : WorkedExampleLines()) balancing.push_back(line);
+        for (const std::string& line : TraderWorkedExampleLines()) balancing.push_back(line);
         balancing.push_back("currenciesTrader.unlockLevel = 3");
         balancing.push_back("featureFlags.currenciesTraderEnabled = true");
         AntiCheatDateTime::UtcNow();

@@ -25,7 +25,7 @@
 #include "game/Game.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "support/popups/PopupViewFixture.h"
-#include "support/platform/CountryBindings.h"
+#include "support/platform/FixedBindings.h"
 #include "support/render/RenderTestSupport.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -47,7 +47,7 @@ protected:
     StartingCurrenciesPopupTest() {
         UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
         GameObject::Create("Currencies")->AddComponent<CurrencySpriteAssetCollection>(art.CurrencySprites());
-        NativeBindings::SetInstance(std::make_shared<Testing::CountryBindings>("SE"));
+        NativeBindings::SetInstance(std::make_shared<Testing::FixedBindings>("SE"));
         balancing = Testing::CombinedFromText(Testing::PropertiesText({
             "startingCurrencies.cashValue = 2500",
             "startingCurrencies.doubleWithVideoActiveInCountries = [SE,NO]",

@@ -18,12 +18,12 @@
 #include "platform/NativeBindings.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/economy/EconomyTestSupport.h"
-#include "support/platform/CountryBindings.h"
+#include "support/platform/FixedBindings.h"
 
 namespace Korv {
 namespace {
 
-using Testing::CountryBindings;
+using CountryBindings = Testing::FixedBindings;
 
 class StartingCurrenciesTest : public Testing::EconomyTest {
 protected:

@@ -29,6 +29,7 @@
 #include "economy/Currency.h"
 #include "game/Device.h"
 #include "platform/NativeBindings.h"
+#include "support/platform/FixedBindings.h"
 
 using namespace Korv;
 
@@ -198,26 +199,16 @@ std::map<std::string, std::string> ReadFixture() {
 }
 
 // The device record takes the platform's ids; these stay the same.
-class FixedIds final : public INativeBindings {
-public:
-    std::string CountryCode() override { return "DE"; }
-    std::string DeviceUUID() override { return "device-uuid"; }
-    std::string UniqueID() override { return "unique-id"; }
-    std::string AdvertisingID() override { return "unique-id"; }
-    std::string VendorID() override { return {}; }
-    std::string Referrer() override { return {}; }
-    std::string JsonReferrer() override { return {}; }
-    std::string DeviceOSVersion() override { return "Linux 6"; }
-    void ShowSpinner() override {}
-    void HideSpinner() override {}
-    void RateThisApp(const std::string&, const std::string&, const std::string&) override {}
-    void OpenAppInStore(const std::string&, const std::string&, const std::string&) override {}
-    void OpenSubscriptions() override {}
-    void OpenSubscription(const std::string&, const std::string&) override {}
-};
+std::shared_ptr<Testing::FixedBindings> FixedIds() {
+    auto ids = std::make_shared<Testing::FixedBindings>("DE");
+    ids->deviceUUID = "device-uuid";
+    ids->uniqueID = "unique-id";
+    ids->osVersion = "Linux 6";
+    return ids;
+}
 
 TEST(StoredModels, WriteWhatTheyReadInTheStoredKeyOrder) {
-    NativeBindings::SetInstance(std::make_shared<FixedIds>());
+    NativeBindings::SetInstance(FixedIds());
     const bool update = std::getenv("HF_UPDATE_FIXTURES") != nullptr;
     const auto fixture = ReadFixture();
     std::ostringstream written;

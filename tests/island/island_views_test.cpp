@@ -22,7 +22,9 @@
 #include "island/BaseIslandView.h"
 #include "island/BuyExpansionPopup.h"
 #include "island/BuyExpansionPopupRequest.h"
+#include "engine/ui/Image.h"
 #include "island/CinematicEffect.h"
+#include "island/IslandViewTemplates.h"
 #include "island/ExpansionBlock.h"
 #include "island/ExpansionManager.h"
 #include "island/IslandView.h"
@@ -137,6 +139,42 @@ TEST_F(CinematicEffectTest, InstantShowHoldsNoSpinnerAndAHideStartsFromFull) {
     Frames(20, Frame);
     EXPECT_FALSE(SpinnerManager::IsSpinning());
     EXPECT_FALSE(cover->IsShowing());
+}
+
+// The game's cover as it is built: hidden at first and letting taps through;
+// its camera neither clears the screen nor draws the world, so the island
+// stays under the fading clouds; the painted clouds, even at their smallest
+// zoom, cover a 1280-pixel screen.
+TEST_F(CinematicEffectTest, TheGamesCoverStartsHiddenOverTheIslandWithThePaintedClouds) {
+    GameObject::Destroy(cover->GetGameObject());
+    Frames(1, Frame);
+    CinematicEffect* game = CinematicEffect::Create(IslandViewTemplates::SharedArt());
+    ASSERT_EQ(CinematicEffect::Instance(), game);
+    EXPECT_FALSE(game->IsShowing());
+    EXPECT_FLOAT_EQ(game->Alpha(), 0.0f);
+    auto* group = game->GetGameObject()->GetComponent<UI::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->BlocksRaycasts());
+    EXPECT_EQ(game->GetGameObject()->GetComponent<UI::Canvas>()->SortingOrder(), CinematicEffect::CanvasSortingOrder);
+    Camera* camera = game->GetGameObject()->GetComponentInChildren<Camera>(true);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->ClearFlags(), CameraClearFlags::Nothing);
+    EXPECT_EQ(camera->CullingMask(), 0u);
+
+    UI::Image* clouds = nullptr;
+    for (GameObject* child : game->GetGameObject()->Children())
+        if (child->Name() == "Background") clouds = child->GetComponent<UI::Image>();
+    ASSERT_NE(clouds, nullptr);
+    ASSERT_NE(clouds->GetSprite(), nullptr) << "the painted clouds";
+    game->ShowAnimated(true);
+    EXPECT_TRUE(game->IsShowing());
+    EXPECT_GE(game->BackgroundScale(), CinematicEffect::MinScale) << "growing from its smallest zoom";
+    EXPECT_LT(game->BackgroundScale(), CinematicEffect::LoadScale);
+    EXPECT_GE(clouds->GetRectTransform()->SizeDelta().x * CinematicEffect::MinScale, 1280.0f);
+    EXPECT_GE(clouds->GetRectTransform()->SizeDelta().y * CinematicEffect::MinScale, 1280.0f);
+    Frames(60, Frame);
+    EXPECT_FLOAT_EQ(game->Alpha(), 1.0f);
+    EXPECT_TRUE(group->BlocksRaycasts());
 }
 
 // ---- the islands view --------------------------------------------------------

@@ -210,6 +210,38 @@ Canvas Cloud(int variant, bool shadow) {
     return c;
 }
 
+// The travel cover: a sky full of cloud that the game zooms through while it
+// fades between an island and the map. Opaque, so nothing shows through.
+Canvas CoverClouds() {
+    constexpr int Size = 512;
+    Canvas c(Size, Size);
+    const Rgba top = Rgba::Hex(0xa9dcfa), bottom = Rgba::Hex(0xe4f4ff);
+    c.FillPolygon({{0, 0}, {Size, 0}, {Size, Size}, {0, Size}}, [&](float, float y) { return top.Mix(bottom, y / Size); });
+    Hash r(4115);
+    // Clouds of three sizes, each a row of round puffs on a flat base; the
+    // small ones last, so they sit in front.
+    for (float scale : {1.5f, 1.0f, 0.7f})
+        for (int i = 0; i < 7; ++i) {
+            const float cx = r.Range(-40, Size + 40), cy = r.Range(0, Size), w = 150 * scale;
+            struct Puff {
+                float x, y, rr;
+            };
+            std::vector<Puff> puffs;
+            for (int k = 0; k < 5; ++k) {
+                const float t = k / 4.0f, rise = std::sin(t * 3.14159f);
+                puffs.push_back({cx - w / 2 + t * w + r.Range(-6, 6), cy - rise * 22 * scale,
+                                 (18 + rise * 20 + r.Range(0, 8)) * scale});
+            }
+            for (const Puff& p : puffs) c.FillEllipse(p.x + 5, p.y + 9, p.rr, p.rr * 0.9f, Rgba::Hex(0x86afce, 0.3f));
+            for (const Puff& p : puffs) c.FillEllipse(p.x, p.y, p.rr, p.rr * 0.9f, Rgba::Hex(0xe9f3fa));
+            for (const Puff& p : puffs)
+                c.FillEllipse(p.x - p.rr * 0.18f, p.y - p.rr * 0.2f, p.rr * 0.78f, p.rr * 0.68f, Rgba::Hex(0xffffff));
+            c.FillRoundRect(cx - w / 2 - 10 * scale, cy - 6 * scale, w + 20 * scale, 22 * scale, 11 * scale,
+                            Rgba::Hex(0xe9f3fa));
+        }
+    return c;
+}
+
 }  // namespace
 
 void PaintScenery(ArtSet& art, const Catalogue& cat) {
@@ -251,6 +283,7 @@ void PaintIslandProps(ArtSet& art) {
 void PaintWeather(ArtSet& art) {
     for (int v = 0; v < 3; ++v) art.AddFixed("Weather", "Weather/Cloud" + std::to_string(v), Cloud(v, false));
     for (int v = 0; v < 2; ++v) art.AddFixed("Weather", "Weather/CloudShadow" + std::to_string(v), Cloud(v, true));
+    art.AddFixed("Weather", "UI/CinematicCover", CoverClouds());
     Canvas drop(8, 32);
     drop.Line({4, 3}, {4, 29}, 2.2f, Rgba(0.8f, 0.9f, 1, 0.75f));
     art.AddFixed("Weather", "Weather/RainDrop", std::move(drop));

@@ -171,11 +171,9 @@ public:
 
     template <typename KArg, typename VArg>
     bool Set(KArg&& key, VArg&& value) {
-        // A key equal to a stored one is well-formed already.
-        if (StoredValue* next = TakeNext(std::string_view(key))) {
-            *next = std::forward<VArg>(value);
-            return false;
-        }
+        // A key equal to a stored one is well-formed already: only new keys
+        // are checked (saves rewrite the same keys again and again).
+        if (Base::Assign(std::string_view(key), std::forward<VArg>(value))) return false;
         if (Utf::IsValidUtf8(std::string_view(key))) return Base::Set(std::forward<KArg>(key), std::forward<VArg>(value));
         return Base::Set(Utf::Sanitize(std::string_view(key)), std::forward<VArg>(value));
     }
@@ -191,25 +189,33 @@ public:
         return Base::TryEmplace(Utf::Sanitize(std::string_view(key)), std::forward<VArgs>(args)...);
     }
 
+    // Lookups try the key as given first: stored keys are well-formed, so
+    // only a key that misses needs checking (and repairing).
     template <typename Q>
     StoredValue* Find(const Q& key) noexcept {
+        if (StoredValue* found = Base::Find(std::string_view(key))) return found;
+        if (Utf::IsValidUtf8(std::string_view(key))) return nullptr;
         return Base::Find(std::string_view(Repaired(key)));
     }
     template <typename Q>
     const StoredValue* Find(const Q& key) const noexcept {
+        if (const StoredValue* found = Base::Find(std::string_view(key))) return found;
+        if (Utf::IsValidUtf8(std::string_view(key))) return nullptr;
         return Base::Find(std::string_view(Repaired(key)));
     }
     template <typename Q>
     StoredValue& At(const Q& key) {
+        if (StoredValue* found = Base::Find(std::string_view(key))) return *found;
         return Base::At(std::string_view(Repaired(key)));
     }
     template <typename Q>
     const StoredValue& At(const Q& key) const {
+        if (const StoredValue* found = Base::Find(std::string_view(key))) return *found;
         return Base::At(std::string_view(Repaired(key)));
     }
     template <typename Q>
     bool Contains(const Q& key) const noexcept {
-        return Base::Contains(std::string_view(Repaired(key)));
+        return Find(key) != nullptr;
     }
     template <typename Q>
     size_type IndexOf(const Q& key) const noexcept {
@@ -217,6 +223,8 @@ public:
     }
     template <typename Q>
     bool Remove(const Q& key) {
+        if (Base::Remove(std::string_view(key))) return true;
+        if (Utf::IsValidUtf8(std::string_view(key))) return false;
         return Base::Remove(std::string_view(Repaired(key)));
     }
 

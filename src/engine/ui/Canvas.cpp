@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <memory_resource>
+
 #include <algorithm>
 #include <memory>
 #include <unordered_set>
@@ -16,8 +18,13 @@ struct Registry {
     std::vector<ICanvasElement*> layoutQueue;
     std::vector<ICanvasElement*> graphicQueue;
     // Membership of the queues, for constant-time "already queued" tests.
-    std::unordered_set<ICanvasElement*> layoutSet;
-    std::unordered_set<ICanvasElement*> graphicSet;
+    // Their nodes come from a pool that keeps what a cleared set gives back,
+    // so queueing the same few graphics every frame allocates nothing.
+    std::pmr::unsynchronized_pool_resource nodes;
+    std::pmr::unordered_set<ICanvasElement*> layoutSet{&nodes};
+    std::pmr::unordered_set<ICanvasElement*> graphicSet{&nodes};
+    // The layout queue being completed (kept for its room).
+    std::vector<ICanvasElement*> layoutDone;
     bool performingLayout = false;
     bool performingGraphics = false;
     void (*afterGraphic)() = nullptr;
@@ -41,7 +48,7 @@ int Depth(const ICanvasElement* e) {
     return depth;
 }
 
-void RemoveFrom(std::vector<ICanvasElement*>& q, std::unordered_set<ICanvasElement*>& set, ICanvasElement* e,
+void RemoveFrom(std::vector<ICanvasElement*>& q, std::pmr::unordered_set<ICanvasElement*>& set, ICanvasElement* e,
                 bool performing) {
     if (set.erase(e) == 0) return;
     auto it = std::find(q.begin(), q.end(), e);
@@ -127,11 +134,12 @@ void CanvasUpdateRegistry::PerformUpdate() {
         }
     }
     // Cleared before LayoutComplete: a rebuilder deletes itself there.
-    std::vector<ICanvasElement*> done;
+    std::vector<ICanvasElement*>& done = r.layoutDone;
     done.swap(r.layoutQueue);
     r.layoutSet.clear();
-    for (ICanvasElement* e : done)
-        if (e) e->LayoutComplete();
+    for (std::size_t i = 0; i < done.size(); ++i)
+        if (ICanvasElement* e = done[i]) e->LayoutComplete();
+    done.clear();
     r.performingLayout = false;
 
     RunGraphicQueue();

@@ -21,7 +21,10 @@ void CurrencyAnimationSpawner::Initialize(Timing* timing, IslandsManagerView* is
 }
 
 void CurrencyAnimationSpawner::SetTemplates(const std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>>& templates) {
-    for (const auto& [type, builder] : templates) _templates[type] = builder;
+    for (const auto& [type, builder] : templates) {
+        _templates[type] = builder;
+        DropPool(type);
+    }
 }
 
 void CurrencyAnimationSpawner::RegisterCurrencySource(CurrencyAnimationSource* source) {
@@ -43,6 +46,41 @@ void CurrencyAnimationSpawner::UnregisterCurrencySource(CurrencyAnimationSource*
 void CurrencyAnimationSpawner::UpdateTemplate(CurrencyType currencyType, std::vector<SpritePtr> sprites) {
     if (!_templates.contains(currencyType)) return;
     _replacedFrames[currencyType] = std::move(sprites);
+    // Pooled icons still show the old frames.
+    DropPool(currencyType);
+}
+
+void CurrencyAnimationSpawner::DropPool(CurrencyType type) {
+    auto it = _pool.find(type);
+    if (it == _pool.end()) return;
+    for (const WeakRef<FlyingCurrency>& ref : it->second)
+        if (FlyingCurrency* icon = ref.Get()) GameObject::Destroy(icon->GetGameObject());
+    it->second.clear();
+}
+
+FlyingCurrency* CurrencyAnimationSpawner::TakeIcon(CurrencyType type, const FlyingCurrencyTemplate& builder) {
+    if (auto it = _pool.find(type); it != _pool.end()) {
+        while (!it->second.empty()) {
+            FlyingCurrency* icon = it->second.back().Get();
+            it->second.pop_back();
+            if (icon) return icon;
+        }
+    }
+    FlyingCurrency* icon = builder(GetGameObject());
+    if (!icon) return nullptr;
+    if (auto frames = _replacedFrames.find(type); frames != _replacedFrames.end()) icon->ReplaceSprites(frames->second);
+    icon->SetRelease([self = WeakRef<CurrencyAnimationSpawner>(this), type](FlyingCurrency* landed) {
+        if (CurrencyAnimationSpawner* spawner = self.Get())
+            spawner->ReleaseIcon(type, landed);
+        else
+            GameObject::Destroy(landed->GetGameObject());
+    });
+    return icon;
+}
+
+void CurrencyAnimationSpawner::ReleaseIcon(CurrencyType type, FlyingCurrency* icon) {
+    icon->GetGameObject()->SetActive(false);
+    _pool[type].emplace_back(icon);
 }
 
 bool CurrencyAnimationSpawner::CurrencyHasFlyingCurrency(const Currency& currency) const {
@@ -87,9 +125,8 @@ FlyingCurrency* CurrencyAnimationSpawner::PlayAnimation(const Currency& currency
         Log::Error("No flying currency template for currency type " + std::string(EnumNames<CurrencyType>::Name(type)));
         return nullptr;
     }
-    FlyingCurrency* icon = it->second(GetGameObject());
+    FlyingCurrency* icon = TakeIcon(type, it->second);
     if (!icon) return nullptr;
-    if (auto frames = _replacedFrames.find(type); frames != _replacedFrames.end()) icon->ReplaceSprites(frames->second);
     icon->GetGameObject()->SetActive(true);
     icon->PlayAnimation(currency, start, target, multiplier, index);
     return icon;
@@ -132,6 +169,13 @@ Vector3 CurrencyAnimationSpawner::CalcSourcePosition(CurrencyAnimPositionType po
 
 std::size_t CurrencyAnimationSpawner::IconsInFlight() const {
     return GetGameObject()->GetComponentsInChildren<FlyingCurrency>().size();
+}
+
+std::size_t CurrencyAnimationSpawner::PooledIcons() const {
+    std::size_t n = 0;
+    for (const auto& [type, icons] : _pool)
+        for (const WeakRef<FlyingCurrency>& ref : icons) n += ref.Get() ? 1 : 0;
+    return n;
 }
 
 void CurrencyAnimationSpawner::OnDestroy() {

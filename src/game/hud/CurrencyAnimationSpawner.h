@@ -46,15 +46,22 @@ public:
     void SetIslandCamera(Camera* camera) { _islandCamera = camera; }
     std::size_t SourceCount() const { return _animationSources.size(); }
     std::size_t IconsInFlight() const;
+    // Landed icons kept hidden for the next flight of their type.
+    std::size_t PooledIcons() const;
 
 protected:
     void OnDestroy() override;
 
 private:
     Camera* IslandCamera() const;
+    FlyingCurrency* TakeIcon(CurrencyType type, const FlyingCurrencyTemplate& builder);
+    void ReleaseIcon(CurrencyType type, FlyingCurrency* icon);
+    void DropPool(CurrencyType type);
 
     std::map<CurrencyType, FlyingCurrencyTemplate> _templates;
     std::map<CurrencyType, std::vector<SpritePtr>> _replacedFrames;
+    // Icons are made once and reused, so flights allocate nothing once warm.
+    std::map<CurrencyType, std::vector<WeakRef<FlyingCurrency>>> _pool;
     std::vector<WeakRef<CurrencyAnimationSource>> _animationSources;
     Timing* _timing = nullptr;
     IslandsManagerView* _islandsManagerView = nullptr;

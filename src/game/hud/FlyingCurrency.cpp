@@ -15,9 +15,9 @@
 namespace Korv {
 
 namespace {
-Routine DestroyLater(GameObject* object, double seconds) {
+Routine FinishLater(FlyingCurrency* icon, double seconds, void (FlyingCurrency::*finish)()) {
     co_yield WaitForSeconds{seconds};
-    GameObject::Destroy(object);
+    (icon->*finish)();
 }
 }  // namespace
 
@@ -30,6 +30,12 @@ void FlyingCurrency::Setup(Tweening::Tweener* tweener, UI::Image* currencyImage,
     _particles = particles;
     if (tweener && _finishedToken == 0)
         _finishedToken = tweener->FinishedPlaying.Add([this](Tweening::Tweener*) { OnFlightFinished(); }, this);
+    _targetTracks.clear();
+    if (tweener)
+        for (Tweening::TweenerTrackBase* track : tweener->Tracks())
+            if (dynamic_cast<Tweening::RectTransformPositionXTweenerTrack*>(track) ||
+                dynamic_cast<Tweening::RectTransformPositionYTweenerTrack*>(track))
+                _targetTracks.push_back(track);
 }
 
 void FlyingCurrency::PlayAnimation(const Currency& currency, Vector3 startPosition,
@@ -37,37 +43,47 @@ void FlyingCurrency::PlayAnimation(const Currency& currency, Vector3 startPositi
     _index = index;
     _multiplier = multiplier;
     _currency = currency;
-    _targets = animationTarget ? animationTarget->Targets() : std::vector<ICurrencyAnimationTarget*>{};
+    // Assigned, not rebuilt: a pooled icon keeps its list's room.
+    if (animationTarget)
+        _targets.assign(animationTarget->Targets().begin(), animationTarget->Targets().end());
+    else
+        _targets.clear();
     Tweening::Tweener* tweener = _tweener.Get();
     UI::RectTransform* destination = animationTarget ? animationTarget->Destination() : nullptr;
-    if (tweener) {
-        for (Tweening::TweenerTrackBase* track : tweener->Tracks()) {
-            if (auto* x = dynamic_cast<Tweening::RectTransformPositionXTweenerTrack*>(track)) x->SetTarget(destination);
-            if (auto* y = dynamic_cast<Tweening::RectTransformPositionYTweenerTrack*>(track)) y->SetTarget(destination);
-        }
+    for (Tweening::TweenerTrackBase* track : _targetTracks) {
+        if (auto* x = dynamic_cast<Tweening::RectTransformPositionXTweenerTrack*>(track)) x->SetTarget(destination);
+        if (auto* y = dynamic_cast<Tweening::RectTransformPositionYTweenerTrack*>(track)) y->SetTarget(destination);
     }
+    if (AnimatedSpriteImage* animated = _animatedSprite.Get()) animated->GetGameObject()->SetActive(true);
+    if (UI::Image* image = _currencyImage.Get()) image->SetEnabled(true);
     HUDPlacement::SetWorldPosition(GetGameObject(), startPosition);
     if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::Woosh, false, 1.0f, 0.0f);
     if (tweener) tweener->PlayFromStart();
-    for (ICurrencyAnimationTarget* target : std::vector<ICurrencyAnimationTarget*>(_targets))
-        target->FlyingCurrencyStartedPlaying(this);
+    // By index: the list is this icon's own copy, which receivers cannot
+    // change, so no snapshot is needed.
+    for (std::size_t i = 0; i < _targets.size(); ++i) _targets[i]->FlyingCurrencyStartedPlaying(this);
     if (!tweener) OnFlightFinished();
 }
 
 void FlyingCurrency::OnFlightFinished() {
-    // A copy: a receiver may add or drop receivers while being told.
-    for (ICurrencyAnimationTarget* target : std::vector<ICurrencyAnimationTarget*>(_targets))
-        target->FlyingCurrencyFinishedPlaying(this, _currency, true);
+    for (std::size_t i = 0; i < _targets.size(); ++i) _targets[i]->FlyingCurrencyFinishedPlaying(this, _currency, true);
     ParticleSystem* particles = _particles.Get();
     if (!particles) {
-        GameObject::Destroy(GetGameObject());
+        Finish();
         return;
     }
     // The particles finish where the icon landed.
     if (AnimatedSpriteImage* animated = _animatedSprite.Get()) animated->GetGameObject()->SetActive(false);
     if (UI::Image* image = _currencyImage.Get()) image->SetEnabled(false);
     particles->Play();
-    StartRoutine(DestroyLater(GetGameObject(), particles->main.duration));
+    StartRoutine(FinishLater(this, particles->main.duration, &FlyingCurrency::Finish));
+}
+
+void FlyingCurrency::Finish() {
+    if (_release)
+        _release(this);
+    else
+        GameObject::Destroy(GetGameObject());
 }
 
 void FlyingCurrency::ReplaceSprites(std::vector<SpritePtr> frames) {

@@ -14,6 +14,7 @@
 
 namespace Tweening {
 class Tweener;
+class TweenerTrackBase;
 }
 
 namespace Korv {
@@ -46,18 +47,25 @@ public:
     // animation, building picture and landing particles.
     void Setup(Tweening::Tweener* tweener, UI::Image* currencyImage, AnimatedSpriteImage* animatedSprite = nullptr,
                Korv::BuildingImage* buildingImage = nullptr, ParticleSystem* particles = nullptr);
+    // Where a landed icon goes instead of being destroyed (its spawner's
+    // pool); without one it is destroyed.
+    void SetRelease(std::function<void(FlyingCurrency*)> release) { _release = std::move(release); }
 
 protected:
     void OnDestroy() override;
 
 private:
     void OnFlightFinished();
+    void Finish();
 
     WeakRef<UI::Image> _currencyImage;
     WeakRef<Tweening::Tweener> _tweener;
     WeakRef<AnimatedSpriteImage> _animatedSprite;
     WeakRef<Korv::BuildingImage> _buildingImage;
     WeakRef<ParticleSystem> _particles;
+    // The tracks that head for the target, found once.
+    std::vector<Tweening::TweenerTrackBase*> _targetTracks;
+    std::function<void(FlyingCurrency*)> _release;
     EventToken _finishedToken = 0;
     Currency _currency;
     std::vector<ICurrencyAnimationTarget*> _targets;

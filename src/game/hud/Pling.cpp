@@ -78,7 +78,10 @@ void Pling::OnRiseFinished() {
 
 void Pling::OnOutroFinished() {
     StopListening();
-    GameObject::Destroy(GetGameObject());
+    if (_release)
+        _release(this);
+    else
+        GameObject::Destroy(GetGameObject());
 }
 
 void Pling::StopListening() {

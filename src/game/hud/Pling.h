@@ -3,6 +3,7 @@
 // collected money, citizens or workers gained or lost, an extra-XP
 // multiplier. The currency pling shows the currency's animated icon and,
 // when a multiplier applies, a star badge with the extra amount.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
 
     // Scene data: the text, the appear animation (reversed: the fade) and the rise.
     void Setup(KorvText* valueLabel, Tweening::Tweener* introTweener, Tweening::Tweener* moveTweener);
+    // Where a faded pling goes instead of being destroyed (its manager's
+    // pool); without one it is destroyed.
+    void SetRelease(std::function<void(Pling*)> release) { _release = std::move(release); }
 
 protected:
     void OnDestroy() override;
@@ -51,6 +55,7 @@ private:
     std::optional<ParticleType> _particleType;
     WeakRef<GameObject> _particleParent;
     EventToken _introToken = 0, _moveToken = 0;
+    std::function<void(Pling*)> _release;
 };
 
 class CurrencyPling : public Pling {

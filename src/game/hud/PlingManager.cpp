@@ -14,12 +14,43 @@
 
 namespace Korv {
 
-template <typename T>
-T* PlingManager::CreatePling(PlingType type, GameObject* parent, Vector3 offset) {
+Pling* PlingManager::TakePling(PlingType type, GameObject* parent) {
+    if (auto it = _pool.find(type); it != _pool.end()) {
+        while (!it->second.empty()) {
+            Pling* pling = it->second.back().Get();
+            it->second.pop_back();
+            if (!pling) continue;
+            if (pling->GetGameObject()->Parent() != parent) pling->GetGameObject()->SetParent(parent);
+            return pling;
+        }
+    }
     if (!PlingAssetCollection::IsAvailable()) return nullptr;
-    PlingTemplate builder = PlingAssetCollection::Instance()->GetAsset(type);
+    const PlingTemplate& builder = PlingAssetCollection::Instance()->GetAsset(type);
     if (!builder) return nullptr;
     Pling* pling = builder(parent);
+    if (!pling) return nullptr;
+    pling->SetRelease([self = WeakRef<PlingManager>(this), type](Pling* faded) {
+        PlingManager* manager = self.Get();
+        if (!manager) {
+            GameObject::Destroy(faded->GetGameObject());
+            return;
+        }
+        faded->GetGameObject()->SetActive(false);
+        manager->_pool[type].emplace_back(faded);
+    });
+    return pling;
+}
+
+std::size_t PlingManager::PooledPlings() const {
+    std::size_t n = 0;
+    for (const auto& [type, plings] : _pool)
+        for (const WeakRef<Pling>& ref : plings) n += ref.Get() ? 1 : 0;
+    return n;
+}
+
+template <typename T>
+T* PlingManager::CreatePling(PlingType type, GameObject* parent, Vector3 offset) {
+    Pling* pling = TakePling(type, parent);
     if (!pling) return nullptr;
     GameObject* object = pling->GetGameObject();
     HUDPlacement::SetWorldPosition(object, PlingPosition() + offset);

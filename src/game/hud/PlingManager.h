@@ -2,6 +2,7 @@
 // Makes plings at an earning object's view and staggers a row of them on
 // animation time. The two kinds differ only in where the row starts: over a
 // sprite in the island world, or at a UI image.
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
                                                    const Decimal& xpMultiplier, const Decimal& profitMultiplier,
                                                    std::optional<Clip> sound = std::nullopt);
     virtual Vector3 PlingPosition() const = 0;
+    // Faded plings kept hidden for the next row.
+    std::size_t PooledPlings() const;
 
 protected:
     template <typename T>
@@ -60,8 +63,11 @@ protected:
 
 private:
     Routine ShowRoutine(std::vector<WeakRef<Pling>> plings);
+    Pling* TakePling(PlingType type, GameObject* parent);
 
     Timing* _timing = nullptr;
+    // Plings are made once per type and reused, so rows allocate little once warm.
+    std::map<PlingType, std::vector<WeakRef<Pling>>> _pool;
 };
 
 class SpriteRendererPlingManager : public PlingManager {

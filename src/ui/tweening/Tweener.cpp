@@ -16,6 +16,33 @@ Korv::Action SyncedPlayAction(Tweener* tweener, void (Tweener::*method)()) {
     return Korv::Action::Bind(tweener, method, "SyncedPlay");
 }
 
+// The live tracks at one moment, kept on the stack for the usual handful,
+// so a playing tweener allocates nothing per frame.
+class TrackSnapshot {
+public:
+    explicit TrackSnapshot(const std::vector<Korv::WeakRef<TweenerTrackBase>>& tracks) {
+        if (tracks.size() > Inline) _spill.reserve(tracks.size());
+        for (const auto& ref : tracks)
+            if (auto* track = ref.Get()) {
+                if (_count < Inline && _spill.empty())
+                    _inline[_count] = track;
+                else {
+                    if (_spill.empty()) _spill.assign(_inline, _inline + _count);
+                    _spill.push_back(track);
+                }
+                ++_count;
+            }
+    }
+    TweenerTrackBase* const* begin() const { return _spill.empty() ? _inline : _spill.data(); }
+    TweenerTrackBase* const* end() const { return begin() + _count; }
+
+private:
+    static constexpr std::size_t Inline = 16;
+    TweenerTrackBase* _inline[Inline] = {};
+    std::vector<TweenerTrackBase*> _spill;
+    std::size_t _count = 0;
+};
+
 }  // namespace
 
 // ---- design data -------------------------------------------------------------
@@ -166,7 +193,7 @@ void Tweener::StopAndReset(bool resetToEnd) {
 
 void Tweener::UpdateTrackComponentValues(float trackTime) {
     // By index over a snapshot: a track's write may run code that edits the list.
-    const auto tracks = Tracks();
+    const TrackSnapshot tracks(_tracks);
     for (auto* track : tracks) UpdateComponentValue(*track, trackTime, _isPlaybackReversed);
 }
 
@@ -198,8 +225,8 @@ void Tweener::UpdateComponentValue(TweenerTrackBase& track, float time, bool isP
 }
 
 void Tweener::ResetTracks() {
-    const auto tracks = Tracks();
-    for (auto it = tracks.rbegin(); it != tracks.rend(); ++it) (*it)->ResetTrack();
+    const TrackSnapshot tracks(_tracks);
+    for (auto it = tracks.end(); it != tracks.begin();) (*--it)->ResetTrack();
 }
 
 float Tweener::CalcHighestEndTime() const {

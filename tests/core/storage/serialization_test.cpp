@@ -228,6 +228,28 @@ TEST(Serialization, KeysThatDifferOnlyInIllFormedBytesCollideAtInsertAndTheFileD
     EXPECT_TRUE(map->empty());
 }
 
+// A save writes the same keys into the same maps again; keys already there
+// keep their place whatever order they are written in, so an unchanged model
+// saves the same bytes and a changed value changes only itself.
+TEST(Serialization, RewritingAMapsKeysInAnyOrderKeepsItsBytes) {
+    auto fresh = [](int b) {
+        auto map = MakeMap();
+        map->Set(std::string_view("a"), StoredValue(1));
+        map->Set(std::string_view("b"), StoredValue(b));
+        map->Set(std::string_view("c"), StoredValue(std::string("three")));
+        return Serialization::Encode(StoredValue(map));
+    };
+    auto map = MakeMap();
+    for (const char* key : {"a", "b", "c"}) map->Set(std::string_view(key), StoredValue(0));
+    const std::pair<const char*, StoredValue> rewrites[] = {
+        {"c", StoredValue(std::string("three"))}, {"a", StoredValue(1)}, {"b", StoredValue(2)},
+        {"b", StoredValue(2)}, {"a", StoredValue(1)}};
+    for (const auto& [key, value] : rewrites) EXPECT_FALSE(map->Set(std::string_view(key), StoredValue(value)));
+    EXPECT_EQ(Serialization::Encode(StoredValue(map)), fresh(2));
+    map->Set(std::string_view("b"), StoredValue(5));
+    EXPECT_EQ(Serialization::Encode(StoredValue(map)), fresh(5));
+}
+
 TEST(Serialization, BytesAfterTheValueAreIgnored) {
     size_t consumed = 0;
     StoredValue v = Serialization::Decode(Bytes({'i', 0, 0, 0, 7, 'x', 'y'}), &consumed);

@@ -150,9 +150,20 @@ TEST_F(PlingsTest, CashAndXPShowTwoPlingsInTheOrderOfTheSetThirtyUnitsAndHalfASe
     Seconds(0.1);
     EXPECT_TRUE(plings[1]->IsShown()) << "half a second of animation time later";
     EXPECT_FALSE(plings[0]->ShowsBadge());
-    WeakRef<GameObject> first = plings[0]->GetGameObject();
     Seconds(3.0);
-    EXPECT_FALSE(first) << "rises, fades and goes";
+    EXPECT_FALSE(plings[0]->IsShown()) << "rises, fades and goes";
+    EXPECT_EQ(manager->PooledPlings(), 2u) << "kept hidden for the next row";
+
+    // The next row takes the faded plings, under its own parent, from the start.
+    GameObject* other = UI::Controls::CreateUIObject("OtherParent", canvas, {10, 10});
+    auto again = manager->MakeCurrencyPlings(other, *Testing::CurrenciesOf({{"Gold", 7}}), Decimal(1), Decimal(3));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_TRUE(again[0] == plings[0] || again[0] == plings[1]);
+    EXPECT_EQ(again[0]->GetGameObject()->Parent(), other);
+    EXPECT_EQ(again[0]->ValueLabel()->GetText(), "2");
+    EXPECT_TRUE(again[0]->ShowsBadge()) << "a reused pling shows its new multiplier";
+    EXPECT_TRUE(again[0]->IsShown());
+    EXPECT_EQ(manager->PooledPlings(), 1u);
 }
 
 TEST_F(PlingsTest, ASetOfZerosShowsNothing) {

@@ -71,6 +71,36 @@ TEST_F(HUDFlightsTest, FiveIconsLeaveATenthOfASecondApartAndOnlyTheLastCarriesTh
     EXPECT_EQ(InFlight(), 0u);
 }
 
+TEST_F(HUDFlightsTest, LandedIconsWaitHiddenAndTheNextFlightTakesThemFromItsOwnStart) {
+    Recorder recorder;
+    TargetOf("Cash")->AddTarget(&recorder);
+    const std::int64_t before = Balance("Cash");
+    Earn({{"Cash", 300}}, 3);
+    Seconds(2.0);
+    EXPECT_EQ(InFlight(), 0u);
+    EXPECT_EQ(scene.spawner->PooledIcons(), 3u);
+    const std::size_t made = scene.spawner->GetGameObject()->GetComponentsInChildren<FlyingCurrency>(true).size();
+
+    GameObject* building = GameObject::Create("BuildingView", canvas);
+    building->SetWorldPosition({300, 200, 0});
+    auto* source = building->AddComponent<CurrencyAnimationSource>();
+    source->SetPositionType(CurrencyAnimPositionType::RawPosition);
+    const int model = 0;
+    source->Initialize(&model);
+    Earn({{"Cash", 200}}, 3, &model);
+    EXPECT_EQ(InFlight(), 1u);
+    auto flying = scene.spawner->GetGameObject()->GetComponentsInChildren<FlyingCurrency>();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_NEAR(flying[0]->GetGameObject()->WorldPosition().x, 300, 40) << "from the new source, not where it landed";
+    Seconds(2.0);
+    EXPECT_EQ(scene.spawner->GetGameObject()->GetComponentsInChildren<FlyingCurrency>(true).size(), made)
+        << "no new icon made";
+    ASSERT_EQ(recorder.landings.size(), 6u);
+    EXPECT_EQ(recorder.landings[5].value, 200);
+    EXPECT_EQ(recorder.landings[5].index, 2);
+    EXPECT_EQ(scene.hud->CashBar()->ShownValue().ToInt64(), before + 500);
+}
+
 TEST_F(HUDFlightsTest, SpendingFliesNothingAndTwoCurrenciesFlyToTheirOwnTargets) {
     Recorder cash, gold;
     TargetOf("Cash")->AddTarget(&cash);

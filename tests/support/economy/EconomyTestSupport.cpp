@@ -6,6 +6,24 @@
 
 namespace Korv::Testing {
 
+std::vector<std::string> TraderWorkedExampleLines() {
+    return {
+        "currenciesTrader.currencyHierarchy = [Cash,Gold,GoldKey]",
+        "currenciesTrader.Cash.conversionMultiplier = 0.01",
+        "currenciesTrader.Cash.excessCurrencyThreshold = 100000",
+        "currenciesTrader.Cash.minimumOfferAmount = 1000",
+        "currenciesTrader.Cash.maximumOfferAmount = 1000000",
+        "currenciesTrader.Gold.conversionMultiplier = 0.1",
+        "currenciesTrader.Gold.excessCurrencyThreshold = 500",
+        "currenciesTrader.Gold.excessCurrencyMinimumAmount = 50",
+        "currenciesTrader.Gold.minimumOfferAmount = 10",
+        "currenciesTrader.Gold.maximumOfferAmount = 1000",
+        "currenciesTrader.GoldKey.conversionMultiplier = 1",
+        "currenciesTrader.GoldKey.missingCurrencyThreshold = 20",
+        "currenciesTrader.GoldKey.missingCurrencyMinimumAmount = 1",
+    };
+}
+
 std::vector<std::string> DefaultEconomyBalancing() {
     return {
         "gameState.diamondKeyToGoldKeyConversionRate = 2.5",

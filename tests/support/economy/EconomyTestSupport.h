@@ -28,6 +28,8 @@ namespace Korv::Testing {
 // Four levels at XP 0, 100, 250 and 500 with rewards, unless a test gives
 // its own lines.
 std::vector<std::string> DefaultEconomyBalancing();
+// The worked example of the trader's balancing: Cash, Gold and GoldKey.
+std::vector<std::string> TraderWorkedExampleLines();
 
 // A currency set from name and amount pairs, in order.
 CurrenciesPtr CurrenciesOf(std::initializer_list<std::pair<const char*, std::int64_t>> entries);

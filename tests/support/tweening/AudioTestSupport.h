@@ -32,6 +32,30 @@ public:
     Event<> changed;
 };
 
+// A playback engine whose table holds the given clips as silent sounds of
+// the given lengths (a length below 0: a row without sound); both music
+// tracks loop 10 s of silence. Needs Audio::Initialize with the dummy driver.
+inline AudioPlaybackEngine* MakeSilentPlayback(const std::map<Clip, float>& clips) {
+    GameObject* root = GameObject::Create("Audio");
+    root->SetActive(false);
+    AudioPlaybackEngine::Setup setup;
+    auto music = [&](const char* name) {
+        auto* source = GameObject::Create(name, root)->AddComponent<AudioSource>();
+        source->SetClip(AudioClip::CreateSilent(name, 10));
+        source->SetLoop(true);
+        return source;
+    };
+    setup.welcomeAudioSource = music("welcome");
+    setup.gameAudioSource = music("game");
+    setup.sfxAudioSource = GameObject::Create("sfx", root)->AddComponent<AudioSource>();
+    for (const auto& [clip, length] : clips)
+        setup.audioClips.emplace_back(
+            clip, length < 0 ? nullptr : AudioClip::CreateSilent(EnumNames<Clip>::Name(clip), length));
+    auto* playback = root->AddComponent<AudioPlaybackEngine>(std::move(setup));
+    root->SetActive(true);
+    return playback;
+}
+
 class AudioTest : public EngineTest {
 protected:
     // The scene goes first: the managers in it still hold the settings.
@@ -43,29 +67,7 @@ protected:
     }
     static void TearDownTestSuite() { Audio::Shutdown(); }
 
-    // An engine whose table holds the given clips as silent sounds of the
-    // given lengths (a length below 0: a row without sound); both music
-    // tracks loop 10 s of silence.
-    AudioPlaybackEngine* MakeEngine(const std::map<Clip, float>& clips) {
-        GameObject* root = GameObject::Create("Audio");
-        root->SetActive(false);
-        AudioPlaybackEngine::Setup setup;
-        auto music = [&](const char* name) {
-            auto* source = GameObject::Create(name, root)->AddComponent<AudioSource>();
-            source->SetClip(AudioClip::CreateSilent(name, 10));
-            source->SetLoop(true);
-            return source;
-        };
-        setup.welcomeAudioSource = music("welcome");
-        setup.gameAudioSource = music("game");
-        setup.sfxAudioSource = GameObject::Create("sfx", root)->AddComponent<AudioSource>();
-        for (const auto& [clip, length] : clips)
-            setup.audioClips.emplace_back(
-                clip, length < 0 ? nullptr : AudioClip::CreateSilent(EnumNames<Clip>::Name(clip), length));
-        auto* playback = root->AddComponent<AudioPlaybackEngine>(std::move(setup));
-        root->SetActive(true);
-        return playback;
-    }
+    AudioPlaybackEngine* MakeEngine(const std::map<Clip, float>& clips) { return MakeSilentPlayback(clips); }
 
     AudioManager* MakeManager(IAudioSettings* settings) {
         auto* manager = GameObject::Create("AudioManager")->AddComponent<AudioManager>();

@@ -1,5 +1,5 @@
 #pragma once
-// Native bindings that answer one country; nothing else is asked of them.
+// Native bindings that answer fixed values: a country and the device's ids.
 #include <string>
 #include <utility>
 
@@ -7,17 +7,17 @@
 
 namespace Korv::Testing {
 
-class CountryBindings final : public INativeBindings {
+class FixedBindings final : public INativeBindings {
 public:
-    explicit CountryBindings(std::string country) : _country(std::move(country)) {}
-    std::string CountryCode() override { return _country; }
-    std::string DeviceUUID() override { return {}; }
-    std::string UniqueID() override { return {}; }
-    std::string AdvertisingID() override { return {}; }
+    explicit FixedBindings(std::string country) : country(std::move(country)) {}
+    std::string CountryCode() override { return country; }
+    std::string DeviceUUID() override { return deviceUUID; }
+    std::string UniqueID() override { return uniqueID; }
+    std::string AdvertisingID() override { return uniqueID; }
     std::string VendorID() override { return {}; }
     std::string Referrer() override { return {}; }
     std::string JsonReferrer() override { return {}; }
-    std::string DeviceOSVersion() override { return {}; }
+    std::string DeviceOSVersion() override { return osVersion; }
     void ShowSpinner() override {}
     void HideSpinner() override {}
     void RateThisApp(const std::string&, const std::string&, const std::string&) override {}
@@ -25,8 +25,7 @@ public:
     void OpenSubscriptions() override {}
     void OpenSubscription(const std::string&, const std::string&) override {}
 
-private:
-    std::string _country;
+    std::string country, deviceUUID, uniqueID, osVersion;
 };
 
 }  // namespace Korv::Testing
