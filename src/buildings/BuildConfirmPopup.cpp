@@ -7,13 +7,12 @@
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Controls.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "island/BaseIslandView.h"
 #include "island/IslandsManagerView.h"
 #include "island/IsometricGridView.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
-#include "ui/KorvText.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popups/PopupViewModel.h"
 
@@ -90,33 +89,17 @@ void BuildConfirmPopup::OnDestroy() {
 
 namespace {
 
-const Color ConfirmColor{0.36f, 0.74f, 0.24f, 1};
-const Color FlipColor{0.22f, 0.6f, 0.9f, 1};
-const Color CancelColor{0.88f, 0.3f, 0.24f, 1};
 constexpr float ButtonSize = 112;
 
-KorvButton* RoundButton(GameObject* parent, const char* name, float x, Color color,
+// A round button of the kit along the bottom of the screen.
+KorvButton* RoundButton(GameObject* parent, const char* name, float x, ButtonStyleType style,
                         Translation::ILocalizedStringPtr text) {
-    GameObject* object = UI::Controls::CreateUIObject(name, parent, {ButtonSize, ButtonSize});
-    auto* rect = UI::RectTransform::Of(object);
+    KorvButton* button = Kit::Button(parent, name, {ButtonSize, ButtonSize}, {x, 0}, style, std::move(text),
+                                     FontSize::Size30);
+    auto* rect = UI::RectTransform::Of(button->GetGameObject());
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});
     rect->SetPivot({0.5f, 0});
     rect->SetAnchoredPosition({x, 40});
-    auto* face = object->AddComponent<UI::Image>();
-    face->SetSprite(UI::Controls::MakeRoundedSprite(96, 46, 5, Color::White(), Color(0.2f, 0.16f, 0.1f, 1),
-                                                    std::string(name) + "Face"));
-    face->SetType(UI::Image::Type::Sliced);
-    face->SetColor(color);
-    auto* button = object->AddComponent<KorvButton>();
-    button->SetTargetGraphic(face);
-    GameObject* labelObject = UI::Controls::CreateUIObject("Label", object, {ButtonSize - 8, 40});
-    UI::RectTransform::Of(labelObject)->Stretch({4, 0}, {-4, 0});
-    auto* label = labelObject->AddComponent<KorvText>();
-    label->SetFontSize(24);
-    label->SetColor(Color::White());
-    label->SetAlignment(UI::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    label->SetLocalizedString(std::move(text));
     return button;
 }
 
@@ -127,9 +110,10 @@ BuildConfirmPopup* BuildConfirmPopup::Create(GameObject* parent) {
     root->SetActive(false);
     UI::RectTransform::Of(root)->Stretch();
     auto* popup = root->AddComponent<BuildConfirmPopup>();
-    KorvButton* confirm = RoundButton(root, "ConfirmButton", -140, ConfirmColor, Localization::Key("ok"));
-    KorvButton* flip = RoundButton(root, "FlipButton", 0, FlipColor, Localization::Key("build_confirm_flip"));
-    KorvButton* cancel = RoundButton(root, "CancelButton", 140, CancelColor, Localization::Key("cancel"));
+    KorvButton* confirm = RoundButton(root, "ConfirmButton", -140, ButtonStyleType::RoundedGreen, Localization::Key("ok"));
+    KorvButton* flip =
+        RoundButton(root, "FlipButton", 0, ButtonStyleType::RoundedBlue, Localization::Key("build_confirm_flip"));
+    KorvButton* cancel = RoundButton(root, "CancelButton", 140, ButtonStyleType::RoundedRed, Localization::Key("cancel"));
     confirm->OnClick.Add([popup] { popup->OnConfirmClicked(); }, popup);
     flip->OnClick.Add([popup] { popup->OnFlipClicked(); }, popup);
     cancel->OnClick.Add([popup] { popup->OnCancelClicked(); }, popup);

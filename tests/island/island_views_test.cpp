@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "buildings/BuildingBuilder.h"
+#include "buildings/BuildingBuilderView.h"
+#include "buildings/BuildingPreviewView.h"
+#include "buildings/BuildingProperties.h"
 #include "content/localization/Localization.h"
+#include "content/properties/Properties.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/SystemInfo.h"
@@ -290,6 +295,18 @@ TEST_F(IslandsManagerViewTest, TheOwnIslandViewWiresEveryPartSoRoadModeAndBuying
     island->RoadBuilder().PlaceRoad({3, 3});
     EXPECT_EQ(own->GetRoadBuilderView()->PreviewViews().size(), 1u);
     island->RoadBuilder().CancelRoads();
+
+    // Placing a building: the builder's view shows its preview over the grid.
+    ASSERT_NE(own->GetBuildingBuilderView(), nullptr);
+    auto kind = island->GetProperties()->AllBuildingProperties().front();
+    island->BuildingBuilder().StartBuilding(kind, {3, 3}, BuildingSource::Shop, Currency::CashCurrency(1), true, true,
+                                            true, false, false);
+    BuildingPreviewView* preview = own->GetBuildingBuilderView()->PreviewBuildingView();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetGameObject()->Parent(), gridView->GetGameObject());
+    EXPECT_TRUE(input->IsBlocked());
+    island->BuildingBuilder().CancelProcess();
+    EXPECT_FALSE(input->IsBlocked());
 }
 
 TEST_F(IslandsManagerViewTest, AnIslandCurrentAtInitialiseShowsTheCoverAtOnce) {
