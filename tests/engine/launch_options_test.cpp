@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/LaunchOptions.h"
+#include "support/storage/TempFolder.h"
 
 using Korv::LaunchOptions;
 
@@ -67,8 +68,8 @@ TEST(LaunchOptions, HelpNamesEveryFlagAndEnvironmentVariable) {
 }
 
 TEST(LaunchOptions, AScreenshotThatCannotBeWrittenSaysWhy) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hf_launch_options_test";
-    std::filesystem::remove_all(dir);
+    Korv::Testing::TempFolder folder;  // other checkouts may run this test at the same time
+    const std::filesystem::path dir = folder.Path();
     std::filesystem::create_directories(dir / "sub");
     struct Case {
         std::string path;
@@ -87,5 +88,4 @@ TEST(LaunchOptions, AScreenshotThatCannotBeWrittenSaysWhy) {
             EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         }
     }
-    std::filesystem::remove_all(dir);
 }

@@ -6,13 +6,13 @@
 
 #include <SDL_image.h>
 
-#include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Showcase.h"
 #include "support/render/RenderTestSupport.h"
+#include "support/storage/TempFolder.h"
 
 namespace Korv::Testing {
 namespace {
@@ -82,7 +82,8 @@ TEST_F(ShowcaseTest, DrawsEveryPartInTheRightOrder) {
 }
 
 TEST_F(ShowcaseTest, ScreenshotIsAReadablePng) {
-    auto path = (std::filesystem::temp_directory_path() / "harborfell_showcase_test.png").string();
+    TempFolder folder;  // other checkouts may run this test at the same time
+    auto path = folder / "showcase.png";
     ASSERT_TRUE(display->SaveScreenshot(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr);
@@ -94,7 +95,6 @@ TEST_F(ShowcaseTest, ScreenshotIsAReadablePng) {
                      PixelAt(frame, static_cast<int>(s.x) - 10, static_cast<int>(s.y)), 0));
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
-    std::filesystem::remove(path);
     EXPECT_FALSE(display->SaveScreenshot("/no/such/folder/shot.png"));
 }
 
