@@ -11,6 +11,7 @@
 #include "game/hud/HUDCurrencyBar.h"
 #include "game/hud/HUDLevelView.h"
 #include "game/hud/HUDRegionElements.h"
+#include "buildings/WarehousePopup.h"
 #include "island/BaseIslandView.h"
 #include "island/IslandsManager.h"
 #include "island/IslandsManagerView.h"
@@ -61,7 +62,10 @@ void HUDView::Initialize(GameState* gameState, GameStats* /*gameStats*/, PopupMa
     _worldMap = worldMap;
     _islandsManagerView = islandsManagerView;
 
-    if (HUDWarehouseButton* button = _warehouseButton.Get()) button->Initialize(popupManager);
+    if (HUDWarehouseButton* button = _warehouseButton.Get()) {
+        button->Initialize(popupManager);
+        button->SetRequestFactory([] { return std::make_shared<BuildingWarehousePopupRequest>(); });
+    }
     if (HUDLevelView* level = _levelView.Get())
         level->Initialize(gameState, popupManager, liveOpsEventQueryManager, islandsManagerView, oneTimeOfferManager,
                           appleAttManager);

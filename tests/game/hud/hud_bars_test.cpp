@@ -8,6 +8,7 @@
 #include "game/hud/NumberTweenHelper.h"
 #include "game/hud/PopupCurrencyBarsView.h"
 #include "support/localization/LocalizationFixture.h"
+#include "buildings/WarehousePopup.h"
 #include "shop/ShopPopupRequest.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -128,6 +129,11 @@ TEST_F(HUDBarsTest, ThePlusButtonsAndTheShopButtonOpenTheShopOnTheirTab) {
     EXPECT_EQ(requests[0]->Tab(), ShopMenuTabs::Cash);
     EXPECT_EQ(requests[1]->Tab(), ShopMenuTabs::Gold);
     EXPECT_FALSE(requests[2]->Tab().has_value()) << "the shop button opens the shop's own first tab";
+}
+
+TEST_F(HUDBarsTest, TheStorageButtonOpensTheWarehouse) {
+    scene.hud->WarehouseButton()->GetGameObject()->GetComponent<KorvButton>()->OnClick.Fire();
+    EXPECT_EQ(RequestsOf<BuildingWarehousePopupRequest>().size(), 1u);
 }
 
 // The strip over a full-screen popup.
