@@ -47,6 +47,7 @@
 #include "island/IsometricGridView.h"
 #include "island/RoadProperties.h"
 #include "support/engine/EngineTestSupport.h"
+#include "support/game/GameChainFixture.h"
 #include "support/popups/StorageSandbox.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManagerView.h"
@@ -54,29 +55,8 @@
 namespace Korv {
 namespace {
 
-constexpr double Step = 1.0 / 30.0;
-
-class PlacementPlayTest : public Testing::EngineTest {
+class PlacementPlayTest : public Testing::GameChainTest {
 protected:
-    PlacementPlayTest() {
-        Screen::SetSize(1280, 720);
-        Input::Reset();
-        Input::Attach(*engine);
-        Loader::Reset();
-        AntiCheatDateTime::Reset();
-        engine->SetSteppedDeviceClock(&deviceClock);
-        GameScenes::Register(*engine);
-        GameScenes::Start(*engine);
-    }
-    ~PlacementPlayTest() override {
-        Input::Detach();
-        Input::Reset();
-        engine->Scenes().DestroyAll();
-        WelcomeSceneRequest::DropLiveModel();
-        Loader::Reset();
-        AntiCheatDateTime::Reset();
-    }
-
     // The game scene with Island01 shown, reached through the title's play.
     Game* Start() {
         auto title = [&] { return engine->FindActiveComponent<WelcomeView>(); };
@@ -172,9 +152,6 @@ protected:
 
     Vector2 last;
     Game* game = nullptr;
-    Testing::StorageSandbox storage;
-    ManualDeviceClock deviceClock;
-    ScopedDeviceClock scopedDeviceClock{deviceClock};
 };
 
 TEST_F(PlacementPlayTest, AShopPickShowsThePreviewThatDragsRedAndWhiteFlipsAndIsConfirmed) {

@@ -53,6 +53,7 @@
 #include "island/WeatherManager.h"
 #include "island/WeatherViews.h"
 #include "support/engine/EngineTestSupport.h"
+#include "support/game/GameChainFixture.h"
 #include "support/popups/StorageSandbox.h"
 #include "support/render/RenderTestSupport.h"
 #include "ui/KorvButton.h"
@@ -66,29 +67,8 @@
 namespace Korv {
 namespace {
 
-constexpr double Step = 1.0 / 30.0;
-
-class GameSceneTest : public Testing::EngineTest {
+class GameSceneTest : public Testing::GameChainTest {
 protected:
-    GameSceneTest() {
-        Screen::SetSize(1280, 720);
-        Input::Reset();
-        Input::Attach(*engine);
-        Loader::Reset();
-        AntiCheatDateTime::Reset();
-        engine->SetSteppedDeviceClock(&deviceClock);
-        GameScenes::Register(*engine);
-        GameScenes::Start(*engine);
-    }
-    ~GameSceneTest() override {
-        Input::Detach();
-        Input::Reset();
-        engine->Scenes().DestroyAll();
-        WelcomeSceneRequest::DropLiveModel();
-        Loader::Reset();
-        AntiCheatDateTime::Reset();
-    }
-
     WelcomeView* Title() { return engine->FindActiveComponent<WelcomeView>(); }
     GameBootstrapper* GameScene() {
         GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
@@ -178,9 +158,6 @@ protected:
         Frames(8, Step);
     }
 
-    Testing::StorageSandbox storage;
-    ManualDeviceClock deviceClock;
-    ScopedDeviceClock scopedDeviceClock{deviceClock};
 };
 
 TEST_F(GameSceneTest, AScriptedTapOnPlayOpensIsland01WithTheHUDAndAViewForEveryTile) {

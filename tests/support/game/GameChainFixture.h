@@ -1,0 +1,47 @@
+#pragma once
+// The executable's scene chain in a test, as a player meets it: the game's
+// scenes registered and started at 1280 x 720 on a stepped device clock, with
+// input attached and a save folder of the test's own. Everything the chain
+// leaves in process-wide state is reset afterwards.
+#include "core/AntiCheatDateTime.h"
+#include "core/DeviceClock.h"
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "game/GameScenes.h"
+#include "game/Loader.h"
+#include "game/WelcomeSceneRequest.h"
+#include "support/engine/EngineTestSupport.h"
+#include "support/popups/StorageSandbox.h"
+
+namespace Korv::Testing {
+
+class GameChainTest : public EngineTest {
+protected:
+    static constexpr double Step = 1.0 / 30.0;
+
+    GameChainTest() {
+        Screen::SetSize(1280, 720);
+        Input::Reset();
+        Input::Attach(*engine);
+        Loader::Reset();
+        AntiCheatDateTime::Reset();
+        engine->SetSteppedDeviceClock(&deviceClock);
+        GameScenes::Register(*engine);
+        GameScenes::Start(*engine);
+    }
+    ~GameChainTest() override {
+        Input::Detach();
+        Input::Reset();
+        engine->Scenes().DestroyAll();
+        WelcomeSceneRequest::DropLiveModel();
+        Loader::Reset();
+        AntiCheatDateTime::Reset();
+    }
+
+    StorageSandbox storage;
+    ManualDeviceClock deviceClock;
+    ScopedDeviceClock scopedDeviceClock{deviceClock};
+};
+
+}  // namespace Korv::Testing
