@@ -88,10 +88,7 @@ GridTileViewBuilder IslandViewTemplates::TileViewBuilder(const std::string& base
         auto* view = MakeView<GridTileView>(baseKey, parent, sprite, ObjectLayer);
         if (!sprite) AddDiamond(view->Renderer()->GetGameObject(), size, Color(0.85f, 0.8f, 0.7f, 1));
         // The footprint shown by the magnifying glass, filled in by Initialize.
-        GameObject* underlay = GameObject::Create("Underlay", view->GetGameObject());
-        auto* footprint = underlay->AddComponent<BuildingUnderlay>();
-        if (auto* mesh = underlay->GetComponent<MeshRenderer>()) mesh->SetSortingLayerName(RoadLayer);
-        view->SetMagnifyingGlassUnderlay(footprint);
+        view->SetMagnifyingGlassUnderlay(BuildingUnderlay::Create(view->GetGameObject(), "Underlay", RoadLayer));
         return view;
     };
 }
