@@ -274,6 +274,18 @@ TEST_F(LevelUpPlayTest, ANewPlayerBuildsAndCollectsAcrossTwoLevelsAndClosesBothP
     EXPECT_EQ(Held("XP"), 70) << "15 for each home, 20 for each bakery";
     EXPECT_EQ(State().Level(), 1);
 
+    // A home, tapped again, opens its popup: never upgraded, it is at level
+    // 0, and its popup names the level the first upgrade reaches.
+    TapBuilding(*homes.front());
+    Frames(20, Step);
+    auto* homePopup = Top<BuildingPopup>();
+    ASSERT_NE(homePopup, nullptr);
+    EXPECT_EQ(homes.front()->CurrentLevel(), 0);
+    EXPECT_EQ(homePopup->GetParts().subtitle->LocalizedString()->Translate(), "Upgrade to level 1");
+    ASSERT_TRUE(Tap("CloseButton", homePopup));
+    Frames(20, Step);
+    ASSERT_EQ(TopPopup(), nullptr);
+
     // A minute later the bakeries' first profit: 10 XP each lifts the
     // player to level 2, and the bar, once full, opens the level's popup.
     Watch(61);
