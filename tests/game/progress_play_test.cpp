@@ -1,8 +1,9 @@
 // How progress pays a new player, played in the game scene through the
-// engine's input as a player would: homes and bakeries bought in the shop
-// and placed by the road, their XP and profit collected with taps until two
-// level-ups open their popups; and, once the trader is switched on, the dock
-// at level 20 leading through greeting, deal and purchase. Saves pictures of
+// engine's input as a player would: a road laid in the roads mode, homes
+// and bakeries bought in the shop and placed by it, their XP and profit
+// collected with taps until two level-ups open their popups; and, once the
+// trader is switched on, the dock at level 20 leading through greeting, deal
+// and purchase. Saves pictures of
 // the island and the popups over it ("play_profit_ready.png",
 // "play_level_up.png", "play_level_up_info.png", "play_trader_dock.png",
 // "play_trader_greeting.png", "play_trader_deal.png",
@@ -56,7 +57,8 @@
 #include "island/IslandsManager.h"
 #include "island/IsometricGrid.h"
 #include "island/IsometricGridView.h"
-#include "island/RoadProperties.h"
+#include "island/Road.h"
+#include "island/RoadSelectionPopup.h"
 #include "platform/AnalyticsService.h"
 #include "platform/RemoteConfigService.h"
 #include "support/game/GameChainFixture.h"
@@ -166,16 +168,15 @@ protected:
 
 class LevelUpPlayTest : public ProgressPlayTest {
 protected:
-    // A straight road of `length` cells along u, with a free row of grass
-    // on its far side for the homes and shops, near where the camera looks.
+    // A straight road of `length` cells along u, laid in the roads mode,
+    // with a free row of grass on its far side for the homes and shops,
+    // near where the camera looks.
     bool LayRoad(int length) {
         const GridIndex centre = View()->GetIsometricGridView()->WorldPositionToGridIndex(
             IslandCamera()->GetGameObject()->WorldPosition());
         auto open = [&](GridIndex c) {
             return Own().IsOpenArea(GridArea(c, {1, 1}), SurfaceType::Grass, nullptr) && Visible(c);
         };
-        auto road = game->Properties().GetProperties<RoadProperties>("Road");
-        if (!road) return false;
         for (int radius = 0; radius < 8; ++radius)
             for (int dv = -radius; dv <= radius; ++dv)
                 for (int du = -radius; du <= radius; ++du) {
@@ -184,12 +185,22 @@ protected:
                     for (int i = 0; i < length && fits; ++i)
                         fits = open({start.u + i, start.v}) && open({start.u + i, start.v + 1});
                     if (!fits) continue;
-                    for (int i = 0; i < length; ++i)
-                        if (!Own().PlaceRoad(road, {start.u + i, start.v})) return false;
                     roadStart = start;
-                    return true;
+                    return TapRoad(length);
                 }
         return false;
+    }
+    // Roads mode: the road kind, a tap on each cell, OK.
+    bool TapRoad(int length) {
+        if (!Tap("RoadsButton")) return false;
+        auto* roads = Top<RoadSelectionPopup>();
+        if (!roads || !Tap("RoadButton", roads)) return false;
+        for (int i = 0; i < length; ++i) TapAt(ScreenOf({roadStart.u + i, roadStart.v}), 6);
+        if (!Tap("ConfirmButton", roads)) return false;
+        Frames(10, Step);
+        for (int i = 0; i < length; ++i)
+            if (!dynamic_cast<Road*>(Own().IsometricGrid().FindGridObject(GridIndex(roadStart.u + i, roadStart.v)))) return false;
+        return true;
     }
     bool Visible(GridIndex cell) {
         const Vector2 s = ScreenOf(cell);
