@@ -35,17 +35,17 @@ void AddDiamond(GameObject* view, const GridSize& size, Color color) {
     if (auto* mesh = o->GetComponent<MeshRenderer>()) mesh->SetSortingLayerName(IslandViewTemplates::ObjectLayer);
 }
 
+// Both are filled once per run by the features' registration, like the rest
+// of the feature tables, so a reset of the global state keeps them: the
+// registration does not run again for the next game in the process.
 IslandViewTemplates::BuildingViewBuilderMaker& BuildingMaker() {
     static IslandViewTemplates::BuildingViewBuilderMaker maker;
     return maker;
 }
-// Filled once per run by the features' registration, like the rest of the
-// feature tables, so a reset of the global state keeps it.
 std::map<std::string, IslandViewTemplates::KindViewBuilderMaker>& KindMakers() {
     static std::map<std::string, IslandViewTemplates::KindViewBuilderMaker> makers;
     return makers;
 }
-const bool registered = GlobalState::Register("IslandViewTemplates", [] { BuildingMaker() = nullptr; });
 
 }  // namespace
 
