@@ -1,23 +1,26 @@
 // How progress pays a new player, played in the game scene through the
-// engine's input as a player would: homes and bakeries bought in the shop
-// and placed by the road, their XP and profit collected with taps until two
-// level-ups open their popups; and, once the trader is switched on, the dock
-// at level 20 leading through greeting, deal and purchase. Saves pictures of
+// engine's input as a player would: a road laid in the roads mode, homes
+// and bakeries bought in the shop and placed by it, their XP and profit
+// collected with taps until two level-ups open their popups; and, once the
+// trader is switched on, the dock at level 20 leading through greeting, deal
+// and purchase. Saves pictures of
 // the island and the popups over it ("play_profit_ready.png",
-// "play_level_up.png", "play_level_up_info.png", "play_trader_greeting.png",
-// "play_trader_deal.png").
+// "play_level_up.png", "play_level_up_info.png", "play_trader_dock.png",
+// "play_trader_greeting.png", "play_trader_deal.png",
+// "play_trader_missing.png").
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/FirebaseManager.h"
+#include "backend/KorvFirebase.h"
 #include "buildings/BuildConfirmPopup.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingBuilder.h"
@@ -27,12 +30,12 @@
 #include "buildings/BuildingShopList.h"
 #include "buildings/CommercialBuilding.h"
 #include "content/properties/Properties.h"
-#include "core/DeploymentSettings.h"
-#include "core/Paths.h"
 #include "economy/CurrenciesTrader.h"
 #include "economy/CurrenciesTraderBuilding.h"
 #include "economy/CurrenciesTraderPopup.h"
 #include "economy/CurrenciesTraderViews.h"
+#include "economy/CurrenciesEarnedReason.h"
+#include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
 #include "economy/LevelUpPopup.h"
 #include "engine/GameObject.h"
@@ -54,7 +57,10 @@
 #include "island/IslandsManager.h"
 #include "island/IsometricGrid.h"
 #include "island/IsometricGridView.h"
-#include "island/RoadProperties.h"
+#include "island/Road.h"
+#include "island/RoadSelectionPopup.h"
+#include "platform/AnalyticsService.h"
+#include "platform/RemoteConfigService.h"
 #include "support/game/GameChainFixture.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -162,16 +168,15 @@ protected:
 
 class LevelUpPlayTest : public ProgressPlayTest {
 protected:
-    // A straight road of `length` cells along u, with a free row of grass
-    // on its far side for the homes and shops, near where the camera looks.
+    // A straight road of `length` cells along u, laid in the roads mode,
+    // with a free row of grass on its far side for the homes and shops,
+    // near where the camera looks.
     bool LayRoad(int length) {
         const GridIndex centre = View()->GetIsometricGridView()->WorldPositionToGridIndex(
             IslandCamera()->GetGameObject()->WorldPosition());
         auto open = [&](GridIndex c) {
             return Own().IsOpenArea(GridArea(c, {1, 1}), SurfaceType::Grass, nullptr) && Visible(c);
         };
-        auto road = game->Properties().GetProperties<RoadProperties>("Road");
-        if (!road) return false;
         for (int radius = 0; radius < 8; ++radius)
             for (int dv = -radius; dv <= radius; ++dv)
                 for (int du = -radius; du <= radius; ++du) {
@@ -180,12 +185,22 @@ protected:
                     for (int i = 0; i < length && fits; ++i)
                         fits = open({start.u + i, start.v}) && open({start.u + i, start.v + 1});
                     if (!fits) continue;
-                    for (int i = 0; i < length; ++i)
-                        if (!Own().PlaceRoad(road, {start.u + i, start.v})) return false;
                     roadStart = start;
-                    return true;
+                    return TapRoad(length);
                 }
         return false;
+    }
+    // Roads mode: the road kind, a tap on each cell, OK.
+    bool TapRoad(int length) {
+        if (!Tap("RoadsButton")) return false;
+        auto* roads = Top<RoadSelectionPopup>();
+        if (!roads || !Tap("RoadButton", roads)) return false;
+        for (int i = 0; i < length; ++i) TapAt(ScreenOf({roadStart.u + i, roadStart.v}), 6);
+        if (!Tap("ConfirmButton", roads)) return false;
+        Frames(10, Step);
+        for (int i = 0; i < length; ++i)
+            if (!dynamic_cast<Road*>(Own().IsometricGrid().FindGridObject(GridIndex(roadStart.u + i, roadStart.v)))) return false;
+        return true;
     }
     bool Visible(GridIndex cell) {
         const Vector2 s = ScreenOf(cell);
@@ -270,6 +285,18 @@ TEST_F(LevelUpPlayTest, ANewPlayerBuildsAndCollectsAcrossTwoLevelsAndClosesBothP
     EXPECT_EQ(Held("XP"), 70) << "15 for each home, 20 for each bakery";
     EXPECT_EQ(State().Level(), 1);
 
+    // A home, tapped again, opens its popup: never upgraded, it is at level
+    // 0, and its popup names the level the first upgrade reaches.
+    TapBuilding(*homes.front());
+    Frames(20, Step);
+    auto* homePopup = Top<BuildingPopup>();
+    ASSERT_NE(homePopup, nullptr);
+    EXPECT_EQ(homes.front()->CurrentLevel(), 0);
+    EXPECT_EQ(homePopup->GetParts().subtitle->LocalizedString()->Translate(), "Upgrade to level 1");
+    ASSERT_TRUE(Tap("CloseButton", homePopup));
+    Frames(20, Step);
+    ASSERT_EQ(TopPopup(), nullptr);
+
     // A minute later the bakeries' first profit: 10 XP each lifts the
     // player to level 2, and the bar, once full, opens the level's popup.
     Watch(61);
@@ -347,6 +374,130 @@ TEST_F(LevelUpPlayTest, ANewPlayerBuildsAndCollectsAcrossTwoLevelsAndClosesBothP
     Watch(3);
     EXPECT_EQ(TopPopup(), nullptr);
     EXPECT_EQ(bar->CurrentlyShowingLevel(), 3);
+}
+
+// ---- the trader at the dock, switched on by the operators ------------------------------------
+
+// The operators' remote configuration, answered at once: the service's own
+// fetch runs on a worker thread against the device clock, which a test's
+// frames outrun.
+class OperatorsConfiguration final : public IRemoteConfigService {
+public:
+    explicit OperatorsConfiguration(std::map<std::string, std::string> values) : _values(std::move(values)) {}
+    void StartFetch() override {}
+    bool IsFetchCompleted() override { return true; }
+    bool LastFetchSucceeded() const override { return true; }
+    void Activate() override {}
+    std::vector<std::string> Keys() const override {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : _values) keys.push_back(key);
+        return keys;
+    }
+    RemoteConfigValue GetValue(std::string_view key) const override {
+        auto it = _values.find(std::string(key));
+        if (it == _values.end()) return {};
+        return {it->second, RemoteConfigValueSource::Remote};
+    }
+
+private:
+    std::map<std::string, std::string> _values;
+};
+
+class TraderPlayTest : public ProgressPlayTest {
+protected:
+    // The operators switch the trader on in the remote configuration, which
+    // the title fetches before it builds the session's balancing.
+    TraderPlayTest() {
+        FirebaseManager::Install(std::make_unique<KorvFirebase>(LocalAnalyticsServices::Current(), operators));
+    }
+    ~TraderPlayTest() override { FirebaseManager::Install(nullptr); }
+
+    OperatorsConfiguration operators{{{"property_featureFlags_currenciesTraderEnabled", "true"}}};
+    CurrenciesTraderBuildingView* Dock() { return engine->FindActiveComponent<CurrenciesTraderBuildingView>(); }
+    // The middle of the dock's first cell.
+    Vector2 DockOnScreen() { return ScreenOf(Dock()->Tile()->Area().Index); }
+};
+
+TEST_F(TraderPlayTest, AtLevelTwentyTheDockShowsTheTraderAndATapLeadsThroughGreetingDealAndPurchase) {
+    // No new player reaches level 20 in a test's minutes: the fixture gives
+    // the XP on the title, before the island and its HUD are shown, level by
+    // level with the reward each level's popup would have paid on closing.
+    ASSERT_NE(Start([](Game& g) {
+                  GameState& state = g.GameState();
+                  while (state.Level() < 20) {
+                      state.EarnCurrencies(Currency::XPCurrency(state.GetRemainingXpForLevel()),
+                                           CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());
+                      state.GiveLevelUpReward(state.PendingLevelUpReward());
+                  }
+              }),
+              nullptr);
+    ASSERT_EQ(State().Level(), 20);
+    CurrenciesTrader& trader = game->CurrenciesTrader();
+    ASSERT_TRUE(trader.IsCurrenciesTraderEnabled()) << "switched on by the remote configuration";
+    ASSERT_TRUE(trader.IsUnlocked());
+    ASSERT_NE(trader.CurrentOffer(), nullptr) << "the trader calls as soon as he unlocks";
+    EXPECT_EQ(TopPopup(), nullptr) << "no level-up popups for levels the HUD never showed";
+
+    // The dock stands on the island with the trader on it and his boat.
+    CurrenciesTraderBuildingView* dock = Dock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->_characterObject.Get() && dock->_characterObject.Get()->ActiveInHierarchy());
+    EXPECT_FALSE(dock->_lockedBalloon.Get() && dock->_lockedBalloon.Get()->ActiveInHierarchy());
+    ASSERT_NE(dock->_boatBaseView.Get(), nullptr);
+    EXPECT_TRUE(dock->_boatBaseView.Get()->_boatObject.Get() &&
+                dock->_boatBaseView.Get()->_boatObject.Get()->ActiveInHierarchy());
+
+    // The player drags the island until the dock is in the middle and taps it.
+    Drag(DockOnScreen(), {640, 330});
+    Frames(30, Step);
+    const Vector2 at = DockOnScreen();
+    ASSERT_GT(at.x, 200);
+    ASSERT_LT(at.x, 1080);
+    ASSERT_TRUE(Picture("play_trader_dock.png"));
+    TapAt(at, 30);
+    auto* popup = Top<CurrenciesTraderPopup>();
+    ASSERT_NE(popup, nullptr) << "the dock's tap opens the trade popup";
+    EXPECT_TRUE(popup->GreetingsView()->ActiveInHierarchy()) << "a first visit starts with his greeting";
+    EXPECT_FALSE(popup->DealView()->ActiveInHierarchy());
+    ASSERT_TRUE(Picture("play_trader_greeting.png"));
+
+    ASSERT_TRUE(Tap("ContinueButton", popup));
+    ASSERT_TRUE(popup->DealView()->ActiveInHierarchy());
+    EXPECT_TRUE(trader.HasVisitedTrader());
+    ASSERT_TRUE(Picture("play_trader_deal.png"));
+
+    // The price may be above what the player holds (a price part may reach
+    // 1.25 times the amount held): Trade then lists only what is short, the
+    // player gets it (from the store, which a fixture stands in for) and
+    // goes back to the deal.
+    const CurrenciesTraderOfferPtr offer = trader.CurrentOffer();
+    const CurrenciesPtr shortfall = State().Balance()->MissingCurrencies(*offer->FromCurrencies);
+    if (!shortfall->IsEmpty()) {
+        ASSERT_TRUE(Tap("TradeButton", popup));
+        ASSERT_TRUE(popup->MissingCurrencyView()->ActiveInHierarchy());
+        for (int i = 0; i < offer->FromCurrencies->KeyCount(); ++i) {
+            const std::string name = *offer->FromCurrencies->GetCurrency(i).Name;
+            bool listed = false;
+            for (auto* o : engine->FindActiveComponents<UI::RectTransform>())
+                listed = listed || o->GetGameObject()->Name() == "Missing:" + name;
+            EXPECT_EQ(listed, shortfall->ContainsPositive(name)) << name;
+        }
+        ASSERT_TRUE(Picture("play_trader_missing.png"));
+        State().EarnCurrencies(shortfall, CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());
+        ASSERT_TRUE(Tap("BackButton", popup));
+        ASSERT_TRUE(popup->DealView()->ActiveInHierarchy());
+    }
+
+    // Trade: the deal plays, the price is paid and the bundle granted.
+    ASSERT_TRUE(State().CanAfford(offer->FromCurrencies));
+    const CurrenciesPtr before = std::make_shared<Currencies>(*State().Balance());
+    ASSERT_TRUE(Tap("TradeButton", popup));
+    EXPECT_TRUE(popup->IsDealRunning());
+    Watch(2);
+    EXPECT_FALSE(popup->IsOpen()) << "the popup closes after the deal";
+    EXPECT_EQ(trader.CurrentOffer(), nullptr) << "the trader leaves after a purchase";
+    EXPECT_TRUE(State().Balance() == before - offer->FromCurrencies + offer->ToCurrencies);
+    EXPECT_FALSE(dock->_characterObject.Get()->ActiveInHierarchy()) << "the dock is empty until he returns";
 }
 
 }  // namespace
