@@ -206,6 +206,7 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.IslandsManager());
         _popupViewModel->Provide(&game.BuildingsManager());
         _popupViewModel->Provide(&game.GameState());
+        _popupViewModel->Provide(&game.CraneManager());
         _popupViewModel->Provide(&game.Timing());
         _popupViewModel->Provide(&game.Properties());
         _popupViewModel->Provide(&game.CurrencyConversionManager());
