@@ -63,6 +63,7 @@
 #include "support/game/GameChainFixture.h"
 #include "support/popups/StorageSandbox.h"
 #include "support/render/RenderTestSupport.h"
+#include "support/tweening/AudioTestSupport.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/GenericPopup.h"
@@ -223,6 +224,18 @@ TEST_F(GameSceneTest, AScriptedTapOnPlayOpensIsland01WithTheHUDAndAViewForEveryT
     EXPECT_GT(land, 150);
     EXPECT_GT(sea, 40);
     display->Detach();
+}
+
+// The splash sound plays once, as the splash's switch begins, through the
+// run's playback engine (the player's settings are not loaded yet).
+TEST_F(GameSceneTest, TheSplashPlaysItsSoundOnceAsItsSwitchBegins) {
+    AudioPlaybackEngine* playback = Testing::MakeSilentPlayback({{Clip::SplashLumivane, 30.0f}});
+    playback->GetGameObject()->DontDestroyOnLoad();
+    ASSERT_TRUE(RunUntil([&] { return engine->FindActiveComponent<SplashLumivane>() != nullptr; }));
+    Frames(2, Step);
+    EXPECT_EQ(playback->SfxAudioSource()->ActiveOneShots(), 1);
+    ASSERT_TRUE(RunUntil([&] { return Title() && Title()->ControlsShown(); }));
+    EXPECT_EQ(playback->SfxAudioSource()->ActiveOneShots(), 1) << "once a start";
 }
 
 TEST_F(GameSceneTest, AGameSceneOpenedWithoutItsRequestLogsAndInitialisesNothing) {
