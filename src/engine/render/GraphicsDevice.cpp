@@ -585,7 +585,8 @@ SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::Refresh(Cache& cache, const Text
         // A render target this device never drew into: nothing to show yet.
         return it == cache.end() ? nullptr : &it->second;
     }
-    if (it != cache.end() && it->second.version == texture->Version() && !it->second.source.expired()) {
+    if (it != cache.end() && (it->second.version == texture->Version() || replaying_) &&
+        !it->second.source.expired()) {
         return &it->second;
     }
     SDL_Surface* pixels = texture->Surface();
@@ -645,7 +646,15 @@ SDL_Texture* SdlGraphicsDevice::Resolve(SDL_Renderer* renderer, Cache& cache, co
 bool SdlGraphicsDevice::SetRenderTarget(const TexturePtr& target) {
     if (target && Recording()) FlushRecorded();
     if (!target) {
+        const bool resumes = target_ != nullptr;
         target_.reset();
+        if (resumes && Deferring()) {
+            // Recording resumes: with the clip the device has now.
+            Command c;
+            c.kind = clipped_ ? Command::Kind::Clip : Command::Kind::NoClip;
+            c.rect = clip_;
+            commands_.push_back(std::move(c));
+        }
         return SDL_SetRenderTarget(renderer_, nullptr) == 0;
     }
     if (!target->IsRenderTarget()) {
@@ -696,6 +705,16 @@ void SdlGraphicsDevice::SetClip(const PixelRect* rect) {
 }
 
 void SdlGraphicsDevice::Clear(const Color& color) {
+    if (Deferring() && !clipped_ && !commands_.empty()) {
+        // Everything before an unclipped clear is covered: forget it unread.
+        bool sawFrame = false;
+        for (const Command& c : commands_) sawFrame = sawFrame || c.kind == Command::Kind::Geometry;
+        if (sawFrame) ++framesSkipped_;
+        commands_.clear();
+        recordedVertices_.clear();
+        recordedIndices_.clear();
+        replayClipped_ = false;
+    }
     if (Recording()) {
         Command cmd;
         cmd.kind = Command::Kind::Clear;
@@ -742,7 +761,8 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
     Uploaded* entry = Refresh(*t.cache, texture);
     if (entry == nullptr || entry->pixels == nullptr) return false;
     SDL_Surface* source = entry->pixels;
-    const std::uint64_t textureId = texture->Id(), version = texture->Version();
+    // Stretched pictures are keyed by the pixels they were made from.
+    const std::uint64_t textureId = texture->Id(), version = entry->version;
     const SDL_BlendMode sdlBlend = ToSdl(blend);
     const bool linear = texture->Filter() == FilterMode::Bilinear;
 
@@ -878,6 +898,7 @@ void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, co
                                      int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0) return;
     if (Recording()) {
+        if (Deferring() && texture != nullptr && !texture->IsRenderTarget()) KeepForReplay(texture);
         Command c;
         c.kind = Command::Kind::Geometry;
         if (texture != nullptr) c.texture = texture->weak_from_this().lock();
@@ -926,8 +947,19 @@ void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, co
     stats_.triangles += (indices != nullptr ? indexCount : vertexCount) / 3;
 }
 
+void SdlGraphicsDevice::KeepForReplay(const Texture* texture) {
+    auto it = cache_.find(texture->Id());
+    if (it != cache_.end() && it->second.version != texture->Version()) FlushRecorded();
+    Refresh(cache_, texture);
+}
+
+void SdlGraphicsDevice::SetDrawOnlyWhenRead(bool on) {
+    if (!on) FlushRecorded();
+    deferred_ = on;
+}
+
 void SdlGraphicsDevice::Present() {
-    FlushRecorded();
+    if (!Deferring()) FlushRecorded();
     if (window_ != nullptr) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
     DropReleasedTextures();
@@ -1111,14 +1143,30 @@ void SdlGraphicsDevice::FlushRecorded() {
     bool usesTargets = false;
     for (const Command& c : commands_)
         usesTargets = usesTargets || (c.texture && c.texture->IsRenderTarget());
-    if (usesTargets) {
+    // Deferred commands draw with the pixels uploaded when they were recorded.
+    replaying_ = Deferring();
+    if (usesTargets || bands_.empty()) {
         // Render targets live on the main renderer only: draw this frame there.
         std::vector<SDL_Vertex> scratch;
         std::vector<int> indices;
+        // Without bands the clip carries over from one flush to the next,
+        // as it would have had each command been drawn when it came.
+        const bool carry = bands_.empty();
         SoftTarget t{renderer_, surface_, &cache_, stretches_, {}, false, 0, true, surface_->w, surface_->h};
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (carry && replayClipped_) {
+            t.clip = replayClip_;
+            t.clipped = true;
+            SDL_Rect r{replayClip_.x, replayClip_.y, replayClip_.w, replayClip_.h};
+            SDL_RenderSetClipRect(renderer_, &r);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
         for (const Command& c : commands_) Execute(t, c, 0, scratch, indices);
         SDL_RenderFlush(renderer_);
+        if (carry) {
+            replayClip_ = t.clip;
+            replayClipped_ = t.clipped;
+        }
     } else {
         // Uploads happen here, on one thread; the bands then only draw.
         for (Band& band : bands_) {
@@ -1134,6 +1182,7 @@ void SdlGraphicsDevice::FlushRecorded() {
         RunBand(bands_[0]);
         for (auto& w : workers) w.join();
     }
+    replaying_ = false;
     commands_.clear();
     recordedVertices_.clear();
     recordedIndices_.clear();
