@@ -284,6 +284,71 @@ void BlendCopy(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, co
     }
 }
 
+// True when every pixel of the surface is the same, which it gives.
+bool IsUniform(const SDL_Surface* s, Uint32& pixel) {
+    if (s->w <= 0 || s->h <= 0) return false;
+    pixel = *static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != pixel) return false;
+    }
+    return true;
+}
+
+// The two ways SDL's blitters blend: its general and scaling blitters in
+// exact steps (colour and alpha modulation, premultiplying, then the target
+// times 255 - alpha over 255), its unscaled blend of uncoloured copies in
+// steps of 256 (see BlendOver).
+enum class BlendSteps { Exact, Shift8 };
+
+// One texel, modulated, blended over a rectangle of the target exactly as
+// SDL's blitter would blend each copy of it: a picture whose texels are all
+// the same (an untextured quad) is drawn as a fill, however it is scaled.
+void BlendUniform(SDL_Surface* to, const SDL_Rect& area, Uint32 texel, SDL_Color mod, BlendSteps steps) {
+    Uint32 a = texel >> 24, r = (texel >> 16) & 255, g = (texel >> 8) & 255, b = texel & 255;
+    Uint32 ca, cr, cg, cb, k;
+    if (steps == BlendSteps::Exact) {
+        r = r * mod.r / 255;
+        g = g * mod.g / 255;
+        b = b * mod.b / 255;
+        a = a * mod.a / 255;
+        if (a < 255) {
+            r = r * a / 255;
+            g = g * a / 255;
+            b = b * a / 255;
+        }
+        ca = a, cr = r, cg = g, cb = b;
+    } else {
+        ca = a * 255 >> 8, cr = r * a >> 8, cg = g * a >> 8, cb = b * a >> 8;
+    }
+    if (a == 0 || area.w <= 0 || area.h <= 0) return;
+    auto row = [&](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) +
+                                         static_cast<std::ptrdiff_t>(area.y + y) * to->pitch) +
+               area.x;
+    };
+    if (a == 255) {
+        // Opaque: SDL copies the texel itself (alpha 255, colour modulated).
+        const Uint32 pixel = steps == BlendSteps::Exact ? (255u << 24) | (r << 16) | (g << 8) | b : texel;
+        for (int y = 0; y < area.h; ++y) std::fill_n(row(y), area.w, pixel);
+        return;
+    }
+    k = 255 - a;
+    // What the target keeps of each channel value.
+    Uint32 kept[256];
+    for (Uint32 d = 0; d < 256; ++d) kept[d] = steps == BlendSteps::Exact ? k * d / 255 : d * k >> 8;
+    for (int y = 0; y < area.h; ++y) {
+        Uint32* out = row(y);
+        for (int x = 0; x < area.w; ++x) {
+            const Uint32 d = out[x];
+            out[x] = ((ca + kept[d >> 24]) << 24) | ((cr + kept[(d >> 16) & 255]) << 16) |
+                     ((cg + kept[(d >> 8) & 255]) << 8) | (cb + kept[d & 255]);
+        }
+    }
+}
+
 void MirrorInPlace(SDL_Surface* s, bool flipX, bool flipY) {
     auto row = [s](int y) {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
@@ -610,6 +675,7 @@ SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::Refresh(Cache& cache, const Text
     Uploaded& entry = it->second;
     FreePixels(entry);
     entry.pixels = converted;
+    entry.uniform = IsUniform(converted, entry.uniformTexel);
     // Made here, not on a band's thread, like everything a band reads.
     entry.scalingView = SDL_CreateRGBSurfaceWithFormatFrom(converted->pixels, converted->w, converted->h, 32,
                                                            converted->pitch, TargetFormat);
@@ -827,6 +893,7 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
         // Uncoloured alpha blending, the common case, has blitters of its own.
         const bool plain = sdlBlend == SDL_BLENDMODE_BLEND && q.color.r == 255 && q.color.g == 255 &&
                            q.color.b == 255 && q.color.a == 255;
+        const bool uniform = entry->uniform;
         SDL_Surface* image = source;
         SDL_Rect from = q.src;
         if (scaled && !q.flipX && !q.flipY && q.dst.x >= 0 && q.dst.y >= 0 && q.dst.x + q.dst.w <= t.fullWidth &&
@@ -842,7 +909,15 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
                     if (plain && dst.x >= visible.x && dst.y >= visible.y && dst.x + dst.w <= visible.x + visible.w &&
                         dst.y + dst.h <= visible.y + visible.h) {
                         flushPending();
-                        BlendScaledNearest(source, from, t.surface, dst);
+                        if (uniform) BlendUniform(t.surface, dst, entry->uniformTexel, q.color, BlendSteps::Exact);
+                        else BlendScaledNearest(source, from, t.surface, dst);
+                        continue;
+                    }
+                    if (uniform && sdlBlend == SDL_BLENDMODE_BLEND) {
+                        flushPending();
+                        SDL_Rect cut;
+                        if (SDL_IntersectRect(&dst, &visible, &cut))
+                            BlendUniform(t.surface, cut, entry->uniformTexel, q.color, BlendSteps::Exact);
                         continue;
                     }
                     if (entry->scalingView != nullptr) {
@@ -865,6 +940,15 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
                 q.src = finalSrc;
                 dst = {finalDst.x, finalDst.y - t.y0, finalDst.w, finalDst.h};
             }
+        }
+        if (uniform && sdlBlend == SDL_BLENDMODE_BLEND) {
+            // Stretched or not, mirrored or not, every texel is the same.
+            flushPending();
+            SDL_Rect cut;
+            if (SDL_IntersectRect(&dst, &visible, &cut))
+                BlendUniform(t.surface, cut, entry->uniformTexel, q.color,
+                             plain ? BlendSteps::Shift8 : BlendSteps::Exact);
+            continue;
         }
         if (q.flipX || q.flipY || q.src.w != dst.w || q.src.h != dst.h) {
             // Elsewhere (and when mirrored) SDL stretches the whole source

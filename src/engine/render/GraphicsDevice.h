@@ -140,6 +140,8 @@ private:
         SDL_Surface* pixels = nullptr;   // offscreen: the pixels in the target's format, for direct blits
         SDL_Surface* scalingView = nullptr;  // the same pixels, for SDL's scaling blits (which mark the surface)
         bool textureStale = false;       // the pixels changed since the SDL texture was filled
+        bool uniform = false;            // every texel the same (untextured quads): drawn as a fill
+        std::uint32_t uniformTexel = 0;
         std::uint64_t version = 0;
         std::weak_ptr<const Texture> source;
         int width = 0, height = 0;
