@@ -71,6 +71,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerView.h"
 #include "worldmap/AirshipPlatform.h"
+#include "worldmap/WorldMapView.h"
 
 namespace Korv {
 namespace {
@@ -236,6 +237,26 @@ TEST_F(GameSceneTest, TheSplashPlaysItsSoundOnceAsItsSwitchBegins) {
     EXPECT_EQ(playback->SfxAudioSource()->ActiveOneShots(), 1);
     ASSERT_TRUE(RunUntil([&] { return Title() && Title()->ControlsShown(); }));
     EXPECT_EQ(playback->SfxAudioSource()->ActiveOneShots(), 1) << "once a start";
+}
+
+// The map has no islands to choose from yet: with no island open (the
+// scene's start, or one closed) it shows, and takes the player back to the
+// island opened last.
+TEST_F(GameSceneTest, WithNoIslandOpenTheMapShowsAndTakesThePlayerBackToTheLastIsland) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    auto* map = engine->FindActiveComponent<WorldMapView>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->IsVisible());
+    IslandsManager& islands = scene->GetModel()->Game()->IslandsManager();
+    ASSERT_EQ(islands.CurrentIsland(), &Island01(scene));
+
+    islands.CloseCurrentIsland();
+    EXPECT_EQ(islands.CurrentIsland(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return map->IsVisible(); }, 300)) << "the island view goes, the map shows";
+    ASSERT_TRUE(RunUntil([&] { return !map->IsVisible() && !Loader::IsLoading(); }, 600));
+    EXPECT_EQ(islands.CurrentIsland(), &Island01(scene));
+    EXPECT_NE(GridView(), nullptr);
 }
 
 TEST_F(GameSceneTest, AGameSceneOpenedWithoutItsRequestLogsAndInitialisesNothing) {
