@@ -27,6 +27,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/WeakRef.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/CurrencyAnimationSpawner.h"
 #include "game/hud/CurrencyAnimationTarget.h"
@@ -333,10 +334,16 @@ TEST_F(PlacementPlayTest, ACancelledShopPickFliesItsPictureFromThePreviewToTheSh
     Frames(12, Step);
     ASSERT_EQ(Builder().Mode(), BuildingBuilder::BuilderMode::Moving);
     Release();
+    BuildingPreviewView* lifted = PreviewView();
+    ASSERT_NE(lifted, nullptr);
+    WeakRef<BuildingPreviewView> liftedRef(lifted);
     const auto cancelMove = ButtonNamed("CancelButton");
     ASSERT_TRUE(cancelMove.has_value());
     Play(InputScript().Tap(0, *cancelMove, 1), 3);
     EXPECT_EQ(Builder().Mode(), BuildingBuilder::BuilderMode::Idle);
+    ASSERT_TRUE(liftedRef) << "its outro still plays";
+    EXPECT_EQ(lifted->Design().currencyAnimationSource->AnimationSource(), nullptr)
+        << "the ended placement's preview no longer marks a start";
     for (FlyingCurrency* icon : engine->FindActiveComponents<FlyingCurrency>())
         EXPECT_FALSE(icon->GetCurrency().IsMatchingName("Building")) << "a cancelled move flies no picture";
 }
