@@ -5,7 +5,8 @@
 // trader is switched on, the dock at level 20 leading through greeting, deal
 // and purchase. Saves pictures of
 // the island and the popups over it ("play_profit_ready.png",
-// "play_level_up.png", "play_level_up_info.png", "play_trader_dock.png",
+// "play_level_up.png", "play_level_up_info.png", "play_level_up_reward.png",
+// "play_level_up_3.png", "play_level_3.png", "play_trader_dock.png",
 // "play_trader_greeting.png", "play_trader_deal.png",
 // "play_trader_missing.png").
 #include <gtest/gtest.h>
@@ -340,6 +341,7 @@ TEST_F(LevelUpPlayTest, ANewPlayerBuildsAndCollectsAcrossTwoLevelsAndClosesBothP
         if (f->GetCurrency().Name) flying.push_back(*f->GetCurrency().Name);
     EXPECT_NE(std::find(flying.begin(), flying.end(), "Cash"), flying.end());
     EXPECT_NE(std::find(flying.begin(), flying.end(), "Gold"), flying.end());
+    ASSERT_TRUE(Picture("play_level_up_reward.png"));
     Watch(3);
     EXPECT_EQ(TopPopup(), nullptr);
     auto* bar = engine->FindActiveComponent<HUDLevelView>();
@@ -368,12 +370,14 @@ TEST_F(LevelUpPlayTest, ANewPlayerBuildsAndCollectsAcrossTwoLevelsAndClosesBothP
     auto* second = Top<LevelUpPopup>();
     EXPECT_NE(second, nullptr);
     ASSERT_TRUE(WaitFor([&] { return Button("ContinueButton", second) != nullptr; }));
+    ASSERT_TRUE(Picture("play_level_up_3.png"));
     const std::int64_t cash = Held("Cash");
     ASSERT_TRUE(Tap("ContinueButton", second));
     EXPECT_EQ(Held("Cash"), cash + 1500);
     Watch(3);
     EXPECT_EQ(TopPopup(), nullptr);
     EXPECT_EQ(bar->CurrentlyShowingLevel(), 3);
+    ASSERT_TRUE(Picture("play_level_3.png"));
 }
 
 // ---- the trader at the dock, switched on by the operators ------------------------------------
