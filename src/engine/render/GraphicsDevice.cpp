@@ -137,6 +137,15 @@ void CopyMirrored(const SDL_Surface* from, const SDL_Rect& area, SDL_Surface* to
     }
 }
 
+// static_cast<int>(std::round(x)) without the call into the maths library;
+// the same for every x an int holds.
+inline int RoundToInt(double x) {
+    if (!(std::fabs(x) < 2147483647.0)) return static_cast<int>(std::round(x));
+    const auto whole = static_cast<long long>(x);  // towards zero
+    const double part = x - static_cast<double>(whole);  // exact
+    return static_cast<int>(part >= 0.5 ? whole + 1 : part <= -0.5 ? whole - 1 : whole);
+}
+
 // Where SDL puts a scaled copy that a clip rectangle cuts: it cuts the
 // source in proportion and rounds both rectangles (so the visible part is
 // resampled on its own). False when nothing is left.
@@ -166,10 +175,8 @@ bool ClipScaled(const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, 
     dx1 += clip.x;
     dy0 += clip.y;
     dy1 += clip.y;
-    finalSrc = {static_cast<int>(std::round(sx0)), static_cast<int>(std::round(sy0)),
-                static_cast<int>(std::round(sx1 - sx0)), static_cast<int>(std::round(sy1 - sy0))};
-    finalDst = {static_cast<int>(std::round(dx0)), static_cast<int>(std::round(dy0)),
-                static_cast<int>(std::round(dx1 - dx0)), static_cast<int>(std::round(dy1 - dy0))};
+    finalSrc = {RoundToInt(sx0), RoundToInt(sy0), RoundToInt(sx1 - sx0), RoundToInt(sy1 - sy0)};
+    finalDst = {RoundToInt(dx0), RoundToInt(dy0), RoundToInt(dx1 - dx0), RoundToInt(dy1 - dy0)};
     SDL_Rect texels{0, 0, texW, texH};
     if (!Intersect(texels, finalSrc, finalSrc)) return false;
     if (!Intersect(clip, finalDst, finalDst)) return false;
