@@ -677,6 +677,7 @@ BuildingBuilderView::PreviewTemplate BuildingViewTemplates::PreviewTemplate(cons
         auto* renderer = building->AddComponent<GridObjectSpriteRenderer>();
         renderer->Setup(sprite);
         t.buildingCollider = building->AddComponent<PolygonCollider2D>();
+        t.currencyAnimationSource = GameObject::Create("CurrencySource", building)->AddComponent<CurrencyAnimationSource>();
         AnimationCurve rise;
         rise.AddKey(0, 0);
         rise.AddKey(0.6f, 1.12f);
