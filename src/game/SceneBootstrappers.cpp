@@ -289,9 +289,6 @@ void GameBootstrapper::Start() {
         log("GameSceneCloudSaveResolver");
     }
     SetMusic(MusicScene::Game);
-
-    // Without a world map to choose from, the game opens on the last island.
-    if (!game.IslandsManager().CurrentIsland()) game.IslandsManager().OpenIsland(game.IslandsManager().LastOpenedIsland());
 }
 
 void GameBootstrapper::OnApplicationPause(bool paused) {

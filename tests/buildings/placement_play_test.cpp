@@ -65,16 +65,10 @@ class PlacementPlayTest : public Testing::GameChainTest {
 protected:
     // The game scene with Island01 shown, reached through the title's play.
     Game* Start() {
-        auto title = [&] { return engine->FindActiveComponent<WelcomeView>(); };
-        if (!engine->AdvanceUntil([&] { return title() && title()->ControlsShown(); }, Step, 3000)) return nullptr;
-        title()->OnPlayClick();
-        auto scene = [&]() -> GameBootstrapper* {
-            GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
-            return b && b->GetModel() && !Loader::IsLoading() ? b : nullptr;
-        };
-        if (!engine->AdvanceUntil([&] { return scene() != nullptr; }, Step, 3000)) return nullptr;
-        Frames(60, Step);
-        game = scene()->GetModel()->Game();
+        WelcomeView* title = ReachTitle();
+        if (!title) return nullptr;
+        title->OnPlayClick();
+        game = OpenIsland();
         return game;
     }
     Island& Own() { return *game->IslandsManager().GetIsland(IslandId::Island01); }
