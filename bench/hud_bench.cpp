@@ -1,20 +1,29 @@
 // The HUD's own work per frame in the game scene at 1280 x 720, rendering
 // apart: the cash, gold and crane bars counting, the level bar filling, 30
 // currency icons in flight, 70 fluttering images drifting and 10 plings
-// rising. Goal: under 0.2 ms per frame; "allocs/frame" counts heap
-// allocations per frame (the goal is none once warm: icons and plings come
-// from their pools). Apart: one flight of 50 cranes from start to the last
-// landing.
+// rising. Goal: under 0.2 ms per frame and no heap allocation once warm
+// ("allocs/frame": every malloc, calloc, realloc and aligned allocation, so
+// operator new and the C libraries underneath, ICU's number formatting
+// among them, count alike; BM_HUDFrameAllocatesNothingOnceWarm fails when
+// two rounds of the load allocate at all).
+// HF_BENCH_TRACE_ALLOCS=1 prints the call stack of each allocation in the
+// measured frames, to find where a new one comes from. Apart: one flight of
+// 50 cranes from start to the last landing.
 #include <benchmark/benchmark.h>
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
+#include <string>
 
 #include "content/assets/ArtLibrary.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
+#include "content/assets/FontAssetCollection.h"
 #include "core/AntiCheatDateTime.h"
 #include "core/AntiCheatDateTimeHost.h"
 #include "core/DevicePreferences.h"
@@ -24,6 +33,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
 #include "game/Model.h"
@@ -35,19 +45,61 @@
 #include "game/hud/HUDLevelView.h"
 #include "game/hud/HUDView.h"
 #include "game/hud/PlingManager.h"
+#include "ui/UIStyleLibrary.h"
 #include "buildings/CraneManager.h"
 #include "economy/GameState.h"
 
+// Counted at the C level: operator new ends in malloc, and ICU, SDL and
+// FreeType allocate with it directly.
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+}
 namespace {
 std::atomic<long> g_allocations{0};
-}
-void* operator new(std::size_t size) {
+std::atomic<bool> g_trace{false};
+
+void Counted() {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
+    // backtrace itself may allocate on its first use: the flag is off meanwhile.
+    if (g_trace.exchange(false, std::memory_order_relaxed)) {
+        void* frames[24];
+        const int n = backtrace(frames, 24);
+        (void)!write(2, "-- allocation\n", 14);
+        backtrace_symbols_fd(frames, n, 2);
+        g_trace.store(true, std::memory_order_relaxed);
+    }
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+}  // namespace
+extern "C" {
+void* malloc(std::size_t n) {
+    Counted();
+    return __libc_malloc(n);
+}
+void* calloc(std::size_t count, std::size_t n) {
+    Counted();
+    return __libc_calloc(count, n);
+}
+void* realloc(void* p, std::size_t n) {
+    Counted();
+    return __libc_realloc(p, n);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t n) {
+    Counted();
+    return __libc_memalign(alignment, n);
+}
+void* memalign(std::size_t alignment, std::size_t n) {
+    Counted();
+    return __libc_memalign(alignment, n);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t n) {
+    Counted();
+    *out = __libc_memalign(alignment, n);
+    return *out ? 0 : ENOMEM;
+}
+}
 
 namespace Korv {
 namespace {
@@ -60,6 +112,7 @@ struct HUDScene {
     ImagePlingManager* plings = nullptr;
     std::filesystem::path folder;
     long frame = 0;
+    Currencies earned;  // what the plings show, made once as a caller would hold it
 
     HUDScene() {
         Log::SetMinimumLevel(LogLevel::Error);
@@ -75,6 +128,12 @@ struct HUDScene {
         // with the frames (made here: the benchmark runs no application loop).
         (void)AntiCheatDateTime::UtcNow();
         GameObject::Create("TrustedClock")->AddComponent<AntiCheatDateTimeHost>();
+        // The UI kit the first scene makes for the whole run: text styles
+        // (outlines, gradients) and the font collection.
+        GameObject* kit = GameObject::Create("UIKit");
+        UIStyleLibrary::AddCollections(*kit);
+        kit->AddComponent<FontAssetCollection>(
+            std::vector<std::optional<Fonts>>{Fonts(FontType::Default, UI::FontRegistry::Default())});
         model = std::make_unique<Model>();
         model->StartGame();
         GameObject* canvas = UI::Controls::CreateCanvas("HUDCanvas");
@@ -93,6 +152,8 @@ struct HUDScene {
         plings = building->AddComponent<ImagePlingManager>();
         plings->SetImage(building->AddComponent<UI::Image>());
         plings->Initialize(&model->Game()->Timing());
+        for (const char* c : {"Cash", "Gold", "XP", "SilverKey", "GoldKey", "Token", "DiamondKey", "Crane", "Present", "Building"})
+            earned.SetValue(c, 10);
     }
     ~HUDScene() {
         engine.reset();
@@ -115,28 +176,39 @@ struct HUDScene {
             CurrencyAnimationTarget* target = view->CashBar()->AnimationTarget();
             for (int i = 0; i < 30; ++i) spawner->PlayAnimation(Currency("Cash", 0), target, nullptr, 1.0f, i);
         }
-        if (frame % 120 == 0) {
-            Currencies row;
-            for (const char* c : {"Cash", "Gold", "XP", "SilverKey", "GoldKey", "Token", "DiamondKey", "Crane", "Present", "Building"})
-                row.SetValue(c, 10);
-            plings->ShowCurrencyPlings(plings->GetGameObject(), row, Decimal(1), Decimal(1), std::nullopt);
-        }
+        if (frame % 120 == 0) plings->ShowCurrencyPlings(plings->GetGameObject(), earned, Decimal(1), Decimal(1), std::nullopt);
         engine->Advance(1.0 / 60.0);
         ++frame;
     }
 };
 
-void BM_HUDFrame(benchmark::State& state) {
-    HUDScene scene;
-    for (int i = 0; i < 240; ++i) scene.Frame();  // warm
-    long allocations = 0, frames = 0;
+// Warm: the pools of icons and plings grow until the sets overlap as often
+// as they will.
+void Warm(HUDScene& scene) {
+    for (int i = 0; i < 720; ++i) scene.Frame();
+    void* frames[2];
+    (void)backtrace(frames, 2);  // loads what it needs before any trace
+}
+
+// Frames of the load under the allocation count; answers the allocations.
+long CountedFrames(benchmark::State& state, HUDScene& scene) {
+    g_trace = std::getenv("HF_BENCH_TRACE_ALLOCS") != nullptr;
+    long allocations = 0;
     for (auto _ : state) {
         const long before = g_allocations.load(std::memory_order_relaxed);
         scene.Frame();
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
-        ++frames;
     }
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+    g_trace = false;
+    return allocations;
+}
+
+void BM_HUDFrame(benchmark::State& state) {
+    HUDScene scene;
+    Warm(scene);
+    const long allocations = CountedFrames(state, scene);
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["icons"] = static_cast<double>(scene.hud->Scene().spawner->IconsInFlight());
     state.counters["fluttering"] = static_cast<double>(scene.flutter->ActiveCount());
     state.counters["pool"] = static_cast<double>(scene.flutter->PoolCount());
@@ -145,6 +217,22 @@ void BM_HUDFrame(benchmark::State& state) {
     state.counters["travel"] = scene.flutter->TravelTime();
 }
 BENCHMARK(BM_HUDFrame)->Unit(benchmark::kMillisecond);
+
+// The allocation goal: fails unless two full rounds of the load (bars every
+// 60 frames, icons every 45, plings every 120) allocate nothing.
+void BM_HUDFrameAllocatesNothingOnceWarm(benchmark::State& state) {
+    HUDScene scene;
+    Warm(scene);
+    const long allocations = CountedFrames(state, scene);
+    state.counters["allocs"] = static_cast<double>(allocations);
+    if (allocations != 0) {
+        static std::string message;
+        message = std::to_string(allocations) + " allocations in " + std::to_string(state.iterations()) +
+                  " warm frames (HF_BENCH_TRACE_ALLOCS=1 shows where)";
+        state.SkipWithError(message.c_str());
+    }
+}
+BENCHMARK(BM_HUDFrameAllocatesNothingOnceWarm)->Unit(benchmark::kMillisecond)->Iterations(720);
 
 void BM_FiftyCraneFlight(benchmark::State& state) {
     HUDScene scene;

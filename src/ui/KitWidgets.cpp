@@ -35,20 +35,15 @@ bool Label::Fits(int size) const {
     if (!rt || GetText().empty()) return true;
     const Vector2 box = rt->Size();
     const float pixelsPerUnit = PixelsPerUnit();
-    UI::TextGenerationSettings settings = GetGenerationSettings(box);
-    settings.fontSize = size;
-    settings.resizeTextForBestFit = false;
-    // Measured without truncation: a line cut off at the bottom does not fit.
-    settings.verticalOverflow = UI::VerticalWrapMode::Overflow;
-    UI::TextGenerator& generator = CachedTextGeneratorForLayout();
-    generator.Populate(GetText(), settings);
-    const Vector2 block = generator.BlockSize();
+    UI::TextGenerationSettings settings = MeasuringSettings(box, size);
+    const Vector2 block = MeasuredBlock(settings);
     if (block.y > box.y * pixelsPerUnit + 1.0f) return false;
     if (block.x > box.x * pixelsPerUnit + 0.5f) return false;
     if (settings.horizontalOverflow == UI::HorizontalWrapMode::Overflow) return true;
     // Wrapping breaks a word too long for a line inside it ("Rese" over
     // "t"): every word has to fit a line whole.
     settings.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
+    UI::TextGenerator& generator = CachedTextGeneratorForLayout();
     const std::string& text = GetText();
     std::size_t start = 0;
     while (start < text.size()) {

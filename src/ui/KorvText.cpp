@@ -41,14 +41,20 @@ void KorvText::ApplyLocalizedText() {
         SetText(std::string());
         return;
     }
-    Translation::ILocalizedStringPtr shown = _toUpper ? Localization::ToUpper(_localizedString) : _localizedString;
-    std::string text = LocalizedTextRules::ShapeForCurrentCulture(shown->Translate());
+    _translated.clear();
+    if (_toUpper) {
+        Localization::ToUpper(_localizedString)->AppendTranslation(_translated);
+    } else {
+        _localizedString->AppendTranslation(_translated);
+    }
+    // Moved through: a culture that needs no shaping hands the same room back.
+    _translated = LocalizedTextRules::ShapeForCurrentCulture(std::move(_translated));
     if (_adjustAlignment) {
         SetAlignment(LocalizedTextRules::IsCurrentCultureRightToLeft() ? HorizontallySwapTextAnchor(OriginalAlignment())
                                                                       : OriginalAlignment());
     }
     SetFont(LocalizedTextRules::GetSupportedFont(_defaultFont));
-    SetText(text);
+    SetText(_translated);
 }
 
 void KorvText::ApplyStyle(TextStyleType textStyleType) {
@@ -144,21 +150,28 @@ int KorvText::ChooseFontSize() {
     UI::RectTransform* rt = GetRectTransform();
     const Vector2 rect = rt ? rt->Size() : Vector2{};
     const float pixelsPerUnit = PixelsPerUnit();
-    UI::TextGenerationSettings settings = GetGenerationSettings(rect);
-    settings.resizeTextForBestFit = false;
-    settings.updateBounds = true;
-    // Measured without truncation: a text cut off at the bottom does not fit.
-    settings.verticalOverflow = UI::VerticalWrapMode::Overflow;
-    UI::TextGenerator& generator = CachedTextGeneratorForLayout();
     int size = _actualFontSize;
     for (auto k = b; k >= a; --k) {
         size = sizes[static_cast<std::size_t>(k)];
-        settings.fontSize = EffectiveSize(size);
-        generator.Populate(GetText(), settings);
-        const Vector2 generated = generator.BlockSize();
+        const Vector2 generated = MeasuredBlock(MeasuringSettings(rect, EffectiveSize(size)));
         if (generated.x / pixelsPerUnit <= rect.x || generated.y / pixelsPerUnit <= rect.y || k == a) break;
     }
     return size;
+}
+
+UI::TextGenerationSettings KorvText::MeasuringSettings(Vector2 box, int fontSize) const {
+    UI::TextGenerationSettings settings = GetGenerationSettings(box);
+    settings.fontSize = fontSize;
+    settings.resizeTextForBestFit = false;
+    settings.updateBounds = true;
+    settings.verticalOverflow = UI::VerticalWrapMode::Overflow;
+    return settings;
+}
+
+Vector2 KorvText::MeasuredBlock(const UI::TextGenerationSettings& settings) const {
+    UI::TextGenerator& generator = CachedTextGeneratorForLayout();
+    generator.Populate(GetText(), settings);
+    return generator.BlockSize();
 }
 
 void KorvText::OnPopulateMesh(UI::VertexHelper& vh) {

@@ -97,6 +97,12 @@ protected:
     virtual int ChooseFontSize();
     // A size of 0 (no wanted size) lays the text out at the element's own size.
     int EffectiveSize(int size) const { return size > 0 ? size : FontSize(); }
+    // Settings that measure the text in a box at a font size: no best fit,
+    // and no truncation, so a text cut off at the bottom shows as too tall.
+    UI::TextGenerationSettings MeasuringSettings(Vector2 box, int fontSize) const;
+    // The block the text takes laid out with them, in pixels (the layout
+    // generator keeps that layout).
+    Vector2 MeasuredBlock(const UI::TextGenerationSettings& settings) const;
 
 private:
     void ApplyLocalizedText();
@@ -117,6 +123,8 @@ private:
     std::optional<UI::TextAnchor> _originalAlignment;
     UI::FontPtr _defaultFont;
     bool _buildingMesh = false;
+    // The translation being shown, kept so a counter's new value reuses its room.
+    std::string _translated;
 };
 
 }  // namespace Korv

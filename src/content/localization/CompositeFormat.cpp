@@ -18,6 +18,17 @@ constexpr long MaxIndexOrWidth = 1000000;
 std::string FormatComposite(std::string_view format, const std::vector<std::string>& args) {
     std::string out;
     out.reserve(format.size() + 16);
+    AppendComposite(
+        out, format, args.size(),
+        [](const void* context, std::size_t index, std::string& to) {
+            to += (*static_cast<const std::vector<std::string>*>(context))[index];
+        },
+        &args);
+    return out;
+}
+
+void AppendComposite(std::string& out, std::string_view format, std::size_t argumentCount, AppendArgument append,
+                     const void* context) {
     const size_t n = format.size();
     size_t i = 0;
     while (i < n) {
@@ -91,19 +102,22 @@ std::string FormatComposite(std::string_view format, const std::vector<std::stri
         }
         if (i >= n || format[i] != '}') Fail(format, "unterminated placeholder");
         ++i;  // past '}'
-        if (static_cast<size_t>(index) >= args.size()) {
+        if (static_cast<size_t>(index) >= argumentCount) {
             throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of the "
-                              "argument list: {" + std::to_string(index) + "} with " + std::to_string(args.size()) +
+                              "argument list: {" + std::to_string(index) + "} with " + std::to_string(argumentCount) +
                               " arguments in '" + std::string(format) + "'");
         }
-        const std::string& arg = args[static_cast<size_t>(index)];
-        const size_t length = Utf::Utf16Length(arg);
+        const size_t start = out.size();
+        append(context, static_cast<size_t>(index), out);
+        if (width == 0) continue;
+        const size_t length = Utf::Utf16Length(std::string_view(out).substr(start));
         const size_t pad = static_cast<size_t>(width) > length ? static_cast<size_t>(width) - length : 0;
-        if (!leftAlign) out.append(pad, ' ');
-        out += arg;
-        if (leftAlign) out.append(pad, ' ');
+        if (leftAlign) {
+            out.append(pad, ' ');
+        } else {
+            out.insert(start, pad, ' ');
+        }
     }
-    return out;
 }
 
 }  // namespace Korv::Translation

@@ -19,4 +19,12 @@ public:
 // Throws FormatError for a malformed format or an index beyond the arguments.
 std::string FormatComposite(std::string_view format, const std::vector<std::string>& args);
 
+// The same, appending to `out` and asking for each argument's text as it is
+// placed: `append(context, index, out)` appends argument `index`. Nothing is
+// allocated beyond what `out` grows by. On a FormatError `out` may hold part
+// of the text.
+using AppendArgument = void (*)(const void* context, std::size_t index, std::string& out);
+void AppendComposite(std::string& out, std::string_view format, std::size_t argumentCount, AppendArgument append,
+                     const void* context);
+
 }  // namespace Korv::Translation

@@ -117,6 +117,15 @@ struct CultureInfo::Impl {
 
     std::mutex mutex;
     std::map<std::string, icu::number::LocalizedNumberFormatter, std::less<>> numberFormatters;
+
+    // How "N0" writes whole numbers, read once from the locale's own output:
+    // Western digits in groups of three, one separator, a sign around them.
+    struct IntegerForm {
+        bool simple = false;  // false: the locale does something else; ask it each time
+        std::string separator, negativePrefix, negativeSuffix;
+    };
+    std::once_flag integerFormOnce;
+    IntegerForm integerForm;
 };
 
 CultureInfo::CultureInfo(const std::string& name) : impl_(std::make_shared<Impl>()) {
@@ -181,6 +190,64 @@ std::string CultureInfo::FormatNumber(std::string_view decimalText, std::string_
         throw std::invalid_argument("OBRIX Localization: Cannot format number '" + std::string(decimalText) + "'");
     }
     return ToUtf8(text);
+}
+
+namespace {
+
+// Writes |value| in groups of three with the separator between them.
+void AppendGrouped(std::uint64_t magnitude, const std::string& separator, std::string& out) {
+    char digits[20];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    for (int i = n - 1; i >= 0; --i) {
+        out += digits[i];
+        if (i > 0 && i % 3 == 0) out += separator;
+    }
+}
+
+}  // namespace
+
+void CultureInfo::AppendInteger(std::int64_t value, std::string& out) const {
+    Impl& impl = *impl_;
+    std::call_once(impl.integerFormOnce, [&] {
+        Impl::IntegerForm form;
+        // The separator between "1" and "234", then every sample checked
+        // against the locale's own text.
+        const std::string big = FormatNumber("1234567890", "N0");
+        const std::size_t afterOne = big.find_first_not_of('1');
+        const std::size_t nextDigits = big.find("234");
+        if (big.starts_with('1') && afterOne == 1 && nextDigits != std::string::npos && nextDigits > 1) {
+            form.separator = big.substr(1, nextDigits - 1);
+            const std::string negative = FormatNumber("-1234567890", "N0");
+            const std::size_t at = negative.find(big);
+            if (at != std::string::npos) {
+                form.negativePrefix = negative.substr(0, at);
+                form.negativeSuffix = negative.substr(at + big.size());
+                form.simple = true;
+                for (std::int64_t sample : {0LL, 7LL, 999LL, 1000LL, 12345LL, -5LL, -1000LL, 9223372036854775807LL}) {
+                    std::string mine;
+                    if (sample < 0) mine += form.negativePrefix;
+                    AppendGrouped(sample < 0 ? 0 - static_cast<std::uint64_t>(sample) : static_cast<std::uint64_t>(sample),
+                                  form.separator, mine);
+                    if (sample < 0) mine += form.negativeSuffix;
+                    if (mine != FormatNumber(std::to_string(sample), "N0")) form.simple = false;
+                }
+            }
+        }
+        impl.integerForm = std::move(form);
+    });
+    const Impl::IntegerForm& form = impl.integerForm;
+    if (!form.simple) {
+        out += FormatNumber(std::to_string(value), "N0");
+        return;
+    }
+    if (value < 0) out += form.negativePrefix;
+    AppendGrouped(value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value), form.separator,
+                  out);
+    if (value < 0) out += form.negativeSuffix;
 }
 
 std::string CultureInfo::ToUpper(std::string_view text) const {

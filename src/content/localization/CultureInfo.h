@@ -28,6 +28,9 @@ public:
     // "#" (not grouped, at most d decimals, no separator when none remain).
     // Ties round away from zero. Other formats throw std::invalid_argument.
     std::string FormatNumber(std::string_view decimalText, std::string_view format) const;
+    // Appends a whole number as FormatNumber writes it with "N0", without
+    // allocating once `out` has room: counters format a value every frame.
+    void AppendInteger(std::int64_t value, std::string& out) const;
 
     std::string ToUpper(std::string_view text) const;
     std::string ToLower(std::string_view text) const;

@@ -11,6 +11,9 @@ class ILocalizedString {
 public:
     virtual ~ILocalizedString() = default;
     virtual std::string Translate() const = 0;
+    // Appends the translation to `out`. Kinds that a counter shows every
+    // frame write straight into `out`, so a reused buffer allocates nothing.
+    virtual void AppendTranslation(std::string& out) const { out += Translate(); }
     // The stored values, for logs.
     virtual std::string ToString() const = 0;
 };

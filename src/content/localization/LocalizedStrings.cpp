@@ -14,6 +14,13 @@ namespace Korv::Translation {
 namespace {
 
 std::string TranslateOrEmpty(const ILocalizedStringPtr& str) { return str ? str->Translate() : std::string(); }
+
+// Translate of the kinds whose AppendTranslation is their own.
+std::string AppendedText(const ILocalizedString& text) {
+    std::string out;
+    text.AppendTranslation(out);
+    return out;
+}
 std::string TextFormOf(const ILocalizedStringPtr& str) { return str ? str->ToString() : std::string("null"); }
 
 std::string JoinTextForms(const std::vector<ILocalizedStringPtr>& args) {
@@ -39,18 +46,25 @@ std::string Shortest(T value) {
 std::string ShortestText(float value) { return Shortest(value); }
 std::string ShortestText(double value) { return Shortest(value); }
 
-std::string FormatString::Translate() const {
-    std::vector<std::string> translated;
-    translated.reserve(args_.size());
-    for (const auto& arg : args_) translated.push_back(TranslateOrEmpty(arg));
-    std::string format = TranslateOrEmpty(format_);
+std::string FormatString::Translate() const { return AppendedText(*this); }
+
+void FormatString::AppendTranslation(std::string& out) const {
+    const std::string format = TranslateOrEmpty(format_);
+    const std::size_t start = out.size();
     try {
-        return FormatComposite(format, translated);
+        AppendComposite(
+            out, format, args_.size(),
+            [](const void* context, std::size_t index, std::string& to) {
+                const auto& arg = (*static_cast<const std::vector<ILocalizedStringPtr>*>(context))[index];
+                if (arg) arg->AppendTranslation(to);
+            },
+            &args_);
     } catch (const FormatError& error) {
         // A translation with a placeholder too many must not take the view
         // down: show the text as it is.
         Log::Error(std::string(Localization::LogPrefix) + "Could not format " + ToString() + ": " + error.what());
-        return format;
+        out.resize(start);
+        out += format;
     }
 }
 
@@ -185,12 +199,19 @@ std::string RawTimeSpanString::ToString() const {
            ",#Parts=" + std::to_string(showParts_) + "]";
 }
 
-std::string RawIntegerString::Translate() const {
-    return Localization::FormattingCulture().FormatNumber(std::to_string(int_), "N0");
+std::string RawIntegerString::Translate() const { return AppendedText(*this); }
+void RawIntegerString::AppendTranslation(std::string& out) const {
+    Localization::FormattingCulture().AppendInteger(int_, out);
 }
 
-std::string RawLongString::Translate() const {
-    return Localization::FormattingCulture().FormatNumber(std::to_string(long_), "N0");
+std::string RawLongString::Translate() const { return AppendedText(*this); }
+void RawLongString::AppendTranslation(std::string& out) const {
+    Localization::FormattingCulture().AppendInteger(long_, out);
+}
+
+std::string CountedIntegerString::Translate() const { return AppendedText(*this); }
+void CountedIntegerString::AppendTranslation(std::string& out) const {
+    Localization::FormattingCulture().AppendInteger(value_, out);
 }
 
 std::string RawFloatString::Translate() const {

@@ -30,6 +30,7 @@ public:
     FormatString(ILocalizedStringPtr format, std::vector<ILocalizedStringPtr> args)
         : format_(std::move(format)), args_(std::move(args)) {}
     std::string Translate() const override;
+    void AppendTranslation(std::string& out) const override;
     std::string ToString() const override;
 
 private:
@@ -145,6 +146,7 @@ class RawIntegerString final : public ILocalizedString {
 public:
     explicit RawIntegerString(std::int32_t value) : int_(value) {}
     std::string Translate() const override;
+    void AppendTranslation(std::string& out) const override;
     std::string ToString() const override { return "[IntegerString=" + std::to_string(int_) + "]"; }
 
 private:
@@ -155,10 +157,28 @@ class RawLongString final : public ILocalizedString {
 public:
     explicit RawLongString(std::int64_t value) : long_(value) {}
     std::string Translate() const override;
+    void AppendTranslation(std::string& out) const override;
     std::string ToString() const override { return "[LongString=" + std::to_string(long_) + "]"; }
 
 private:
     std::int64_t long_;
+};
+
+// A whole number, shown as Integer shows it, that its owner changes in place:
+// a counter showing a new value every frame keeps one text for its life
+// instead of making one per value. Unlike the other kinds it is not
+// immutable: the owner sets it on its text again after each change.
+class CountedIntegerString final : public ILocalizedString {
+public:
+    explicit CountedIntegerString(std::int64_t value = 0) : value_(value) {}
+    std::int64_t Value() const { return value_; }
+    void SetValue(std::int64_t value) { value_ = value; }
+    std::string Translate() const override;
+    void AppendTranslation(std::string& out) const override;
+    std::string ToString() const override { return "[CountedIntegerString=" + std::to_string(value_) + "]"; }
+
+private:
+    std::int64_t value_;
 };
 
 class RawFloatString final : public ILocalizedString {

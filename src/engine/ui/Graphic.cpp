@@ -88,12 +88,25 @@ void Graphic::UpdateGeometry() {
     RectTransform* rt = GetRectTransform();
     if (rt && rt->Width() >= 0 && rt->Height() >= 0) OnPopulateMesh(mesh_);
     if (!rt) return;
-    // Effects in component order; copied out, as an effect may add components.
-    std::vector<BaseMeshEffect*> effects;
-    for (const ComponentEntry& e : rt->Components())
-        if (e.effect) effects.push_back(e.effect);
-    for (BaseMeshEffect* effect : effects)
-        if (effect->IsActive()) effect->ModifyMesh(mesh_);
+    // Effects in component order; copied out, as an effect may add
+    // components. A graphic has a few at most: they are copied to the stack.
+    constexpr std::size_t Inline = 8;
+    BaseMeshEffect* inlineEffects[Inline];
+    std::vector<BaseMeshEffect*> moreEffects;
+    std::size_t count = 0;
+    for (const ComponentEntry& e : rt->Components()) {
+        if (!e.effect) continue;
+        if (count < Inline) {
+            inlineEffects[count] = e.effect;
+        } else {
+            if (moreEffects.empty()) moreEffects.assign(inlineEffects, inlineEffects + Inline);
+            moreEffects.push_back(e.effect);
+        }
+        ++count;
+    }
+    BaseMeshEffect* const* effects = count <= Inline ? inlineEffects : moreEffects.data();
+    for (std::size_t i = 0; i < count; ++i)
+        if (effects[i]->IsActive()) effects[i]->ModifyMesh(mesh_);
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
@@ -206,32 +219,34 @@ void Shadow::SetUseGraphicAlpha(bool value) {
 void Shadow::AddCopies(VertexHelper& vh, const Vector2* offsets, int copies) const {
     std::vector<UIVertex>& verts = vh.Vertices();
     std::vector<int>& indices = vh.Indices();
-    const int n = static_cast<int>(verts.size());
+    const std::size_t n = verts.size();
     const std::size_t m = indices.size();
-    if (n == 0) return;
+    if (n == 0 || copies <= 0) return;
+    const std::size_t last = static_cast<std::size_t>(copies);
     Color32 ec = effectColor_.ToColor32();
-    std::vector<UIVertex> original(verts);
-    std::vector<int> originalIndices(indices);
-    verts.clear();
-    indices.clear();
-    verts.reserve(static_cast<std::size_t>(n) * (copies + 1));
-    indices.reserve(m * (copies + 1));
-    for (int k = 0; k <= copies; ++k) {
-        int base = k * n;
-        for (const UIVertex& v : original) {
-            if (k == copies) {
-                verts.push_back(v);
-                continue;
-            }
-            UIVertex s = v;
+    // In place, so a mesh rebuilt every frame reuses its room: the original
+    // moves behind the copies (drawn last, on top), then each copy is made
+    // from it.
+    verts.resize(n * (last + 1));
+    indices.resize(m * (last + 1));
+    std::copy(verts.begin(), verts.begin() + static_cast<std::ptrdiff_t>(n),
+              verts.begin() + static_cast<std::ptrdiff_t>(last * n));
+    for (std::size_t j = 0; j < m; ++j) indices[last * m + j] = indices[j] + static_cast<int>(last * n);
+    const UIVertex* original = verts.data() + last * n;
+    const int* originalIndices = indices.data() + last * m;
+    for (std::size_t k = 0; k < last; ++k) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const UIVertex& v = original[i];
+            UIVertex& s = verts[k * n + i];
+            s = v;
             s.position.x += offsets[k].x;
             s.position.y += offsets[k].y;
             Color32 c = ec;
             if (useGraphicAlpha_) c.a = static_cast<std::uint8_t>((ec.a * v.color.a) / 255);
             s.color = c;
-            verts.push_back(s);
         }
-        for (int i : originalIndices) indices.push_back(base + i);
+        const int shift = static_cast<int>((last - k) * n);
+        for (std::size_t j = 0; j < m; ++j) indices[k * m + j] = originalIndices[j] - shift;
     }
 }
 

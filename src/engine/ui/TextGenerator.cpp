@@ -27,8 +27,9 @@ struct Item {
     bool space = false;
 };
 
+// A line is a run of the layout's items, so a layout reuses one item list.
 struct Line {
-    std::vector<Item> items;
+    std::size_t begin = 0, end = 0;  // items [begin, end)
     float width = 0;
     int ascent = 0;
     int lineSkip = 0;
@@ -152,9 +153,8 @@ bool ApplyTag(const std::string& text, std::size_t& i, int& bold, int& italic, s
     return ok;
 }
 
-std::vector<RichChar> Parse(const std::string& text, bool rich) {
-    std::vector<RichChar> out;
-    out.reserve(text.size());
+void Parse(const std::string& text, bool rich, std::vector<RichChar>& out) {
+    out.clear();
     int bold = 0, italic = 0;
     std::vector<int> sizes;
     std::vector<Color32> colors;
@@ -172,7 +172,6 @@ std::vector<RichChar> Parse(const std::string& text, bool rich) {
         }
         out.push_back(c);
     }
-    return out;
 }
 
 FontStyle StyleOf(FontStyle base, const RichChar& c) {
@@ -185,23 +184,35 @@ FontStyle StyleOf(FontStyle base, const RichChar& c) {
 }
 
 struct LayoutResult {
+    std::vector<Item> items;
     std::vector<Line> lines;
     float maxWidth = 0;
     float height = 0;
 };
 
-void FinishLine(Line& line, Font& font, int basePx, FontStyle baseStyle) {
+// What one layout works in, kept from text to text: a counter showing a new
+// value every frame lays out without allocating.
+struct Scratch {
+    std::vector<RichChar> chars;
+    LayoutResult layout;
+};
+
+Scratch& ScratchSpace() {
+    static thread_local Scratch scratch;
+    return scratch;
+}
+
+void FinishLine(Line& line, const std::vector<Item>& items, Font& font, int basePx, FontStyle baseStyle) {
     line.width = 0;
     line.ascent = 0;
     line.lineSkip = 0;
-    for (const Item& it : line.items) {
+    for (std::size_t k = line.begin; k < line.end; ++k) {
+        const Item& it = items[k];
         if (!it.space) line.width = std::max(line.width, it.x + it.advance);
-    }
-    for (const Item& it : line.items) {
         line.ascent = std::max(line.ascent, font.Ascent(it.px, baseStyle));
         line.lineSkip = std::max(line.lineSkip, font.LineSkip(it.px, baseStyle));
     }
-    if (line.items.empty()) {
+    if (line.begin == line.end) {
         line.ascent = font.Ascent(basePx, baseStyle);
         line.lineSkip = font.LineSkip(basePx, baseStyle);
     }
@@ -209,14 +220,26 @@ void FinishLine(Line& line, Font& font, int basePx, FontStyle baseStyle) {
 
 void Layout(const std::vector<RichChar>& chars, const TextGenerationSettings& s, int fontSize, float wrapWidth,
             LayoutResult& out) {
+    out.items.clear();
     out.lines.clear();
     out.maxWidth = 0;
     out.height = 0;
     Font& font = *s.font;
     const float scale = s.scaleFactor > 0 ? s.scaleFactor : 1.0f;
     const int basePx = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
-    out.lines.emplace_back();
-    std::size_t breakAt = 0;  // items before this index may stay on the line when wrapping
+    std::vector<Item>& items = out.items;
+    // The last line is always the open one: it runs to the end of the items.
+    auto newLine = [&](std::size_t begin) {
+        if (!out.lines.empty()) out.lines.back().end = begin;
+        Line line;
+        line.begin = line.end = begin;
+        out.lines.push_back(line);
+    };
+    auto lastItem = [&]() -> const Item* {
+        return items.size() > out.lines.back().begin ? &items.back() : nullptr;
+    };
+    newLine(0);
+    std::size_t breakAt = 0;  // items of the line before this many may stay on it when wrapping
     std::uint32_t prev = 0;
     int prevPx = 0;
     FontStyle prevStyle = FontStyle::Normal;
@@ -224,12 +247,11 @@ void Layout(const std::vector<RichChar>& chars, const TextGenerationSettings& s,
         const RichChar& c = chars[k];
         if (c.cp == '\r') continue;
         if (c.cp == '\n') {
-            out.lines.emplace_back();
+            newLine(items.size());
             breakAt = 0;
             prev = 0;
             continue;
         }
-        Line* line = &out.lines.back();
         int px = c.size > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(c.size) * scale))) : basePx;
         FontStyle style = StyleOf(s.fontStyle, c);
         Item item;
@@ -239,32 +261,35 @@ void Layout(const std::vector<RichChar>& chars, const TextGenerationSettings& s,
         item.space = IsSpace(c.cp);
         float kern = (prev && prevPx == px && prevStyle == style) ? static_cast<float>(font.Kerning(prev, c.cp, px, style)) : 0;
         item.advance = static_cast<float>(item.glyph.advance);
-        float pen = line->items.empty() ? 0 : line->items.back().x + line->items.back().advance + kern;
-        if (wrapWidth >= 0 && !item.space && !line->items.empty() && pen + item.advance > wrapWidth + 0.01f) {
-            Line next;
-            if (breakAt > 0 && breakAt < line->items.size()) {
+        const Item* last = lastItem();
+        float pen = last ? last->x + last->advance + kern : 0;
+        if (wrapWidth >= 0 && !item.space && last && pen + item.advance > wrapWidth + 0.01f) {
+            const std::size_t begin = out.lines.back().begin;
+            const std::size_t count = items.size() - begin;
+            if (breakAt > 0 && breakAt < count) {
                 // Move the word in progress to the next line.
-                float x0 = line->items[breakAt].x;
-                next.items.assign(line->items.begin() + static_cast<std::ptrdiff_t>(breakAt), line->items.end());
-                for (Item& moved : next.items) moved.x -= x0;
-                line->items.resize(breakAt);
+                float x0 = items[begin + breakAt].x;
+                for (std::size_t m = begin + breakAt; m < items.size(); ++m) items[m].x -= x0;
+                newLine(begin + breakAt);
+            } else {
+                newLine(items.size());
             }
-            out.lines.push_back(std::move(next));
-            line = &out.lines.back();
             breakAt = 0;
-            pen = line->items.empty() ? 0 : line->items.back().x + line->items.back().advance + kern;
+            last = lastItem();
+            pen = last ? last->x + last->advance + kern : 0;
         }
         item.x = pen;
-        line->items.push_back(item);
-        if (item.space) breakAt = line->items.size();
+        items.push_back(item);
+        if (item.space) breakAt = items.size() - out.lines.back().begin;
         prev = c.cp;
         prevPx = px;
         prevStyle = style;
     }
+    out.lines.back().end = items.size();
     float y = 0;
     for (std::size_t i = 0; i < out.lines.size(); ++i) {
         Line& line = out.lines[i];
-        FinishLine(line, font, basePx, FontStyle::Normal);
+        FinishLine(line, items, font, basePx, FontStyle::Normal);
         line.y = y;
         out.maxWidth = std::max(out.maxWidth, line.width);
         bool last = i + 1 == out.lines.size();
@@ -304,11 +329,13 @@ bool TextGenerator::Populate(const std::string& text, const TextGenerationSettin
     text_ = text;
     settings_ = settings;
     Font& font = *settings.font;
-    std::vector<RichChar> chars = Parse(text, settings.richText);
+    Scratch& scratch = ScratchSpace();
+    const std::vector<RichChar>& chars = scratch.chars;
+    Parse(text, settings.richText, scratch.chars);
     const float scale = settings.scaleFactor > 0 ? settings.scaleFactor : 1.0f;
     const float extW = settings.generationExtents.x * scale;
     const float extH = settings.generationExtents.y * scale;
-    LayoutResult layout;
+    LayoutResult& layout = scratch.layout;
     int size = settings.fontSize;
     for (int attempt = 0; attempt < 3; ++attempt) {
         std::uint64_t generation = font.AtlasGeneration();
@@ -363,7 +390,8 @@ bool TextGenerator::Populate(const std::string& text, const TextGenerationSettin
     for (std::size_t li = 0; li < shown; ++li) {
         const Line& line = layout.lines[li];
         const float offX = (extW - line.width) * ax;
-        for (const Item& it : line.items) {
+        for (std::size_t k = line.begin; k < line.end; ++k) {
+            const Item& it = layout.items[k];
             if (it.space || !it.glyph.visible) continue;
             const RichChar& c = chars[it.ch];
             const GlyphInfo& g = it.glyph;
@@ -396,18 +424,20 @@ bool TextGenerator::Populate(const std::string& text, const TextGenerationSettin
 
 float TextGenerator::GetPreferredWidth(const std::string& text, const TextGenerationSettings& settings) {
     if (!settings.font) return 0;
-    LayoutResult layout;
-    Layout(Parse(text, settings.richText), settings, settings.fontSize, -1, layout);
+    Scratch& scratch = ScratchSpace();
+    Parse(text, settings.richText, scratch.chars);
+    Layout(scratch.chars, settings, settings.fontSize, -1, scratch.layout);
     settings.font->ApplyAtlas();
-    return layout.maxWidth;
+    return scratch.layout.maxWidth;
 }
 
 float TextGenerator::GetPreferredHeight(const std::string& text, const TextGenerationSettings& settings) {
     if (!settings.font) return 0;
-    LayoutResult layout;
-    Layout(Parse(text, settings.richText), settings, settings.fontSize, WrapWidth(settings), layout);
+    Scratch& scratch = ScratchSpace();
+    Parse(text, settings.richText, scratch.chars);
+    Layout(scratch.chars, settings, settings.fontSize, WrapWidth(settings), scratch.layout);
     settings.font->ApplyAtlas();
-    return layout.height;
+    return scratch.layout.height;
 }
 
 }  // namespace Korv::UI

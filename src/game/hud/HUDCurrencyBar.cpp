@@ -4,6 +4,7 @@
 
 #include "buildings/CraneManager.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
+#include "content/localization/LocalizedStrings.h"
 #include "content/localization/Localization.h"
 #include "economy/GameState.h"
 #include "engine/ui/Image.h"
@@ -64,7 +65,11 @@ void HUDCurrencyBar::UpdateValue(Decimal value) {
     const std::int64_t whole = Decimal::Truncate(value).ToInt64();
     if (_shown == whole) return;
     _shown = whole;
-    if (KorvText* label = _currencyLabel.Get()) label->SetLocalizedString(Localization::Integer(whole));
+    if (KorvText* label = _currencyLabel.Get()) {
+        if (!_shownText) _shownText = std::make_shared<Translation::CountedIntegerString>();
+        _shownText->SetValue(whole);
+        label->SetLocalizedString(_shownText);
+    }
 }
 
 void HUDCurrencyBar::FinishedTweening() {
@@ -121,7 +126,14 @@ void CraneCurrencyBarHUD::UpdateValue(Decimal value) {
     // The text changes only when one of its numbers does.
     if (_shown == std::make_pair(available, total)) return;
     _shown = std::make_pair(available, total);
-    label->SetLocalizedString(Localization::Format("{0}/{1}", Localization::Integer(available), Localization::Integer(total)));
+    if (!_shownText) {
+        _shownAvailable = std::make_shared<Translation::CountedIntegerString>();
+        _shownTotal = std::make_shared<Translation::CountedIntegerString>();
+        _shownText = Localization::Format("{0}/{1}", _shownAvailable, _shownTotal);
+    }
+    _shownAvailable->SetValue(available);
+    _shownTotal->SetValue(total);
+    label->SetLocalizedString(_shownText);
 }
 
 void CraneCurrencyBarHUD::OnBuildCountChanged(int, int) { UpdateValue(_currentValue); }

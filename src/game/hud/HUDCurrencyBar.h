@@ -4,9 +4,11 @@
 // nothing in flight, and when the bar is shown again, it shows exactly the
 // balance, absorbing any change that never reached it.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
+#include "content/localization/ILocalizedString.h"
 #include "core/Decimal.h"
 #include "core/Event.h"
 #include "economy/Currency.h"
@@ -22,6 +24,9 @@ class Image;
 class CraneManager;
 class GameState;
 class KorvText;
+namespace Translation {
+class CountedIntegerString;
+}
 class LiveOpsEventQueryManager;
 
 class HUDCurrencyBar : public HUDCurrencyTweenHelper {
@@ -55,6 +60,8 @@ private:
     Decimal _currentValue;
     Decimal _endValue;
     std::optional<std::int64_t> _shown;
+    // The label's number, changed in place as the bar counts.
+    std::shared_ptr<Translation::CountedIntegerString> _shownText;
     Subscription _balanceChanged;
 };
 
@@ -99,6 +106,9 @@ private:
     Decimal _currentValue;
     Decimal _endValue;
     std::optional<std::pair<std::int64_t, std::int64_t>> _shown;
+    // "available/total", its numbers changed in place as the bar counts.
+    std::shared_ptr<Translation::CountedIntegerString> _shownAvailable, _shownTotal;
+    Translation::ILocalizedStringPtr _shownText;
     Subscription _buildCountChanged;
 };
 

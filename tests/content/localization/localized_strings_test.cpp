@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/localization/Localization.h"
+#include "content/localization/LocalizedStrings.h"
 #include "core/Log.h"
 #include "support/localization/LocalizationFixture.h"
 
@@ -48,6 +49,30 @@ TEST_F(LocalizedStringsTest, IntegersAreGroupedByTheCulture) {
     // Arabic text keeps Western digits; the shaper converts them.
     Use("Arabic");
     EXPECT_EQ(Localization::Integer(1234567)->Translate().find_first_of("0123456789") != std::string::npos, true);
+}
+
+TEST_F(LocalizedStringsTest, ACountedIntegerShowsItsCurrentValueInTheCurrentCulture) {
+    using L = Localization;
+    auto available = std::make_shared<CountedIntegerString>(3);
+    auto total = std::make_shared<CountedIntegerString>();
+    const ILocalizedStringPtr cranes = L::Format("{0}/{1}", available, total);
+    total->SetValue(1234567);
+    EXPECT_EQ(cranes->Translate(), "3/1,234,567");
+    available->SetValue(-1000);
+    EXPECT_EQ(cranes->Translate(), "-1,000/1,234,567");
+    EXPECT_EQ(available->Translate(), L::Integer(-1000)->Translate());
+    Use("German");
+    EXPECT_EQ(cranes->Translate(), "-1.000/1.234.567");
+    // Appending keeps what the buffer held, also when the format is bad.
+    std::string text = "x=";
+    cranes->AppendTranslation(text);
+    EXPECT_EQ(text, "x=-1.000/1.234.567");
+    text = "x=";
+    {
+        LogCapture log;
+        L::Format("{0} {1}", available)->AppendTranslation(text);
+    }
+    EXPECT_EQ(text, "x={0} {1}");
 }
 
 TEST_F(LocalizedStringsTest, FloatFormats) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <regex>
 #include <optional>
@@ -111,6 +112,22 @@ TEST(ShippedTranslationsTest, EveryShippedLanguageHasEveryKeyEnglishHas) {
             for (const auto& count : rules->second)
                 EXPECT_TRUE(table.contains(plural->first + "$" + count))
                     << file << " lacks '" << plural->first << "$" << count << "', which its plural rules need";
+        }
+    }
+}
+
+TEST(ShippedTranslationsTest, CountersWriteWholeNumbersAsTheLocaleDoesInEveryShippedLanguage) {
+    // Counters format whole numbers themselves, from what they learnt of the
+    // locale; the locale's own number formatting is the reference.
+    Localization::Initialize();
+    const std::int64_t values[] = {0, 5, -5, 42, 999, 1000, -1000, 1234, 99999, 100000, 1234567, -7654321,
+                                   std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()};
+    for (const auto& culture : Localization::AvailableCultures()) {
+        for (std::int64_t value : values) {
+            std::string counted = "=";
+            culture->Info().AppendInteger(value, counted);
+            EXPECT_EQ(counted, "=" + culture->Info().FormatNumber(std::to_string(value), "N0"))
+                << culture->Identifier() << " " << value;
         }
     }
 }

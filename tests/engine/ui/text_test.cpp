@@ -277,5 +277,61 @@ TEST_F(TextTest, ChangingTheTextMarksLayoutAndVertices) {
     EXPECT_EQ(t->Mesh().CurrentVertCount(), 4 * 11);
 }
 
+TEST_F(TextTest, EachOutlineCopyDrawsTheTextsOwnTrianglesAtItsOffset) {
+    Text* t = MakeText("ab\ncd");
+    UpdateCanvases();
+    std::vector<UIVertex> plain;
+    t->Mesh().GetUIVertexStream(plain);
+    ASSERT_EQ(plain.size(), 4u * 6u);
+    auto* outline = t->GetGameObject()->AddComponent<Outline>();
+    outline->SetEffectDistance({3, 2});
+    // Rebuilt twice: the second build starts from the room the first left.
+    for (int build = 0; build < 2; ++build) {
+        t->SetVerticesDirty();
+        UpdateCanvases();
+        std::vector<UIVertex> stream;
+        t->Mesh().GetUIVertexStream(stream);
+        ASSERT_EQ(stream.size(), 5 * plain.size());
+        const Vector2 offsets[4] = {{3, 2}, {3, -2}, {-3, 2}, {-3, -2}};
+        for (std::size_t k = 0; k < 5; ++k) {
+            for (std::size_t i = 0; i < plain.size(); ++i) {
+                const UIVertex& got = stream[k * plain.size() + i];
+                const Vector2 d = k < 4 ? offsets[k] : Vector2{0, 0};
+                EXPECT_NEAR(got.position.x, plain[i].position.x + d.x, 1e-4f) << "copy " << k << " vertex " << i;
+                EXPECT_NEAR(got.position.y, plain[i].position.y + d.y, 1e-4f) << "copy " << k << " vertex " << i;
+                EXPECT_EQ(got.uv0, plain[i].uv0);
+            }
+        }
+        // The text itself is drawn last, over its outline.
+        EXPECT_EQ(stream.back().color, plain.back().color);
+    }
+}
+
+TEST_F(TextTest, ALayoutDoesNotDependOnTheTextsLaidOutBeforeIt) {
+    // Texts share their working room: a wrapped, multi-line text laid out
+    // after others must come out as it does alone.
+    const std::string wrapped = "one two three\nfour five six seven";
+    TextGenerationSettings settings;
+    settings.font = FontRegistry::Default();
+    settings.fontSize = 20;
+    settings.generationExtents = {110, 300};
+    TextGenerator alone;
+    ASSERT_TRUE(alone.Populate(wrapped, settings));
+    const std::vector<UIVertex> expected = alone.Verts();
+    const int lines = alone.LineCount();
+    ASSERT_GT(lines, 2);
+
+    TextGenerator other, again;
+    TextGenerationSettings wide = settings;
+    wide.generationExtents = {1000, 300};
+    other.Populate("a much longer text of many words that stays on one line only", wide);
+    other.Populate("x", settings);
+    ASSERT_TRUE(again.Populate(wrapped, settings));
+    EXPECT_EQ(again.Verts(), expected);
+    EXPECT_EQ(again.LineCount(), lines);
+    EXPECT_GT(other.GetPreferredWidth(wrapped, wide), 0);
+    EXPECT_EQ(again.Verts(), expected);
+}
+
 }  // namespace
 }  // namespace Korv::UI
