@@ -184,8 +184,13 @@ std::vector<std::shared_ptr<const BuildingProperties>> LevelUpPopup::UnlockedBui
 
 void LevelUpPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     Popup::Initialize(model, popupViewModel);
-    IslandsManagerView* islands = popupViewModel ? popupViewModel->GetIslandsManagerView() : nullptr;
-    if (islands && islands->GetGameState()) _gameState = islands->GetGameState();
+    if (!popupViewModel) return;
+    // The game's own services: the HUD's request names only the level and
+    // its reward, and without the balancing the strip would stay empty.
+    if (GameState* gameState = popupViewModel->Get<GameState>()) _gameState = gameState;
+    if (const Properties* properties = popupViewModel->Get<Properties>()) _properties = properties;
+    IslandsManagerView* islands = popupViewModel->GetIslandsManagerView();
+    if (!_gameState && islands) _gameState = islands->GetGameState();
 }
 
 void LevelUpPopup::Open(const PopupRequestPtr& request) {

@@ -52,6 +52,9 @@ protected:
             root->SetActive(false);
             return root->AddComponent<StandInBuildingPopup>();
         }));
+        // The game scene hands its popups the session's services.
+        viewModel->Provide(&State());
+        viewModel->Provide(&Balancing());
         view->Initialize(&Manager(), model.get(), viewModel.get());
     }
 
@@ -63,9 +66,10 @@ protected:
                                    CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());
         }
     }
-    // Adds the request the HUD's level bar adds when it reaches a level.
+    // Adds the request the HUD's level bar adds when it reaches a level:
+    // the level and its reward; the popup finds the rest in the game.
     std::shared_ptr<LevelUpPopupRequest> BarReaches(int level) {
-        auto request = std::make_shared<LevelUpPopupRequest>(level, State().GetLevelReward(level), &State(), &Balancing());
+        auto request = std::make_shared<LevelUpPopupRequest>(level, State().GetLevelReward(level));
         if (!sequence) {
             sequence = std::make_shared<LevelUpPopupSequence>();
             sequence->AddRequest(request);

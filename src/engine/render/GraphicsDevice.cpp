@@ -284,6 +284,71 @@ void BlendCopy(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, co
     }
 }
 
+// True when every pixel of the surface is the same, which it gives.
+bool IsUniform(const SDL_Surface* s, Uint32& pixel) {
+    if (s->w <= 0 || s->h <= 0) return false;
+    pixel = *static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != pixel) return false;
+    }
+    return true;
+}
+
+// The two ways SDL's blitters blend: its general and scaling blitters in
+// exact steps (colour and alpha modulation, premultiplying, then the target
+// times 255 - alpha over 255), its unscaled blend of uncoloured copies in
+// steps of 256 (see BlendOver).
+enum class BlendSteps { Exact, Shift8 };
+
+// One texel, modulated, blended over a rectangle of the target exactly as
+// SDL's blitter would blend each copy of it: a picture whose texels are all
+// the same (an untextured quad) is drawn as a fill, however it is scaled.
+void BlendUniform(SDL_Surface* to, const SDL_Rect& area, Uint32 texel, SDL_Color mod, BlendSteps steps) {
+    Uint32 a = texel >> 24, r = (texel >> 16) & 255, g = (texel >> 8) & 255, b = texel & 255;
+    Uint32 ca, cr, cg, cb, k;
+    if (steps == BlendSteps::Exact) {
+        r = r * mod.r / 255;
+        g = g * mod.g / 255;
+        b = b * mod.b / 255;
+        a = a * mod.a / 255;
+        if (a < 255) {
+            r = r * a / 255;
+            g = g * a / 255;
+            b = b * a / 255;
+        }
+        ca = a, cr = r, cg = g, cb = b;
+    } else {
+        ca = a * 255 >> 8, cr = r * a >> 8, cg = g * a >> 8, cb = b * a >> 8;
+    }
+    if (a == 0 || area.w <= 0 || area.h <= 0) return;
+    auto row = [&](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) +
+                                         static_cast<std::ptrdiff_t>(area.y + y) * to->pitch) +
+               area.x;
+    };
+    if (a == 255) {
+        // Opaque: SDL copies the texel itself (alpha 255, colour modulated).
+        const Uint32 pixel = steps == BlendSteps::Exact ? (255u << 24) | (r << 16) | (g << 8) | b : texel;
+        for (int y = 0; y < area.h; ++y) std::fill_n(row(y), area.w, pixel);
+        return;
+    }
+    k = 255 - a;
+    // What the target keeps of each channel value.
+    Uint32 kept[256];
+    for (Uint32 d = 0; d < 256; ++d) kept[d] = steps == BlendSteps::Exact ? k * d / 255 : d * k >> 8;
+    for (int y = 0; y < area.h; ++y) {
+        Uint32* out = row(y);
+        for (int x = 0; x < area.w; ++x) {
+            const Uint32 d = out[x];
+            out[x] = ((ca + kept[d >> 24]) << 24) | ((cr + kept[(d >> 16) & 255]) << 16) |
+                     ((cg + kept[(d >> 8) & 255]) << 8) | (cb + kept[d & 255]);
+        }
+    }
+}
+
 void MirrorInPlace(SDL_Surface* s, bool flipX, bool flipY) {
     auto row = [s](int y) {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
@@ -585,7 +650,8 @@ SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::Refresh(Cache& cache, const Text
         // A render target this device never drew into: nothing to show yet.
         return it == cache.end() ? nullptr : &it->second;
     }
-    if (it != cache.end() && it->second.version == texture->Version() && !it->second.source.expired()) {
+    if (it != cache.end() && (it->second.version == texture->Version() || replaying_) &&
+        !it->second.source.expired()) {
         return &it->second;
     }
     SDL_Surface* pixels = texture->Surface();
@@ -609,6 +675,7 @@ SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::Refresh(Cache& cache, const Text
     Uploaded& entry = it->second;
     FreePixels(entry);
     entry.pixels = converted;
+    entry.uniform = IsUniform(converted, entry.uniformTexel);
     // Made here, not on a band's thread, like everything a band reads.
     entry.scalingView = SDL_CreateRGBSurfaceWithFormatFrom(converted->pixels, converted->w, converted->h, 32,
                                                            converted->pitch, TargetFormat);
@@ -645,7 +712,15 @@ SDL_Texture* SdlGraphicsDevice::Resolve(SDL_Renderer* renderer, Cache& cache, co
 bool SdlGraphicsDevice::SetRenderTarget(const TexturePtr& target) {
     if (target && Recording()) FlushRecorded();
     if (!target) {
+        const bool resumes = target_ != nullptr;
         target_.reset();
+        if (resumes && Deferring()) {
+            // Recording resumes: with the clip the device has now.
+            Command c;
+            c.kind = clipped_ ? Command::Kind::Clip : Command::Kind::NoClip;
+            c.rect = clip_;
+            commands_.push_back(std::move(c));
+        }
         return SDL_SetRenderTarget(renderer_, nullptr) == 0;
     }
     if (!target->IsRenderTarget()) {
@@ -696,6 +771,16 @@ void SdlGraphicsDevice::SetClip(const PixelRect* rect) {
 }
 
 void SdlGraphicsDevice::Clear(const Color& color) {
+    if (Deferring() && !clipped_ && !commands_.empty()) {
+        // Everything before an unclipped clear is covered: forget it unread.
+        bool sawFrame = false;
+        for (const Command& c : commands_) sawFrame = sawFrame || c.kind == Command::Kind::Geometry;
+        if (sawFrame) ++framesSkipped_;
+        commands_.clear();
+        recordedVertices_.clear();
+        recordedIndices_.clear();
+        replayClipped_ = false;
+    }
     if (Recording()) {
         Command cmd;
         cmd.kind = Command::Kind::Clear;
@@ -742,7 +827,8 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
     Uploaded* entry = Refresh(*t.cache, texture);
     if (entry == nullptr || entry->pixels == nullptr) return false;
     SDL_Surface* source = entry->pixels;
-    const std::uint64_t textureId = texture->Id(), version = texture->Version();
+    // Stretched pictures are keyed by the pixels they were made from.
+    const std::uint64_t textureId = texture->Id(), version = entry->version;
     const SDL_BlendMode sdlBlend = ToSdl(blend);
     const bool linear = texture->Filter() == FilterMode::Bilinear;
 
@@ -807,6 +893,7 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
         // Uncoloured alpha blending, the common case, has blitters of its own.
         const bool plain = sdlBlend == SDL_BLENDMODE_BLEND && q.color.r == 255 && q.color.g == 255 &&
                            q.color.b == 255 && q.color.a == 255;
+        const bool uniform = entry->uniform;
         SDL_Surface* image = source;
         SDL_Rect from = q.src;
         if (scaled && !q.flipX && !q.flipY && q.dst.x >= 0 && q.dst.y >= 0 && q.dst.x + q.dst.w <= t.fullWidth &&
@@ -822,7 +909,15 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
                     if (plain && dst.x >= visible.x && dst.y >= visible.y && dst.x + dst.w <= visible.x + visible.w &&
                         dst.y + dst.h <= visible.y + visible.h) {
                         flushPending();
-                        BlendScaledNearest(source, from, t.surface, dst);
+                        if (uniform) BlendUniform(t.surface, dst, entry->uniformTexel, q.color, BlendSteps::Exact);
+                        else BlendScaledNearest(source, from, t.surface, dst);
+                        continue;
+                    }
+                    if (uniform && sdlBlend == SDL_BLENDMODE_BLEND) {
+                        flushPending();
+                        SDL_Rect cut;
+                        if (SDL_IntersectRect(&dst, &visible, &cut))
+                            BlendUniform(t.surface, cut, entry->uniformTexel, q.color, BlendSteps::Exact);
                         continue;
                     }
                     if (entry->scalingView != nullptr) {
@@ -845,6 +940,15 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
                 q.src = finalSrc;
                 dst = {finalDst.x, finalDst.y - t.y0, finalDst.w, finalDst.h};
             }
+        }
+        if (uniform && sdlBlend == SDL_BLENDMODE_BLEND) {
+            // Stretched or not, mirrored or not, every texel is the same.
+            flushPending();
+            SDL_Rect cut;
+            if (SDL_IntersectRect(&dst, &visible, &cut))
+                BlendUniform(t.surface, cut, entry->uniformTexel, q.color,
+                             plain ? BlendSteps::Shift8 : BlendSteps::Exact);
+            continue;
         }
         if (q.flipX || q.flipY || q.src.w != dst.w || q.src.h != dst.h) {
             // Elsewhere (and when mirrored) SDL stretches the whole source
@@ -878,6 +982,7 @@ void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, co
                                      int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0) return;
     if (Recording()) {
+        if (Deferring() && texture != nullptr && !texture->IsRenderTarget()) KeepForReplay(texture);
         Command c;
         c.kind = Command::Kind::Geometry;
         if (texture != nullptr) c.texture = texture->weak_from_this().lock();
@@ -926,8 +1031,19 @@ void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, co
     stats_.triangles += (indices != nullptr ? indexCount : vertexCount) / 3;
 }
 
+void SdlGraphicsDevice::KeepForReplay(const Texture* texture) {
+    auto it = cache_.find(texture->Id());
+    if (it != cache_.end() && it->second.version != texture->Version()) FlushRecorded();
+    Refresh(cache_, texture);
+}
+
+void SdlGraphicsDevice::SetDrawOnlyWhenRead(bool on) {
+    if (!on) FlushRecorded();
+    deferred_ = on;
+}
+
 void SdlGraphicsDevice::Present() {
-    FlushRecorded();
+    if (!Deferring()) FlushRecorded();
     if (window_ != nullptr) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
     DropReleasedTextures();
@@ -1111,14 +1227,30 @@ void SdlGraphicsDevice::FlushRecorded() {
     bool usesTargets = false;
     for (const Command& c : commands_)
         usesTargets = usesTargets || (c.texture && c.texture->IsRenderTarget());
-    if (usesTargets) {
+    // Deferred commands draw with the pixels uploaded when they were recorded.
+    replaying_ = Deferring();
+    if (usesTargets || bands_.empty()) {
         // Render targets live on the main renderer only: draw this frame there.
         std::vector<SDL_Vertex> scratch;
         std::vector<int> indices;
+        // Without bands the clip carries over from one flush to the next,
+        // as it would have had each command been drawn when it came.
+        const bool carry = bands_.empty();
         SoftTarget t{renderer_, surface_, &cache_, stretches_, {}, false, 0, true, surface_->w, surface_->h};
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (carry && replayClipped_) {
+            t.clip = replayClip_;
+            t.clipped = true;
+            SDL_Rect r{replayClip_.x, replayClip_.y, replayClip_.w, replayClip_.h};
+            SDL_RenderSetClipRect(renderer_, &r);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
         for (const Command& c : commands_) Execute(t, c, 0, scratch, indices);
         SDL_RenderFlush(renderer_);
+        if (carry) {
+            replayClip_ = t.clip;
+            replayClipped_ = t.clipped;
+        }
     } else {
         // Uploads happen here, on one thread; the bands then only draw.
         for (Band& band : bands_) {
@@ -1134,6 +1266,7 @@ void SdlGraphicsDevice::FlushRecorded() {
         RunBand(bands_[0]);
         for (auto& w : workers) w.join();
     }
+    replaying_ = false;
     commands_.clear();
     recordedVertices_.clear();
     recordedIndices_.clear();
