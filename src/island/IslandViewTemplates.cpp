@@ -163,6 +163,7 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
 #include "island/RoadView.h"
 #include "island/SceneryView.h"
 #include "island/WeatherViews.h"
+#include "minigames/FishingLocationManagerView.h"
 #include "ui/AnimatedSprite.h"
 
 namespace Korv {
@@ -428,6 +429,8 @@ BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, con
         return preview;
     });
     own.roadBuilderView = roadBuilderView;
+    own.fishingLocationManagerView =
+        GameObject::Create("FishingLocationManagerView", object)->AddComponent<FishingLocationManagerView>();
     own.expansionManagerView = gridObject->AddComponent<ExpansionManagerView>();
     parts.roadAgentSpawnerView =
         GameObject::Create("RoadAgentSpawnerView", gridObject)->AddComponent<RoadAgentSpawnerView>();
