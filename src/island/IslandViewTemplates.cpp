@@ -88,10 +88,7 @@ GridTileViewBuilder IslandViewTemplates::TileViewBuilder(const std::string& base
         auto* view = MakeView<GridTileView>(baseKey, parent, sprite, ObjectLayer);
         if (!sprite) AddDiamond(view->Renderer()->GetGameObject(), size, Color(0.85f, 0.8f, 0.7f, 1));
         // The footprint shown by the magnifying glass, filled in by Initialize.
-        GameObject* underlay = GameObject::Create("Underlay", view->GetGameObject());
-        auto* footprint = underlay->AddComponent<BuildingUnderlay>();
-        if (auto* mesh = underlay->GetComponent<MeshRenderer>()) mesh->SetSortingLayerName(RoadLayer);
-        view->SetMagnifyingGlassUnderlay(footprint);
+        view->SetMagnifyingGlassUnderlay(BuildingUnderlay::Create(view->GetGameObject(), "Underlay", RoadLayer));
         return view;
     };
 }
@@ -166,6 +163,7 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
 #include "island/RoadView.h"
 #include "island/SceneryView.h"
 #include "island/WeatherViews.h"
+#include "minigames/FishingLocationManagerView.h"
 #include "ui/AnimatedSprite.h"
 
 namespace Korv {
@@ -431,6 +429,8 @@ BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, con
         return preview;
     });
     own.roadBuilderView = roadBuilderView;
+    own.fishingLocationManagerView =
+        GameObject::Create("FishingLocationManagerView", object)->AddComponent<FishingLocationManagerView>();
     own.expansionManagerView = gridObject->AddComponent<ExpansionManagerView>();
     parts.roadAgentSpawnerView =
         GameObject::Create("RoadAgentSpawnerView", gridObject)->AddComponent<RoadAgentSpawnerView>();

@@ -21,6 +21,10 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "backend/CloudStorage.h"
+#include "backend/GameServer.h"
+#include "backend/GameSparksServer.h"
+#include "backend/WelcomeSceneCloudSaveResolver.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingPopup.h"
 #include "buildings/BuildingProperties.h"
@@ -63,6 +67,7 @@
 #include "support/game/GameChainFixture.h"
 #include "support/popups/StorageSandbox.h"
 #include "support/render/RenderTestSupport.h"
+#include "support/tweening/AudioTestSupport.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/GenericPopup.h"
@@ -70,6 +75,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerView.h"
 #include "worldmap/AirshipPlatform.h"
+#include "worldmap/WorldMapView.h"
 
 namespace Korv {
 namespace {
@@ -223,6 +229,54 @@ TEST_F(GameSceneTest, AScriptedTapOnPlayOpensIsland01WithTheHUDAndAViewForEveryT
     EXPECT_GT(land, 150);
     EXPECT_GT(sea, 40);
     display->Detach();
+}
+
+// The splash sound plays once, as the splash's switch begins, through the
+// run's playback engine (the player's settings are not loaded yet).
+TEST_F(GameSceneTest, TheSplashPlaysItsSoundOnceAsItsSwitchBegins) {
+    AudioPlaybackEngine* playback = Testing::MakeSilentPlayback({{Clip::SplashLumivane, 30.0f}});
+    playback->GetGameObject()->DontDestroyOnLoad();
+    ASSERT_TRUE(RunUntil([&] { return engine->FindActiveComponent<SplashLumivane>() != nullptr; }));
+    Frames(2, Step);
+    EXPECT_EQ(playback->SfxAudioSource()->ActiveOneShots(), 1);
+    ASSERT_TRUE(RunUntil([&] { return Title() && Title()->ControlsShown(); }));
+    EXPECT_EQ(playback->SfxAudioSource()->ActiveOneShots(), 1) << "once a start";
+}
+
+// The title's resolver works on the model the start-up built: a decision to
+// keep the local save, arriving while the title shows, is confirmed and saved.
+TEST_F(GameSceneTest, TheTitleCarriesOutTheCloudSavesDecisionsOnItsModel) {
+    ASSERT_TRUE(RunUntil([&] { return Title() && Title()->ControlsShown(); }));
+    auto* resolver = engine->FindActiveComponent<WelcomeSceneCloudSaveResolver>();
+    ASSERT_NE(resolver, nullptr);
+    Model* model = WelcomeSceneRequest::LiveModel().get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(resolver->GetModel(), model);
+    CloudStorage& cloud = model->Forever().GameServer().GameSparksServer().CloudStorage();
+    const int saves = storage.Saves();
+    cloud.CompleteResolution(ConflictResolver::ConflictSolution::PickLocal);
+    EXPECT_EQ(storage.Saves(), saves + 1);
+    EXPECT_EQ(cloud.LastResolutionResult(), ConflictResolver::ConflictSolution::None);
+}
+
+// The map has no islands to choose from yet: with no island open (the
+// scene's start, or one closed) it shows, and takes the player back to the
+// island opened last.
+TEST_F(GameSceneTest, WithNoIslandOpenTheMapShowsAndTakesThePlayerBackToTheLastIsland) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    auto* map = engine->FindActiveComponent<WorldMapView>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->IsVisible());
+    IslandsManager& islands = scene->GetModel()->Game()->IslandsManager();
+    ASSERT_EQ(islands.CurrentIsland(), &Island01(scene));
+
+    islands.CloseCurrentIsland();
+    EXPECT_EQ(islands.CurrentIsland(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return map->IsVisible(); }, 300)) << "the island view goes, the map shows";
+    ASSERT_TRUE(RunUntil([&] { return !map->IsVisible() && !Loader::IsLoading(); }, 600));
+    EXPECT_EQ(islands.CurrentIsland(), &Island01(scene));
+    EXPECT_NE(GridView(), nullptr);
 }
 
 TEST_F(GameSceneTest, AGameSceneOpenedWithoutItsRequestLogsAndInitialisesNothing) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "buildings/BuildingImage.h"
 #include "game/hud/CurrencyAnimationSpawner.h"
 #include "game/hud/CurrencyAnimator.h"
 #include "game/hud/HUDCityProgressBars.h"
@@ -205,6 +206,28 @@ HUDProgressBar* CityBar(GameObject* parent, const ArtLibrary& art, const std::st
     return bar;
 }
 
+// Sideways steadily, upwards fast at first: a short arc, growing on the way.
+Tweening::Tweener* AddFlight(GameObject* object) {
+    auto* rect = UI::RectTransform::Of(object);
+    auto* x = object->AddComponent<Tweening::RectTransformPositionXTweenerTrack>();
+    x->SetComponent(rect);
+    x->SetDynamicFrom(true);
+    x->SetDuration(0.75f);
+    x->SetCurve(AnimationCurve::EaseInOut(0, 0, 1, 1));
+    auto* y = object->AddComponent<Tweening::RectTransformPositionYTweenerTrack>();
+    y->SetComponent(rect);
+    y->SetDynamicFrom(true);
+    y->SetDuration(0.75f);
+    y->SetCurve(AnimationCurve::Linear(0, 0, 1, 1));
+    auto* grow = object->AddComponent<Tweening::TransformScaleTweenerTrack>();
+    grow->Setup(object, Vector3{0.6f, 0.6f, 1}, Vector3{1.1f, 1.1f, 1}, 0, 0.3f);
+    grow->SetCurve(AnimationCurve::DefaultEaseInOut());
+    auto* tweener = object->AddComponent<Tweening::Tweener>();
+    tweener->SetDeltaTimeType(DeltaTimeType::Animation);
+    tweener->SetTracks({x, y, grow});
+    return tweener;
+}
+
 }  // namespace
 
 FlyingCurrencyTemplate HUDLayout::FlyingCurrencyIcon(const ArtLibrary& art, CurrencyType type) {
@@ -223,35 +246,39 @@ FlyingCurrencyTemplate HUDLayout::FlyingCurrencyIcon(const ArtLibrary& art, Curr
             animated->SetFPS(ArtLibrary::CurrencyFramesPerSecond);
             animated->SetPlayOnStart(true);
         }
-        auto* rect = UI::RectTransform::Of(object);
-        // Sideways steadily, upwards fast at first: a short arc.
-        auto* x = object->AddComponent<Tweening::RectTransformPositionXTweenerTrack>();
-        x->SetComponent(rect);
-        x->SetDynamicFrom(true);
-        x->SetDuration(0.75f);
-        x->SetCurve(AnimationCurve::EaseInOut(0, 0, 1, 1));
-        auto* y = object->AddComponent<Tweening::RectTransformPositionYTweenerTrack>();
-        y->SetComponent(rect);
-        y->SetDynamicFrom(true);
-        y->SetDuration(0.75f);
-        y->SetCurve(AnimationCurve::Linear(0, 0, 1, 1));
-        auto* grow = object->AddComponent<Tweening::TransformScaleTweenerTrack>();
-        grow->Setup(object, Vector3{0.6f, 0.6f, 1}, Vector3{1.1f, 1.1f, 1}, 0, 0.3f);
-        grow->SetCurve(AnimationCurve::DefaultEaseInOut());
-        auto* tweener = object->AddComponent<Tweening::Tweener>();
-        tweener->SetDeltaTimeType(DeltaTimeType::Animation);
-        tweener->SetTracks({x, y, grow});
         auto* icon = object->AddComponent<FlyingCurrency>();
-        icon->Setup(tweener, image, animated);
+        icon->Setup(AddFlight(object), image, animated);
         return icon;
     };
 }
+
+FlyingCurrencyTemplate HUDLayout::FlyingBuildingIcon() {
+    return [](GameObject* parent) -> FlyingCurrency* {
+        GameObject* object = UI::Controls::CreateUIObject("FlyingBuilding", parent, {52, 52});
+        object->SetActive(false);
+        // The animator asks for a picture 200 wide; on its way to a button
+        // it shows at half that.
+        GameObject* pictureObject = Place("Picture", object, Centre, Centre, {0, 0}, {200, 200});
+        pictureObject->SetLocalScale({0.5f, 0.5f, 1});
+        BuildingImage::Look look;
+        look.size = 200;
+        look.frame = false;
+        BuildingImage* picture = BuildingImage::Create(pictureObject, look);
+        auto* icon = object->AddComponent<FlyingCurrency>();
+        icon->Setup(AddFlight(object), nullptr, nullptr, picture);
+        return icon;
+    };
+}
+
 
 std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> HUDLayout::FlyingCurrencyTemplates(const ArtLibrary& art) {
     std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> templates;
     for (CurrencyType type : {CurrencyType::Cash, CurrencyType::Gold, CurrencyType::XP, CurrencyType::Crane,
                               CurrencyType::SilverKey, CurrencyType::GoldKey, CurrencyType::DiamondKey, CurrencyType::Token})
         if (art.Has("Currencies/" + CurrencyName(type) + "Medium")) templates.emplace_back(type, FlyingCurrencyIcon(art, type));
+    // Buildings stored in the warehouse or taken back from a cancelled
+    // placement fly their own picture.
+    templates.emplace_back(CurrencyType::Building, FlyingBuildingIcon());
     return templates;
 }
 

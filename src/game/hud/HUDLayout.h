@@ -44,6 +44,8 @@ public:
 
     // The templates, also used by popups and views of other features.
     static FlyingCurrencyTemplate FlyingCurrencyIcon(const ArtLibrary& art, CurrencyType type);
+    // A building's picture in flight (the animator gives it the building).
+    static FlyingCurrencyTemplate FlyingBuildingIcon();
     static std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> FlyingCurrencyTemplates(const ArtLibrary& art);
     static std::vector<std::optional<Plings>> PlingTemplates(const ArtLibrary& art);
     static FlutteringImageSystem::Template FlutteringImageTemplate(const ArtLibrary& art, CurrencyType type);
