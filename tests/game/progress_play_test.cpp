@@ -499,6 +499,12 @@ TEST_F(TraderPlayTest, AtLevelTwentyTheDockShowsTheTraderAndATapLeadsThroughGree
     EXPECT_EQ(trader.CurrentOffer(), nullptr) << "the trader leaves after a purchase";
     EXPECT_TRUE(State().Balance() == before - offer->FromCurrencies + offer->ToCurrencies);
     EXPECT_FALSE(dock->_characterObject.Get()->ActiveInHierarchy()) << "the dock is empty until he returns";
+
+    // A tap on the empty dock says he will be back.
+    TapAt(DockOnScreen(), 30);
+    auto* away = Top<CurrenciesTraderUnavailablePopup>();
+    ASSERT_NE(away, nullptr);
+    EXPECT_EQ(away->TitleText()->GetText(), "Be right back!");
 }
 
 }  // namespace
