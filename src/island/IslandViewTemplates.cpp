@@ -62,7 +62,8 @@ GridObjectSpriteRenderer* IslandViewTemplates::MakeTileRenderer(const std::strin
     GameObject* o = GameObject::Create(name, parent);
     auto* spriteRenderer = o->AddComponent<SpriteRenderer>();
     spriteRenderer->SetSprite(sprite);
-    spriteRenderer->SetSortingLayerName(layer);
+    // Most tile views draw on the renderers' own default layer: no lookup then.
+    if (spriteRenderer->SortingLayerName() != layer) spriteRenderer->SetSortingLayerName(layer);
     auto* renderer = o->AddComponent<GridObjectSpriteRenderer>();
     renderer->Setup(spriteRenderer);
     return renderer;
