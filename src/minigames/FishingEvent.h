@@ -19,7 +19,7 @@ class FishingEvent : public UntouchedEntry,
                      public Givens<FishingEventProperties, QuestFactory, GameState, GameEventSequenceManager,
                                    LocalNotificationManager, PopupManager, RoutineRunner, Timing> {
 public:
-    // Outside a session (tests, tools): an event given nothing.
+    // Outside a session (tests): never active, on no entry.
     FishingEvent() = default;
     FishingEvent(StorageDictionary storage, FishingEventProperties& properties, QuestFactory& questFactory,
                  GameState& gameState, GameEventSequenceManager& gameEventSequenceManager,
