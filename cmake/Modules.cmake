@@ -145,7 +145,7 @@ function(hf_tests NAME)
     hf_libraries_for_includes(${t} libs)
     target_link_libraries(${exe} PRIVATE ${libs} ${ARG_LIBS} hf_testenvironment GTest::gmock)
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "HF_SOURCE_DIR=${CMAKE_SOURCE_DIR};HARBORFELL_SETTINGS=${CMAKE_SOURCE_DIR}/tests/settings.ini" TIMEOUT 120)
+      PROPERTIES ENVIRONMENT "HF_SOURCE_DIR=${CMAKE_SOURCE_DIR}" TIMEOUT 120)
   endforeach()
 endfunction()
 
@@ -195,4 +195,8 @@ function(hf_test_support)
   target_link_libraries(hf_testsupport_engine PUBLIC hf_engine hf_testsupport_base PkgConfig::HTTPLIB)
   target_link_libraries(hf_testsupport PUBLIC hf_game hf_testsupport_engine)
   target_link_libraries(hf_testenvironment PUBLIC hf_base GTest::gmock)
+  # The test programs' settings (no real hosts), set by their main: a second
+  # variable in the tests' ENVIRONMENT property would split the property list.
+  target_compile_definitions(hf_testenvironment PRIVATE
+    HF_TEST_SETTINGS="${CMAKE_SOURCE_DIR}/tests/settings.ini")
 endfunction()

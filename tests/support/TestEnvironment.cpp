@@ -2,8 +2,10 @@
 // the preferences (both below Paths::PersistentDataDir) point into a fresh
 // temporary folder, and HOME and the XDG folders point there too, so no test
 // reads or writes the real home folder of whoever runs it. The folder is
-// removed when the program ends. Before each test the global state that
-// registered a reset (core/GlobalState.h) goes back to its start.
+// removed when the program ends. The deployment settings are the tests' own
+// (tests/settings.ini: no real hosts, analytics off). Before each test the
+// global state that registered a reset (core/GlobalState.h) goes back to its
+// start.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
         ::unsetenv("HARBORFELL_SAVE_DIR");
         ::unsetenv("HARBORFELL_DATA_DIR");
     }
+    // The tests' own settings, never the shipped ones with their real hosts.
+    ::setenv("HARBORFELL_SETTINGS", HF_TEST_SETTINGS, 1);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetGlobalState);
     const int result = RUN_ALL_TESTS();
