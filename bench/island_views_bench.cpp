@@ -101,6 +101,9 @@ struct World {
             templates.emplace_back(GridTileViewTemplate(kind[0], IslandViewTemplates::TileViewBuilder(kind[0], sprite, {1, 1})));
         }
         GameObject::Create("Buildings")->AddComponent<BuildingsAssetCollection>(std::move(templates));
+        // Loaded with the scene, as the game does: reading the road pictures
+        // is not part of building the grid view.
+        GameObject::Create("RoadSprites")->AddComponent<RoadSpritesAssetCollection>(IslandArt::RoadSpriteEntries(art));
         GameObject* cameraObject = GameObject::Create("IslandCamera");
         cameraObject->SetLocalPosition({0, -25.0f * Size, -10});
         camera = cameraObject->AddComponent<Camera>();
@@ -121,8 +124,6 @@ struct World {
 
     IslandIsometricGridView* BuildGridView() {
         auto* view = GameObject::Create("Grid")->AddComponent<IslandIsometricGridView>();
-        if (!RoadSpritesAssetCollection::IsAvailable())
-            GameObject::Create("RoadSprites")->AddComponent<RoadSpritesAssetCollection>(IslandArt::RoadSpriteEntries(art));
         view->SetRoadViewTemplate(RoadView::Template(IslandViewTemplates::RoadLayer, IslandViewTemplates::ObjectLayer));
         view->Initialize(island.get(), &timing, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, input);
         return view;

@@ -130,13 +130,20 @@ World& TheWorld() {
     return world;
 }
 
+// Out of line so that a profiler can count the timed part on its own
+// (valgrind --toggle-collect='*BuildNineIslands*'; likewise SaveNineIslands
+// and OpenIslandView below).
+[[gnu::noinline]] std::unique_ptr<IslandsManager> BuildNineIslands(World& world, StorageDictionary save) {
+    return world.Make(std::move(save));
+}
+
 void BM_NineIslandsFromSave(benchmark::State& state) {
     World& world = TheWorld();
     for (auto _ : state) {
         state.PauseTiming();
         StorageDictionary save = world.Copy();
         state.ResumeTiming();
-        auto islands = world.Make(save);
+        auto islands = BuildNineIslands(world, save);
         benchmark::DoNotOptimize(islands->GetTotalBuildingCount());
         state.PauseTiming();
         islands.reset();
@@ -145,12 +152,20 @@ void BM_NineIslandsFromSave(benchmark::State& state) {
 }
 BENCHMARK(BM_NineIslandsFromSave)->Unit(benchmark::kMillisecond);
 
+[[gnu::noinline]] void SaveNineIslands(const IslandsManager& islands) { islands.Serialize(); }
+
 void BM_NineIslandsSerialize(benchmark::State& state) {
     World& world = TheWorld();
     auto islands = world.Make(world.Copy());
-    for (auto _ : state) islands->Serialize();
+    for (auto _ : state) SaveNineIslands(*islands);
 }
 BENCHMARK(BM_NineIslandsSerialize)->Unit(benchmark::kMillisecond);
+
+[[gnu::noinline]] IslandView* OpenIslandView(GameObject* parent, Island* island, Timing* timing) {
+    auto* view = dynamic_cast<IslandView*>(IslandsManagerView::CreateOwnIslandView(parent));
+    view->Initialize(island, timing, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    return view;
+}
 
 void BM_OpenLargestIslandView(benchmark::State& state) {
     World& world = TheWorld();
@@ -159,8 +174,7 @@ void BM_OpenLargestIslandView(benchmark::State& state) {
     Island* largest = islands->GetIsland(IslandId::Island01);
     for (auto _ : state) {
         GameObject* parent = GameObject::Create("Islands");
-        auto* view = dynamic_cast<IslandView*>(IslandsManagerView::CreateOwnIslandView(parent));
-        view->Initialize(largest, &world.timing, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        IslandView* view = OpenIslandView(parent, largest, &world.timing);
         benchmark::DoNotOptimize(view);
         state.PauseTiming();
         GameObject::Destroy(parent);

@@ -10,18 +10,36 @@
 
 #include "analytics/VideoSource.h"
 #include "core/Event.h"
+#include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
 
 namespace Korv {
 
+class AdProviderPool;
+class AdProvidersShowChanceProperties;
+class ConsentManager;
+class CriticalProcesses;
+class PopupManager;
 class PopupSequence;
+class RoutineRunner;
+class VideoAdsProperties;
 
 // Its saved entry ("UnlockStartTime", "WatchedVideoTimestamps") stays as
 // loaded until the ads exist.
-class BaseVideoAdsManager : public UntouchedEntry {
+class BaseVideoAdsManager : public UntouchedEntry,
+                            public Givens<AdProviderPool, CriticalProcesses, RoutineRunner, VideoAdsProperties,
+                                          AdProvidersShowChanceProperties, ConsentManager, PopupManager> {
 public:
+    // Outside a session (tests): a placement on no entry.
     BaseVideoAdsManager() = default;
-    explicit BaseVideoAdsManager(StorageDictionary storage) : UntouchedEntry(std::move(storage)) {}
+    // properties: this placement's own; the show chances are shared.
+    BaseVideoAdsManager(StorageDictionary storage, AdProviderPool& adProviderPool,
+                        CriticalProcesses& criticalProcesses, RoutineRunner& routineRunner,
+                        VideoAdsProperties& properties, AdProvidersShowChanceProperties& adProvidersShowChanceProperties,
+                        ConsentManager& consentManager, PopupManager& popupManager)
+        : UntouchedEntry(std::move(storage)),
+          Givens(adProviderPool, criticalProcesses, routineRunner, properties, adProvidersShowChanceProperties,
+                 consentManager, popupManager) {}
     // The entry this placement keeps (tests).
     const StorageDictionary& Storage() const { return _storage; }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Givens.h"
 #include "core/OrderedMap.h"
+#include "core/storage/StorageDictionary.h"
 #include "economy/CurrenciesEarnedReason.h"
 #include "economy/CurrenciesSpentReason.h"
 #include "economy/Currency.h"
@@ -16,8 +18,27 @@
 
 namespace Korv {
 
-class GameEventSequenceManager {
+class GameEventSequenceProperties;
+class GameSparksAuthenticationController;
+class RoutineRunner;
+class Timing;
+
+class GameEventSequenceManager
+    : public Givens<Timing, GameEventSequenceProperties, RoutineRunner, GameSparksAuthenticationController> {
 public:
+    // Outside a session (tests, tools): a sequence with nothing to send it.
+    GameEventSequenceManager() = default;
+    // storage: its "GameEventSequenceManager" entry, kept as saved until
+    // the upload exists; friendCode: the device user's key.
+    GameEventSequenceManager(StorageDictionary storage, Timing& timing, GameEventSequenceProperties& properties,
+                             RoutineRunner& routineRunner, std::string friendCode,
+                             GameSparksAuthenticationController& gsAuthController)
+        : Givens(timing, properties, routineRunner, gsAuthController),
+          _storage(std::move(storage)),
+          _friendCode(std::move(friendCode)) {}
+
+    const std::string& FriendCode() const { return _friendCode; }
+
     struct Step {
         std::string name;
         OrderedMap<std::string, std::string> parameters;
@@ -72,6 +93,8 @@ public:
     std::int32_t SequenceAgeMinutes() const { return _ageMinutes; }
 
 private:
+    StorageDictionary _storage;
+    std::string _friendCode;
     bool _active = true;
     std::vector<Step> _steps;
     std::int32_t _ageMinutes = 0;

@@ -1,13 +1,27 @@
 #pragma once
 // The offer-decision service. Until it exists it decides nothing; its
 // implementation keeps the "GameTuneManager" entry as saved.
+#include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
 
 namespace Korv {
 
-class GameTuneManager : public UntouchedEntry {
+class CloudStorage;
+class ConsentManager;
+class FeatureFlagProperties;
+class GameState;
+class GameTuneProperties;
+
+class GameTuneManager : public UntouchedEntry,
+                        public Givens<GameState, CloudStorage, GameTuneProperties, FeatureFlagProperties,
+                                      ConsentManager> {
 public:
-    using UntouchedEntry::UntouchedEntry;
+    GameTuneManager(StorageDictionary storage, GameState& gameState, CloudStorage& cloudStorage,
+                    GameTuneProperties& gameTuneProperties, FeatureFlagProperties& featureFlagProperties,
+                    ConsentManager& consentManager)
+        : UntouchedEntry(std::move(storage)),
+          Givens(gameState, cloudStorage, gameTuneProperties, featureFlagProperties, consentManager) {}
+
     const GameTuneManager& Implementation() const { return *this; }
 };
 

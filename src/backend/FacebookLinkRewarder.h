@@ -1,11 +1,20 @@
 #pragma once
 // The reward for linking a social-network account. No account can be linked
 // yet, so nothing is ever granted.
+#include "core/Givens.h"
 
 namespace Korv {
 
-class FacebookLinkRewarder {
+class FacebookProperties;
+class FacebookStateManager;
+class PopupManager;
+
+class FacebookLinkRewarder : public Givens<FacebookStateManager, PopupManager, FacebookProperties> {
 public:
+    FacebookLinkRewarder(FacebookStateManager& facebookStateManager, PopupManager& popupManager,
+                         FacebookProperties& facebookProperties)
+        : Givens(facebookStateManager, popupManager, facebookProperties) {}
+
     void Release() {}
 };
 

@@ -3,13 +3,21 @@
 // the network's client library and hands out the app-event reporter. Login
 // and account linking come with the backend.
 #include "analytics/FacebookEventsImplementation.h"
+#include "core/Givens.h"
 
 namespace Korv {
 
-class FacebookManager {
+class ConsentManager;
+class FacebookStateManager;
+class GameSparksAuthenticationController;
+
+class FacebookManager : public Givens<FacebookStateManager, ConsentManager, GameSparksAuthenticationController> {
 public:
-    // Starts the social network's client library.
+    // Starts the social network's client library; outside a session (tests)
+    // with nothing to link.
     FacebookManager();
+    FacebookManager(FacebookStateManager& facebookStateManager, ConsentManager& consentManager,
+                    GameSparksAuthenticationController& gsAuthController);
 
     IFacebookEvents& EventsImplementation() { return _events; }
     // Coming back from the background counts as an app activation.

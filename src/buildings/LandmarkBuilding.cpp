@@ -105,9 +105,13 @@ void LandmarkBuilding::SetBuildingsUnboosted() {
     _boostedBuildingsIDs.clear();
 }
 
+// Every landmark hears every object its grid gains, loses or moves, so each
+// handler makes its cheap tests (state, area, the set) before the type test:
+// with hundreds of landmarks on an island, loading spent most of its time in
+// those casts. The tests are the ones the boosting steps make anyway.
 void LandmarkBuilding::OnGridObjectAdded(IGridObject* gridObject) {
-    auto* building = dynamic_cast<Building*>(gridObject);
-    if (building != nullptr && IsInBoostArea(building->Area())) SetBuildingBoosted(building);
+    if (!HasRoad() || State() != BuildingState::Normal || !IsInBoostArea(gridObject->Area())) return;
+    SetBuildingBoosted(dynamic_cast<Building*>(gridObject));
 }
 
 void LandmarkBuilding::OnGridObjectRemoved(IGridObject* gridObject) {
@@ -118,14 +122,16 @@ void LandmarkBuilding::OnGridObjectRemoved(IGridObject* gridObject) {
         _movedSubscription.Reset();
         return;
     }
+    if (!IsBoosting(gridObject->UniqueIdentifier())) return;
     SetBuildingUnboosted(dynamic_cast<Building*>(gridObject));
 }
 
 void LandmarkBuilding::OnGridObjectMoved(IGridObject* gridObject) {
+    const bool in = IsInBoostArea(gridObject->Area());
+    const bool had = IsBoosting(gridObject->UniqueIdentifier());
+    if (!in && !had) return;
     auto* building = dynamic_cast<Building*>(gridObject);
     if (building == nullptr) return;
-    const bool in = IsInBoostArea(building->Area());
-    const bool had = IsBoosting(building->UniqueIdentifier());
     if (had && !in) SetBuildingUnboosted(building);
     if (in && !had) SetBuildingBoosted(building);
 }

@@ -7,14 +7,49 @@
 #include <cstdint>
 
 #include "chests/TreasureChestType.h"
+#include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
 #include "shop/IProductConsumer.h"
 
 namespace Korv {
 
-class TreasureChestManager : public UntouchedEntry, public IProductConsumer {
+class BuildingWarehouseManager;
+class BuildingsManager;
+class GameEventSequenceManager;
+class GameState;
+class GameStats;
+class IAPStore;
+class LegacyFeatureFlags;
+class LiveOpsEventQueryManager;
+class LocalNotificationManager;
+class PopupManager;
+class PresentsEventManager;
+class Properties;
+class RoutineRunner;
+class TutorialIntermediary;
+class VideoAds3Manager;
+
+class TreasureChestManager
+    : public UntouchedEntry,
+      public IProductConsumer,
+      public Givens<GameState, LocalNotificationManager, BuildingWarehouseManager, RoutineRunner, PopupManager,
+                    GameStats, Properties, VideoAds3Manager, TutorialIntermediary, GameEventSequenceManager,
+                    PresentsEventManager, LiveOpsEventQueryManager, LegacyFeatureFlags, BuildingsManager, IAPStore> {
 public:
-    using UntouchedEntry::UntouchedEntry;
+    // Outside a session (tests): no chests on no entry.
+    TreasureChestManager() = default;
+    TreasureChestManager(StorageDictionary storage, GameState& gameState,
+                         LocalNotificationManager& localNotificationManager,
+                         BuildingWarehouseManager& buildingWarehouseManager, RoutineRunner& routineRunner,
+                         PopupManager& popupManager, GameStats& gameStats, Properties& properties,
+                         VideoAds3Manager& videoAdsManager, TutorialIntermediary& tutorialManager,
+                         GameEventSequenceManager& gameEventSequenceManager, PresentsEventManager& presentsEventManager,
+                         LiveOpsEventQueryManager& liveOpsEventQueryManager, LegacyFeatureFlags& legacyFeatureFlags,
+                         BuildingsManager& buildingsManager, IAPStore& iapStore)
+        : UntouchedEntry(std::move(storage)),
+          Givens(gameState, localNotificationManager, buildingWarehouseManager, routineRunner, popupManager, gameStats,
+                 properties, videoAdsManager, tutorialManager, gameEventSequenceManager, presentsEventManager,
+                 liveOpsEventQueryManager, legacyFeatureFlags, buildingsManager, iapStore) {}
     virtual ~TreasureChestManager() = default;
     // Grants `amount` chests of a type free of cost, each shown in turn.
     virtual void EarnTreasureChest(TreasureChestType, std::int64_t, bool, bool, bool) {}

@@ -30,15 +30,13 @@ std::unique_ptr<VideoMultipliedReward> ReadOrMake(const StorageDictionary& stora
 
 }  // namespace
 
-StartingCurrenciesManager::StartingCurrenciesManager(StorageDictionary storage) : _storage(std::move(storage)) {}
-
 StartingCurrenciesManager::StartingCurrenciesManager(StorageDictionary storage, GameState& gameState,
                                                      BaseVideoAdsManager& videoAdsManager,
                                                      GameEventSequenceManager* gameEventSequenceManager,
                                                      const StartingCurrenciesProperties& properties,
                                                      LocalAbTestManager& localAbTestManager,
                                                      const LegacyFeatureFlags& legacyFeatureFlags)
-    : _storage(std::move(storage)), _gameState(&gameState) {
+    : _storage(std::move(storage)), _gameState(gameState) {
     _startingCashReward = ReadOrMake(_storage, StartingCashKey, videoAdsManager, gameEventSequenceManager,
                                      [&] { return Currency::CashCurrency(properties.CashValue()); });
     _startingGoldReward = ReadOrMake(_storage, StartingGoldKey, videoAdsManager, gameEventSequenceManager, [&] {
@@ -59,20 +57,19 @@ StartingCurrenciesManager::StartingCurrenciesManager(StorageDictionary storage, 
 }
 
 void StartingCurrenciesManager::CollectAllCurrencies() {
-    if (_hasCollectedAllCurrencies || !_gameState) return;
+    if (_hasCollectedAllCurrencies) return;
     auto gift = std::make_shared<Currencies>();
     for (const VideoMultipliedReward* reward : {_startingCashReward.get(), _startingGoldReward.get()}) {
         const Currency& c = reward->GetCurrency();
         if (c.IsValid()) gift->SetValue(*c.Name, gift->GetValue(*c.Name) + c.Value);
     }
-    _gameState->EarnCurrencies(gift, CurrenciesEarnedReason::StartingCurrencies, FlyingCurrenciesData(nullptr, 1, 1.0f));
+    _gameState.EarnCurrencies(gift, CurrenciesEarnedReason::StartingCurrencies, FlyingCurrenciesData(nullptr, 1, 1.0f));
     _hasCollectedAllCurrencies = true;
     FireAwardedAllCurrenciesEvent();
     Analytics::CollectedStartingCurrencies(_startingCashReward->IsMultiplied(), _startingGoldReward->IsMultiplied());
 }
 
 StorageDictionary StartingCurrenciesManager::Serialize() const {
-    if (!_gameState) return _storage;
     _storage.Set(StartingCashKey, _startingCashReward->Serialize());
     _storage.Set(StartingGoldKey, _startingGoldReward->Serialize());
     _storage.Set(HasCollectedAllCurrenciesKey, _hasCollectedAllCurrencies);

@@ -32,9 +32,6 @@ public:
                               GameEventSequenceManager* gameEventSequenceManager,
                               const StartingCurrenciesProperties& properties, LocalAbTestManager& localAbTestManager,
                               const LegacyFeatureFlags& legacyFeatureFlags);
-    // A manager the game root has not handed its services yet: the gift
-    // counts as collected and the saved entry stays exactly as loaded.
-    explicit StartingCurrenciesManager(StorageDictionary storage);
 
     VideoMultipliedReward* StartingCashReward() const { return _startingCashReward.get(); }
     VideoMultipliedReward* StartingGoldReward() const { return _startingGoldReward.get(); }
@@ -50,7 +47,7 @@ public:
 
 private:
     StorageDictionary _storage;
-    GameState* _gameState = nullptr;
+    GameState& _gameState;
     std::unique_ptr<VideoMultipliedReward> _startingCashReward;
     std::unique_ptr<VideoMultipliedReward> _startingGoldReward;
     bool _hasCollectedAllCurrencies = true;

@@ -137,7 +137,7 @@ std::vector<GameObject*> GameObject::Children() const {
     return out;
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() {
+GameObject::ObjectList& GameObject::Siblings() {
     return parent_ ? parent_->children_ : scene_->roots_;
 }
 

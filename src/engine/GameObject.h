@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/BlockPool.h"
 #include "engine/Vector.h"
 #include "engine/WeakRef.h"
 
@@ -25,6 +26,12 @@ class Engine;
 
 class GameObject final : public Lifetime {
 public:
+    // Children and components lists: small, and made by the thousand with an
+    // island's views, so their storage comes from the engine's block pool.
+    template <typename T>
+    using List = std::vector<T, BlockPool::Allocator<T>>;
+    using ObjectList = List<std::unique_ptr<GameObject>>;
+
     // A new active root object in the engine's active scene (or a child of
     // parent, in the parent's scene). Needs a running Engine.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
@@ -178,13 +185,13 @@ private:
     void SetSceneRecursive(Scene* scene);
     void RefreshActiveInHierarchy();
     std::unique_ptr<GameObject> DetachFromParent();
-    std::vector<std::unique_ptr<GameObject>>& Siblings();
+    ObjectList& Siblings();
 
     std::string name_;
     Scene* scene_;
     GameObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ObjectList children_;
+    List<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     // Kept for every object as its own flag and its parent's state change,
     // since every component asks for it each frame.

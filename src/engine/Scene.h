@@ -38,7 +38,7 @@ private:
 
     std::string name_;
     bool loaded_ = true;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    GameObject::ObjectList roots_;
 };
 
 enum class LoadSceneMode { Single, Additive };

@@ -7,7 +7,10 @@
 // no holder is ever left with a dangling pointer. The one form for weak object
 // references in the game.
 #include <memory>
+#include <new>
 #include <type_traits>
+
+#include "engine/BlockPool.h"
 
 namespace Korv {
 
@@ -15,13 +18,25 @@ struct LifeToken {
     bool alive = true;
 };
 
-// Base of everything a WeakRef can point to.
+// Base of everything a WeakRef can point to. Scene objects and components
+// are made and freed by the ten thousand (an island's views), so they and
+// their tokens come from the engine's block pool.
 class Lifetime {
 public:
-    Lifetime() : token_(std::make_shared<LifeToken>()) {}
+    Lifetime() : token_(std::allocate_shared<LifeToken>(BlockPool::Allocator<LifeToken>())) {}
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
     virtual ~Lifetime() { token_->alive = false; }
+
+    // The virtual destructor passes the real object's size.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { BlockPool::Release(p, size); }
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(p, size, align);
+    }
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
 
     const std::shared_ptr<LifeToken>& LifeTokenPtr() const { return token_; }
 

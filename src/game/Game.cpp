@@ -10,6 +10,7 @@
 #include "core/ParsingUtility.h"
 #include "core/storage/StoredValue.h"
 #include "game/Device.h"
+#include "liveops/LiveOpsEventQueryManager.h"
 
 namespace Korv {
 
@@ -128,51 +129,83 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
     });
     _criticalProcesses = Unkeyed<Korv::CriticalProcesses>(
         "CriticalProcesses", [] { return std::make_unique<Korv::CriticalProcesses>(); });
+    // What outlives the session and is handed to its managers.
+    Korv::GameSparksServer& gameSparksServer = _gameServer.GameSparksServer();
+    Korv::User& user = _device.User();
+    Korv::RoutineRunner& runner = *_gameRoutineRunner;
+    Korv::IAPStore& iapStore = _gameServer.IAPStore();
+    Korv::Multipliers& multipliers = _webService->Multipliers();
+    Korv::FeatureFlagProperties& featureFlags = *properties.FeatureFlagProperties();
+    Korv::TutorialIntermediary& tutorialIntermediary = *_tutorialIntermediary;
+
     _gameSparksAutoSyncer = Keyed<Korv::GameSparksAutoSyncer>(
-        "GameSparksAutoSyncer", GameSparksAutoSyncerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::GameSparksAutoSyncer>(d); });
+        "GameSparksAutoSyncer", GameSparksAutoSyncerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::GameSparksAutoSyncer>(d, runner, gameSparksServer.Authenticator(),
+                                                                *properties.GameSparksProperties());
+        });
     _requestableAssets = Keyed<Korv::RequestableAssets>(
         "RequestableAssets", RequestableAssetsStorageKey,
-        [&](StorageDictionary d) { return std::make_unique<Korv::RequestableAssets>(d, *_gameRoutineRunner); });
+        [&](StorageDictionary d) { return std::make_unique<Korv::RequestableAssets>(d, runner); });
     _popupManager = Unkeyed<Korv::PopupManager>(
         "PopupManager", [] { return std::make_unique<Korv::PopupManager>(&ClaimOpeningPushMessagePopup); });
-    // The telemetry keeps its sequence in memory so far; its entry stays as saved.
+    Korv::PopupManager& popups = *_popupManager;
     _gameEventSequenceManager = Keyed<Korv::GameEventSequenceManager>(
-        "GameEventSequenceManager", GameEventSequenceManagerStorageKey,
-        [](StorageDictionary) { return std::make_unique<Korv::GameEventSequenceManager>(); });
-    _aboutYouData = Keyed<Korv::AboutYouData>(
-        "AboutYouData", AboutYouDataStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::AboutYouData>(d); });
-    _consentManager = Unkeyed<Korv::ConsentManager>(
-        "ConsentManager", [] { return std::make_unique<Korv::ConsentManager>(); });
-    _facebookManager = Unkeyed<Korv::FacebookManager>(
-        "FacebookManager", [] { return std::make_unique<Korv::FacebookManager>(); });
+        "GameEventSequenceManager", GameEventSequenceManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::GameEventSequenceManager>(
+                d, *_timing, *properties.GameEventSequenceProperties(), runner, user.UserKey(),
+                gameSparksServer.AuthenticationController());
+        });
+    Korv::GameEventSequenceManager& telemetry = *_gameEventSequenceManager;
+    _aboutYouData = Keyed<Korv::AboutYouData>("AboutYouData", AboutYouDataStorageKey, [&](StorageDictionary d) {
+        return std::make_unique<Korv::AboutYouData>(d, telemetry);
+    });
+    _consentManager = Unkeyed<Korv::ConsentManager>("ConsentManager", [&] {
+        return std::make_unique<Korv::ConsentManager>(
+            gameSparksServer.CloudStorage(), user, gameSparksServer.GooglePlayGamesService(),
+            gameSparksServer.GameCenterService(), _facebookStateManager, popups, tutorialIntermediary, featureFlags,
+            *_aboutYouData);
+    });
+    _facebookManager = Unkeyed<Korv::FacebookManager>("FacebookManager", [&] {
+        return std::make_unique<Korv::FacebookManager>(_facebookStateManager, *_consentManager,
+                                                       gameSparksServer.AuthenticationController());
+    });
     _gameStats = Keyed<Korv::GameStats>("GameStats", GameStatsStorageKey, [&](StorageDictionary d) {
         return std::make_unique<Korv::GameStats>(d, _facebookManager.get());
     });
     _gameState = Keyed<Korv::GameState>("GameState", GameStateStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::GameState>(d, _webService->Multipliers(), *_popupManager, *_gameRoutineRunner,
-                                                 properties.GameStateProperties(),
-                                                 *properties.FeatureFlagProperties(), _gameEventSequenceManager.get(),
-                                                 *_legacyFeatureFlags, *_gameStats);
+        return std::make_unique<Korv::GameState>(d, multipliers, popups, runner, properties.GameStateProperties(),
+                                                 featureFlags, &telemetry, *_legacyFeatureFlags, *_gameStats);
     });
+    Korv::GameState& gameState = *_gameState;
+    Korv::GameStats& gameStats = *_gameStats;
     _craneManager = Keyed<Korv::CraneManager>("CraneManager", CraneManagerStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::CraneManager>(d, *_timing, *_popupManager, _gameEventSequenceManager.get());
+        return std::make_unique<Korv::CraneManager>(d, *_timing, popups, &telemetry);
     });
-    _storageWarningHandler = Unkeyed<Korv::StorageWarningHandler>("StorageWarningHandler", [&] {
-        return std::make_unique<Korv::StorageWarningHandler>(_popupManager.get());
-    });
+    _storageWarningHandler = Unkeyed<Korv::StorageWarningHandler>(
+        "StorageWarningHandler", [&] { return std::make_unique<Korv::StorageWarningHandler>(&popups); });
     _localNotificationManager = Unkeyed<Korv::LocalNotificationManager>(
-        "LocalNotificationManager", [] { return std::make_unique<Korv::LocalNotificationManager>(); });
-    _adProviderPool = Keyed<Korv::AdProviderPool>(
-        "AdProviderPool", AdProviderPoolStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::AdProviderPool>(d); });
+        "LocalNotificationManager", [&] { return std::make_unique<Korv::LocalNotificationManager>(_device.Settings()); });
+    Korv::LocalNotificationManager& notifications = *_localNotificationManager;
+    _adProviderPool = Keyed<Korv::AdProviderPool>("AdProviderPool", AdProviderPoolStorageKey, [&](StorageDictionary d) {
+        return std::make_unique<Korv::AdProviderPool>(d, runner, user, *_criticalProcesses, gameStats,
+                                                      *properties.AdMobInterstitialAdsProperties(),
+                                                      *properties.AdMobVideoAdsProperties(), *_aboutYouData,
+                                                      *_consentManager);
+    });
+    // Each placement has its own balancing; the show chances are shared.
+    Korv::AdProvidersShowChanceProperties& showChances = *properties.AdProvidersShowChanceProperties();
     _videoAds1Manager = Keyed<Korv::VideoAds1Manager>(
-        "VideoAds1Manager", VideoAds1ManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::VideoAds1Manager>(d); });
+        "VideoAds1Manager", VideoAds1ManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::VideoAds1Manager>(d, *_adProviderPool, *_criticalProcesses, runner,
+                                                            *properties.VideoAds1Properties(), showChances,
+                                                            *_consentManager, popups);
+        });
     _videoAds2Manager = Keyed<Korv::VideoAds2Manager>(
-        "VideoAds2Manager", VideoAds2ManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::VideoAds2Manager>(d); });
+        "VideoAds2Manager", VideoAds2ManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::VideoAds2Manager>(d, *_adProviderPool, *_criticalProcesses, runner,
+                                                            *properties.VideoAds2Properties(), showChances,
+                                                            *_consentManager, popups);
+        });
     // The third placement keeps its own entry (so what it records survives
     // the session); a save from before starts it from a copy of the second's.
     if (!_storage.Contains(VideoAds3ManagerStorageKey)) {
@@ -180,205 +213,296 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
             _storage.SetValue(VideoAds3ManagerStorageKey, CloneValue(*second));
     }
     _videoAds3Manager = Keyed<Korv::VideoAds3Manager>(
-        "VideoAds3Manager", VideoAds3ManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::VideoAds3Manager>(d); });
+        "VideoAds3Manager", VideoAds3ManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::VideoAds3Manager>(d, *_adProviderPool, *_criticalProcesses, runner,
+                                                            *properties.VideoAds3Properties(), showChances,
+                                                            *_consentManager, popups);
+        });
     _hUDVideoButtonManager = Keyed<Korv::HUDVideoButtonManager>(
-        "HUDVideoButtonManager", HUDVideoManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::HUDVideoButtonManager>(d); });
+        "HUDVideoButtonManager", HUDVideoManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::HUDVideoButtonManager>(d, *properties.HUDVideoButtonProperties(),
+                                                                 *_videoAds1Manager, gameState, runner, popups,
+                                                                 featureFlags);
+        });
     _startingCurrenciesManager = Keyed<Korv::StartingCurrenciesManager>(
         "StartingCurrenciesManager", StartingCurrenciesManagerStorageKey,
         [&](StorageDictionary d) {
             return std::make_unique<Korv::StartingCurrenciesManager>(
-                d, *_gameState, *_videoAds3Manager, _gameEventSequenceManager.get(),
-                *properties.StartingCurrenciesProperties(), _device.LocalAbTestManager(), *_legacyFeatureFlags);
+                d, gameState, *_videoAds3Manager, &telemetry, *properties.StartingCurrenciesProperties(),
+                _device.LocalAbTestManager(), *_legacyFeatureFlags);
         });
-    _freeKeysRewarder = Unkeyed<Korv::FreeKeysRewarder>(
-        "FreeKeysRewarder", [] { return std::make_unique<Korv::FreeKeysRewarder>(); });
+    _freeKeysRewarder = Unkeyed<Korv::FreeKeysRewarder>("FreeKeysRewarder", [&] {
+        return std::make_unique<Korv::FreeKeysRewarder>(popups, *_videoAds1Manager, telemetry,
+                                                        *properties.FreeKeysRewarderProperties(), featureFlags);
+    });
     _buildingWarehouseManager = Keyed<Korv::BuildingWarehouseManager>(
         "BuildingWarehouseManager", BuildingWarehouseManagerStorageKey,
         [&](StorageDictionary d) {
-            return std::make_unique<Korv::BuildingWarehouseManager>(d, *_gameState, properties, *_popupManager,
-                                                                    _gameEventSequenceManager.get());
+            return std::make_unique<Korv::BuildingWarehouseManager>(d, gameState, properties, popups, &telemetry);
         });
-    _goldProfitBuildingIAPConsumer = Unkeyed<Korv::GoldProfitBuildingIAPConsumer>(
-        "GoldProfitBuildingIAPConsumer", [] { return std::make_unique<Korv::GoldProfitBuildingIAPConsumer>(); });
+    Korv::BuildingWarehouseManager& warehouse = *_buildingWarehouseManager;
+    _goldProfitBuildingIAPConsumer = Unkeyed<Korv::GoldProfitBuildingIAPConsumer>("GoldProfitBuildingIAPConsumer", [&] {
+        return std::make_unique<Korv::GoldProfitBuildingIAPConsumer>(warehouse, properties.AllCommercialBuildings());
+    });
     _expansionCostManager = Keyed<Korv::ExpansionCostManager>(
         "ExpansionCostManager", ExpansionCostManagerStorageKey, [&](StorageDictionary d) {
             return std::make_unique<Korv::ExpansionCostManager>(d, *properties.ExpansionCostProperties());
         });
-    _friendsManager = Keyed<Korv::FriendsManager>(
-        "FriendsManager", FriendsManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::FriendsManager>(d); });
-    _likeRegistrar = Keyed<Korv::LikeRegistrar>(
-        "LikeRegistrar", LikeRegistrarStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::LikeRegistrar>(d); });
-    // Visiting keeps nothing of its own yet; its entry stays as saved.
+    _friendsManager = Keyed<Korv::FriendsManager>("FriendsManager", FriendsManagerStorageKey, [&](StorageDictionary d) {
+        return std::make_unique<Korv::FriendsManager>(d, gameState, gameSparksServer.Friends(),
+                                                      gameSparksServer.Authenticator(),
+                                                      *properties.FriendsManagerProperties(), telemetry, gameStats,
+                                                      runner, *_legacyFeatureFlags);
+    });
+    _likeRegistrar = Keyed<Korv::LikeRegistrar>("LikeRegistrar", LikeRegistrarStorageKey, [&](StorageDictionary d) {
+        return std::make_unique<Korv::LikeRegistrar>(d, gameSparksServer.Likes(), *_friendsManager, gameStats,
+                                                     telemetry);
+    });
     _islandVisitingManager = Keyed<Korv::IslandVisitingManager>(
-        "IslandVisitingManager", OtherIslandsDataStorageKey,
-        [](StorageDictionary) { return std::make_unique<Korv::IslandVisitingManager>(); });
-    _vIPGameManager = Keyed<Korv::VIPGameManager>(
-        "VIPGameManager", VIPGameManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::VIPGameManager>(d); });
+        "IslandVisitingManager", OtherIslandsDataStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::IslandVisitingManager>(d, gameSparksServer.IslandVisiting(), gameState,
+                                                                 *_likeRegistrar, *_gameSparksAutoSyncer);
+        });
+    _vIPGameManager = Keyed<Korv::VIPGameManager>("VIPGameManager", VIPGameManagerStorageKey, [&](StorageDictionary d) {
+        return std::make_unique<Korv::VIPGameManager>(d, _gameServer.VIPSubscriptionManager(), *_timing, featureFlags,
+                                                      runner, gameState);
+    });
     _liveOpsEventsManager = Keyed<Korv::LiveOpsEventsManager>(
-        "LiveOpsEventsManager", LiveOpsEventsManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::LiveOpsEventsManager>(d); });
+        "LiveOpsEventsManager", LiveOpsEventsManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::LiveOpsEventsManager>(
+                d, iapStore, *_requestableAssets, popups, runner, *_goldProfitBuildingIAPConsumer, gameStats, gameState,
+                *_vIPGameManager, notifications, properties, tutorialIntermediary);
+        });
+    Korv::LiveOpsEventQueryManager& queries = _liveOpsEventsManager->QueryManager();
     _liveOpsEventsWebManager = Keyed<Korv::LiveOpsEventsWebManager>(
-        "LiveOpsEventsWebManager", LiveOpsEventsManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::LiveOpsEventsWebManager>(d); });
-    _quillonServerIAPSaleEventTrigger = Unkeyed<Korv::QuillonServerIAPSaleEventTrigger>(
-        "QuillonServerIAPSaleEventTrigger", [] { return std::make_unique<Korv::QuillonServerIAPSaleEventTrigger>(); });
+        "LiveOpsEventsWebManager", LiveOpsEventsManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::LiveOpsEventsWebManager>(
+                d, *_liveOpsEventsManager, iapStore, *_requestableAssets, popups, runner,
+                *_goldProfitBuildingIAPConsumer, gameStats, user, *_vIPGameManager, gameState, notifications,
+                properties, tutorialIntermediary);
+        });
+    _quillonServerIAPSaleEventTrigger =
+        Unkeyed<Korv::QuillonServerIAPSaleEventTrigger>("QuillonServerIAPSaleEventTrigger", [&] {
+            return std::make_unique<Korv::QuillonServerIAPSaleEventTrigger>(
+                *_webService, *_liveOpsEventsManager, queries, *_requestableAssets, popups, runner,
+                *properties.QuillonServerIAPSaleEventTriggerProperties(), tutorialIntermediary);
+        });
     _diamondKeysCurrencyExchangeEventTrigger = Keyed<Korv::DiamondKeysCurrencyExchangeEventTrigger>(
         "DiamondKeysCurrencyExchangeEventTrigger", DiamondKeysCurrencyExchangeEventTriggerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::DiamondKeysCurrencyExchangeEventTrigger>(d); });
+        [&](StorageDictionary d) {
+            return std::make_unique<Korv::DiamondKeysCurrencyExchangeEventTrigger>(
+                d, *_liveOpsEventsManager, gameState, *_requestableAssets, popups, runner,
+                *properties.DiamondKeysCurrencyExchangeEventTriggerProperties(), *properties.GameStateProperties(),
+                tutorialIntermediary);
+        });
     _presentsEventManager = Unkeyed<Korv::PresentsEventManager>(
-        "PresentsEventManager", [] { return std::make_unique<Korv::PresentsEventManager>(); });
+        "PresentsEventManager", [&] { return std::make_unique<Korv::PresentsEventManager>(queries); });
     _currencyConversionManager = Unkeyed<Korv::CurrencyConversionManager>("CurrencyConversionManager", [&] {
-        return std::make_unique<Korv::CurrencyConversionManager>(
-            *_gameState, properties.CurrencyConversionsProperties(), _presentsEventManager.get(),
-            *properties.FeatureFlagProperties(), *_legacyFeatureFlags);
+        return std::make_unique<Korv::CurrencyConversionManager>(gameState, properties.CurrencyConversionsProperties(),
+                                                                 _presentsEventManager.get(), featureFlags,
+                                                                 *_legacyFeatureFlags);
     });
-    _shopManager = Unkeyed<Korv::ShopManager>("ShopManager", [] { return std::make_unique<Korv::ShopManager>(); });
+    _shopManager = Unkeyed<Korv::ShopManager>(
+        "ShopManager", [&] { return std::make_unique<Korv::ShopManager>(gameState, iapStore, queries); });
     _currenciesTrader = Keyed<Korv::CurrenciesTrader>(
         "CurrenciesTrader", CurrenciesTraderStorageKey,
         [&](StorageDictionary d) {
-            return std::make_unique<Korv::CurrenciesTrader>(d, properties.CurrenciesTraderProperties(), *_gameState,
-                                                            *_gameRoutineRunner, *properties.FeatureFlagProperties());
+            return std::make_unique<Korv::CurrenciesTrader>(d, properties.CurrenciesTraderProperties(), gameState,
+                                                            runner, featureFlags);
         });
     _islandVisitingCurrencyManager = Keyed<Korv::IslandVisitingCurrencyManager>(
-        "IslandVisitingCurrencyManager", IslandVisitingTokenManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::IslandVisitingCurrencyManager>(d); });
+        "IslandVisitingCurrencyManager", IslandVisitingTokenManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::IslandVisitingCurrencyManager>(d, *_friendsManager,
+                                                                         *properties.IslandVisitingCurrencyProperties());
+        });
     _islandsManager = Keyed<Korv::IslandsManager>("IslandsManager", IslandsManagerStorageKey, [&](StorageDictionary d) {
         return std::make_unique<Korv::IslandsManager>(
-            d, _storage, islandSetups, _gameStats.get(), _islandVisitingManager.get(), properties,
-            _gameRoutineRunner.get(), _timing.get(), &_webService->Multipliers(), _gameState.get(),
-            _craneManager.get(), _popupManager.get(), _localNotificationManager.get(), _expansionCostManager.get(),
-            _webService, _tutorialIntermediary.get(), _performanceMonitor.get(), _islandVisitingCurrencyManager.get(),
-            _presentsEventManager.get(), _gameEventSequenceManager.get(), &_liveOpsEventsManager->QueryManager(),
-            _currenciesTrader.get());
+            d, _storage, islandSetups, &gameStats, _islandVisitingManager.get(), properties, &runner, _timing.get(),
+            &multipliers, &gameState, _craneManager.get(), &popups, &notifications, _expansionCostManager.get(),
+            _webService, &tutorialIntermediary, _performanceMonitor.get(), _islandVisitingCurrencyManager.get(),
+            _presentsEventManager.get(), &telemetry, &queries, _currenciesTrader.get());
     });
+    Korv::IslandsManager& islands = *_islandsManager;
     _buildingsManager = Keyed<Korv::BuildingsManager>(
         "BuildingsManager", BuildingsManagerStorageKey,
         [&](StorageDictionary d) {
-            return std::make_unique<Korv::BuildingsManager>(d, *_gameState, *_islandsManager,
-                                                            *_buildingWarehouseManager, _webService->Multipliers(),
-                                                            properties);
+            return std::make_unique<Korv::BuildingsManager>(d, gameState, islands, warehouse, multipliers, properties);
         });
-    _worldMap = Keyed<Korv::WorldMap>("WorldMap", WorldMapStorageKey,
-                                      [](StorageDictionary d) { return std::make_unique<Korv::WorldMap>(d); });
+    Korv::BuildingsManager& buildings = *_buildingsManager;
+    _worldMap = Keyed<Korv::WorldMap>("WorldMap", WorldMapStorageKey, [&](StorageDictionary d) {
+        return std::make_unique<Korv::WorldMap>(d, *_timing, runner, multipliers, gameState, islands,
+                                                *properties.IslandConnectionGraphProperties(), tutorialIntermediary,
+                                                telemetry);
+    });
     _crossPromoPopupScheduler = Keyed<Korv::CrossPromoPopupScheduler>(
-        "CrossPromoPopupScheduler", CrossPromoStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::CrossPromoPopupScheduler>(d); });
-    _arcadeManager = Keyed<Korv::ArcadeManager>(
-        "ArcadeManager", MinigamesManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::ArcadeManager>(d); });
+        "CrossPromoPopupScheduler", CrossPromoStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::CrossPromoPopupScheduler>(d, popups, *_worldMap, gameState,
+                                                                    _gameServer.CrossPromo(),
+                                                                    *properties.CrossPromoProperties());
+        });
+    _arcadeManager = Keyed<Korv::ArcadeManager>("ArcadeManager", MinigamesManagerStorageKey, [&](StorageDictionary d) {
+        return std::make_unique<Korv::ArcadeManager>(d, *_webService, gameState, telemetry,
+                                                     *properties.WheelOfFortuneProperties(), *_presentsEventManager,
+                                                     queries);
+    });
     _interstitialAdsManager = Keyed<Korv::InterstitialAdsManager>(
-        "InterstitialAdsManager", InterstitialAdsManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::InterstitialAdsManager>(d); });
-    _questFactory =
-        Unkeyed<Korv::QuestFactory>("QuestFactory", [] { return std::make_unique<Korv::QuestFactory>(); });
-    _questsManager = Keyed<Korv::QuestsManager>(
-        "QuestsManager", QuestsManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::QuestsManager>(d); });
+        "InterstitialAdsManager", InterstitialAdsManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::InterstitialAdsManager>(d, gameState, popups, islands, *_adProviderPool,
+                                                                  *_criticalProcesses, iapStore,
+                                                                  *properties.InterstitialAdsProperties());
+        });
+    _questFactory = Unkeyed<Korv::QuestFactory>("QuestFactory", [&] {
+        return std::make_unique<Korv::QuestFactory>(gameState, gameStats, telemetry, *_videoAds3Manager, queries,
+                                                    *_facebookManager, islands, runner, popups, properties,
+                                                    *_worldMap);
+    });
+    _questsManager = Keyed<Korv::QuestsManager>("QuestsManager", QuestsManagerStorageKey, [&](StorageDictionary d) {
+        return std::make_unique<Korv::QuestsManager>(d, gameStats, runner, *_questFactory,
+                                                     *properties.QuestsManagerProperties());
+    });
     _treasureChestManager = Keyed<Korv::TreasureChestManager>(
-        "TreasureChestManager", TreasureChestManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::TreasureChestManager>(d); });
+        "TreasureChestManager", TreasureChestManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::TreasureChestManager>(
+                d, gameState, notifications, warehouse, runner, popups, gameStats, properties, *_videoAds3Manager,
+                tutorialIntermediary, telemetry, *_presentsEventManager, queries, *_legacyFeatureFlags, buildings,
+                iapStore);
+        });
     _weeklyChallengesEventManager = Keyed<Korv::WeeklyChallengesEventManager>(
-        "WeeklyChallengesEventManager", WeeklyChallengesEventManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::WeeklyChallengesEventManager>(d); });
-    _fishingEvent = Keyed<Korv::FishingEvent>("FishingEvent", FishingEventStorageKey,
-                                              [](StorageDictionary d) { return std::make_unique<Korv::FishingEvent>(d); });
+        "WeeklyChallengesEventManager", WeeklyChallengesEventManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::WeeklyChallengesEventManager>(d, queries, *_questFactory, popups, runner,
+                                                                        *_videoAds3Manager, properties,
+                                                                        *_treasureChestManager, notifications,
+                                                                        gameStats);
+        });
+    _fishingEvent = Keyed<Korv::FishingEvent>("FishingEvent", FishingEventStorageKey, [&](StorageDictionary d) {
+        return std::make_unique<Korv::FishingEvent>(d, *properties.FishingEventProperties(), *_questFactory, gameState,
+                                                    telemetry, notifications, popups, runner, *_timing);
+    });
     _gameTuneManager = Keyed<Korv::GameTuneManager>(
-        "GameTuneManager", GameTuneManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::GameTuneManager>(d); });
+        "GameTuneManager", GameTuneManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::GameTuneManager>(d, gameState, gameSparksServer.CloudStorage(),
+                                                           *properties.GameTuneProperties(), featureFlags,
+                                                           *_consentManager);
+        });
     _keyDealsManager = Keyed<Korv::KeyDealsManager>(
-        "KeyDealsManager", KeyDealsManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::KeyDealsManager>(d); });
+        "KeyDealsManager", KeyDealsManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::KeyDealsManager>(d, gameState, gameStats, multipliers, warehouse, telemetry,
+                                                           islands, runner, properties, buildings);
+        });
     _comeBackNotificationsManager = Unkeyed<Korv::ComeBackNotificationsManager>(
-        "ComeBackNotificationsManager", [] { return std::make_unique<Korv::ComeBackNotificationsManager>(); });
+        "ComeBackNotificationsManager",
+        [&] { return std::make_unique<Korv::ComeBackNotificationsManager>(notifications); });
     _oneTimeOfferManager = Keyed<Korv::OneTimeOfferManager>(
-        "OneTimeOfferManager", OneTimeOfferManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::OneTimeOfferManager>(d); });
-    _serverGifts = Keyed<Korv::ServerGifts>("ServerGifts", ServerGiftsStorageKey,
-                                            [](StorageDictionary d) { return std::make_unique<Korv::ServerGifts>(d); });
+        "OneTimeOfferManager", OneTimeOfferManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::OneTimeOfferManager>(d, gameState, gameStats, warehouse,
+                                                               *_treasureChestManager, iapStore, *_gameTuneManager,
+                                                               properties, buildings);
+        });
+    _serverGifts = Keyed<Korv::ServerGifts>("ServerGifts", ServerGiftsStorageKey, [&](StorageDictionary d) {
+        return std::make_unique<Korv::ServerGifts>(d, *_webService, popups, properties);
+    });
     _leaderboardsManager = Keyed<Korv::LeaderboardsManager>(
-        "LeaderboardsManager", LeaderboardsManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::LeaderboardsManager>(d); });
+        "LeaderboardsManager", LeaderboardsManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::LeaderboardsManager>(d, gameState, gameSparksServer.Leaderboards(),
+                                                               *_likeRegistrar, *_gameSparksAutoSyncer, islands);
+        });
     _craneOfferManager = Keyed<Korv::CraneOfferManager>(
-        "CraneOfferManager", CraneOfferManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::CraneOfferManager>(d); });
+        "CraneOfferManager", CraneOfferManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::CraneOfferManager>(d, *_craneManager, popups, runner, iapStore,
+                                                             *properties.CraneManagerOfferProperties());
+        });
     _flyingStartDealManager = Keyed<Korv::FlyingStartDealManager>(
-        "FlyingStartDealManager", FlyingStartDealStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::FlyingStartDealManager>(d); });
+        "FlyingStartDealManager", FlyingStartDealStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::FlyingStartDealManager>(d, tutorialIntermediary, gameState, runner, iapStore,
+                                                                  *properties.FlyingStartDealProperties());
+        });
     _newsletterManager = Keyed<Korv::NewsletterManager>(
-        "NewsletterManager", NewsletterManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::NewsletterManager>(d); });
+        "NewsletterManager", NewsletterManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::NewsletterManager>(d, *_webService, popups, *_serverGifts, runner,
+                                                             *properties.NewsletterProperties(), telemetry);
+        });
     _dailyRewardsManager = Keyed<Korv::DailyRewardsManager>(
-        "DailyRewardsManager", DailyRewardsManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::DailyRewardsManager>(d); });
+        "DailyRewardsManager", DailyRewardsManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::DailyRewardsManager>(d, gameState, notifications, popups, gameStats,
+                                                               *properties.DailyRewardsProperties(),
+                                                               *_videoAds3Manager, telemetry);
+        });
     _profitMultiplier = Keyed<Korv::ProfitMultiplier>(
         "ProfitMultiplier", ProfitMultiplierStorageKey,
         [&](StorageDictionary d) {
-            return std::make_unique<Korv::ProfitMultiplier>(d, *_islandsManager, *_popupManager,
-                                                            properties.ProfitMultiplierProperties(),
-                                                            *_videoAds3Manager, *_gameState,
-                                                            *properties.FeatureFlagProperties());
+            return std::make_unique<Korv::ProfitMultiplier>(d, islands, popups, properties.ProfitMultiplierProperties(),
+                                                            *_videoAds3Manager, gameState, featureFlags);
         });
     _specialRewardDistributor = Unkeyed<Korv::SpecialRewardDistributor>("SpecialRewardDistributor", [&] {
-        return std::make_unique<Korv::SpecialRewardDistributor>(*_gameState, *_craneManager, *_treasureChestManager,
+        return std::make_unique<Korv::SpecialRewardDistributor>(gameState, *_craneManager, *_treasureChestManager,
                                                                 *_weeklyChallengesEventManager);
     });
-    _socialLoginManager = Unkeyed<Korv::SocialLoginManager>(
-        "SocialLoginManager", [] { return std::make_unique<Korv::SocialLoginManager>(); });
+    _socialLoginManager = Unkeyed<Korv::SocialLoginManager>("SocialLoginManager", [&] {
+        return std::make_unique<Korv::SocialLoginManager>(popups, _device.Settings(), gameSparksServer,
+                                                          *_consentManager);
+    });
     _deviceAnalytics = Keyed<Korv::DeviceAnalytics>(
-        "DeviceAnalytics", DeviceAnalyticsStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::DeviceAnalytics>(d); });
+        "DeviceAnalytics", DeviceAnalyticsStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::DeviceAnalytics>(d, *properties.IOSDeviceProperties());
+        });
     _ratingRequester = Keyed<Korv::RatingRequester>(
-        "RatingRequester", RatingRequesterStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::RatingRequester>(d); });
+        "RatingRequester", RatingRequesterStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::RatingRequester>(d, *_webService, popups, gameState, featureFlags,
+                                                           *properties.RatingRequesterProperties());
+        });
     _engagementTracker = Unkeyed<Korv::EngagementTracker>(
-        "EngagementTracker", [] { return std::make_unique<Korv::EngagementTracker>(); });
+        "EngagementTracker", [&] { return std::make_unique<Korv::EngagementTracker>(runner); });
     _temporaryGoldSubscriptionManager = Keyed<Korv::TemporaryGoldSubscriptionManager>(
-        "TemporaryGoldSubscriptionManager", TemporaryGoldSubscriptionManagerKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::TemporaryGoldSubscriptionManager>(d); });
+        "TemporaryGoldSubscriptionManager", TemporaryGoldSubscriptionManagerKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::TemporaryGoldSubscriptionManager>(
+                d, gameState, popups, *properties.TemporaryGoldSubscriptionProperties(), iapStore);
+        });
     _appleATTManager = Unkeyed<Korv::AppleATTManager>(
-        "AppleATTManager", [] { return std::make_unique<Korv::AppleATTManager>(); });
+        "AppleATTManager", [&] { return std::make_unique<Korv::AppleATTManager>(popups, featureFlags, runner); });
     _tutorialManager = Keyed<Korv::TutorialManager>(
         "TutorialManager", TutorialManagerStorageKey,
         [&](StorageDictionary d) {
-            // The wheel of fortune and the ongoing quests are not built yet.
             return std::make_unique<Korv::TutorialManager>(
-                d, _gameState.get(), _gameStats.get(), _worldMap.get(), _popupManager.get(), _islandsManager.get(),
-                _craneManager.get(), _buildingWarehouseManager.get(), _treasureChestManager.get(),
-                _currencyConversionManager.get(), _fishingEvent.get(), _aboutYouData.get(),
-                properties.FeatureFlagProperties().get(), properties.AboutYouProperties().get(), nullptr,
-                _startingCurrenciesManager.get(), _presentsEventManager.get(), nullptr, _interstitialAdsManager.get(),
-                _legacyFeatureFlags.get(), _facebookManager.get(), _weeklyChallengesEventManager.get(),
-                _buildingsManager.get(), _appleATTManager.get());
+                d, &gameState, &gameStats, _worldMap.get(), &popups, &islands, _craneManager.get(), &warehouse,
+                _treasureChestManager.get(), _currencyConversionManager.get(), _fishingEvent.get(),
+                _aboutYouData.get(), &featureFlags, properties.AboutYouProperties().get(),
+                &_arcadeManager->WheelOfFortune(),
+                _startingCurrenciesManager.get(), _presentsEventManager.get(),
+                &_questsManager->OngoingQuestsManager(), _interstitialAdsManager.get(),
+                _legacyFeatureFlags.get(), _facebookManager.get(), _weeklyChallengesEventManager.get(), &buildings,
+                _appleATTManager.get());
         });
     _tutorialIntermediary->SetTutorialManager(*_tutorialManager);
     _featureAnnouncementManager = Keyed<Korv::FeatureAnnouncementManager>(
-        "FeatureAnnouncementManager", FeatureAnnouncementManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::FeatureAnnouncementManager>(d); });
+        "FeatureAnnouncementManager", FeatureAnnouncementManagerStorageKey, [&](StorageDictionary d) {
+            return std::make_unique<Korv::FeatureAnnouncementManager>(d, popups, *_webService, runner, _firstVersion);
+        });
     _updateCheckManager = Keyed<Korv::UpdateCheckManager>(
         "UpdateCheckManager", UpdateCheckManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::UpdateCheckManager>(d, *_gameRoutineRunner, *_criticalProcesses,
-                                                              *_popupManager);
+            return std::make_unique<Korv::UpdateCheckManager>(d, runner, *_criticalProcesses, popups);
         });
-    _facebookLinkRewarder = Unkeyed<Korv::FacebookLinkRewarder>(
-        "FacebookLinkRewarder", [] { return std::make_unique<Korv::FacebookLinkRewarder>(); });
-    _giftCodeIssuer = Keyed<Korv::GiftCodeIssuer>(
-        "GiftCodeIssuer", GiftCodeIssuerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::GiftCodeIssuer>(d); });
-    _buildingPackProductConsumer = Unkeyed<Korv::BuildingPackProductConsumer>(
-        "BuildingPackProductConsumer", [] { return std::make_unique<Korv::BuildingPackProductConsumer>(); });
+    _facebookLinkRewarder = Unkeyed<Korv::FacebookLinkRewarder>("FacebookLinkRewarder", [&] {
+        return std::make_unique<Korv::FacebookLinkRewarder>(_facebookStateManager, popups,
+                                                            *properties.FacebookProperties());
+    });
+    _giftCodeIssuer = Keyed<Korv::GiftCodeIssuer>("GiftCodeIssuer", GiftCodeIssuerStorageKey, [&](StorageDictionary d) {
+        return std::make_unique<Korv::GiftCodeIssuer>(d, popups, user);
+    });
+    _buildingPackProductConsumer = Unkeyed<Korv::BuildingPackProductConsumer>("BuildingPackProductConsumer", [&] {
+        return std::make_unique<Korv::BuildingPackProductConsumer>(properties, gameState, warehouse);
+    });
     _localNotificationPermissionRequester = Keyed<Korv::LocalNotificationPermissionRequester>(
         "LocalNotificationPermissionRequester", LocalNotificationPermissionRequesterStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::LocalNotificationPermissionRequester>(d); });
+        [&](StorageDictionary d) {
+            return std::make_unique<Korv::LocalNotificationPermissionRequester>(
+                d, notifications, popups, *_dailyRewardsManager, *_treasureChestManager, islands);
+        });
     _deepLinkingManager = Keyed<Korv::DeepLinkingManager>(
         "DeepLinkingManager", DeepLinkingManagerStorageKey,
-        [](StorageDictionary d) { return std::make_unique<Korv::DeepLinkingManager>(d); });
+        [&](StorageDictionary d) { return std::make_unique<Korv::DeepLinkingManager>(d, popups, properties); });
     _legacyStarterDealProductConsumer = Unkeyed<Korv::LegacyStarterDealProductConsumer>(
-        "LegacyStarterDealProductConsumer", [] { return std::make_unique<Korv::LegacyStarterDealProductConsumer>(); });
+        "LegacyStarterDealProductConsumer",
+        [&] { return std::make_unique<Korv::LegacyStarterDealProductConsumer>(gameState, *_craneManager); });
     _productConsumers = Unkeyed<Korv::ProductConsumers>("ProductConsumers", [&] {
         return std::make_unique<Korv::ProductConsumers>(std::vector<IProductConsumer*>{
             _shopManager.get(), _craneManager.get(), _treasureChestManager.get(), _flyingStartDealManager.get(),

@@ -7,6 +7,7 @@
 #include "island/IslandCameraOperatorView.h"
 #include "island/IslandIsometricGridView.h"
 #include "island/RoadBuilderView.h"
+#include "minigames/FishingLocationManagerView.h"
 
 namespace Korv {
 
@@ -15,13 +16,13 @@ void IslandView::SetOwnParts(const OwnParts& parts) {
     _buildingBuilderView = parts.buildingBuilderView;
     _gridColorManager = parts.gridColorManager;
     _roadBuilderView = parts.roadBuilderView;
+    _fishingLocationManagerView = parts.fishingLocationManagerView;
     _expansionManagerView = parts.expansionManagerView;
 }
 
 void IslandView::Initialize(Korv::Island* island, Timing* timing, RoutineRunner* routineRunner, GameState* gameState,
                             AirshipState* airshipState, VIPGameManager* vipGameManager, FishingEvent* fishingEvent,
                             PopupManager* popupManager, CurrenciesTrader* currenciesTrader) {
-    (void)fishingEvent, (void)popupManager;
     // 1. The island.
     BaseIslandView::Initialize(island);
     if (island == nullptr) return;
@@ -47,7 +48,9 @@ void IslandView::Initialize(Korv::Island* island, Timing* timing, RoutineRunner*
     // 6. Road building.
     if (RoadBuilderView* roads = _roadBuilderView.Get())
         roads->Initialize(&island->RoadBuilder(), gridView, _overlayManager.Get(), _islandInput.Get());
-    // 7. The fishing spots join with the fishing feature.
+    // 7. The fishing spots.
+    if (FishingLocationManagerView* fishing = _fishingLocationManagerView.Get())
+        fishing->Initialize(island->GetIslandSetup(), fishingEvent, popupManager, _overlayManager.Get(), this);
     // 8. Taps on buyable land.
     if (ExpansionManagerView* expansions = _expansionManagerView.Get())
         expansions->Initialize(&island->ExpansionManager(), gridView, _islandInput.Get());

@@ -1,8 +1,7 @@
 #pragma once
 // The view of one of the player's own islands: the base wiring plus the grid
 // view of its tiles, the building builder's view, the grid colours, the
-// road builder's view and the expansions' view. The fishing spots join with
-// their feature.
+// road builder's view, the fishing spots and the expansions' view.
 #include "engine/WeakRef.h"
 #include "island/BaseIslandView.h"
 
@@ -13,6 +12,7 @@ class BuildingBuilderView;
 class CurrenciesTrader;
 class ExpansionManagerView;
 class FishingEvent;
+class FishingLocationManagerView;
 class GameState;
 class GridColorManager;
 class Island;
@@ -30,6 +30,7 @@ public:
         BuildingBuilderView* buildingBuilderView = nullptr;
         GridColorManager* gridColorManager = nullptr;
         RoadBuilderView* roadBuilderView = nullptr;
+        FishingLocationManagerView* fishingLocationManagerView = nullptr;
         ExpansionManagerView* expansionManagerView = nullptr;
     };
     void SetOwnParts(const OwnParts& parts);
@@ -43,6 +44,7 @@ public:
     BuildingBuilderView* GetBuildingBuilderView() const { return _buildingBuilderView.Get(); }
     GridColorManager* GetGridColorManager() const { return _gridColorManager.Get(); }
     RoadBuilderView* GetRoadBuilderView() const { return _roadBuilderView.Get(); }
+    FishingLocationManagerView* FishingLocationManager() const { return _fishingLocationManagerView.Get(); }
     ExpansionManagerView* GetExpansionManagerView() const { return _expansionManagerView.Get(); }
 
 private:
@@ -50,6 +52,7 @@ private:
     WeakRef<BuildingBuilderView> _buildingBuilderView;
     WeakRef<GridColorManager> _gridColorManager;
     WeakRef<RoadBuilderView> _roadBuilderView;
+    WeakRef<FishingLocationManagerView> _fishingLocationManagerView;
     WeakRef<ExpansionManagerView> _expansionManagerView;
 };
 

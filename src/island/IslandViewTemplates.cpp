@@ -62,7 +62,8 @@ GridObjectSpriteRenderer* IslandViewTemplates::MakeTileRenderer(const std::strin
     GameObject* o = GameObject::Create(name, parent);
     auto* spriteRenderer = o->AddComponent<SpriteRenderer>();
     spriteRenderer->SetSprite(sprite);
-    spriteRenderer->SetSortingLayerName(layer);
+    // Most tile views draw on the renderers' own default layer: no lookup then.
+    if (spriteRenderer->SortingLayerName() != layer) spriteRenderer->SetSortingLayerName(layer);
     auto* renderer = o->AddComponent<GridObjectSpriteRenderer>();
     renderer->Setup(spriteRenderer);
     return renderer;
@@ -163,6 +164,7 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
 #include "island/RoadView.h"
 #include "island/SceneryView.h"
 #include "island/WeatherViews.h"
+#include "minigames/FishingLocationManagerView.h"
 #include "ui/AnimatedSprite.h"
 
 namespace Korv {
@@ -428,6 +430,8 @@ BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, con
         return preview;
     });
     own.roadBuilderView = roadBuilderView;
+    own.fishingLocationManagerView =
+        GameObject::Create("FishingLocationManagerView", object)->AddComponent<FishingLocationManagerView>();
     own.expansionManagerView = gridObject->AddComponent<ExpansionManagerView>();
     parts.roadAgentSpawnerView =
         GameObject::Create("RoadAgentSpawnerView", gridObject)->AddComponent<RoadAgentSpawnerView>();

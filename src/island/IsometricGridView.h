@@ -13,6 +13,7 @@
 
 #include "core/Event.h"
 #include "engine/Component.h"
+#include "engine/BlockPool.h"
 #include "engine/Vector.h"
 #include "engine/WeakRef.h"
 #include "island/GridIndex.h"
@@ -107,7 +108,11 @@ private:
     void Unbind();
 
     RoadViewTemplate _roadViewTemplate;
-    std::unordered_map<const IGridObject*, WeakRef<GridObjectView>> _gridObjectViews;
+    // A node per view, made by the thousand when an island is bound.
+    std::unordered_map<const IGridObject*, WeakRef<GridObjectView>, std::hash<const IGridObject*>,
+                       std::equal_to<const IGridObject*>,
+                       BlockPool::Allocator<std::pair<const IGridObject* const, WeakRef<GridObjectView>>>>
+        _gridObjectViews;
     BaseIsland* _baseIsland = nullptr;
     WeakRef<IslandInput> _islandInput;
     Korv::IsometricGrid* _isometricGrid = nullptr;

@@ -1,11 +1,21 @@
 #pragma once
 // Grants a building pack bought in the store. No such product is sold yet.
+#include "core/Givens.h"
 #include "shop/IProductConsumer.h"
 
 namespace Korv {
 
-class BuildingPackProductConsumer : public IProductConsumer {
+class BuildingWarehouseManager;
+class GameState;
+class Properties;
+
+class BuildingPackProductConsumer : public IProductConsumer,
+                                    public Givens<Properties, GameState, BuildingWarehouseManager> {
 public:
+    BuildingPackProductConsumer(Properties& properties, GameState& gameState,
+                                BuildingWarehouseManager& buildingWarehouseManager)
+        : Givens(properties, gameState, buildingWarehouseManager) {}
+
     bool CanConsumeProduct(const Korv5StoreProduct&) const override { return false; }
     Translation::ILocalizedStringPtr GetConsumeSuccessPopupBodyText(const Korv5StoreProduct&) const override {
         return nullptr;

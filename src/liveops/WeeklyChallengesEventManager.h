@@ -5,14 +5,38 @@
 // comes with the live-ops feature.
 #include <cstdint>
 
+#include "core/Givens.h"
 #include "core/storage/StorageDictionary.h"
 #include "core/storage/UntouchedEntry.h"
 
 namespace Korv {
 
-class WeeklyChallengesEventManager : public UntouchedEntry, public IStorable {
+class GameStats;
+class LiveOpsEventQueryManager;
+class LocalNotificationManager;
+class PopupManager;
+class Properties;
+class QuestFactory;
+class RoutineRunner;
+class TreasureChestManager;
+class VideoAds3Manager;
+
+class WeeklyChallengesEventManager
+    : public UntouchedEntry,
+      public IStorable,
+      public Givens<LiveOpsEventQueryManager, QuestFactory, PopupManager, RoutineRunner, VideoAds3Manager, Properties,
+                    TreasureChestManager, LocalNotificationManager, GameStats> {
 public:
-    using UntouchedEntry::UntouchedEntry;
+    // Outside a session (tests): no event on no entry.
+    WeeklyChallengesEventManager() = default;
+    WeeklyChallengesEventManager(StorageDictionary storage, LiveOpsEventQueryManager& liveOpsEventQueryManager,
+                                 QuestFactory& questFactory, PopupManager& popupManager, RoutineRunner& routineRunner,
+                                 VideoAds3Manager& videoAdsManager, Properties& properties,
+                                 TreasureChestManager& treasureChestManager,
+                                 LocalNotificationManager& localNotificationManager, GameStats& gameStats)
+        : UntouchedEntry(std::move(storage)),
+          Givens(liveOpsEventQueryManager, questFactory, popupManager, routineRunner, videoAdsManager, properties,
+                 treasureChestManager, localNotificationManager, gameStats) {}
     virtual ~WeeklyChallengesEventManager() = default;
     // Adds score to the running event; nothing when none runs.
     virtual void EarnScore(std::int64_t) {}

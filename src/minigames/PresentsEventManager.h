@@ -6,6 +6,7 @@
 
 #include "core/DateTime.h"
 #include "core/Event.h"
+#include "core/Givens.h"
 
 namespace Korv {
 
@@ -40,8 +41,15 @@ private:
     DateTime _startTime;
 };
 
-class PresentsEventManager {
+class LiveOpsEventQueryManager;
+
+class PresentsEventManager : public Givens<LiveOpsEventQueryManager> {
 public:
+    // Outside a session (tests): following no events.
+    PresentsEventManager() = default;
+    // Follows the presents live-ops events the query manager answers.
+    explicit PresentsEventManager(LiveOpsEventQueryManager& liveOpsEventQueryManager)
+        : Givens(liveOpsEventQueryManager) {}
     virtual ~PresentsEventManager() = default;
     // None without an event, LoadingAssets while its assets load.
     // Until the minigames exist no presents event runs.

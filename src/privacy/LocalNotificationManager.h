@@ -3,13 +3,19 @@
 // channels and scheduling come with the notifications themselves.
 #include <vector>
 
+#include "core/Givens.h"
 #include "privacy/INotificationProvider.h"
 
 namespace Korv {
 
-class LocalNotificationManager {
+class Settings;
+
+class LocalNotificationManager : public Givens<Settings> {
 public:
+    // Outside a session (tests): no settings to ask.
     LocalNotificationManager() = default;
+    // settings: the device's, which say whether notifications are on.
+    explicit LocalNotificationManager(Settings& settings) : Givens(settings) {}
     LocalNotificationManager(const LocalNotificationManager&) = delete;
     LocalNotificationManager& operator=(const LocalNotificationManager&) = delete;
 

@@ -1,14 +1,26 @@
 #pragma once
 // Timed crane offers. Until the shop exists none runs.
 #include "core/Event.h"
+#include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
 #include "shop/IProductConsumer.h"
 
 namespace Korv {
 
-class CraneOfferManager : public UntouchedEntry, public IProductConsumer {
+class CraneManager;
+class CraneOfferManagerProperties;
+class IAPStore;
+class PopupManager;
+class RoutineRunner;
+
+class CraneOfferManager
+    : public UntouchedEntry,
+      public IProductConsumer,
+      public Givens<CraneManager, PopupManager, RoutineRunner, IAPStore, CraneOfferManagerProperties> {
 public:
-    using UntouchedEntry::UntouchedEntry;
+    CraneOfferManager(StorageDictionary storage, CraneManager& craneManager, PopupManager& popupManager,
+                      RoutineRunner& routineRunner, IAPStore& iapStore, CraneOfferManagerProperties& properties)
+        : UntouchedEntry(std::move(storage)), Givens(craneManager, popupManager, routineRunner, iapStore, properties) {}
     bool HasCraneOffer() const { return false; }
     Event<> OfferEndedEvent;
     bool CanConsumeProduct(const Korv5StoreProduct&) const override { return false; }

@@ -1,12 +1,19 @@
 #pragma once
 // Grants the starter deal bought in old versions. Until the store exists no
 // such purchase arrives.
+#include "core/Givens.h"
 #include "shop/IProductConsumer.h"
 
 namespace Korv {
 
-class LegacyStarterDealProductConsumer : public IProductConsumer {
+class CraneManager;
+class GameState;
+
+class LegacyStarterDealProductConsumer : public IProductConsumer, public Givens<GameState, CraneManager> {
 public:
+    LegacyStarterDealProductConsumer(GameState& gameState, CraneManager& craneManager)
+        : Givens(gameState, craneManager) {}
+
     bool CanConsumeProduct(const Korv5StoreProduct&) const override { return false; }
     Translation::ILocalizedStringPtr GetConsumeSuccessPopupBodyText(const Korv5StoreProduct&) const override {
         return nullptr;

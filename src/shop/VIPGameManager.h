@@ -2,13 +2,27 @@
 // The player's VIP state. Until the shop's trial and subscription exist,
 // nothing sets it and the player is not VIP.
 #include "core/Event.h"
+#include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
 
 namespace Korv {
 
-class VIPGameManager : public UntouchedEntry {
+class FeatureFlagProperties;
+class GameState;
+class RoutineRunner;
+class Timing;
+class VIPSubscriptionManager;
+
+class VIPGameManager
+    : public UntouchedEntry,
+      public Givens<VIPSubscriptionManager, Timing, FeatureFlagProperties, RoutineRunner, GameState> {
 public:
-    using UntouchedEntry::UntouchedEntry;
+    // Outside a session (tests): following no subscription.
+    explicit VIPGameManager(StorageDictionary storage) : UntouchedEntry(std::move(storage)) {}
+    VIPGameManager(StorageDictionary storage, VIPSubscriptionManager& vipSubscriptionManager, Timing& timing,
+                   FeatureFlagProperties& featureFlagProperties, RoutineRunner& routineRunner, GameState& gameState)
+        : UntouchedEntry(std::move(storage)),
+          Givens(vipSubscriptionManager, timing, featureFlagProperties, routineRunner, gameState) {}
     bool IsVIP() const { return _isVIP; }
     bool IsSubscribed() const { return false; }
     // What a started or ended trial or subscription will set; raises

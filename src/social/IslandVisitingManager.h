@@ -6,12 +6,20 @@
 #include <memory>
 #include <string>
 
+#include "core/Givens.h"
+#include "core/storage/StorageDictionary.h"
 #include "social/IslandVisitingSource.h"
 #include "social/IslandsVisitingData.h"
 
 namespace Korv {
 
-class IslandVisitingManager {
+class GameSparksAutoSyncer;
+class GameSparksIslandVisiting;
+class GameState;
+class LikeRegistrar;
+
+class IslandVisitingManager
+    : public Givens<GameSparksIslandVisiting, GameState, LikeRegistrar, GameSparksAutoSyncer> {
 public:
     using SuccessCallback = std::function<void(std::shared_ptr<IslandsVisitingData>, IslandVisitingSource)>;
     using ErrorCallback = std::function<void()>;
@@ -19,8 +27,16 @@ public:
     using Fetcher = std::function<void(const std::string& userId, IslandVisitingSource source, SuccessCallback onSuccess,
                                        ErrorCallback onError)>;
 
+    // Outside a session (tests): pulls go to the fetcher, or fail.
     IslandVisitingManager() = default;
     explicit IslandVisitingManager(Fetcher fetcher) : _fetcher(std::move(fetcher)) {}
+    // storage: its "OtherIslandsData" entry, kept as saved until the upload
+    // of the player's own islands exists.
+    IslandVisitingManager(StorageDictionary storage, GameSparksIslandVisiting& gameSparksIslandVisiting,
+                          GameState& gameState, LikeRegistrar& likeRegistrar,
+                          GameSparksAutoSyncer& gameSparksAutoSyncer)
+        : Givens(gameSparksIslandVisiting, gameState, likeRegistrar, gameSparksAutoSyncer),
+          _storage(std::move(storage)) {}
     virtual ~IslandVisitingManager() = default;
 
     void SetFetcher(Fetcher fetcher) { _fetcher = std::move(fetcher); }
@@ -30,6 +46,7 @@ public:
                                  ErrorCallback onError);
 
 private:
+    StorageDictionary _storage;
     Fetcher _fetcher;
 };
 

@@ -126,13 +126,11 @@ TEST(InstallReferrer, WithoutThePluginEveryCallLogsOneErrorAndAnswersItsValueOnF
         AndroidRuntime::SetInstance(c.runtime);
         LogCapture log;
         InstallReferrerGooglePlay::Initialize();
-        if (c.runtime != wrongTypes) {
-            ASSERT_EQ(log.Count(LogLevel::Error), 1u);
-            EXPECT_EQ(log.Messages(LogLevel::Error)[0].rfind(
-                          "[InstallReferrerGooglePlay] Failed to Initialize the InstallReferrer. Reason: ", 0),
-                      0u);
-            EXPECT_TRUE(log.Contains(LogLevel::Error, "\nStacktrace:\n"));
-        }
+        ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_EQ(log.Messages(LogLevel::Error)[0].rfind(
+                      "[InstallReferrerGooglePlay] Failed to Initialize the InstallReferrer. Reason: ", 0),
+                  0u);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "\nStacktrace:\n"));
         log.Clear();
         EXPECT_EQ(InstallReferrerGooglePlay::ReferrerUrl(), "");
         EXPECT_EQ(InstallReferrerGooglePlay::ReferrerClickTimeStamp(), 0);

@@ -27,6 +27,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/WeakRef.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/CurrencyAnimationSpawner.h"
 #include "game/hud/CurrencyAnimationTarget.h"
@@ -64,16 +65,10 @@ class PlacementPlayTest : public Testing::GameChainTest {
 protected:
     // The game scene with Island01 shown, reached through the title's play.
     Game* Start() {
-        auto title = [&] { return engine->FindActiveComponent<WelcomeView>(); };
-        if (!engine->AdvanceUntil([&] { return title() && title()->ControlsShown(); }, Step, 3000)) return nullptr;
-        title()->OnPlayClick();
-        auto scene = [&]() -> GameBootstrapper* {
-            GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
-            return b && b->GetModel() && !Loader::IsLoading() ? b : nullptr;
-        };
-        if (!engine->AdvanceUntil([&] { return scene() != nullptr; }, Step, 3000)) return nullptr;
-        Frames(60, Step);
-        game = scene()->GetModel()->Game();
+        WelcomeView* title = ReachTitle();
+        if (!title) return nullptr;
+        title->OnPlayClick();
+        game = OpenIsland();
         return game;
     }
     Island& Own() { return *game->IslandsManager().GetIsland(IslandId::Island01); }
@@ -333,10 +328,16 @@ TEST_F(PlacementPlayTest, ACancelledShopPickFliesItsPictureFromThePreviewToTheSh
     Frames(12, Step);
     ASSERT_EQ(Builder().Mode(), BuildingBuilder::BuilderMode::Moving);
     Release();
+    BuildingPreviewView* lifted = PreviewView();
+    ASSERT_NE(lifted, nullptr);
+    WeakRef<BuildingPreviewView> liftedRef(lifted);
     const auto cancelMove = ButtonNamed("CancelButton");
     ASSERT_TRUE(cancelMove.has_value());
     Play(InputScript().Tap(0, *cancelMove, 1), 3);
     EXPECT_EQ(Builder().Mode(), BuildingBuilder::BuilderMode::Idle);
+    ASSERT_TRUE(liftedRef) << "its outro still plays";
+    EXPECT_EQ(lifted->Design().currencyAnimationSource->AnimationSource(), nullptr)
+        << "the ended placement's preview no longer marks a start";
     for (FlyingCurrency* icon : engine->FindActiveComponents<FlyingCurrency>())
         EXPECT_FALSE(icon->GetCurrency().IsMatchingName("Building")) << "a cancelled move flies no picture";
 }

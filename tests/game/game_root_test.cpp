@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "analytics/EngagementTracker.h"
@@ -17,6 +19,8 @@
 #include "economy/GameState.h"
 #include "economy/StartingCurrenciesManager.h"
 #include "economy/StartingCurrenciesProperties.h"
+#include "core/Givens.h"
+#include "game/Forever.h"
 #include "game/Game.h"
 #include "game/Model.h"
 #include "platform/LowMemory.h"
@@ -145,6 +149,207 @@ TEST_F(GameRootTest, BuildsTheObjectsOfTheTableInOrderOnTheirEntries) {
         EXPECT_EQ(log[i].object, ConstructionTable()[i].object);
         EXPECT_EQ(log[i].storageKey, ConstructionTable()[i].storageKey);
     }
+}
+
+// The session's own object of a class that managers are given; the classes
+// of which the session holds several are checked apart (null here).
+template <typename T>
+const void* SessionsOwn(Model& model, Game& game) {
+    GameServer& server = model.Forever().GameServer();
+    GameSparksServer& backend = server.GameSparksServer();
+    Properties& p = game.Properties();
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<U, RoutineRunner>) return &game.GameRoutineRunner();
+    else if constexpr (std::is_same_v<U, Timing>) return &game.Timing();
+    else if constexpr (std::is_same_v<U, PopupManager>) return &game.PopupManager();
+    else if constexpr (std::is_same_v<U, CriticalProcesses>) return &game.CriticalProcesses();
+    else if constexpr (std::is_same_v<U, Properties>) return &p;
+    else if constexpr (std::is_same_v<U, LegacyFeatureFlags>) return &game.LegacyFeatureFlags();
+    else if constexpr (std::is_same_v<U, KorvGameVersion>) return &game.FirstVersion();
+    // The intermediary and the quest factory have no property: every manager
+    // must hold the one the live-ops events and the quests were given.
+    else if constexpr (std::is_same_v<U, TutorialIntermediary>)
+        return game.LiveOpsEventsManager().Given<TutorialIntermediary>();
+    else if constexpr (std::is_same_v<U, QuestFactory>) return game.QuestsManager().Given<QuestFactory>();
+    else if constexpr (std::is_same_v<U, LiveOpsEventQueryManager>) return &game.LiveOpsEventsManager().QueryManager();
+    // What outlives the session.
+    else if constexpr (std::is_same_v<U, User>) return &model.Device().User();
+    else if constexpr (std::is_same_v<U, Settings>) return &model.Device().Settings();
+    else if constexpr (std::is_same_v<U, FacebookStateManager>) return &model.Forever().FacebookStateManager();
+    else if constexpr (std::is_same_v<U, WebService>) return &server.WebService();
+    else if constexpr (std::is_same_v<U, Multipliers>) return &server.WebService().Multipliers();
+    else if constexpr (std::is_same_v<U, IAPStore>) return &server.IAPStore();
+    else if constexpr (std::is_same_v<U, CrossPromo>) return &server.CrossPromo();
+    else if constexpr (std::is_same_v<U, VIPSubscriptionManager>) return &server.VIPSubscriptionManager();
+    else if constexpr (std::is_same_v<U, GameSparksServer>) return &backend;
+    else if constexpr (std::is_same_v<U, GameSparksAuthenticator>) return &backend.Authenticator();
+    else if constexpr (std::is_same_v<U, GameSparksAuthenticationController>) return &backend.AuthenticationController();
+    else if constexpr (std::is_same_v<U, CloudStorage>) return &backend.CloudStorage();
+    else if constexpr (std::is_same_v<U, GooglePlayGamesService>) return &backend.GooglePlayGamesService();
+    else if constexpr (std::is_same_v<U, GameCenterService>) return &backend.GameCenterService();
+    else if constexpr (std::is_same_v<U, GameSparksFriends>) return &backend.Friends();
+    else if constexpr (std::is_same_v<U, GameSparksLikes>) return &backend.Likes();
+    else if constexpr (std::is_same_v<U, GameSparksIslandVisiting>) return &backend.IslandVisiting();
+    else if constexpr (std::is_same_v<U, GameSparksLeaderboards>) return &backend.Leaderboards();
+    // Managers built earlier in the session.
+    else if constexpr (std::is_same_v<U, GameSparksAutoSyncer>) return &game.GameSparksAutoSyncer();
+    else if constexpr (std::is_same_v<U, RequestableAssets>) return &game.RequestableAssets();
+    else if constexpr (std::is_same_v<U, GameEventSequenceManager>) return &game.GameEventSequenceManager();
+    else if constexpr (std::is_same_v<U, AboutYouData>) return &game.AboutYouData();
+    else if constexpr (std::is_same_v<U, ConsentManager>) return &game.ConsentManager();
+    else if constexpr (std::is_same_v<U, FacebookManager>) return &game.FacebookManager();
+    else if constexpr (std::is_same_v<U, GameStats>) return &game.GameStats();
+    else if constexpr (std::is_same_v<U, GameState>) return &game.GameState();
+    else if constexpr (std::is_same_v<U, CraneManager>) return &game.CraneManager();
+    else if constexpr (std::is_same_v<U, LocalNotificationManager>) return &game.LocalNotificationManager();
+    else if constexpr (std::is_same_v<U, AdProviderPool>) return &game.AdProviderPool();
+    else if constexpr (std::is_same_v<U, VideoAds1Manager>) return &game.VideoAds1Manager();
+    else if constexpr (std::is_same_v<U, VideoAds3Manager>) return &game.VideoAds3Manager();
+    else if constexpr (std::is_same_v<U, BuildingWarehouseManager>) return &game.BuildingWarehouseManager();
+    else if constexpr (std::is_same_v<U, GoldProfitBuildingIAPConsumer>) return &game.GoldProfitBuildingIAPConsumer();
+    else if constexpr (std::is_same_v<U, FriendsManager>) return &game.FriendsManager();
+    else if constexpr (std::is_same_v<U, LikeRegistrar>) return &game.LikeRegistrar();
+    else if constexpr (std::is_same_v<U, VIPGameManager>) return &game.VIPGameManager();
+    else if constexpr (std::is_same_v<U, LiveOpsEventsManager>) return &game.LiveOpsEventsManager();
+    else if constexpr (std::is_same_v<U, PresentsEventManager>) return &game.PresentsEventManager();
+    else if constexpr (std::is_same_v<U, IslandsManager>) return &game.IslandsManager();
+    else if constexpr (std::is_same_v<U, BuildingsManager>) return &game.BuildingsManager();
+    else if constexpr (std::is_same_v<U, WorldMap>) return &game.WorldMap();
+    else if constexpr (std::is_same_v<U, TreasureChestManager>) return &game.TreasureChestManager();
+    else if constexpr (std::is_same_v<U, GameTuneManager>) return &game.GameTuneManager();
+    else if constexpr (std::is_same_v<U, ServerGifts>) return &game.ServerGifts();
+    else if constexpr (std::is_same_v<U, DailyRewardsManager>) return &game.DailyRewardsManager();
+    // Balancing: the session's own, never a copy.
+    else if constexpr (std::is_same_v<U, std::vector<std::shared_ptr<BuildingProperties>>>)
+        return &p.AllCommercialBuildings();
+    else if constexpr (std::is_same_v<U, VideoAdsProperties>) return nullptr;
+    else if constexpr (std::is_same_v<U, GameSparksProperties>) return p.GameSparksProperties().get();
+    else if constexpr (std::is_same_v<U, GameEventSequenceProperties>) return p.GameEventSequenceProperties().get();
+    else if constexpr (std::is_same_v<U, FeatureFlagProperties>) return p.FeatureFlagProperties().get();
+    else if constexpr (std::is_same_v<U, AdMobInterstitialAdsProperties>) return p.AdMobInterstitialAdsProperties().get();
+    else if constexpr (std::is_same_v<U, AdMobVideoAdsProperties>) return p.AdMobVideoAdsProperties().get();
+    else if constexpr (std::is_same_v<U, AdProvidersShowChanceProperties>)
+        return p.AdProvidersShowChanceProperties().get();
+    else if constexpr (std::is_same_v<U, HUDVideoButtonProperties>) return p.HUDVideoButtonProperties().get();
+    else if constexpr (std::is_same_v<U, FreeKeysRewarderProperties>) return p.FreeKeysRewarderProperties().get();
+    else if constexpr (std::is_same_v<U, FriendsManagerProperties>) return p.FriendsManagerProperties().get();
+    else if constexpr (std::is_same_v<U, QuillonServerIAPSaleEventTriggerProperties>)
+        return p.QuillonServerIAPSaleEventTriggerProperties().get();
+    else if constexpr (std::is_same_v<U, DiamondKeysCurrencyExchangeEventTriggerProperties>)
+        return p.DiamondKeysCurrencyExchangeEventTriggerProperties().get();
+    else if constexpr (std::is_same_v<U, GameStateProperties>) return p.GameStateProperties().get();
+    else if constexpr (std::is_same_v<U, IslandVisitingCurrencyProperties>)
+        return p.IslandVisitingCurrencyProperties().get();
+    else if constexpr (std::is_same_v<U, IslandConnectionGraphProperties>)
+        return p.IslandConnectionGraphProperties().get();
+    else if constexpr (std::is_same_v<U, CrossPromoProperties>) return p.CrossPromoProperties().get();
+    else if constexpr (std::is_same_v<U, WheelOfFortuneProperties>) return p.WheelOfFortuneProperties().get();
+    else if constexpr (std::is_same_v<U, InterstitialAdsProperties>) return p.InterstitialAdsProperties().get();
+    else if constexpr (std::is_same_v<U, QuestsManagerProperties>) return p.QuestsManagerProperties().get();
+    else if constexpr (std::is_same_v<U, FishingEventProperties>) return p.FishingEventProperties().get();
+    else if constexpr (std::is_same_v<U, GameTuneProperties>) return p.GameTuneProperties().get();
+    else if constexpr (std::is_same_v<U, CraneOfferManagerProperties>) return p.CraneManagerOfferProperties().get();
+    else if constexpr (std::is_same_v<U, FlyingStartDealProperties>) return p.FlyingStartDealProperties().get();
+    else if constexpr (std::is_same_v<U, NewsletterProperties>) return p.NewsletterProperties().get();
+    else if constexpr (std::is_same_v<U, DailyRewardsProperties>) return p.DailyRewardsProperties().get();
+    else if constexpr (std::is_same_v<U, IOSDeviceProperties>) return p.IOSDeviceProperties().get();
+    else if constexpr (std::is_same_v<U, RatingRequesterProperties>) return p.RatingRequesterProperties().get();
+    else if constexpr (std::is_same_v<U, TemporaryGoldSubscriptionProperties>)
+        return p.TemporaryGoldSubscriptionProperties().get();
+    else if constexpr (std::is_same_v<U, FacebookProperties>) return p.FacebookProperties().get();
+    else static_assert(std::is_void_v<T*>, "a given of a class the session does not hold");
+}
+
+// Every object a manager was given is there and is the session's own.
+template <typename... Objects>
+void ExpectTheSessionsOwn(const char* object, const Givens<Objects...>& givens, Model& model, Game& game) {
+    std::size_t position = 0;
+    std::apply(
+        [&](auto*... given) {
+            auto one = [&]<typename T>(T* g) {
+                SCOPED_TRACE(std::string(object) + ", given #" + std::to_string(++position));
+                ASSERT_NE(g, nullptr);
+                if (const void* own = SessionsOwn<T>(model, game)) EXPECT_EQ(static_cast<const void*>(g), own);
+            };
+            (one(given), ...);
+        },
+        givens.AllGiven());
+}
+
+TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
+    auto model = MakeModel();
+    Game& game = model->StartGame();
+    Model& m = *model;
+    ExpectTheSessionsOwn("GameSparksAutoSyncer", game.GameSparksAutoSyncer(), m, game);
+    ExpectTheSessionsOwn("GameEventSequenceManager", game.GameEventSequenceManager(), m, game);
+    ExpectTheSessionsOwn("AboutYouData", game.AboutYouData(), m, game);
+    ExpectTheSessionsOwn("ConsentManager", game.ConsentManager(), m, game);
+    ExpectTheSessionsOwn("FacebookManager", game.FacebookManager(), m, game);
+    ExpectTheSessionsOwn("LocalNotificationManager", game.LocalNotificationManager(), m, game);
+    ExpectTheSessionsOwn("AdProviderPool", game.AdProviderPool(), m, game);
+    ExpectTheSessionsOwn("VideoAds1Manager", game.VideoAds1Manager(), m, game);
+    ExpectTheSessionsOwn("VideoAds2Manager", game.VideoAds2Manager(), m, game);
+    ExpectTheSessionsOwn("VideoAds3Manager", game.VideoAds3Manager(), m, game);
+    ExpectTheSessionsOwn("HUDVideoButtonManager", game.HUDVideoButtonManager(), m, game);
+    ExpectTheSessionsOwn("FreeKeysRewarder", game.FreeKeysRewarder(), m, game);
+    ExpectTheSessionsOwn("GoldProfitBuildingIAPConsumer", game.GoldProfitBuildingIAPConsumer(), m, game);
+    ExpectTheSessionsOwn("FriendsManager", game.FriendsManager(), m, game);
+    ExpectTheSessionsOwn("LikeRegistrar", game.LikeRegistrar(), m, game);
+    ExpectTheSessionsOwn("IslandVisitingManager", game.IslandVisitingManager(), m, game);
+    ExpectTheSessionsOwn("VIPGameManager", game.VIPGameManager(), m, game);
+    ExpectTheSessionsOwn("LiveOpsEventsManager", game.LiveOpsEventsManager(), m, game);
+    ExpectTheSessionsOwn("LiveOpsEventsWebManager", game.LiveOpsEventsWebManager(), m, game);
+    ExpectTheSessionsOwn("QuillonServerIAPSaleEventTrigger", game.QuillonServerIAPSaleEventTrigger(), m, game);
+    ExpectTheSessionsOwn("DiamondKeysCurrencyExchangeEventTrigger", game.DiamondKeysCurrencyExchangeEventTrigger(), m,
+                         game);
+    ExpectTheSessionsOwn("PresentsEventManager", game.PresentsEventManager(), m, game);
+    ExpectTheSessionsOwn("ShopManager", game.ShopManager(), m, game);
+    ExpectTheSessionsOwn("IslandVisitingCurrencyManager", game.IslandVisitingCurrencyManager(), m, game);
+    ExpectTheSessionsOwn("WorldMap", game.WorldMap(), m, game);
+    ExpectTheSessionsOwn("CrossPromoPopupScheduler", game.CrossPromoPopupScheduler(), m, game);
+    ExpectTheSessionsOwn("ArcadeManager", game.ArcadeManager(), m, game);
+    ExpectTheSessionsOwn("InterstitialAdsManager", game.InterstitialAdsManager(), m, game);
+    ExpectTheSessionsOwn("QuestFactory", *game.QuestsManager().Given<QuestFactory>(), m, game);
+    ExpectTheSessionsOwn("QuestsManager", game.QuestsManager(), m, game);
+    ExpectTheSessionsOwn("TreasureChestManager", game.TreasureChestManager(), m, game);
+    ExpectTheSessionsOwn("WeeklyChallengesEventManager", game.WeeklyChallengesEventManager(), m, game);
+    ExpectTheSessionsOwn("FishingEvent", game.FishingEvent(), m, game);
+    ExpectTheSessionsOwn("GameTuneManager", game.GameTuneManager(), m, game);
+    ExpectTheSessionsOwn("KeyDealsManager", game.KeyDealsManager(), m, game);
+    ExpectTheSessionsOwn("ComeBackNotificationsManager", game.ComeBackNotificationsManager(), m, game);
+    ExpectTheSessionsOwn("OneTimeOfferManager", game.OneTimeOfferManager(), m, game);
+    ExpectTheSessionsOwn("ServerGifts", game.ServerGifts(), m, game);
+    ExpectTheSessionsOwn("LeaderboardsManager", game.LeaderboardsManager(), m, game);
+    ExpectTheSessionsOwn("CraneOfferManager", game.CraneOfferManager(), m, game);
+    ExpectTheSessionsOwn("FlyingStartDealManager", game.FlyingStartDealManager(), m, game);
+    ExpectTheSessionsOwn("NewsletterManager", game.NewsletterManager(), m, game);
+    ExpectTheSessionsOwn("DailyRewardsManager", game.DailyRewardsManager(), m, game);
+    ExpectTheSessionsOwn("SocialLoginManager", game.SocialLoginManager(), m, game);
+    ExpectTheSessionsOwn("DeviceAnalytics", game.DeviceAnalytics(), m, game);
+    ExpectTheSessionsOwn("RatingRequester", game.RatingRequester(), m, game);
+    ExpectTheSessionsOwn("EngagementTracker", game.EngagementTracker(), m, game);
+    ExpectTheSessionsOwn("TemporaryGoldSubscriptionManager", game.TemporaryGoldSubscriptionManager(), m, game);
+    ExpectTheSessionsOwn("AppleATTManager", game.AppleATTManager(), m, game);
+    ExpectTheSessionsOwn("FeatureAnnouncementManager", game.FeatureAnnouncementManager(), m, game);
+    ExpectTheSessionsOwn("FacebookLinkRewarder", game.FacebookLinkRewarder(), m, game);
+    ExpectTheSessionsOwn("GiftCodeIssuer", game.GiftCodeIssuer(), m, game);
+    ExpectTheSessionsOwn("BuildingPackProductConsumer", game.BuildingPackProductConsumer(), m, game);
+    ExpectTheSessionsOwn("LocalNotificationPermissionRequester", game.LocalNotificationPermissionRequester(), m,
+                         game);
+    ExpectTheSessionsOwn("DeepLinkingManager", game.DeepLinkingManager(), m, game);
+    // The last consumer of the store's chain has no property of its own.
+    ASSERT_EQ(game.ProductConsumers().Consumers().size(), 10u);
+    auto* legacyStarterDeal = dynamic_cast<LegacyStarterDealProductConsumer*>(game.ProductConsumers().Consumers()[9]);
+    ASSERT_NE(legacyStarterDeal, nullptr);
+    ExpectTheSessionsOwn("LegacyStarterDealProductConsumer", *legacyStarterDeal, m, game);
+
+    // Each video placement has its own balancing.
+    Properties& p = game.Properties();
+    EXPECT_EQ(game.VideoAds1Manager().Given<VideoAdsProperties>(), p.VideoAds1Properties().get());
+    EXPECT_EQ(game.VideoAds2Manager().Given<VideoAdsProperties>(), p.VideoAds2Properties().get());
+    EXPECT_EQ(game.VideoAds3Manager().Given<VideoAdsProperties>(), p.VideoAds3Properties().get());
+    // The telemetry knows the player by the device user's key.
+    EXPECT_EQ(game.GameEventSequenceManager().FriendCode(), model->Device().User().UserKey());
 }
 
 TEST_F(GameRootTest, ANewSaveGetsEveryEntryAndRoundTrips) {

@@ -5,7 +5,8 @@
 // trader is switched on, the dock at level 20 leading through greeting, deal
 // and purchase. Saves pictures of
 // the island and the popups over it ("play_profit_ready.png",
-// "play_level_up.png", "play_level_up_info.png", "play_trader_dock.png",
+// "play_level_up.png", "play_level_up_info.png", "play_level_up_reward.png",
+// "play_level_up_3.png", "play_level_3.png", "play_trader_dock.png",
 // "play_trader_greeting.png", "play_trader_deal.png",
 // "play_trader_missing.png").
 #include <gtest/gtest.h>
@@ -59,8 +60,8 @@
 #include "island/IsometricGridView.h"
 #include "island/Road.h"
 #include "island/RoadSelectionPopup.h"
-#include "platform/AnalyticsService.h"
 #include "platform/RemoteConfigService.h"
+#include "support/analytics/RecordingAnalyticsService.h"
 #include "support/game/GameChainFixture.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -74,21 +75,15 @@ protected:
     // The game scene with Island01 shown, reached through the title's play.
     // `beforePlay` runs on the title, once the session's model is built.
     Game* Start(const std::function<void(Game&)>& beforePlay = nullptr) {
-        auto title = [&] { return engine->FindActiveComponent<WelcomeView>(); };
-        if (!engine->AdvanceUntil([&] { return title() && title()->ControlsShown(); }, Step, 3000)) return nullptr;
+        WelcomeView* title = ReachTitle();
+        if (!title) return nullptr;
         if (beforePlay) {
             std::shared_ptr<Model> model = WelcomeSceneRequest::LiveModel();
             if (!model || !model->Game()) return nullptr;
             beforePlay(*model->Game());
         }
-        TapAt(Centre(title()->PlayButton()));
-        auto scene = [&]() -> GameBootstrapper* {
-            GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
-            return b && b->GetModel() && !Loader::IsLoading() ? b : nullptr;
-        };
-        if (!engine->AdvanceUntil([&] { return scene() != nullptr; }, Step, 3000)) return nullptr;
-        Frames(60, Step);
-        game = scene()->GetModel()->Game();
+        TapAt(Centre(title->PlayButton()));
+        game = OpenIsland();
         return game;
     }
     Island& Own() { return *game->IslandsManager().GetIsland(IslandId::Island01); }
@@ -340,6 +335,7 @@ TEST_F(LevelUpPlayTest, ANewPlayerBuildsAndCollectsAcrossTwoLevelsAndClosesBothP
         if (f->GetCurrency().Name) flying.push_back(*f->GetCurrency().Name);
     EXPECT_NE(std::find(flying.begin(), flying.end(), "Cash"), flying.end());
     EXPECT_NE(std::find(flying.begin(), flying.end(), "Gold"), flying.end());
+    ASSERT_TRUE(Picture("play_level_up_reward.png"));
     Watch(3);
     EXPECT_EQ(TopPopup(), nullptr);
     auto* bar = engine->FindActiveComponent<HUDLevelView>();
@@ -368,12 +364,14 @@ TEST_F(LevelUpPlayTest, ANewPlayerBuildsAndCollectsAcrossTwoLevelsAndClosesBothP
     auto* second = Top<LevelUpPopup>();
     EXPECT_NE(second, nullptr);
     ASSERT_TRUE(WaitFor([&] { return Button("ContinueButton", second) != nullptr; }));
+    ASSERT_TRUE(Picture("play_level_up_3.png"));
     const std::int64_t cash = Held("Cash");
     ASSERT_TRUE(Tap("ContinueButton", second));
     EXPECT_EQ(Held("Cash"), cash + 1500);
     Watch(3);
     EXPECT_EQ(TopPopup(), nullptr);
     EXPECT_EQ(bar->CurrentlyShowingLevel(), 3);
+    ASSERT_TRUE(Picture("play_level_3.png"));
 }
 
 // ---- the trader at the dock, switched on by the operators ------------------------------------
@@ -408,10 +406,13 @@ protected:
     // The operators switch the trader on in the remote configuration, which
     // the title fetches before it builds the session's balancing.
     TraderPlayTest() {
-        FirebaseManager::Install(std::make_unique<KorvFirebase>(LocalAnalyticsServices::Current(), operators));
+        FirebaseManager::Install(std::make_unique<KorvFirebase>(analytics, operators));
     }
     ~TraderPlayTest() override { FirebaseManager::Install(nullptr); }
 
+    // The remote configuration comes with the analytics service; the test
+    // settings switch the real one off.
+    Testing::RecordingAnalyticsService analytics;
     OperatorsConfiguration operators{{{"property_featureFlags_currenciesTraderEnabled", "true"}}};
     CurrenciesTraderBuildingView* Dock() { return engine->FindActiveComponent<CurrenciesTraderBuildingView>(); }
     // The middle of the dock's first cell.
@@ -498,6 +499,12 @@ TEST_F(TraderPlayTest, AtLevelTwentyTheDockShowsTheTraderAndATapLeadsThroughGree
     EXPECT_EQ(trader.CurrentOffer(), nullptr) << "the trader leaves after a purchase";
     EXPECT_TRUE(State().Balance() == before - offer->FromCurrencies + offer->ToCurrencies);
     EXPECT_FALSE(dock->_characterObject.Get()->ActiveInHierarchy()) << "the dock is empty until he returns";
+
+    // A tap on the empty dock says he will be back.
+    TapAt(DockOnScreen(), 30);
+    auto* away = Top<CurrenciesTraderUnavailablePopup>();
+    ASSERT_NE(away, nullptr);
+    EXPECT_EQ(away->TitleText()->GetText(), "Be right back!");
 }
 
 }  // namespace

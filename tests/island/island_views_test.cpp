@@ -42,6 +42,8 @@
 #include "island/IslandsManagerView.h"
 #include "island/JPEGLoader.h"
 #include "liveops/ExpansionSaleEvent.h"
+#include "minigames/FishingEvent.h"
+#include "minigames/FishingLocationManagerView.h"
 #include "social/IslandVisitingManager.h"
 #include "social/IslandsVisitingData.h"
 #include "social/VisitingIslandView.h"
@@ -192,6 +194,7 @@ protected:
             setup->SetIsland(static_cast<IslandId>(i));
             std::vector<std::uint8_t> rgb(16 * 16 * 3, 90);
             setup->SetBackgroundImageBytes({JpegDecoder::EncodeJPEG(16, 16, rgb.data(), 80)});
+            setup->SetFishingLocations({{1, 2, 0}, {3, 4, 0}});
             setups.push_back(setup);
         }
         islands = std::make_unique<IslandsManager>(
@@ -289,6 +292,9 @@ TEST_F(IslandsManagerViewTest, TheOwnIslandViewWiresEveryPartSoRoadModeAndBuying
     EXPECT_NE(own->CameraOperatorView()->CameraToOperate(), nullptr);
     EXPECT_NE(own->GetRoadAgentSpawnerView(), nullptr);
     EXPECT_NE(own->GetOverlayManager(), nullptr);
+    ASSERT_NE(own->FishingLocationManager(), nullptr);
+    EXPECT_TRUE(own->FishingLocationManager()->IsInitialized());
+    EXPECT_EQ(own->FishingLocationManager()->ActiveLocationCount(), 0u) << "no fishing event runs";
 
     // Road mode: a tap on a cell previews a road there.
     island->RoadBuilder().BeginRoad(RoadType::Road);
@@ -307,6 +313,59 @@ TEST_F(IslandsManagerViewTest, TheOwnIslandViewWiresEveryPartSoRoadModeAndBuying
     EXPECT_TRUE(input->IsBlocked());
     island->BuildingBuilder().CancelProcess();
     EXPECT_FALSE(input->IsBlocked());
+}
+
+// Records what the island view has wired when it reaches the fishing spots.
+class RecordingFishingView : public FishingLocationManagerView {
+public:
+    void Initialize(const IslandSetup& setup, FishingEvent* fishingEvent, PopupManager* popupManager,
+                    OverlayManager* overlayManager, IslandView* islandView) override {
+        IslandInput* input = islandView->GetIslandInput();
+        roadsWired = input->IsRegistered(islandView->GetRoadBuilderView());
+        buyableLandWired = input->IsRegistered(islandView->GetExpansionManagerView());
+        setupGiven = &setup;
+        popupsGiven = popupManager;
+        overlayGiven = overlayManager;
+        ++calls;
+        FishingLocationManagerView::Initialize(setup, fishingEvent, popupManager, overlayManager, islandView);
+    }
+    bool roadsWired = false;
+    bool buyableLandWired = false;
+    const IslandSetup* setupGiven = nullptr;
+    PopupManager* popupsGiven = nullptr;
+    OverlayManager* overlayGiven = nullptr;
+    int calls = 0;
+};
+
+// Step 7: after road building (6), before the taps on buyable land (8); the
+// spots get the layout, the event, the popups, the overlay and the view, and
+// with the event not running none of the layout's two spots shows.
+TEST_F(IslandsManagerViewTest, TheFishingSpotsComeAfterRoadBuildingAndBeforeBuyableLand) {
+    GameObject* parent = GameObject::Create("Islands");
+    auto* own = dynamic_cast<IslandView*>(IslandsManagerView::CreateOwnIslandView(parent));
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->FishingLocationManager(), nullptr) << "the template sets the part";
+    auto* fishingView = own->GetGameObject()->AddComponent<RecordingFishingView>();
+    own->SetOwnParts({own->GetIslandIsometricGridView(), own->GetBuildingBuilderView(), own->GetGridColorManager(),
+                      own->GetRoadBuilderView(), fishingView, own->GetExpansionManagerView()});
+    Island* island = islands->GetIsland(IslandId::Island01);
+    FishingEvent fishing;
+    own->Initialize(island, &timing, nullptr, &State(), nullptr, nullptr, &fishing, &Popups(), nullptr);
+
+    EXPECT_EQ(fishingView->calls, 1);
+    EXPECT_TRUE(fishingView->roadsWired);
+    EXPECT_FALSE(fishingView->buyableLandWired);
+    EXPECT_TRUE(own->GetIslandInput()->IsRegistered(own->GetExpansionManagerView())) << "step 8 still runs";
+    EXPECT_EQ(fishingView->setupGiven, &island->GetIslandSetup());
+    EXPECT_EQ(fishingView->GetFishingEvent(), &fishing);
+    EXPECT_EQ(fishingView->popupsGiven, &Popups());
+    EXPECT_EQ(fishingView->overlayGiven, own->GetOverlayManager());
+    EXPECT_EQ(fishingView->GetIslandView(), own);
+    EXPECT_EQ(fishingView->ActiveLocationCount(), 0u);
+    EXPECT_EQ(fishingView->InactiveLocationCount(), 2u);
+    fishing.IsActiveChangedEvent.Fire(false);
+    EXPECT_EQ(fishingView->ActiveLocationCount(), 0u);
+    GameObject::Destroy(parent);
 }
 
 TEST_F(IslandsManagerViewTest, AnIslandCurrentAtInitialiseShowsTheCoverAtOnce) {

@@ -49,6 +49,16 @@ bool IsTrianglePair(const int* i, int base) {
     return true;
 }
 
+// std::round, without the call into the maths library for each corner.
+inline float RoundHalfAway(float x) {
+    if (!(std::fabs(x) < 8388608.0f)) return std::round(x);  // whole already, or not finite
+    float whole = static_cast<float>(static_cast<int>(x));  // towards zero
+    const float part = x - whole;                             // exact
+    if (part >= 0.5f) whole += 1.0f;
+    else if (part <= -0.5f) whole -= 1.0f;
+    return std::copysign(whole, x);
+}
+
 // An axis-aligned quad drawn with its corners in screen order (bottom-left,
 // bottom-right, top-right, top-left) is blitted by SDL's software renderer;
 // mirrored or flipped sprites arrive in another order, so they are put back
@@ -76,8 +86,8 @@ bool CanonicalQuad(SDL_Vertex* v) {
     // from opening one-pixel gaps.
     for (int i = 0; i < 4; ++i) {
         v[i] = out[i];
-        v[i].position.x = std::round(v[i].position.x);
-        v[i].position.y = std::round(v[i].position.y);
+        v[i].position.x = RoundHalfAway(v[i].position.x);
+        v[i].position.y = RoundHalfAway(v[i].position.y);
     }
     return true;
 }

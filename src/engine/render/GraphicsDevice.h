@@ -180,6 +180,9 @@ private:
         std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         bool allBlitted = false;  // every quad is blitted directly: the bands need no SDL texture
     };
+    // SDL's clear and opaque fill of a software target, done in place.
+    static void ClearSoft(const SoftTarget& target, const Color& color);
+    static bool FillSoft(const SoftTarget& target, const PixelRect& rect, const Color& color);
     SDL_Texture* Resolve(const Texture* texture);
     SDL_Texture* Resolve(SDL_Renderer* renderer, Cache& cache, const Texture* texture);
     Uploaded* Refresh(Cache& cache, const Texture* texture);

@@ -339,7 +339,9 @@ TEST(QuadBlit, SdlDrawingAroundTheCopiesIsUnchanged) {
     };
     const Step steps[] = {{Step::Clip, 0, 0},  {Step::Draw, 0, 12}, {Step::NoClip}, {Step::Clear},
                           {Step::Draw, 0, 6},  {Step::Clip, 1, 0},  {Step::Fill},   {Step::Draw, 6, 6},
-                          {Step::NoClip},      {Step::Draw, 0, 12}, {Step::Fill}};
+                          {Step::NoClip},      {Step::Draw, 0, 12}, {Step::Fill},
+                          // A clear ignores the clip; a fill is cut by it.
+                          {Step::Clip, 1, 0},  {Step::Clear},       {Step::Clip, 0, 0}, {Step::Fill}};
     auto run = [&](auto clip, auto noClip, auto clear, auto fill, auto draw) {
         for (const Step& s : steps) {
             switch (s.kind) {

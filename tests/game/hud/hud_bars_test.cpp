@@ -24,7 +24,7 @@ namespace {
 
 class HUDBarsTest : public Testing::HUDTest {
 protected:
-    HUDBarsTest() {
+    explicit HUDBarsTest(int width = 1280, int height = 720) : HUDTest(width, height) {
         Testing::UseShippedLocalization("English");
         BuildHUD();
     }
@@ -155,7 +155,8 @@ public:
     using Testing::HUDTest::Seconds;
     using Testing::HUDTest::timing;
 
-    ShopStripTest() : viewModel(nullptr, nullptr, nullptr, nullptr, nullptr) {
+    explicit ShopStripTest(int width = 1280, int height = 720)
+        : HUDBarsTest(width, height), viewModel(nullptr, nullptr, nullptr, nullptr, nullptr) {
         viewModel.Provide(&State());
         viewModel.Provide(cranes.get());
         shop = ShopPopup::Create(canvas);
@@ -263,20 +264,40 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const ::testing::TestParamInfo<StripCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ShopStripTest, TheShopHidesTheWholeHUDAndShowsItsStripAlongTheTop) {
+// Landscape and portrait: the four bars sit in one row along the top, on
+// screen and apart.
+struct ScreenShape {
+    const char* name;
+    int width, height;
+};
+
+class ShopStripOnScreen : public ShopStripTest, public ::testing::WithParamInterface<ScreenShape> {
+protected:
+    ShopStripOnScreen() : ShopStripTest(GetParam().width, GetParam().height) {}
+};
+
+TEST_P(ShopStripOnScreen, TheShopHidesTheWholeHUDAndShowsItsStripAlongTheTop) {
+    const ScreenShape shape = GetParam();
     EXPECT_EQ(ShopPopupRequest().HiddenHudRegion(), HUDRegionType::All);
     const auto* bars = shop->CurrencyBars();
+    float right = 0;
     for (PopupCurrencyBarsTweenHelper* bar :
          std::initializer_list<PopupCurrencyBarsTweenHelper*>{bars->LevelView(), bars->CashBar(), bars->GoldBar(), bars->CraneBar()}) {
         ASSERT_NE(bar, nullptr);
-        UI::RectTransform* rect = UI::RectTransform::Of(bar->AnimationTarget()->GetGameObject());
-        const Vector3 centre = rect->GetGameObject()->WorldPosition();
-        EXPECT_GT(centre.y, 720 - 90.0f) << bar->GetGameObject()->Name() << " lies along the top";
-        EXPECT_GT(centre.x, 0.0f);
-        EXPECT_LT(centre.x, 1280.0f);
+        const RectF frame = UI::RectTransform::Of(bar->GetGameObject())->WorldRect();
+        const std::string name = bar->GetGameObject()->Name();
+        EXPECT_GT(frame.y, shape.height - 90.0f) << name << " lies along the top";
+        EXPECT_LE(frame.y + frame.height, static_cast<float>(shape.height)) << name;
+        EXPECT_GE(frame.x, right) << name << " starts right of the bar before it";
+        EXPECT_LE(frame.x + frame.width, static_cast<float>(shape.width)) << name << " ends on screen";
+        right = frame.x + frame.width;
     }
     EXPECT_EQ(bars->CashBar()->ShownValue().ToInt64(), Balance("Cash"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShopStripOnScreen,
+                         ::testing::Values(ScreenShape{"Landscape", 1280, 720}, ScreenShape{"Portrait", 720, 1280}),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Korv

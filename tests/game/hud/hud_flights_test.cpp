@@ -9,6 +9,9 @@
 #include "game/hud/CurrencyAnimationTarget.h"
 #include "game/hud/FlyingCurrency.h"
 #include "game/hud/HUDFixture.h"
+#include "buildings/BuildingProperties.h"
+#include "content/properties/Properties.h"
+#include "support/balancing/BalancingTestSupport.h"
 #include "support/economy/EconomyTestSupport.h"
 
 namespace Korv {
@@ -212,6 +215,31 @@ TEST_F(HUDFlightsTest, ACurrencyNoFinderAnswersIsSkippedWithAWarningAndTheRestSt
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No CurrencyAnimationTarget found for Currency 'SilverKey'"));
     Seconds(2.0);
     EXPECT_EQ(cash.landings.size(), 1u);
+}
+
+// A building stored in the warehouse flies its own picture to the warehouse
+// button (there was no building template: it logged an error and flew nothing).
+TEST_F(HUDFlightsTest, AStoredBuildingFliesItsPictureToTheWarehouseButton) {
+    auto registry = Testing::RegistryFromText(Testing::PropertiesText({
+        "cottage.type = residential", "cottage.surface = Grass", "cottage.constructionCost = Cash,5",
+        "cottage.stringReference = building_cottage", "cottage.constructionDurationSeconds = 1",
+    }));
+    auto cottage = registry->GetProperties<BuildingProperties>("cottage");
+    ASSERT_NE(cottage, nullptr);
+    Recorder warehouse;
+    CurrencyAnimationTarget* target = TargetOf("Building");
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(target->GetGameObject(), scene.hud->WarehouseButton()->GetGameObject());
+    target->AddTarget(&warehouse);
+    LogCapture log;
+    scene.animator->OnWarehouseBuildingAdded(cottage);
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "Building")) << log.Messages(LogLevel::Error).size();
+    ASSERT_EQ(InFlight(), 1u);
+    EXPECT_EQ(warehouse.started, 1);
+    Seconds(1.0);
+    ASSERT_EQ(warehouse.landings.size(), 1u);
+    EXPECT_EQ(warehouse.landings[0].value, 1);
+    EXPECT_TRUE(warehouse.landings[0].animated);
 }
 
 }  // namespace
