@@ -194,7 +194,7 @@ std::string CultureInfo::FormatNumber(std::string_view decimalText, std::string_
 
 namespace {
 
-// Writes |value| in groups of three with the separator between them.
+// Writes a magnitude in groups of three digits, the separator between groups.
 void AppendGrouped(std::uint64_t magnitude, const std::string& separator, std::string& out) {
     char digits[20];
     int n = 0;
