@@ -1,11 +1,16 @@
 // From the first frame to the first playable game frame on a grown save
-// (nine 80 x 80 islands, 20,000 tiles), headless at 1280 x 720 with every
-// frame drawn, the splash and the title's intro skipped and play pressed as
-// soon as it shows. Goal: under 1 s. The parts are reported as counters:
+// (nine 80 x 80 islands, 20,000 tiles), headless at 1280 x 720, the splash
+// and the title's intro skipped and play pressed as soon as it shows. Goal:
+// under 1 s. Argument 0 runs as the headless game does: every frame is
+// recorded, only a frame that is read is rasterised, and the first playable
+// one is read (its pixels, as a screenshot would). Argument 1 rasterises
+// every frame as it ends, so the cost of drawing them all stays in sight.
+// The parts are reported as counters:
 // start-up steps (model and session from the save), the rest of the switch
 // into the title, the switch into the game, and the game scene's start (its
 // views and the island's display) up to the first frame with nothing loading;
-// with the frames each part took and the time spent drawing them. The
+// with the frames each part took, the time spent in the frames' drawing
+// (recording, and rasterising where that is done) and reading the last. The
 // services are the game's own, with no network to answer: the steps wait
 // their limits (the trusted time's 2 s is 120 frames).
 #include <benchmark/benchmark.h>
@@ -17,6 +22,7 @@
 #include "core/AntiCheatDateTime.h"
 #include "engine/Engine.h"
 #include "engine/render/Display.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Screen.h"
 #include "game/GameScenes.h"
 #include "game/Loader.h"
@@ -48,7 +54,8 @@ public:
 void BM_FirstFrameToPlayable(benchmark::State& state) {
     Bench::TheWorld();
     double steps = 0, toTitle = 0, toGame = 0, gameStart = 0, frames = 0;
-    double drawing = 0;
+    double drawing = 0, reading = 0, skipped = 0;
+    const bool everyFrame = state.range(0) != 0;
     double stepsFrames = 0, toTitleFrames = 0, toGameFrames = 0, gameStartFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -57,7 +64,10 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
         auto engine = std::make_unique<Engine>();
         Screen::SetSize(1280, 720);
         // Drawn after every frame, timed on its own.
-        auto display = Display::Create(DisplayOptions{});
+        DisplayOptions options;
+        options.drawEveryFrame = everyFrame;
+        auto display = Display::Create(options);
+        auto& device = static_cast<SdlGraphicsDevice&>(display->Device());
         GameScenes::Register(*engine);
         auto request = std::make_shared<WelcomeSceneRequest>(nullptr, std::make_shared<GrownSaveServices>());
         state.ResumeTiming();
@@ -103,8 +113,14 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
             }
             if (frameCount > 100000) break;
         }
+        // The first playable frame, as a screenshot reads it.
+        const auto readStart = Clock::now();
+        SDL_Surface* pixels = device.ReadPixels();
+        reading += std::chrono::duration<double>(Clock::now() - readStart).count();
+        if (pixels != nullptr) SDL_FreeSurface(pixels);
         lap(gameStart, gameStartFrames);
         frames += static_cast<double>(frameCount);
+        skipped += static_cast<double>(device.FramesSkipped());
 
         state.PauseTiming();
         engine.reset();
@@ -119,13 +135,15 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
     state.counters["game_start_ms"] = gameStart / n * 1000;
     state.counters["frames"] = frames / n;
     state.counters["drawing_ms"] = drawing / n * 1000;
+    state.counters["last_frame_read_ms"] = reading / n * 1000;
+    state.counters["frames_not_rasterised"] = skipped / n;
     state.counters["steps_frames"] = stepsFrames / n;
     state.counters["to_title_frames"] = toTitleFrames / n;
     state.counters["to_game_frames"] = toGameFrames / n;
     state.counters["game_start_frames"] = gameStartFrames / n;
     Bench::Counters(state, Bench::TheWorld());
 }
-BENCHMARK(BM_FirstFrameToPlayable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstFrameToPlayable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace Korv

@@ -1,26 +1,24 @@
 #pragma once
-// The game scene's answer to cloud-save conflicts. Until the cloud save's
-// conflict results exist there is never a conflict, so it only keeps what
-// it will ask the player and reload the scene with.
-#include "engine/Component.h"
+// The game scene's answer to cloud-save conflicts: the base behaviour, and
+// after the cloud save was taken the game scene reloads on the new session.
+// The conflict popup and the tutorial pointer it would hold off do not exist
+// yet, so a decision that needs the player (or a cloud save of a newer game
+// version) stays pending here too; the stand-in cloud storage never reaches one.
+#include "backend/SceneCloudSaveResolver.h"
 
 namespace Korv {
 
-class Model;
 class SceneLoader;
 class TutorialManagerView;
 
-class GameSceneCloudSaveResolver : public Component {
+class GameSceneCloudSaveResolver : public SceneCloudSaveResolver {
 public:
-    void Initialize(Model* model, TutorialManagerView* tutorialManagerView, SceneLoader* sceneLoader) {
-        _model = model;
-        _tutorialManagerView = tutorialManagerView;
-        _sceneLoader = sceneLoader;
-    }
-    Model* GetModel() const { return _model; }
+    void Initialize(Model* model, TutorialManagerView* tutorialManagerView, SceneLoader* sceneLoader);
+
+protected:
+    void OnPickCloudSuccess(const std::function<void()>& callback) override;
 
 private:
-    Model* _model = nullptr;
     TutorialManagerView* _tutorialManagerView = nullptr;
     SceneLoader* _sceneLoader = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "engine/input/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "game/hud/CurrencyAnimationTarget.h"
 #include "island/GridObjectSpriteRenderer.h"
 #include "island/GridTileView.h"
 #include "island/IsometricGrid.h"
@@ -64,6 +65,14 @@ void BuildingPreviewView::Initialize(BuildingPreview* buildingPreview, Isometric
     }
 
     GridObjectView::Initialize(buildingPreview, isometricGridView);
+    if (CurrencyAnimationSource* source = _design.currencyAnimationSource) {
+        // Halfway up the building's picture, as on a standing building.
+        const SpriteRenderer* sprite = Renderer() ? Renderer()->GetSpriteRenderer() : nullptr;
+        const SpritePtr& picture = sprite ? sprite->GetSprite() : nullptr;
+        const float height = picture ? picture->Size().y * (1 - picture->Pivot().y) : IsometricGridView::ElementSize.y * 2;
+        source->GetGameObject()->SetLocalPosition({0, height * 0.5f, 0});
+        source->Initialize(buildingPreview);
+    }
     if (auto* hover = _design.buildingHover) _hoverOffset = hover->LocalPosition();
     GetGameObject()->SetName("(PREVIEW) " + templateName);
     GameObject::Destroy(shelf);
@@ -252,6 +261,9 @@ void BuildingPreviewView::ForgetPreview() {
 void BuildingPreviewView::PlayOutroAnimation() {
     _ending = true;
     ForgetPreview();
+    // Nothing flies from a placed or a moved building's preview; the
+    // builder's preview may be gone before the outro ends.
+    if (CurrencyAnimationSource* source = _design.currencyAnimationSource) source->Deinitialize();
     if (auto* idle = _design.idle) idle->StopAndReset(false);
     if (auto* c = _design.buildingCollider) c->SetEnabled(false);
     if (auto* c = _design.floorCollider) c->SetEnabled(false);

@@ -27,6 +27,7 @@ namespace Korv {
 
 class Building;
 class BuildingPreview;
+class CurrencyAnimationSource;
 class BuildingUnderlay;
 class ParticleSystem;
 class PolygonCollider2D;
@@ -72,6 +73,9 @@ public:
         std::vector<GroundSprites> groundSprites;
         GroundSprites fallbackSprites;
         BuildingUnderlay* boostUnderlay = nullptr;
+        // On the hover: where icons leave when the placement is cancelled
+        // (the building's picture flies back to the shop or the warehouse).
+        CurrencyAnimationSource* currencyAnimationSource = nullptr;
     };
     void Setup(Template design) { _design = std::move(design); }
 

@@ -10,6 +10,14 @@ namespace {
 constexpr float CellWidth = 100.0f, CellHeight = 50.0f;
 }  // namespace
 
+BuildingUnderlay* BuildingUnderlay::Create(GameObject* parent, const std::string& name,
+                                           const std::string& sortingLayer) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->SetActive(false);
+    object->AddComponent<MeshRenderer>()->SetSortingLayerName(sortingLayer);
+    return object->AddComponent<BuildingUnderlay>();
+}
+
 void BuildingUnderlay::Awake() {
     _renderer = GetGameObject()->GetComponent<MeshRenderer>();
     if (_renderer == nullptr) _renderer = GetGameObject()->AddComponent<MeshRenderer>();
@@ -37,12 +45,13 @@ void BuildingUnderlay::Rebuild() {
     auto at = [](float du, float dv) {
         return Vector3{CellWidth * 0.5f * (dv - du), CellHeight * 0.5f * (du + dv), 0};
     };
-    Mesh mesh;
-    mesh.vertices = {at(0, 0), at(u, 0), at(u, v), at(0, v)};
-    mesh.uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    mesh.colors = {_color, _color, _color, _color};
-    mesh.triangles = {0, 1, 2, 0, 2, 3};
-    _renderer->SetMesh(std::move(mesh));
+    // Written in place: the colour and the size are set one after the other,
+    // and the four lists keep their storage between rebuilds.
+    Mesh& mesh = _renderer->EditMesh();
+    mesh.vertices.assign({at(0, 0), at(u, 0), at(u, v), at(0, v)});
+    mesh.uv.assign({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh.colors.assign(4, _color);
+    mesh.triangles.assign({0, 1, 2, 0, 2, 3});
 }
 
 }  // namespace Korv

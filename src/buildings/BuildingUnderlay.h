@@ -1,6 +1,8 @@
 #pragma once
 // The footprint drawn under a tile view: a flat diamond covering the tile's
 // cells, shown in the magnifying-glass mode in place of the building.
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Vector.h"
 #include "engine/render/Color.h"
@@ -11,6 +13,12 @@ class MeshRenderer;
 
 class BuildingUnderlay : public Component {
 public:
+    // A footprint on a new child of parent, drawn on sortingLayer. The child
+    // starts inactive: footprints show only when asked (the magnifying glass,
+    // a landmark's reach), and an island makes thousands of them, so the
+    // mesh is built when it first shows, from the colour and size set by then.
+    static BuildingUnderlay* Create(GameObject* parent, const std::string& name, const std::string& sortingLayer);
+
     void SetColor(const Color& color);
     // widthInTiles along u, buildingHeightInTiles along v; scaleOffset
     // enlarges the diamond a little beyond the cells.

@@ -276,10 +276,7 @@ void AddStandardParts(BuildingView* view, const SpritePtr& sprite, GridSize size
     const bool residential = dynamic_cast<ResidentialBuildingView*>(view) != nullptr;
 
     // The footprint shown by the magnifying glass.
-    GameObject* underlay = GameObject::Create("Underlay", o);
-    auto* footprint = underlay->AddComponent<BuildingUnderlay>();
-    if (auto* mesh = underlay->GetComponent<MeshRenderer>()) mesh->SetSortingLayerName(BuildingViewTemplates::UnderLayer);
-    view->SetMagnifyingGlassUnderlay(footprint);
+    view->SetMagnifyingGlassUnderlay(BuildingUnderlay::Create(o, "Underlay", BuildingViewTemplates::UnderLayer));
 
     BuildingView::Template t;
     t.plingManager = IPlingManager::MakeFor(o);
@@ -315,10 +312,9 @@ void AddStandardParts(BuildingView* view, const SpritePtr& sprite, GridSize size
         shop->SetBounce(tweener, track);
     }
     if (auto* landmark = dynamic_cast<LandmarkBuildingView*>(view)) {
-        GameObject* boost = GameObject::Create("BoostUnderlay", o);
-        auto* reach = boost->AddComponent<BuildingUnderlay>();
+        // The reach shows with the magnifying glass only.
+        auto* reach = BuildingUnderlay::Create(o, "BoostUnderlay", BuildingViewTemplates::UnderLayer);
         reach->SetColor(Color(0.6f, 0.16f, 0.78f, 0.45f));
-        if (auto* mesh = boost->GetComponent<MeshRenderer>()) mesh->SetSortingLayerName(BuildingViewTemplates::UnderLayer);
         landmark->SetBoostUnderlay(reach);
     }
 }
@@ -681,6 +677,7 @@ BuildingBuilderView::PreviewTemplate BuildingViewTemplates::PreviewTemplate(cons
         auto* renderer = building->AddComponent<GridObjectSpriteRenderer>();
         renderer->Setup(sprite);
         t.buildingCollider = building->AddComponent<PolygonCollider2D>();
+        t.currencyAnimationSource = GameObject::Create("CurrencySource", building)->AddComponent<CurrencyAnimationSource>();
         AnimationCurve rise;
         rise.AddKey(0, 0);
         rise.AddKey(0.6f, 1.12f);

@@ -35,6 +35,8 @@ namespace P = EconomyPopupParts;
 namespace {
 
 constexpr float ItemWidth = 230;
+constexpr float ImageMaxWidth = 200;
+constexpr float ImageBoxHeight = 120;
 constexpr float ItemHeight = 250;
 constexpr float StripWidth = 720;
 
@@ -73,9 +75,9 @@ LevelUpPopupScrollRectItem* BuildItem(GameObject* parent) {
     itemRect->SetAnchors({0, 0.5f}, {0, 0.5f});
     P::Panel(itemObject, "Card", {ItemWidth - 14, ItemHeight - 16}, {0, 0}, Color(1.0f, 0.98f, 0.92f, 1));
     auto* item = itemObject->AddComponent<LevelUpPopupScrollRectItem>();
-    GameObject* imageObject = P::Object(itemObject, "Building", {190, 120}, {0, 42});
+    GameObject* imageObject = P::Object(itemObject, "Building", {190, ImageBoxHeight}, {0, 42});
     item->_buildingImage = imageObject->AddComponent<BuildingImage>();
-    item->_buildingImage.Get()->SetImage(P::Icon(imageObject, "Image", {190, 120}, {0, 0}));
+    item->_buildingImage.Get()->SetImage(P::Icon(imageObject, "Image", {190, ImageBoxHeight}, {0, 0}));
     item->_name = P::Text(itemObject, "Name", {200, 32}, {0, -36}, TextStyleType::BlackDefault, 24, nullptr);
     GameObject* newLabel = P::Panel(itemObject, "New", {90, 34}, {-58, 96}, Color(0.9f, 0.25f, 0.2f, 1))->GetGameObject();
     P::Text(newLabel, "Text", {84, 32}, {0, 0}, TextStyleType::WhiteHeaderSh, 22, Localization::Key("new_exclamation"));
@@ -104,10 +106,19 @@ void LevelUpPopupScrollRectItem::Initialize(std::int32_t level,
     if (!_building) return;
     GetGameObject()->SetName("LevelUpPopupScrollRectItem:" + _building->BaseKey());
     if (BuildingImage* image = _buildingImage.Get()) {
-        if (SpritePtr sprite = PackagedBuildingSprite(_building->BaseKey()))
-            image->Initialize(sprite, MaterialType::UIClip, 200, true);
-        else
-            image->Initialize(_building.get(), MaterialType::UIClip, 200, false, true);
+        const SpritePtr sprite = PackagedBuildingSprite(_building->BaseKey());
+        auto show = [&](float width) {
+            if (sprite)
+                image->Initialize(sprite, MaterialType::UIClip, width, true);
+            else
+                image->Initialize(_building.get(), MaterialType::UIClip, width, false, true);
+        };
+        show(ImageMaxWidth);
+        // A tall building would reach over the card's top and its name:
+        // narrower, it keeps to the picture's box.
+        const UI::Image* main = image->MainImage();
+        const float height = main ? main->GetRectTransform()->SizeDelta().y : 0.0f;
+        if (height > ImageBoxHeight) show(image->Width() * ImageBoxHeight / height);
     }
     const std::vector<int>& unlocks = _building->UnlockLevels();
     if (GameObject* label = _newLabel.Get()) label->SetActive(!unlocks.empty() && unlocks.front() == level);
@@ -184,8 +195,13 @@ std::vector<std::shared_ptr<const BuildingProperties>> LevelUpPopup::UnlockedBui
 
 void LevelUpPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     Popup::Initialize(model, popupViewModel);
-    IslandsManagerView* islands = popupViewModel ? popupViewModel->GetIslandsManagerView() : nullptr;
-    if (islands && islands->GetGameState()) _gameState = islands->GetGameState();
+    if (!popupViewModel) return;
+    // The game's own services: the HUD's request names only the level and
+    // its reward, and without the balancing the strip would stay empty.
+    if (GameState* gameState = popupViewModel->Get<GameState>()) _gameState = gameState;
+    if (const Properties* properties = popupViewModel->Get<Properties>()) _properties = properties;
+    IslandsManagerView* islands = popupViewModel->GetIslandsManagerView();
+    if (!_gameState && islands) _gameState = islands->GetGameState();
 }
 
 void LevelUpPopup::Open(const PopupRequestPtr& request) {

@@ -116,6 +116,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     c->destroyRequested_ = destroyRequested_;
+    // Most objects carry a few components: one allocation instead of growing
+    // one by one (an island's views make thousands of objects at once).
+    if (components_.empty()) components_.reserve(4);
     components_.push_back(std::move(component));
     if (Engine* engine = Engine::Current()) engine->RegisterComponent(c);
     if (ActiveInHierarchy() && !destroyRequested_) ActivateComponent(c);

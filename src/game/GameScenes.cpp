@@ -25,6 +25,7 @@
 #include "island/IslandViewTemplates.h"
 #include "island/IslandsManagerView.h"
 #include "backend/GameSceneCloudSaveResolver.h"
+#include "backend/WelcomeSceneCloudSaveResolver.h"
 #include "backend/ServerSyncer.h"
 #include "minigames/PresentsEventView.h"
 #include "privacy/CrossPromoPopupSchedulerView.h"
@@ -188,6 +189,7 @@ void BuildWelcome(Scene&) {
     refs.welcomeView = view;
     refs.sceneLoader = loader;
     refs.backButtonHandler = back;
+    refs.cloudSaveResolver = scene->AddComponent<WelcomeSceneCloudSaveResolver>();
     scene->AddComponent<WelcomeBootstrapper>()->Setup(refs);
 }
 

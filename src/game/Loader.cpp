@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "ui/audio/AudioPlaybackEngine.h"
 
 namespace Korv {
 
@@ -169,8 +170,11 @@ void SplashLumivane::SkipAnimation() {
     _hasLoaded = true;
 }
 
-// The splash sound is not shipped; the splash starts silent.
-void SplashLumivane::OnStartLoading() {}
+// Before the model exists there are no player settings to ask: the splash
+// sound plays through the run's playback engine as it is.
+void SplashLumivane::OnStartLoading() {
+    if (AudioPlaybackEngine::IsAvailable()) AudioPlaybackEngine::Instance()->PlayClip(_clip);
+}
 
 void SplashLumivane::SetProgress(float p) {
     _shownProgress = p;

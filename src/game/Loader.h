@@ -15,6 +15,7 @@
 #include "engine/WeakRef.h"
 #include "engine/anim/AnimationCurve.h"
 #include "game/SceneRequest.h"
+#include "ui/audio/Clip.h"
 
 namespace Korv {
 
@@ -97,6 +98,7 @@ protected:
 private:
     static Routine PlayAnimation(SplashLumivane* self);
 
+    Clip _clip = Clip::SplashLumivane;
     WeakRef<UI::CanvasGroup> _canvasGroup;
     WeakRef<UI::Slider> _progressbar;
     bool _hasLoaded = false;

@@ -1,11 +1,14 @@
 #include "game/SceneBootstrappers.h"
 
+#include "analytics/AdNetworkController.h"
+#include "analytics/InstallReferrerGooglePlay.h"
 #include "core/Autosaver.h"
 #include "core/Log.h"
 #include "core/PerformanceMonitor.h"
 #include "core/TimingView.h"
 #include "economy/GameStateView.h"
 #include "engine/GameObject.h"
+#include "engine/ScreenSleep.h"
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/GameSceneRequest.h"
@@ -19,6 +22,7 @@
 #include "game/hud/GameHUD.h"
 #include "game/hud/HUDView.h"
 #include "backend/GameSceneCloudSaveResolver.h"
+#include "backend/WelcomeSceneCloudSaveResolver.h"
 #include "backend/LinkConfirmPopup.h"
 #include "backend/ServerSyncer.h"
 #include "liveops/LiveOpsEventsManager.h"
@@ -62,9 +66,12 @@ void SetMusic(MusicScene scene) {
 
 // ---- first scene -------------------------------------------------------------
 
-// The install-attribution service and the install-referrer reader have no
-// desktop counterpart, and a desktop screen does not sleep under a game.
-void FirstBootstrapper::Start() { Loader::LoadScene(std::make_shared<WelcomeSceneRequest>(nullptr)); }
+void FirstBootstrapper::Start() {
+    AdNetworkController::Initialize();
+    InstallReferrerGooglePlay::Initialize();
+    ScreenSleep::SetSleepTimeout(SleepTimeout::NeverSleep);
+    Loader::LoadScene(std::make_shared<WelcomeSceneRequest>(nullptr));
+}
 
 // ---- scene loaders -----------------------------------------------------------
 
@@ -96,6 +103,7 @@ void WelcomeBootstrapper::Start() {
     if (_refs.welcomeView) _refs.welcomeView->Initialize(_model, _refs.sceneLoader);
     if (_refs.sessionRestarter) _refs.sessionRestarter->Initialize(_model, _refs.sceneLoader);
     if (_refs.autoSaver) _refs.autoSaver->Initialize();
+    if (_refs.cloudSaveResolver) _refs.cloudSaveResolver->Initialize(_model);
     if (_refs.backButtonHandler) _refs.backButtonHandler->Initialize(_model, nullptr);
     SetMusic(MusicScene::Welcome);
 }
@@ -198,6 +206,7 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.IslandsManager());
         _popupViewModel->Provide(&game.BuildingsManager());
         _popupViewModel->Provide(&game.GameState());
+        _popupViewModel->Provide(&game.CraneManager());
         _popupViewModel->Provide(&game.Timing());
         _popupViewModel->Provide(&game.Properties());
         _popupViewModel->Provide(&game.CurrencyConversionManager());
@@ -280,9 +289,6 @@ void GameBootstrapper::Start() {
         log("GameSceneCloudSaveResolver");
     }
     SetMusic(MusicScene::Game);
-
-    // Without a world map to choose from, the game opens on the last island.
-    if (!game.IslandsManager().CurrentIsland()) game.IslandsManager().OpenIsland(game.IslandsManager().LastOpenedIsland());
 }
 
 void GameBootstrapper::OnApplicationPause(bool paused) {

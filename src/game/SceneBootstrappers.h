@@ -37,6 +37,7 @@ class CrossPromoPopupSchedulerView;
 class TutorialManagerView;
 class ServerSyncer;
 class GameSceneCloudSaveResolver;
+class WelcomeSceneCloudSaveResolver;
 
 class FirstBootstrapper : public Component {
 protected:
@@ -78,6 +79,7 @@ public:
         WelcomeView* welcomeView = nullptr;
         WelcomeSceneLoader* sceneLoader = nullptr;
         BackButtonHandlerViewWelcome* backButtonHandler = nullptr;
+        WelcomeSceneCloudSaveResolver* cloudSaveResolver = nullptr;
     };
     void Setup(const References& references) { _refs = references; }
     Model* GetModel() const { return _model; }

@@ -18,6 +18,7 @@
 #include "island/IsometricGridView.h"
 #include "island/WalkerBalloon.h"
 #include "island/WalkerBalloonView.h"
+#include "game/hud/CurrencyAnimationTarget.h"
 #include "ui/AnimatedSprite.h"
 
 namespace Korv {
@@ -93,8 +94,11 @@ OverlayTemplate AmbientLifeViewTemplates::BalloonIconTemplate(const ArtLibrary& 
                                               {BalloonSize, BalloonSize});
                 auto* image = o->AddComponent<UI::Image>();
                 auto* button = o->AddComponent<UI::Button>();
+                // The middle of the bubble, where its reward's icons leave from.
+                GameObject* source = GameObject::Create("CurrencySource", o);
+                source->SetLocalPosition({0.0f, BalloonSize * 0.5f, 0.0f});
                 auto* view = o->AddComponent<WalkerBalloonView>();
-                view->Setup(image, button);
+                view->Setup(image, button, source->AddComponent<CurrencyAnimationSource>());
                 // The generated balloon pictures carry their own kind's art.
                 view->SetBalloonShownCallback([library, image](WalkerBalloonType type) {
                     const std::string name = "Balloons/" + EnumNames<WalkerBalloonType>::Name(type);

@@ -54,12 +54,12 @@ void IslandInput::PopDisableIslandInteractionRequest(const void* requester) {
     _blockPointerHandlers = false;
 }
 
-void IslandInput::Dispatch(UI::PointerEventData& data, HandlerCall call) {
+void IslandInput::Dispatch(UI::PointerEventData& data, HandlerCall call, bool evenWhileBlocked) {
     // A handler may unregister another while handling: walk a copy of the
     // handlers there were at the start.
     const std::vector<IIslandPointerHandler*> handlers = _pointerHandlers;
     for (IIslandPointerHandler* handler : handlers) {
-        if (!IsRegistered(handler) || !MayReceive(*handler)) continue;
+        if (!IsRegistered(handler) || (!evenWhileBlocked && !MayReceive(*handler))) continue;
         if ((handler->*call)(data)) return;
     }
 }
@@ -73,7 +73,12 @@ void IslandInput::OnPointerDown(UI::PointerEventData& data) {
     PointerDownEvent.Fire(data);
 }
 
-void IslandInput::OnPointerUp(UI::PointerEventData& data) { Dispatch(data, &IIslandPointerHandler::HandlePointerUp); }
+// A release reaches the handlers even while the island is blocked: it only
+// ends a press that began before the block, and without it that press would
+// turn into a long press under the popup that blocked it.
+void IslandInput::OnPointerUp(UI::PointerEventData& data) {
+    Dispatch(data, &IIslandPointerHandler::HandlePointerUp, true);
+}
 
 void IslandInput::OnDrag(UI::PointerEventData& data) { Dispatch(data, &IIslandPointerHandler::HandleDrag); }
 

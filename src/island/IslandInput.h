@@ -56,7 +56,7 @@ public:
 
 private:
     using HandlerCall = bool (IIslandPointerHandler::*)(UI::PointerEventData&);
-    void Dispatch(UI::PointerEventData& data, HandlerCall call);
+    void Dispatch(UI::PointerEventData& data, HandlerCall call, bool evenWhileBlocked = false);
     bool MayReceive(const IIslandPointerHandler& handler) const {
         return !_blockPointerHandlers || handler.AllowWhileBlocked();
     }

@@ -35,17 +35,17 @@ void AddDiamond(GameObject* view, const GridSize& size, Color color) {
     if (auto* mesh = o->GetComponent<MeshRenderer>()) mesh->SetSortingLayerName(IslandViewTemplates::ObjectLayer);
 }
 
+// Both are filled once per run by the features' registration, like the rest
+// of the feature tables, so a reset of the global state keeps them: the
+// registration does not run again for the next game in the process.
 IslandViewTemplates::BuildingViewBuilderMaker& BuildingMaker() {
     static IslandViewTemplates::BuildingViewBuilderMaker maker;
     return maker;
 }
-// Filled once per run by the features' registration, like the rest of the
-// feature tables, so a reset of the global state keeps it.
 std::map<std::string, IslandViewTemplates::KindViewBuilderMaker>& KindMakers() {
     static std::map<std::string, IslandViewTemplates::KindViewBuilderMaker> makers;
     return makers;
 }
-const bool registered = GlobalState::Register("IslandViewTemplates", [] { BuildingMaker() = nullptr; });
 
 }  // namespace
 
@@ -88,10 +88,7 @@ GridTileViewBuilder IslandViewTemplates::TileViewBuilder(const std::string& base
         auto* view = MakeView<GridTileView>(baseKey, parent, sprite, ObjectLayer);
         if (!sprite) AddDiamond(view->Renderer()->GetGameObject(), size, Color(0.85f, 0.8f, 0.7f, 1));
         // The footprint shown by the magnifying glass, filled in by Initialize.
-        GameObject* underlay = GameObject::Create("Underlay", view->GetGameObject());
-        auto* footprint = underlay->AddComponent<BuildingUnderlay>();
-        if (auto* mesh = underlay->GetComponent<MeshRenderer>()) mesh->SetSortingLayerName(RoadLayer);
-        view->SetMagnifyingGlassUnderlay(footprint);
+        view->SetMagnifyingGlassUnderlay(BuildingUnderlay::Create(view->GetGameObject(), "Underlay", RoadLayer));
         return view;
     };
 }

@@ -46,8 +46,9 @@ void IsometricGridView::Initialize(BaseIsland* baseIsland, IslandInput* islandIn
     _islandInput = islandInput;
     _isometricGrid = &baseIsland->IsometricGrid();
     _gridObjectViews.reserve(_isometricGrid->GridObjectCount());
-    for (int i = 0; i < baseIsland->BuildingCount(); ++i) OnGridObjectAdded(baseIsland->GetBuilding(i));
-    for (int i = 0; i < baseIsland->RoadCount(); ++i) OnGridObjectAdded(baseIsland->GetRoad(i));
+    // The island's lists say what each object is: no casts for thousands of them.
+    for (int i = 0; i < baseIsland->BuildingCount(); ++i) AddTileView(baseIsland->GetBuilding(i));
+    for (int i = 0; i < baseIsland->RoadCount(); ++i) AddRoadView(baseIsland->GetRoad(i));
     _addedSubscription =
         _isometricGrid->GridObjectAddedEvent.Subscribe([this](IGridObject* o) { OnGridObjectAdded(o); });
     _removedSubscription =
@@ -69,17 +70,24 @@ void IsometricGridView::Unbind() {
 void IsometricGridView::OnDestroy() { Unbind(); }
 
 void IsometricGridView::OnGridObjectAdded(IGridObject* gridObject) {
-    GridObjectView* view = nullptr;
-    if (auto* road = dynamic_cast<Road*>(gridObject)) {
-        if (_roadViewTemplate) view = _roadViewTemplate(*road, GetGameObject());
-        if (view) view->Initialize(road, this);
-    } else if (auto* tile = dynamic_cast<GridTile*>(gridObject)) {
-        view = CreateBuildingView(tile);
-    } else {
+    if (auto* road = dynamic_cast<Road*>(gridObject))
+        AddRoadView(road);
+    else if (auto* tile = dynamic_cast<GridTile*>(gridObject))
+        AddTileView(tile);
+    else
         Log::Error("Unexpected IGridObject implementation encountered");
-        return;
-    }
-    if (view) AddGridObject(gridObject, view);
+}
+
+void IsometricGridView::AddRoadView(Road* road) {
+    GridObjectView* view = _roadViewTemplate ? _roadViewTemplate(*road, GetGameObject()) : nullptr;
+    if (view == nullptr) return;
+    // A template may bind its view already; binding again would change nothing.
+    if (view->GridObject() != road || view->GridView() != this) view->Initialize(road, this);
+    AddGridObject(road, view);
+}
+
+void IsometricGridView::AddTileView(GridTile* tile) {
+    if (GridObjectView* view = CreateBuildingView(tile)) AddGridObject(tile, view);
 }
 
 void IsometricGridView::AddGridObject(IGridObject* gridObject, GridObjectView* view) {

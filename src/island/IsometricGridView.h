@@ -100,6 +100,8 @@ protected:
 
 private:
     void OnGridObjectAdded(IGridObject* gridObject);
+    void AddRoadView(Road* road);
+    void AddTileView(GridTile* tile);
     template <typename Handler>
     bool PassToView(UI::PointerEventData& eventData, void (Handler::*call)(UI::PointerEventData&));
     void Unbind();

@@ -7,13 +7,15 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "game/hud/CurrencyAnimationTarget.h"
 #include "island/WalkerBalloon.h"
 
 namespace Korv {
 
-void WalkerBalloonView::Setup(UI::Image* icon, UI::Button* button) {
+void WalkerBalloonView::Setup(UI::Image* icon, UI::Button* button, CurrencyAnimationSource* currencyAnimationSource) {
     _icon = icon;
     _button = button;
+    _currencyAnimationSource = currencyAnimationSource;
     _buttonClicked.Reset();
     if (button) _buttonClicked = button->OnClick.Subscribe([this] { OnIconClicked(); });
 }
@@ -28,6 +30,12 @@ void WalkerBalloonView::Initialize(std::shared_ptr<WalkerBalloon> walkerBalloon,
     if (!_walkerBalloon) return;
     _currenciesCollected = _walkerBalloon->CurrenciesCollectedEvent.Subscribe(
         [this](const Currency& c, const Decimal& m, Clip s) { OnCurrencyCollected(c, m, s); });
+    // The reward kinds earn with the balloon as their source.
+    if (CurrencyAnimationSource* source = _currencyAnimationSource.Get()) {
+        // A bubble given another balloon moves its mark, not a second one.
+        if (source->AnimationSource()) source->Deinitialize();
+        source->Initialize(_walkerBalloon.get());
+    }
     if (UI::Image* icon = _icon.Get()) icon->SetSprite(GetWalkerBalloonSprite(_walkerBalloon->BalloonType()));
     if (_balloonShown) _balloonShown(_walkerBalloon->BalloonType());
     _walkerBalloon->Shown();

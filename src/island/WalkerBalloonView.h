@@ -17,6 +17,7 @@
 
 namespace Korv {
 
+class CurrencyAnimationSource;
 class OverlayManager;
 class Timing;
 class WalkerBalloon;
@@ -27,8 +28,10 @@ class Image;
 
 class WalkerBalloonView : public GridTileIcon {
 public:
-    // Design data: the picture and the button over it.
-    void Setup(UI::Image* icon, UI::Button* button);
+    // Design data: the picture, the button over it and, at the bubble, where
+    // the icons of what the balloon pays start their flight.
+    void Setup(UI::Image* icon, UI::Button* button, CurrencyAnimationSource* currencyAnimationSource = nullptr);
+    CurrencyAnimationSource* GetCurrencyAnimationSource() const { return _currencyAnimationSource.Get(); }
 
     void Initialize(std::shared_ptr<WalkerBalloon> walkerBalloon, Timing* timing, OverlayManager* overlayManager);
     void OnIconClicked();
@@ -50,6 +53,7 @@ private:
 
     WeakRef<UI::Image> _icon;
     WeakRef<UI::Button> _button;
+    WeakRef<CurrencyAnimationSource> _currencyAnimationSource;
     Subscription _buttonClicked;
     std::shared_ptr<WalkerBalloon> _walkerBalloon;
     Subscription _currenciesCollected;

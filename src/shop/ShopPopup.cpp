@@ -3,6 +3,8 @@
 #include "content/properties/Properties.h"
 
 #include "buildings/BuildingsManager.h"
+#include "buildings/CraneManager.h"
+#include "game/hud/HUDLayout.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/localization/Localization.h"
 #include "economy/GameState.h"
@@ -12,6 +14,8 @@
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "shop/CraneHireBuyPopup.h"
 #include "shop/CraneHireBuyPopupRequest.h"
+#include "shop/ShopPopupCurrencyAnimationTargetFinder.h"
+#include "shop/ShopPopupCurrencyBarsView.h"
 #include "shop/ShopPopupRequest.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -90,6 +94,10 @@ void ShopPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
                                 _popupManager, vm ? vm->Get<Properties>() : nullptr, TypeOf(tab),
                                 vm ? vm->Get<LiveOpsEventQueryManager>() : nullptr);
     }
+    if (auto* bars = _currencyBarsView.Get())
+        bars->Initialize(vm ? vm->Get<GameState>() : nullptr, vm ? vm->Get<CraneManager>() : nullptr,
+                         vm ? vm->Get<LiveOpsEventQueryManager>() : nullptr);
+    if (auto* finder = _targetFinder.Get()) finder->Initialize();
     if (auto* tabs = _tabs.Get()) tabs->Initialize();
 }
 
@@ -102,6 +110,8 @@ void ShopPopup::Open(const PopupRequestPtr& request) {
     Popup::Open(request);
     auto typed = GetRequest<ShopPopupRequest>();
     _sequence = request ? request->ParentPopupSequence() : nullptr;
+    if (auto* bars = _currencyBarsView.Get()) bars->Show(_sequence);
+    if (auto* finder = _targetFinder.Get()) finder->Activate();
     ShopMenuTabs tab = typed && typed->Tab() ? *typed->Tab() : ShopMenuTabs::Residential;
     if (!_contents.contains(tab)) tab = ShopMenuTabs::Residential;
     for (auto& [t, ref] : _contents)
@@ -122,9 +132,14 @@ void ShopPopup::OnTabChanged(ShopMenuTabs tab) {
         if (t == tab) content->Show(_sequence);
         else if (content->GetGameObject()->ActiveSelf()) content->Hide();
     }
+    // Every tab there is shows the normal strip: the key bars come with the chests.
+    if (auto* bars = _currencyBarsView.Get()) bars->ShowBar(ShopCurrencyBarType::Normal);
+    if (auto* finder = _targetFinder.Get()) finder->ToggleKeyTargets(false);
 }
 
 void ShopPopup::Closed() {
+    if (auto* bars = _currencyBarsView.Get()) bars->Hide();
+    if (auto* finder = _targetFinder.Get()) finder->Deactivate();
     for (auto& [t, ref] : _contents)
         if (auto* c = ref.Get(); c && c->GetGameObject()->ActiveSelf()) c->Hide();
     _tabChanged.Reset();
@@ -170,6 +185,16 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
     }
     tabs->SetTabs(views);
     popup->_tabs = tabs;
+    // Room above the banner for the strip of bars.
+    UI::RectTransform::Of(window)->SetAnchoredPosition({0, -24});
+
+    GameObject* stripObject = Kit::Node("CurrencyBars", root, {0, 0});
+    UI::RectTransform::Of(stripObject)->Stretch();
+    auto* bars = stripObject->AddComponent<ShopPopupCurrencyBarsView>();
+    auto* finder = stripObject->AddComponent<ShopPopupCurrencyAnimationTargetFinder>();
+    for (const auto& [type, target] : HUDLayout::PopupCurrencyBars(bars)) finder->AddTarget(type, target);
+    popup->_currencyBarsView = bars;
+    popup->_targetFinder = finder;
     return popup;
 }
 

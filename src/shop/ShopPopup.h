@@ -2,7 +2,8 @@
 // The shop, so far only its five building tabs (homes, businesses,
 // community, decorations, landmarks), each a building list. A request for
 // another tab (gold, cash, chests) opens on the first building tab until
-// the shop's own items exist.
+// the shop's own items exist. It covers the HUD and carries its own strip
+// of bars, on which what the player earns while it is open lands.
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ namespace Korv {
 
 class BuildingsManager;
 class GameState;
+class ShopPopupCurrencyAnimationTargetFinder;
+class ShopPopupCurrencyBarsView;
 class LiveOpsEventQueryManager;
 class PopupSequence;
 class Properties;
@@ -53,6 +56,8 @@ public:
 
     ShopPopupBuildingContent* Content(ShopMenuTabs tab) const;
     ShopPopupTabController* Tabs() const { return _tabs.Get(); }
+    ShopPopupCurrencyBarsView* CurrencyBars() const { return _currencyBarsView.Get(); }
+    ShopPopupCurrencyAnimationTargetFinder* TargetFinder() const { return _targetFinder.Get(); }
 
     static ShopPopup* Create(GameObject* parent);
     // The shop tab of a building kind.
@@ -65,6 +70,8 @@ private:
     void OnTabChanged(ShopMenuTabs tab);
 
     WeakRef<ShopPopupTabController> _tabs;
+    WeakRef<ShopPopupCurrencyBarsView> _currencyBarsView;
+    WeakRef<ShopPopupCurrencyAnimationTargetFinder> _targetFinder;
     std::map<ShopMenuTabs, WeakRef<ShopPopupBuildingContent>> _contents;
     std::shared_ptr<PopupSequence> _sequence;
     Subscription _tabChanged;

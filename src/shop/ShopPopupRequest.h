@@ -11,7 +11,8 @@ namespace Korv {
 class ShopPopupRequest : public PopupRequest {
 public:
     explicit ShopPopupRequest(std::optional<ShopMenuTabs> tab = std::nullopt, bool firstInQueue = false)
-        : PopupRequest(typeid(ShopPopup), true, true, true, firstInQueue), _tab(tab) {}
+        // The shop covers the whole HUD; its own strip shows the balances.
+        : PopupRequest(typeid(ShopPopup), true, true, true, firstInQueue, false, HUDRegionType::All), _tab(tab) {}
 
     std::optional<ShopMenuTabs> Tab() const { return _tab; }
 

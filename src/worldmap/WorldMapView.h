@@ -1,14 +1,18 @@
 #pragma once
-// The world map's screen. Until the map's own views exist it only keeps
-// what the game scene's start-up hands it, so the views that follow the map
-// (rating, tutorials, the scene loader) can be given it.
+// The world map's screen, shown while no island is loaded. Until the map's
+// own views exist it has no islands to choose from, so whenever the player
+// is on no island (the game scene's start, an island closed) it takes them
+// back to the island they opened last, a frame later, once every view of the
+// scene has its objects.
 #include <memory>
 #include <vector>
 
+#include "core/Event.h"
 #include "engine/Component.h"
 
 namespace Korv {
 
+class BaseIslandView;
 class CurrenciesTrader;
 class IslandProperties;
 class IslandsManagerView;
@@ -20,19 +24,25 @@ class WorldMap;
 
 class WorldMapView : public Component {
 public:
-    void Initialize(Timing* /*timing*/, PopupManager* /*popupManager*/, VIPGameManager* /*vipGameManager*/,
+    void Initialize(Timing* timing, PopupManager* popupManager, VIPGameManager* vipGameManager,
                     IslandsManagerView* islandsManagerView, WorldMap* worldMap,
-                    const std::vector<std::shared_ptr<IslandProperties>>& /*allIslandProperties*/,
-                    LiveOpsEventQueryManager* /*liveOpsEventQueryManager*/, CurrenciesTrader* /*currenciesTrader*/) {
-        _worldMap = worldMap;
-        _islandsManagerView = islandsManagerView;
-    }
+                    const std::vector<std::shared_ptr<IslandProperties>>& allIslandProperties,
+                    LiveOpsEventQueryManager* liveOpsEventQueryManager, CurrenciesTrader* currenciesTrader);
     WorldMap* GetWorldMap() const { return _worldMap; }
     IslandsManagerView* GetIslandsManagerView() const { return _islandsManagerView; }
+    // The map shows exactly while no island view is loaded.
+    bool IsVisible() const { return _isVisible; }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     WorldMap* _worldMap = nullptr;
     IslandsManagerView* _islandsManagerView = nullptr;
+    Subscription _islandChanged;
+    bool _isVisible = true;
+    bool _openedLastIsland = false;
 };
 
 }  // namespace Korv

@@ -173,6 +173,31 @@ TEST_F(BuildingPopupTest, ContentRules) {
     EXPECT_EQ(TextOf(Row(popup, BuildingProperty::BoostPercentage)->Amount()), "20%");
 }
 
+// Levels count completed upgrades, from 0 for a building never upgraded (as
+// the level icon and the warehouse show them): the subtitle names the level
+// the next upgrade reaches, and the level itself once no upgrade is left.
+TEST_F(BuildingPopupTest, TheSubtitleNamesTheLevelTheNextUpgradeReaches) {
+    const struct {
+        int level;
+        const char* subtitle;
+    } cases[] = {
+        {0, "Upgrade to level 1"},  // freshly placed
+        {1, "Upgrade to level 2"},
+        {2, "Level 2"},  // this cottage's highest
+    };
+    auto cottage = Built("residentialCottage", GridIndex(2, 2));
+    ASSERT_EQ(cottage->BuildingProperties()->MaximumLevel(), 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        cottage->SetCurrentLevel(c.level);
+        BuildingPopup* popup = ShowPlaced(cottage);
+        ASSERT_TRUE(popup && popup->IsOpen());
+        EXPECT_EQ(TextOf(popup->GetParts().subtitle), c.subtitle);
+        Popups().CloseAllPopups(true);
+        Settle();
+    }
+}
+
 TEST_F(BuildingPopupTest, PricesUnderSales) {
     using D = BuildingDiscountType;
     const Decimal off30 = Decimal::Parse("0.7");

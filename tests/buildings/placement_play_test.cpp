@@ -27,7 +27,13 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/WeakRef.h"
 #include "engine/ui/RectTransform.h"
+#include "game/hud/CurrencyAnimationSpawner.h"
+#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/FlyingCurrency.h"
+#include "buildings/BuildingImage.h"
+#include "engine/ui/Image.h"
 #include "game/Game.h"
 #include "game/GameScenes.h"
 #include "game/Loader.h"
@@ -59,16 +65,10 @@ class PlacementPlayTest : public Testing::GameChainTest {
 protected:
     // The game scene with Island01 shown, reached through the title's play.
     Game* Start() {
-        auto title = [&] { return engine->FindActiveComponent<WelcomeView>(); };
-        if (!engine->AdvanceUntil([&] { return title() && title()->ControlsShown(); }, Step, 3000)) return nullptr;
-        title()->OnPlayClick();
-        auto scene = [&]() -> GameBootstrapper* {
-            GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
-            return b && b->GetModel() && !Loader::IsLoading() ? b : nullptr;
-        };
-        if (!engine->AdvanceUntil([&] { return scene() != nullptr; }, Step, 3000)) return nullptr;
-        Frames(60, Step);
-        game = scene()->GetModel()->Game();
+        WelcomeView* title = ReachTitle();
+        if (!title) return nullptr;
+        title->OnPlayClick();
+        game = OpenIsland();
         return game;
     }
     Island& Own() { return *game->IslandsManager().GetIsland(IslandId::Island01); }
@@ -269,6 +269,77 @@ TEST_F(PlacementPlayTest, ALongPressLiftsABuildingAndTheSamePressDragsItsPreview
     Frames(30, Step);
     EXPECT_TRUE(own->GetGameObject()->ActiveSelf()) << "shown again at its new place after the outro";
     EXPECT_EQ(own->GetGameObject()->LocalPosition(), IsometricGridView::GridIndexToLocalPosition(target));
+}
+
+// Cancelling a building taken from the shop flies its picture back to the
+// shop button, leaving from where the preview stood.
+TEST_F(PlacementPlayTest, ACancelledShopPickFliesItsPictureFromThePreviewToTheShopButtonAndACancelledMoveFliesNothing) {
+    ASSERT_NE(Start(), nullptr);
+    game->GameState().EarnCurrencies(Currency::CashCurrency(10000), CurrenciesEarnedReason::CheatMenu, {});
+    ASSERT_TRUE(TapButton("ShopButton"));
+    ASSERT_TRUE(TapButton("BuyButton"));
+    ASSERT_TRUE(TapButton("CashButton"));
+    Frames(30, Step);
+    BuildingPreviewView* preview = PreviewView();
+    ASSERT_NE(preview, nullptr);
+    CurrencyAnimationSource* source = preview->Design().currencyAnimationSource;
+    ASSERT_NE(source, nullptr);
+    // Away from the screen's middle, where icons without a source start.
+    const GridIndex start = Builder().Preview()->Area().Index;
+    const GridIndex aside = FreeCellNear({start.u + 5, start.v - 3}, [&](GridIndex c) { return Open(c); });
+    PressAt(ScreenOf(start));
+    MoveFingerTo(aside);
+    Release();
+    ASSERT_EQ(Builder().Preview()->Area().Index, aside);
+    EXPECT_EQ(source->AnimationSource(), static_cast<const void*>(Builder().Preview().get()));
+    Camera* camera = View()->CameraOperatorView()->CameraToOperate();
+    const Vector2 from = camera->WorldToScreenPoint(source->Position()).XY();
+    const Vector2 foot = ScreenOf(Builder().Preview()->Area().Index);
+    EXPECT_GT(from.y, foot.y) << "above the plate, on the building";
+    const Vector3 middle = engine->FindActiveComponent<CurrencyAnimationSpawner>()->GetGameObject()->WorldPosition();
+    ASSERT_GT(std::hypot(from.x - middle.x, from.y - middle.y), 100.0f) << "far enough to tell the two apart";
+
+    const auto cancel = ButtonNamed("CancelButton");
+    ASSERT_TRUE(cancel.has_value());
+    Play(InputScript().Tap(0, *cancel, 1), 3);
+    EXPECT_EQ(Builder().Mode(), BuildingBuilder::BuilderMode::Idle);
+    FlyingCurrency* flying = nullptr;
+    for (FlyingCurrency* icon : engine->FindActiveComponents<FlyingCurrency>())
+        if (icon->GetCurrency().IsMatchingName("Building")) flying = icon;
+    ASSERT_NE(flying, nullptr) << "the picture flies";
+    ASSERT_NE(flying->BuildingImage(), nullptr);
+    EXPECT_NE(flying->BuildingImage()->MainImage()->GetSprite(), nullptr) << "the cottage's picture";
+    const Vector3 at = flying->GetGameObject()->WorldPosition();
+    EXPECT_LT(std::hypot(at.x - from.x, at.y - from.y), 60.0f) << "it leaves from the preview, not the screen's middle";
+
+    Frames(45, Step);
+    EXPECT_FALSE(flying->GetGameObject()->ActiveInHierarchy()) << "landed";
+    const auto back = ButtonNamed("ShopButton");
+    ASSERT_TRUE(back.has_value());
+    const RectF button = UI::RectTransform::Of(flying->GetGameObject())->WorldRect();
+    EXPECT_NEAR(button.x + button.width / 2, back->x, 80.0f) << "on the shop button";
+
+    // A building lifted to move and put back flies nothing.
+    auto cottage = Own().PlaceBuilding(Cottage(), aside, true, true, true, false);
+    ASSERT_NE(cottage, nullptr);
+    cottage->FinishConstruction(false);
+    Frames(10, Step);
+    PressAt(ScreenOf(aside));
+    Frames(12, Step);
+    ASSERT_EQ(Builder().Mode(), BuildingBuilder::BuilderMode::Moving);
+    Release();
+    BuildingPreviewView* lifted = PreviewView();
+    ASSERT_NE(lifted, nullptr);
+    WeakRef<BuildingPreviewView> liftedRef(lifted);
+    const auto cancelMove = ButtonNamed("CancelButton");
+    ASSERT_TRUE(cancelMove.has_value());
+    Play(InputScript().Tap(0, *cancelMove, 1), 3);
+    EXPECT_EQ(Builder().Mode(), BuildingBuilder::BuilderMode::Idle);
+    ASSERT_TRUE(liftedRef) << "its outro still plays";
+    EXPECT_EQ(lifted->Design().currencyAnimationSource->AnimationSource(), nullptr)
+        << "the ended placement's preview no longer marks a start";
+    for (FlyingCurrency* icon : engine->FindActiveComponents<FlyingCurrency>())
+        EXPECT_FALSE(icon->GetCurrency().IsMatchingName("Building")) << "a cancelled move flies no picture";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "buildings/BuildingImage.h"
 #include "buildings/BuildingPopup.h"
 #include "buildings/BuildingPopupRequest.h"
 #include "engine/ui/Controls.h"
@@ -24,6 +25,8 @@
 #include "economy/LevelUpPopupSequence.h"
 #include "engine/input/Input.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRenderer.h"
 #include "game/Game.h"
 #include "support/popups/PopupViewFixture.h"
@@ -52,6 +55,9 @@ protected:
             root->SetActive(false);
             return root->AddComponent<StandInBuildingPopup>();
         }));
+        // The game scene hands its popups the session's services.
+        viewModel->Provide(&State());
+        viewModel->Provide(&Balancing());
         view->Initialize(&Manager(), model.get(), viewModel.get());
     }
 
@@ -63,9 +69,10 @@ protected:
                                    CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());
         }
     }
-    // Adds the request the HUD's level bar adds when it reaches a level.
+    // Adds the request the HUD's level bar adds when it reaches a level:
+    // the level and its reward; the popup finds the rest in the game.
     std::shared_ptr<LevelUpPopupRequest> BarReaches(int level) {
-        auto request = std::make_shared<LevelUpPopupRequest>(level, State().GetLevelReward(level), &State(), &Balancing());
+        auto request = std::make_shared<LevelUpPopupRequest>(level, State().GetLevelReward(level));
         if (!sequence) {
             sequence = std::make_shared<LevelUpPopupSequence>();
             sequence->AddRequest(request);
@@ -175,6 +182,31 @@ TEST_F(LevelUpPopupTest, TheStripListsTheUnlockedKindsWithNewOnlyForAFirstCopy) 
                                                "residentialCottage"}));
     EXPECT_EQ(fresh, (std::vector<bool>{false, true, false, false}));
     ASSERT_EQ(popup->RewardItems().size(), static_cast<std::size_t>(State().GetLevelReward(5)->KeyCount()));
+}
+
+// Each card's picture keeps to its box, however tall the building (the fire
+// station of level 3 reached over its card and name).
+TEST_F(LevelUpPopupTest, EveryPictureKeepsInsideItsCard) {
+    ReachLevel(5);
+    for (int level : {2, 3, 5}) BarReaches(level);
+    sequence->SetAllowDisposeWhenEmpty();
+    for (int level : {2, 3, 5}) {
+        SCOPED_TRACE(level);
+        Seconds(0.3f);
+        LevelUpPopup* popup = Shown();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->GetRequest<LevelUpPopupRequest>()->Level, level);
+        ASSERT_FALSE(popup->Strip()->Items.empty());
+        for (const auto& ref : popup->Strip()->Items) {
+            const Vector2 size = ref.Get()->_buildingImage.Get()->MainImage()->GetRectTransform()->SizeDelta();
+            EXPECT_LE(size.x, 200.5f) << ref.Get()->Building()->BaseKey();
+            EXPECT_LE(size.y, 120.5f) << ref.Get()->Building()->BaseKey();
+            EXPECT_GT(size.y, 0.0f) << ref.Get()->Building()->BaseKey();
+        }
+        Seconds(4.0f);
+        Click(popup->ContinueButton());
+        Seconds(0.5f);
+    }
 }
 
 TEST_F(LevelUpPopupTest, ABuildingOpenedFromTheStripShowsOnTopAndReturns) {

@@ -21,7 +21,18 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "backend/CloudStorage.h"
+#include "backend/GameServer.h"
+#include "backend/GameSparksServer.h"
+#include "backend/WelcomeSceneCloudSaveResolver.h"
+#include "buildings/Building.h"
 #include "buildings/BuildingPopup.h"
+#include "buildings/BuildingProperties.h"
+#include "buildings/BuildingView.h"
+#include "core/GlobalState.h"
+#include "economy/CurrenciesTraderBuilding.h"
+#include "economy/CurrenciesTraderViews.h"
+#include "island/GridTileFactory.h"
 #include "game/GameScenes.h"
 #include "game/Loader.h"
 #include "game/Model.h"
@@ -56,6 +67,7 @@
 #include "support/game/GameChainFixture.h"
 #include "support/popups/StorageSandbox.h"
 #include "support/render/RenderTestSupport.h"
+#include "support/tweening/AudioTestSupport.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/GenericPopup.h"
@@ -63,6 +75,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerView.h"
 #include "worldmap/AirshipPlatform.h"
+#include "worldmap/WorldMapView.h"
 
 namespace Korv {
 namespace {
@@ -216,6 +229,54 @@ TEST_F(GameSceneTest, AScriptedTapOnPlayOpensIsland01WithTheHUDAndAViewForEveryT
     EXPECT_GT(land, 150);
     EXPECT_GT(sea, 40);
     display->Detach();
+}
+
+// The splash sound plays once, as the splash's switch begins, through the
+// run's playback engine (the player's settings are not loaded yet).
+TEST_F(GameSceneTest, TheSplashPlaysItsSoundOnceAsItsSwitchBegins) {
+    AudioPlaybackEngine* playback = Testing::MakeSilentPlayback({{Clip::SplashLumivane, 30.0f}});
+    playback->GetGameObject()->DontDestroyOnLoad();
+    ASSERT_TRUE(RunUntil([&] { return engine->FindActiveComponent<SplashLumivane>() != nullptr; }));
+    Frames(2, Step);
+    EXPECT_EQ(playback->SfxAudioSource()->ActiveOneShots(), 1);
+    ASSERT_TRUE(RunUntil([&] { return Title() && Title()->ControlsShown(); }));
+    EXPECT_EQ(playback->SfxAudioSource()->ActiveOneShots(), 1) << "once a start";
+}
+
+// The title's resolver works on the model the start-up built: a decision to
+// keep the local save, arriving while the title shows, is confirmed and saved.
+TEST_F(GameSceneTest, TheTitleCarriesOutTheCloudSavesDecisionsOnItsModel) {
+    ASSERT_TRUE(RunUntil([&] { return Title() && Title()->ControlsShown(); }));
+    auto* resolver = engine->FindActiveComponent<WelcomeSceneCloudSaveResolver>();
+    ASSERT_NE(resolver, nullptr);
+    Model* model = WelcomeSceneRequest::LiveModel().get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(resolver->GetModel(), model);
+    CloudStorage& cloud = model->Forever().GameServer().GameSparksServer().CloudStorage();
+    const int saves = storage.Saves();
+    cloud.CompleteResolution(ConflictResolver::ConflictSolution::PickLocal);
+    EXPECT_EQ(storage.Saves(), saves + 1);
+    EXPECT_EQ(cloud.LastResolutionResult(), ConflictResolver::ConflictSolution::None);
+}
+
+// The map has no islands to choose from yet: with no island open (the
+// scene's start, or one closed) it shows, and takes the player back to the
+// island opened last.
+TEST_F(GameSceneTest, WithNoIslandOpenTheMapShowsAndTakesThePlayerBackToTheLastIsland) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    auto* map = engine->FindActiveComponent<WorldMapView>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->IsVisible());
+    IslandsManager& islands = scene->GetModel()->Game()->IslandsManager();
+    ASSERT_EQ(islands.CurrentIsland(), &Island01(scene));
+
+    islands.CloseCurrentIsland();
+    EXPECT_EQ(islands.CurrentIsland(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return map->IsVisible(); }, 300)) << "the island view goes, the map shows";
+    ASSERT_TRUE(RunUntil([&] { return !map->IsVisible() && !Loader::IsLoading(); }, 600));
+    EXPECT_EQ(islands.CurrentIsland(), &Island01(scene));
+    EXPECT_NE(GridView(), nullptr);
 }
 
 TEST_F(GameSceneTest, AGameSceneOpenedWithoutItsRequestLogsAndInitialisesNothing) {
@@ -391,6 +452,50 @@ TEST_F(GameSceneTest, ATapOnTheAdvisorsBubbleShowsItsAdviceAndBuildOpensTheBuild
         advised = advised || kind->LocalizedName()->Translate() == name;
     EXPECT_TRUE(advised) << name << " is a home";
     EXPECT_FALSE(advice->IsOpen());
+}
+
+// What an earlier test in the same program leaves: the feature tables
+// built, then the global state reset before the next test.
+struct EarlierGameInTheProcess {
+    EarlierGameInTheProcess() {
+        (void)GridTileFactoryTable();
+        GlobalState::ResetAll();
+    }
+};
+
+class SecondGameTest : private EarlierGameInTheProcess, public GameSceneTest {};
+
+TEST_F(SecondGameTest, ASecondGameInOneProcessGetsTheKindsOwnViews) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    // A fresh city has no building yet: a cottage on the first open land.
+    Island& island = Island01(scene);
+    auto cottage = scene->GetModel()->Game()->Properties().GetProperties<BuildingProperties>("residentialCottage");
+    ASSERT_NE(cottage, nullptr);
+    std::shared_ptr<Building> placed;
+    const GridSize size = island.IsometricGrid().Size();
+    for (int v = 0; v < size.v && !placed; ++v)
+        for (int u = 0; u < size.u && !placed; ++u)
+            if (island.IsOpenArea(GridArea({u, v}, cottage->Size()), cottage->SurfaceType(), nullptr))
+                placed = island.PlaceBuilding(cottage, {u, v}, true, true, true, false);
+    ASSERT_NE(placed, nullptr);
+    Frames(2, Step);
+
+    int buildings = 0, docks = 0;
+    island.IsometricGrid().ForEachGridObject([&](IGridObject* o) {
+        GridObjectView* view = GridView()->GetGridObjectView(o);
+        ASSERT_NE(view, nullptr) << o->ToString();
+        if (dynamic_cast<Building*>(o)) {
+            ++buildings;
+            EXPECT_NE(dynamic_cast<BuildingView*>(view), nullptr) << o->ToString() << " has a plain tile view";
+        }
+        if (dynamic_cast<CurrenciesTraderBuilding*>(o)) {
+            ++docks;
+            EXPECT_NE(dynamic_cast<CurrenciesTraderBuildingView*>(view), nullptr) << "the dock has a plain tile view";
+        }
+    });
+    EXPECT_EQ(buildings, 1);
+    EXPECT_EQ(docks, 1);
 }
 
 }  // namespace

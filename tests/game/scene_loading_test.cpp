@@ -6,6 +6,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "backend/CloudStorage.h"
+#include "backend/GameSceneCloudSaveResolver.h"
+#include "backend/GameServer.h"
+#include "backend/GameSparksServer.h"
+#include "backend/WelcomeSceneCloudSaveResolver.h"
 #include "core/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
 #include "core/Log.h"
@@ -13,6 +18,7 @@
 #include "game/SceneBootstrappers.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ScreenSleep.h"
 #include "engine/Time.h"
 #include "game/GameSceneRequest.h"
 #include "game/Loader.h"
@@ -20,6 +26,8 @@
 #include "game/SceneLoader.h"
 #include "game/SessionRestarter.h"
 #include "game/WelcomeSceneRequest.h"
+#include "platform/AndroidRuntime.h"
+#include "platform/AttributionService.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/popups/StorageSandbox.h"
 
@@ -343,6 +351,122 @@ TEST_F(SceneLoadingTest, ASecondDuringWhichASceneWasLoadingSendsNoFrameRateSampl
     GameObject::Destroy(view->GetGameObject());
     Frames(1);
     EXPECT_EQ(monitor.SampleCount(), 0u) << "a destroyed view clears the monitor";
+}
+
+// ---- the first scene ------------------------------------------------------------------
+
+TEST_F(SceneLoadingTest, TheFirstSceneStartsAttributionThenTheReferrerThenAsksForTheWelcomeScene) {
+    // The referrer's plugin notes what had happened when it was called.
+    struct Plugin : Platform::IAndroidRuntime {
+        struct Handle : Platform::IJavaClass {
+            Plugin* plugin;
+            explicit Handle(Plugin* p) : plugin(p) {}
+            Platform::JavaValue CallStatic(const std::string& method) override {
+                EXPECT_EQ(method, "initialize");
+                ++plugin->calls;
+                plugin->attributionFirst = Platform::AttributionService::IsStarted();
+                plugin->switchBefore = Loader::IsLoading();
+                return {};
+            }
+        };
+        std::unique_ptr<Platform::IJavaClass> OpenClass(const std::string&) override {
+            return std::make_unique<Handle>(this);
+        }
+        bool attributionFirst = false, switchBefore = true;
+        int calls = 0;
+    };
+    auto plugin = std::make_shared<Plugin>();
+    Platform::AndroidRuntime::SetInstance(plugin);
+    EXPECT_EQ(ScreenSleep::Timeout(), SleepTimeout::SystemSetting);
+    GameObject::Create("FirstBootstrapper")->AddComponent<FirstBootstrapper>();
+    Frames(1);
+    EXPECT_EQ(plugin->calls, 1);
+    EXPECT_TRUE(plugin->attributionFirst);
+    EXPECT_FALSE(plugin->switchBefore);
+    EXPECT_EQ(Platform::AttributionService::Config().environment, "production");
+    EXPECT_EQ(ScreenSleep::Timeout(), SleepTimeout::NeverSleep);
+    auto welcome = std::dynamic_pointer_cast<WelcomeSceneRequest>(Loader::LastSceneRequest());
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->Model(), nullptr);
+    RunSwitch();
+    Platform::AndroidRuntime::SetInstance(nullptr);
+}
+
+// ---- the cloud-save decisions -------------------------------------------------------
+
+// Both scenes' resolvers with the stand-in cloud storage, which has no cloud
+// save to load: only "none" and "keep the local save" are carried out (and
+// saved); every other decision stays pending for the player or a later pull.
+TEST_F(SceneLoadingTest, EachSceneConfirmsNoConflictOrTheLocalSaveAndLeavesTheRestPending) {
+    using Solution = ConflictResolver::ConflictSolution;
+    struct Case {
+        Solution result;
+        bool saves;
+    };
+    const Case cases[] = {{Solution::None, true},          {Solution::PickLocal, true},
+                          {Solution::PickCloud, false},    {Solution::AskPlayer, false},
+                          {Solution::InvalidGameVersion, false}, {Solution::SwitchedUser, false},
+                          {Solution::Unknown, false}};
+    for (bool gameScene : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(gameScene ? "game: " : "welcome: ") +
+                         std::string(EnumNames<Solution>::Name(c.result)));
+            Model model(Model::Roots{}, {});
+            model.StartGame();
+            const Game* session = model.Game();
+            CloudStorage& cloud = model.Forever().GameServer().GameSparksServer().CloudStorage();
+            SceneLoader* sceneLoader = GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
+            auto start = [&](GameObject* host) -> SceneCloudSaveResolver* {
+                if (!gameScene) {
+                    auto* resolver = host->AddComponent<WelcomeSceneCloudSaveResolver>();
+                    resolver->Initialize(&model);
+                    return resolver;
+                }
+                auto* resolver = host->AddComponent<GameSceneCloudSaveResolver>();
+                resolver->Initialize(&model, nullptr, sceneLoader);
+                return resolver;
+            };
+            LogCapture log;
+
+            // The decision before the scene starts is carried out at its start...
+            cloud.CompleteResolution(c.result);
+            int saves = storage.Saves();
+            SceneCloudSaveResolver* resolver = start(GameObject::Create("Resolver"));
+            EXPECT_EQ(storage.Saves(), saves + (c.saves ? 1 : 0));
+            EXPECT_EQ(cloud.LastResolutionResult(), c.saves ? Solution::None : c.result);
+            EXPECT_TRUE(log.Contains(LogLevel::Info, std::string("[SceneCloudSaveResolver] OnConflictResolutionComplete: ") +
+                                                         std::string(EnumNames<Solution>::Name(c.result))));
+            // ...and a later one when it comes.
+            saves = storage.Saves();
+            cloud.CompleteResolution(c.result);
+            EXPECT_EQ(storage.Saves(), saves + (c.saves ? 1 : 0));
+            EXPECT_EQ(model.Game(), session) << "no cloud save was loaded, so the session stays";
+            EXPECT_FALSE(sceneLoader->IsLoadWaiting()) << "nothing to reload the scene for";
+            EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+
+            // A destroyed resolver follows no more decisions.
+            GameObject::Destroy(resolver->GetGameObject());
+            Frames(1);
+            saves = storage.Saves();
+            cloud.CompleteResolution(Solution::PickLocal);
+            EXPECT_EQ(storage.Saves(), saves);
+            GameObject::Destroy(sceneLoader->GetGameObject());
+            Frames(1);
+        }
+    }
+}
+
+TEST_F(SceneLoadingTest, ADecisionOutsideTheListIsLoggedAndIgnored) {
+    Model model(Model::Roots{}, {});
+    model.StartGame();
+    CloudStorage& cloud = model.Forever().GameServer().GameSparksServer().CloudStorage();
+    auto* resolver = GameObject::Create("Resolver")->AddComponent<WelcomeSceneCloudSaveResolver>();
+    resolver->Initialize(&model);
+    LogCapture log;
+    const int saves = storage.Saves();
+    cloud.CompleteResolution(static_cast<ConflictResolver::ConflictSolution>(7));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Conflict solution `7` isn't handled"));
+    EXPECT_EQ(storage.Saves(), saves);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "economy/GameState.h"
+#include "game/hud/CurrencyAnimationSpawner.h"
+#include "game/hud/CurrencyAnimationTarget.h"
 #include "island/AmbientLifeViewTemplates.h"
 #include "island/FlutteringImageKinds.h"
 #include "island/IslandCameraOperatorView.h"
@@ -191,6 +194,47 @@ TEST_F(AgentViewTest, TheGamesBubbleIsNinetyUnitsSquareAboveTheAgentAndAFingerWi
     EXPECT_NEAR(rect->WorldRect().width, 90.0f, 1e-3) << "the overlay canvas does not scale it";
     const float pixelsAtFarthestZoom = rect->SizeDelta().y * 720.0f / (2.0f * IslandCameraOperatorView::MinZoom);
     EXPECT_GE(pixelsAtFarthestZoom, 32.0f);
+}
+
+// The game's bubble marks where the icons of its balloon's reward leave: in
+// its middle, registered for the very object the balloon earns with, moved
+// when the bubble shows another balloon and gone with the bubble.
+TEST_F(AgentViewTest, ACollectedBalloonsRewardFliesFromTheMiddleOfItsBubble) {
+    auto* spawner = GameObject::Create("Flights")->AddComponent<CurrencyAnimationSpawner>();
+    PlaceLine(*island, "Road", GridIndex(1, 1), 13);
+    island->RoadAgentManager().SpawnRoadAgents(false);
+    const OverlayTemplate bubble = AmbientLifeViewTemplates::BalloonIconTemplate(IslandViewTemplates::SharedArt());
+    auto* view = dynamic_cast<WalkerBalloonView*>(bubble.build(overlays->GetGameObject()));
+    ASSERT_NE(view, nullptr);
+    auto balloon = [&] {
+        return island->WalkerBalloonSpawner().Factory().CreateBalloon(
+            properties->GetProperties<WalkerBalloonProperties>("cashBalloon"), OnlyAgent()->WalkerType());
+    };
+    auto first = balloon(), second = balloon();
+    view->Initialize(first, &timing, overlays);
+    CurrencyAnimationSource* source = view->GetCurrencyAnimationSource();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(spawner->SourceCount(), 1u);
+    const RectF rect = UI::RectTransform::Of(view->GetGameObject())->WorldRect();
+    EXPECT_NEAR(source->Position().x, rect.x + rect.width / 2, 1e-3);
+    EXPECT_NEAR(source->Position().y, rect.y + rect.height / 2, 1e-3) << "the middle of the bubble, not its foot";
+
+    {
+        LogCapture log;
+        view->Initialize(second, &timing, overlays);
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, "already registered.")) << "the mark moves to the new balloon";
+    }
+    EXPECT_EQ(spawner->SourceCount(), 1u);
+    const void* earnSource = nullptr;
+    auto earned = State().BalanceChangedEvent.Subscribe(
+        [&](CurrenciesPtr, CurrenciesPtr, FlyingCurrenciesData data) { earnSource = data.EarnSource(); });
+    view->OnIconClicked();
+    ASSERT_NE(earnSource, nullptr) << "the cash balloon paid";
+    EXPECT_EQ(source->AnimationSource(), earnSource) << "its icons find the bubble";
+
+    GameObject::Destroy(view->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(spawner->SourceCount(), 0u);
 }
 
 TEST_F(AgentViewTest, ABoatIsHiddenWithItsLayersOnABridge) {

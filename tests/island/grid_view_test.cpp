@@ -19,6 +19,7 @@
 #include "island/GridTileView.h"
 #include "island/IslandInput.h"
 #include "island/IslandIsometricGridView.h"
+#include "island/IslandViewTemplates.h"
 #include "island/IsometricGrid.h"
 #include "island/RoadProperties.h"
 #include "support/economy/EconomyTestSupport.h"
@@ -220,6 +221,39 @@ TEST_F(GridViewTest, TheMagnifyingGlassHidesTilesThatCanHideAndShowsFootprints) 
     EXPECT_EQ(changes, 2);
     EXPECT_TRUE(ViewOf(house)->MainSpriteRenderer()->Enabled());
     EXPECT_FALSE(underlay->GetGameObject()->ActiveSelf());
+}
+
+// The island's tile views make their footprint hidden: its mesh is built
+// when the magnifying glass first shows it, from the colour and size the
+// view gave it by then, and later changes rewrite it.
+TEST_F(GridViewTest, AnIslandTileViewsFootprintIsBuiltWhenFirstShown) {
+    GridTile* house = Place("house", {2, 2});
+    GridTileView* view = IslandViewTemplates::TileViewBuilder("house", nullptr, {2, 2})(grid->GetGameObject());
+    view->Initialize(house, &timing, grid, nullptr);
+    BuildingUnderlay* underlay = view->MagnifyingGlassUnderlay();
+    ASSERT_NE(underlay, nullptr);
+    auto* mesh = underlay->GetGameObject()->GetComponent<MeshRenderer>();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_FALSE(underlay->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(mesh->SortingLayerName(), IslandViewTemplates::RoadLayer);
+    EXPECT_TRUE(mesh->GetMesh().vertices.empty()) << "nothing is built while it is hidden";
+
+    IsometricGridView::SetTilesHidden(true);
+    ASSERT_TRUE(underlay->GetGameObject()->ActiveInHierarchy());
+    // The house's two cells each way and a little more.
+    const float reach = 2 * (1 + GridTileView::UnderlayScaleOffset.x);
+    const std::vector<Vector3> diamond = {
+        {0, 0, 0}, {-50 * reach, 25 * reach, 0}, {0, 50 * reach, 0}, {50 * reach, 25 * reach, 0}};
+    EXPECT_EQ(mesh->GetMesh().vertices, diamond);
+    EXPECT_EQ(mesh->GetMesh().colors, std::vector<Color>(4, view->UnderlayColor()));
+    EXPECT_EQ(mesh->GetMesh().triangles, (std::vector<int>{0, 1, 2, 0, 2, 3}));
+
+    underlay->SetColor(Color(1, 0, 0, 0.5f));
+    underlay->SetSize(2, 1, {0, 0, 0});
+    EXPECT_EQ(mesh->GetMesh().colors, std::vector<Color>(4, Color(1, 0, 0, 0.5f)));
+    EXPECT_EQ(mesh->GetMesh().vertices,
+              (std::vector<Vector3>{{0, 0, 0}, {-100, 50, 0}, {-50, 75, 0}, {50, 25, 0}}));
+    EXPECT_EQ(mesh->GetMesh().uv.size(), 4u);
 }
 
 TEST_F(GridViewTest, AFlipMirrorsOnlyTheSignOfTheScale) {

@@ -167,5 +167,22 @@ TEST_F(IslandInputPathTest, WhileBlockedNoTileReactsButTheCameraStillPans) {
     EXPECT_EQ(houseView->pressed, 1);
 }
 
+// A level-up blocks the island while the finger that collected the XP may
+// still be down: its release still ends the press, so no long press lifts
+// the building under the popup.
+TEST_F(IslandInputPathTest, APressReleasedAfterTheIslandWasBlockedIsNoLongPress) {
+    ASSERT_NE(houseView, nullptr);
+    const Vector2 onHouse = ScreenAt({5.5f, 5.5f});
+    int levelUp = 0;
+    Play(InputScript().Add(0, InputEvent::MouseMove(onHouse)).Add(0, InputEvent::MouseDown(onHouse)));
+    Frames(2);
+    input->PushDisableIslandInteractionRequest(&levelUp);
+    Play(InputScript().Add(1, InputEvent::MouseUp(onHouse)));
+    Frames(40);  // well past the long-press delay
+    EXPECT_EQ(houseView->longPressed, 0);
+    EXPECT_EQ(houseView->pressed, 0) << "nor is it a tap while blocked";
+    input->PopDisableIslandInteractionRequest(&levelUp);
+}
+
 }  // namespace
 }  // namespace Korv

@@ -16,6 +16,7 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
     if (options.headless) {
         display->device_ = SdlGraphicsDevice::CreateOffscreen(options.width, options.height);
         if (!display->device_) return nullptr;
+        display->device_->SetDrawOnlyWhenRead(!options.drawEveryFrame);
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(Fmt("Cannot open the display: {0}", SDL_GetError()));

@@ -23,6 +23,9 @@ struct DisplayOptions {
     bool vsync = false;
     // Screen density to report; 0 asks the platform (96 is used when it has none).
     float dpi = 0;
+    // Headless: rasterise every frame. Otherwise a frame is drawn only when
+    // its pixels are read (a screenshot, a test), since nobody sees the rest.
+    bool drawEveryFrame = false;
 };
 
 class Display {

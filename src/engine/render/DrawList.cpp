@@ -31,11 +31,39 @@ bool IsQuadList(const WorldGeometry& g) {
     return true;
 }
 
+// Two triangles over four consecutive vertices that share one edge: a quad,
+// however its maker split it (UI meshes split along the other diagonal).
+bool IsTrianglePair(const int* i, int base) {
+    int uses[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 6; ++k) {
+        const int at = i[k] - base;
+        if (at < 0 || at > 3) return false;
+        ++uses[at];
+    }
+    for (int k = 0; k < 3; ++k)
+        for (int m = k + 1; m < 3; ++m)
+            if (i[k] == i[m] || i[3 + k] == i[3 + m]) return false;
+    // Each triangle has three vertices: the shared edge's two are used twice.
+    for (int u : uses)
+        if (u != 1 && u != 2) return false;
+    return true;
+}
+
+// std::round, without the call into the maths library for each corner.
+inline float RoundHalfAway(float x) {
+    if (!(std::fabs(x) < 8388608.0f)) return std::round(x);  // whole already, or not finite
+    float whole = static_cast<float>(static_cast<int>(x));  // towards zero
+    const float part = x - whole;                             // exact
+    if (part >= 0.5f) whole += 1.0f;
+    else if (part <= -0.5f) whole -= 1.0f;
+    return std::copysign(whole, x);
+}
+
 // An axis-aligned quad drawn with its corners in screen order (bottom-left,
 // bottom-right, top-right, top-left) is blitted by SDL's software renderer;
 // mirrored or flipped sprites arrive in another order, so they are put back
 // in that order (their texture points travel with them).
-void CanonicalQuad(SDL_Vertex* v) {
+bool CanonicalQuad(SDL_Vertex* v) {
     float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
     for (int i = 1; i < 4; ++i) {
         minX = std::min(minX, v[i].position.x);
@@ -49,7 +77,7 @@ void CanonicalQuad(SDL_Vertex* v) {
         bool left = v[i].position.x == minX, right = v[i].position.x == maxX;
         bool top = v[i].position.y == minY, bottom = v[i].position.y == maxY;
         int slot = bottom && left ? 0 : bottom && right ? 1 : top && right ? 2 : top && left ? 3 : -1;
-        if (slot < 0 || seen[slot]) return;  // rotated: leave it to the rasteriser
+        if (slot < 0 || seen[slot]) return false;  // rotated: leave it to the rasteriser
         seen[slot] = true;
         out[slot] = v[i];
     }
@@ -58,9 +86,39 @@ void CanonicalQuad(SDL_Vertex* v) {
     // from opening one-pixel gaps.
     for (int i = 0; i < 4; ++i) {
         v[i] = out[i];
-        v[i].position.x = std::round(v[i].position.x);
-        v[i].position.y = std::round(v[i].position.y);
+        v[i].position.x = RoundHalfAway(v[i].position.x);
+        v[i].position.y = RoundHalfAway(v[i].position.y);
     }
+    return true;
+}
+
+bool SameSdlColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Four projected corners, split by their maker along either diagonal, that
+// SDL would draw the same split along the top-left to bottom-right one: an
+// axis-aligned rectangle of one colour whose texture points follow its
+// axes. Only then may the split change; a gradient or a skewed texture
+// depends on the diagonal.
+bool MayResplit(const SDL_Vertex* v, const int* i, int base) {
+    for (int k = 1; k < 4; ++k)
+        if (!SameSdlColor(v[0].color, v[k].color)) return false;
+    // The shared edge must be a diagonal: its ends differ in both x and y.
+    int shared[2], n = 0;
+    for (int a = 0; a < 3; ++a)
+        for (int b = 3; b < 6; ++b)
+            if (i[a] == i[b] && n < 2) shared[n++] = i[a] - base;
+    if (n != 2) return false;
+    const SDL_Vertex &p = v[shared[0]], &q = v[shared[1]];
+    if (p.position.x == q.position.x || p.position.y == q.position.y) return false;
+    // Corners on one vertical edge share u, on one horizontal edge share v.
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) {
+            if (v[a].position.x == v[b].position.x && v[a].tex_coord.x != v[b].tex_coord.x) return false;
+            if (v[a].position.y == v[b].position.y && v[a].tex_coord.y != v[b].tex_coord.y) return false;
+        }
+    return true;
 }
 
 }  // namespace
@@ -152,8 +210,24 @@ void DrawList::Draw(const Texture* texture, BlendMode blend, const WorldGeometry
     }
     if (IsQuadList(g)) {
         for (std::size_t q = static_cast<std::size_t>(base); q < vertices_.size(); q += 4) CanonicalQuad(&vertices_[q]);
+        for (int index : g.indices) indices_.push_back(base + index);
+    } else if (g.positions.size() % 4 == 0 && g.indices.size() == g.positions.size() / 4 * 6) {
+        // Quads split otherwise (the UI's) are put in the draw list's order
+        // where that draws the same, so they are copied rather than
+        // rasterised as triangles.
+        for (std::size_t q = 0; q < g.positions.size() / 4; ++q) {
+            const int* i = &g.indices[q * 6];
+            const int first = static_cast<int>(q * 4);
+            SDL_Vertex* v = &vertices_[static_cast<std::size_t>(base + first)];
+            if (IsTrianglePair(i, first) && MayResplit(v, i, first) && CanonicalQuad(v)) {
+                for (int k : QuadIndices) indices_.push_back(base + first + k);
+            } else {
+                for (int k = 0; k < 6; ++k) indices_.push_back(base + i[k]);
+            }
+        }
+    } else {
+        for (int index : g.indices) indices_.push_back(base + index);
     }
-    for (int index : g.indices) indices_.push_back(base + index);
     ++submitted_;
 }
 

@@ -52,6 +52,18 @@ bool SameColor(const SDL_Color& x, const SDL_Color& y) {
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
 
+// SDL_IntersectRect, inline: the per-sprite paths call it several times.
+inline bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) {
+        out.w = out.h = 0;
+        return false;
+    }
+    const int x0 = std::max(a.x, b.x), x1 = std::min(a.x + a.w, b.x + b.w);
+    const int y0 = std::max(a.y, b.y), y1 = std::min(a.y + a.h, b.y + b.h);
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return out.w > 0 && out.h > 0;
+}
+
 // A quad that SDL's software renderer copies as a rectangle instead of
 // rasterising it, in the terms of that copy.
 struct RectQuad {
@@ -125,6 +137,15 @@ void CopyMirrored(const SDL_Surface* from, const SDL_Rect& area, SDL_Surface* to
     }
 }
 
+// static_cast<int>(std::round(x)) without the call into the maths library;
+// the same for every x an int holds.
+inline int RoundToInt(double x) {
+    if (!(std::fabs(x) < 2147483647.0)) return static_cast<int>(std::round(x));
+    const auto whole = static_cast<long long>(x);  // towards zero
+    const double part = x - static_cast<double>(whole);  // exact
+    return static_cast<int>(part >= 0.5 ? whole + 1 : part <= -0.5 ? whole - 1 : whole);
+}
+
 // Where SDL puts a scaled copy that a clip rectangle cuts: it cuts the
 // source in proportion and rounds both rectangles (so the visible part is
 // resampled on its own). False when nothing is left.
@@ -154,13 +175,11 @@ bool ClipScaled(const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, 
     dx1 += clip.x;
     dy0 += clip.y;
     dy1 += clip.y;
-    finalSrc = {static_cast<int>(std::round(sx0)), static_cast<int>(std::round(sy0)),
-                static_cast<int>(std::round(sx1 - sx0)), static_cast<int>(std::round(sy1 - sy0))};
-    finalDst = {static_cast<int>(std::round(dx0)), static_cast<int>(std::round(dy0)),
-                static_cast<int>(std::round(dx1 - dx0)), static_cast<int>(std::round(dy1 - dy0))};
+    finalSrc = {RoundToInt(sx0), RoundToInt(sy0), RoundToInt(sx1 - sx0), RoundToInt(sy1 - sy0)};
+    finalDst = {RoundToInt(dx0), RoundToInt(dy0), RoundToInt(dx1 - dx0), RoundToInt(dy1 - dy0)};
     SDL_Rect texels{0, 0, texW, texH};
-    if (!SDL_IntersectRect(&texels, &finalSrc, &finalSrc)) return false;
-    if (!SDL_IntersectRect(&clip, &finalDst, &finalDst)) return false;
+    if (!Intersect(texels, finalSrc, finalSrc)) return false;
+    if (!Intersect(clip, finalDst, finalDst)) return false;
     return finalSrc.w > 0 && finalSrc.h > 0 && finalDst.w > 0 && finalDst.h > 0;
 }
 
@@ -240,8 +259,64 @@ inline __m128i BlendOver4(__m128i s, __m128i d) {
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define HF_WIDE_BLENDS 1
+#include <immintrin.h>
+// BlendOver4 on eight pixels: the same 16-bit steps, two lanes at a time
+// (unpacking and packing stay within each lane, so the order holds).
+__attribute__((target("avx2"))) inline __m256i BlendOverHalf8(__m256i s16, __m256i d16) {
+    const __m256i alphaLane = _mm256_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    const __m256i full = _mm256_set1_epi16(0xFF);
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+    const __m256i mult = _mm256_or_si256(a, alphaLane);
+    const __m256i inv = _mm256_xor_si256(a, full);
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s16, mult), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(d16, inv), 8));
+}
+
+__attribute__((target("avx2"))) inline __m256i BlendOver8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = BlendOverHalf8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+    const __m256i hi = BlendOverHalf8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// The first pixels of a row, eight at a time where the processor can; the
+// number done (the rest go four at a time and singly, below).
+__attribute__((target("avx2"))) int BlendRowWide(const Uint32* in, Uint32* out, int w) {
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+        const __m256i a = _mm256_and_si256(s, alpha);
+        const __m256i opaque = _mm256_cmpeq_epi32(a, alpha), clear = _mm256_cmpeq_epi32(a, zero);
+        const int opaqueBits = _mm256_movemask_epi8(opaque);
+        if (opaqueBits == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), s);
+        } else if (_mm256_movemask_epi8(clear) != -1) {
+            __m256i* at = reinterpret_cast<__m256i*>(out + x);
+            const __m256i d = _mm256_loadu_si256(at);
+            const __m256i blended = BlendOver8(s, d);
+            const __m256i kept = _mm256_blendv_epi8(blended, d, clear);
+            _mm256_storeu_si256(at, _mm256_blendv_epi8(kept, s, opaque));
+        }
+    }
+    return x;
+}
+
+// Asked once, at load: a function's own static costs a guard check per row.
+const bool wideBlends = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 void BlendRow(const Uint32* in, Uint32* out, int w) {
     int x = 0;
+#if defined(HF_WIDE_BLENDS)
+    if (w >= 8 && wideBlends) x = BlendRowWide(in, out, w);
+#endif
 #if defined(__SSE2__)
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i zero = _mm_setzero_si128();
@@ -271,16 +346,78 @@ void BlendRow(const Uint32* in, Uint32* out, int w) {
 void BlendCopy(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, const SDL_Rect& at) {
     SDL_Rect area{at.x, at.y, src.w, src.h};
     SDL_Rect cut;
-    if (!SDL_IntersectRect(&area, &to->clip_rect, &cut)) return;
+    if (!Intersect(area, to->clip_rect, cut)) return;
     const int sx = src.x + cut.x - at.x, sy = src.y + cut.y - at.y;
-    for (int y = 0; y < cut.h; ++y) {
-        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) +
-                                                         static_cast<std::ptrdiff_t>(sy + y) * from->pitch) +
-                         sx;
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) +
-                                              static_cast<std::ptrdiff_t>(cut.y + y) * to->pitch) +
-                    cut.x;
-        BlendRow(in, out, cut.w);
+    const auto* in = static_cast<const Uint8*>(from->pixels) + static_cast<std::ptrdiff_t>(sy) * from->pitch +
+                     static_cast<std::ptrdiff_t>(sx) * 4;
+    auto* out = static_cast<Uint8*>(to->pixels) + static_cast<std::ptrdiff_t>(cut.y) * to->pitch +
+                static_cast<std::ptrdiff_t>(cut.x) * 4;
+    for (int y = 0; y < cut.h; ++y, in += from->pitch, out += to->pitch)
+        BlendRow(reinterpret_cast<const Uint32*>(in), reinterpret_cast<Uint32*>(out), cut.w);
+}
+
+// True when every pixel of the surface is the same, which it gives.
+bool IsUniform(const SDL_Surface* s, Uint32& pixel) {
+    if (s->w <= 0 || s->h <= 0) return false;
+    pixel = *static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != pixel) return false;
+    }
+    return true;
+}
+
+// The two ways SDL's blitters blend: its general and scaling blitters in
+// exact steps (colour and alpha modulation, premultiplying, then the target
+// times 255 - alpha over 255), its unscaled blend of uncoloured copies in
+// steps of 256 (see BlendOver).
+enum class BlendSteps { Exact, Shift8 };
+
+// One texel, modulated, blended over a rectangle of the target exactly as
+// SDL's blitter would blend each copy of it: a picture whose texels are all
+// the same (an untextured quad) is drawn as a fill, however it is scaled.
+void BlendUniform(SDL_Surface* to, const SDL_Rect& area, Uint32 texel, SDL_Color mod, BlendSteps steps) {
+    Uint32 a = texel >> 24, r = (texel >> 16) & 255, g = (texel >> 8) & 255, b = texel & 255;
+    Uint32 ca, cr, cg, cb, k;
+    if (steps == BlendSteps::Exact) {
+        r = r * mod.r / 255;
+        g = g * mod.g / 255;
+        b = b * mod.b / 255;
+        a = a * mod.a / 255;
+        if (a < 255) {
+            r = r * a / 255;
+            g = g * a / 255;
+            b = b * a / 255;
+        }
+        ca = a, cr = r, cg = g, cb = b;
+    } else {
+        ca = a * 255 >> 8, cr = r * a >> 8, cg = g * a >> 8, cb = b * a >> 8;
+    }
+    if (a == 0 || area.w <= 0 || area.h <= 0) return;
+    auto row = [&](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) +
+                                         static_cast<std::ptrdiff_t>(area.y + y) * to->pitch) +
+               area.x;
+    };
+    if (a == 255) {
+        // Opaque: SDL copies the texel itself (alpha 255, colour modulated).
+        const Uint32 pixel = steps == BlendSteps::Exact ? (255u << 24) | (r << 16) | (g << 8) | b : texel;
+        for (int y = 0; y < area.h; ++y) std::fill_n(row(y), area.w, pixel);
+        return;
+    }
+    k = 255 - a;
+    // What the target keeps of each channel value.
+    Uint32 kept[256];
+    for (Uint32 d = 0; d < 256; ++d) kept[d] = steps == BlendSteps::Exact ? k * d / 255 : d * k >> 8;
+    for (int y = 0; y < area.h; ++y) {
+        Uint32* out = row(y);
+        for (int x = 0; x < area.w; ++x) {
+            const Uint32 d = out[x];
+            out[x] = ((ca + kept[d >> 24]) << 24) | ((cr + kept[(d >> 16) & 255]) << 16) |
+                     ((cg + kept[(d >> 8) & 255]) << 8) | (cb + kept[d & 255]);
+        }
     }
 }
 
@@ -585,7 +722,8 @@ SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::Refresh(Cache& cache, const Text
         // A render target this device never drew into: nothing to show yet.
         return it == cache.end() ? nullptr : &it->second;
     }
-    if (it != cache.end() && it->second.version == texture->Version() && !it->second.source.expired()) {
+    if (it != cache.end() && (it->second.version == texture->Version() || replaying_) &&
+        !it->second.source.expired()) {
         return &it->second;
     }
     SDL_Surface* pixels = texture->Surface();
@@ -609,6 +747,7 @@ SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::Refresh(Cache& cache, const Text
     Uploaded& entry = it->second;
     FreePixels(entry);
     entry.pixels = converted;
+    entry.uniform = IsUniform(converted, entry.uniformTexel);
     // Made here, not on a band's thread, like everything a band reads.
     entry.scalingView = SDL_CreateRGBSurfaceWithFormatFrom(converted->pixels, converted->w, converted->h, 32,
                                                            converted->pitch, TargetFormat);
@@ -645,7 +784,15 @@ SDL_Texture* SdlGraphicsDevice::Resolve(SDL_Renderer* renderer, Cache& cache, co
 bool SdlGraphicsDevice::SetRenderTarget(const TexturePtr& target) {
     if (target && Recording()) FlushRecorded();
     if (!target) {
+        const bool resumes = target_ != nullptr;
         target_.reset();
+        if (resumes && Deferring()) {
+            // Recording resumes: with the clip the device has now.
+            Command c;
+            c.kind = clipped_ ? Command::Kind::Clip : Command::Kind::NoClip;
+            c.rect = clip_;
+            commands_.push_back(std::move(c));
+        }
         return SDL_SetRenderTarget(renderer_, nullptr) == 0;
     }
     if (!target->IsRenderTarget()) {
@@ -696,6 +843,16 @@ void SdlGraphicsDevice::SetClip(const PixelRect* rect) {
 }
 
 void SdlGraphicsDevice::Clear(const Color& color) {
+    if (Deferring() && !clipped_ && !commands_.empty()) {
+        // Everything before an unclipped clear is covered: forget it unread.
+        bool sawFrame = false;
+        for (const Command& c : commands_) sawFrame = sawFrame || c.kind == Command::Kind::Geometry;
+        if (sawFrame) ++framesSkipped_;
+        commands_.clear();
+        recordedVertices_.clear();
+        recordedIndices_.clear();
+        replayClipped_ = false;
+    }
     if (Recording()) {
         Command cmd;
         cmd.kind = Command::Kind::Clear;
@@ -703,9 +860,61 @@ void SdlGraphicsDevice::Clear(const Color& color) {
         commands_.push_back(std::move(cmd));
         return;
     }
+    if (surface_ != nullptr && !target_) {
+        ClearSoft(SoftTarget{renderer_, surface_, &cache_, stretches_, clip_, clipped_, 0, true, surface_->w,
+                             surface_->h},
+                  color);
+        return;
+    }
     Color32 c = color.ToColor32();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
+}
+
+namespace {
+
+void FillPixels(SDL_Surface* s, const SDL_Rect& area, Uint32 pixel) {
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+#endif
+    for (int y = 0; y < area.h; ++y) {
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                                static_cast<std::ptrdiff_t>(area.y + y) * s->pitch) +
+                      area.x;
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= area.w; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), four);
+#endif
+        for (; x < area.w; ++x) out[x] = pixel;
+    }
+}
+
+}  // namespace
+
+// SDL's software renderer clears the whole surface, whatever the clip, and
+// fills a rectangle cut by the clip with the colour as the surface stores
+// it. Doing that here (after whatever SDL has queued) saves SDL's general
+// fill, which costs about ten instructions a pixel.
+void SdlGraphicsDevice::ClearSoft(const SoftTarget& t, const Color& color) {
+    SDL_RenderFlush(t.renderer);
+    const Color32 c = color.ToColor32();
+    FillPixels(t.surface, {0, 0, t.surface->w, t.surface->h}, SDL_MapRGBA(t.surface->format, c.r, c.g, c.b, c.a));
+}
+
+bool SdlGraphicsDevice::FillSoft(const SoftTarget& t, const PixelRect& rect, const Color& color) {
+    // SDL widens an empty rectangle to one pixel: left to SDL.
+    if (rect.w <= 0 || rect.h <= 0) return false;
+    SDL_RenderFlush(t.renderer);
+    SDL_Rect area{0, 0, t.surface->w, t.surface->h};
+    if (t.clipped) {
+        const SDL_Rect clip{t.clip.x, t.clip.y - t.y0, t.clip.w, t.clip.h};
+        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+    }
+    SDL_Rect r{rect.x, rect.y - t.y0, rect.w, rect.h};
+    if (!SDL_IntersectRect(&r, &area, &r)) return true;
+    const Color32 c = color.ToColor32();
+    FillPixels(t.surface, r, SDL_MapRGBA(t.surface->format, c.r, c.g, c.b, c.a));
+    return true;
 }
 
 void SdlGraphicsDevice::FillRect(const PixelRect& rect, const Color& color) {
@@ -717,6 +926,11 @@ void SdlGraphicsDevice::FillRect(const PixelRect& rect, const Color& color) {
         commands_.push_back(std::move(cmd));
         return;
     }
+    if (surface_ != nullptr && !target_ &&
+        FillSoft(SoftTarget{renderer_, surface_, &cache_, stretches_, clip_, clipped_, 0, true, surface_->w,
+                            surface_->h},
+                 rect, color))
+        return;
     Color32 c = color.ToColor32();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -742,7 +956,8 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
     Uploaded* entry = Refresh(*t.cache, texture);
     if (entry == nullptr || entry->pixels == nullptr) return false;
     SDL_Surface* source = entry->pixels;
-    const std::uint64_t textureId = texture->Id(), version = texture->Version();
+    // Stretched pictures are keyed by the pixels they were made from.
+    const std::uint64_t textureId = texture->Id(), version = entry->version;
     const SDL_BlendMode sdlBlend = ToSdl(blend);
     const bool linear = texture->Filter() == FilterMode::Bilinear;
 
@@ -802,11 +1017,13 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
             continue;
         }
         SDL_Rect dst{q.dst.x, q.dst.y - t.y0, q.dst.w, q.dst.h};
-        if (dst.w <= 0 || dst.h <= 0 || !SDL_HasIntersection(&dst, &visible)) continue;
+        SDL_Rect seen;
+        if (!Intersect(dst, visible, seen)) continue;
         const bool scaled = q.src.w != q.dst.w || q.src.h != q.dst.h;
         // Uncoloured alpha blending, the common case, has blitters of its own.
         const bool plain = sdlBlend == SDL_BLENDMODE_BLEND && q.color.r == 255 && q.color.g == 255 &&
                            q.color.b == 255 && q.color.a == 255;
+        const bool uniform = entry->uniform;
         SDL_Surface* image = source;
         SDL_Rect from = q.src;
         if (scaled && !q.flipX && !q.flipY && q.dst.x >= 0 && q.dst.y >= 0 && q.dst.x + q.dst.w <= t.fullWidth &&
@@ -822,7 +1039,15 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
                     if (plain && dst.x >= visible.x && dst.y >= visible.y && dst.x + dst.w <= visible.x + visible.w &&
                         dst.y + dst.h <= visible.y + visible.h) {
                         flushPending();
-                        BlendScaledNearest(source, from, t.surface, dst);
+                        if (uniform) BlendUniform(t.surface, dst, entry->uniformTexel, q.color, BlendSteps::Exact);
+                        else BlendScaledNearest(source, from, t.surface, dst);
+                        continue;
+                    }
+                    if (uniform && sdlBlend == SDL_BLENDMODE_BLEND) {
+                        flushPending();
+                        SDL_Rect cut;
+                        if (Intersect(dst, visible, cut))
+                            BlendUniform(t.surface, cut, entry->uniformTexel, q.color, BlendSteps::Exact);
                         continue;
                     }
                     if (entry->scalingView != nullptr) {
@@ -845,6 +1070,15 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
                 q.src = finalSrc;
                 dst = {finalDst.x, finalDst.y - t.y0, finalDst.w, finalDst.h};
             }
+        }
+        if (uniform && sdlBlend == SDL_BLENDMODE_BLEND) {
+            // Stretched or not, mirrored or not, every texel is the same.
+            flushPending();
+            SDL_Rect cut;
+            if (Intersect(dst, visible, cut))
+                BlendUniform(t.surface, cut, entry->uniformTexel, q.color,
+                             plain ? BlendSteps::Shift8 : BlendSteps::Exact);
+            continue;
         }
         if (q.flipX || q.flipY || q.src.w != dst.w || q.src.h != dst.h) {
             // Elsewhere (and when mirrored) SDL stretches the whole source
@@ -878,6 +1112,7 @@ void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, co
                                      int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0) return;
     if (Recording()) {
+        if (Deferring() && texture != nullptr && !texture->IsRenderTarget()) KeepForReplay(texture);
         Command c;
         c.kind = Command::Kind::Geometry;
         if (texture != nullptr) c.texture = texture->weak_from_this().lock();
@@ -926,8 +1161,19 @@ void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, co
     stats_.triangles += (indices != nullptr ? indexCount : vertexCount) / 3;
 }
 
+void SdlGraphicsDevice::KeepForReplay(const Texture* texture) {
+    auto it = cache_.find(texture->Id());
+    if (it != cache_.end() && it->second.version != texture->Version()) FlushRecorded();
+    Refresh(cache_, texture);
+}
+
+void SdlGraphicsDevice::SetDrawOnlyWhenRead(bool on) {
+    if (!on) FlushRecorded();
+    deferred_ = on;
+}
+
 void SdlGraphicsDevice::Present() {
-    FlushRecorded();
+    if (!Deferring()) FlushRecorded();
     if (window_ != nullptr) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
     DropReleasedTextures();
@@ -1031,13 +1277,11 @@ void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::
             t.clipped = false;
             SDL_RenderSetClipRect(renderer, nullptr);
             break;
-        case Command::Kind::Clear: {
-            Color32 k = c.color.ToColor32();
-            SDL_SetRenderDrawColor(renderer, k.r, k.g, k.b, k.a);
-            SDL_RenderClear(renderer);
+        case Command::Kind::Clear:
+            ClearSoft(t, c.color);
             break;
-        }
         case Command::Kind::Fill: {
+            if (FillSoft(t, c.rect, c.color)) break;
             Color32 k = c.color.ToColor32();
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, k.r, k.g, k.b, k.a);
@@ -1111,14 +1355,30 @@ void SdlGraphicsDevice::FlushRecorded() {
     bool usesTargets = false;
     for (const Command& c : commands_)
         usesTargets = usesTargets || (c.texture && c.texture->IsRenderTarget());
-    if (usesTargets) {
+    // Deferred commands draw with the pixels uploaded when they were recorded.
+    replaying_ = Deferring();
+    if (usesTargets || bands_.empty()) {
         // Render targets live on the main renderer only: draw this frame there.
         std::vector<SDL_Vertex> scratch;
         std::vector<int> indices;
+        // Without bands the clip carries over from one flush to the next,
+        // as it would have had each command been drawn when it came.
+        const bool carry = bands_.empty();
         SoftTarget t{renderer_, surface_, &cache_, stretches_, {}, false, 0, true, surface_->w, surface_->h};
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (carry && replayClipped_) {
+            t.clip = replayClip_;
+            t.clipped = true;
+            SDL_Rect r{replayClip_.x, replayClip_.y, replayClip_.w, replayClip_.h};
+            SDL_RenderSetClipRect(renderer_, &r);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
         for (const Command& c : commands_) Execute(t, c, 0, scratch, indices);
         SDL_RenderFlush(renderer_);
+        if (carry) {
+            replayClip_ = t.clip;
+            replayClipped_ = t.clipped;
+        }
     } else {
         // Uploads happen here, on one thread; the bands then only draw.
         for (Band& band : bands_) {
@@ -1134,6 +1394,7 @@ void SdlGraphicsDevice::FlushRecorded() {
         RunBand(bands_[0]);
         for (auto& w : workers) w.join();
     }
+    replaying_ = false;
     commands_.clear();
     recordedVertices_.clear();
     recordedIndices_.clear();

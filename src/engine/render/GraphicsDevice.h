@@ -98,8 +98,12 @@ public:
     SDL_Surface* ReadPixels(const TexturePtr& target = nullptr) override;
     std::size_t ReleaseUnusedTextures() override;
 
-    // Offscreen: the surface drawn into (ARGB); null for a window.
-    SDL_Surface* BackBuffer() const { return surface_; }
+    // Offscreen: the surface drawn into (ARGB), with every frame drawn so
+    // far in it; null for a window.
+    SDL_Surface* BackBuffer() {
+        FlushRecorded();
+        return surface_;
+    }
     SDL_Renderer* Renderer() const { return renderer_; }
     const char* DriverName() const;
     // Number of textures currently uploaded (released ones are dropped at Present).
@@ -117,6 +121,18 @@ public:
     static int SuggestedBands();
     int ParallelBands() const { return bands_.empty() ? 1 : static_cast<int>(bands_.size()); }
 
+    // Offscreen: draws to the back buffer are recorded and carried out only
+    // when its pixels are read (ReadPixels, BackBuffer, a screenshot), and a
+    // frame that starts with a clear forgets the recorded ones before it
+    // unread. A headless run then rasterises only the frames someone looks
+    // at. The pixels read are those of the last frame as drawn: a texture
+    // that changes after a draw was recorded is drawn as it was then. With
+    // parallel bands every frame is drawn at Present.
+    void SetDrawOnlyWhenRead(bool on);
+    bool DrawsOnlyWhenRead() const { return deferred_; }
+    // Frames whose recorded drawing was forgotten unread.
+    std::uint64_t FramesSkipped() const { return framesSkipped_; }
+
 private:
     SdlGraphicsDevice() = default;
     struct Uploaded {
@@ -124,6 +140,8 @@ private:
         SDL_Surface* pixels = nullptr;   // offscreen: the pixels in the target's format, for direct blits
         SDL_Surface* scalingView = nullptr;  // the same pixels, for SDL's scaling blits (which mark the surface)
         bool textureStale = false;       // the pixels changed since the SDL texture was filled
+        bool uniform = false;            // every texel the same (untextured quads): drawn as a fill
+        std::uint32_t uniformTexel = 0;
         std::uint64_t version = 0;
         std::weak_ptr<const Texture> source;
         int width = 0, height = 0;
@@ -162,6 +180,9 @@ private:
         std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         bool allBlitted = false;  // every quad is blitted directly: the bands need no SDL texture
     };
+    // SDL's clear and opaque fill of a software target, done in place.
+    static void ClearSoft(const SoftTarget& target, const Color& color);
+    static bool FillSoft(const SoftTarget& target, const PixelRect& rect, const Color& color);
     SDL_Texture* Resolve(const Texture* texture);
     SDL_Texture* Resolve(SDL_Renderer* renderer, Cache& cache, const Texture* texture);
     Uploaded* Refresh(Cache& cache, const Texture* texture);
@@ -175,7 +196,11 @@ private:
     static void FreeCache(Cache& cache);
     static void FreeEntry(Uploaded& entry);
     static void FreePixels(Uploaded& entry);
-    bool Recording() const { return !bands_.empty() && !target_; }
+    bool Recording() const { return (!bands_.empty() || Deferring()) && !target_; }
+    bool Deferring() const { return deferred_ && bands_.empty() && surface_ != nullptr; }
+    // Before recording a draw that uses `texture`: its pixels as they are now
+    // are uploaded, and what was recorded with older pixels is drawn first.
+    void KeepForReplay(const Texture* texture);
     void FlushRecorded();
     void RunBand(Band& band);
     void Execute(SoftTarget& target, const Command& c, int rows, std::vector<SDL_Vertex>& scratch,
@@ -194,6 +219,12 @@ private:
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> recordedVertices_;
     std::vector<int> recordedIndices_;
+    bool deferred_ = false;
+    bool replaying_ = false;
+    // The clip the next deferred command is drawn under.
+    PixelRect replayClip_;
+    bool replayClipped_ = false;  // drawing deferred commands: uploads stay as recorded
+    std::uint64_t framesSkipped_ = 0;
 };
 
 // Draws nothing; records what it was asked to draw, for logic tests of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "buildings/BuildingBuilderView.h"
 #include "buildings/BuildingImage.h"
 #include "buildings/BuildingPreview.h"
 #include "buildings/BuildingWarehouseManager.h"
@@ -11,6 +12,8 @@
 #include "economy/GameState.h"
 #include "game/hud/CurrencyAnimationSpawner.h"
 #include "game/hud/FlyingCurrency.h"
+#include "island/IslandView.h"
+#include "island/IslandsManagerView.h"
 
 namespace Korv {
 
@@ -116,6 +119,30 @@ void CurrencyAnimator::OnDestroy() {
 void BuildingCurrencyAnimator::Initialize(CurrencyAnimationSpawner* spawner, IslandsManagerView* islandsManagerView) {
     _currencyAnimationSpawner = spawner;
     _islandsManagerView = islandsManagerView;
+    _islandChanged.Reset();
+    if (!islandsManagerView) return;
+    _islandChanged = islandsManagerView->IslandChangedEvent.Subscribe([this](BaseIslandView* view) { OnIslandChanged(view); });
+    OnIslandChanged(islandsManagerView->CurrentIslandView());
+}
+
+void BuildingCurrencyAnimator::OnIslandChanged(BaseIslandView* islandView) {
+    _buildCancelled.Reset();
+    _buildingBuilderView = nullptr;
+    // Only the player's own islands place buildings.
+    auto* own = dynamic_cast<IslandView*>(islandView);
+    BuildingBuilderView* builder = own ? own->GetBuildingBuilderView() : nullptr;
+    if (!builder) return;
+    _buildingBuilderView = builder;
+    _buildCancelled = builder->BuilidCancelledEvent.Subscribe([this](BuildingPreview* preview) {
+        if (preview) OnBuildCancelled(*preview);
+    });
+}
+
+void BuildingCurrencyAnimator::OnDestroy() {
+    _islandChanged.Reset();
+    _buildCancelled.Reset();
+    _buildingBuilderView = nullptr;
+    SingletonComponent::OnDestroy();
 }
 
 void BuildingCurrencyAnimator::RegisterBuilderCurrencyAnimationTargetFinder(IBuildingCurrencyAnimatorTargetFinder* finder) {

@@ -9,12 +9,15 @@
 
 #include "core/Event.h"
 #include "core/SingletonComponent.h"
+#include "engine/WeakRef.h"
 #include "economy/Currency.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "game/hud/CurrencyAnimationTarget.h"
 
 namespace Korv {
 
+class BaseIslandView;
+class BuildingBuilderView;
 class BuildingPreview;
 class BuildingProperties;
 class BuildingWarehouseManager;
@@ -60,11 +63,21 @@ public:
     CurrencyAnimationTarget* FindAnimationTarget(BuildingSource buildingSource) const;
     // The builder view's cancel event lands here.
     void OnBuildCancelled(const BuildingPreview& preview);
+    // The builder view of the island shown, whose cancels it follows; none on
+    // a visited island or the map.
+    BuildingBuilderView* FollowedBuilderView() const { return _buildingBuilderView.Get(); }
+
+protected:
+    void OnDestroy() override;
 
 private:
+    void OnIslandChanged(BaseIslandView* islandView);
+
     CurrencyAnimationSpawner* _currencyAnimationSpawner = nullptr;
     IslandsManagerView* _islandsManagerView = nullptr;
+    WeakRef<BuildingBuilderView> _buildingBuilderView;
     std::vector<IBuildingCurrencyAnimatorTargetFinder*> _buildingCurrencyAnimatorTargetFinders;
+    Subscription _islandChanged, _buildCancelled;
 };
 
 // The HUD's finder: always active, priority 0, answering from its tables.

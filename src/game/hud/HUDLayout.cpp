@@ -10,6 +10,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "buildings/BuildingImage.h"
 #include "game/hud/CurrencyAnimationSpawner.h"
 #include "game/hud/CurrencyAnimator.h"
 #include "game/hud/HUDCityProgressBars.h"
@@ -18,6 +19,8 @@
 #include "game/hud/HUDRegionElements.h"
 #include "game/hud/HUDView.h"
 #include "game/hud/Pling.h"
+#include "game/hud/PopupCurrencyBarsView.h"
+#include "content/assets/CurrencySpriteAssetCollection.h"
 #include "island/FlutteringImageKinds.h"
 #include "ui/AnimatedSpriteImage.h"
 #include "ui/FrameGradient.h"
@@ -143,16 +146,42 @@ struct Bar {
 };
 
 // A balance bar: frame, icon on the left (where icons land), figure.
-Bar CurrencyBarFrame(GameObject* parent, const ArtLibrary& art, const std::string& name, Vector2 position,
-                     FrameGradientType gradient, CurrencyType type) {
-    GameObject* frame = Frame(name, parent, TopLeft, TopLeft, position, {210, 46}, gradient);
+Bar CurrencyBarFrame(GameObject* parent, const SpritePtr& iconSprite, const std::string& name, Vector2 position,
+                     FrameGradientType gradient, float width = 210, float rightInset = 20) {
+    GameObject* frame = Frame(name, parent, TopLeft, TopLeft, position, {width, 46}, gradient);
     GameObject* icon = Place(name + "Icon", frame, {0, 0.5f}, Centre, {6, 0}, {56, 56});
-    AddImage(icon, art.Get("Currencies/" + CurrencyName(type) + "Medium"))->SetPreserveAspect(true);
+    AddImage(icon, iconSprite)->SetPreserveAspect(true);
     auto* target = icon->AddComponent<CurrencyAnimationTarget>();
     Tweening::Tweener* bump = AddBump(icon);
-    GameObject* labelObject = Place(name + "Value", frame, {0, 0}, {0, 0}, {40, 0}, {150, 46});
+    GameObject* labelObject = Place(name + "Value", frame, {0, 0}, {0, 0}, {40, 0}, {width - 40 - rightInset, 46});
     KorvText* label = AddLabel(labelObject, TextStyleType::WhiteHeaderSh, 26, UI::TextAnchor::MiddleCenter);
     return {frame, target, label, bump};
+}
+
+struct LevelBar {
+    CurrencyAnimationTarget* target;
+    KorvText* label;
+    UI::Image* fill;
+    Tweening::Tweener* bump;
+};
+
+// The level star (where XP lands, with the level number) over the left end
+// of the XP bar.
+LevelBar LevelBarFrame(GameObject* levelObject, float barWidth) {
+    GameObject* xpFrame =
+        Frame("XPBar", levelObject, {0, 0.5f}, {0, 0.5f}, {34, 0}, {barWidth, 36}, FrameGradientType::NormalOuter);
+    GameObject* xpFillObject = Place("XPFill", xpFrame, Centre, Centre, {6, 0}, {barWidth - 26, 22});
+    UI::Image* xpFill = AddImage(xpFillObject, FillSprite());
+    xpFill->SetType(UI::Image::Type::Filled);
+    xpFill->SetFillMethod(UI::Image::FillMethod::Horizontal);
+    xpFill->SetColor(Color(0.45f, 0.85f, 0.25f, 1));
+    GameObject* star = Place("LevelStar", levelObject, {0, 0.5f}, {0, 0.5f}, {0, 0}, {64, 64});
+    AddImage(star, StarSprite(), true);
+    auto* target = star->AddComponent<CurrencyAnimationTarget>();
+    Tweening::Tweener* bump = AddBump(star);
+    GameObject* levelLabelObject = Place("LevelNumber", star, Centre, Centre, {0, 0}, {64, 64});
+    KorvText* label = AddLabel(levelLabelObject, TextStyleType::WhiteHeaderSh, 30, UI::TextAnchor::MiddleCenter);
+    return {target, label, xpFill, bump};
 }
 
 HUDProgressBar* CityBar(GameObject* parent, const ArtLibrary& art, const std::string& name, const char* icon,
@@ -177,6 +206,28 @@ HUDProgressBar* CityBar(GameObject* parent, const ArtLibrary& art, const std::st
     return bar;
 }
 
+// Sideways steadily, upwards fast at first: a short arc, growing on the way.
+Tweening::Tweener* AddFlight(GameObject* object) {
+    auto* rect = UI::RectTransform::Of(object);
+    auto* x = object->AddComponent<Tweening::RectTransformPositionXTweenerTrack>();
+    x->SetComponent(rect);
+    x->SetDynamicFrom(true);
+    x->SetDuration(0.75f);
+    x->SetCurve(AnimationCurve::EaseInOut(0, 0, 1, 1));
+    auto* y = object->AddComponent<Tweening::RectTransformPositionYTweenerTrack>();
+    y->SetComponent(rect);
+    y->SetDynamicFrom(true);
+    y->SetDuration(0.75f);
+    y->SetCurve(AnimationCurve::Linear(0, 0, 1, 1));
+    auto* grow = object->AddComponent<Tweening::TransformScaleTweenerTrack>();
+    grow->Setup(object, Vector3{0.6f, 0.6f, 1}, Vector3{1.1f, 1.1f, 1}, 0, 0.3f);
+    grow->SetCurve(AnimationCurve::DefaultEaseInOut());
+    auto* tweener = object->AddComponent<Tweening::Tweener>();
+    tweener->SetDeltaTimeType(DeltaTimeType::Animation);
+    tweener->SetTracks({x, y, grow});
+    return tweener;
+}
+
 }  // namespace
 
 FlyingCurrencyTemplate HUDLayout::FlyingCurrencyIcon(const ArtLibrary& art, CurrencyType type) {
@@ -195,35 +246,39 @@ FlyingCurrencyTemplate HUDLayout::FlyingCurrencyIcon(const ArtLibrary& art, Curr
             animated->SetFPS(ArtLibrary::CurrencyFramesPerSecond);
             animated->SetPlayOnStart(true);
         }
-        auto* rect = UI::RectTransform::Of(object);
-        // Sideways steadily, upwards fast at first: a short arc.
-        auto* x = object->AddComponent<Tweening::RectTransformPositionXTweenerTrack>();
-        x->SetComponent(rect);
-        x->SetDynamicFrom(true);
-        x->SetDuration(0.75f);
-        x->SetCurve(AnimationCurve::EaseInOut(0, 0, 1, 1));
-        auto* y = object->AddComponent<Tweening::RectTransformPositionYTweenerTrack>();
-        y->SetComponent(rect);
-        y->SetDynamicFrom(true);
-        y->SetDuration(0.75f);
-        y->SetCurve(AnimationCurve::Linear(0, 0, 1, 1));
-        auto* grow = object->AddComponent<Tweening::TransformScaleTweenerTrack>();
-        grow->Setup(object, Vector3{0.6f, 0.6f, 1}, Vector3{1.1f, 1.1f, 1}, 0, 0.3f);
-        grow->SetCurve(AnimationCurve::DefaultEaseInOut());
-        auto* tweener = object->AddComponent<Tweening::Tweener>();
-        tweener->SetDeltaTimeType(DeltaTimeType::Animation);
-        tweener->SetTracks({x, y, grow});
         auto* icon = object->AddComponent<FlyingCurrency>();
-        icon->Setup(tweener, image, animated);
+        icon->Setup(AddFlight(object), image, animated);
         return icon;
     };
 }
+
+FlyingCurrencyTemplate HUDLayout::FlyingBuildingIcon() {
+    return [](GameObject* parent) -> FlyingCurrency* {
+        GameObject* object = UI::Controls::CreateUIObject("FlyingBuilding", parent, {52, 52});
+        object->SetActive(false);
+        // The animator asks for a picture 200 wide; on its way to a button
+        // it shows at half that.
+        GameObject* pictureObject = Place("Picture", object, Centre, Centre, {0, 0}, {200, 200});
+        pictureObject->SetLocalScale({0.5f, 0.5f, 1});
+        BuildingImage::Look look;
+        look.size = 200;
+        look.frame = false;
+        BuildingImage* picture = BuildingImage::Create(pictureObject, look);
+        auto* icon = object->AddComponent<FlyingCurrency>();
+        icon->Setup(AddFlight(object), nullptr, nullptr, picture);
+        return icon;
+    };
+}
+
 
 std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> HUDLayout::FlyingCurrencyTemplates(const ArtLibrary& art) {
     std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> templates;
     for (CurrencyType type : {CurrencyType::Cash, CurrencyType::Gold, CurrencyType::XP, CurrencyType::Crane,
                               CurrencyType::SilverKey, CurrencyType::GoldKey, CurrencyType::DiamondKey, CurrencyType::Token})
         if (art.Has("Currencies/" + CurrencyName(type) + "Medium")) templates.emplace_back(type, FlyingCurrencyIcon(art, type));
+    // Buildings stored in the warehouse or taken back from a cancelled
+    // placement fly their own picture.
+    templates.emplace_back(CurrencyType::Building, FlyingBuildingIcon());
     return templates;
 }
 
@@ -325,30 +380,23 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
 
     // Top left: the level star and XP bar.
     GameObject* levelObject = Place("Level", hudObject, TopLeft, TopLeft, {16, -12}, {260, 64});
-    GameObject* xpFrame = Frame("XPBar", levelObject, {0, 0.5f}, {0, 0.5f}, {34, 0}, {222, 36}, FrameGradientType::NormalOuter);
-    GameObject* xpFillObject = Place("XPFill", xpFrame, Centre, Centre, {6, 0}, {196, 22});
-    UI::Image* xpFill = AddImage(xpFillObject, FillSprite());
-    xpFill->SetType(UI::Image::Type::Filled);
-    xpFill->SetFillMethod(UI::Image::FillMethod::Horizontal);
-    xpFill->SetColor(Color(0.45f, 0.85f, 0.25f, 1));
-    GameObject* star = Place("LevelStar", levelObject, {0, 0.5f}, {0, 0.5f}, {0, 0}, {64, 64});
-    AddImage(star, StarSprite(), true);
-    auto* xpTarget = star->AddComponent<CurrencyAnimationTarget>();
-    Tweening::Tweener* starBump = AddBump(star);
+    const LevelBar level = LevelBarFrame(levelObject, 222);
+    CurrencyAnimationTarget* xpTarget = level.target;
+    GameObject* star = level.target->GetGameObject();
     GameObject* levelUpObject = Place("LevelUp", star, Centre, Centre, {0, 0}, {64, 64});
     Tweening::Tweener* levelUp = AddBump(levelUpObject, 1.8f, 0.6f);
-    GameObject* levelLabelObject = Place("LevelNumber", star, Centre, Centre, {0, 0}, {64, 64});
-    KorvText* levelLabel = AddLabel(levelLabelObject, TextStyleType::WhiteHeaderSh, 30, UI::TextAnchor::MiddleCenter);
+    // The level-up swell sits under the number, as it always has.
+    if (GameObject* number = level.label->GetGameObject(); number) number->SetAsLastSibling();
     auto* levelView = levelObject->AddComponent<HUDLevelView>();
     levelView->SetAnimationTarget(xpTarget);
-    levelView->Setup(levelLabel, xpFill, starBump, levelUp);
+    levelView->Setup(level.label, level.fill, level.bump, levelUp);
     auto* levelElement = levelObject->AddComponent<HUDRegionCurrencyElement>();
     levelElement->SetCurrencyTweenHelper(levelView);
     regionOf(HUDRegionType::Level)->AddElement(levelElement);
 
     // The balances under it.
     auto addBar = [&](const std::string& name, float y, FrameGradientType gradient, CurrencyType type) {
-        Bar bar = CurrencyBarFrame(hudObject, art, name, {40, y}, gradient, type);
+        Bar bar = CurrencyBarFrame(hudObject, art.Get("Currencies/" + CurrencyName(type) + "Medium"), name, {40, y}, gradient);
         auto* element = bar.object->AddComponent<HUDRegionCurrencyElement>();
         regionOf(HUDRegionType::CurrencyBars)->AddElement(element);
         return std::make_pair(bar, element);
@@ -486,6 +534,55 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
 
     root->SetActive(true);
     return scene;
+}
+
+std::vector<std::pair<CurrencyType, CurrencyAnimationTarget*>> HUDLayout::PopupCurrencyBars(PopupCurrencyBarsView* strip) {
+    GameObject* object = strip->GetGameObject();
+    auto icon = [](CurrencyType type) -> SpritePtr {
+        CurrencySpriteAssetCollection* sprites =
+            CurrencySpriteAssetCollection::IsAvailable() ? CurrencySpriteAssetCollection::Instance() : nullptr;
+        return sprites ? sprites->GetCurrencySprite(type, CurrencySpriteSize::Medium) : nullptr;
+    };
+    // One row across the top, narrow enough for a portrait screen (720 wide).
+    constexpr float RowWidth = 690;
+    GameObject* safe = UI::Controls::CreateUIObject("SafeArea", object);
+    UI::RectTransform::Of(safe)->Stretch();
+    safe->AddComponent<SafeAreaRect>();
+    GameObject* row = Place("Bars", safe, {0.5f, 1}, {0.5f, 1}, {0, -8}, {RowWidth, 64});
+
+    GameObject* levelObject = Place("Level", row, TopLeft, TopLeft, {0, 0}, {200, 64});
+    const LevelBar level = LevelBarFrame(levelObject, 166);
+    auto* levelView = levelObject->AddComponent<PopupCurrencyBarsLevelView>();
+    levelView->SetAnimationTarget(level.target);
+    levelView->SetBump(level.bump);
+    levelView->Setup(level.label, level.fill);
+
+    auto currencyBar = [&](CurrencyType type, const std::string& name, float x, float width, FrameGradientType gradient) {
+        // No plus button at the right end: the figure takes the room.
+        Bar bar = CurrencyBarFrame(row, icon(type), name, {x + 28, -9}, gradient, width - 28, 6);
+        return bar;
+    };
+    Bar cashParts = currencyBar(CurrencyType::Cash, "CashBar", 212, 190, FrameGradientType::CashInner);
+    auto* cash = cashParts.object->AddComponent<PopupCurrencyBarsCurrencyBarView>();
+    cash->SetAnimationTarget(cashParts.target);
+    cash->SetBump(cashParts.bump);
+    cash->Setup(CurrencyType::Cash, cashParts.label);
+    Bar goldParts = currencyBar(CurrencyType::Gold, "GoldBar", 414, 142, FrameGradientType::GoldInner);
+    auto* gold = goldParts.object->AddComponent<PopupCurrencyBarsCurrencyBarView>();
+    gold->SetAnimationTarget(goldParts.target);
+    gold->SetBump(goldParts.bump);
+    gold->Setup(CurrencyType::Gold, goldParts.label);
+    Bar craneParts = currencyBar(CurrencyType::Crane, "CraneBar", 568, 122, FrameGradientType::NormalOuter);
+    auto* cranes = craneParts.object->AddComponent<PopupCurrencyBarsCraneBarView>();
+    cranes->SetAnimationTarget(craneParts.target);
+    cranes->SetBump(craneParts.bump);
+    cranes->SetAmountText(craneParts.label);
+
+    strip->Setup(cash, gold, cranes, levelView);
+    return {{CurrencyType::Cash, cashParts.target},
+            {CurrencyType::Gold, goldParts.target},
+            {CurrencyType::Crane, craneParts.target},
+            {CurrencyType::XP, level.target}};
 }
 
 }  // namespace Korv

@@ -17,10 +17,12 @@ namespace Korv {
 class ArtLibrary;
 class BuildingCurrencyAnimator;
 class CurrencyAnimationSpawner;
+class CurrencyAnimationTarget;
 class CurrencyAnimator;
 class HUDController;
 class HUDView;
 class PlingAssetCollection;
+class PopupCurrencyBarsView;
 class VisitingHUDView;
 
 struct HUDScene {
@@ -42,9 +44,18 @@ public:
 
     // The templates, also used by popups and views of other features.
     static FlyingCurrencyTemplate FlyingCurrencyIcon(const ArtLibrary& art, CurrencyType type);
+    // A building's picture in flight (the animator gives it the building).
+    static FlyingCurrencyTemplate FlyingBuildingIcon();
     static std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> FlyingCurrencyTemplates(const ArtLibrary& art);
     static std::vector<std::optional<Plings>> PlingTemplates(const ArtLibrary& art);
     static FlutteringImageSystem::Template FlutteringImageTemplate(const ArtLibrary& art, CurrencyType type);
+
+    // The strip of bars a full-screen popup carries over the HUD it hides:
+    // level, cash, gold and cranes in a row along the top of `strip`'s
+    // object, in the HUD's look, wired into the strip. Icons come from the
+    // scene's currency pictures. Answers where each currency lands, for the
+    // popup's finder.
+    static std::vector<std::pair<CurrencyType, CurrencyAnimationTarget*>> PopupCurrencyBars(PopupCurrencyBarsView* strip);
 };
 
 }  // namespace Korv

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -135,12 +136,18 @@ struct Drawing {
     BlendMode blend;
     std::vector<Quad> quads;
     bool clipped = false;
+    // Every texel this colour (an untextured quad's picture) instead of noise.
+    std::optional<Color32> uniform;
 };
 
 // Draws one case on a fresh device and checks it against SDL.
 void ExpectSameAsSdl(const Drawing& d, unsigned seed) {
     SCOPED_TRACE(d.what);
     auto texture = NoiseTexture(d.texW, d.texH, seed, d.filter);
+    if (d.uniform) {
+        texture->Fill(*d.uniform);
+        texture->Apply();
+    }
     std::vector<SDL_Vertex> v;
     std::vector<int> idx;
     for (const Quad& q : d.quads) AddQuad(q, d.texW, d.texH, v, idx);
@@ -280,6 +287,42 @@ TEST(QuadBlit, UncolouredSpritesMatchSdl) {
     }
 }
 
+// A picture of one colour (the white texture of untextured quads, tinted)
+// is drawn as a fill: by every path a quad can take - scaled by either
+// filter, mirrored, unscaled, inside or across the target's and the clip's
+// edges - and for every alpha, it must blend as SDL's blitters do.
+TEST(QuadBlit, OneColourPicturesMatchSdl) {
+    std::mt19937 rng(31);
+    auto byte = [&] { return static_cast<Uint8>(rng() % 256); };
+    for (int n = 0; n < 120; ++n) {
+        const unsigned kind = rng() % 4;
+        const Uint8 alpha = kind == 0 ? 255 : kind == 1 ? 0 : byte();
+        Drawing d{"one colour", 1 + static_cast<int>(rng() % 6), 1 + static_cast<int>(rng() % 6),
+                  rng() % 2 ? FilterMode::Bilinear : FilterMode::Point, BlendMode::Alpha, {}, rng() % 3 == 0,
+                  Color32{byte(), byte(), byte(), alpha}};
+        for (int k = 0; k < 6; ++k) {
+            Quad q{};
+            q.u1 = static_cast<float>(d.texW);
+            q.v1 = static_cast<float>(d.texH);
+            if (rng() % 4 == 0) std::swap(q.u0, q.u1);
+            if (rng() % 5 == 0) std::swap(q.v0, q.v1);
+            const bool unscaled = rng() % 4 == 0;
+            q.x0 = static_cast<float>(static_cast<int>(rng() % (W + 40)) - 30);
+            q.y0 = static_cast<float>(static_cast<int>(rng() % (H + 40)) - 30);
+            q.x1 = q.x0 + (unscaled ? q.u1 - q.u0 : static_cast<float>(1 + rng() % 150));
+            q.y1 = q.y0 + (unscaled ? std::fabs(q.v1 - q.v0) : static_cast<float>(1 + rng() % 100));
+            const unsigned colour = rng() % 3;
+            q.color = colour == 0 ? SDL_Color{255, 255, 255, 255}
+                      : colour == 1 ? SDL_Color{255, 255, 255, byte()}
+                                    : SDL_Color{byte(), byte(), byte(), rng() % 2 ? Uint8{255} : byte()};
+            d.quads.push_back(q);
+        }
+        SCOPED_TRACE("case " + std::to_string(n));
+        ExpectSameAsSdl(d, static_cast<unsigned>(rng()));
+        if (HasFailure()) return;
+    }
+}
+
 // SDL keeps drawing what it draws itself (clears, fills, rasterised quads)
 // around the copies, with its own clip rectangle: a mixed sequence of calls
 // comes out as SDL alone draws it.
@@ -296,7 +339,9 @@ TEST(QuadBlit, SdlDrawingAroundTheCopiesIsUnchanged) {
     };
     const Step steps[] = {{Step::Clip, 0, 0},  {Step::Draw, 0, 12}, {Step::NoClip}, {Step::Clear},
                           {Step::Draw, 0, 6},  {Step::Clip, 1, 0},  {Step::Fill},   {Step::Draw, 6, 6},
-                          {Step::NoClip},      {Step::Draw, 0, 12}, {Step::Fill}};
+                          {Step::NoClip},      {Step::Draw, 0, 12}, {Step::Fill},
+                          // A clear ignores the clip; a fill is cut by it.
+                          {Step::Clip, 1, 0},  {Step::Clear},       {Step::Clip, 0, 0}, {Step::Fill}};
     auto run = [&](auto clip, auto noClip, auto clear, auto fill, auto draw) {
         for (const Step& s : steps) {
             switch (s.kind) {

@@ -9,7 +9,12 @@
 #include "game/hud/PopupCurrencyBarsView.h"
 #include "support/localization/LocalizationFixture.h"
 #include "buildings/WarehousePopup.h"
+#include "shop/ShopPopup.h"
+#include "shop/ShopPopupCurrencyBarsView.h"
 #include "shop/ShopPopupRequest.h"
+#include "ui/popups/PopupViewModel.h"
+#include "engine/ui/RectTransform.h"
+#include <functional>
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/tweening/Tweener.h"
@@ -19,7 +24,7 @@ namespace {
 
 class HUDBarsTest : public Testing::HUDTest {
 protected:
-    HUDBarsTest() {
+    explicit HUDBarsTest(int width = 1280, int height = 720) : HUDTest(width, height) {
         Testing::UseShippedLocalization("English");
         BuildHUD();
     }
@@ -136,76 +141,163 @@ TEST_F(HUDBarsTest, TheStorageButtonOpensTheWarehouse) {
     EXPECT_EQ(RequestsOf<BuildingWarehousePopupRequest>().size(), 1u);
 }
 
-// The strip over a full-screen popup.
-class PopupStripTest : public HUDBarsTest {
-protected:
-    PopupStripTest() {
-        GameObject* object = GameObject::Create("Strip", canvas);
-        auto bar = [&](const char* name, auto* view) {
-            auto* target = GameObject::Create(std::string(name) + "Target", object)->AddComponent<CurrencyAnimationTarget>();
-            view->SetAnimationTarget(target);
-            return target;
-        };
-        cash = GameObject::Create("Cash", object)->AddComponent<PopupCurrencyBarsCurrencyBarView>();
-        cashText = GameObject::Create("CashText", object)->AddComponent<KorvText>();
-        cash->Setup(CurrencyType::Cash, cashText);
-        cashTarget = bar("Cash", cash);
-        crane = GameObject::Create("Crane", object)->AddComponent<PopupCurrencyBarsCraneBarView>();
-        craneText = GameObject::Create("CraneText", object)->AddComponent<KorvText>();
-        crane->SetAmountText(craneText);
-        bar("Crane", crane);
-        level = GameObject::Create("Level", object)->AddComponent<PopupCurrencyBarsLevelView>();
-        levelText = GameObject::Create("LevelText", object)->AddComponent<KorvText>();
-        level->Setup(levelText, nullptr);
-        levelTarget = bar("Level", level);
-        strip = object->AddComponent<PopupCurrencyBarsView>();
-        strip->Setup(cash, nullptr, crane, level);
-        strip->Initialize(&State(), cranes.get(), nullptr);
-        strip->Show();
+// The strip the shop carries over the HUD it hides, one case a row: the
+// shop open with its finder active, as the player sees it.
+class ShopStripTest : public HUDBarsTest {
+public:
+    // The table's rows play on the fixture.
+    using HUDBarsTest::Cash;
+    using HUDBarsTest::Shown;
+    using Testing::EconomyTest::State;
+    using Testing::HUDTest::Balance;
+    using Testing::HUDTest::cranes;
+    using Testing::HUDTest::Earn;
+    using Testing::HUDTest::Seconds;
+    using Testing::HUDTest::timing;
+
+    explicit ShopStripTest(int width = 1280, int height = 720)
+        : HUDBarsTest(width, height), viewModel(nullptr, nullptr, nullptr, nullptr, nullptr) {
+        viewModel.Provide(&State());
+        viewModel.Provide(cranes.get());
+        shop = ShopPopup::Create(canvas);
+        shop->Initialize(nullptr, &viewModel);
+        Open();
     }
-    PopupCurrencyBarsView* strip;
-    PopupCurrencyBarsCurrencyBarView* cash;
-    PopupCurrencyBarsCraneBarView* crane;
-    PopupCurrencyBarsLevelView* level;
-    KorvText *cashText, *craneText, *levelText;
-    CurrencyAnimationTarget *cashTarget, *levelTarget;
+    void Open() {
+        shop->GetGameObject()->SetActive(true);
+        shop->Open(std::make_shared<ShopPopupRequest>());
+    }
+    void Close() {
+        shop->Closed();
+        shop->GetGameObject()->SetActive(false);
+    }
+    PopupCurrencyBarsCurrencyBarView* StripCash() { return shop->CurrencyBars()->CashBar(); }
+    std::int64_t StripCashShown() { return StripCash()->ShownValue().ToInt64(); }
+    std::string StripCraneText() { return shop->CurrencyBars()->CraneBar()->AmountText()->GetText(); }
+    PopupCurrencyBarsLevelView* StripLevel() { return shop->CurrencyBars()->LevelView(); }
+    int Bumps(PopupCurrencyBarsTweenHelper* bar) {
+        // The bump swells the bar's icon, the landing target's object.
+        return bar->AnimationTarget()->GetGameObject()->GetComponent<Tweening::Tweener>()->IsPlaying() ? 1 : 0;
+    }
+
+    PopupViewModel viewModel;
+    ShopPopup* shop = nullptr;
 };
 
-TEST_F(PopupStripTest, LandingsCountUpAndSpendsCountDownOnlyWhileShown) {
-    const std::int64_t start = cash->ShownValue().ToInt64();
-    cash->FlyingCurrencyFinishedPlaying(nullptr, Currency("Cash", 1000), false);
-    Seconds(1.2);
-    EXPECT_EQ(cash->ShownValue().ToInt64(), start + 1000) << "a landing without animation still tweens";
-    EXPECT_EQ(Shown(Cash()), Balance("Cash")) << "the HUD bar is not told";
+struct StripCase {
+    const char* name;
+    std::function<void(ShopStripTest&)> play;
+};
 
-    Earn({{"Cash", 100}}, 0);
-    ASSERT_TRUE(State().SpendCurrencies(Currency::CashCurrency(30), CurrenciesSpentReason::SpeedupAirship));
-    Seconds(1.2);
-    EXPECT_EQ(cash->ShownValue().ToInt64(), start + 1000 - 30);
-    strip->Hide();
-    ASSERT_TRUE(State().SpendCurrencies(Currency::CashCurrency(30), CurrenciesSpentReason::SpeedupAirship));
-    Seconds(1.2);
-    EXPECT_EQ(cash->ShownValue().ToInt64(), start + 1000 - 30) << "hidden: no change until shown";
-    strip->Show();
-    EXPECT_EQ(cash->ShownValue().ToInt64(), Balance("Cash"));
+class ShopStripCases : public ShopStripTest, public ::testing::WithParamInterface<StripCase> {};
+
+TEST_P(ShopStripCases, Plays) { GetParam().play(*this); }
+
+INSTANTIATE_TEST_SUITE_P(
+    PopupStrip, ShopStripCases,
+    ::testing::Values(
+        StripCase{"EarnedCashLandsOnTheShopsBarAndTheHUDBarWaits",
+                  [](ShopStripTest& t) {
+                      const std::int64_t hud = t.Shown(t.Cash()), strip = t.StripCashShown();
+                      t.Earn({{"Cash", 1000}}, 5);
+                      t.Seconds(0.5);
+                      EXPECT_EQ(t.StripCashShown(), strip) << "the first icons carry nothing";
+                      t.Seconds(2.0);
+                      EXPECT_EQ(t.StripCashShown(), strip + 1000);
+                      EXPECT_EQ(t.Shown(t.Cash()), hud) << "the covered HUD bar waits for its resync";
+                      t.Close();
+                      t.Earn({{"Cash", 10}}, 1);
+                      t.Seconds(2.0);
+                      EXPECT_EQ(t.StripCashShown(), strip + 1000) << "closed, the shop no longer catches";
+                      EXPECT_EQ(t.Shown(t.Cash()), t.Balance("Cash")) << "the HUD's landing counts to the balance";
+                  }},
+        StripCase{"SpendingCountsDownWhileShownAndWaitsForTheNextShowWhileHidden",
+                  [](ShopStripTest& t) {
+                      t.Earn({{"Cash", 100}}, 0);
+                      t.Seconds(1.2);
+                      const std::int64_t start = t.StripCashShown();
+                      ASSERT_EQ(start, t.Balance("Cash"));
+                      ASSERT_TRUE(t.State().SpendCurrencies(Currency::CashCurrency(30), CurrenciesSpentReason::SpeedupAirship));
+                      t.Seconds(0.1);
+                      EXPECT_LT(t.StripCashShown(), start) << "at once";
+                      t.Seconds(1.2);
+                      EXPECT_EQ(t.StripCashShown(), start - 30);
+                      t.Close();
+                      ASSERT_TRUE(t.State().SpendCurrencies(Currency::CashCurrency(30), CurrenciesSpentReason::SpeedupAirship));
+                      t.Seconds(1.2);
+                      EXPECT_EQ(t.StripCashShown(), start - 30) << "hidden: nothing until shown";
+                      t.Open();
+                      EXPECT_EQ(t.StripCashShown(), t.Balance("Cash"));
+                  }},
+        StripCase{"XPThatRaisesTheLevelFillsTheBarAndKeepsTheOldNumberUntilShown",
+                  [](ShopStripTest& t) {
+                      const int before = t.State().Level();
+                      t.Earn({{"XP", 120}}, 3);
+                      ASSERT_GT(t.State().Level(), before);
+                      t.Seconds(2.5);
+                      EXPECT_EQ(t.StripLevel()->ShownProgress().ToFloat(), 1.0f);
+                      EXPECT_EQ(t.StripLevel()->ShownLevel(), before);
+                      t.Close();
+                      t.Open();
+                      EXPECT_EQ(t.StripLevel()->ShownLevel(), t.State().Level());
+                  }},
+        StripCase{"ALandingWithoutAnimationStillBumpsAndCounts",
+                  [](ShopStripTest& t) {
+                      const std::int64_t start = t.StripCashShown();
+                      t.StripCash()->FlyingCurrencyFinishedPlaying(nullptr, Currency("Cash", 200), false);
+                      t.Seconds(0.05);
+                      EXPECT_EQ(t.Bumps(t.StripCash()), 1);
+                      EXPECT_LT(t.StripCashShown(), start + 200) << "counting, not jumping";
+                      t.Seconds(1.2);
+                      EXPECT_EQ(t.StripCashShown(), start + 200);
+                  }},
+        StripCase{"AllCranesInUseReadZeroOverAll",
+                  [](ShopStripTest& t) {
+                      t.cranes->SetTotalCraneCount(4);
+                      for (const char* id : {"a", "b", "c", "d"})
+                          t.cranes->StartTracking(id, t.timing.GameTime() + 100, 1);
+                      t.Close();
+                      t.Open();
+                      EXPECT_EQ(t.StripCraneText(), "0/4");
+                      t.cranes->FinishTracking("a");
+                      EXPECT_EQ(t.StripCraneText(), "1/4") << "a freed crane shows at once";
+                  }}),
+    [](const ::testing::TestParamInfo<StripCase>& info) { return std::string(info.param.name); });
+
+// Landscape and portrait: the four bars sit in one row along the top, on
+// screen and apart.
+struct ScreenShape {
+    const char* name;
+    int width, height;
+};
+
+class ShopStripOnScreen : public ShopStripTest, public ::testing::WithParamInterface<ScreenShape> {
+protected:
+    ShopStripOnScreen() : ShopStripTest(GetParam().width, GetParam().height) {}
+};
+
+TEST_P(ShopStripOnScreen, TheShopHidesTheWholeHUDAndShowsItsStripAlongTheTop) {
+    const ScreenShape shape = GetParam();
+    EXPECT_EQ(ShopPopupRequest().HiddenHudRegion(), HUDRegionType::All);
+    const auto* bars = shop->CurrencyBars();
+    float right = 0;
+    for (PopupCurrencyBarsTweenHelper* bar :
+         std::initializer_list<PopupCurrencyBarsTweenHelper*>{bars->LevelView(), bars->CashBar(), bars->GoldBar(), bars->CraneBar()}) {
+        ASSERT_NE(bar, nullptr);
+        const RectF frame = UI::RectTransform::Of(bar->GetGameObject())->WorldRect();
+        const std::string name = bar->GetGameObject()->Name();
+        EXPECT_GT(frame.y, shape.height - 90.0f) << name << " lies along the top";
+        EXPECT_LE(frame.y + frame.height, static_cast<float>(shape.height)) << name;
+        EXPECT_GE(frame.x, right) << name << " starts right of the bar before it";
+        EXPECT_LE(frame.x + frame.width, static_cast<float>(shape.width)) << name << " ends on screen";
+        right = frame.x + frame.width;
+    }
+    EXPECT_EQ(bars->CashBar()->ShownValue().ToInt64(), Balance("Cash"));
 }
 
-TEST_F(PopupStripTest, AllCranesInUseReadZeroAndALevelGainedFillsTheBarKeepingTheNumber) {
-    cranes->SetTotalCraneCount(4);
-    for (const char* id : {"a", "b", "c", "d"}) cranes->StartTracking(id, timing.GameTime() + 100, 1);
-    strip->Show();
-    EXPECT_EQ(craneText->GetText(), "0/4");
-
-    const int levelBefore = State().Level();
-    Earn({{"XP", 120}}, 0);
-    ASSERT_GT(State().Level(), levelBefore);
-    level->FlyingCurrencyFinishedPlaying(nullptr, Currency("XP", 120), true);
-    Seconds(1.2);
-    EXPECT_EQ(level->ShownProgress().ToFloat(), 1.0f);
-    EXPECT_EQ(level->ShownLevel(), levelBefore) << "the number changes at the next show";
-    strip->Show();
-    EXPECT_EQ(level->ShownLevel(), State().Level());
-}
+INSTANTIATE_TEST_SUITE_P(Shapes, ShopStripOnScreen,
+                         ::testing::Values(ScreenShape{"Landscape", 1280, 720}, ScreenShape{"Portrait", 720, 1280}),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Korv

@@ -8,9 +8,13 @@
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "game/Game.h"
 #include "game/GameScenes.h"
 #include "game/Loader.h"
+#include "game/Model.h"
+#include "game/SceneBootstrappers.h"
 #include "game/WelcomeSceneRequest.h"
+#include "game/WelcomeView.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/popups/StorageSandbox.h"
 
@@ -37,6 +41,23 @@ protected:
         WelcomeSceneRequest::DropLiveModel();
         Loader::Reset();
         AntiCheatDateTime::Reset();
+    }
+
+    // The title once its controls show (the splash before it); null when
+    // it does not come.
+    WelcomeView* ReachTitle() {
+        auto title = [&] { return engine->FindActiveComponent<WelcomeView>(); };
+        return engine->AdvanceUntil([&] { return title() && title()->ControlsShown(); }, Step, 3000) ? title() : nullptr;
+    }
+    // After play was pressed: the game scene with Island01 shown and settled.
+    Game* OpenIsland() {
+        auto scene = [&]() -> GameBootstrapper* {
+            GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
+            return b && b->GetModel() && !Loader::IsLoading() ? b : nullptr;
+        };
+        if (!engine->AdvanceUntil([&] { return scene() != nullptr; }, Step, 3000)) return nullptr;
+        Frames(60, Step);
+        return scene()->GetModel()->Game();
     }
 
     StorageSandbox storage;

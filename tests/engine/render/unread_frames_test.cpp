@@ -1,0 +1,174 @@
+// A headless device that draws a frame only when its pixels are read must
+// read exactly what a device drawing every frame at once shows: the same
+// sequence of frames is played on both and every read compared pixel for
+// pixel, with the cases that could tell them apart - a texture changed or
+// dropped after its draw, a clip that spans a texture change, a camera's
+// render target drawn and shown, frames nobody reads.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Display.h"
+#include "engine/render/GraphicsDevice.h"
+#include "support/render/RenderTestSupport.h"
+
+namespace Korv::Testing {
+namespace {
+
+constexpr int W = 96;
+constexpr int H = 64;
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+// One quad in the draw list's corner order, optionally turned (rasterised).
+void Quad(GraphicsDevice& device, const Texture* texture, float x0, float y0, float x1, float y1,
+          SDL_Color color = {255, 255, 255, 255}, bool turned = false) {
+    SDL_Vertex v[4];
+    const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y1, y1, y0, y0};
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {1, 1, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {xs[i] + (turned && i == 2 ? 7.0f : 0.0f), ys[i]};
+        v[i].tex_coord = {us[i], vs[i]};
+        v[i].color = color;
+    }
+    const int indices[6] = {0, 1, 3, 1, 2, 3};
+    device.DrawGeometry(texture, BlendMode::Alpha, v, 4, indices, 6);
+}
+
+TexturePtr Stripes(Color a, Color b, const std::string& name) {
+    auto t = Texture::Create(8, 8, Color::Clear(), name);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) t->SetPixel(x, y, (x + y) % 3 == 0 ? a : Color(b.r, b.g, b.b, 0.5f));
+    t->Apply();
+    return t;
+}
+
+bool SamePixels(SDL_Surface* a, SDL_Surface* b, std::string& where) {
+    if (a == nullptr || b == nullptr) return false;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch + x * 4;
+            const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch + x * 4;
+            for (int k = 0; k < 4; ++k)
+                if (pa[k] != pb[k]) {
+                    where = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                    return false;
+                }
+        }
+    return true;
+}
+
+struct Pair {
+    std::unique_ptr<SdlGraphicsDevice> drawn = SdlGraphicsDevice::CreateOffscreen(W, H);
+    std::unique_ptr<SdlGraphicsDevice> deferred = SdlGraphicsDevice::CreateOffscreen(W, H);
+    Pair() { deferred->SetDrawOnlyWhenRead(true); }
+
+    void Both(const std::function<void(SdlGraphicsDevice&)>& step) {
+        step(*drawn);
+        step(*deferred);
+    }
+    void ExpectSameRead(const char* what) {
+        SurfacePtr a(drawn->ReadPixels(), SDL_FreeSurface), b(deferred->ReadPixels(), SDL_FreeSurface);
+        std::string where;
+        EXPECT_TRUE(SamePixels(a.get(), b.get(), where)) << what << ": first difference at " << where;
+    }
+};
+
+void BeginFrame(GraphicsDevice& d) {
+    d.SetRenderTarget(nullptr);
+    d.SetClip(nullptr);
+    d.Clear(Color::Black());
+}
+
+TEST(UnreadFrames, ReadsShowTheLastFrameAsItWasDrawn) {
+    Pair p;
+    auto red = Stripes(Color::Red(), Color::Blue(), "red");
+    auto green = Stripes(Color::Green(), Color::White(), "green");
+    const PixelRect clip{10, 8, 50, 40};
+
+    // Frames nobody reads, then one that is read.
+    for (int frame = 0; frame < 3; ++frame)
+        p.Both([&](SdlGraphicsDevice& d) {
+            BeginFrame(d);
+            Quad(d, red.get(), 4.0f + frame * 9.0f, 4, 40.0f + frame * 9.0f, 30);
+            d.Present();
+        });
+    p.ExpectSameRead("after unread frames");
+    EXPECT_EQ(p.deferred->FramesSkipped(), 2u) << "the first two frames were never drawn";
+
+    // A texture changed after its draw: the frame shows it as it was drawn.
+    p.Both([&](SdlGraphicsDevice& d) {
+        BeginFrame(d);
+        Quad(d, green.get(), 0, 0, 60, 50, {200, 120, 255, 200});
+        Quad(d, green.get(), 30, 20, 90, 60);
+        d.Present();
+    });
+    green->Fill(Color32{255, 255, 0, 255});
+    green->Apply();
+    p.ExpectSameRead("a texture changed after the frame");
+
+    // Within one frame and one clip: drawn before and after a change.
+    p.Both([&](SdlGraphicsDevice& d) {
+        BeginFrame(d);
+        d.SetClip(&clip);
+        Quad(d, red.get(), 0, 0, 70, 50, {255, 255, 255, 255}, true);
+        Quad(d, green.get(), 5, 5, 45, 35);
+    });
+    green->SetPixel(3, 3, Color32{0, 0, 255, 255});
+    green->Apply();
+    p.Both([&](SdlGraphicsDevice& d) {
+        Quad(d, green.get(), 40, 20, 90, 62);
+        d.Present();
+    });
+    green->Fill(Color32{255, 0, 255, 255});
+    green->Apply();
+    p.ExpectSameRead("a texture changed within a clipped frame");
+
+    // A texture dropped by its owner right after the frame.
+    {
+        auto transient = Stripes(Color::Blue(), Color::Red(), "transient");
+        p.Both([&](SdlGraphicsDevice& d) {
+            BeginFrame(d);
+            Quad(d, transient.get(), 12, 6, 80, 58, {255, 255, 255, 160});
+            d.Present();
+        });
+    }
+    p.ExpectSameRead("a texture dropped after the frame");
+
+    // A camera's render target drawn into, then shown on the back buffer.
+    auto target = Texture::CreateRenderTarget(32, 32, "camera target");
+    for (int frame = 0; frame < 2; ++frame)
+        p.Both([&](SdlGraphicsDevice& d) {
+            BeginFrame(d);
+            Quad(d, red.get(), 0, 0, 50, 40);
+            d.SetRenderTarget(target);
+            d.Clear(frame == 0 ? Color::Green() : Color::Blue());
+            Quad(d, red.get(), 4, 4, 20, 28);
+            d.SetRenderTarget(nullptr);
+            d.SetClip(&clip);
+            Quad(d, target.get(), 20, 10, 84, 58);
+            d.Present();
+        });
+    p.ExpectSameRead("a render target shown");
+}
+
+// The headless display draws only the frames that are read; with
+// drawEveryFrame it draws each at once.
+TEST(UnreadFrames, TheHeadlessDisplayDrawsOnlyWhatIsRead) {
+    auto lazy = Display::Create(DisplayOptions{});
+    DisplayOptions every;
+    every.drawEveryFrame = true;
+    auto eager = Display::Create(every);
+    ASSERT_TRUE(lazy && eager);
+    auto& lazyDevice = static_cast<SdlGraphicsDevice&>(lazy->Device());
+    auto& eagerDevice = static_cast<SdlGraphicsDevice&>(eager->Device());
+    EXPECT_TRUE(lazyDevice.DrawsOnlyWhenRead());
+    EXPECT_FALSE(eagerDevice.DrawsOnlyWhenRead());
+}
+
+}  // namespace
+}  // namespace Korv::Testing
