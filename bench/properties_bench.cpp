@@ -4,7 +4,11 @@
 // 320,000 lines show the slope).
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "content/properties/Properties.h"
@@ -15,27 +19,51 @@ namespace {
 
 // The shipped sections (so every fixed row finds its data) followed by
 // generated objects of the kinds a real file is made of, up to the given
-// number of lines.
+// number of lines. Each generated object copies the keys of the first
+// shipped object of its type (per-level lists and all), so the registry
+// reads them without a fault and the benchmark measures a clean parse.
 std::string BalancingText(int targetLines) {
     std::string text = Korv::FileSystem::ReadFile(std::string(HF_DATA_DIR) + "/korv5.objects.properties");
     int lines = 0;
     for (char c : text) lines += c == '\n';
-    const char* kinds[] = {"residential", "commercial",    "community",  "decoration", "landmark",
-                           "level",       "treasureChest", "dailyQuest", "scenery",    "walker"};
+
+    // Per type, the key = value lines of its first shipped object.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> patterns;
+    std::map<std::string, std::string> typeOf;
+    {
+        std::istringstream in(text);
+        std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> objects;
+        std::map<std::string, std::size_t> objectAt;
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t dot = line.find('.');
+            const std::size_t equals = line.find(" = ");
+            if (line.empty() || line[0] == '#' || dot == std::string::npos || equals == std::string::npos ||
+                dot > equals)
+                continue;
+            const std::string base = line.substr(0, dot);
+            const std::string key = line.substr(dot + 1, equals - dot - 1);
+            const std::string value = line.substr(equals + 3);
+            auto [at, added] = objectAt.try_emplace(base, objects.size());
+            if (added) objects.push_back({base, {}});
+            objects[at->second].second.emplace_back(key, value);
+            if (key == "type") typeOf[base] = value;
+        }
+        for (const auto& [base, keys] : objects) {
+            auto type = typeOf.find(base);
+            if (type != typeOf.end()) patterns.try_emplace(type->second, keys);
+        }
+    }
+
+    const char* kinds[] = {"residential", "commercial", "community", "decoration", "landmark",
+                           "level",       "walkerBalloon", "dailyQuest", "scenery", "walker"};
     for (int i = 0; lines < targetLines; ++i) {
-        std::string base = "object" + std::to_string(i);
-        auto line = [&](const std::string& key, const std::string& value) {
-            text += base + "." + key + " = " + value + "\n";
+        const std::string base = "object" + std::to_string(i);
+        for (const auto& [key, value] : patterns.at(kinds[i % 10])) {
+            // Objects differ in their costs, as a real file's do.
+            text += base + "." + key + " = " +
+                    (key == "constructionCost" ? "Cash," + std::to_string(500 + i) : value) + "\n";
             ++lines;
-        };
-        line("type", kinds[i % 10]);
-        line("price", "[Cash," + std::to_string(1000 + i) + ",Gold,5]");
-        line("unlockLevel", std::to_string(i % 80));
-        line("size", "[2,2]");
-        line("profitPerHour", std::to_string(i * 3) + ".5");
-        line("upgradeCosts", "[100,200,400,800|1,2,3]");
-        line("nameKey", "building." + base);
-        line("enabled", i % 3 ? "true" : "false");
+        }
     }
     return text;
 }

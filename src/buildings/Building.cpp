@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "analytics/Analytics.h"
 #include "analytics/GameEventSequenceManager.h"
@@ -486,11 +487,13 @@ StorageDictionary Building::Serialize() const {
         {DemolishUpspeedableProcessKey, &_demolishUpspeedableProcess},
         {UpgradeUpspeedableProcessKey, &_upgradeUpspeedableProcess},
     };
-    for (const auto& [key, process] : processes) {
+    for (unsigned i = 0; i < std::size(processes); ++i) {
+        const auto& [key, process] = processes[i];
         if (*process) {
             storage.Set(key, **process);
+            _processEntries.Written(i);
         } else {
-            storage.Remove(key);
+            _processEntries.Remove(storage, i, key);
         }
     }
     return GridTile::Serialize();

@@ -13,6 +13,7 @@
 #include "buildings/BuildingState.h"
 #include "content/assets/UISpriteType.h"
 #include "core/Event.h"
+#include "core/storage/OptionalEntries.h"
 #include "economy/Currency.h"
 #include "economy/ModifiableCurrency.h"
 #include "economy/UpspeedableProcessBase.h"
@@ -194,6 +195,8 @@ private:
     ProcessPtr _constructionUpspeedableProcess;
     ProcessPtr _demolishUpspeedableProcess;
     ProcessPtr _upgradeUpspeedableProcess;
+    // The three process entries of the dictionary (Serialize).
+    mutable OptionalEntries _processEntries;
     Routine _resumeRoutine;
     Routine _constructionRoutine;
     Routine _demolishBehaviourRoutine;

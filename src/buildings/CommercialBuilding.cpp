@@ -511,20 +511,22 @@ void CommercialBuilding::OnDemolishCompleted() {
 StorageDictionary CommercialBuilding::Serialize() const {
     StorageDictionary storage = Building::Serialize();
     Fields().Write(*this, storage);
-    auto writeOrRemove = [&](std::string_view key, const IStorable* model) {
+    auto writeOrRemove = [&](unsigned entry, std::string_view key, const IStorable* model) {
         if (model) {
             storage.Set(key, model->Serialize());
+            _optionalEntries.Written(entry);
         } else {
-            storage.Remove(key);
+            _optionalEntries.Remove(storage, entry, key);
         }
     };
-    writeOrRemove(ProfitProcessKey, _profitProcess.get());
-    writeOrRemove(CurrencyConversionKey, _currencyConversionProcess.get());
-    writeOrRemove(ProfitCollectBehaviourKey, _profitCollectBehaviour.get());
+    writeOrRemove(0, ProfitProcessKey, _profitProcess.get());
+    writeOrRemove(1, CurrencyConversionKey, _currencyConversionProcess.get());
+    writeOrRemove(2, ProfitCollectBehaviourKey, _profitCollectBehaviour.get());
     if (_profitCollectBehaviour) {
         storage.Set(ProfitCollectBehaviourTypeKey, static_cast<int>(_profitCollectBehaviour->ProfitCollectBehaviourType()));
+        _optionalEntries.Written(3);
     } else {
-        storage.Remove(ProfitCollectBehaviourTypeKey);
+        _optionalEntries.Remove(storage, 3, ProfitCollectBehaviourTypeKey);
     }
     return storage;
 }

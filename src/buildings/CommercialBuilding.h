@@ -182,6 +182,8 @@ private:
     Vector2 _pressedDownPosition;
     ProfitCollectBehaviourPtr _profitCollectBehaviour;
     std::shared_ptr<Korv::CurrencyConversionProcess> _currencyConversionProcess;
+    // The process, conversion and behaviour entries of the dictionary (Serialize).
+    mutable OptionalEntries _optionalEntries;
     Subscription _presentsSubscription;
 };
 

@@ -176,6 +176,18 @@ public:
         return {&entries_.back().second, true};
     }
 
+    // The value under key, about to be written: the entry after the one
+    // last written is tried first, as Set does, and the entry found counts
+    // as written. Null, with nothing added, when the key is absent.
+    template <typename Q>
+    V* FindForWrite(const Q& key) noexcept {
+        if (V* next = TakeNext(key)) return next;
+        size_type i = Locate(key, HashOf(key));
+        if (i == npos) return nullptr;
+        next_ = i + 1;
+        return &entries_[i].second;
+    }
+
     // The value under key when key is the entry after the one last written
     // (then that entry counts as written), else null without a lookup.
     template <typename Q>

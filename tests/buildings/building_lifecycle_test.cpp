@@ -275,6 +275,41 @@ TEST_F(BuildingLifecycleTest, SavedMidConstructionAndMidUpgradeBothFinishOnTheFi
     EXPECT_EQ(entry.Get<int>(Building::StateKey, -1), static_cast<int>(BuildingState::WaitingForConstructionFinish));
 }
 
+// A save skips removing process entries it knows are gone (each state is
+// saved twice); a process that starts or ends after a save is in the next.
+TEST_F(BuildingLifecycleTest, EachSaveHoldsTheProcessesRunningAtItsTime) {
+    auto tower = Place("tower", GridIndex(5, 5));
+    auto saved = [&] {
+        std::vector<bool> first, second;
+        for (auto* entries : {&first, &second}) {
+            const StorageDictionary entry = TheIsland().Serialize().GetStorageDict("IsometricGrid")
+                                                .GetStorageDict("(5,5)").GetStorageDict("GridTile");
+            for (std::string_view key : {Building::ConstructionUpspeedableProcessKey,
+                                         Building::DemolishUpspeedableProcessKey, Building::UpgradeUpspeedableProcessKey})
+                entries->push_back(entry.Contains(key));
+        }
+        EXPECT_EQ(first, second);
+        return first;
+    };
+    using Entries = std::vector<bool>;
+    ASSERT_EQ(tower->State(), BuildingState::Constructing);
+    EXPECT_EQ(saved(), (Entries{true, false, false}));
+    Seconds(101);
+    ASSERT_EQ(tower->State(), BuildingState::WaitingForConstructionFinish);
+    EXPECT_EQ(saved(), (Entries{false, false, false}));
+    tower->FinishConstruction(false);
+    ASSERT_EQ(tower->State(), BuildingState::Normal);
+    tower->StartUpgrade(tower->UpgradeCost(), nullptr);
+    ASSERT_TRUE(tower->IsUpgrading());
+    EXPECT_EQ(saved(), (Entries{false, false, true}));
+    Seconds(51);
+    ASSERT_FALSE(tower->IsUpgrading());
+    EXPECT_EQ(saved(), (Entries{false, false, false}));
+    tower->StartDemolishing();
+    ASSERT_EQ(tower->State(), BuildingState::Demolishing);
+    EXPECT_EQ(saved(), (Entries{false, true, false}));
+}
+
 TEST_F(BuildingLifecycleTest, TapsAndLongPressesAskForTheRightPopups) {
     auto tower = Place("tower", GridIndex(5, 5), true);
     tower->FinishConstruction(false);

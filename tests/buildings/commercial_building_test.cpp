@@ -149,6 +149,37 @@ TEST_F(CommercialBuildingTest, ACycleEndsInAFullProfitThatATapCollects) {
     ASSERT_NE(bakery->ProfitProcess(), nullptr) << "a new cycle after the collect";
 }
 
+// A save skips removing the entries it knows are gone, so each save is
+// taken twice: an entry that a save removed comes back with the next cycle
+// or profit, and one that ends goes from the next save.
+TEST_F(CommercialBuildingTest, EachSaveHoldsTheCycleAndProfitOfItsTime) {
+    auto bakery = Bakery();
+    Population(6);
+    Hire(*bakery, 6);
+    auto saved = [&] {
+        std::vector<bool> first, second;
+        for (auto* entries : {&first, &second}) {
+            const StorageDictionary s = bakery->Serialize();
+            for (std::string_view key : {CommercialBuilding::ProfitProcessKey, CommercialBuilding::CurrencyConversionKey,
+                                         CommercialBuilding::ProfitCollectBehaviourKey,
+                                         CommercialBuilding::ProfitCollectBehaviourTypeKey})
+                entries->push_back(s.Contains(key));
+        }
+        EXPECT_EQ(first, second);
+        return first;
+    };
+    using Entries = std::vector<bool>;
+    ASSERT_NE(bakery->ProfitProcess(), nullptr);
+    EXPECT_EQ(saved(), (Entries{true, false, false, false})) << "a cycle runs";
+    OneCycle();
+    ASSERT_EQ(bakery->ProfitProcess(), nullptr);
+    EXPECT_EQ(saved(), (Entries{false, false, true, true})) << "the profit waits";
+    bakery->OnPressed();
+    Seconds(0.25);
+    ASSERT_NE(bakery->ProfitProcess(), nullptr);
+    EXPECT_EQ(saved(), (Entries{true, false, false, false})) << "collected, the next cycle runs";
+}
+
 TEST_F(CommercialBuildingTest, AnUnstaffedCycleGivesNothingAndTheNextStartsAtOnce) {
     auto kiosk = Place<CommercialBuilding>("kiosk", GridIndex(2, 2));
     auto first = kiosk->ProfitProcess();

@@ -46,14 +46,14 @@ protected:
 
     template <typename T>
     T GetProperty(std::string_view key, T defaultValue = T{}, bool optional = false) const {
-        return GetPropertyValue<T>(PropertiesDictionary::CombineKeys(_baseKey, key), std::move(defaultValue), optional);
+        return GetPropertyValue<T>(PropertiesDictionary::JoinedKey(_baseKey, key), std::move(defaultValue), optional);
     }
 
     // Reads "<baseKey>.<nestedBaseKey>.<key>".
     template <typename T>
     T GetNestedProperty(std::string_view nestedBaseKey, std::string_view key, T defaultValue = T{},
                         bool optional = false) const {
-        return GetPropertyValue<T>(PropertiesDictionary::CombineKeys(_baseKey, nestedBaseKey, key),
+        return GetPropertyValue<T>(PropertiesDictionary::JoinedKey(_baseKey, nestedBaseKey, key),
                                    std::move(defaultValue), optional);
     }
 
@@ -61,7 +61,7 @@ protected:
 
 private:
     template <typename T>
-    T GetPropertyValue(const std::string& fullKey, T defaultValue, bool optional) const {
+    T GetPropertyValue(std::string_view fullKey, T defaultValue, bool optional) const {
         return _propsDict->GetValue<T>(fullKey, std::move(defaultValue), optional);
     }
 

@@ -30,6 +30,23 @@ bool PropertiesDictionary::TryCreate(const std::vector<std::string>& propertyLin
     }
 }
 
+void PropertiesDictionary::JoinedKey::Join(std::initializer_list<std::string_view> parts) {
+    std::size_t size = parts.size() - 1;
+    for (std::string_view part : parts) size += part.size();
+    char* out = _inline;
+    if (size > sizeof _inline) {
+        _long.resize(size);
+        out = _long.data();
+    }
+    bool first = true;
+    for (std::string_view part : parts) {
+        if (!first) *out++ = BaseKeySeparator;
+        first = false;
+        out = std::copy(part.begin(), part.end(), out);
+    }
+    _size = size;
+}
+
 std::string PropertiesDictionary::CombineKeys(std::string_view baseKey, std::string_view key) {
     std::string combined;
     combined.reserve(baseKey.size() + 1 + key.size());

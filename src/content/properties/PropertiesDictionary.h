@@ -4,6 +4,7 @@
 // value on each call; a missing key or a value that does not parse logs and
 // yields the caller's default.
 #include <memory>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -25,6 +26,27 @@ public:
     static constexpr char BaseKeySeparator = '.';
     static constexpr std::string_view SplitChar = ".";
 
+    // A full key joined in place, for a read that only looks it up: building
+    // the registry asks for tens of thousands of keys, and a new string for
+    // each was about a third of that time. Lives for the expression it is
+    // made in.
+    class JoinedKey {
+    public:
+        JoinedKey(std::string_view baseKey, std::string_view key) { Join({baseKey, key}); }
+        JoinedKey(std::string_view baseKey, std::string_view nestedBaseKey, std::string_view key) {
+            Join({baseKey, nestedBaseKey, key});
+        }
+        JoinedKey(const JoinedKey&) = delete;
+        JoinedKey& operator=(const JoinedKey&) = delete;
+        operator std::string_view() const noexcept { return {_long.empty() ? _inline : _long.data(), _size}; }
+
+    private:
+        void Join(std::initializer_list<std::string_view> parts);
+        char _inline[112];
+        std::string _long;
+        std::size_t _size = 0;
+    };
+
     // Takes the table over and indexes every full key that has a base key.
     explicit PropertiesDictionary(PropertiesTable data);
     virtual ~PropertiesDictionary() = default;
@@ -41,7 +63,7 @@ public:
     bool HasBaseKey(std::string_view key) const { return _baseKeys.Contains(key); }
     // The table's own entries only; override values never count.
     bool HasFullKey(std::string_view fullkey) const { return _data.Contains(fullkey); }
-    bool HasKey(std::string_view baseKey, std::string_view key) const { return HasFullKey(CombineKeys(baseKey, key)); }
+    bool HasKey(std::string_view baseKey, std::string_view key) const { return HasFullKey(JoinedKey(baseKey, key)); }
 
     // The value text of a full key the table holds (overrides applied where
     // the table has them). A key the table lacks throws std::out_of_range;
@@ -77,7 +99,7 @@ public:
     template <typename T>
     T GetValue(std::string_view baseKey, std::string_view key, std::type_identity_t<T> defaultValue,
                bool optional = false) const {
-        return GetValue<T>(CombineKeys(baseKey, key), std::move(defaultValue), optional);
+        return GetValue<T>(std::string_view(JoinedKey(baseKey, key)), std::move(defaultValue), optional);
     }
 
     // False with the type's empty value when the key is missing or its value
@@ -92,7 +114,7 @@ public:
     }
     template <typename T>
     bool TryGetValue(std::string_view baseKey, std::string_view key, T& value) const {
-        return TryGetValue<T>(CombineKeys(baseKey, key), value);
+        return TryGetValue<T>(std::string_view(JoinedKey(baseKey, key)), value);
     }
 
 protected:
@@ -112,6 +134,13 @@ private:
 
     template <typename T>
     bool Read(std::string_view fullKey, T& out, bool optional) const;
+    // What GetValue(fullKey) answers, in one look-up when nothing overrides
+    // it; null when the table lacks the key.
+    const std::string* ValueToRead(std::string_view fullKey) const {
+        const std::string* own = _data.Find(fullKey);
+        if (own == nullptr || !IsOverridden(fullKey)) return own;
+        return &GetValue(fullKey);
+    }
     static std::string_view BaseKeyOf(std::string_view fullKey);
     static void LogParseFailure(std::string_view fullKey, std::string_view text, const std::string& typeName,
                                 const char* message);
@@ -123,13 +152,14 @@ private:
 
 template <typename T>
 bool PropertiesDictionary::Read(std::string_view fullKey, T& out, bool optional) const {
-    if (!HasFullKey(fullKey)) {
+    const std::string* found = ValueToRead(fullKey);
+    if (found == nullptr) {
         if (!optional && LogEnabled(LogLevel::Warning)) {
             Log::Warning(Fmt("Property of type {0} with key {1} does not exist.", PropertyTypeName<T>(), fullKey));
         }
         return false;
     }
-    const std::string& text = GetValue(fullKey);
+    const std::string& text = *found;
     try {
         out = PropertiesParser::Parse<T>(text);
         return true;

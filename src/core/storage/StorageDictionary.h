@@ -131,6 +131,17 @@ public:
 
     template <StoredPlain T>
     void Set(std::string_view key, T value) const {
+        // A save rewrites mostly the same keys with values of the same kind:
+        // those are overwritten in place, without a new value to move in.
+        using A = StorageDetail::PlainAlternative<T>;
+        if (StoredValue* stored = _storage->FindForWrite(key)) {
+            if (A* same = stored->As<A>()) {
+                *same = static_cast<A>(value);
+            } else {
+                *stored = StoredValue(value);
+            }
+            return;
+        }
         _storage->Set(key, StoredValue(value));
     }
     void Set(std::string_view key, std::string value) const { _storage->Set(key, StoredValue(std::move(value))); }

@@ -121,7 +121,9 @@ struct Codec {
         if constexpr (std::is_same_v<T, std::string>) {
             // Most texts (identifiers, names) never change once written:
             // keeping the stored copy saves allocating a new one each save.
-            const StoredValue* stored = s.Find(key);
+            // The key is looked up as the write would look it up: as the
+            // entry after the one written last, before any hashing.
+            StoredValue* stored = s.InternalDictionary()->FindForWrite(key);
             if (stored != nullptr && stored->AsText() != nullptr && *stored->AsText() == value) return;
             s.Set(key, value);
         } else if constexpr (IsOptional<T>::value) {

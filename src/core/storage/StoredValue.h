@@ -189,6 +189,13 @@ public:
         return Base::TryEmplace(Utf::Sanitize(std::string_view(key)), std::forward<VArgs>(args)...);
     }
 
+    // Base::FindForWrite with the key as given: null also for an ill-formed
+    // key, which Set then repairs.
+    template <typename Q>
+    StoredValue* FindForWrite(const Q& key) noexcept {
+        return Base::FindForWrite(std::string_view(key));
+    }
+
     // Lookups try the key as given first: stored keys are well-formed, so
     // only a key that misses needs checking (and repairing).
     template <typename Q>

@@ -86,6 +86,28 @@ TEST(BaseProperties, ReadsUnderItsBaseKeyWithNestedKeys) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+// Reads join their key in place; keys of every length, short or beyond
+// the joining buffer, and nested ones find their values (an override too).
+TEST(BaseProperties, KeysOfAnyLengthAreJoinedAndFound) {
+    const std::string longBase(150, 'b');
+    const std::string longKey(120, 'k');
+    auto dict = CombinedFromText(PropertiesText({"s.k = 1", longBase + ".type = t", longBase + ".k = 2",
+                                                 "s." + longKey + " = 3", longBase + ".n." + longKey + " = 4",
+                                                 "s.o = 5"}),
+                                 {{"s.o", "6"}});
+    LogCapture log;
+    ProbeProperties shortOne(*dict, "s");
+    ProbeProperties longOne(*dict, longBase);
+    EXPECT_EQ(shortOne.GetProperty<int>("k"), 1);
+    EXPECT_EQ(longOne.GetProperty<int>("k"), 2);
+    EXPECT_EQ(shortOne.GetProperty<int>(longKey), 3);
+    EXPECT_EQ(longOne.GetNestedProperty<int>("n", longKey), 4);
+    EXPECT_EQ(shortOne.GetProperty<int>("o"), 6) << "the override";
+    EXPECT_TRUE(dict->HasKey(longBase, "k"));
+    EXPECT_EQ(dict->GetValue<int>("s", longKey, 0), 3);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
 TEST(BaseProperties, MissingBaseKeyIsBuiltWithDefaults) {
     auto dict = CombinedFromText("other.key = 1");
     LogCapture log;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/storage/Serialization.h"
 #include "core/storage/StorageErrors.h"
 #include "core/storage/StoredFields.h"
 
@@ -129,6 +130,75 @@ TEST(StoredFields, AWrongKindRaisesTheDictionarysOwnError) {
         EXPECT_NE(viaTable, "");
         EXPECT_NE(viaTable.find(c.key), std::string::npos) << viaTable;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Rewriting a table into the dictionary it wrote last time changes plain
+// values of the same kind in place and keeps an unchanged text: the bytes
+// must equal those of a dictionary written fresh (a key added later goes
+// last, so there only the contents), and no change made after a save may be
+// missing from the next.
+TEST(StoredFields, RewritingAfterAChangeGivesTheBytesOfAFreshWrite) {
+    struct Change {
+        const char* what;
+        void (*apply)(Sample&);
+        bool addsAKey = false;
+    };
+    const Change changes[] = {
+        {"nothing", [](Sample&) {}},
+        {"an int", [](Sample& s) { s.count = 8; }},
+        {"a text", [](Sample& s) { s.name = "renamed"; }},
+        {"an enum", [](Sample& s) { s.colour = Colour::Blue; }},
+        {"a date", [](Sample& s) { s.when = DateTime(2024, 5, 6, DateTimeKind::Utc); }},
+        {"an optional set", [](Sample& s) { s.note = "n"; }, true},
+        {"a list", [](Sample& s) { s.tags.push_back("t"); }},
+        {"a stored-as float", [](Sample& s) { s.playTime = 2.5; }},
+        {"a long", [](Sample& s) { s.started = -5; }},
+    };
+    for (const Change& change : changes) {
+        Sample sample;
+        sample.name = "first";
+        sample.tags = {"a"};
+        sample.scores.Set(std::string("x"), 1);
+        StorageDictionary kept;
+        Fields().Write(sample, kept);
+        Fields().Write(sample, kept);  // a save of the unchanged model
+        change.apply(sample);
+        Fields().Write(sample, kept);
+        const StoredValue fresh(Fields().Write(sample).InternalDictionary());
+        EXPECT_EQ(StoredValue(kept.InternalDictionary()), fresh) << change.what;
+        if (!change.addsAKey)
+            EXPECT_EQ(OBRIX::Storage::Serialization::Encode(StoredValue(kept.InternalDictionary())),
+                      OBRIX::Storage::Serialization::Encode(fresh))
+                << change.what;
+        Sample back;
+        Fields().Read(back, kept);
+        EXPECT_EQ(back.count, sample.count) << change.what;
+        EXPECT_EQ(back.name, sample.name) << change.what;
+        EXPECT_EQ(back.colour, sample.colour) << change.what;
+        EXPECT_EQ(back.note, sample.note) << change.what;
+        EXPECT_EQ(back.tags, sample.tags) << change.what;
+        EXPECT_EQ(back.started, sample.started) << change.what;
+    }
+}
+
+// A value stored in another kind (an older save) is replaced by the row's
+// own kind, not written into the old one.
+TEST(StoredFields, AValueOfAnotherKindTakesTheRowsKind) {
+    StorageDictionary kept;
+    kept.Set("Count", std::int64_t{3});
+    kept.Set("Started", std::int32_t{4});
+    Sample sample;
+    sample.count = 5;
+    sample.started = 6;
+    Fields().Write(sample, kept);
+    EXPECT_EQ(kept.Find("Count")->Kind(), StoredKind::Int);
+    EXPECT_EQ(*kept.Find("Count")->As<std::int32_t>(), 5);
+    EXPECT_EQ(kept.Find("Started")->Kind(), StoredKind::Long);
+    EXPECT_EQ(*kept.Find("Started")->As<std::int64_t>(), 6);
 }
 
 }  // namespace
