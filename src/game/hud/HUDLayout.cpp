@@ -559,23 +559,22 @@ std::vector<std::pair<CurrencyType, CurrencyAnimationTarget*>> HUDLayout::PopupC
 
     auto currencyBar = [&](CurrencyType type, const std::string& name, float x, float width, FrameGradientType gradient) {
         // No plus button at the right end: the figure takes the room.
-        Bar bar = CurrencyBarFrame(row, icon(type), name, {x + 28, -9}, gradient, width - 28, 6);
-        return bar;
+        return CurrencyBarFrame(row, icon(type), name, {x + 28, -9}, gradient, width - 28, 6);
+    };
+    // A bar's view, aimed at the bar's icon and bump.
+    auto barView = [](auto* view, const Bar& bar) {
+        view->SetAnimationTarget(bar.target);
+        view->SetBump(bar.bump);
+        return view;
     };
     Bar cashParts = currencyBar(CurrencyType::Cash, "CashBar", 212, 190, FrameGradientType::CashInner);
-    auto* cash = cashParts.object->AddComponent<PopupCurrencyBarsCurrencyBarView>();
-    cash->SetAnimationTarget(cashParts.target);
-    cash->SetBump(cashParts.bump);
+    auto* cash = barView(cashParts.object->AddComponent<PopupCurrencyBarsCurrencyBarView>(), cashParts);
     cash->Setup(CurrencyType::Cash, cashParts.label);
     Bar goldParts = currencyBar(CurrencyType::Gold, "GoldBar", 414, 142, FrameGradientType::GoldInner);
-    auto* gold = goldParts.object->AddComponent<PopupCurrencyBarsCurrencyBarView>();
-    gold->SetAnimationTarget(goldParts.target);
-    gold->SetBump(goldParts.bump);
+    auto* gold = barView(goldParts.object->AddComponent<PopupCurrencyBarsCurrencyBarView>(), goldParts);
     gold->Setup(CurrencyType::Gold, goldParts.label);
     Bar craneParts = currencyBar(CurrencyType::Crane, "CraneBar", 568, 122, FrameGradientType::NormalOuter);
-    auto* cranes = craneParts.object->AddComponent<PopupCurrencyBarsCraneBarView>();
-    cranes->SetAnimationTarget(craneParts.target);
-    cranes->SetBump(craneParts.bump);
+    auto* cranes = barView(craneParts.object->AddComponent<PopupCurrencyBarsCraneBarView>(), craneParts);
     cranes->SetAmountText(craneParts.label);
 
     strip->Setup(cash, gold, cranes, levelView);
