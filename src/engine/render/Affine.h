@@ -37,8 +37,13 @@ struct Affine2D {
         return r;
     }
     static Affine2D TRS(Vector3 position, float degrees, Vector3 scale) {
-        float rad = degrees * 3.14159265358979323846f / 180.0f;
-        float cs = std::cos(rad), sn = std::sin(rad);
+        // Most objects are not turned: cos 0 and sin 0 without the calls.
+        float cs = 1.0f, sn = 0.0f;
+        if (degrees != 0.0f) {
+            const float rad = degrees * 3.14159265358979323846f / 180.0f;
+            cs = std::cos(rad);
+            sn = std::sin(rad);
+        }
         return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y, position.z};
     }
     // With full Euler angles: the orthographic projection of the turned,

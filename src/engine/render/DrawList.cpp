@@ -64,6 +64,16 @@ inline float RoundHalfAway(float x) {
 // mirrored or flipped sprites arrive in another order, so they are put back
 // in that order (their texture points travel with them).
 bool CanonicalQuad(SDL_Vertex* v) {
+    if (v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
+        v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+        v[0].position.x < v[1].position.x && v[3].position.y < v[0].position.y) {
+        // Already in screen order (an unmirrored sprite): only the rounding.
+        for (int i = 0; i < 4; ++i) {
+            v[i].position.x = RoundHalfAway(v[i].position.x);
+            v[i].position.y = RoundHalfAway(v[i].position.y);
+        }
+        return true;
+    }
     float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
     for (int i = 1; i < 4; ++i) {
         minX = std::min(minX, v[i].position.x);
@@ -161,6 +171,10 @@ DrawList::DrawList(GraphicsDevice& device, const CameraProjection& camera) : dev
 }
 
 SDL_Vertex DrawList::Project(const Vector3& world, Vector2 uv, const Color& color) const {
+    return Project(world, uv, ToSdlColor(color));
+}
+
+SDL_Vertex DrawList::Project(const Vector3& world, Vector2 uv, SDL_Color color) const {
     SDL_Vertex v;
     if (camera_.orthographic) {
         v.position.x = m00_ * world.x + m01_ * world.y + m02_;
@@ -170,7 +184,7 @@ SDL_Vertex DrawList::Project(const Vector3& world, Vector2 uv, const Color& colo
         v.position.x = s.x;
         v.position.y = camera_.targetHeight - s.y;
     }
-    v.color = ToSdlColor(color);
+    v.color = color;
     v.tex_coord.x = uv.x;
     v.tex_coord.y = uv.y;
     return v;
@@ -228,6 +242,31 @@ void DrawList::Draw(const Texture* texture, BlendMode blend, const WorldGeometry
     } else {
         for (int index : g.indices) indices_.push_back(base + index);
     }
+    ++submitted_;
+}
+
+void DrawList::SubmitQuad(const Material& material, const Texture* texture, const Vector3 corners[4],
+                          const Vector2 uv[4], const Color& color) {
+    const Texture* tex = texture != nullptr ? texture : Texture::White().get();
+    const Vector2 offset = material.MainTextureOffset(), scale = material.MainTextureScale();
+    if (material.GetShading() != Shading::Sprite || offset.x != 0 || offset.y != 0 || scale.x != 1 || scale.y != 1 ||
+        material.GetColor() != Color::White()) {
+        WorldGeometry& g = Scratch();
+        g.AddQuad(corners, uv, color);
+        Submit(material, texture, g);
+        return;
+    }
+    // What Draw does with a one-quad geometry, without building one.
+    Begin(tex, BlendMode::Alpha);
+    if (!camera_.orthographic) {
+        for (int i = 0; i < 4; ++i)
+            if (corners[i].z - camera_.position.z < camera_.nearClip) return;
+    }
+    const auto base = vertices_.size();
+    const SDL_Color c = ToSdlColor(color);
+    for (int i = 0; i < 4; ++i) vertices_.push_back(Project(corners[i], uv[i], c));
+    CanonicalQuad(&vertices_[base]);
+    for (int k : QuadIndices) indices_.push_back(static_cast<int>(base) + k);
     ++submitted_;
 }
 

@@ -38,6 +38,10 @@ public:
     // blend mode of its shading, applies its colour and texture offset, and
     // for add-colour draws the colour as a second, additive pass.
     void Submit(const Material& material, const Texture* texture, const WorldGeometry& geometry);
+    // Submit for one quad (corners bottom-left, bottom-right, top-right,
+    // top-left; one colour): a plain sprite goes straight into the batch.
+    void SubmitQuad(const Material& material, const Texture* texture, const Vector3 corners[4], const Vector2 uv[4],
+                    const Color& color);
     // Raw draw, no material.
     void Draw(const Texture* texture, BlendMode blend, const WorldGeometry& geometry);
     void Flush();
@@ -50,6 +54,7 @@ public:
 private:
     void Begin(const Texture* texture, BlendMode blend);
     SDL_Vertex Project(const Vector3& world, Vector2 uv, const Color& color) const;
+    SDL_Vertex Project(const Vector3& world, Vector2 uv, SDL_Color color) const;
     void EmitWrapped(const Texture* texture, BlendMode blend, const WorldGeometry& g, Vector2 offset, Vector2 scale,
                      const Color& tint);
 

@@ -90,14 +90,15 @@ RenderStats RenderSystem::Render(const Camera& camera, GraphicsDevice& device) {
     static thread_local std::vector<Visible> visible;
     visible.clear();
     std::uint32_t mask = camera.CullingMask();
+    Renderer::BeginCameraPass();
     for (const Renderer* renderer : Renderer::Registered()) {
         ++stats.renderersConsidered;
         int layer = renderer->Layer();
         if (layer < 0 || layer > 31 || (mask & (1u << layer)) == 0) continue;
         if (!renderer->IsActiveAndEnabled()) continue;
         RectF bounds;
-        if (!renderer->GetWorldBounds(bounds)) continue;
-        float depth = renderer->SortingDepth();
+        float depth = 0;
+        if (!renderer->GetCullBounds(bounds, depth)) continue;
         if (!projection.orthographic) {
             if (depth - projection.position.z <= projection.nearClip) continue;
             view = projection.VisibleWorldRect(depth);
@@ -110,6 +111,7 @@ RenderStats RenderSystem::Render(const Camera& camera, GraphicsDevice& device) {
         DrawList list(device, projection);
         for (const Visible& v : Sorted(camera, visible)) v.renderer->Draw(list);
     }
+    Renderer::EndCameraPass();
     stats.renderersDrawn = static_cast<int>(visible.size());
     device.SetClip(nullptr);
     stats.drawCalls = device.Stats().drawCalls - drawCallsBefore;

@@ -26,6 +26,8 @@ std::array<std::string, 32>& LayerNames() {
     return names;
 }
 
+std::uint64_t cameraPass = 0, lastCameraPass = 0;
+
 std::vector<Renderer*>& RendererRegistry() {
     static std::vector<Renderer*> renderers;
     return renderers;
@@ -108,6 +110,16 @@ float Renderer::SortingDepth() const {
 
 const std::vector<Renderer*>& Renderer::Registered() { return RendererRegistry(); }
 
+bool Renderer::GetCullBounds(RectF& bounds, float& depth) const {
+    if (!GetWorldBounds(bounds)) return false;
+    depth = SortingDepth();
+    return true;
+}
+
+void Renderer::BeginCameraPass() { cameraPass = ++lastCameraPass; }
+void Renderer::EndCameraPass() { cameraPass = 0; }
+std::uint64_t Renderer::CameraPass() { return cameraPass; }
+
 void Renderer::OnEnable() {
     if (registryIndex_ >= 0) return;
     auto& registry = RendererRegistry();
@@ -150,16 +162,25 @@ bool SpriteRenderer::GetWorldBounds(RectF& bounds) const {
     return true;
 }
 
+bool SpriteRenderer::GetCullBounds(RectF& bounds, float& depth) const {
+    if (!sprite_) return false;
+    culledTransform_ = Affine2D::Of(GetGameObject());
+    culledPass_ = CameraPass();
+    bounds = BoundsOf(culledTransform_, LocalBounds());
+    // The transform's z is the object's world z, which SortingDepth gives.
+    depth = culledTransform_.z;
+    return true;
+}
+
 void SpriteRenderer::Draw(DrawList& list) const {
     if (!sprite_) return;
-    Affine2D m = Affine2D::Of(GetGameObject());
+    const Affine2D m = culledPass_ != 0 && culledPass_ == CameraPass() ? culledTransform_ : Affine2D::Of(GetGameObject());
     RectF local = LocalBounds();
     float u0, v0, u1, v1;
     sprite_->TextureCoords(u0, v0, u1, v1);
     // Flips mirror the picture inside its rectangle, around the centre.
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
-    WorldGeometry& g = list.Scratch();
     auto corner = [&](float x, float y) {
         Vector2 p = m.Apply({x, y});
         return Vector3{p.x, p.y, m.z};
@@ -169,8 +190,11 @@ void SpriteRenderer::Draw(DrawList& list) const {
         Vector3 corners[4] = {corner(local.x, local.y), corner(local.XMax(), local.y),
                               corner(local.XMax(), local.YMax()), corner(local.x, local.YMax())};
         Vector2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-        g.AddQuad(corners, uv, color_);
-    } else {
+        list.SubmitQuad(*SharedMaterial(), sprite_->GetTexture().get(), corners, uv, color_);
+        return;
+    }
+    WorldGeometry& g = list.Scratch();
+    {
         float ppu = sprite_->PixelsPerUnit();
         float tw = static_cast<float>(sprite_->GetTexture()->Width());
         float th = static_cast<float>(sprite_->GetTexture()->Height());

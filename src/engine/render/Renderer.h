@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
+#include "engine/render/Affine.h"
 #include "engine/render/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -57,6 +58,9 @@ public:
 
     // World-space box of what the renderer draws; false when it draws nothing.
     virtual bool GetWorldBounds(RectF& bounds) const = 0;
+    // The box and SortingDepth together, as a camera's cull asks for them
+    // (sprites work both out from one look at their transform).
+    virtual bool GetCullBounds(RectF& bounds, float& depth) const;
     virtual void Draw(DrawList& list) const = 0;
 
     // World z used to order renderers of equal layer and order.
@@ -65,6 +69,15 @@ public:
 
     // Enabled renderers of active objects, in enable order.
     static const std::vector<Renderer*>& Registered();
+
+    // A camera's cull and draw: between the two calls nothing moves, so what
+    // a renderer worked out for the cull may serve its draw.
+    static void BeginCameraPass();
+    static void EndCameraPass();
+
+protected:
+    // Nonzero only between BeginCameraPass and EndCameraPass.
+    static std::uint64_t CameraPass();
 
 protected:
     void OnEnable() override;
@@ -107,10 +120,14 @@ public:
     // Local rectangle around the pivot (before the object's transform).
     RectF LocalBounds() const;
     bool GetWorldBounds(RectF& bounds) const override;
+    bool GetCullBounds(RectF& bounds, float& depth) const override;
     void Draw(DrawList& list) const override;
 
 private:
     SpritePtr sprite_;
+    // The world transform the cull read, for the draw of the same pass.
+    mutable Affine2D culledTransform_;
+    mutable std::uint64_t culledPass_ = 0;
     Color color_ = Color::White();
     bool flipX_ = false, flipY_ = false;
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
