@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -24,6 +26,12 @@ constexpr Uint32 TargetFormat = SDL_PIXELFORMAT_ARGB8888;
 // Scaled sprite pictures kept from frame to frame; past this budget they
 // are made for one draw and dropped.
 constexpr std::size_t MaxStretchBytes = std::size_t{64} << 20;
+// A recorded frame is split into bands once it covers this many screens of
+// pixels (measured on the island benchmark: below it the threads' hand-off
+// costs more than they save).
+constexpr double MinSplitScreens = 0.5;
+// And one more thread joins for each this many screens of pixels.
+constexpr double PixelsPerThreadScreens = 0.25;
 // Quads this far out are left to SDL rather than converted to whole pixels.
 constexpr float MaxBlitCoordinate = 16777216.0f;
 
@@ -50,6 +58,10 @@ bool QuadShaped(const int* g, int vertexCount) {
 
 bool SameColor(const SDL_Color& x, const SDL_Color& y) {
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+
+inline bool Inside(const SDL_Rect& r, const SDL_Rect& area) {
+    return r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w && r.y + r.h <= area.y + area.h;
 }
 
 // SDL_IntersectRect, inline: the per-sprite paths call it several times.
@@ -190,8 +202,10 @@ bool ClipScaled(const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, 
 // rectangle (SDL would cut the source in proportion otherwise). SDL's
 // blitter tests its copy flags for every pixel and blends every texel; this
 // one looks the columns up once per blit, skips clear texels and copies
-// opaque ones, which are most of a sprite.
-void BlendScaledNearest(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, const SDL_Rect& dst) {
+// opaque ones, which are most of a sprite. Only the rows firstRow to
+// endRow - 1 of `dst` are drawn (a band's share), stepped as the whole.
+void BlendScaledNearest(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, const SDL_Rect& dst,
+                        int firstRow, int endRow) {
     static thread_local std::vector<int> columns;
     const int incx = (src.w << 16) / dst.w, incy = (src.h << 16) / dst.h;
     columns.resize(static_cast<std::size_t>(dst.w));
@@ -199,8 +213,9 @@ void BlendScaledNearest(const SDL_Surface* from, const SDL_Rect& src, SDL_Surfac
     for (int x = 0; x < dst.w; ++x, posx += static_cast<Uint32>(incx))
         columns[static_cast<std::size_t>(x)] = src.x + static_cast<int>(posx >> 16);
     const int* column = columns.data();
-    Uint32 posy = static_cast<Uint32>(incy / 2);
-    for (int y = 0; y < dst.h; ++y, posy += static_cast<Uint32>(incy)) {
+    // Unsigned steps wrap as SDL's do, so skipping rows is one product.
+    Uint32 posy = static_cast<Uint32>(incy / 2) + static_cast<Uint32>(firstRow) * static_cast<Uint32>(incy);
+    for (int y = firstRow; y < endRow; ++y, posy += static_cast<Uint32>(incy)) {
         const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) +
                                                          static_cast<std::ptrdiff_t>(src.y + static_cast<int>(posy >> 16)) *
                                                              from->pitch);
@@ -444,8 +459,11 @@ void MirrorInPlace(SDL_Surface* s, bool flipX, bool flipY) {
 // rather than once per band. Its pixels are only read while drawing; the
 // colour, alpha and blend settings a blit changes live on the surface, so
 // each band (a "slot") blits through a surface of its own over the shared
-// pixels. The table is locked only to look up and to insert; pictures are
-// made outside the lock and dropped only between frames.
+// pixels. Each slot remembers the pictures it found, so a frame at a steady
+// zoom takes no lock at all (thousands of band threads' lookups on one lock
+// stall every band whenever its holder waits for a core); the table is
+// locked to find a picture a slot has not used yet and to insert one.
+// Pictures are made outside the lock and dropped only between frames.
 struct SdlGraphicsDevice::Stretches {
     struct Key {
         std::uint64_t texture = 0, version = 0;
@@ -463,11 +481,17 @@ struct SdlGraphicsDevice::Stretches {
     };
     struct Entry {
         SDL_Surface* image = nullptr;  // slot 0 blits through the picture itself
-        std::uint64_t lastUsed = 0;
-        std::vector<SDL_Surface*> views;  // one per further slot, made on first use
+        std::atomic<std::uint64_t> lastUsed{0};  // slots mark it without the lock
+        std::vector<SDL_Surface*> views;  // one per further slot, made on first use (by that slot only)
     };
     std::mutex lock;
     std::unordered_map<Key, Entry, KeyHash> entries;
+    // Per slot, the entries it has found; only that slot reads or writes its
+    // own, and they are forgotten whenever an entry goes.
+    std::vector<std::unordered_map<Key, Entry*, KeyHash>> known{1};
+    // Per slot, the entry of its last lookup: runs of equal sprites (ground
+    // tiles) find it without hashing.
+    std::vector<std::pair<Key, Entry*>> last{1};
     std::size_t budget = MaxStretchBytes;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
@@ -483,6 +507,8 @@ struct SdlGraphicsDevice::Stretches {
     void SetSlots(int slots) {
         Clear();
         transient.assign(static_cast<std::size_t>(std::max(1, slots)), nullptr);
+        known.assign(transient.size(), {});
+        last.assign(transient.size(), {Key{}, nullptr});
     }
 
     static std::size_t SizeOf(const SDL_Surface* image) {
@@ -528,10 +554,22 @@ struct SdlGraphicsDevice::Stretches {
     // texture's filter and then mirrored, as a surface only `slot` blits
     // through; null when it cannot be made.
     SDL_Surface* Get(SDL_Surface* source, const Key& key, int slot) {
+        auto& previous = last[static_cast<std::size_t>(slot)];
+        if (previous.second != nullptr && previous.first == key) {
+            previous.second->lastUsed.store(frame, std::memory_order_relaxed);
+            return ForSlot(*previous.second, slot);
+        }
+        auto& mine = known[static_cast<std::size_t>(slot)];
+        if (auto it = mine.find(key); it != mine.end()) {
+            it->second->lastUsed.store(frame, std::memory_order_relaxed);
+            previous = {key, it->second};
+            return ForSlot(*it->second, slot);
+        }
         {
             std::lock_guard guard(lock);
             if (auto it = entries.find(key); it != entries.end()) {
-                it->second.lastUsed = frame;
+                it->second.lastUsed.store(frame, std::memory_order_relaxed);
+                mine.emplace(key, &it->second);
                 return ForSlot(it->second, slot);
             }
         }
@@ -541,21 +579,23 @@ struct SdlGraphicsDevice::Stretches {
         if (auto it = entries.find(key); it != entries.end()) {
             // Another band made it meanwhile.
             SDL_FreeSurface(image);
-            it->second.lastUsed = frame;
+            it->second.lastUsed.store(frame, std::memory_order_relaxed);
+            mine.emplace(key, &it->second);
             return ForSlot(it->second, slot);
         }
         const std::size_t size = SizeOf(image);
         if (bytes + size <= budget) {
             Entry& entry = entries[key];
             entry.image = image;
-            entry.lastUsed = frame;
+            entry.lastUsed.store(frame, std::memory_order_relaxed);
             entry.views.assign(transient.size() - 1, nullptr);
             bytes += size;
+            mine.emplace(key, &entry);
             return ForSlot(entry, slot);
         }
-        SDL_Surface*& mine = transient[static_cast<std::size_t>(slot)];
-        if (mine != nullptr) SDL_FreeSurface(mine);
-        mine = image;
+        SDL_Surface*& made = transient[static_cast<std::size_t>(slot)];
+        if (made != nullptr) SDL_FreeSurface(made);
+        made = image;
         return image;
     }
 
@@ -563,19 +603,26 @@ struct SdlGraphicsDevice::Stretches {
     void EndFrame() {
         std::lock_guard guard(lock);
         ++frame;
+        bool dropped = false;
         for (auto it = entries.begin(); it != entries.end();) {
-            if (it->second.lastUsed + 2 < frame) {
+            if (it->second.lastUsed.load(std::memory_order_relaxed) + 2 < frame) {
                 bytes -= SizeOf(it->second.image);
                 Free(it->second);
                 it = entries.erase(it);
+                dropped = true;
             } else {
                 ++it;
             }
         }
+        if (dropped) ForgetKnown();
         FreeTransients();
     }
 
 private:
+    void ForgetKnown() {
+        for (auto& slotEntries : known) slotEntries.clear();
+        for (auto& entry : last) entry.second = nullptr;
+    }
     void FreeTransients() {
         for (SDL_Surface*& t : transient) {
             if (t != nullptr) SDL_FreeSurface(t);
@@ -586,6 +633,7 @@ private:
         std::lock_guard guard(lock);
         for (auto& [key, entry] : entries) Free(entry);
         entries.clear();
+        ForgetKnown();
         bytes = 0;
         FreeTransients();
     }
@@ -717,6 +765,7 @@ int SdlGraphicsDevice::Height() const {
 
 SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::Refresh(Cache& cache, const Texture* texture) {
     if (texture == nullptr) return nullptr;
+    if (&cache != &cache_ && !texture->IsRenderTarget()) return RefreshBandView(cache, texture);
     auto it = cache.find(texture->Id());
     if (texture->IsRenderTarget()) {
         // A render target this device never drew into: nothing to show yet.
@@ -758,6 +807,48 @@ SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::Refresh(Cache& cache, const Text
     return &entry;
 }
 
+// A band's entry shows the device's own converted pixels through surfaces of
+// its own (a blit changes the settings of the surface it reads): one copy of
+// every picture in memory, however many bands draw it. Called for each band
+// on the recording thread before the bands start, so on their threads it
+// only finds what is there.
+SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::RefreshBandView(Cache& cache, const Texture* texture) {
+    auto it = cache.find(texture->Id());
+    if (it != cache.end() && it->second.version == texture->Version() && !it->second.source.expired())
+        return &it->second;
+    Uploaded* own = Refresh(cache_, texture);
+    if (own == nullptr || own->pixels == nullptr) return nullptr;
+    if (it != cache.end() && (it->second.width != own->width || it->second.height != own->height)) {
+        FreeEntry(it->second);
+        cache.erase(it);
+        it = cache.end();
+    }
+    if (it == cache.end()) {
+        Uploaded entry;
+        entry.width = own->width;
+        entry.height = own->height;
+        it = cache.emplace(texture->Id(), entry).first;
+    }
+    Uploaded& entry = it->second;
+    FreePixels(entry);
+    SDL_Surface* pixels = own->pixels;
+    entry.pixels = SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, pixels->w, pixels->h, 32, pixels->pitch,
+                                                      TargetFormat);
+    entry.scalingView = SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, pixels->w, pixels->h, 32, pixels->pitch,
+                                                           TargetFormat);
+    if (entry.pixels == nullptr || entry.scalingView == nullptr) {
+        FreePixels(entry);
+        return nullptr;
+    }
+    entry.sharedPixels = pixels->pixels;
+    entry.uniform = own->uniform;
+    entry.uniformTexel = own->uniformTexel;
+    entry.textureStale = true;
+    entry.version = own->version;
+    entry.source = own->source;
+    return &entry;
+}
+
 SDL_Texture* SdlGraphicsDevice::Resolve(const Texture* texture) { return Resolve(renderer_, cache_, texture); }
 
 SDL_Texture* SdlGraphicsDevice::Resolve(SDL_Renderer* renderer, Cache& cache, const Texture* texture) {
@@ -786,7 +877,7 @@ bool SdlGraphicsDevice::SetRenderTarget(const TexturePtr& target) {
     if (!target) {
         const bool resumes = target_ != nullptr;
         target_.reset();
-        if (resumes && Deferring()) {
+        if (resumes && Recording()) {
             // Recording resumes: with the clip the device has now.
             Command c;
             c.kind = clipped_ ? Command::Kind::Clip : Command::Kind::NoClip;
@@ -851,6 +942,8 @@ void SdlGraphicsDevice::Clear(const Color& color) {
         commands_.clear();
         recordedVertices_.clear();
         recordedIndices_.clear();
+        binRanges_.clear();
+        recordedPixels_ = 0;
         replayClipped_ = false;
     }
     if (Recording()) {
@@ -947,7 +1040,7 @@ void SdlGraphicsDevice::FillRect(const PixelRect& rect, const Color& color) {
 // order. False when the list is not made of quads: SDL draws all of it.
 bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, BlendMode blend,
                                    const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                                   const SDL_Vertex* sdlVertices, int rows, std::vector<int>& pending) {
+                                   std::vector<SDL_Vertex>* shifted, int rows, std::vector<int>& pending) {
     if (t.surface == nullptr || texture == nullptr || texture->IsRenderTarget() || blend == BlendMode::Opaque)
         return false;
     if (indices == nullptr || indexCount <= 0 || indexCount % 6 != 0) return false;
@@ -967,6 +1060,12 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
         SDL_Rect clip{t.clip.x, t.clip.y - t.y0, t.clip.w, t.clip.h};
         if (!SDL_IntersectRect(&visible, &clip, &visible)) visible = {0, 0, 0, 0};
     }
+    // The same for the whole back buffer, in its rows.
+    SDL_Rect wholeVisible{0, 0, t.fullWidth, t.fullHeight};
+    if (t.clipped) {
+        SDL_Rect clip{t.clip.x, t.clip.y, t.clip.w, t.clip.h};
+        if (!SDL_IntersectRect(&wholeVisible, &clip, &wholeVisible)) wholeVisible = {0, 0, 0, 0};
+    }
     auto applyClip = [&] { SDL_SetClipRect(t.surface, &visible); };
     auto flushPending = [&] {
         if (pending.empty()) return;
@@ -975,6 +1074,14 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
         if (t.mayCreateTextures) sdlTexture = Resolve(t.renderer, *t.cache, texture);
         else if (!entry->textureStale) sdlTexture = entry->texture;
         if (sdlTexture != nullptr) {
+            const SDL_Vertex* sdlVertices = vertices;
+            if (t.y0 != 0 && shifted != nullptr) {
+                if (shifted->empty()) {
+                    shifted->assign(vertices, vertices + vertexCount);
+                    for (auto& v : *shifted) v.position.y -= static_cast<float>(t.y0);
+                }
+                sdlVertices = shifted->data();
+            }
             if (rows > 0) {
                 // A band draws only what reaches into its rows.
                 std::size_t kept = 0;
@@ -1040,7 +1147,7 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
                         dst.y + dst.h <= visible.y + visible.h) {
                         flushPending();
                         if (uniform) BlendUniform(t.surface, dst, entry->uniformTexel, q.color, BlendSteps::Exact);
-                        else BlendScaledNearest(source, from, t.surface, dst);
+                        else BlendScaledNearest(source, from, t.surface, dst, 0, dst.h);
                         continue;
                     }
                     if (uniform && sdlBlend == SDL_BLENDMODE_BLEND) {
@@ -1058,6 +1165,20 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
                         SDL_BlitScaled(entry->scalingView, &from, t.surface, &dst);
                         continue;
                     }
+                } else if (plain && Inside(q.dst, wholeVisible)) {
+                    // A band's rows of a sprite one thread would draw whole:
+                    // the same steps, from the same first row.
+                    flushPending();
+                    const int firstRow = std::max(0, -dst.y), endRow = std::min(dst.h, t.surface->h - dst.y);
+                    if (firstRow < endRow) {
+                        if (uniform) {
+                            BlendUniform(t.surface, {dst.x, dst.y + firstRow, dst.w, endRow - firstRow},
+                                         entry->uniformTexel, q.color, BlendSteps::Exact);
+                        } else {
+                            BlendScaledNearest(source, from, t.surface, dst, firstRow, endRow);
+                        }
+                    }
+                    continue;
                 }
             } else {
                 SDL_Rect fullClip{0, 0, t.fullWidth, t.fullHeight};
@@ -1121,14 +1242,8 @@ void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, co
         c.vertexCount = static_cast<std::size_t>(vertexCount);
         c.firstIndex = recordedIndices_.size();
         c.indexCount = indices != nullptr ? static_cast<std::size_t>(indexCount) : 0;
-        if (texture != nullptr && !texture->IsRenderTarget() && blend != BlendMode::Opaque && indices != nullptr &&
-            indexCount > 0 && indexCount % 6 == 0) {
-            c.allBlitted = true;
-            RectQuad q;
-            for (int i = 0; i < indexCount && c.allBlitted; i += 6)
-                c.allBlitted = QuadShaped(indices + i, vertexCount) &&
-                               AsRectQuad(vertices, indices + i, texture->Width(), texture->Height(), q);
-        }
+        // Only bands need to know what is blitted (and where).
+        if (!bands_.empty()) Bin(c, vertices, vertexCount, indices, indexCount);
         recordedVertices_.insert(recordedVertices_.end(), vertices, vertices + vertexCount);
         if (indices != nullptr) recordedIndices_.insert(recordedIndices_.end(), indices, indices + indexCount);
         commands_.push_back(std::move(c));
@@ -1138,7 +1253,7 @@ void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, co
     }
     if (surface_ != nullptr && !target_) {
         SoftTarget t{renderer_, surface_, &cache_, stretches_, clip_, clipped_, 0, true, surface_->w, surface_->h};
-        if (DrawDirect(t, texture, blend, vertices, vertexCount, indices, indexCount, vertices, 0, pending_)) {
+        if (DrawDirect(t, texture, blend, vertices, vertexCount, indices, indexCount, nullptr, 0, pending_)) {
             ++stats_.drawCalls;
             stats_.triangles += indexCount / 3;
             return;
@@ -1159,6 +1274,68 @@ void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, co
     }
     ++stats_.drawCalls;
     stats_.triangles += (indices != nullptr ? indexCount : vertexCount) / 3;
+}
+
+void SdlGraphicsDevice::Bin(Command& c, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                            int indexCount) {
+    const int width = surface_->w, height = surface_->h;
+    auto area = [&](float x0, float y0, float x1, float y1) {
+        const float cx0 = std::max(x0, 0.0f), cy0 = std::max(y0, 0.0f);
+        const float cx1 = std::min(x1, static_cast<float>(width)), cy1 = std::min(y1, static_cast<float>(height));
+        return cx1 > cx0 && cy1 > cy0 ? static_cast<std::uint64_t>((cx1 - cx0) * (cy1 - cy0)) : 0;
+    };
+    const Texture* texture = c.texture.get();
+    c.allBlitted = texture != nullptr && !texture->IsRenderTarget() && c.blend != BlendMode::Opaque &&
+                   indices != nullptr && indexCount > 0 && indexCount % 6 == 0;
+    const int bandCount = static_cast<int>(bands_.size());
+    const int bandHeight = bands_.size() > 1 ? bands_[1].y0 : height;
+    std::uint64_t pixels = 0;
+    if (c.allBlitted) {
+        // One pass finds whether every quad is blitted and bins them; a quad
+        // that is not undoes the bins.
+        c.bins = binRanges_.size();
+        for (Band& band : bands_) binRanges_.emplace_back(band.binned.size(), band.binned.size());
+        const int texW = texture->Width(), texH = texture->Height();
+        for (int i = 0; i < indexCount; i += 6) {
+            RectQuad q;
+            if (!QuadShaped(indices + i, vertexCount) || !AsRectQuad(vertices, indices + i, texW, texH, q)) {
+                c.allBlitted = false;
+                break;
+            }
+            const SDL_Rect& d = q.dst;
+            if (d.x >= width || d.x + d.w <= 0) continue;
+            pixels += area(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.x + d.w),
+                           static_cast<float>(d.y + d.h));
+            // A row of margin: a sprite cut by the target is placed by rounding.
+            const int top = std::max(0, d.y - 1), bottom = std::min(height, d.y + d.h + 1);
+            if (top >= bottom) continue;
+            const int first = top / bandHeight, last = std::min(bandCount - 1, (bottom - 1) / bandHeight);
+            for (int b = first; b <= last; ++b) {
+                Band& band = bands_[static_cast<std::size_t>(b)];
+                band.binned.insert(band.binned.end(), indices + i, indices + i + 6);
+                binRanges_[c.bins + static_cast<std::size_t>(b)].second = band.binned.size();
+            }
+        }
+        if (c.allBlitted) {
+            recordedPixels_ += pixels;
+            return;
+        }
+        for (int b = 0; b < bandCount; ++b)
+            bands_[static_cast<std::size_t>(b)].binned.resize(binRanges_[c.bins + static_cast<std::size_t>(b)].first);
+        binRanges_.resize(c.bins);
+        c.bins = static_cast<std::size_t>(-1);
+    }
+    {
+        // Drawn by SDL in every band: only its size counts.
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (int i = 0; i < vertexCount; ++i) {
+            x0 = std::min(x0, vertices[i].position.x);
+            x1 = std::max(x1, vertices[i].position.x);
+            y0 = std::min(y0, vertices[i].position.y);
+            y1 = std::max(y1, vertices[i].position.y);
+        }
+        recordedPixels_ += area(x0, y0, x1, y1);
+    }
 }
 
 void SdlGraphicsDevice::KeepForReplay(const Texture* texture) {
@@ -1216,7 +1393,88 @@ void SdlGraphicsDevice::DropReleasedTextures() {
 
 // ---- parallel bands ---------------------------------------------------------
 
+// The band threads wait between frames rather than being started for each:
+// starting six threads costs more than a small frame's drawing. Each thread
+// of a frame, the calling one too, takes the next band nobody has begun, so
+// a thread that waits for a core (the machine is shared) holds up only the
+// band it has, and the calling thread draws on while the others wake.
+struct SdlGraphicsDevice::Workers {
+    explicit Workers(SdlGraphicsDevice& device) : device(device) {
+        for (std::size_t helper = 1; helper < device.bands_.size(); ++helper)
+            threads.emplace_back([this, helper] { Loop(helper); });
+    }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers() {
+        {
+            std::lock_guard guard(lock);
+            stop = true;
+        }
+        wake.notify_all();
+        for (auto& thread : threads) thread.join();
+    }
+
+    // Draws every band, with up to `helpers` threads beside the calling one;
+    // returns when all are drawn.
+    void Run(std::size_t helpers) {
+        const std::size_t bands = device.bands_.size();
+        finished.store(0, std::memory_order_relaxed);
+        // Everything the bands read is ready: from here a thread that takes
+        // a band sees it.
+        next.store(0, std::memory_order_release);
+        if (helpers > 0) {
+            {
+                std::lock_guard guard(lock);
+                active = helpers;
+                ++generation;
+            }
+            wake.notify_all();
+        }
+        Help();
+        std::unique_lock guard(lock);
+        done.wait(guard, [&] { return finished.load(std::memory_order_acquire) == bands; });
+    }
+
+private:
+    void Help() {
+        const std::size_t bands = device.bands_.size();
+        for (std::size_t band; (band = next.fetch_add(1, std::memory_order_acq_rel)) < bands;) {
+            device.RunBand(device.bands_[band]);
+            if (finished.fetch_add(1, std::memory_order_acq_rel) + 1 == bands) {
+                std::lock_guard guard(lock);
+                done.notify_one();
+            }
+        }
+    }
+
+    void Loop(std::size_t helper) {
+        std::uint64_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock guard(lock);
+                wake.wait(guard, [&] { return stop || generation != seen; });
+                if (stop) return;
+                seen = generation;
+                if (helper > active) continue;
+            }
+            Help();
+        }
+    }
+
+    SdlGraphicsDevice& device;
+    std::mutex lock;
+    std::condition_variable wake, done;
+    std::uint64_t generation = 0;
+    std::size_t active = 0;
+    bool stop = false;
+    // The next band to take (at or past the count: all taken), bands drawn.
+    std::atomic<std::size_t> next{0}, finished{0};
+    std::vector<std::thread> threads;
+};
+
 void SdlGraphicsDevice::FreeBands() {
+    delete workers_;
+    workers_ = nullptr;
     for (auto& band : bands_) {
         FreeCache(band.cache);
         if (band.renderer != nullptr) SDL_DestroyRenderer(band.renderer);
@@ -1259,10 +1517,11 @@ void SdlGraphicsDevice::SetParallelBands(int bands) {
     }
     // The bands share one cache of stretched pictures, each with a slot.
     stretches_->SetSlots(static_cast<int>(bands_.size()));
+    workers_ = new Workers(*this);
 }
 
 void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::vector<SDL_Vertex>& scratch,
-                                std::vector<int>& bandIndices) {
+                                std::vector<int>& bandIndices, const Band* band) {
     SDL_Renderer* renderer = t.renderer;
     const int y0 = t.y0;
     switch (c.kind) {
@@ -1291,15 +1550,27 @@ void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::
         }
         case Command::Kind::Geometry: {
             const SDL_Vertex* source = recordedVertices_.data() + c.firstVertex;
+            const int* indices = c.indexCount > 0 ? recordedIndices_.data() + c.firstIndex : nullptr;
+            int indexCount = static_cast<int>(c.indexCount);
+            if (band != nullptr && c.bins != static_cast<std::size_t>(-1)) {
+                // Only the quads binned for this band's rows.
+                const auto& range = binRanges_[c.bins + static_cast<std::size_t>(band->slot)];
+                if (range.first == range.second) break;
+                indices = band->binned.data() + range.first;
+                indexCount = static_cast<int>(range.second - range.first);
+            }
+            scratch.clear();
+            // Quads are placed by their back-buffer corners, so a band draws
+            // its rows of them exactly as one thread would.
+            if (DrawDirect(t, c.texture.get(), c.blend, source, static_cast<int>(c.vertexCount), indices, indexCount,
+                           &scratch, rows, bandIndices))
+                break;
+            // Its pictures could not be read: a band leaves the device's
+            // cache to the recording thread.
+            if (band != nullptr && c.allBlitted) break;
             scratch.assign(source, source + c.vertexCount);
             if (y0 != 0)
                 for (auto& v : scratch) v.position.y -= static_cast<float>(y0);
-            const int* indices = c.indexCount > 0 ? recordedIndices_.data() + c.firstIndex : nullptr;
-            // Quads are placed by their back-buffer corners, so a band draws
-            // its rows of them exactly as one thread would.
-            if (DrawDirect(t, c.texture.get(), c.blend, source, static_cast<int>(c.vertexCount), indices,
-                           static_cast<int>(c.indexCount), scratch.data(), rows, bandIndices))
-                break;
             SDL_Texture* tex = Resolve(renderer, *t.cache, c.texture.get());
             if (c.texture && tex == nullptr) break;
             if (tex != nullptr) {
@@ -1309,18 +1580,18 @@ void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::
             } else {
                 SDL_SetRenderDrawBlendMode(renderer, ToSdl(c.blend));
             }
-            if (c.indexCount == 0 || rows <= 0) {
-                SDL_RenderGeometry(renderer, tex, scratch.data(), static_cast<int>(scratch.size()), indices,
-                                   static_cast<int>(c.indexCount));
+            if (indexCount == 0 || rows <= 0) {
+                SDL_RenderGeometry(renderer, tex, scratch.data(), static_cast<int>(scratch.size()), indices, indexCount);
                 break;
             }
             // A band draws only the quads (or triangles) that reach into its
             // rows, keeping each quad's six indices together so SDL still
             // sees it as a rectangle.
             const int* all = indices;
-            std::size_t group = c.indexCount % 6 == 0 ? 6 : 3;
+            const auto count = static_cast<std::size_t>(indexCount);
+            std::size_t group = count % 6 == 0 ? 6 : 3;
             bandIndices.clear();
-            for (std::size_t i = 0; i + group <= c.indexCount; i += group) {
+            for (std::size_t i = 0; i + group <= count; i += group) {
                 float lo = 1e30f, hi = -1e30f;
                 for (std::size_t k = 0; k < group; ++k) {
                     float y = scratch[static_cast<std::size_t>(all[i + k])].position.y;
@@ -1342,11 +1613,15 @@ void SdlGraphicsDevice::RunBand(Band& band) {
     std::vector<SDL_Vertex> scratch;
     std::vector<int> indices;
     int rows = band.view->h;
-    SoftTarget t{band.renderer,  band.view,   &band.cache, stretches_,  band.clip,
-                 band.clipped,   band.y0,     false,       surface_->w, surface_->h, band.slot};
-    for (const Command& c : commands_) Execute(t, c, rows, scratch, indices);
-    band.clip = t.clip;
-    band.clipped = t.clipped;
+    SoftTarget t{band.renderer,  band.view,   &band.cache, stretches_,  replayClip_,
+                 replayClipped_, band.y0,     false,       surface_->w, surface_->h, band.slot};
+    if (t.clipped) {
+        SDL_Rect r{t.clip.x, t.clip.y - band.y0, t.clip.w, t.clip.h};
+        SDL_RenderSetClipRect(band.renderer, &r);
+    } else {
+        SDL_RenderSetClipRect(band.renderer, nullptr);
+    }
+    for (const Command& c : commands_) Execute(t, c, rows, scratch, indices, &band);
     SDL_RenderFlush(band.renderer);
 }
 
@@ -1357,17 +1632,21 @@ void SdlGraphicsDevice::FlushRecorded() {
         usesTargets = usesTargets || (c.texture && c.texture->IsRenderTarget());
     // Deferred commands draw with the pixels uploaded when they were recorded.
     replaying_ = Deferring();
-    if (usesTargets || bands_.empty()) {
+    // Splitting pays once each band has a good share of pixels to blend;
+    // below that the hand-off to the threads costs more than it saves.
+    const std::uint64_t splitFrom =
+        static_cast<std::uint64_t>(MinSplitScreens * static_cast<double>(surface_->w) * surface_->h);
+    const bool split = !bands_.empty() && !usesTargets && recordedPixels_ >= splitFrom;
+    if (!bands_.empty() && !usesTargets) ++(split ? framesSplit_ : framesNotSplit_);
+    if (!split) {
         // Render targets live on the main renderer only: draw this frame there.
         std::vector<SDL_Vertex> scratch;
         std::vector<int> indices;
-        // Without bands the clip carries over from one flush to the next,
-        // as it would have had each command been drawn when it came.
-        const bool carry = bands_.empty();
-        SoftTarget t{renderer_, surface_, &cache_, stretches_, {}, false, 0, true, surface_->w, surface_->h};
-        if (carry && replayClipped_) {
-            t.clip = replayClip_;
-            t.clipped = true;
+        // The clip carries over from one flush to the next, as it would have
+        // had each command been drawn when it came.
+        SoftTarget t{renderer_, surface_, &cache_, stretches_, replayClip_, replayClipped_, 0, true, surface_->w,
+                     surface_->h};
+        if (replayClipped_) {
             SDL_Rect r{replayClip_.x, replayClip_.y, replayClip_.w, replayClip_.h};
             SDL_RenderSetClipRect(renderer_, &r);
         } else {
@@ -1375,29 +1654,41 @@ void SdlGraphicsDevice::FlushRecorded() {
         }
         for (const Command& c : commands_) Execute(t, c, 0, scratch, indices);
         SDL_RenderFlush(renderer_);
-        if (carry) {
-            replayClip_ = t.clip;
-            replayClipped_ = t.clipped;
-        }
+        replayClip_ = t.clip;
+        replayClipped_ = t.clipped;
     } else {
         // Uploads happen here, on one thread; the bands then only draw.
+        // Each picture once (a frame's thousands of draws use a few dozen),
+        // with an SDL texture where SDL draws with it.
+        frameTextures_.clear();
+        for (const Command& c : commands_)
+            if (c.texture) frameTextures_[c.texture.get()] |= !c.allBlitted;
         for (Band& band : bands_) {
-            for (const Command& c : commands_) {
-                if (!c.texture) continue;
-                if (c.allBlitted) Refresh(band.cache, c.texture.get());
-                else Resolve(band.renderer, band.cache, c.texture.get());
+            for (const auto& [texture, sdlDraws] : frameTextures_) {
+                if (sdlDraws) Resolve(band.renderer, band.cache, texture);
+                else Refresh(band.cache, texture);
             }
         }
-        std::vector<std::thread> workers;
-        workers.reserve(bands_.size());
-        for (std::size_t i = 1; i < bands_.size(); ++i) workers.emplace_back([this, i] { RunBand(bands_[i]); });
-        RunBand(bands_[0]);
-        for (auto& w : workers) w.join();
+        // A thread for each share of pixels worth handing off, at most one per band.
+        const auto shares = static_cast<std::size_t>(static_cast<double>(recordedPixels_) /
+                                                     (PixelsPerThreadScreens * surface_->w * surface_->h));
+        workers_->Run(std::min(bands_.size(), std::max<std::size_t>(shares, 1)) - 1);
+        // Every band ends under the last clip recorded.
+        for (auto it = commands_.rbegin(); it != commands_.rend(); ++it) {
+            if (it->kind == Command::Kind::Clip || it->kind == Command::Kind::NoClip) {
+                replayClipped_ = it->kind == Command::Kind::Clip;
+                if (replayClipped_) replayClip_ = it->rect;
+                break;
+            }
+        }
     }
     replaying_ = false;
     commands_.clear();
     recordedVertices_.clear();
     recordedIndices_.clear();
+    binRanges_.clear();
+    for (Band& band : bands_) band.binned.clear();
+    recordedPixels_ = 0;
 }
 
 SDL_Surface* SdlGraphicsDevice::ReadPixels(const TexturePtr& target) {

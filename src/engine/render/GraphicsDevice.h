@@ -109,17 +109,22 @@ public:
     // Number of textures currently uploaded (released ones are dropped at Present).
     std::size_t UploadedTextureCount() const { return cache_.size(); }
 
-    // Offscreen: splits the back buffer into this many horizontal bands drawn
-    // on parallel threads (1, the default, draws on the calling thread).
-    // Draws to the back buffer are then recorded and carried out at Present
-    // or ReadPixels. A scaled sprite cut by a band edge is resampled from its
-    // clipped part, as SDL does at the screen's edge, so its two halves may
-    // sit a texel apart: worth it for large, busy frames, not for pictures
-    // that must match a single-threaded one exactly.
+    // Offscreen: splits the back buffer into at most this many horizontal
+    // bands drawn on parallel threads (1, the default, draws on the calling
+    // thread). Draws to the back buffer are then recorded and carried out at
+    // Present or ReadPixels; a frame with too few pixels to pay for the
+    // hand-off is drawn on the calling thread. Uncoloured sprites come out
+    // as one thread draws them; a tinted or additive sprite that is scaled
+    // and cut by a band edge is resampled from its clipped part, as SDL does
+    // at the screen's edge, so its two halves may sit a texel apart.
     void SetParallelBands(int bands);
     // About half the cores, at most 8: a good band count for this machine.
     static int SuggestedBands();
     int ParallelBands() const { return bands_.empty() ? 1 : static_cast<int>(bands_.size()); }
+    // Recorded frames drawn by the bands, and those small enough to be drawn
+    // on the calling thread instead.
+    std::uint64_t FramesSplit() const { return framesSplit_; }
+    std::uint64_t FramesNotSplit() const { return framesNotSplit_; }
 
     // Offscreen: draws to the back buffer are recorded and carried out only
     // when its pixels are read (ReadPixels, BackBuffer, a screenshot), and a
@@ -143,6 +148,7 @@ private:
         bool uniform = false;            // every texel the same (untextured quads): drawn as a fill
         std::uint32_t uniformTexel = 0;
         std::uint64_t version = 0;
+        const void* sharedPixels = nullptr;  // a band's entry: the device's pixels it shows
         std::weak_ptr<const Texture> source;
         int width = 0, height = 0;
     };
@@ -168,9 +174,12 @@ private:
         int y0 = 0;
         Cache cache;
         int slot = 0;
-        PixelRect clip;
-        bool clipped = false;
+        // The indices of the blitted quads that reach this band's rows, for
+        // every recorded command that has some (see Command::bins).
+        std::vector<int> binned;
     };
+    // The band threads, kept from frame to frame.
+    struct Workers;
     struct Command {
         enum class Kind { Clip, NoClip, Clear, Fill, Geometry } kind = Kind::Geometry;
         std::shared_ptr<const Texture> texture;
@@ -179,6 +188,8 @@ private:
         Color color;
         std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         bool allBlitted = false;  // every quad is blitted directly: the bands need no SDL texture
+        // allBlitted with bands: where each band's quads start in binRanges_.
+        std::size_t bins = static_cast<std::size_t>(-1);
     };
     // SDL's clear and opaque fill of a software target, done in place.
     static void ClearSoft(const SoftTarget& target, const Color& color);
@@ -186,9 +197,15 @@ private:
     SDL_Texture* Resolve(const Texture* texture);
     SDL_Texture* Resolve(SDL_Renderer* renderer, Cache& cache, const Texture* texture);
     Uploaded* Refresh(Cache& cache, const Texture* texture);
+    Uploaded* RefreshBandView(Cache& cache, const Texture* texture);
+    // `shifted` holds the vertices in the target's rows, made on first need
+    // (null when the target starts at the back buffer's first row).
     bool DrawDirect(const SoftTarget& target, const Texture* texture, BlendMode blend, const SDL_Vertex* vertices,
-                    int vertexCount, const int* indices, int indexCount, const SDL_Vertex* sdlVertices, int rows,
+                    int vertexCount, const int* indices, int indexCount, std::vector<SDL_Vertex>* shifted, int rows,
                     std::vector<int>& pending);
+    // Finds whether every quad of a recorded draw is blitted and, if so,
+    // which bands each reaches; adds the pixels it covers to the frame.
+    void Bin(Command& c, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     void DropReleasedTextures();
     // Tells the device facts the renderer's largest texture.
     void ReportMaxTextureSize() const;
@@ -204,7 +221,7 @@ private:
     void FlushRecorded();
     void RunBand(Band& band);
     void Execute(SoftTarget& target, const Command& c, int rows, std::vector<SDL_Vertex>& scratch,
-                 std::vector<int>& bandIndices);
+                 std::vector<int>& bandIndices, const Band* band = nullptr);
     void FreeBands();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -216,6 +233,15 @@ private:
     bool clipped_ = false;
     std::vector<int> pending_;
     std::vector<Band> bands_;
+    Workers* workers_ = nullptr;
+    // Per binned command, per band: [first, end) in that band's `binned`.
+    std::vector<std::pair<std::size_t, std::size_t>> binRanges_;
+    // Pixels the recorded frame covers (blitted quads cut by the target,
+    // other geometry by its bounding box): what splitting would share out.
+    std::uint64_t recordedPixels_ = 0;
+    std::uint64_t framesSplit_ = 0, framesNotSplit_ = 0;
+    // The pictures of the frame being split, and whether SDL draws any with them.
+    std::unordered_map<const Texture*, bool> frameTextures_;
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> recordedVertices_;
     std::vector<int> recordedIndices_;

@@ -305,54 +305,92 @@ namespace {
 
 // Large offscreen targets may be drawn in parallel bands. Every quad must
 // reach exactly the bands it covers, at the right rows: sprites (scaled,
-// rotated, mirrored, translucent) lying within bands come out identical to
-// one thread's picture. (A scaled sprite cut by a band edge is resampled
-// from its clipped part, as at a screen edge, so it may differ by a texel.)
+// rotated, mirrored, translucent) lying within bands, and uncoloured sprites
+// cut by band edges (scaled, mirrored), come out identical to one thread's
+// picture, with either filter. (A tinted scaled sprite cut by a band edge is
+// resampled from its clipped part, as at a screen edge, so it may differ by
+// a texel.) A frame with too few pixels to share out is drawn on the calling
+// thread, and looks the same.
 TEST(ParallelBands, DrawTheSamePictureAsOneThread) {
-    auto engine = std::make_unique<Engine>();
-    Screen::SetSize(640, 480);
-    GameObject* cameraObject = GameObject::Create("Camera");
-    cameraObject->SetLocalPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->SetOrthographicSize(2.4f);  // 100 pixels per unit
-    auto texture = QuadrantTexture(50, Color::Red(), Color::Green(), Color::Blue(), Color(1, 1, 0, 0.5f));
-    texture->SetFilter(FilterMode::Bilinear);
-    // Six bands of 80 rows; one row of sprites in the middle of each.
-    for (int band = 0; band < 6; ++band) {
-        for (int i = 0; i < 8; ++i) {
-            GameObject* object = GameObject::Create("s");
-            object->SetLocalPosition({-2.8f + 0.7f * i + 0.05f * band, 2.4f - 0.4f - 0.8f * band, 0});
-            object->SetLocalScale({i % 3 == 0 ? -1.3f : 1.1f, 0.9f, 1});
-            object->SetLocalRotation(i % 4 == 1 ? 30.0f : 0.0f);
-            auto* r = object->AddComponent<SpriteRenderer>();
-            r->SetSprite(Sprite::Create(texture));
-            r->SetSortingOrder(i);
-            r->SetColor(Color(1, 1, 1, i % 2 ? 1.0f : 0.6f));
-        }
-    }
-    auto render = [&](int bands) {
-        auto device = SdlGraphicsDevice::CreateOffscreen(640, 480);
-        device->SetParallelBands(bands);
-        EXPECT_EQ(device->ParallelBands(), bands);
-        device->Clear(Color::Black());
-        RenderSystem::RenderAll(*device);
-        device->Present();
-        return std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>(device->ReadPixels(), SDL_FreeSurface);
+    struct Case {
+        FilterMode filter;
+        bool busy;  // a full-screen picture and rows of sprites: enough pixels to split
     };
-    auto one = render(1);
-    auto six = render(6);
-    ASSERT_TRUE(one && six);
-    int differing = 0, lit = 0;
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            differing += !(PixelAt(one.get(), x, y) == PixelAt(six.get(), x, y));
-            lit += !(PixelAt(one.get(), x, y) == Color32{0, 0, 0, 255});
+    for (const Case& k : {Case{FilterMode::Bilinear, true}, Case{FilterMode::Point, true},
+                          Case{FilterMode::Point, false}}) {
+        SCOPED_TRACE(k.filter == FilterMode::Point ? "point" : "bilinear");
+        auto engine = std::make_unique<Engine>();
+        Screen::SetSize(640, 480);
+        GameObject* cameraObject = GameObject::Create("Camera");
+        cameraObject->SetLocalPosition({0, 0, -10});
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->SetOrthographicSize(2.4f);  // 100 pixels per unit
+        auto texture = QuadrantTexture(50, Color::Red(), Color::Green(), Color::Blue(), Color(1, 1, 0, 0.5f));
+        texture->SetFilter(k.filter);
+        if (k.busy) {
+            auto ground = QuadrantTexture(64, Color(0.2f, 0.3f, 0.4f), Color(0.5f, 0.1f, 0.1f),
+                                          Color(0.1f, 0.5f, 0.1f), Color(0.3f, 0.3f, 0.3f));
+            ground->SetFilter(k.filter);
+            GameObject* object = GameObject::Create("ground");
+            object->SetLocalScale({10.0f, 7.5f, 1});  // 640 x 480 pixels
+            auto* r = object->AddComponent<SpriteRenderer>();
+            r->SetSprite(Sprite::Create(ground));
+            r->SetSortingOrder(-1);
         }
+        // Six bands of 80 rows; one row of sprites in the middle of each.
+        for (int band = 0; band < (k.busy ? 6 : 0); ++band) {
+            for (int i = 0; i < 8; ++i) {
+                GameObject* object = GameObject::Create("s");
+                object->SetLocalPosition({-2.8f + 0.7f * i + 0.05f * band, 2.4f - 0.4f - 0.8f * band, 0});
+                object->SetLocalScale({i % 3 == 0 ? -1.3f : 1.1f, 0.9f, 1});
+                object->SetLocalRotation(i % 4 == 1 ? 30.0f : 0.0f);
+                auto* r = object->AddComponent<SpriteRenderer>();
+                r->SetSprite(Sprite::Create(texture));
+                r->SetSortingOrder(i);
+                r->SetColor(Color(1, 1, 1, i % 2 ? 1.0f : 0.6f));
+            }
+        }
+        // Uncoloured sprites across the five band edges, scaled by odd
+        // amounts, every third one mirrored.
+        for (int edge = 1; edge < 6; ++edge) {
+            for (int i = 0; i < (k.busy ? 6 : 2); ++i) {
+                GameObject* object = GameObject::Create("across");
+                object->SetLocalPosition({-2.5f + 0.9f * i, 2.4f - 0.8f * edge + 0.03f * i, 0});
+                object->SetLocalScale({(i % 3 == 0 ? -1.0f : 1.0f) * (1.37f + 0.1f * i), 1.21f + 0.07f * i, 1});
+                auto* r = object->AddComponent<SpriteRenderer>();
+                r->SetSprite(Sprite::Create(texture));
+                r->SetSortingOrder(10 + i);
+            }
+        }
+        std::uint64_t splitFrames = 0, unsplitFrames = 0;
+        auto render = [&](int bands) {
+            auto device = SdlGraphicsDevice::CreateOffscreen(640, 480);
+            device->SetParallelBands(bands);
+            EXPECT_EQ(device->ParallelBands(), bands);
+            device->Clear(Color::Black());
+            RenderSystem::RenderAll(*device);
+            device->Present();
+            splitFrames = device->FramesSplit();
+            unsplitFrames = device->FramesNotSplit();
+            return std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>(device->ReadPixels(), SDL_FreeSurface);
+        };
+        auto one = render(1);
+        auto six = render(6);
+        EXPECT_EQ(splitFrames, k.busy ? 1u : 0u);
+        EXPECT_EQ(unsplitFrames, k.busy ? 0u : 1u);
+        ASSERT_TRUE(one && six);
+        int differing = 0, lit = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                differing += !(PixelAt(one.get(), x, y) == PixelAt(six.get(), x, y));
+                lit += !(PixelAt(one.get(), x, y) == Color32{0, 0, 0, 255});
+            }
+        }
+        EXPECT_GT(lit, k.busy ? 640 * 480 - 100 : 5 * 2 * 4000);
+        EXPECT_EQ(differing, 0);
+        engine.reset();
+        Screen::SetSize(1280, 720);
     }
-    EXPECT_GT(lit, 6 * 8 * 1000);
-    EXPECT_EQ(differing, 0);
-    engine.reset();
-    Screen::SetSize(1280, 720);
 }
 
 }  // namespace
