@@ -193,7 +193,7 @@ void Building::UpdateWithNeighbours() {
         return;
     }
     SetHasRoad(Grid().ContainsDirectNeighbour(
-        Area(), [](IGridObject* neighbour) { return dynamic_cast<Road*>(neighbour) != nullptr; }));
+        Area(), [](IGridObject* neighbour) { return neighbour->AsRoad() != nullptr; }));
 }
 
 void Building::AddBoostPercentage(int amount) {

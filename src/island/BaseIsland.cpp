@@ -46,7 +46,8 @@ Road* BaseIsland::GetRoad(int index) const {
 }
 
 Road* BaseIsland::GetRoad(const GridIndex& index) const {
-    return dynamic_cast<Road*>(_isometricGrid->FindGridObject(index));
+    IGridObject* object = _isometricGrid->FindGridObject(index);
+    return object ? object->AsRoad() : nullptr;
 }
 
 bool BaseIsland::HasBuilding(const BuildingProperties& buildingProperties) const {

@@ -10,6 +10,8 @@
 
 namespace Korv {
 
+class Road;
+
 class IGridObject : public IStorable {
 public:
     using MovedEventHandler = Event<IGridObject*>;
@@ -27,6 +29,11 @@ public:
     virtual FlippedEventHandler& FlippedEvent() = 0;
     // How log lines name it.
     virtual std::string ToString() const = 0;
+    // The road this object is, or null: asked of every neighbour of every
+    // building, where a failed dynamic_cast walks the object's class tree
+    // comparing type names.
+    virtual Road* AsRoad() { return nullptr; }
+    virtual const Road* AsRoad() const { return nullptr; }
 };
 
 }  // namespace Korv

@@ -170,7 +170,7 @@ GridTilePtr Island::CreateTile(StorageDictionary storage, const std::shared_ptr<
     // The tile is in its list while the grid's added event runs, and leaves
     // it again when the grid refuses it: a refused tile is neither counted,
     // found nor saved.
-    auto road = std::dynamic_pointer_cast<Road>(tile);
+    RoadPtr road = tile->AsRoad() ? std::static_pointer_cast<Road>(tile) : nullptr;
     if (road) {
         _roads.push_back(road);
     } else {
@@ -205,6 +205,8 @@ void Island::LoadGrid() {
     std::vector<std::pair<std::string, StoredValue>> entries;
     for (const auto& [key, value] : *grid.InternalDictionary()) entries.emplace_back(key, value);
     const std::string islandName = EnumNames<IslandId>::Name(GetIslandId());
+    // An island holds thousands of tiles of a few dozen kinds.
+    std::unordered_map<std::string, std::shared_ptr<const GridTileProperties>> kinds;
     for (const auto& [key, value] : entries) {
         try {
             const MapPtr* map = value.AsMap();
@@ -222,7 +224,8 @@ void Island::LoadGrid() {
             const GridIndex index = entry.Contains(IsometricGrid::GridTileIndexKey)
                                         ? GridIndex(entry.GetStorageDict(IsometricGrid::GridTileIndexKey))
                                         : GridIndex::Invalid;
-            auto properties = _properties->GetProperties<GridTileProperties>(baseKey);
+            std::shared_ptr<const GridTileProperties>& properties = kinds[baseKey];
+            if (!properties) properties = _properties->GetProperties<GridTileProperties>(baseKey);
             if (!properties) continue;
             CreateTile(entry.GetStorageDict(IsometricGrid::GridTileKey), properties, index, std::nullopt);
         } catch (const std::exception& error) {
@@ -272,7 +275,7 @@ void Island::OnGridObjectAdded(IGridObject* gridObject) { UpdateNeighbourBuildin
 
 void Island::OnGridObjectRemoved(IGridObject* gridObject) {
     UpdateNeighbourBuildings(gridObject->Area());
-    if (auto* road = dynamic_cast<Road*>(gridObject)) {
+    if (Road* road = gridObject->AsRoad()) {
         // Held until its removal is fully announced.
         RoadPtr keep;
         auto it = std::find_if(_roads.begin(), _roads.end(), [road](const RoadPtr& r) { return r.get() == road; });

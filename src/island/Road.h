@@ -37,6 +37,8 @@ public:
     // Exactly one base kind: statistics count it once, a crossing twice.
     bool IsNormalRoad() const;
     BaseIsland& Island() const { return *_island; }
+    Road* AsRoad() final { return this; }
+    const Road* AsRoad() const final { return this; }
 
     // Recomputes this road's tile only; its neighbours are left alone.
     void UpdateWithNeighbours() { UpdateTile(); }

@@ -6,6 +6,7 @@
 
 #include "core/Log.h"
 #include "core/Random.h"
+#include "island/GridTileFactory.h"
 #include "island/IsometricGrid.h"
 #include "island/RoadProperties.h"
 #include "island/Scenery.h"
@@ -133,6 +134,71 @@ TEST_F(GridTileTest, BalancingValuesOfTheKinds) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot parse 'lane' to RoadType"));
     EXPECT_EQ(odd.Size(), GridSize(0, 0)) << "missing sizes give 0";
     EXPECT_TRUE(log.Contains("odd.blocksX"));
+}
+
+// A class the table knows only through its base.
+struct RareTreeProperties : SceneryProperties {
+    using SceneryProperties::SceneryProperties;
+};
+
+// Kinds are tried in registration order: the first whose properties class
+// matches makes the tile or refuses it (no later kind is tried), for each
+// properties class alike however often it comes, and a kind added later is
+// tried too.
+TEST_F(GridTileTest, TheFactoryGoesToTheFirstKindWhoseClassMatches) {
+    auto island = MakeIsland(Testing::GrassSetup(8));
+    std::vector<std::string> asked;
+    GridTileFactory factory;
+    factory.Add<SceneryProperties>([&](const auto& p, GridTileRequest& r) -> GridTilePtr {
+        asked.push_back("scenery");
+        return std::make_shared<Scenery>(r.storage, p, r.grid, r.index);
+    });
+    factory.Add<RareTreeProperties>([&](const auto&, GridTileRequest&) -> GridTilePtr {
+        asked.push_back("rare");
+        return nullptr;
+    });
+    factory.Add<RoadProperties>([&](const auto&, GridTileRequest&) -> GridTilePtr {
+        asked.push_back("road refuses");
+        return nullptr;
+    });
+    factory.Add<GridTileProperties>([&](const auto&, GridTileRequest&) -> GridTilePtr {
+        asked.push_back("any");
+        return nullptr;
+    });
+    auto table = Testing::CombinedFromText(Testing::PropertiesText({"oak.surface = grass"}));
+    const std::shared_ptr<const GridTileProperties> rare = std::make_shared<RareTreeProperties>(*table, "oak");
+    const std::shared_ptr<const GridTileProperties> tree = Kind<SceneryProperties>("tree");
+    const std::shared_ptr<const GridTileProperties> road = Kind<RoadProperties>("Road");
+    const std::shared_ptr<const GridTileProperties> house = Kind("house");
+    auto make = [&](const std::shared_ptr<const GridTileProperties>& properties) {
+        GridTileRequest request{.storage = StorageDictionary(), .index = GridIndex(3, 3), .grid = grid,
+                                .island = *island};
+        return factory.Make(properties, request);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        asked.clear();
+        GridTilePtr made = make(tree);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->BaseKey(), "tree");
+        EXPECT_NE(make(rare), nullptr) << "the scenery kind comes first";
+        EXPECT_EQ(make(road), nullptr);
+        EXPECT_EQ(make(house), nullptr);
+        EXPECT_EQ(make(nullptr), nullptr);
+        EXPECT_EQ(asked, (std::vector<std::string>{"scenery", "scenery", "road refuses", "any"}));
+    }
+
+    GridTileFactory late;
+    late.Add<RoadProperties>([&](const auto&, GridTileRequest&) -> GridTilePtr { return nullptr; });
+    asked.clear();
+    GridTileRequest request{.storage = StorageDictionary(), .index = GridIndex(3, 3), .grid = grid, .island = *island};
+    EXPECT_EQ(late.Make(tree, request), nullptr);
+    late.Add<SceneryProperties>([&](const auto& p, GridTileRequest& r) -> GridTilePtr {
+        asked.push_back("scenery added later");
+        return std::make_shared<Scenery>(r.storage, p, r.grid, r.index);
+    });
+    EXPECT_NE(late.Make(tree, request), nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"scenery added later"}));
 }
 
 }  // namespace
