@@ -173,15 +173,23 @@ void BM_IslandFrameZoomedOut(benchmark::State& state) {
     world.engine->Advance(1.3);  // past the opening zoom
     world.camera->SetOrthographicSize(IslandCameraOperatorView::MinZoom);
     RenderStats stats;
+    HarborfellBench::FrameDrift drift(state, 100);
     for (auto _ : state) {
+        drift.Frame();
         world.engine->Advance(1.0 / 60.0);
         world.device->Clear(Color::Black());
         stats = RenderSystem::RenderAll(*world.device);
         world.device->Present();
     }
+    drift.Finish();
     state.counters["views"] = static_cast<double>(view->ViewCount());
     state.counters["drawn"] = stats.renderersDrawn;
     state.counters["zoom"] = world.camera->OrthographicSize();
+    // Each run builds its own grid view: the next repetition must find the
+    // island as this one did, not with a second set of views on top (the
+    // timer stopped with the loop).
+    GameObject::Destroy(view->GetGameObject());
+    world.engine->Advance(0.0);
 }
 BENCHMARK(BM_IslandFrameZoomedOut)->Unit(benchmark::kMillisecond)
     ->Iterations(HarborfellBench::FramesPerRun(300))->UseRealTime();

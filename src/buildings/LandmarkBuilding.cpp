@@ -1,9 +1,11 @@
 #include "buildings/LandmarkBuilding.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "buildings/BuildingLevelLists.h"
+#include "core/Event.h"
 #include "core/storage/StoredFields.h"
 #include "island/IsometricGrid.h"
 
@@ -18,6 +20,99 @@ const StoredFields<LandmarkBuilding>& LandmarkBuilding::Fields() {
     return fields;
 }
 
+// The landmarks of one grid hear its added, removed and moved events through
+// one subscription to each, made when the first of them subscribes. Each
+// event reaches them in the order they subscribed, as separate subscriptions
+// would; but as a landmark acts only on buildings, any other object (a road,
+// scenery) costs one type test instead of a call to every landmark, which
+// is what loading an island with hundreds of landmarks spent most of its
+// time on. Main thread only, like the grid.
+class LandmarkBuilding::GridListeners : public std::enable_shared_from_this<GridListeners> {
+public:
+    explicit GridListeners(IsometricGrid& grid) : _grid(&grid) {
+        // The area test first, inline: most buildings are far from most landmarks.
+        _added = grid.GridObjectAddedEvent.Subscribe([this](IGridObject* object) {
+            Dispatch(object, [](LandmarkBuilding& landmark, Building& building) {
+                if (landmark.IsInBoostArea(building.Area())) landmark.OnGridObjectAdded(building);
+            });
+        });
+        _removed = grid.GridObjectRemovedEvent.Subscribe([this](IGridObject* object) {
+            Dispatch(object,
+                     [](LandmarkBuilding& landmark, Building& building) { landmark.OnGridObjectRemoved(building); });
+        });
+        _moved = grid.GridObjectMovedEvent.Subscribe([this](IGridObject* object) {
+            Dispatch(object, [](LandmarkBuilding& landmark, Building& building) { landmark.OnGridObjectMoved(building); });
+        });
+    }
+    GridListeners(const GridListeners&) = delete;
+    GridListeners& operator=(const GridListeners&) = delete;
+    ~GridListeners() {
+        auto& all = All();
+        auto it = all.find(_grid);
+        if (it != all.end() && it->second.expired()) all.erase(it);
+    }
+
+    // The listeners of the grid, made when none are alive for it.
+    static std::shared_ptr<GridListeners> Of(IsometricGrid& grid) {
+        std::weak_ptr<GridListeners>& slot = All()[&grid];
+        std::shared_ptr<GridListeners> listeners = slot.lock();
+        // Listeners whose events are gone belong to a destroyed grid that
+        // had the same address.
+        if (!listeners || !listeners->_added.Active()) {
+            listeners = std::make_shared<GridListeners>(grid);
+            slot = listeners;
+        }
+        return listeners;
+    }
+
+    void Join(LandmarkBuilding* landmark) { _landmarks.push_back(landmark); }
+    // A landmark that leaves while an event is handed out is skipped from
+    // then on; the list closes up once the event is done.
+    void Leave(LandmarkBuilding* landmark) {
+        auto it = std::find(_landmarks.begin(), _landmarks.end(), landmark);
+        if (it == _landmarks.end()) return;
+        if (_dispatching > 0) {
+            *it = nullptr;
+            _left = true;
+        } else {
+            _landmarks.erase(it);
+        }
+    }
+
+private:
+    // Leaked on purpose: landmarks held by static objects may go after it.
+    static std::unordered_map<const IsometricGrid*, std::weak_ptr<GridListeners>>& All() {
+        static auto* all = new std::unordered_map<const IsometricGrid*, std::weak_ptr<GridListeners>>();
+        return *all;
+    }
+
+    template <typename F>
+    void Dispatch(IGridObject* object, F&& handle) {
+        auto* building = dynamic_cast<Building*>(object);
+        if (building == nullptr) return;
+        // The last landmark may leave (and let these listeners go) meanwhile.
+        const std::shared_ptr<GridListeners> keep = shared_from_this();
+        ++_dispatching;
+        // Landmarks joining meanwhile hear the next event, not this one.
+        const std::size_t count = _landmarks.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (LandmarkBuilding* landmark = _landmarks[i]) handle(*landmark, *building);
+        }
+        if (--_dispatching == 0 && _left) {
+            std::erase(_landmarks, nullptr);
+            _left = false;
+        }
+    }
+
+    const IsometricGrid* _grid;
+    std::vector<LandmarkBuilding*> _landmarks;
+    int _dispatching = 0;
+    bool _left = false;
+    Subscription _added;
+    Subscription _removed;
+    Subscription _moved;
+};
+
 LandmarkBuilding::LandmarkBuilding(
     StorageDictionary storage, std::shared_ptr<const LandmarkBuildingProperties> properties, IsometricGrid& isometricGrid,
     GridIndex index, RoutineRunner* routineRunner, Timing* timing, Multipliers* multipliers, GameState* gameState,
@@ -31,10 +126,15 @@ LandmarkBuilding::LandmarkBuilding(
     _boostPercentage = storage.Get<int>(CurrentBoostPercentageKey, GetBoostPercentageForLevel(CurrentLevel()));
     _boostTiles = storage.Get<int>(CurrentBoostTilesKey, GetBoostTilesForLevel(CurrentLevel()));
     Fields().Read(*this, storage);
-    IsometricGrid& grid = Grid();
-    _addedSubscription = grid.GridObjectAddedEvent.Subscribe([this](IGridObject* o) { OnGridObjectAdded(o); });
-    _removedSubscription = grid.GridObjectRemovedEvent.Subscribe([this](IGridObject* o) { OnGridObjectRemoved(o); });
-    _movedSubscription = grid.GridObjectMovedEvent.Subscribe([this](IGridObject* o) { OnGridObjectMoved(o); });
+    _gridListeners = GridListeners::Of(Grid());
+    _gridListeners->Join(this);
+}
+
+LandmarkBuilding::~LandmarkBuilding() { LeaveGridEvents(); }
+
+void LandmarkBuilding::LeaveGridEvents() {
+    if (_gridListeners) _gridListeners->Leave(this);
+    _gridListeners.reset();
 }
 
 int LandmarkBuilding::GetBoostPercentageForLevel(int level) const {
@@ -51,15 +151,6 @@ int LandmarkBuilding::ExtraBoostPercentageNextLevel() const {
 
 int LandmarkBuilding::ExtraBoostTilesNextLevel() const {
     return GetBoostTilesForLevel(CurrentLevel() + 1) - GetBoostTilesForLevel(CurrentLevel());
-}
-
-GridArea LandmarkBuilding::GetBoostArea(const GridArea& area, int boostTiles) {
-    return GridArea(area.Index.u + boostTiles, area.Index.v + boostTiles, area.Size.u + 2 * boostTiles,
-                    area.Size.v + 2 * boostTiles);
-}
-
-bool LandmarkBuilding::IsInBoostArea(const GridArea& area) const {
-    return GetBoostArea(Area(), _boostTiles).IsOverlapping(area);
 }
 
 bool LandmarkBuilding::IsBoosting(const std::string& uniqueIdentifier) const {
@@ -105,35 +196,29 @@ void LandmarkBuilding::SetBuildingsUnboosted() {
     _boostedBuildingsIDs.clear();
 }
 
-// Every landmark hears every object its grid gains, loses or moves, so each
-// handler makes its cheap tests (state, area, the set) before the type test:
-// with hundreds of landmarks on an island, loading spent most of its time in
-// those casts. The tests are the ones the boosting steps make anyway.
-void LandmarkBuilding::OnGridObjectAdded(IGridObject* gridObject) {
-    if (!HasRoad() || State() != BuildingState::Normal || !IsInBoostArea(gridObject->Area())) return;
-    SetBuildingBoosted(dynamic_cast<Building*>(gridObject));
+// The cheap tests (area, state, the set) come before the boosting steps,
+// which make them again: a landmark hears every building its grid gains,
+// loses or moves.
+void LandmarkBuilding::OnGridObjectAdded(Building& building) {
+    if (!HasRoad() || State() != BuildingState::Normal || !IsInBoostArea(building.Area())) return;
+    SetBuildingBoosted(&building);
 }
 
-void LandmarkBuilding::OnGridObjectRemoved(IGridObject* gridObject) {
-    if (gridObject == this) {
+void LandmarkBuilding::OnGridObjectRemoved(Building& building) {
+    if (&building == this) {
         SetBuildingsUnboosted();
-        _addedSubscription.Reset();
-        _removedSubscription.Reset();
-        _movedSubscription.Reset();
+        LeaveGridEvents();
         return;
     }
-    if (!IsBoosting(gridObject->UniqueIdentifier())) return;
-    SetBuildingUnboosted(dynamic_cast<Building*>(gridObject));
+    if (!IsBoosting(building.UniqueIdentifier())) return;
+    SetBuildingUnboosted(&building);
 }
 
-void LandmarkBuilding::OnGridObjectMoved(IGridObject* gridObject) {
-    const bool in = IsInBoostArea(gridObject->Area());
-    const bool had = IsBoosting(gridObject->UniqueIdentifier());
-    if (!in && !had) return;
-    auto* building = dynamic_cast<Building*>(gridObject);
-    if (building == nullptr) return;
-    if (had && !in) SetBuildingUnboosted(building);
-    if (in && !had) SetBuildingBoosted(building);
+void LandmarkBuilding::OnGridObjectMoved(Building& building) {
+    const bool in = IsInBoostArea(building.Area());
+    const bool had = IsBoosting(building.UniqueIdentifier());
+    if (had && !in) SetBuildingUnboosted(&building);
+    if (in && !had) SetBuildingBoosted(&building);
 }
 
 void LandmarkBuilding::UpdateWithNeighbours() {

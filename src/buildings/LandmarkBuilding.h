@@ -12,11 +12,8 @@
 
 #include "buildings/Building.h"
 #include "buildings/LandmarkBuildingProperties.h"
-#include "core/Event.h"
 
 namespace Korv {
-
-class IGridObject;
 
 class LandmarkBuilding : public Building {
 public:
@@ -32,6 +29,7 @@ public:
         GameStats* gameStats, PopupManager* popupManager, CraneManager* craneManager, IslandsManager* islandsManager,
         GameEventSequenceManager* gameEventSequenceManager, LiveOpsEventQueryManager* liveOpsEventQueryManager,
         IslandId islandId, std::optional<bool> wasBuiltWithCash);
+    ~LandmarkBuilding() override;
 
     int BoostPercentage() const { return _boostPercentage; }
     int BoostTiles() const { return _boostTiles; }
@@ -41,8 +39,12 @@ public:
     int ExtraBoostTilesNextLevel() const;
 
     // The area grown by boostTiles on every side.
-    static GridArea GetBoostArea(const GridArea& area, int boostTiles);
-    bool IsInBoostArea(const GridArea& area) const;
+    static GridArea GetBoostArea(const GridArea& area, int boostTiles) {
+        return GridArea(area.Index.u + boostTiles, area.Index.v + boostTiles, area.Size.u + 2 * boostTiles,
+                        area.Size.v + 2 * boostTiles);
+    }
+    // Inline: the grid's events ask it of every landmark.
+    bool IsInBoostArea(const GridArea& area) const { return GetBoostArea(Area(), _boostTiles).IsOverlapping(area); }
 
     void UpdateWithNeighbours() override;
     StorageDictionary Serialize() const override;
@@ -68,17 +70,21 @@ private:
     void SetBuildingsBoosted();
     void SetBuildingsUnboosted();
 
-    void OnGridObjectAdded(IGridObject* gridObject);
-    void OnGridObjectRemoved(IGridObject* gridObject);
-    void OnGridObjectMoved(IGridObject* gridObject);
+    // The grid's events, for the buildings among the objects (the only
+    // ones a landmark acts on).
+    void OnGridObjectAdded(Building& building);
+    void OnGridObjectRemoved(Building& building);
+    void OnGridObjectMoved(Building& building);
+    void LeaveGridEvents();
 
     std::shared_ptr<const LandmarkBuildingProperties> _landmarkProperties;
     int _boostPercentage = 0;
     int _boostTiles = 0;
     std::vector<std::string> _boostedBuildingsIDs;
-    Subscription _addedSubscription;
-    Subscription _removedSubscription;
-    Subscription _movedSubscription;
+    // The grid's events reach the landmarks of one grid through listeners
+    // they share; null once this landmark has left them.
+    class GridListeners;
+    std::shared_ptr<GridListeners> _gridListeners;
 };
 
 }  // namespace Korv

@@ -1,13 +1,16 @@
 #pragma once
 // Multicast event: handlers run in subscription order over a snapshot taken
 // when the event fires, so a handler may add or remove subscriptions
-// (its own included) without disturbing the dispatch in progress.
+// (its own included) without disturbing the dispatch in progress. A change
+// made during a dispatch copies the handlers, so a handler keeps no state of
+// its own that must survive that (capture it by reference instead).
 // Subscribe gives a Subscription handle that ends the subscription when it is
 // destroyed: keep it as a member of the subscriber, so a destroyed view can
 // never be called back, and so the event may die first (the handle then
 // does nothing). Add returns a plain token for subscriptions that live as
 // long as the event (removed by token, or all at once by owner). Add,
 // remove and the handles are safe from any thread.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,71 +88,75 @@ public:
     // Removes every subscription registered with this owner.
     std::size_t RemoveOwner(const void* owner) {
         std::lock_guard lock(core_->mutex);
-        std::size_t before = core_->entries.size();
-        std::erase_if(core_->entries, [owner](const Entry& e) { return e.owner == owner; });
-        return before - core_->entries.size();
+        if (!core_->list) return 0;
+        std::size_t before = core_->list->size();
+        std::erase_if(core_->Writable(), [owner](const Entry& e) { return e.owner == owner; });
+        return before - core_->list->size();
     }
 
     void Clear() {
         std::lock_guard lock(core_->mutex);
-        core_->entries.clear();
+        if (core_->list) core_->Writable().clear();
     }
 
     std::size_t Count() const {
         std::lock_guard lock(core_->mutex);
-        return core_->entries.size();
+        return core_->list ? core_->list->size() : 0;
     }
     bool Empty() const { return Count() == 0; }
 
     template <typename... A>
     void Fire(A&&... args) const {
-        // A snapshot, on the stack for the usual few handlers (firing every
-        // frame allocates nothing), so handlers may subscribe or leave.
-        constexpr std::size_t Inline = 8;
-        std::shared_ptr<Handler> few[Inline];
-        std::vector<std::shared_ptr<Handler>> many;
-        std::size_t count = 0;
+        // The dispatch holds the list it started with: a change made meanwhile
+        // goes to a copy, so handlers may subscribe or leave (and the event
+        // may die) without disturbing the calls in progress.
+        std::shared_ptr<const List> list;
         {
             std::lock_guard lock(core_->mutex);
-            count = core_->entries.size();
-            if (count <= Inline)
-                for (std::size_t i = 0; i < count; ++i) few[i] = core_->entries[i].handler;
-            else {
-                many.reserve(count);
-                for (const auto& e : core_->entries) many.push_back(e.handler);
-            }
+            if (!core_->list || core_->list->empty()) return;
+            list = core_->list;
         }
-        std::shared_ptr<Handler>* handlers = count <= Inline ? few : many.data();
-        for (std::size_t i = 0; i < count; ++i) (*handlers[i])(args...);
+        for (const Entry& e : *list) e.handler(args...);
     }
 
 private:
     struct Entry {
         EventToken token;
         const void* owner;
-        std::shared_ptr<Handler> handler;
+        Handler handler;
     };
+    using List = std::vector<Entry>;
     // Shared with the handles, which hold it weakly: a handle outliving
     // its event finds it gone instead of touching freed memory.
     struct Core final : EventDetail::Subscribable {
         EventToken Add(Handler handler, const void* owner) {
             std::lock_guard lock(mutex);
             EventToken token = ++lastToken;
-            entries.push_back({token, owner, std::make_shared<Handler>(std::move(handler))});
+            Writable().push_back({token, owner, std::move(handler)});
             return token;
         }
         bool Remove(EventToken token) override {
             std::lock_guard lock(mutex);
-            for (auto it = entries.begin(); it != entries.end(); ++it) {
-                if (it->token == token) {
-                    entries.erase(it);
-                    return true;
-                }
-            }
-            return false;
+            if (!list) return false;
+            auto found = std::find_if(list->begin(), list->end(), [token](const Entry& e) { return e.token == token; });
+            if (found == list->end()) return false;
+            auto place = found - list->begin();  // Writable may hand a fresh copy
+            List& writable = Writable();
+            writable.erase(writable.begin() + place);
+            return true;
+        }
+        // Under the lock. Changed in place unless a dispatch still reads the
+        // list: subscribing and leaving then allocate nothing once the list
+        // has room, and a dispatch costs one reference, not one per handler.
+        // (A dispatch takes its reference under the lock, so a count of one
+        // cannot grow while it is read here.)
+        List& Writable() {
+            if (!list) list = std::make_shared<List>();
+            else if (list.use_count() > 1) list = std::make_shared<List>(*list);
+            return *list;
         }
         mutable std::mutex mutex;
-        std::vector<Entry> entries;
+        std::shared_ptr<List> list;
         EventToken lastToken = 0;
     };
     std::shared_ptr<Core> core_ = std::make_shared<Core>();

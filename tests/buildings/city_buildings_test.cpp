@@ -313,6 +313,35 @@ TEST_F(CityBuildingsTest, StoredKeysRoundTripWithoutMovingACounter) {
     EXPECT_EQ(towerAgain->People(), 5);
 }
 
+// The landmarks of one grid share its events: each must still hear its own
+// grid only, and a grid whose last landmark went, or a grid made anew
+// (perhaps where a destroyed one was, while an old landmark lives on), must
+// be heard again.
+TEST_F(CityBuildingsTest, ALandmarkHearsOnlyItsOwnGridAndFreshGridsAreHeard) {
+    Island& first = Live();
+    Island& second = MakeLive(24, IslandId::Island02);
+    auto here = Place<LandmarkBuilding>("monument", GridIndex(11, 11), &first);
+    auto there = Place<LandmarkBuilding>("obelisk", GridIndex(10, 10), &second);
+    auto kiosk = Place<CommercialBuilding>("kiosk", GridIndex(8, 8), &second);
+    EXPECT_EQ(kiosk->TotalBoostedPercentage(), 40) << "the obelisk only, not the monument of the other island";
+    EXPECT_TRUE(here->BoostedBuildingsIDs().empty());
+
+    there->DemolishImmediately(false);
+    ASSERT_EQ(kiosk->TotalBoostedPercentage(), 0);
+    auto again = Place<LandmarkBuilding>("obelisk", GridIndex(10, 10), &second);
+    auto stand = Place<CommercialBuilding>("stand", GridIndex(12, 12), &second);
+    EXPECT_EQ(stand->TotalBoostedPercentage(), 40) << "the grid's next landmark hears it";
+    EXPECT_EQ(again->BoostedBuildingsIDs().size(), 2u);
+
+    islands.clear();
+    Island& remade = MakeLive();
+    auto statue = Place<LandmarkBuilding>("monument", GridIndex(11, 11), &remade);
+    auto shop = Place<CommercialBuilding>("kiosk", GridIndex(8, 8), &remade);
+    EXPECT_EQ(shop->TotalBoostedPercentage(), 20) << "boosted once by the new grid's landmark";
+    EXPECT_EQ(statue->BoostedBuildingsIDs().size(), 1u);
+    EXPECT_TRUE(here->BoostedBuildingsIDs().empty());
+}
+
 TEST_F(CityBuildingsTest, ALandmarkWithEmptyListsIsReportedAndBoostsByZero) {
     LogCapture log;
     balancing.push_back("plinth.type = landmark");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -82,6 +86,72 @@ TEST(Event, AHandleOutlivingItsEventDoesNothing) {
     }
     EXPECT_FALSE(handle.Active());
     handle.Reset();  // must not touch the destroyed event
+}
+
+TEST(Event, ADispatchInProgressKeepsItsHandlersWhateverTheyChange) {
+    struct Case { const char* name; std::function<void(Event<>&, std::vector<std::string>&)> change; std::vector<std::string> first, second; };
+    const Case cases[] = {
+        {"a nested fire sees a subscription the outer one added",
+         [](Event<>& e, std::vector<std::string>& calls) {
+             e.Add([&calls] { calls.push_back("added"); });
+             e.Fire();
+         },
+         {"change", "other", "added", "other"}, {"other", "added"}},
+        {"every other subscription leaves",
+         [](Event<>& e, std::vector<std::string>&) { e.Clear(); },
+         {"change", "other"}, {}},
+        {"an owner's subscriptions leave",
+         [](Event<>& e, std::vector<std::string>&) { e.RemoveOwner(&e); },
+         {"change", "other"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Event<> e;
+        std::vector<std::string> calls;
+        bool changed = false;
+        e.Add([&] {
+            if (changed) return;
+            changed = true;
+            calls.push_back("change");
+            c.change(e, calls);
+        }, &e);
+        e.Add([&] { calls.push_back("other"); }, &e);
+        e.Fire();  // the first handler changes the list while the second is still to come
+        EXPECT_EQ(calls, c.first);
+        calls.clear();
+        e.Fire();
+        EXPECT_EQ(calls, c.second);
+    }
+}
+
+TEST(Event, AHandlerMayDestroyItsEventMidDispatch) {
+    auto event = std::make_unique<Event<int>>();
+    std::vector<int> seen;
+    event->Add([&](int v) {
+        seen.push_back(v);
+        event.reset();  // the owner goes while the rest still runs
+    });
+    event->Add([&](int v) { seen.push_back(10 * v); });
+    event->Fire(1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 10}));
+    EXPECT_EQ(event, nullptr);
+}
+
+TEST(Event, FiresFromSeveralThreadsWhileOthersSubscribe) {
+    Event<> e;
+    std::atomic<int> steady{0};
+    e.Add([&] { ++steady; });
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 3; ++i)
+        threads.emplace_back([&] {
+            for (int k = 0; k < 300; ++k) e.Fire();
+        });
+    threads.emplace_back([&] {
+        for (int k = 0; k < 300; ++k) e.Remove(e.Add([] {}));
+    });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(steady.load(), 900);
+    EXPECT_EQ(e.Count(), 1u);
 }
 
 TEST(StringFormat, PositionalSubstitution) {
