@@ -104,8 +104,11 @@ ArtPtr LoadArt(const ArtLibrary& library) {
     return art;
 }
 
-// The library caches its pictures, so loading the set again only looks them up.
-ArtPtr SharedArt(const ArtLibrary& library) { return LoadArt(library); }
+// Made once per library: every building kind's template and every island
+// view's asks for the same set.
+ArtPtr SharedArt(const ArtLibrary& library) {
+    return library.Shared<Art>("BuildingViewTemplates", [&library] { return LoadArt(library); });
+}
 
 // A diamond of u x v cells from its bottom corner, in view space.
 std::vector<Vector2> Footprint(GridSize size) {
@@ -235,6 +238,9 @@ ConstructionYardAnimationView* BuildYard(GameObject* parent, const ArtPtr& art) 
 
 UpgradeSign* BuildSign(GameObject* parent, const ArtPtr& art, Vector3 position) {
     GameObject* o = GameObject::Create("UpgradeSign", parent);
+    // Built hidden: nothing under it wakes (its text and canvas least of all)
+    // until a level first shows it, and most signs of an island never show.
+    o->SetActive(false);
     o->SetLocalPosition(position);
     UpgradeSign::Template t;
     t.levelZeroIcon = AddSprite(o, "LevelZero", art->levelZeroSign, BuildingViewTemplates::ObjectLayer);
@@ -262,7 +268,6 @@ UpgradeSign* BuildSign(GameObject* parent, const ArtPtr& art, Vector3 position) 
     t.maxLevelParticles = particles;
     auto* sign = o->AddComponent<UpgradeSign>();
     sign->Setup(t);
-    o->SetActive(false);
     return sign;
 }
 
@@ -587,6 +592,7 @@ namespace {
 SpritePtr PlateSprite(Color fill, Color rim, float inset, const std::string& name) {
     const int w = static_cast<int>(W * 2), h = static_cast<int>(H * 2);
     TexturePtr t = Texture::Create(w, h, Color::Clear(), name);
+    const Color32 fill32 = fill.ToColor32(), rim32 = rim.ToColor32();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             // Diamond distance: 1 on the edge.
@@ -594,8 +600,14 @@ SpritePtr PlateSprite(Color fill, Color rim, float inset, const std::string& nam
             const float dy = std::fabs((y + 0.5f) - h / 2.0f) / (h / 2.0f);
             const float d = (dx + dy) / (1.0f - inset);
             if (d > 1.0f) continue;
+            // Only the outermost sliver fades; inside it the two colours are whole.
+            const float fade = std::clamp((1.0f - d) * 40.0f, 0.0f, 1.0f);
+            if (fade == 1.0f) {
+                t->SetPixel(x, y, d > 0.86f ? rim32 : fill32);
+                continue;
+            }
             Color c = d > 0.86f ? rim : fill;
-            c.a *= std::clamp((1.0f - d) * 40.0f, 0.0f, 1.0f);
+            c.a *= fade;
             t->SetPixel(x, y, c);
         }
     t->Apply();
@@ -614,14 +626,17 @@ SpritePtr ArrowSprite() {
 
 }  // namespace
 
-BuildingBuilderView::PreviewTemplate BuildingViewTemplates::PreviewTemplate(const ArtLibrary& library) {
-    ArtPtr art = SharedArt(library);
-    struct Plates {
-        std::vector<GroundSprites> ground;
-        GroundSprites fallback;
-        SpritePtr arrow;
-    };
-    auto plates = std::make_shared<Plates>();
+namespace {
+
+// The preview's plates and arrow, painted when the first preview is made:
+// most openings of an island never place a building.
+struct PreviewPlates {
+    std::vector<GroundSprites> ground;
+    GroundSprites fallback;
+    SpritePtr arrow;
+};
+
+void PaintPreviewPlates(PreviewPlates& plates) {
     struct Ground {
         SurfaceType surface;
         Color fill;
@@ -633,15 +648,24 @@ BuildingBuilderView::PreviewTemplate BuildingViewTemplates::PreviewTemplate(cons
                      Ground{SurfaceType::Snow, Color(0.92f, 0.95f, 1.0f, 0.85f)},
                      Ground{SurfaceType::AnyTypeOfLand, Color(0.7f, 0.85f, 0.5f, 0.85f)}}) {
         const std::string name = "PreviewPlate" + EnumNames<SurfaceType>::Name(g.surface);
-        plates->ground.emplace_back(g.surface, PlateSprite(g.fill, Color(1, 1, 1, 0.95f), 0.0f, name),
-                                    PlateSprite(Color(g.fill.r * 0.55f, g.fill.g * 0.55f, g.fill.b * 0.55f, 0.6f),
-                                                Color(0, 0, 0, 0.25f), 0.3f, name + "Hole"));
+        plates.ground.emplace_back(g.surface, PlateSprite(g.fill, Color(1, 1, 1, 0.95f), 0.0f, name),
+                                   PlateSprite(Color(g.fill.r * 0.55f, g.fill.g * 0.55f, g.fill.b * 0.55f, 0.6f),
+                                               Color(0, 0, 0, 0.25f), 0.3f, name + "Hole"));
     }
-    plates->fallback = GroundSprites(SurfaceType::None, PlateSprite(Color(0.85f, 0.85f, 0.8f, 0.85f), Color::White(), 0, "PreviewPlate"),
-                                     PlateSprite(Color(0.4f, 0.4f, 0.4f, 0.6f), Color(0, 0, 0, 0.25f), 0.3f, "PreviewHole"));
-    plates->arrow = ArrowSprite();
+    plates.fallback = GroundSprites(SurfaceType::None, PlateSprite(Color(0.85f, 0.85f, 0.8f, 0.85f), Color::White(), 0, "PreviewPlate"),
+                                    PlateSprite(Color(0.4f, 0.4f, 0.4f, 0.6f), Color(0, 0, 0, 0.25f), 0.3f, "PreviewHole"));
+    plates.arrow = ArrowSprite();
+}
+
+}  // namespace
+
+BuildingBuilderView::PreviewTemplate BuildingViewTemplates::PreviewTemplate(const ArtLibrary& library) {
+    ArtPtr art = SharedArt(library);
+    // Shared by every copy of the template, so they are painted once.
+    auto plates = std::make_shared<PreviewPlates>();
 
     return [art, plates](GameObject* parent) -> BuildingPreviewView* {
+        if (!plates->arrow) PaintPreviewPlates(*plates);
         GameObject* o = GameObject::Create("BuildingPreview", parent);
         BuildingPreviewView::Template t;
         GameObject* tiles = GameObject::Create("Tiles", o);

@@ -1,5 +1,7 @@
 #include "island/IslandViewTemplates.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "buildings/BuildingProperties.h"
@@ -315,17 +317,45 @@ void IslandViewTemplates::PlaceGround(const ArtLibrary& art, const IsometricGrid
         SurfaceType s = grid.GetSurfaceType(u, v);
         return s == SurfaceType::None ? SurfaceType::Water : s;
     };
+    // Thousands of cells share a few surfaces and pictures: each rank and
+    // picture is looked up once, by surface and variant or side.
+    constexpr std::size_t Surfaces = static_cast<std::size_t>(SurfaceType::AnyTypeOfLand) + 1;
+    auto known = [](SurfaceType s) { return static_cast<std::size_t>(s) < Surfaces; };
+    std::array<int, Surfaces> rank{};
+    for (std::size_t s = 0; s < Surfaces; ++s) rank[s] = art.FringeRank(static_cast<SurfaceType>(s));
+    auto rankOf = [&](SurfaceType s) { return known(s) ? rank[static_cast<std::size_t>(s)] : art.FringeRank(s); };
+    struct Picture {
+        bool looked = false;
+        SpritePtr sprite;
+    };
+    // Eight tile variants, then eight fringe pieces (four sides, four corners).
+    std::array<std::array<Picture, 8>, Surfaces> tiles{}, fringes{};
+    auto pictureOf = [&](auto& table, SurfaceType s, std::size_t i, auto&& find) -> SpritePtr {
+        if (!known(s)) return find();
+        Picture& p = table[static_cast<std::size_t>(s)][i];
+        if (!p.looked) {
+            p.sprite = find();
+            p.looked = true;
+        }
+        return p.sprite;
+    };
+    const std::string layerName = layer;
     auto place = [&](const SpritePtr& sprite, int u, int v, int order) {
         GameObject* o = GameObject::Create("Ground", parent);
         o->SetLocalPosition(IsometricGridView::GridIndexToLocalPosition(u, v));
         auto* r = o->AddComponent<SpriteRenderer>();
         r->SetSprite(sprite);
-        r->SetSortingLayerName(layer);
+        r->SetSortingLayerName(layerName);
         r->SetSortingOrder(order);
     };
     for (int v = -seaMargin; v < size.v + seaMargin; ++v)
-        for (int u = -seaMargin; u < size.u + seaMargin; ++u)
-            place(IslandArt::GroundTile(art, surface(u, v), (u * 7 + v * 3) & 7), u, v, 0);
+        for (int u = -seaMargin; u < size.u + seaMargin; ++u) {
+            const SurfaceType s = surface(u, v);
+            const int variant = (u * 7 + v * 3) & 7;
+            place(pictureOf(tiles, s, static_cast<std::size_t>(variant),
+                            [&] { return IslandArt::GroundTile(art, s, variant); }),
+                  u, v, 0);
+        }
     // Where surfaces meet, the higher one spills a fringe into the lower.
     struct Side {
         int du, dv;
@@ -333,19 +363,23 @@ void IslandViewTemplates::PlaceGround(const ArtLibrary& art, const IsometricGrid
     };
     static const Side sides[] = {{0, -1, "EdgeNE"}, {1, 0, "EdgeSE"}, {0, 1, "EdgeSW"}, {-1, 0, "EdgeNW"}};
     static const Side corners[] = {{-1, -1, "CornerN"}, {1, -1, "CornerE"}, {1, 1, "CornerS"}, {-1, 1, "CornerW"}};
+    auto fringe = [&](SurfaceType n, std::size_t piece, const char* name) {
+        return pictureOf(fringes, n, piece, [&] { return art.Get(IslandArt::FringeName(n, name)); });
+    };
     for (int v = -1; v <= size.v; ++v)
         for (int u = -1; u <= size.u; ++u) {
             const SurfaceType own = surface(u, v);
-            for (const Side& s : sides) {
+            const int ownRank = rankOf(own);
+            for (std::size_t i = 0; i < 4; ++i) {
+                const Side& s = sides[i];
                 const SurfaceType n = surface(u + s.du, v + s.dv);
-                if (art.FringeRank(n) > art.FringeRank(own))
-                    place(art.Get(IslandArt::FringeName(n, s.name)), u, v, 1 + art.FringeRank(n));
+                if (rankOf(n) > ownRank) place(fringe(n, i, s.name), u, v, 1 + rankOf(n));
             }
-            for (const Side& c : corners) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                const Side& c = corners[i];
                 const SurfaceType n = surface(u + c.du, v + c.dv);
-                if (art.FringeRank(n) <= art.FringeRank(own) || surface(u + c.du, v) == n || surface(u, v + c.dv) == n)
-                    continue;
-                place(art.Get(IslandArt::FringeName(n, c.name)), u, v, 1 + art.FringeRank(n));
+                if (rankOf(n) <= ownRank || surface(u + c.du, v) == n || surface(u, v + c.dv) == n) continue;
+                place(fringe(n, 4 + i, c.name), u, v, 1 + rankOf(n));
             }
         }
 }

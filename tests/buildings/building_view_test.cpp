@@ -17,6 +17,8 @@
 #include "engine/input/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "island/GridObjectSpriteRenderer.h"
 #include "island/RoadProperties.h"
 #include "support/economy/EconomyTestSupport.h"
@@ -320,6 +322,40 @@ TEST_F(BuildingViewTest, TheUpgradeSignFollowsTheMaximumThePlayersLevelAndCanUpg
     EXPECT_FALSE(shown(tower));
     BuildingView::ToggleUpgradeSigns(false);
     EXPECT_TRUE(shown(tower));
+}
+
+// Signs are built hidden and wake only when a level first shows them: the
+// text and its canvas must then read the level, in its colour, above the
+// sign's picture, as if they had been awake all along.
+TEST_F(BuildingViewTest, ASignFirstShownLongAfterItWasBuiltReadsItsLevelOnItsOwnCanvas) {
+    Bind();
+    auto tower = Place("tower", {5, 5}, true);  // level 0 of 2 once built
+    tower->FinishConstruction(false);
+    UpgradeSign* sign = ViewOf(tower)->GetUpgradeSign();
+    const UpgradeSign::Template& parts = sign->Design();
+    ASSERT_NE(parts.currentLevelText, nullptr);
+    ASSERT_NE(parts.textCanvas, nullptr);
+    EXPECT_FALSE(parts.currentLevelText->IsActiveAndEnabled()) << "hidden below level 10";
+
+    State().EarnCurrencies(Testing::CurrenciesOf({{"XP", 6500}}), CurrenciesEarnedReason::CheatMenu,
+                           FlyingCurrenciesData());
+    ASSERT_TRUE(sign->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(parts.levelZeroIcon->GetGameObject()->ActiveInHierarchy()) << "level 0: the plain sign";
+    EXPECT_FALSE(parts.upgradedIcon->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(parts.textCanvas->IsActiveAndEnabled());
+    EXPECT_EQ(parts.textCanvas->GetRenderMode(), UI::RenderMode::WorldSpace);
+    EXPECT_EQ(parts.textCanvas->SortingLayerName(), parts.upgradedIcon->SortingLayerName());
+    EXPECT_EQ(parts.textCanvas->SortingOrder(), parts.upgradedIcon->SortingOrder() + 1) << "the number over the sign";
+
+    tower->StartUpgrade(tower->UpgradeCost(), nullptr);
+    Seconds(51);
+    ASSERT_EQ(tower->CurrentLevel(), 1);
+    ASSERT_TRUE(sign->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(parts.upgradedIcon->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(parts.levelZeroIcon->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(parts.currentLevelText->IsActiveAndEnabled());
+    EXPECT_EQ(parts.currentLevelText->GetText(), "1");
+    EXPECT_EQ(parts.currentLevelText->GetColor(), parts.midLevelColor) << "level 1 of 2";
 }
 
 TEST_F(BuildingViewTest, AtTheMaximumTheSignShowsBelowLevelTen) {

@@ -2,10 +2,16 @@
 // unload and visiting routines frame by frame, and the buy-expansion popup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/assets/ArtLibrary.h"
+#include "island/IslandArt.h"
+#include "island/IsometricGrid.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 #include "buildings/BuildingBuilder.h"
 #include "buildings/BuildingBuilderView.h"
 #include "buildings/BuildingPreviewView.h"
@@ -602,6 +608,69 @@ TEST_F(BuyExpansionPopupTest, APaidBlockThatRefusesToUnlockGivesTheMoneyBack) {
     popup->OnBuyWithCashClicked();
     EXPECT_TRUE(block->Unlocked());
     EXPECT_EQ(State().Balance()->GetValue("Cash"), cash);
+}
+
+// A layout without pictures shows its ground as sprites: one tile per cell
+// out to the sea margin, in the cell's surface and variant, and where a
+// surface of higher rank meets a lower one its fringe piece in the lower
+// cell, sorted by the rank ("fringes" of the art: water, beach, ... grass).
+TEST(IslandGroundTest, EachCellShowsItsSurfacesTileAndAHigherNeighbourSpillsItsFringe) {
+    Engine engine;
+    const ArtLibrary art(std::string(HF_DATA_DIR) + "/Art", 1.0f);
+    IslandSetup setup;
+    setup.SetSize({3, 3});
+    std::vector<SurfaceType> tiles(9, SurfaceType::Beach);
+    tiles[4] = SurfaceType::Grass;  // the middle cell
+    setup.SetTiles(tiles);
+    IsometricGrid grid(setup);
+    GameObject* parent = GameObject::Create("Ground");
+    IslandViewTemplates::PlaceGround(art, grid, parent, 1, "Terrain");
+
+    struct Placed {
+        Vector3 at;
+        const Sprite* sprite;
+        int order;
+    };
+    std::vector<Placed> placed;
+    for (GameObject* o : parent->Children()) {
+        auto* r = o->GetComponent<SpriteRenderer>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->SortingLayerName(), "Terrain");
+        placed.push_back({o->LocalPosition(), r->GetSprite().get(), r->SortingOrder()});
+    }
+    auto count = [&](int u, int v, const SpritePtr& sprite, int order) {
+        const Vector3 at = IsometricGridView::GridIndexToLocalPosition(u, v);
+        return std::count_if(placed.begin(), placed.end(), [&](const Placed& p) {
+            return p.at == at && p.sprite == sprite.get() && p.order == order;
+        });
+    };
+    auto surface = [](int u, int v) {
+        if (u == 1 && v == 1) return SurfaceType::Grass;
+        return u >= 0 && u < 3 && v >= 0 && v < 3 ? SurfaceType::Beach : SurfaceType::Water;
+    };
+    for (int v = -1; v <= 3; ++v)
+        for (int u = -1; u <= 3; ++u) {
+            const SpritePtr tile = IslandArt::GroundTile(art, surface(u, v), (u * 7 + v * 3) & 7);
+            ASSERT_TRUE(tile);
+            EXPECT_EQ(count(u, v, tile, 0), 1) << "the tile of " << u << "," << v;
+        }
+    const int grass = 1 + art.FringeRank(SurfaceType::Grass);
+    struct Piece {
+        int u, v;
+        const char* name;
+    };
+    for (const Piece& p : {Piece{1, 2, "EdgeNE"}, Piece{0, 1, "EdgeSE"}, Piece{1, 0, "EdgeSW"}, Piece{2, 1, "EdgeNW"},
+                           Piece{2, 2, "CornerN"}, Piece{0, 2, "CornerE"}, Piece{0, 0, "CornerS"},
+                           Piece{2, 0, "CornerW"}})
+        EXPECT_EQ(count(p.u, p.v, art.Get(IslandArt::FringeName(SurfaceType::Grass, p.name)), grass), 1) << p.name;
+    EXPECT_EQ(std::count_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.order == grass; }), 8)
+        << "grass spills only into its eight neighbours";
+    // The beach spills into the sea around it: a side piece per beach cell
+    // edge that faces the water, one rank above the water.
+    const int beach = 1 + art.FringeRank(SurfaceType::Beach);
+    EXPECT_EQ(count(-1, 0, art.Get(IslandArt::FringeName(SurfaceType::Beach, "EdgeSE")), beach), 1);
+    EXPECT_EQ(count(3, 2, art.Get(IslandArt::FringeName(SurfaceType::Beach, "EdgeNW")), beach), 1);
+    EXPECT_EQ(count(-1, -1, art.Get(IslandArt::FringeName(SurfaceType::Beach, "CornerS")), beach), 1);
 }
 
 }  // namespace

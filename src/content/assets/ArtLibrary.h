@@ -10,6 +10,7 @@
 // entry per key the collection knows: a key without a picture gets a missing
 // entry, which the collection reports once when it is created.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,16 @@ public:
     // shows the highest one.
     SpritePtr BuildingSprite(const std::string& baseKey, int level) const;
 
+    // A set made from these pictures once and kept with the library, under a
+    // key of the caller's own: the view templates are made again for every
+    // island opened, and each building kind's asks for the same set.
+    template <typename T, typename Make>
+    std::shared_ptr<const T> Shared(const std::string& key, Make&& make) const {
+        std::shared_ptr<const void>& slot = _shared[key];
+        if (!slot) slot = std::shared_ptr<const T>(make());
+        return std::static_pointer_cast<const T>(slot);
+    }
+
     // The authored lists of the asset collections.
     std::vector<std::optional<UISprite>> UISprites() const;
     std::vector<std::optional<SurfaceSprite>> SurfaceSprites() const;
@@ -88,6 +99,7 @@ private:
     std::vector<std::string> _fringes;
     mutable std::map<std::string, SpritePtr> _cache;
     mutable std::map<std::string, bool> _reported;
+    mutable std::map<std::string, std::shared_ptr<const void>> _shared;
 };
 
 }  // namespace Korv
