@@ -5,7 +5,8 @@
 // ("allocs/frame": every malloc, calloc, realloc and aligned allocation, so
 // operator new and the C libraries underneath, ICU's number formatting
 // among them, count alike; BM_HUDFrameAllocatesNothingOnceWarm fails when
-// two rounds of the load allocate at all).
+// two rounds of the load allocate at all, in English and in the two
+// languages whose texts are shaped, Arabic and Persian).
 // HF_BENCH_TRACE_ALLOCS=1 prints the call stack of each allocation in the
 // measured frames, to find where a new one comes from. Apart: one flight of
 // 50 cranes from start to the last landing.
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -24,8 +26,10 @@
 #include "content/assets/ArtLibrary.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/assets/FontAssetCollection.h"
+#include "content/localization/Localization.h"
 #include "core/AntiCheatDateTime.h"
 #include "core/AntiCheatDateTimeHost.h"
+#include "core/DeploymentSettings.h"
 #include "core/DevicePreferences.h"
 #include "core/Log.h"
 #include "core/Paths.h"
@@ -114,10 +118,20 @@ struct HUDScene {
     long frame = 0;
     Currencies earned;  // what the plings show, made once as a caller would hold it
 
-    HUDScene() {
+    // language: the culture the texts are shown in (Arabic and Persian
+    // shape every counting number again).
+    explicit HUDScene(const std::string& language = "English") {
         Log::SetMinimumLevel(LogLevel::Error);
         DevicePreferences::SetShared(DevicePreferences::InMemory());
         Paths::SetPackagedDataDir(HF_DATA_DIR);
+        // No real hosts: the asset manifest's pull would reach outside, and
+        // its failure (and the retry after it) land in whatever frame the
+        // network decides, inside the count or not.
+        DeploymentSettings::Set("content.host", "");
+        DeploymentSettings::Set("games_api.host", "");
+        Translation::Localization::Initialize();
+        for (const auto& culture : Translation::Localization::AvailableCultures())
+            if (culture->Identifier() == language) Translation::Localization::SetCurrentCulture(culture);
         folder = std::filesystem::temp_directory_path() / "hf-hud-bench";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -125,9 +139,11 @@ struct HUDScene {
         engine = std::make_unique<Engine>();
         Screen::SetSize(1280, 720);
         // The game clocks run on the trusted clock, which its host moves
-        // with the frames (made here: the benchmark runs no application loop).
+        // with the frames. The clock makes its host once it sees a running
+        // engine; made here only when it has none (a second host would run
+        // the clock twice as fast, and the game's minute waits with it).
         (void)AntiCheatDateTime::UtcNow();
-        GameObject::Create("TrustedClock")->AddComponent<AntiCheatDateTimeHost>();
+        if (!AntiCheatDateTime::Host()) GameObject::Create("TrustedClock")->AddComponent<AntiCheatDateTimeHost>();
         // The UI kit the first scene makes for the whole run: text styles
         // (outlines, gradients) and the font collection.
         GameObject* kit = GameObject::Create("UIKit");
@@ -183,16 +199,22 @@ struct HUDScene {
 };
 
 // Warm: the pools of icons and plings grow until the sets overlap as often
-// as they will.
+// as they will, and every picture of the fluttering pool (48, handed out
+// oldest first, one every 0.1-0.6 s at random) has flown once, so its first
+// start and its first mesh fall before the count: 24 s of frames, four
+// rounds of the load.
 void Warm(HUDScene& scene) {
-    for (int i = 0; i < 720; ++i) scene.Frame();
+    for (int i = 0; i < 1440; ++i) scene.Frame();
     void* frames[2];
-    (void)backtrace(frames, 2);  // loads what it needs before any trace
+    (void)backtrace(frames, 2);
 }
 
 // Frames of the load under the allocation count; answers the allocations.
-long CountedFrames(benchmark::State& state, HUDScene& scene) {
-    g_trace = std::getenv("HF_BENCH_TRACE_ALLOCS") != nullptr;
+long CountedFrames(benchmark::State& state, HUDScene& scene, const char* name) {
+    if (std::getenv("HF_BENCH_TRACE_ALLOCS")) {
+        std::fprintf(stderr, "-- tracing %s\n", name);
+        g_trace = true;
+    }
     long allocations = 0;
     for (auto _ : state) {
         const long before = g_allocations.load(std::memory_order_relaxed);
@@ -206,7 +228,7 @@ long CountedFrames(benchmark::State& state, HUDScene& scene) {
 void BM_HUDFrame(benchmark::State& state) {
     HUDScene scene;
     Warm(scene);
-    const long allocations = CountedFrames(state, scene);
+    const long allocations = CountedFrames(state, scene, "BM_HUDFrame");
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["icons"] = static_cast<double>(scene.hud->Scene().spawner->IconsInFlight());
@@ -219,11 +241,12 @@ void BM_HUDFrame(benchmark::State& state) {
 BENCHMARK(BM_HUDFrame)->Unit(benchmark::kMillisecond);
 
 // The allocation goal: fails unless two full rounds of the load (bars every
-// 60 frames, icons every 45, plings every 120) allocate nothing.
-void BM_HUDFrameAllocatesNothingOnceWarm(benchmark::State& state) {
-    HUDScene scene;
+// 60 frames, icons every 45, plings every 120) allocate nothing, in a
+// left-to-right language and in both shaped ones.
+void BM_HUDFrameAllocatesNothingOnceWarm(benchmark::State& state, const char* language) {
+    HUDScene scene(language);
     Warm(scene);
-    const long allocations = CountedFrames(state, scene);
+    const long allocations = CountedFrames(state, scene, language);
     state.counters["allocs"] = static_cast<double>(allocations);
     if (allocations != 0) {
         static std::string message;
@@ -232,7 +255,11 @@ void BM_HUDFrameAllocatesNothingOnceWarm(benchmark::State& state) {
         state.SkipWithError(message.c_str());
     }
 }
-BENCHMARK(BM_HUDFrameAllocatesNothingOnceWarm)->Unit(benchmark::kMillisecond)->Iterations(720);
+BENCHMARK_CAPTURE(BM_HUDFrameAllocatesNothingOnceWarm, English, "English")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(720);
+BENCHMARK_CAPTURE(BM_HUDFrameAllocatesNothingOnceWarm, Arabic, "Arabic")->Unit(benchmark::kMillisecond)->Iterations(720);
+BENCHMARK_CAPTURE(BM_HUDFrameAllocatesNothingOnceWarm, Persian, "Persian")->Unit(benchmark::kMillisecond)->Iterations(720);
 
 void BM_FiftyCraneFlight(benchmark::State& state) {
     HUDScene scene;

@@ -24,24 +24,26 @@ const StoredFields<LandmarkBuilding>& LandmarkBuilding::Fields() {
 // one subscription to each, made when the first of them subscribes. Each
 // event reaches them in the order they subscribed, as separate subscriptions
 // would; but as a landmark acts only on buildings, any other object (a road,
-// scenery) costs one type test instead of a call to every landmark, which
-// is what loading an island with hundreds of landmarks spent most of its
-// time on. Main thread only, like the grid.
+// scenery) costs one type test instead of a call to every landmark, and an
+// added building goes only to the landmarks whose boost area (kept here
+// beside each one) it touches. Loading an island with hundreds of
+// landmarks spent most of its time calling each of them for every tile.
+// Main thread only, like the grid.
 class LandmarkBuilding::GridListeners : public std::enable_shared_from_this<GridListeners> {
 public:
     explicit GridListeners(IsometricGrid& grid) : _grid(&grid) {
-        // The area test first, inline: most buildings are far from most landmarks.
         _added = grid.GridObjectAddedEvent.Subscribe([this](IGridObject* object) {
-            Dispatch(object, [](LandmarkBuilding& landmark, Building& building) {
-                if (landmark.IsInBoostArea(building.Area())) landmark.OnGridObjectAdded(building);
+            Dispatch(object, [](Member& member, Building& building) {
+                if (member.boostArea.IsOverlapping(building.Area())) member.landmark->OnGridObjectAdded(building);
             });
         });
         _removed = grid.GridObjectRemovedEvent.Subscribe([this](IGridObject* object) {
-            Dispatch(object,
-                     [](LandmarkBuilding& landmark, Building& building) { landmark.OnGridObjectRemoved(building); });
+            Dispatch(object, [](Member& member, Building& building) { member.landmark->OnGridObjectRemoved(building); });
         });
         _moved = grid.GridObjectMovedEvent.Subscribe([this](IGridObject* object) {
-            Dispatch(object, [](LandmarkBuilding& landmark, Building& building) { landmark.OnGridObjectMoved(building); });
+            // A landmark that moved takes its boost area along first.
+            if (auto* landmark = dynamic_cast<LandmarkBuilding*>(object)) BoostAreaChanged(landmark);
+            Dispatch(object, [](Member& member, Building& building) { member.landmark->OnGridObjectMoved(building); });
         });
     }
     GridListeners(const GridListeners&) = delete;
@@ -65,25 +67,40 @@ public:
         return listeners;
     }
 
-    void Join(LandmarkBuilding* landmark) { _landmarks.push_back(landmark); }
+    void Join(LandmarkBuilding* landmark) { _members.push_back({landmark, landmark->BoostArea()}); }
     // A landmark that leaves while an event is handed out is skipped from
     // then on; the list closes up once the event is done.
     void Leave(LandmarkBuilding* landmark) {
-        auto it = std::find(_landmarks.begin(), _landmarks.end(), landmark);
-        if (it == _landmarks.end()) return;
+        Member* member = Find(landmark);
+        if (member == nullptr) return;
         if (_dispatching > 0) {
-            *it = nullptr;
+            member->landmark = nullptr;
             _left = true;
         } else {
-            _landmarks.erase(it);
+            _members.erase(_members.begin() + (member - _members.data()));
         }
+    }
+    // After the landmark's area or reach changed.
+    void BoostAreaChanged(LandmarkBuilding* landmark) {
+        if (Member* member = Find(landmark)) member->boostArea = landmark->BoostArea();
     }
 
 private:
+    struct Member {
+        LandmarkBuilding* landmark;
+        GridArea boostArea;
+    };
+
     // Leaked on purpose: landmarks held by static objects may go after it.
     static std::unordered_map<const IsometricGrid*, std::weak_ptr<GridListeners>>& All() {
         static auto* all = new std::unordered_map<const IsometricGrid*, std::weak_ptr<GridListeners>>();
         return *all;
+    }
+
+    Member* Find(const LandmarkBuilding* landmark) {
+        for (Member& member : _members)
+            if (member.landmark == landmark) return &member;
+        return nullptr;
     }
 
     template <typename F>
@@ -93,19 +110,20 @@ private:
         // The last landmark may leave (and let these listeners go) meanwhile.
         const std::shared_ptr<GridListeners> keep = shared_from_this();
         ++_dispatching;
-        // Landmarks joining meanwhile hear the next event, not this one.
-        const std::size_t count = _landmarks.size();
+        // Landmarks joining meanwhile hear the next event, not this one; the
+        // list may grow, so members are reached by position.
+        const std::size_t count = _members.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (LandmarkBuilding* landmark = _landmarks[i]) handle(*landmark, *building);
+            if (_members[i].landmark != nullptr) handle(_members[i], *building);
         }
         if (--_dispatching == 0 && _left) {
-            std::erase(_landmarks, nullptr);
+            std::erase_if(_members, [](const Member& member) { return member.landmark == nullptr; });
             _left = false;
         }
     }
 
     const IsometricGrid* _grid;
-    std::vector<LandmarkBuilding*> _landmarks;
+    std::vector<Member> _members;
     int _dispatching = 0;
     bool _left = false;
     Subscription _added;
@@ -233,6 +251,7 @@ void LandmarkBuilding::UpdateWithNeighbours() {
 void LandmarkBuilding::OnConstructionFinished(bool isNewBuilding) {
     _boostPercentage = GetBoostPercentageForLevel(CurrentLevel());
     _boostTiles = GetBoostTilesForLevel(CurrentLevel());
+    if (_gridListeners) _gridListeners->BoostAreaChanged(this);
     if (HasRoad()) SetBuildingsBoosted();
     Building::OnConstructionFinished(isNewBuilding);
 }
@@ -245,6 +264,7 @@ void LandmarkBuilding::OnUpgradeCompleted(double completionTime, bool instant) {
         // Newly reached buildings get the old percentage; the step below
         // moves every boosted building to the new one.
         _boostTiles = _landmarkProperties->BoostTilesPerLevel()[static_cast<std::size_t>(level)];
+        if (_gridListeners) _gridListeners->BoostAreaChanged(this);
         SetBuildingsBoosted();
     }
     if (level < static_cast<int>(_landmarkProperties->BoostPercentagePerLevel().size())) {

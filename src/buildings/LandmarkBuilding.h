@@ -43,8 +43,8 @@ public:
         return GridArea(area.Index.u + boostTiles, area.Index.v + boostTiles, area.Size.u + 2 * boostTiles,
                         area.Size.v + 2 * boostTiles);
     }
-    // Inline: the grid's events ask it of every landmark.
-    bool IsInBoostArea(const GridArea& area) const { return GetBoostArea(Area(), _boostTiles).IsOverlapping(area); }
+    GridArea BoostArea() const { return GetBoostArea(Area(), _boostTiles); }
+    bool IsInBoostArea(const GridArea& area) const { return BoostArea().IsOverlapping(area); }
 
     void UpdateWithNeighbours() override;
     StorageDictionary Serialize() const override;

@@ -83,7 +83,12 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
 
 std::u16string ToUtf16(std::string_view utf8) {
     std::u16string out;
-    out.reserve(utf8.size());
+    AppendAsUtf16(out, utf8);
+    return out;
+}
+
+void AppendAsUtf16(std::u16string& out, std::string_view utf8) {
+    out.reserve(out.size() + utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
         unsigned char b = static_cast<unsigned char>(utf8[i]);
@@ -94,12 +99,16 @@ std::u16string ToUtf16(std::string_view utf8) {
             AppendUtf16(out, DecodeNext(utf8, i));
         }
     }
-    return out;
 }
 
 std::string ToUtf8(std::u16string_view utf16) {
     std::string out;
-    out.reserve(utf16.size());
+    AppendAsUtf8(out, utf16);
+    return out;
+}
+
+void AppendAsUtf8(std::string& out, std::u16string_view utf16) {
+    out.reserve(out.size() + utf16.size());
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         char32_t u = utf16[i];
         if (u < 0x80) {
@@ -115,7 +124,6 @@ std::string ToUtf8(std::u16string_view utf16) {
         }
         AppendUtf8(out, u);
     }
-    return out;
 }
 
 std::size_t Utf16Length(std::string_view utf8) noexcept {

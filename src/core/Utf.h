@@ -13,6 +13,9 @@ inline constexpr char32_t Replacement = 0xFFFD;
 
 std::u16string ToUtf16(std::string_view utf8);
 std::string ToUtf8(std::u16string_view utf16);
+// The same, appended to out (a reused buffer then allocates nothing).
+void AppendAsUtf16(std::u16string& out, std::string_view utf8);
+void AppendAsUtf8(std::string& out, std::u16string_view utf16);
 
 // UTF-16 code units that ToUtf16(utf8) would produce.
 std::size_t Utf16Length(std::string_view utf8) noexcept;

@@ -38,7 +38,7 @@ struct RoutineState {
 };
 
 Routine RoutinePromise::get_return_object() {
-    auto s = std::make_shared<RoutineState>();
+    auto s = std::allocate_shared<RoutineState>(BlockPool::Allocator<RoutineState>());
     s->handle = std::coroutine_handle<RoutinePromise>::from_promise(*this);
     s->function = function;
     state = s.get();

@@ -36,6 +36,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/BlockPool.h"
+
 namespace Korv {
 
 namespace Http { class WebRequest; }
@@ -158,6 +160,11 @@ struct RoutinePromise {
     // bare function name serves the log lines as well.
     explicit RoutinePromise(CallerName where = CallerName{__builtin_FUNCTION()}) : function(where.name) {}
 #endif
+
+    // Frames come from the engine's block pool: a routine started every few
+    // frames (a row of plings, a popup's wait) then costs no allocation.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Release(frame, size); }
 
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }

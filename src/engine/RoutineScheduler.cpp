@@ -19,7 +19,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
         Log::Warning(Fmt("Routine '{0}' is already running.", routine.Name()));
         return {};
     }
-    auto owned = std::make_unique<Task>();
+    std::unique_ptr<Task> owned = TakeTask();
     Task* task = owned.get();
     task->id = ++lastId_;
     task->host = host;
@@ -204,6 +204,22 @@ bool RoutineScheduler::IsRunning(const Component* host, const Routine& routine) 
 
 bool RoutineScheduler::HostsAny(const Component* host) const { return hostCounts_.count(host) != 0; }
 
+std::unique_ptr<RoutineScheduler::Task> RoutineScheduler::TakeTask() {
+    if (spareTasks_.empty()) return std::make_unique<Task>();
+    std::unique_ptr<Task> task = std::move(spareTasks_.back());
+    spareTasks_.pop_back();
+    return task;
+}
+
+void RoutineScheduler::Recycle(std::unique_ptr<Task> task) {
+    // Its routines were stopped when it ended; only the room stays.
+    task->stack.clear();
+    std::vector<Routine> room = std::move(task->stack);
+    *task = Task{};
+    task->stack = std::move(room);
+    spareTasks_.push_back(std::move(task));
+}
+
 void RoutineScheduler::Compact() {
     if (iterating_ > 0 || !dirty_) return;
     std::erase_if(endedWhileStepping_, [](Task* t) {
@@ -215,7 +231,16 @@ void RoutineScheduler::Compact() {
     // quarter of the list keeps a stop amortised constant.
     if (ended_ * 4 < tasks_.size()) return;
     dirty_ = false;
-    std::erase_if(tasks_, [](const std::unique_ptr<Task>& t) { return t->stopped && !t->stepping; });
+    std::size_t kept = 0;
+    for (std::unique_ptr<Task>& t : tasks_) {
+        if (t->stopped && !t->stepping) {
+            Recycle(std::move(t));
+            continue;
+        }
+        if (&tasks_[kept] != &t) tasks_[kept] = std::move(t);
+        ++kept;
+    }
+    tasks_.erase(tasks_.begin() + static_cast<std::ptrdiff_t>(kept), tasks_.end());
     endedWhileStepping_.clear();
     for (const auto& t : tasks_)
         if (t->stopped) endedWhileStepping_.push_back(t.get());

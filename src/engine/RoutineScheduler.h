@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/BlockPool.h"
 #include "engine/Routine.h"
 
 namespace Korv {
@@ -54,6 +55,12 @@ private:
         bool stepping = false;
     };
 
+    // Map nodes come from the block pool: a routine started and ended every
+    // few frames then allocates nothing once warm.
+    template <typename Key>
+    using Map = std::unordered_map<Key, Task*, std::hash<Key>, std::equal_to<Key>,
+                                   BlockPool::Allocator<std::pair<const Key, Task*>>>;
+
     // Resumes the task until its next wait; false when it ended.
     bool Step(Task& task);
     void SetWait(Task& task, const Yield& y);
@@ -62,10 +69,17 @@ private:
     void Compact();
 
     Engine& engine_;
+    std::unique_ptr<Task> TakeTask();
+    void Recycle(std::unique_ptr<Task> task);
+
     std::vector<std::unique_ptr<Task>> tasks_;
-    std::unordered_map<std::uint64_t, Task*> byId_;
-    std::unordered_map<std::uint64_t, Task*> byRoutine_;  // started routine's id -> task
-    std::unordered_map<const Component*, int> hostCounts_;
+    // Swept-out tasks kept for the next starts, their stacks' room included.
+    std::vector<std::unique_ptr<Task>> spareTasks_;
+    Map<std::uint64_t> byId_;
+    Map<std::uint64_t> byRoutine_;  // started routine's id -> task
+    std::unordered_map<const Component*, int, std::hash<const Component*>, std::equal_to<const Component*>,
+                       BlockPool::Allocator<std::pair<const Component* const, int>>>
+        hostCounts_;
     std::uint64_t lastId_ = 0;
     int iterating_ = 0;
     bool dirty_ = false;

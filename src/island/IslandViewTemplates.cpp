@@ -209,13 +209,22 @@ void EnsureAssets(GameObject* view, Properties* properties, const ArtLibrary& ar
     if (!BuildingsAssetCollection::IsAvailable() && properties)
         GameObject::Create("BuildingsAssetCollection", view)
             ->AddComponent<BuildingsAssetCollection>(IslandViewTemplates::TileViewTemplates(*properties, art));
+    // The lists depend on the pictures alone, so each is made once per
+    // library and copied for every island opened after the first.
+    using RoadSpriteList = std::vector<std::optional<RoadSpritesContainer>>;
+    using RoadAgentList = std::vector<std::optional<RoadAgentViewTemplate>>;
     if (!RoadSpritesAssetCollection::IsAvailable())
         GameObject::Create("RoadSpritesAssetCollection", view)
-            ->AddComponent<RoadSpritesAssetCollection>(IslandArt::RoadSpriteEntries(art));
+            ->AddComponent<RoadSpritesAssetCollection>(*art.Shared<RoadSpriteList>(
+                "IslandViewTemplates.RoadSprites",
+                [&art] { return std::make_shared<RoadSpriteList>(IslandArt::RoadSpriteEntries(art)); }));
     if (!RoadAgentsAssetCollection::IsAvailable())
         GameObject::Create("RoadAgentsAssetCollection", view)
-            ->AddComponent<RoadAgentsAssetCollection>(
-                AmbientLifeViewTemplates::RoadAgentTemplates(art, IslandViewTemplates::ObjectLayer));
+            ->AddComponent<RoadAgentsAssetCollection>(*art.Shared<RoadAgentList>(
+                "IslandViewTemplates.RoadAgents", [&art] {
+                    return std::make_shared<RoadAgentList>(
+                        AmbientLifeViewTemplates::RoadAgentTemplates(art, IslandViewTemplates::ObjectLayer));
+                }));
     if (!GridTileIconAssetCollection::IsAvailable())
         GameObject::Create("GridTileIconAssetCollection", view)
             ->AddComponent<GridTileIconAssetCollection>(std::vector<std::optional<GridTileIcons>>{

@@ -58,18 +58,31 @@ void AnimatedSpriteBase::SetWaitAtEndSeconds(float seconds) {
     Rewind();
 }
 
-void AnimatedSpriteBase::ReplaceSprites(std::vector<SpritePtr> sprites) {
+int AnimatedSpriteBase::ReplacedIndex(int newCount) const {
     const int oldCount = static_cast<int>(_sprites.size());
-    const int newCount = static_cast<int>(sprites.size());
     int index = 0;
     if (oldCount > 0)
         index = static_cast<int>(std::floor(static_cast<float>(_spriteIndex) / static_cast<float>(oldCount) *
                                             static_cast<float>(newCount)));
     // No frames at all: nothing to show, and no index below 0.
-    index = newCount > 0 ? std::clamp(index, 0, newCount - 1) : 0;
-    _sprites = std::move(sprites);
+    return newCount > 0 ? std::clamp(index, 0, newCount - 1) : 0;
+}
+
+void AnimatedSpriteBase::ShowReplaced(int index) {
     _spriteIndex = index;
-    if (newCount > 0) UpdateSprite(_sprites[static_cast<std::size_t>(index)]);
+    if (!_sprites.empty()) UpdateSprite(_sprites[static_cast<std::size_t>(index)]);
+}
+
+void AnimatedSpriteBase::ReplaceSprites(const std::vector<SpritePtr>& sprites) {
+    const int index = ReplacedIndex(static_cast<int>(sprites.size()));
+    if (&sprites != &_sprites) _sprites.assign(sprites.begin(), sprites.end());
+    ShowReplaced(index);
+}
+
+void AnimatedSpriteBase::ReplaceSprites(std::vector<SpritePtr>&& sprites) {
+    const int index = ReplacedIndex(static_cast<int>(sprites.size()));
+    _sprites = std::move(sprites);
+    ShowReplaced(index);
 }
 
 // ---- frame loop ---------------------------------------------------------------

@@ -36,7 +36,10 @@ public:
     // Rewinds only.
     void Reset();
     // New frames at the same relative position: index floor(old / oldCount * newCount).
-    void ReplaceSprites(std::vector<SpritePtr> sprites);
+    // A shared list is copied into the room the old frames had (no allocation
+    // for a list no longer than before).
+    void ReplaceSprites(const std::vector<SpritePtr>& sprites);
+    void ReplaceSprites(std::vector<SpritePtr>&& sprites);
 
     float FPS() const { return _framesPerSecond; }
     void SetFPS(float fps) { _framesPerSecond = fps; }
@@ -75,6 +78,9 @@ private:
     void SyncedPlay();
     void ScheduleSyncedPlay(float delay);
     float SyncPhase() const;
+    // Keeps the shown frame's relative position for a list of newCount frames.
+    int ReplacedIndex(int newCount) const;
+    void ShowReplaced(int index);
 
     float _framesPerSecond = 12.0f;
     std::vector<SpritePtr> _sprites;

@@ -47,8 +47,8 @@ void KorvText::ApplyLocalizedText() {
     } else {
         _localizedString->AppendTranslation(_translated);
     }
-    // Moved through: a culture that needs no shaping hands the same room back.
-    _translated = LocalizedTextRules::ShapeForCurrentCulture(std::move(_translated));
+    // In place: the shaped text keeps the room of the last one.
+    LocalizedTextRules::ShapeInPlaceForCurrentCulture(_translated);
     if (_adjustAlignment) {
         SetAlignment(LocalizedTextRules::IsCurrentCultureRightToLeft() ? HorizontallySwapTextAnchor(OriginalAlignment())
                                                                       : OriginalAlignment());

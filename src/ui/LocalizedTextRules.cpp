@@ -21,13 +21,17 @@ UI::FontPtr CollectionFont(const UI::FontPtr& font) {
 }  // namespace
 
 std::string LocalizedTextRules::ShapeForCurrentCulture(std::string text) {
-    if (!Localization::IsCurrentCultureArabic()) return text;
-    auto culture = Localization::CurrentCulture();
-    if (!culture) return text;
-    const std::string& language = culture->Info().TwoLetterISOLanguageName();
-    if (language == Localization::ArabicTwoLetterISOIdentifier) return Translation::ArabicFixer::Fix(text);
-    if (language == Localization::FarsiTwoLetterISOIdentifier) return PersianTextFixer::Fix(text);
+    ShapeInPlaceForCurrentCulture(text);
     return text;
+}
+
+void LocalizedTextRules::ShapeInPlaceForCurrentCulture(std::string& text) {
+    if (!Localization::IsCurrentCultureArabic()) return;
+    auto culture = Localization::CurrentCulture();
+    if (!culture) return;
+    const std::string& language = culture->Info().TwoLetterISOLanguageName();
+    if (language == Localization::ArabicTwoLetterISOIdentifier) Translation::ArabicFixer::FixInPlace(text);
+    if (language == Localization::FarsiTwoLetterISOIdentifier) PersianTextFixer::FixInPlace(text);
 }
 
 bool LocalizedTextRules::IsCurrentCultureRightToLeft() {

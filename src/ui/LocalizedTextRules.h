@@ -13,6 +13,8 @@ public:
     // Arabic texts through the Arabic shaper, Persian texts through the
     // Persian one; every other culture's text unchanged.
     static std::string ShapeForCurrentCulture(std::string text);
+    // The same in place: a text shaped every frame keeps its room.
+    static void ShapeInPlaceForCurrentCulture(std::string& text);
     // The current culture is written right to left.
     static bool IsCurrentCultureRightToLeft();
     // The given font, or the font collection's default one.

@@ -25,15 +25,26 @@ char16_t PersianForm(char16_t c) {
 
 }  // namespace
 
-std::string PersianTextFixer::Fix(const std::string& text) {
-    std::u16string units = Utf::ToUtf16(text);
+void PersianTextFixer::FixInPlace(std::string& text) {
+    // The working texts are the thread's own, so a counter shaped every
+    // frame allocates nothing once they are long enough.
+    thread_local std::u16string units, shaped;
+    units.clear();
+    Utf::AppendAsUtf16(units, text);
     for (char16_t& c : units) {
         if (c == FarsiYeh) c = ArabicYeh;
         else if (c == Keheh) c = ArabicKaf;
     }
-    std::u16string shaped = Translation::ArabicFixer::Fix(units, false, true);
+    Translation::ArabicFixer::FixInto(units, false, true, shaped);
     for (char16_t& c : shaped) c = PersianForm(c);
-    return Utf::ToUtf8(shaped);
+    text.clear();
+    Utf::AppendAsUtf8(text, shaped);
+}
+
+std::string PersianTextFixer::Fix(const std::string& text) {
+    std::string shaped = text;
+    FixInPlace(shaped);
+    return shaped;
 }
 
 }  // namespace Korv

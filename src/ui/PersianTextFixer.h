@@ -11,6 +11,8 @@ namespace Korv {
 class PersianTextFixer {
 public:
     static std::string Fix(const std::string& text);
+    // The same in place, reusing the text's room.
+    static void FixInPlace(std::string& text);
 };
 
 }  // namespace Korv

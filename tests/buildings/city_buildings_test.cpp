@@ -342,6 +342,24 @@ TEST_F(CityBuildingsTest, ALandmarkHearsOnlyItsOwnGridAndFreshGridsAreHeard) {
     EXPECT_TRUE(here->BoostedBuildingsIDs().empty());
 }
 
+// A building placed later is judged by where the landmark stands now and by
+// its reach now.
+TEST_F(CityBuildingsTest, BuildingsPlacedLaterMeetALandmarksNewPlaceAndReach) {
+    auto statue = Place<LandmarkBuilding>("monument", GridIndex(11, 11));
+    ASSERT_NE(Live().MoveBuilding(*statue, GridIndex(20, 20), false), nullptr);  // reach 3: cells 16..23
+    auto left = Place<CommercialBuilding>("kiosk", GridIndex(8, 8));
+    auto near = Place<CommercialBuilding>("kiosk", GridIndex(17, 17));
+    EXPECT_EQ(left->TotalBoostedPercentage(), 0);
+    EXPECT_EQ(near->TotalBoostedPercentage(), 20);
+    auto edge = Place<CommercialBuilding>("stand", GridIndex(15, 15));
+    ASSERT_EQ(edge->TotalBoostedPercentage(), 0);
+    edge->DemolishImmediately(false);
+    statue->UpgradeImmediately(statue->UpgradeInstantCost());
+    statue->UpgradeImmediately(statue->UpgradeInstantCost());  // reach 4: cells 15..23
+    auto again = Place<CommercialBuilding>("stand", GridIndex(15, 15));
+    EXPECT_EQ(again->TotalBoostedPercentage(), 30);
+}
+
 TEST_F(CityBuildingsTest, ALandmarkWithEmptyListsIsReportedAndBoostsByZero) {
     LogCapture log;
     balancing.push_back("plinth.type = landmark");

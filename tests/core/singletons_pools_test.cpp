@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/ObjectPool.h"
+#include "core/RingQueue.h"
 #include "core/SingletonComponent.h"
 #include "support/engine/EngineTestSupport.h"
 
@@ -127,4 +128,37 @@ TEST(ObjectPool, PopsReusesReleasesAndDisposes) {
     EXPECT_EQ(pool.AvailableCount(), 2u);
     (void)d;
     (void)e;
+}
+
+// The queue grows while its contents wrap round the end of its block: the
+// copy into the larger block must keep them in order from the front.
+TEST(RingQueue, KeepsFirstInFirstOutAcrossWrappingAndGrowing) {
+    RingQueue<int> queue;
+    std::vector<int> out;
+    auto take = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            out.push_back(queue.front());
+            queue.pop_front();
+        }
+    };
+    for (int i = 1; i <= 6; ++i) queue.push_back(i);
+    take(4);
+    for (int i = 7; i <= 30; ++i) queue.push_back(i);  // wraps, then grows twice
+    std::vector<int> seen;
+    queue.ForEach([&](int v) { seen.push_back(v); });
+    ASSERT_EQ(seen.size(), 26u);
+    EXPECT_EQ(seen.front(), 5);
+    EXPECT_EQ(seen.back(), 30);
+    take(26);
+    EXPECT_TRUE(queue.empty());
+    std::vector<int> expected(30);
+    for (int i = 0; i < 30; ++i) expected[i] = i + 1;
+    EXPECT_EQ(out, expected);
+
+    queue.push_back(41);
+    queue.push_back(42);
+    queue.clear();
+    EXPECT_EQ(queue.size(), 0u);
+    queue.push_back(43);
+    EXPECT_EQ(queue.front(), 43) << "a cleared queue starts again from its front";
 }

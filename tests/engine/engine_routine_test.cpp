@@ -139,6 +139,37 @@ TEST_F(Routines, StoppedByHandleByValueOrAllOfAHost) {
     EXPECT_EQ(engine->Routines().Count(), 0u);
 }
 
+// Ended tasks are kept for later starts: a routine started on one must
+// begin afresh, not with the wait, stop or host of the routine before it.
+TEST_F(Routines, ARoutineStartedAfterOthersEndedRunsFromItsOwnStart) {
+    auto waitsLong = []() -> Routine { co_yield WaitForSeconds{100.0}; };
+    std::vector<RoutineHandle> ended;
+    for (int i = 0; i < 8; ++i) ended.push_back(host->StartRoutine(waitsLong()));
+    host->StopAllRoutines();
+    Frames(1);
+
+    auto* other = GameObject::Create("Other")->AddComponent<RoutineHost>();
+    int steps = 0;
+    Routine forever = Forever(&steps);
+    RoutineHandle handle = other->StartRoutine(forever);
+    Frames(2);
+    EXPECT_EQ(steps, 3) << "steps at its start and in each frame after";
+    EXPECT_TRUE(handle.IsRunning());
+    for (const RoutineHandle& h : ended) {
+        EXPECT_FALSE(h.IsRunning());
+        EXPECT_NE(h, handle);
+    }
+    EXPECT_EQ(engine->Routines().Count(), 1u);
+    EXPECT_FALSE(engine->Routines().HostsAny(host));
+    host->StopAllRoutines();
+    Frames(1);
+    EXPECT_EQ(steps, 4) << "the host of an earlier routine does not own it";
+    other->StopRoutine(forever);
+    Frames(1);
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(engine->Routines().Count(), 0u);
+}
+
 TEST_F(Routines, DeactivatingTheObjectStopsItsRoutinesAndRefusesNewOnes) {
     GameObject* parent = GameObject::Create("Parent");
     auto* childHost = GameObject::Create("Child", parent)->AddComponent<RoutineHost>();

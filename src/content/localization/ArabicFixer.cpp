@@ -173,9 +173,24 @@ bool ArabicFixerTool::IsMiddleLetter(const std::u16string& letters, size_t i) {
              IsPunctuation(next));
 }
 
-std::u16string ArabicFixerTool::RemoveTashkeel(const std::u16string& str, std::vector<TashkeelLocation>& locations) {
+namespace {
+// The shaping's working texts, kept per thread: a counter shaped every frame
+// then reuses their room instead of allocating each step anew.
+struct Scratch {
+    std::u16string letters, origin, final, run;
+    std::vector<TashkeelLocation> locations;
+    std::u16string units, shaped;  // the UTF-8 entry's
+};
+Scratch& Buffers() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+}  // namespace
+
+void ArabicFixerTool::RemoveTashkeelInto(std::u16string_view str, std::vector<TashkeelLocation>& locations,
+                                         std::u16string& out) {
     locations.clear();
-    std::u16string out;
+    out.clear();
     out.reserve(str.size());
     for (size_t i = 0; i < str.size(); ++i) {
         const char16_t c = str[i];
@@ -185,28 +200,46 @@ std::u16string ArabicFixerTool::RemoveTashkeel(const std::u16string& str, std::v
             out.push_back(c);
         }
     }
+}
+
+std::u16string ArabicFixerTool::RemoveTashkeel(const std::u16string& str, std::vector<TashkeelLocation>& locations) {
+    std::u16string out;
+    RemoveTashkeelInto(str, locations, out);
     return out;
+}
+
+void ArabicFixerTool::ReturnTashkeelInPlace(std::u16string& letters, const std::vector<TashkeelLocation>& locations) {
+    for (const auto& location : locations) {
+        const size_t at = std::min(static_cast<size_t>(std::max(location.position, 0)), letters.size());
+        letters.insert(letters.begin() + static_cast<std::ptrdiff_t>(at), location.tashkeel);
+    }
 }
 
 std::u16string ArabicFixerTool::ReturnTashkeel(const std::u16string& letters,
                                                const std::vector<TashkeelLocation>& locations) {
     std::u16string out = letters;
-    for (const auto& location : locations) {
-        const size_t at = std::min(static_cast<size_t>(std::max(location.position, 0)), out.size());
-        out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), location.tashkeel);
-    }
+    ReturnTashkeelInPlace(out, locations);
     return out;
 }
 
 std::u16string ArabicFixerTool::FixLine(const std::u16string& str) {
+    std::u16string out;
+    AppendFixedLine(str, out);
+    return out;
+}
+
+void ArabicFixerTool::AppendFixedLine(std::u16string_view str, std::u16string& out) {
     // A colour code never spans lines or calls: a "color" without its ">"
     // must not keep the digits of the next text Western.
     isParsingColor = false;
 
-    std::vector<TashkeelLocation> locations;
-    const std::u16string letters = RemoveTashkeel(str, locations);
-    std::u16string origin = letters;
-    std::u16string final = letters;
+    Scratch& scratch = Buffers();
+    std::vector<TashkeelLocation>& locations = scratch.locations;
+    std::u16string& origin = scratch.origin;
+    std::u16string& final = scratch.final;
+    RemoveTashkeelInto(str, locations, scratch.letters);
+    origin.assign(scratch.letters);
+    final.assign(scratch.letters);
     const ArabicTable& table = ArabicTable::ArabicMapper();
     for (auto& c : origin) c = static_cast<char16_t>(table.Convert(c));
 
@@ -244,14 +277,14 @@ std::u16string ArabicFixerTool::FixLine(const std::u16string& str) {
         }
     }
 
-    if (showTashkeel) final = ReturnTashkeel(final, locations);
+    if (showTashkeel) ReturnTashkeelInPlace(final, locations);
 
     // Reverse the line, keeping runs of Latin text, digits, symbols and
     // punctuation in their own reading order.
     const size_t m = final.size();
-    std::u16string out;
-    std::u16string run;
-    out.reserve(m);
+    std::u16string& run = scratch.run;
+    run.clear();
+    out.reserve(out.size() + m);
     auto flushRun = [&] {
         out.append(run.rbegin(), run.rend());
         run.clear();
@@ -275,22 +308,26 @@ std::u16string ArabicFixerTool::FixLine(const std::u16string& str) {
         }
     }
     flushRun();
-    return out;
 }
 
-std::u16string ArabicFixer::Fix(const std::u16string& str, bool showTashkeel, bool useHinduNumbers) {
+void ArabicFixer::FixInto(std::u16string_view str, bool showTashkeel, bool useHinduNumbers, std::u16string& result) {
     ArabicFixerTool::showTashkeel = showTashkeel;
     ArabicFixerTool::useHinduNumbers = useHinduNumbers;
-    std::u16string result;
+    result.clear();
     size_t start = 0;
     while (true) {
         const size_t end = str.find(u'\n', start);
-        const std::u16string line = str.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
-        result += ArabicFixerTool::FixLine(line);
-        if (end == std::u16string::npos) break;
+        ArabicFixerTool::AppendFixedLine(
+            str.substr(start, end == std::u16string_view::npos ? std::u16string_view::npos : end - start), result);
+        if (end == std::u16string_view::npos) break;
         result += u'\n';
         start = end + 1;
     }
+}
+
+std::u16string ArabicFixer::Fix(const std::u16string& str, bool showTashkeel, bool useHinduNumbers) {
+    std::u16string result;
+    FixInto(str, showTashkeel, useHinduNumbers, result);
     return result;
 }
 
@@ -299,5 +336,14 @@ std::string ArabicFixer::Fix(const std::string& str, bool showTashkeel, bool use
 }
 
 std::string ArabicFixer::Fix(const std::string& str) { return Fix(str, false, true); }
+
+void ArabicFixer::FixInPlace(std::string& text) {
+    Scratch& scratch = Buffers();
+    scratch.units.clear();
+    Utf::AppendAsUtf16(scratch.units, text);
+    FixInto(scratch.units, false, true, scratch.shaped);
+    text.clear();
+    Utf::AppendAsUtf8(text, scratch.shaped);
+}
 
 }  // namespace Korv::Translation

@@ -7,6 +7,7 @@
 // digits, symbols and punctuation keep their own order.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Korv::Translation {
@@ -42,8 +43,13 @@ public:
     static bool isParsingColor;
 
     static std::u16string FixLine(const std::u16string& str);
+    // The same, appended to out; the working texts are the thread's own.
+    static void AppendFixedLine(std::u16string_view str, std::u16string& out);
     static std::u16string RemoveTashkeel(const std::u16string& str, std::vector<TashkeelLocation>& locations);
+    static void RemoveTashkeelInto(std::u16string_view str, std::vector<TashkeelLocation>& locations,
+                                   std::u16string& out);
     static std::u16string ReturnTashkeel(const std::u16string& letters, const std::vector<TashkeelLocation>& locations);
+    static void ReturnTashkeelInPlace(std::u16string& letters, const std::vector<TashkeelLocation>& locations);
 
     static bool IsIgnoredCharacter(char16_t c);
     static bool IsLeadingLetter(const std::u16string& letters, size_t i);
@@ -57,6 +63,12 @@ public:
     static std::string Fix(const std::string& str);
     static std::string Fix(const std::string& str, bool showTashkeel, bool useHinduNumbers);
     static std::u16string Fix(const std::u16string& str, bool showTashkeel, bool useHinduNumbers);
+    // The same into result (cleared first; not str itself).
+    static void FixInto(std::u16string_view str, bool showTashkeel, bool useHinduNumbers, std::u16string& result);
+    // The game's form in place: a text shaped again and again (a counter)
+    // reuses its own room and the thread's working texts, allocating nothing
+    // once they are long enough.
+    static void FixInPlace(std::string& text);
 };
 
 }  // namespace Korv::Translation

@@ -190,7 +190,7 @@ void FlutteringImageSystem::Stop() {
     _currentFlutteringImageType = FlutteringImageType::None;
     _currentTemplate = nullptr;
     while (!_activeFlutteringImages.empty()) ReturnToPool(_activeFlutteringImages.back());
-    for (FlutteringImage* image : _flutteringImagesPool) GameObject::Destroy(image->GetGameObject());
+    _flutteringImagesPool.ForEach([](FlutteringImage* image) { GameObject::Destroy(image->GetGameObject()); });
     _flutteringImagesPool.clear();
 }
 

@@ -4,11 +4,11 @@
 // had been running), spawns new pictures at random intervals on animation
 // time, moves them all at one speed on unscaled time and recycles those that
 // leave through a pool sized to the most that fit in flight.
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/RingQueue.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/Vector.h"
@@ -74,7 +74,7 @@ private:
     float _spawnDelayMin = 0.1f;
     float _spawnDelayMax = 0.6f;
     std::vector<std::pair<FlutteringImageType, Template>> _templates;
-    std::deque<FlutteringImage*> _flutteringImagesPool;
+    RingQueue<FlutteringImage*> _flutteringImagesPool;
     std::vector<FlutteringImage*> _activeFlutteringImages;
     Timing* _timing = nullptr;
     bool _isPlaying = false;

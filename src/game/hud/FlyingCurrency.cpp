@@ -86,8 +86,8 @@ void FlyingCurrency::Finish() {
         GameObject::Destroy(GetGameObject());
 }
 
-void FlyingCurrency::ReplaceSprites(std::vector<SpritePtr> frames) {
-    if (AnimatedSpriteImage* animated = _animatedSprite.Get()) animated->ReplaceSprites(std::move(frames));
+void FlyingCurrency::ReplaceSprites(const std::vector<SpritePtr>& frames) {
+    if (AnimatedSpriteImage* animated = _animatedSprite.Get()) animated->ReplaceSprites(frames);
 }
 
 void FlyingCurrency::OnDestroy() {

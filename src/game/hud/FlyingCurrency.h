@@ -32,7 +32,7 @@ class FlyingCurrency : public Component {
 public:
     void PlayAnimation(const Currency& currency, Vector3 startPosition, CurrencyAnimationTarget* animationTarget,
                        float multiplier, int index);
-    void ReplaceSprites(std::vector<SpritePtr> frames);
+    void ReplaceSprites(const std::vector<SpritePtr>& frames);
 
     UI::Image* CurrencyImage() const { return _currencyImage.Get(); }
     Korv::BuildingImage* BuildingImage() const { return _buildingImage.Get(); }

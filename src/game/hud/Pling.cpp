@@ -2,6 +2,7 @@
 
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/localization/Localization.h"
+#include "content/localization/LocalizedStrings.h"
 #include <cstdio>
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,11 @@ void Pling::Setup(KorvText* valueLabel, Tweening::Tweener* introTweener, Tweenin
     _valueLabel = valueLabel;
     _introTweener = introTweener;
     _moveTweener = moveTweener;
+    auto finished = [this](Tweening::Tweener* tweener) { OnTweenerFinished(tweener); };
+    _introFinished = introTweener ? introTweener->FinishedPlaying.Subscribe(finished) : Subscription();
+    // One tweener serving both parts is listened to once.
+    _moveFinished = moveTweener && moveTweener != introTweener ? moveTweener->FinishedPlaying.Subscribe(finished)
+                                                                : Subscription();
 }
 
 void Pling::Initialize(const Translation::ILocalizedStringPtr& value, TextStyleType textStyle,
@@ -46,51 +52,51 @@ void Pling::Show() {
     // builders, so the effect is left to the pling's own template.
     Tweening::Tweener* intro = _introTweener.Get();
     Tweening::Tweener* rise = _moveTweener.Get();
+    _phase = Phase::Hidden;
     if (intro) {
-        if (_introToken) intro->FinishedPlaying.Remove(_introToken);
-        _introToken = 0;
         intro->StopIfPlaying();
         intro->PlayFromStart();
     }
     if (rise) {
-        if (_moveToken) rise->FinishedPlaying.Remove(_moveToken);
         rise->StopIfPlaying();
-        _moveToken = rise->FinishedPlaying.Add([this](Tweening::Tweener*) { OnRiseFinished(); }, this);
+        _phase = Phase::Rising;
         rise->PlayFromStart();
     } else {
         OnRiseFinished();
     }
 }
 
+void Pling::OnTweenerFinished(Tweening::Tweener* tweener) {
+    if (_phase == Phase::Rising && tweener == _moveTweener.Get())
+        OnRiseFinished();
+    else if (_phase == Phase::Fading && tweener == _introTweener.Get())
+        OnOutroFinished();
+}
+
 void Pling::OnRiseFinished() {
-    if (Tweening::Tweener* rise = _moveTweener.Get(); rise && _moveToken) rise->FinishedPlaying.Remove(_moveToken);
-    _moveToken = 0;
     Tweening::Tweener* intro = _introTweener.Get();
     if (!intro) {
         OnOutroFinished();
         return;
     }
-    if (_introToken) intro->FinishedPlaying.Remove(_introToken);
     intro->StopIfPlaying();
-    _introToken = intro->FinishedPlaying.Add([this](Tweening::Tweener*) { OnOutroFinished(); }, this);
+    _phase = Phase::Fading;
     intro->PlayReverse();
 }
 
 void Pling::OnOutroFinished() {
-    StopListening();
+    _phase = Phase::Hidden;
     if (_release)
         _release(this);
     else
         GameObject::Destroy(GetGameObject());
 }
 
-void Pling::StopListening() {
-    if (Tweening::Tweener* intro = _introTweener.Get(); intro && _introToken) intro->FinishedPlaying.Remove(_introToken);
-    if (Tweening::Tweener* rise = _moveTweener.Get(); rise && _moveToken) rise->FinishedPlaying.Remove(_moveToken);
-    _introToken = _moveToken = 0;
+void Pling::OnDestroy() {
+    _phase = Phase::Hidden;
+    _introFinished.Reset();
+    _moveFinished.Reset();
 }
-
-void Pling::OnDestroy() { StopListening(); }
 
 void CurrencyPling::SetupCurrency(std::vector<AnimatedSpriteImage*> animatedSpriteImages, GameObject* currencyImage,
                                   GameObject* starBadge, GameObject* extraXpText, KorvText* xpMultiplierText,
@@ -132,17 +138,27 @@ void CurrencyPling::Initialize(CurrencyType currencyType, const Currency& curren
         if (GameObject* o = _currencyImage.Get()) o->SetActive(false);
         if (GameObject* o = _starBadge.Get()) o->SetActive(true);
         if (GameObject* o = _extraXpText.Get()) o->SetActive(true);
-        if (KorvText* t = _xpMultiplierText.Get())
-            t->SetLocalizedString(Localization::Format(
-                Localization::Key("Xtimes"), Localization::Literal(OneDecimal(multiplier))));
-        if (KorvText* t = _extraValueLabel.Get())
-            t->SetLocalizedString(Localization::Format(Localization::Key("plus"), Localization::Integer(extra)));
+        if (KorvText* t = _xpMultiplierText.Get(); t && !(_multiplierText && _shownMultiplier == multiplier)) {
+            _shownMultiplier = multiplier;
+            _multiplierText = Localization::Format(Localization::Key("Xtimes"), Localization::Literal(OneDecimal(multiplier)));
+            t->SetLocalizedString(_multiplierText);
+        }
+        if (KorvText* t = _extraValueLabel.Get()) {
+            if (!_extraText) {
+                _extra = std::make_shared<Translation::CountedIntegerString>();
+                _extraText = Localization::Format(Localization::Key("plus"), _extra);
+            }
+            _extra->SetValue(extra);
+            t->SetLocalizedString(_extraText);
+        }
     } else {
         if (GameObject* o = _currencyImage.Get()) o->SetActive(true);
         if (GameObject* o = _starBadge.Get()) o->SetActive(false);
         if (GameObject* o = _extraXpText.Get()) o->SetActive(false);
     }
-    Pling::Initialize(Localization::Integer(base), TextStyleType::None);
+    if (!_value) _value = std::make_shared<Translation::CountedIntegerString>();
+    _value->SetValue(base);
+    Pling::Initialize(_value, TextStyleType::None);
 }
 
 }  // namespace Korv

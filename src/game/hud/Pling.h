@@ -23,6 +23,9 @@ class Tweener;
 
 namespace Korv {
 
+namespace Translation {
+class CountedIntegerString;
+}
 class AnimatedSpriteImage;
 class KorvText;
 
@@ -46,15 +49,21 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Where a shown pling is: its tweeners' ends mean something only in
+    // their own phase (the intro's forward end while rising means nothing).
+    enum class Phase { Hidden, Rising, Fading };
+
+    void OnTweenerFinished(Tweening::Tweener* tweener);
     void OnRiseFinished();
     void OnOutroFinished();
-    void StopListening();
 
     WeakRef<KorvText> _valueLabel;
     WeakRef<Tweening::Tweener> _introTweener, _moveTweener;
     std::optional<ParticleType> _particleType;
     WeakRef<GameObject> _particleParent;
-    EventToken _introToken = 0, _moveToken = 0;
+    // Made once with the scene data, so showing a pooled pling subscribes nothing.
+    Subscription _introFinished, _moveFinished;
+    Phase _phase = Phase::Hidden;
     std::function<void(Pling*)> _release;
 };
 
@@ -75,6 +84,13 @@ private:
     std::vector<WeakRef<AnimatedSpriteImage>> _animatedSpriteImages;
     WeakRef<GameObject> _currencyImage, _starBadge, _extraXpText;
     WeakRef<KorvText> _xpMultiplierText, _extraValueLabel;
+    // The shown numbers, set in place each time the pooled pling is shown
+    // again: a new text object per row would allocate.
+    std::shared_ptr<Translation::CountedIntegerString> _value, _extra;
+    Translation::ILocalizedStringPtr _extraText;
+    // The multiplier's text, made again only for another multiplier.
+    Translation::ILocalizedStringPtr _multiplierText;
+    Decimal _shownMultiplier;
 };
 
 }  // namespace Korv

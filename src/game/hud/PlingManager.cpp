@@ -77,25 +77,34 @@ std::vector<CurrencyPling*> PlingManager::MakeCurrencyPlings(GameObject* parent,
 std::vector<CurrencyPling*> PlingManager::MakeCurrencyPlings(GameObject* parent, const Currencies& currencies,
                                                              const Decimal& xpMultiplier, const Decimal& profitMultiplier,
                                                              std::optional<Clip> sound) {
-    std::vector<CurrencyPling*> made;
-    std::vector<WeakRef<Pling>> row;
+    ShowCurrencyRow(parent, currencies, xpMultiplier, profitMultiplier, sound);
+    return _made;
+}
+
+void PlingManager::ShowCurrencyRow(GameObject* parent, const Currencies& currencies, const Decimal& xpMultiplier,
+                                   const Decimal& profitMultiplier, std::optional<Clip> sound) {
+    _made.clear();
+    Row row;
+    if (!_spareRows.empty()) {
+        row = std::move(_spareRows.back());
+        _spareRows.pop_back();
+    }
     for (int i = 0; i < currencies.KeyCount(); ++i) {
         Currency currency = currencies.GetCurrency(i);
         if (currency.Value <= 0) continue;
-        const Vector3 offset{0, -PlingOffset * static_cast<float>(made.size()), 0};
+        const Vector3 offset{0, -PlingOffset * static_cast<float>(_made.size()), 0};
         CurrencyPling* pling = CreatePling<CurrencyPling>(PlingType::Currency, parent, offset);
         if (!pling) continue;
         pling->Initialize(currency.ToCurrencyType(), currency,
                           currency.IsMatchingName("XP") ? xpMultiplier : profitMultiplier);
-        made.push_back(pling);
+        _made.push_back(pling);
         row.emplace_back(pling);
     }
-    if (!made.empty() && sound && AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(*sound, false, 1.0f, 0.0f);
+    if (!_made.empty() && sound && AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(*sound, false, 1.0f, 0.0f);
     if (!row.empty()) StartRoutine(ShowRoutine(std::move(row)));
-    return made;
 }
 
-Routine PlingManager::ShowRoutine(std::vector<WeakRef<Pling>> plings) {
+Routine PlingManager::ShowRoutine(Row plings) {
     for (const WeakRef<Pling>& ref : plings) {
         if (Pling* pling = ref.Get()) pling->Show();
         if (_timing)
@@ -103,6 +112,9 @@ Routine PlingManager::ShowRoutine(std::vector<WeakRef<Pling>> plings) {
         else
             co_yield WaitForSeconds{0.5};
     }
+    // The row's room serves a later row.
+    plings.clear();
+    _spareRows.push_back(std::move(plings));
 }
 
 Vector3 SpriteRendererPlingManager::PlingPosition() const {

@@ -42,7 +42,7 @@ public:
     }
     void ShowCurrencyPlings(GameObject* parent, const Currencies& currencies, const Decimal& xpMultiplier,
                             const Decimal& profitMultiplier, std::optional<Clip> sound) override {
-        MakeCurrencyPlings(parent, currencies, xpMultiplier, profitMultiplier, sound);
+        ShowCurrencyRow(parent, currencies, xpMultiplier, profitMultiplier, sound);
     }
     // The same, answering the plings made.
     Pling* MakePling(PlingType plingType, GameObject* parent, const Translation::ILocalizedStringPtr& text,
@@ -62,12 +62,20 @@ protected:
     T* CreatePling(PlingType type, GameObject* parent, Vector3 offset);
 
 private:
-    Routine ShowRoutine(std::vector<WeakRef<Pling>> plings);
+    using Row = std::vector<WeakRef<Pling>>;
+
+    // Shows the row; the plings made stay in _made until the next row.
+    void ShowCurrencyRow(GameObject* parent, const Currencies& currencies, const Decimal& xpMultiplier,
+                         const Decimal& profitMultiplier, std::optional<Clip> sound);
+    Routine ShowRoutine(Row plings);
     Pling* TakePling(PlingType type, GameObject* parent);
 
     Timing* _timing = nullptr;
-    // Plings are made once per type and reused, so rows allocate little once warm.
+    // Plings are made once per type and reused, and so are the lists of a
+    // row, so a row allocates nothing once warm.
     std::map<PlingType, std::vector<WeakRef<Pling>>> _pool;
+    std::vector<CurrencyPling*> _made;
+    std::vector<Row> _spareRows;
 };
 
 class SpriteRendererPlingManager : public PlingManager {

@@ -74,6 +74,10 @@ TEST(ArabicFixerTest, GoldenStrings) {
         const std::string fixed = ArabicFixer::Fix(U8(c.input));
         EXPECT_EQ(fixed, U8(c.expected)) << c.what << "\n  got      " << Units(fixed) << "\n  expected "
                                          << Units(U8(c.expected));
+        // In place, through working texts a longer case used before: nothing of it may stay.
+        std::string inPlace = U8(c.input);
+        ArabicFixer::FixInPlace(inPlace);
+        EXPECT_EQ(inPlace, fixed) << c.what << " in place";
     }
 }
 
