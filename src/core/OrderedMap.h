@@ -213,6 +213,40 @@ public:
         return true;
     }
 
+    // Removes each entry whose position (in iteration order, before any
+    // removal) removeAt accepts, keeping the order of the rest: one pass
+    // over the entries, and the index rebuilt from the hashes it holds, so
+    // removing many costs no more than removing one. The count removed.
+    template <typename F>
+    size_type RemoveWhere(F&& removeAt) {
+        std::vector<std::uint32_t> moved(entries_.size());  // new position + 1; 0 when removed
+        size_type kept = 0;
+        for (size_type i = 0; i < entries_.size(); ++i) {
+            if (!removeAt(i)) moved[i] = static_cast<std::uint32_t>(++kept);
+        }
+        const size_type removed = entries_.size() - kept;
+        if (removed == 0) return 0;
+        for (size_type i = 0; i < entries_.size(); ++i) {
+            if (moved[i] != 0 && moved[i] - 1 != i) entries_[moved[i] - 1] = std::move(entries_[i]);
+        }
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+        next_ = 0;
+        if (!index_.empty()) {
+            if (kept <= SmallSize) {
+                index_.clear();
+            } else {
+                std::vector<std::uint64_t> old = std::move(index_);
+                index_.assign(CapacityFor(kept), Empty);
+                for (std::uint64_t entry : old) {
+                    if (entry == Empty) continue;
+                    const std::uint32_t to = moved[static_cast<std::uint32_t>(entry) - 1];
+                    if (to != 0) Insert(to - 1, static_cast<std::uint32_t>(entry >> 32));
+                }
+            }
+        }
+        return removed;
+    }
+
     // Same keys with equal values; order does not matter.
     friend bool operator==(const OrderedMap& a, const OrderedMap& b) {
         if (a.size() != b.size()) return false;
