@@ -84,6 +84,16 @@ public:
         return Locate(key);
     }
 
+    // The same, trying the entry at position `near` first and then the one
+    // before it: a reader going through the entries in order passes the
+    // position after the last one it found, and a hit touches no index.
+    template <typename Q>
+    size_type IndexOfNear(const Q& key, size_type near) const noexcept {
+        if (near < entries_.size() && equal_(entries_[near].first, key)) return near;
+        if (near > 0 && near - 1 < entries_.size() && equal_(entries_[near - 1].first, key)) return near - 1;
+        return Locate(key);
+    }
+
     template <typename Q>
     bool Contains(const Q& key) const noexcept {
         return Locate(key) != npos;

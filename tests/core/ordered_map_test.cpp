@@ -112,6 +112,12 @@ TEST(OrderedMap, LookupsAndAccess) {
     for (auto& [k, v] : map) v += "!";
     EXPECT_EQ(map.At("b"), "1!");
     EXPECT_EQ(map.IndexOf("nope"), map.npos);
+    // A guess of where to look only saves the look-up; any guess finds the key.
+    for (std::size_t near : {0u, 1u, 2u, 3u, 99u}) {
+        SCOPED_TRACE(near);
+        EXPECT_EQ(map.IndexOfNear("a", near), 1u);
+        EXPECT_EQ(map.IndexOfNear("nope", near), map.npos);
+    }
 
     OrderedMap<std::string, std::string> same{{"a", "2!"}, {"c", "x!"}, {"b", "1!"}};
     EXPECT_EQ(map, same);  // content equality, order aside
