@@ -1,7 +1,8 @@
 // The game root's nine islands: building all of them from a large save
 // (nine 80 x 80 islands, 20,000 tiles, one of them also with 2,000 roads),
-// writing them back, opening the largest island's view, and decoding one
-// 1024 x 1024 background picture at factors 1, 2 and 4.
+// writing them back (the first save after the build, and the steady saves
+// after it), opening the largest island's view, and decoding one 1024 x 1024
+// background picture at factors 1, 2 and 4.
 // Goals: under 150 ms, under 20 ms and under 50 ms; the decode is measured apart.
 #include <benchmark/benchmark.h>
 
@@ -154,12 +155,30 @@ BENCHMARK(BM_NineIslandsFromSave)->Unit(benchmark::kMillisecond);
 
 [[gnu::noinline]] void SaveNineIslands(const IslandsManager& islands) { islands.Serialize(); }
 
+// The steady save: every save after the first of a session.
 void BM_NineIslandsSerialize(benchmark::State& state) {
     World& world = TheWorld();
     auto islands = world.Make(world.Copy());
+    SaveNineIslands(*islands);
     for (auto _ : state) SaveNineIslands(*islands);
 }
 BENCHMARK(BM_NineIslandsSerialize)->Unit(benchmark::kMillisecond);
+
+// The first save after the islands were built from the save: what every
+// session's first autosave costs (the case above times the saves after it).
+void BM_NineIslandsFirstSaveAfterLoad(benchmark::State& state) {
+    World& world = TheWorld();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto islands = world.Make(world.Copy());
+        state.ResumeTiming();
+        SaveNineIslands(*islands);
+        state.PauseTiming();
+        islands.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_NineIslandsFirstSaveAfterLoad)->Unit(benchmark::kMillisecond);
 
 [[gnu::noinline]] IslandView* OpenIslandView(GameObject* parent, Island* island, Timing* timing) {
     auto* view = dynamic_cast<IslandView*>(IslandsManagerView::CreateOwnIslandView(parent));

@@ -53,10 +53,10 @@ BuildingProperties::BuildingProperties(const PropertiesDictionary& propsDict, st
 }
 
 std::vector<Currency> BuildingProperties::ReadCurrencyList(std::string_view key, const char* currencyName) const {
+    const auto amounts = GetProperty<std::vector<std::int64_t>>(key, {}, true);
     std::vector<Currency> list;
-    for (std::int64_t amount : GetProperty<std::vector<std::int64_t>>(key, {}, true)) {
-        list.emplace_back(currencyName, amount);
-    }
+    list.reserve(amounts.size());
+    for (std::int64_t amount : amounts) list.emplace_back(currencyName, amount);
     return list;
 }
 

@@ -84,6 +84,16 @@ public:
         return Locate(key);
     }
 
+    // The same, trying the entry at position `near` first and then the one
+    // before it: a reader going through the entries in order passes the
+    // position after the last one it found, and a hit touches no index.
+    template <typename Q>
+    size_type IndexOfNear(const Q& key, size_type near) const noexcept {
+        if (near < entries_.size() && equal_(entries_[near].first, key)) return near;
+        if (near > 0 && near - 1 < entries_.size() && equal_(entries_[near - 1].first, key)) return near - 1;
+        return Locate(key);
+    }
+
     template <typename Q>
     bool Contains(const Q& key) const noexcept {
         return Locate(key) != npos;
@@ -211,6 +221,40 @@ public:
             }
         }
         return true;
+    }
+
+    // Removes each entry whose position (in iteration order, before any
+    // removal) removeAt accepts, keeping the order of the rest: one pass
+    // over the entries, and the index rebuilt from the hashes it holds, so
+    // removing many costs no more than removing one. The count removed.
+    template <typename F>
+    size_type RemoveWhere(F&& removeAt) {
+        std::vector<std::uint32_t> moved(entries_.size());  // new position + 1; 0 when removed
+        size_type kept = 0;
+        for (size_type i = 0; i < entries_.size(); ++i) {
+            if (!removeAt(i)) moved[i] = static_cast<std::uint32_t>(++kept);
+        }
+        const size_type removed = entries_.size() - kept;
+        if (removed == 0) return 0;
+        for (size_type i = 0; i < entries_.size(); ++i) {
+            if (moved[i] != 0 && moved[i] - 1 != i) entries_[moved[i] - 1] = std::move(entries_[i]);
+        }
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+        next_ = 0;
+        if (!index_.empty()) {
+            if (kept <= SmallSize) {
+                index_.clear();
+            } else {
+                std::vector<std::uint64_t> old = std::move(index_);
+                index_.assign(CapacityFor(kept), Empty);
+                for (std::uint64_t entry : old) {
+                    if (entry == Empty) continue;
+                    const std::uint32_t to = moved[static_cast<std::uint32_t>(entry) - 1];
+                    if (to != 0) Insert(to - 1, static_cast<std::uint32_t>(entry >> 32));
+                }
+            }
+        }
+        return removed;
     }
 
     // Same keys with equal values; order does not matter.

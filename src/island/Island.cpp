@@ -469,7 +469,10 @@ std::vector<NotificationData> Island::GetNotifications() const {
 StorageDictionary Island::Serialize() const {
     _walkerBalloonSpawner->Serialize();
     _storage.Set(IslandStateStorageKey, *_islandState);
-    _storage.Set(IsometricGridStorageKey, *_isometricGrid);
+    // The grid rewrites the map it was loaded from (or saved last) in place.
+    const StoredValue* grid = _storage.Find(IsometricGridStorageKey);
+    const MapPtr* previous = grid != nullptr ? grid->AsMap() : nullptr;
+    _storage.Set(IsometricGridStorageKey, _isometricGrid->Serialize(previous != nullptr ? *previous : nullptr));
     _storage.Set(WeatherManagerStorageKey, *_weatherManager);
     _expansionManager->Serialize();
     return _storage;

@@ -218,7 +218,31 @@ void IsometricGrid::OnGridObjectMoved(IGridObject* gridObject) {
     FireGridObjectMovedEvent(gridObject);
 }
 
-StorageDictionary IsometricGrid::Serialize() const {
+StorageDictionary IsometricGrid::Serialize() const { return Serialize(nullptr); }
+
+namespace {
+
+// The entry holds exactly what a new entry for the object would hold, in
+// the same order (the index, its two numbers, the flip, the base key and
+// the object's own map), so rewriting it in place gives the bytes of a
+// fresh write.
+bool IsEntryOf(const StoredValue* value, const MapPtr& tile) {
+    const MapPtr* entry = value != nullptr ? value->AsMap() : nullptr;
+    if (entry == nullptr || (*entry)->size() != 4) return false;
+    const StoredMap& e = **entry;
+    if (e.EntryAt(0).first != IsometricGrid::GridTileIndexKey || e.EntryAt(1).first != IsometricGrid::MirroredKey ||
+        e.EntryAt(2).first != IsometricGrid::BaseKeyKey || e.EntryAt(3).first != IsometricGrid::GridTileKey) {
+        return false;
+    }
+    const MapPtr* index = e.EntryAt(0).second.AsMap();
+    const MapPtr* own = e.EntryAt(3).second.AsMap();
+    return index != nullptr && (*index)->size() == 2 && (*index)->EntryAt(0).first == GridIndex::UKey &&
+           (*index)->EntryAt(1).first == GridIndex::VKey && own != nullptr && *own == tile;
+}
+
+}  // namespace
+
+StorageDictionary IsometricGrid::Serialize(const MapPtr& previous) const {
     if (_saved) {
         std::size_t i = 0;
         bool unmoved = true;
@@ -234,15 +258,45 @@ StorageDictionary IsometricGrid::Serialize() const {
         }
         if (unmoved) return *_saved;
     }
-    StorageDictionary storage;
-    storage.InternalDictionary()->reserve(_order.size());
     _savedEntries.clear();
     _savedEntries.reserve(_order.size());
+    // The previous map stays the save when its entries are the objects'
+    // own, met in placing order under their cells: the entries of objects
+    // gone since are taken out of it, and nothing is built anew.
+    const std::size_t previousSize = previous != nullptr ? previous->size() : 0;
+    std::vector<bool> stays(previousSize, false);
+    bool inOrder = previous != nullptr;
+    std::size_t cursor = 0;
     for (const auto& object : _order) {
         const Placement& placement = _gridAreas.find(object.get())->second;
         std::optional<StorageDictionary>& kept = placement.entry;
         const GridIndex index = object->Area().Index;
         _savedEntries.push_back({&placement, index});
+        const StorageDictionary tile = object->Serialize();
+        const StoredValue* before = nullptr;
+        std::size_t at = StoredMap::npos;
+        if (previous != nullptr) {
+            const std::string key = index.ToString();
+            if (inOrder) {
+                std::size_t next = cursor;
+                while (next < previousSize && previous->EntryAt(next).first != key) ++next;
+                if (next < previousSize) {
+                    at = next;
+                    cursor = next + 1;
+                } else {
+                    inOrder = false;
+                }
+            }
+            if (at == StoredMap::npos) at = previous->IndexOf(key);
+            if (at != StoredMap::npos) before = &previous->EntryAt(at).second;
+        }
+        // An entry loaded with the object is taken over, so the first save
+        // after a load rewrites it instead of building every entry again.
+        if (!kept && IsEntryOf(before, tile.InternalDictionary())) {
+            kept.emplace(*before->AsMap());
+            StoredValue& baseKey = kept->InternalDictionary()->EntryAt(2).second;
+            if (baseKey.AsText() == nullptr || *baseKey.AsText() != object->BaseKey()) baseKey = object->BaseKey();
+        }
         if (!kept) {
             kept.emplace();
             const StorageDictionary& entry = *kept;
@@ -256,9 +310,22 @@ StorageDictionary IsometricGrid::Serialize() const {
             stored.Set(GridIndex::VKey, index.v);
             kept->Set(MirroredKey, object->IsFlipped());
         }
-        kept->Set(GridTileKey, object->Serialize());
-        storage.Set(index.ToString(), *kept);
+        kept->Set(GridTileKey, tile);
+        const MapPtr* held = before != nullptr ? before->AsMap() : nullptr;
+        if (held != nullptr && *held == kept->InternalDictionary()) {
+            if (inOrder) stays[at] = true;
+        } else {
+            inOrder = false;
+        }
     }
+    if (inOrder) {
+        previous->RemoveWhere([&](std::size_t position) { return !stays[position]; });
+        _saved = StorageDictionary(previous);
+        return *_saved;
+    }
+    StorageDictionary storage;
+    storage.InternalDictionary()->reserve(_order.size());
+    for (const SavedEntry& saved : _savedEntries) storage.Set(saved.index.ToString(), *saved.placement->entry);
     _saved = storage;
     return storage;
 }

@@ -131,6 +131,11 @@ public:
 
     // One entry per placed object under its far corner's text, in placing order.
     StorageDictionary Serialize() const override;
+    // The same, given the grid's map as the island holds it (from its load
+    // or the last save; null for none): its entries are rewritten in place
+    // where they are exactly what a new entry would hold, and the map itself
+    // is the save while it lists every object in order.
+    StorageDictionary Serialize(const MapPtr& previous) const;
 
     GridObjectAddedEventHandler GridObjectAddedEvent;
     GridObjectRemovedEventHandler GridObjectRemovedEvent;

@@ -57,6 +57,26 @@ TEST(OrderedMap, KeepsInsertionOrderThroughReplaceAndRemove) {
         for (const auto& key : rest) EXPECT_TRUE(map.Contains(key)) << key;
         for (int i = 0; i < 2000; i += 7) EXPECT_EQ(map.IndexOf("n" + std::to_string(i)), rest.size() + 1 + i);
         EXPECT_FALSE(map.Contains("n2000"));
+
+        // Removing many in one pass keeps the order of the rest as well, and
+        // the rebuilt index finds every kept key and none of the others.
+        std::vector<std::string> before = Keys(map), after;
+        const std::size_t dropped = map.RemoveWhere([&](std::size_t position) { return position % 4 != 1; });
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (i % 4 == 1) after.push_back(before[i]);
+        }
+        EXPECT_EQ(dropped, before.size() - after.size());
+        EXPECT_EQ(Keys(map), after);
+        for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(map.IndexOf(after[i]), i) << after[i];
+        EXPECT_FALSE(map.Contains(before[0]));
+        EXPECT_EQ(map.RemoveWhere([](std::size_t) { return false; }), 0u);
+        map.Set(before[0], 1);
+        EXPECT_EQ(map.IndexOf(before[0]), after.size());
+        // Down to a small map, which scans instead of indexing.
+        map.RemoveWhere([](std::size_t position) { return position >= 3; });
+        EXPECT_EQ(Keys(map), (std::vector<std::string>{after[0], after[1], after[2]}));
+        EXPECT_EQ(map.IndexOf(after[2]), 2u);
+        EXPECT_FALSE(map.Contains(before[0]));
     }
 }
 
@@ -112,6 +132,12 @@ TEST(OrderedMap, LookupsAndAccess) {
     for (auto& [k, v] : map) v += "!";
     EXPECT_EQ(map.At("b"), "1!");
     EXPECT_EQ(map.IndexOf("nope"), map.npos);
+    // A guess of where to look only saves the look-up; any guess finds the key.
+    for (std::size_t near : {0u, 1u, 2u, 3u, 99u}) {
+        SCOPED_TRACE(near);
+        EXPECT_EQ(map.IndexOfNear("a", near), 1u);
+        EXPECT_EQ(map.IndexOfNear("nope", near), map.npos);
+    }
 
     OrderedMap<std::string, std::string> same{{"a", "2!"}, {"c", "x!"}, {"b", "1!"}};
     EXPECT_EQ(map, same);  // content equality, order aside

@@ -301,6 +301,90 @@ TEST_F(IslandTest, ASecondSaveAfterAMoveWritesTheNewPlace) {
     EXPECT_EQ(reloaded->IsometricGrid().FindGridObject(6, 6)->UniqueIdentifier(), shop->UniqueIdentifier());
 }
 
+// The first save after a load rewrites the grid map it was loaded from,
+// taking over each entry that is exactly what a new one would hold. Whatever
+// changed since the load, or however the save held its entries, the written
+// grid must be the bytes a fresh write of the same island gives, and so
+// must the save after it.
+TEST_F(IslandTest, TheFirstSaveAfterALoadGivesTheBytesOfAFreshWrite) {
+    std::string saved;
+    {
+        auto island = MakeIsland(Testing::GrassSetup(10));
+        island->PlaceBuilding(Kind<BuildingProperties>("house"), GridIndex(2, 2), true, true, true, false);
+        island->PlaceBuilding(Kind<BuildingProperties>("shop"), GridIndex(6, 6), true, true, true, false);
+        ASSERT_NE(island->PlaceRoad(Kind<RoadProperties>("Road"), GridIndex(4, 1)), nullptr);
+        ASSERT_NE(island->PlaceRoad(Kind<RoadProperties>("Road"), GridIndex(5, 1)), nullptr);
+        saved = StorageController::StorageToString(island->Serialize());
+    }
+    const auto grid = [](const StorageDictionary& save) { return save.GetStorageDict("IsometricGrid"); };
+    struct Case {
+        const char* what;
+        void (*edit)(const StorageDictionary& grid);        // the saved grid before it is loaded
+        void (*change)(Island& island, const std::shared_ptr<const RoadProperties>& road);  // after the load
+    };
+    const Case cases[] = {
+        {"nothing", nullptr, nullptr},
+        {"a move and a flip",
+         nullptr,
+         [](Island& island, const std::shared_ptr<const RoadProperties>&) {
+             auto* house = dynamic_cast<Building*>(island.IsometricGrid().FindGridObject(2, 2));
+             ASSERT_EQ(island.MoveBuilding(*house, GridIndex(3, 3), false), house);
+         }},
+        {"a road removed",
+         nullptr,
+         [](Island& island, const std::shared_ptr<const RoadProperties>&) {
+             island.RemoveRoad(*dynamic_cast<Road*>(island.IsometricGrid().FindGridObject(4, 1)));
+         }},
+        {"a road added",
+         nullptr,
+         [](Island& island, const std::shared_ptr<const RoadProperties>& road) {
+             ASSERT_NE(island.PlaceRoad(road, GridIndex(8, 1)), nullptr);
+         }},
+        {"an entry with a key a fresh write has not",
+         [](const StorageDictionary& grid) { grid.GetStorageDict("(6,6)").Set("Extra", 1); },
+         nullptr},
+        {"an entry the load skips (its index in longs)",
+         [](const StorageDictionary& grid) { grid.GetStorageDict("(2,2)").GetStorageDict("Index").Set("U", std::int64_t{2}); },
+         nullptr},
+        {"an entry's keys in another order",
+         [](const StorageDictionary& grid) {
+             const StorageDictionary road = grid.GetStorageDict("(5,1)");
+             const StoredValue index = *road.Find("Index");
+             road.Remove("Index");
+             road.SetValue("Index", index);
+         },
+         nullptr},
+        {"a flip stored as an int",
+         [](const StorageDictionary& grid) { grid.GetStorageDict("(4,1)").Set("Mirrored", 0); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto load = [&] {
+            StorageDictionary save;
+            EXPECT_TRUE(StorageController::StringToStorage(saved, save));
+            if (c.edit) c.edit(grid(save));
+            auto island = MakeIsland(Testing::GrassSetup(10), save);
+            if (c.change) c.change(*island, Kind<RoadProperties>("Road"));
+            return island;
+        };
+        auto island = load();
+        auto fresh = load();
+        const StorageDictionary freshGrid = fresh->IsometricGrid().Serialize();  // built anew, no map given
+        // A tile placed after the load has a random identifier: the fresh
+        // write takes the one of its twin.
+        for (const auto& [key, value] : *freshGrid.InternalDictionary()) {
+            const StorageDictionary placed(*value.AsMap());
+            const IGridObject* twin = island->IsometricGrid().FindGridObject(GridIndex(placed.GetStorageDict("Index")));
+            ASSERT_NE(twin, nullptr) << key;
+            placed.GetStorageDict("GridTile").Set("UniqueIdentifier", twin->UniqueIdentifier());
+        }
+        const std::string expected = StorageController::StorageToString(freshGrid);
+        EXPECT_EQ(StorageController::StorageToString(grid(island->Serialize())), expected);
+        EXPECT_EQ(StorageController::StorageToString(grid(island->Serialize())), expected) << "the save after it";
+    }
+}
+
 TEST_F(IslandTest, AFixtureSaveSerializesBackToItself) {
     for (const char* name : {"Island01", "Island02", "Island03"}) {
         SCOPED_TRACE(name);

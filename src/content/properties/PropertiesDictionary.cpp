@@ -1,20 +1,46 @@
 #include "content/properties/PropertiesDictionary.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <stdexcept>
 
 namespace Korv {
 
-namespace {
-const std::vector<std::string> NoKeys;
-}
+PropertiesDictionary::PropertiesDictionary(PropertiesTable data) : _data(std::move(data)) { IndexBaseKeys(); }
 
-PropertiesDictionary::PropertiesDictionary(PropertiesTable data) : _data(std::move(data)) {
-    for (const auto& [fullKey, value] : _data) {
-        std::string_view baseKey = BaseKeyOf(fullKey);
+void PropertiesDictionary::IndexBaseKeys() {
+    _baseKeys.clear();
+    constexpr std::uint32_t NoBaseKey = UINT32_MAX;
+    // First each entry's base key, by its place in _baseKeys (held in
+    // `first` until the counts are known). An object's lines usually follow
+    // one another: a line of the same base key as the one before needs no
+    // look-up.
+    std::vector<std::uint32_t> baseOf(_data.size(), NoBaseKey);
+    std::string_view lastBaseKey;
+    KeyRange* last = nullptr;
+    for (std::size_t i = 0; i < _data.size(); ++i) {
+        std::string_view baseKey = BaseKeyOf(_data.EntryAt(i).first);
         if (baseKey.data() == nullptr) continue;
-        auto [keys, added] = _baseKeys.TryEmplace(baseKey);
-        keys->push_back(fullKey);
+        if (last == nullptr || baseKey != lastBaseKey) {
+            const auto place = static_cast<std::uint32_t>(_baseKeys.size());
+            last = _baseKeys.TryEmplace(baseKey, KeyRange{place, 0}).first;
+            lastBaseKey = baseKey;
+        }
+        baseOf[i] = last->first;
+        ++last->count;
+    }
+    // Then the ranges, in base-key order, and the positions into them.
+    std::vector<std::uint32_t> next(_baseKeys.size());
+    std::uint32_t offset = 0;
+    for (std::size_t b = 0; b < _baseKeys.size(); ++b) {
+        KeyRange& range = _baseKeys.EntryAt(b).second;
+        range.first = next[b] = offset;
+        offset += range.count;
+    }
+    _keyPositions.assign(offset, 0);
+    for (std::size_t i = 0; i < baseOf.size(); ++i) {
+        if (baseOf[i] != NoBaseKey) _keyPositions[next[baseOf[i]]++] = static_cast<std::uint32_t>(i);
     }
 }
 
@@ -85,18 +111,19 @@ const PropertiesDictionary::ValueIndex& PropertiesDictionary::IndexByValueOf(std
     auto [it, added] = _valueIndexes.try_emplace(std::string(key));
     if (!added) return it->second;
     ValueIndex& index = it->second;
-    std::string fullKey;
-    for (const auto& [baseKey, fullKeys] : _baseKeys) {
-        fullKey.assign(baseKey).push_back(BaseKeySeparator);
-        fullKey.append(key);
-        if (HasFullKey(fullKey)) index[GetValue(fullKey)].push_back(baseKey);
+    for (const auto& [baseKey, range] : _baseKeys) {
+        if (const std::string* value = ValueToRead(JoinedKey(baseKey, key))) index[*value].push_back(baseKey);
     }
     return index;
 }
 
-const std::vector<std::string>& PropertiesDictionary::FullKeysOf(std::string_view baseKey) const {
-    const auto* keys = _baseKeys.Find(baseKey);
-    return keys ? *keys : NoKeys;
+std::vector<std::string> PropertiesDictionary::FullKeysOf(std::string_view baseKey) const {
+    std::vector<std::string> keys;
+    if (const KeyRange* range = _baseKeys.Find(baseKey)) {
+        keys.reserve(range->count);
+        for (std::uint32_t i = 0; i < range->count; ++i) keys.push_back(_data.EntryAt(_keyPositions[range->first + i]).first);
+    }
+    return keys;
 }
 
 std::vector<std::string> PropertiesDictionary::BaseKeys() const {
@@ -114,18 +141,10 @@ void PropertiesDictionary::RenameKey(const std::string& oldFullKeyName, const st
     std::string value = OwnValue(oldFullKeyName);
     _data.Set(newFullKeyName, std::move(value));
     _data.Remove(oldFullKeyName);
-
-    std::string_view oldBase = BaseKeyOf(oldFullKeyName);
-    std::string_view newBase = BaseKeyOf(newFullKeyName);
-    if (oldBase.data() == nullptr || newBase.data() == nullptr) return;
-
-    if (auto* keys = _baseKeys.Find(oldBase)) {
-        std::erase(*keys, oldFullKeyName);
-        if (keys->empty()) _baseKeys.Remove(oldBase);
-    }
-    auto [keys, added] = _baseKeys.TryEmplace(newBase);
-    // The untagged twin of a tagged line is already listed; list the key once.
-    if (std::find(keys->begin(), keys->end(), newFullKeyName) == keys->end()) keys->push_back(newFullKeyName);
+    // The removal moved every later entry; a renamed key is appended (or
+    // replaces its untagged twin in place), so indexing again keeps each
+    // base key where it was first seen.
+    IndexBaseKeys();
 }
 
 std::string_view PropertiesDictionary::BaseKeyOf(std::string_view fullKey) {

@@ -3,8 +3,10 @@
 // base key, the text before a full key's first '.'. The typed reads parse a
 // value on each call; a missing key or a value that does not parse logs and
 // yields the caller's default.
-#include <memory>
+#include <atomic>
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -62,7 +64,7 @@ public:
 
     bool HasBaseKey(std::string_view key) const { return _baseKeys.Contains(key); }
     // The table's own entries only; override values never count.
-    bool HasFullKey(std::string_view fullkey) const { return _data.Contains(fullkey); }
+    bool HasFullKey(std::string_view fullkey) const { return FindOwn(fullkey) != nullptr; }
     bool HasKey(std::string_view baseKey, std::string_view key) const { return HasFullKey(JoinedKey(baseKey, key)); }
 
     // The value text of a full key the table holds (overrides applied where
@@ -79,7 +81,7 @@ public:
     std::vector<std::string> GetBaseKeysByKeyValue(std::string_view key, std::string_view value) const;
 
     // The full keys of a base key, in table order; empty when it has none.
-    const std::vector<std::string>& FullKeysOf(std::string_view baseKey) const;
+    std::vector<std::string> FullKeysOf(std::string_view baseKey) const;
     // Base keys in the order they were first added.
     std::vector<std::string> BaseKeys() const;
     const PropertiesTable& Data() const { return _data; }
@@ -126,7 +128,14 @@ protected:
     void RenameKey(const std::string& oldFullKeyName, const std::string& newFullKeyName);
 
     PropertiesTable _data;
-    OrderedMap<std::string, std::vector<std::string>> _baseKeys;
+    // Per base key, where the positions of its full keys in _data sit in
+    // _keyPositions: one list for the whole table instead of one per object.
+    struct KeyRange {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+    OrderedMap<std::string, KeyRange> _baseKeys;
+    std::vector<std::uint32_t> _keyPositions;
 
 private:
     using ValueIndex = std::unordered_map<std::string, std::vector<std::string>>;
@@ -137,15 +146,28 @@ private:
     // What GetValue(fullKey) answers, in one look-up when nothing overrides
     // it; null when the table lacks the key.
     const std::string* ValueToRead(std::string_view fullKey) const {
-        const std::string* own = _data.Find(fullKey);
+        const std::string* own = FindOwn(fullKey);
         if (own == nullptr || !IsOverridden(fullKey)) return own;
         return &GetValue(fullKey);
     }
+    // The table's own value of a full key, or null. An object reads its keys
+    // one after another, mostly in the order the file lists them, so the
+    // entry after the last one found is tried before the index: at 320,000
+    // lines an index probe is a cache miss and most reads need none.
+    const std::string* FindOwn(std::string_view fullKey) const {
+        const std::size_t at = _data.IndexOfNear(fullKey, _readNext.load(std::memory_order_relaxed));
+        if (at == PropertiesTable::npos) return nullptr;
+        _readNext.store(static_cast<std::uint32_t>(at + 1), std::memory_order_relaxed);
+        return &_data.EntryAt(at).second;
+    }
+    void IndexBaseKeys();
     static std::string_view BaseKeyOf(std::string_view fullKey);
     static void LogParseFailure(std::string_view fullKey, std::string_view text, const std::string& typeName,
                                 const char* message);
     static void LogOverrideFallback(std::string_view fullKey, std::string_view overrideText, std::string_view fileText);
 
+    // Only a guess, checked on use, so readers on other threads may race on it.
+    mutable std::atomic<std::uint32_t> _readNext{0};
     mutable std::mutex _valueIndexMutex;
     mutable std::unordered_map<std::string, ValueIndex> _valueIndexes;  // by key; emptied when keys change
 };

@@ -23,6 +23,7 @@ std::size_t WhiteAt(std::string_view text, std::size_t i) {
     };
     unsigned char c = byte(i);
     if (IsAsciiWhite(c)) return 1;
+    if (c < 0x80) return 0;
     if (c == 0xC2 && (byte(i + 1) == 0x85 || byte(i + 1) == 0xA0)) return 2;  // U+0085, U+00A0
     if (c == 0xE1 && byte(i + 1) == 0x9A && byte(i + 2) == 0x80) return 3;    // U+1680
     if (c == 0xE2 && byte(i + 1) == 0x80) {
@@ -38,7 +39,9 @@ std::size_t WhiteAt(std::string_view text, std::size_t i) {
 // Length of the UTF-8 white-space character ending just before text[end], 0 if none.
 std::size_t WhiteBefore(std::string_view text, std::size_t end) {
     if (end == 0) return 0;
-    if (IsAsciiWhite(static_cast<unsigned char>(text[end - 1]))) return 1;
+    const unsigned char last = static_cast<unsigned char>(text[end - 1]);
+    // Every longer white-space character ends in a continuation byte.
+    if (last < 0x80) return IsAsciiWhite(last) ? 1 : 0;
     for (std::size_t len = 2; len <= 3 && len <= end; ++len) {
         if (WhiteAt(text, end - len) == len) return len;
     }
@@ -221,13 +224,17 @@ PropertiesTable PropertiesParser::ParsePropertyFileFormat(const std::vector<std:
     return ParseLines(lines, hasComments);
 }
 
-std::vector<std::string_view> PropertiesParser::ParseStringList(std::string_view valueString, char separator) {
+std::string_view PropertiesParser::ListInner(std::string_view valueString) {
     std::size_t open = valueString.find('[');
     std::size_t close = valueString.find(']');
     if (open == std::string_view::npos || close == std::string_view::npos || close == 0 || open >= close) {
         throw PropertyParseError("Unable to parse array");
     }
-    return Cut(valueString.substr(open + 1, close - open - 1), separator);
+    return valueString.substr(open + 1, close - open - 1);
+}
+
+std::vector<std::string_view> PropertiesParser::ParseStringList(std::string_view valueString, char separator) {
+    return Cut(ListInner(valueString), separator);
 }
 
 std::vector<std::string_view> PropertiesParser::CutNested(std::string_view valueString) {
@@ -241,13 +248,7 @@ std::vector<std::string_view> PropertiesParser::CutNested(std::string_view value
 
 std::vector<std::string_view> PropertiesParser::Cut(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) at = text.size();
-        if (at > start) pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
+    ForEachPiece(text, separator, [&](std::string_view piece) { pieces.push_back(piece); });
     return pieces;
 }
 

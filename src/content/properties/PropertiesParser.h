@@ -4,6 +4,7 @@
 // switches, enumerations by name, date-times, currency amounts and lists).
 // Every failure throws PropertyParseError with a message; the typed reads of
 // PropertiesDictionary catch it, log it and fall back to the caller's default.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -89,10 +90,11 @@ public:
 
     template <typename T, typename ParseElement>
     static std::vector<T> ParseList(std::string_view valueString, ParseElement parse, char separator = ValueSeparator) {
-        std::vector<std::string_view> pieces = ParseStringList(valueString, separator);
+        // Cut in place: a list of pieces first would cost an allocation per value.
+        const std::string_view inner = ListInner(valueString);
         std::vector<T> result;
-        result.reserve(pieces.size());
-        for (std::string_view piece : pieces) result.push_back(parse(Trim(piece)));
+        result.reserve(static_cast<std::size_t>(std::count(inner.begin(), inner.end(), separator)) + 1);
+        ForEachPiece(inner, separator, [&](std::string_view piece) { result.push_back(parse(Trim(piece))); });
         return result;
     }
 
@@ -150,6 +152,20 @@ public:
 private:
     template <typename T>
     static T ParseScalar(std::string_view text);
+
+    // The text strictly between a list's brackets; throws as ParseStringList does.
+    static std::string_view ListInner(std::string_view valueString);
+    // Calls visit for each piece of text cut at separator, skipping pieces of length zero.
+    template <typename Visit>
+    static void ForEachPiece(std::string_view text, char separator, Visit visit) {
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t at = text.find(separator, start);
+            if (at == std::string_view::npos) at = text.size();
+            if (at > start) visit(text.substr(start, at - start));
+            start = at + 1;
+        }
+    }
 
     static std::vector<std::string_view> Cut(std::string_view text, char separator);
     static std::vector<std::string_view> CutKeepingEmpty(std::string_view text, char separator);

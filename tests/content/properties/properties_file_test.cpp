@@ -4,6 +4,7 @@
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "content/properties/PropertiesParser.h"
 #include "core/Log.h"
+#include "core/StringFormat.h"
 #include "support/balancing/BalancingTestSupport.h"
 
 namespace Korv {
@@ -80,6 +81,36 @@ TEST(PropertiesDictionary, IndexesFullKeysUnderTheirBaseKeyInFirstSeenOrder) {
     EXPECT_TRUE(dict.GetBaseKeysByKeyValue("type", "X").empty());
     EXPECT_THROW(dict.GetValue("missing.key"), std::out_of_range);
     EXPECT_EQ(PropertiesDictionary::CombineKeys("b", "n", "k"), "b.n.k");
+}
+
+// Tables large enough to be read through their index, where an object's
+// keys sit close together in it and reads try the entry after the last one
+// found: values come back in any reading order, absent keys stay absent,
+// and the base-key index holds an object whose lines are split up.
+TEST(PropertiesDictionary, ALargeTableAnswersEveryReadInAnyOrder) {
+    std::vector<std::string> lines;
+    for (int object = 0; object < 300; ++object) {
+        for (int key = 0; key < (object == 7 ? 400 : 6); ++key) {
+            lines.push_back(Fmt("o{0}.k{1} = {2}", object, key, object * 1000 + key));
+        }
+    }
+    lines.push_back("o3.late = 1");
+    auto dict = CombinedFromText(PropertiesText(lines));
+    auto expectValue = [&](int object, int key) {
+        EXPECT_EQ(dict->GetValue<int>(Fmt("o{0}.k{1}", object, key), -1), object * 1000 + key) << object << "." << key;
+    };
+    for (int key = 0; key < 400; ++key) expectValue(7, key);
+    for (int key = 399; key >= 0; --key) expectValue(7, key);
+    for (int object = 299; object >= 0; --object) {
+        for (int key : {5, 0, 0, 3, 4, 1}) expectValue(object, key);
+        EXPECT_EQ(dict->HasKey(Fmt("o{0}", object), "k6"), object == 7);
+        EXPECT_FALSE(dict->HasKey(Fmt("o{0}", object), "missing"));
+    }
+    EXPECT_EQ(dict->FullKeysOf("o3"),
+              (std::vector<std::string>{"o3.k0", "o3.k1", "o3.k2", "o3.k3", "o3.k4", "o3.k5", "o3.late"}));
+    EXPECT_EQ(dict->FullKeysOf("o7").size(), 400u);
+    EXPECT_EQ(dict->BaseKeys().size(), 300u);
+    EXPECT_EQ(dict->BaseKeys()[7], "o7");
 }
 
 TEST(PropertiesDictionary, EmptyTextGivesAnEmptyTable) {
