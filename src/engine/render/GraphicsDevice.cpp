@@ -763,6 +763,25 @@ int SdlGraphicsDevice::Height() const {
 
 // ---- textures ---------------------------------------------------------------
 
+// The texture's entry (`found`, or a new one) with no pixels left in it; one
+// of another size is replaced, as nothing of it can be reused.
+SdlGraphicsDevice::Uploaded& SdlGraphicsDevice::EmptiedEntry(Cache& cache, Cache::iterator found,
+                                                             const Texture* texture, int width, int height) {
+    if (found != cache.end() && (found->second.width != width || found->second.height != height)) {
+        FreeEntry(found->second);
+        cache.erase(found);
+        found = cache.end();
+    }
+    if (found == cache.end()) {
+        Uploaded entry;
+        entry.width = width;
+        entry.height = height;
+        found = cache.emplace(texture->Id(), entry).first;
+    }
+    FreePixels(found->second);
+    return found->second;
+}
+
 SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::Refresh(Cache& cache, const Texture* texture) {
     if (texture == nullptr) return nullptr;
     if (&cache != &cache_ && !texture->IsRenderTarget()) return RefreshBandView(cache, texture);
@@ -777,24 +796,12 @@ SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::Refresh(Cache& cache, const Text
     }
     SDL_Surface* pixels = texture->Surface();
     if (pixels == nullptr) return nullptr;
-    if (it != cache.end() && (it->second.width != pixels->w || it->second.height != pixels->h)) {
-        FreeEntry(it->second);
-        cache.erase(it);
-        it = cache.end();
-    }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, TargetFormat, 0);
     if (converted == nullptr) {
         Log::Error(Fmt("Cannot upload texture {0}: {1}", texture->Name(), SDL_GetError()));
         return nullptr;
     }
-    if (it == cache.end()) {
-        Uploaded entry;
-        entry.width = pixels->w;
-        entry.height = pixels->h;
-        it = cache.emplace(texture->Id(), entry).first;
-    }
-    Uploaded& entry = it->second;
-    FreePixels(entry);
+    Uploaded& entry = EmptiedEntry(cache, it, texture, pixels->w, pixels->h);
     entry.pixels = converted;
     entry.uniform = IsUniform(converted, entry.uniformTexel);
     // Made here, not on a band's thread, like everything a band reads.
@@ -818,19 +825,7 @@ SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::RefreshBandView(Cache& cache, co
         return &it->second;
     Uploaded* own = Refresh(cache_, texture);
     if (own == nullptr || own->pixels == nullptr) return nullptr;
-    if (it != cache.end() && (it->second.width != own->width || it->second.height != own->height)) {
-        FreeEntry(it->second);
-        cache.erase(it);
-        it = cache.end();
-    }
-    if (it == cache.end()) {
-        Uploaded entry;
-        entry.width = own->width;
-        entry.height = own->height;
-        it = cache.emplace(texture->Id(), entry).first;
-    }
-    Uploaded& entry = it->second;
-    FreePixels(entry);
+    Uploaded& entry = EmptiedEntry(cache, it, texture, own->width, own->height);
     SDL_Surface* pixels = own->pixels;
     entry.pixels = SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, pixels->w, pixels->h, 32, pixels->pitch,
                                                       TargetFormat);

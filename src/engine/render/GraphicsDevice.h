@@ -198,6 +198,7 @@ private:
     SDL_Texture* Resolve(SDL_Renderer* renderer, Cache& cache, const Texture* texture);
     Uploaded* Refresh(Cache& cache, const Texture* texture);
     Uploaded* RefreshBandView(Cache& cache, const Texture* texture);
+    Uploaded& EmptiedEntry(Cache& cache, Cache::iterator found, const Texture* texture, int width, int height);
     // `shifted` holds the vertices in the target's rows, made on first need
     // (null when the target starts at the back buffer's first row).
     bool DrawDirect(const SoftTarget& target, const Texture* texture, BlendMode blend, const SDL_Vertex* vertices,
