@@ -78,7 +78,10 @@ void CombinedPropertiesDictionary::CollectNotOverridableKeys() {
             _notOverridableKeys.push_back(key.substr(NotOverridableTag.size()));
         }
     }
-    for (const std::string& key : _notOverridableKeys) RenameKey(std::string(NotOverridableTag) + key, key);
+    std::vector<std::pair<std::string, std::string>> renames;
+    renames.reserve(_notOverridableKeys.size());
+    for (const std::string& key : _notOverridableKeys) renames.emplace_back(std::string(NotOverridableTag) + key, key);
+    RenameKeys(renames);
 }
 
 }  // namespace Korv

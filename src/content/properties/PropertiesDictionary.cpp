@@ -133,15 +133,18 @@ std::vector<std::string> PropertiesDictionary::BaseKeys() const {
     return keys;
 }
 
-void PropertiesDictionary::RenameKey(const std::string& oldFullKeyName, const std::string& newFullKeyName) {
+void PropertiesDictionary::RenameKeys(const std::vector<std::pair<std::string, std::string>>& oldAndNewFullKeyNames) {
+    if (oldAndNewFullKeyNames.empty()) return;
     {
         std::lock_guard lock(_valueIndexMutex);
         _valueIndexes.clear();
     }
-    std::string value = OwnValue(oldFullKeyName);
-    _data.Set(newFullKeyName, std::move(value));
-    _data.Remove(oldFullKeyName);
-    // The removal moved every later entry; a renamed key is appended (or
+    for (const auto& [oldFullKeyName, newFullKeyName] : oldAndNewFullKeyNames) {
+        std::string value = OwnValue(oldFullKeyName);
+        _data.Set(newFullKeyName, std::move(value));
+        _data.Remove(oldFullKeyName);
+    }
+    // The removals moved every later entry; a renamed key is appended (or
     // replaces its untagged twin in place), so indexing again keeps each
     // base key where it was first seen.
     IndexBaseKeys();

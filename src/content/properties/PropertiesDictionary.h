@@ -12,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "content/properties/PropertiesParser.h"
@@ -125,7 +126,9 @@ protected:
     // The table's own value, whatever the overrides.
     const std::string& OwnValue(std::string_view fullKey) const;
 
-    void RenameKey(const std::string& oldFullKeyName, const std::string& newFullKeyName);
+    // Each pair's key takes the second name; the base keys are indexed again
+    // once, after all of them.
+    void RenameKeys(const std::vector<std::pair<std::string, std::string>>& oldAndNewFullKeyNames);
 
     PropertiesTable _data;
     // Per base key, where the positions of its full keys in _data sit in
