@@ -236,15 +236,12 @@ ConstructionYardAnimationView* BuildYard(GameObject* parent, const ArtPtr& art) 
 
 // ---- the upgrade sign ----
 
-UpgradeSign* BuildSign(GameObject* parent, const ArtPtr& art, Vector3 position) {
-    GameObject* o = GameObject::Create("UpgradeSign", parent);
-    // Built hidden: nothing under it wakes (its text and canvas least of all)
-    // until a level first shows it, and most signs of an island never show.
-    o->SetActive(false);
-    o->SetLocalPosition(position);
+// The sign's pictures, level text on its own canvas, and sparkle, made under
+// the sign's object when it first shows.
+UpgradeSign::Template BuildSignParts(GameObject* o, const Art& art) {
     UpgradeSign::Template t;
-    t.levelZeroIcon = AddSprite(o, "LevelZero", art->levelZeroSign, BuildingViewTemplates::ObjectLayer);
-    t.upgradedIcon = AddSprite(o, "Upgraded", art->upgradedSign, BuildingViewTemplates::ObjectLayer);
+    t.levelZeroIcon = AddSprite(o, "LevelZero", art.levelZeroSign, BuildingViewTemplates::ObjectLayer);
+    t.upgradedIcon = AddSprite(o, "Upgraded", art.upgradedSign, BuildingViewTemplates::ObjectLayer);
     for (SpriteRenderer* r : {t.levelZeroIcon, t.upgradedIcon}) r->GetGameObject()->SetLocalScale({0.55f, 0.55f, 1});
     t.upgradedIcon->GetGameObject()->SetActive(false);
     GameObject* canvasObject = GameObject::Create("LevelText", o);
@@ -263,11 +260,19 @@ UpgradeSign* BuildSign(GameObject* parent, const ArtPtr& art, Vector3 position) 
     t.highLevelColor = Color(0.3f, 0.75f, 0.2f, 1);
     GameObject* sparkle = GameObject::Create("MaxLevelSparkle", o);
     auto* particles = sparkle->AddComponent<BuildingParticles>();
-    particles->SetParticles(nullptr, Particles(sparkle, "Sparkle", art->sparkle, false, 0, 6, 0.9f, 0.4f, 0.25f,
+    particles->SetParticles(nullptr, Particles(sparkle, "Sparkle", art.sparkle, false, 0, 6, 0.9f, 0.4f, 0.25f,
                                                Color(1, 0.95f, 0.5f, 1)));
     t.maxLevelParticles = particles;
+    return t;
+}
+
+UpgradeSign* BuildSign(GameObject* parent, const ArtPtr& art, Vector3 position) {
+    GameObject* o = GameObject::Create("UpgradeSign", parent);
+    // Hidden until a level first shows it; its parts are made then.
+    o->SetActive(false);
+    o->SetLocalPosition(position);
     auto* sign = o->AddComponent<UpgradeSign>();
-    sign->Setup(t);
+    sign->Setup([art](GameObject* signObject) { return BuildSignParts(signObject, *art); });
     return sign;
 }
 

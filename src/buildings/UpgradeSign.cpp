@@ -15,10 +15,26 @@ using Translation::Localization;
 
 void UpgradeSign::Initialize(const GridSize& size, bool visiting) {
     _visiting = visiting;
+    _size = size;
     if (auto* particles = _design.maxLevelParticles) particles->Initialize(size);
 }
 
+void UpgradeSign::BuildParts() {
+    if (_built) return;
+    _built = true;
+    if (!_builder) return;
+    _design = _builder(GetGameObject());
+    _builder = nullptr;
+    // What the sign was told before it had parts.
+    if (auto* particles = _design.maxLevelParticles) particles->Initialize(_size);
+    if (_sortingOrderSet) UpdateSortingOrder(_sortingOrder);
+}
+
+// The first show: the parts are made under the object as it wakes.
+void UpgradeSign::Awake() { BuildParts(); }
+
 void UpgradeSign::UpdateSign(bool mirrored, int buildingLevel, int buildingMaxLevel) {
+    BuildParts();
     CheckBuildingMirrored(mirrored);
     CheckBuildingLevel(buildingLevel, buildingMaxLevel);
 }
@@ -65,6 +81,8 @@ void UpgradeSign::SetSignColorAndText(int level, const Color& color) {
 }
 
 void UpgradeSign::UpdateSortingOrder(int newSortingOrder) {
+    _sortingOrder = newSortingOrder;
+    _sortingOrderSet = true;
     if (auto* r = _design.levelZeroIcon) r->SetSortingOrder(newSortingOrder + 1);
     if (auto* r = _design.upgradedIcon) r->SetSortingOrder(newSortingOrder + 1);
     if (auto* canvas = _design.textCanvas) canvas->SetSortingOrder(newSortingOrder + 2);

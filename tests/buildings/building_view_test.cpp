@@ -358,6 +358,79 @@ TEST_F(BuildingViewTest, ASignFirstShownLongAfterItWasBuiltReadsItsLevelOnItsOwn
     EXPECT_EQ(parts.currentLevelText->GetColor(), parts.midLevelColor) << "level 1 of 2";
 }
 
+// What happens to a building before its sign first shows — a flip, a move
+// (a new sorting order), levels gained — must be on the sign when it does.
+TEST_F(BuildingViewTest, ASignFirstShownAfterItsBuildingChangedShowsTheBuildingAsItIsNow) {
+    Bind();
+    auto tower = Place("tower", {5, 5}, true);
+    tower->FinishConstruction(false);
+    UpgradeSign* sign = ViewOf(tower)->GetUpgradeSign();
+    ASSERT_FALSE(sign->GetGameObject()->ActiveSelf());
+    ASSERT_FALSE(sign->PartsBuilt()) << "nothing under a sign that never showed";
+
+    tower->Flip(true);
+    ASSERT_TRUE(tower->MoveTo({9, 8}));
+    tower->UpgradeImmediately(tower->UpgradeInstantCost());
+    ASSERT_EQ(tower->CurrentLevel(), 1);
+    ASSERT_FALSE(sign->PartsBuilt());
+
+    State().EarnCurrencies(Testing::CurrenciesOf({{"XP", 6500}}), CurrenciesEarnedReason::CheatMenu,
+                           FlyingCurrenciesData());
+    ASSERT_TRUE(sign->GetGameObject()->ActiveInHierarchy());
+    const UpgradeSign::Template& parts = sign->Design();
+    EXPECT_LT(sign->GetGameObject()->LocalScale().x, 0) << "mirrored with its building";
+    EXPECT_TRUE(parts.upgradedIcon->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(parts.levelZeroIcon->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(parts.currentLevelText->GetText(), "1");
+    EXPECT_EQ(parts.currentLevelText->GetColor(), parts.midLevelColor);
+    EXPECT_TRUE(parts.textCanvas->IsActiveAndEnabled());
+    const int buildingOrder = ViewOf(tower)->Renderer()->GetSpriteRenderer()->SortingOrder();
+    EXPECT_EQ(parts.upgradedIcon->SortingOrder(), buildingOrder + 2) << "sorted where the building stands now";
+    EXPECT_EQ(parts.textCanvas->SortingOrder(), buildingOrder + 3);
+    EXPECT_EQ(parts.maxLevelParticles->GetGameObject()->LocalScale(), (Vector3{2, 2, 1})) << "the footprint's size";
+
+    // Moved again once shown: the parts follow at once.
+    ASSERT_TRUE(tower->MoveTo({12, 2}));
+    const int movedOrder = ViewOf(tower)->Renderer()->GetSpriteRenderer()->SortingOrder();
+    ASSERT_NE(movedOrder, buildingOrder);
+    EXPECT_EQ(parts.upgradedIcon->SortingOrder(), movedOrder + 2);
+
+    // First shown at the maximum: the sparkle in place of the number.
+    auto top = Place("tower", {1, 9}, true);
+    top->FinishConstruction(false);
+    BuildingView::ToggleUpgradeSigns(true);
+    top->UpgradeImmediately(top->UpgradeInstantCost());
+    top->UpgradeImmediately(top->UpgradeInstantCost());
+    ASSERT_EQ(top->CurrentLevel(), 2);
+    UpgradeSign* topSign = ViewOf(top)->GetUpgradeSign();
+    EXPECT_FALSE(topSign->PartsBuilt()) << "signs switched off";
+    BuildingView::ToggleUpgradeSigns(false);
+    ASSERT_TRUE(topSign->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(topSign->PlaysParticles());
+    EXPECT_FALSE(topSign->Design().upgradedIcon->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(topSign->Design().maxLevelParticles->IsRoutineRunning());
+}
+
+// A view that goes before its sign ever showed leaves nothing behind that a
+// later level-up could reach.
+TEST_F(BuildingViewTest, AViewDestroyedBeforeItsSignShowedLeavesQuietly) {
+    LogCapture log;
+    Bind();
+    auto tower = Place("tower", {5, 5}, true);
+    tower->FinishConstruction(false);
+    ASSERT_FALSE(ViewOf(tower)->GetUpgradeSign()->PartsBuilt());
+    GameObject::Destroy(grid->GetGameObject());
+    Frames(1, 0.0);
+    State().EarnCurrencies(Testing::CurrenciesOf({{"XP", 6500}}), CurrenciesEarnedReason::CheatMenu,
+                           FlyingCurrenciesData());
+    BuildingView::ToggleUpgradeSigns(true);
+    BuildingView::ToggleUpgradeSigns(false);
+    tower->UpgradeImmediately(tower->UpgradeInstantCost());
+    Frames(2);
+    EXPECT_EQ(tower->CurrentLevel(), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
 TEST_F(BuildingViewTest, AtTheMaximumTheSignShowsBelowLevelTen) {
     Bind();
     auto tower = Place("tower", {5, 5}, true);
