@@ -17,16 +17,19 @@ void RoadView::Initialize(Road* road, IsometricGridView* isometricGridView) {
 void RoadView::UpdateSprites() {
     if (!_road) return;
     RoadSpritesAssetCollection* collection = RoadSpritesAssetCollection::Instance();
-    _roadSprites = collection ? collection->GetAsset(_road->RoadType()) : RoadSprites{};
+    _roadSpritesCollection = collection;
+    _roadSprites = collection ? collection->FindAsset(_road->RoadType()) : nullptr;
     UpdateSprite();
 }
 
 void RoadView::UpdateSprite() {
     if (!_road) return;
+    static const RoadSprites none;
+    const RoadSprites& sprites = _roadSprites && _roadSpritesCollection.Get() ? *_roadSprites : none;
     const auto d = static_cast<std::size_t>(static_cast<std::int32_t>(_road->Tile().Directions) & 15);
-    if (SpriteRenderer* main = MainSpriteRenderer()) main->SetSprite(_roadSprites.Sprites[d]);
+    if (SpriteRenderer* main = MainSpriteRenderer()) main->SetSprite(sprites.Sprites[d]);
     if (SpriteRenderer* foreground = _foregroundRenderer.Get()) {
-        const SpritePtr& sprite = _roadSprites.ForegroundSprites[d];
+        const SpritePtr& sprite = sprites.ForegroundSprites[d];
         foreground->SetSprite(sprite);
         foreground->SetEnabled(sprite != nullptr);
     }

@@ -48,7 +48,10 @@ private:
 
     WeakRef<SpriteRenderer> _foregroundRenderer;
     Road* _road = nullptr;
-    RoadSprites _roadSprites;
+    // The road kind's entry in the road sprite collection (32 pictures: not
+    // copied into each of thousands of views), valid while the collection is.
+    WeakRef<Component> _roadSpritesCollection;
+    const RoadSprites* _roadSprites = nullptr;
     Subscription _directionsSubscription;
 };
 

@@ -72,6 +72,14 @@ public:
         return it == _cache.end() ? TValue{} : it->second;
     }
 
+    // The entry under key where the table keeps it, or null: for holders that
+    // would otherwise copy a large value. It stays in place, updated by any
+    // replacement, for as long as the collection lives.
+    const TValue* FindAsset(const TKey& key) const {
+        auto it = _cache.find(key);
+        return it == _cache.end() ? nullptr : &it->second;
+    }
+
     bool ContainsAsset(const TKey& key) const { return _cache.count(key) != 0; }
 
     // The authored list as it is after the missing elements were removed.

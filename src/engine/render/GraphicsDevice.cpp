@@ -296,8 +296,7 @@ __attribute__((target("avx2"))) inline __m256i BlendOver8(__m256i s, __m256i d) 
     return _mm256_packus_epi16(lo, hi);
 }
 
-// The first pixels of a row, eight at a time where the processor can; the
-// number done (the rest go four at a time and singly, below).
+// A row, eight pixels at a time where the processor can; the number done.
 __attribute__((target("avx2"))) int BlendRowWide(const Uint32* in, Uint32* out, int w) {
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i zero = _mm256_setzero_si256();
@@ -317,6 +316,19 @@ __attribute__((target("avx2"))) int BlendRowWide(const Uint32* in, Uint32* out, 
             _mm256_storeu_si256(at, _mm256_blendv_epi8(kept, s, opaque));
         }
     }
+    if (x < w) {
+        // The last one to seven pixels (a sprite's soft edge, mostly) in one
+        // masked step: the lanes past the row are neither read nor written.
+        const __m256i lanes = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(w - x), lanes);
+        const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(in + x), mask);
+        const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(out + x), mask);
+        const __m256i a = _mm256_and_si256(s, alpha);
+        const __m256i opaque = _mm256_cmpeq_epi32(a, alpha), clear = _mm256_cmpeq_epi32(a, zero);
+        const __m256i kept = _mm256_blendv_epi8(BlendOver8(s, d), d, clear);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(out + x), mask, _mm256_blendv_epi8(kept, s, opaque));
+        x = w;
+    }
     return x;
 }
 
@@ -330,7 +342,7 @@ const bool wideBlends = [] {
 void BlendRow(const Uint32* in, Uint32* out, int w) {
     int x = 0;
 #if defined(HF_WIDE_BLENDS)
-    if (w >= 8 && wideBlends) x = BlendRowWide(in, out, w);
+    if (wideBlends) x = BlendRowWide(in, out, w);
 #endif
 #if defined(__SSE2__)
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -358,7 +370,31 @@ void BlendRow(const Uint32* in, Uint32* out, int w) {
     }
 }
 
-void BlendCopy(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, const SDL_Rect& at) {
+// The columns of one row of a picture that are not clear: [first, end),
+// empty when first == end.
+struct RowSpan {
+    int first = 0, end = 0;
+};
+
+// Each row's span. A sprite's rows are mostly clear at both ends (the
+// corners of an isometric picture), and a clear texel leaves the target as
+// it is, so blits may skip the ends.
+std::vector<RowSpan> RowSpans(const SDL_Surface* s) {
+    std::vector<RowSpan> rows(static_cast<std::size_t>(std::max(0, s->h)));
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * s->pitch);
+        int first = 0, end = s->w;
+        while (first < end && (row[first] >> 24) == 0) ++first;
+        while (end > first && (row[end - 1] >> 24) == 0) --end;
+        rows[static_cast<std::size_t>(y)] = {first, end};
+    }
+    return rows;
+}
+
+// `rows`, when given, are the spans of `from`'s rows: only those are blended.
+void BlendCopy(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, const SDL_Rect& at,
+               const RowSpan* rows = nullptr) {
     SDL_Rect area{at.x, at.y, src.w, src.h};
     SDL_Rect cut;
     if (!Intersect(area, to->clip_rect, cut)) return;
@@ -367,8 +403,17 @@ void BlendCopy(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, co
                      static_cast<std::ptrdiff_t>(sx) * 4;
     auto* out = static_cast<Uint8*>(to->pixels) + static_cast<std::ptrdiff_t>(cut.y) * to->pitch +
                 static_cast<std::ptrdiff_t>(cut.x) * 4;
-    for (int y = 0; y < cut.h; ++y, in += from->pitch, out += to->pitch)
-        BlendRow(reinterpret_cast<const Uint32*>(in), reinterpret_cast<Uint32*>(out), cut.w);
+    if (rows == nullptr) {
+        for (int y = 0; y < cut.h; ++y, in += from->pitch, out += to->pitch)
+            BlendRow(reinterpret_cast<const Uint32*>(in), reinterpret_cast<Uint32*>(out), cut.w);
+        return;
+    }
+    for (int y = 0; y < cut.h; ++y, in += from->pitch, out += to->pitch) {
+        const RowSpan& span = rows[sy + y];
+        const int first = std::max(span.first - sx, 0), end = std::min(span.end - sx, cut.w);
+        if (first < end)
+            BlendRow(reinterpret_cast<const Uint32*>(in) + first, reinterpret_cast<Uint32*>(out) + first, end - first);
+    }
 }
 
 // True when every pixel of the surface is the same, which it gives.
@@ -481,6 +526,7 @@ struct SdlGraphicsDevice::Stretches {
     };
     struct Entry {
         SDL_Surface* image = nullptr;  // slot 0 blits through the picture itself
+        std::vector<RowSpan> rows;     // the picture's row spans
         std::atomic<std::uint64_t> lastUsed{0};  // slots mark it without the lock
         std::vector<SDL_Surface*> views;  // one per further slot, made on first use (by that slot only)
     };
@@ -550,53 +596,60 @@ struct SdlGraphicsDevice::Stretches {
         return image;
     }
 
+    struct Found {
+        SDL_Surface* image = nullptr;
+        const RowSpan* rows = nullptr;  // none for a picture made for one draw
+    };
+    Found FoundFor(Entry& entry, int slot) { return {ForSlot(entry, slot), entry.rows.data()}; }
+
     // The texels `key` names from `source`, stretched to w x h with the
     // texture's filter and then mirrored, as a surface only `slot` blits
-    // through; null when it cannot be made.
-    SDL_Surface* Get(SDL_Surface* source, const Key& key, int slot) {
+    // through, with its row spans; no image when it cannot be made.
+    Found Get(SDL_Surface* source, const Key& key, int slot) {
         auto& previous = last[static_cast<std::size_t>(slot)];
         if (previous.second != nullptr && previous.first == key) {
             previous.second->lastUsed.store(frame, std::memory_order_relaxed);
-            return ForSlot(*previous.second, slot);
+            return FoundFor(*previous.second, slot);
         }
         auto& mine = known[static_cast<std::size_t>(slot)];
         if (auto it = mine.find(key); it != mine.end()) {
             it->second->lastUsed.store(frame, std::memory_order_relaxed);
             previous = {key, it->second};
-            return ForSlot(*it->second, slot);
+            return FoundFor(*it->second, slot);
         }
         {
             std::lock_guard guard(lock);
             if (auto it = entries.find(key); it != entries.end()) {
                 it->second.lastUsed.store(frame, std::memory_order_relaxed);
                 mine.emplace(key, &it->second);
-                return ForSlot(it->second, slot);
+                return FoundFor(it->second, slot);
             }
         }
         SDL_Surface* image = Make(source, key);
-        if (image == nullptr) return nullptr;
+        if (image == nullptr) return {};
         std::lock_guard guard(lock);
         if (auto it = entries.find(key); it != entries.end()) {
             // Another band made it meanwhile.
             SDL_FreeSurface(image);
             it->second.lastUsed.store(frame, std::memory_order_relaxed);
             mine.emplace(key, &it->second);
-            return ForSlot(it->second, slot);
+            return FoundFor(it->second, slot);
         }
         const std::size_t size = SizeOf(image);
         if (bytes + size <= budget) {
             Entry& entry = entries[key];
             entry.image = image;
+            entry.rows = RowSpans(image);
             entry.lastUsed.store(frame, std::memory_order_relaxed);
             entry.views.assign(transient.size() - 1, nullptr);
             bytes += size;
             mine.emplace(key, &entry);
-            return ForSlot(entry, slot);
+            return FoundFor(entry, slot);
         }
         SDL_Surface*& made = transient[static_cast<std::size_t>(slot)];
         if (made != nullptr) SDL_FreeSurface(made);
         made = image;
-        return image;
+        return {image, nullptr};
     }
 
     // Pictures unused for two frames go (a zoom makes new sizes every frame).
@@ -949,14 +1002,26 @@ void SdlGraphicsDevice::Clear(const Color& color) {
         return;
     }
     if (surface_ != nullptr && !target_) {
-        ClearSoft(SoftTarget{renderer_, surface_, &cache_, stretches_, clip_, clipped_, 0, true, surface_->w,
-                             surface_->h},
-                  color);
+        clearWaits_ = true;
+        waitingClear_ = color;
         return;
     }
     Color32 c = color.ToColor32();
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
+}
+
+void SdlGraphicsDevice::DrawWaitingClear() {
+    if (!clearWaits_) return;
+    clearWaits_ = false;
+    ClearSoft(SoftTarget{renderer_, surface_, &cache_, stretches_, clip_, clipped_, 0, true, surface_->w, surface_->h},
+              waitingClear_);
+}
+
+void SdlGraphicsDevice::DrawWaitingClear(SoftTarget& t) {
+    if (!t.clearWaits) return;
+    t.clearWaits = false;
+    ClearSoft(t, t.waitingClear);
 }
 
 namespace {
@@ -989,20 +1054,37 @@ void SdlGraphicsDevice::ClearSoft(const SoftTarget& t, const Color& color) {
     FillPixels(t.surface, {0, 0, t.surface->w, t.surface->h}, SDL_MapRGBA(t.surface->format, c.r, c.g, c.b, c.a));
 }
 
+namespace {
+
+// What FillSoft fills of `rect`: the target's pixels in the clip; false when none.
+bool SoftFillArea(SDL_Surface* surface, bool clipped, const PixelRect& clipRect, int y0, const PixelRect& rect,
+                  SDL_Rect& r) {
+    SDL_Rect area{0, 0, surface->w, surface->h};
+    if (clipped) {
+        const SDL_Rect clip{clipRect.x, clipRect.y - y0, clipRect.w, clipRect.h};
+        if (!SDL_IntersectRect(&area, &clip, &area)) return false;
+    }
+    r = {rect.x, rect.y - y0, rect.w, rect.h};
+    return SDL_IntersectRect(&r, &area, &r) == SDL_TRUE;
+}
+
+}  // namespace
+
 bool SdlGraphicsDevice::FillSoft(const SoftTarget& t, const PixelRect& rect, const Color& color) {
     // SDL widens an empty rectangle to one pixel: left to SDL.
     if (rect.w <= 0 || rect.h <= 0) return false;
     SDL_RenderFlush(t.renderer);
-    SDL_Rect area{0, 0, t.surface->w, t.surface->h};
-    if (t.clipped) {
-        const SDL_Rect clip{t.clip.x, t.clip.y - t.y0, t.clip.w, t.clip.h};
-        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
-    }
-    SDL_Rect r{rect.x, rect.y - t.y0, rect.w, rect.h};
-    if (!SDL_IntersectRect(&r, &area, &r)) return true;
+    SDL_Rect r;
+    if (!SoftFillArea(t.surface, t.clipped, t.clip, t.y0, rect, r)) return true;
     const Color32 c = color.ToColor32();
     FillPixels(t.surface, r, SDL_MapRGBA(t.surface->format, c.r, c.g, c.b, c.a));
     return true;
+}
+
+bool SdlGraphicsDevice::FillsAll(const SoftTarget& t, const PixelRect& rect) {
+    SDL_Rect r;
+    return rect.w > 0 && rect.h > 0 && SoftFillArea(t.surface, t.clipped, t.clip, t.y0, rect, r) && r.x == 0 &&
+           r.y == 0 && r.w == t.surface->w && r.h == t.surface->h;
 }
 
 void SdlGraphicsDevice::FillRect(const PixelRect& rect, const Color& color) {
@@ -1014,11 +1096,13 @@ void SdlGraphicsDevice::FillRect(const PixelRect& rect, const Color& color) {
         commands_.push_back(std::move(cmd));
         return;
     }
-    if (surface_ != nullptr && !target_ &&
-        FillSoft(SoftTarget{renderer_, surface_, &cache_, stretches_, clip_, clipped_, 0, true, surface_->w,
-                            surface_->h},
-                 rect, color))
-        return;
+    if (surface_ != nullptr && !target_) {
+        SoftTarget t{renderer_, surface_, &cache_, stretches_, clip_, clipped_, 0, true, surface_->w, surface_->h};
+        if (clearWaits_ && FillsAll(t, rect)) clearWaits_ = false;  // covered
+        DrawWaitingClear();
+        if (FillSoft(t, rect, color)) return;
+    }
+    DrawWaitingClear();
     Color32 c = color.ToColor32();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -1127,6 +1211,7 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
                            q.color.b == 255 && q.color.a == 255;
         const bool uniform = entry->uniform;
         SDL_Surface* image = source;
+        const RowSpan* rows = nullptr;
         SDL_Rect from = q.src;
         if (scaled && !q.flipX && !q.flipY && q.dst.x >= 0 && q.dst.y >= 0 && q.dst.x + q.dst.w <= t.fullWidth &&
             q.dst.y + q.dst.h <= t.fullHeight) {
@@ -1201,7 +1286,9 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
             // into a picture of the quad's size and blits that.
             Stretches::Key key{textureId, version, q.src.x, q.src.y, q.src.w, q.src.h, dst.w, dst.h,
                                (q.flipX ? 1 : 0) | (q.flipY ? 2 : 0) | (linear ? 4 : 0)};
-            image = t.stretches->Get(source, key, t.slot);
+            const Stretches::Found stretched = t.stretches->Get(source, key, t.slot);
+            image = stretched.image;
+            rows = stretched.rows;
             if (image == nullptr) {
                 pending.insert(pending.end(), g, g + 6);
                 continue;
@@ -1212,7 +1299,7 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
         }
         flushPending();
         if (plain) {
-            BlendCopy(image, from, t.surface, dst);
+            BlendCopy(image, from, t.surface, dst, rows);
             continue;
         }
         SDL_SetSurfaceColorMod(image, q.color.r, q.color.g, q.color.b);
@@ -1227,6 +1314,7 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
 void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, const SDL_Vertex* vertices,
                                      int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0) return;
+    if (!Recording()) DrawWaitingClear();
     if (Recording()) {
         if (Deferring() && texture != nullptr && !texture->IsRenderTarget()) KeepForReplay(texture);
         Command c;
@@ -1340,11 +1428,13 @@ void SdlGraphicsDevice::KeepForReplay(const Texture* texture) {
 }
 
 void SdlGraphicsDevice::SetDrawOnlyWhenRead(bool on) {
+    DrawWaitingClear();
     if (!on) FlushRecorded();
     deferred_ = on;
 }
 
 void SdlGraphicsDevice::Present() {
+    DrawWaitingClear();
     if (!Deferring()) FlushRecorded();
     if (window_ != nullptr) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
@@ -1532,9 +1622,13 @@ void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::
             SDL_RenderSetClipRect(renderer, nullptr);
             break;
         case Command::Kind::Clear:
-            ClearSoft(t, c.color);
+            // SDL's clear ignores the clip: drawn with the next command, or not at all.
+            t.clearWaits = true;
+            t.waitingClear = c.color;
             break;
         case Command::Kind::Fill: {
+            if (t.clearWaits && FillsAll(t, c.rect)) t.clearWaits = false;  // covered
+            DrawWaitingClear(t);
             if (FillSoft(t, c.rect, c.color)) break;
             Color32 k = c.color.ToColor32();
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -1544,6 +1638,7 @@ void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::
             break;
         }
         case Command::Kind::Geometry: {
+            DrawWaitingClear(t);
             const SDL_Vertex* source = recordedVertices_.data() + c.firstVertex;
             const int* indices = c.indexCount > 0 ? recordedIndices_.data() + c.firstIndex : nullptr;
             int indexCount = static_cast<int>(c.indexCount);
@@ -1617,10 +1712,12 @@ void SdlGraphicsDevice::RunBand(Band& band) {
         SDL_RenderSetClipRect(band.renderer, nullptr);
     }
     for (const Command& c : commands_) Execute(t, c, rows, scratch, indices, &band);
+    DrawWaitingClear(t);
     SDL_RenderFlush(band.renderer);
 }
 
 void SdlGraphicsDevice::FlushRecorded() {
+    DrawWaitingClear();
     if (commands_.empty()) return;
     bool usesTargets = false;
     for (const Command& c : commands_)
@@ -1648,6 +1745,7 @@ void SdlGraphicsDevice::FlushRecorded() {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
         for (const Command& c : commands_) Execute(t, c, 0, scratch, indices);
+        DrawWaitingClear(t);
         SDL_RenderFlush(renderer_);
         replayClip_ = t.clip;
         replayClipped_ = t.clipped;

@@ -101,6 +101,7 @@ public:
     // Offscreen: the surface drawn into (ARGB), with every frame drawn so
     // far in it; null for a window.
     SDL_Surface* BackBuffer() {
+        DrawWaitingClear();
         FlushRecorded();
         return surface_;
     }
@@ -167,6 +168,9 @@ private:
         bool mayCreateTextures = true;  // false on band threads: their SDL textures are made beforehand
         int fullWidth = 0, fullHeight = 0;  // the back buffer's size
         int slot = 0;          // which band draws (its own surfaces over shared stretched pictures)
+        // A clear not drawn yet: a fill of the whole surface next covers it.
+        bool clearWaits = false;
+        Color waitingClear;
     };
     struct Band {
         SDL_Surface* view = nullptr;
@@ -194,6 +198,13 @@ private:
     // SDL's clear and opaque fill of a software target, done in place.
     static void ClearSoft(const SoftTarget& target, const Color& color);
     static bool FillSoft(const SoftTarget& target, const PixelRect& rect, const Color& color);
+    // Whether FillSoft of `rect` writes every pixel of the target.
+    static bool FillsAll(const SoftTarget& target, const PixelRect& rect);
+    // Draws the target's waiting clear, if any.
+    static void DrawWaitingClear(SoftTarget& target);
+    // The back buffer's waiting clear (drawn directly), before anything else
+    // touches its pixels.
+    void DrawWaitingClear();
     SDL_Texture* Resolve(const Texture* texture);
     SDL_Texture* Resolve(SDL_Renderer* renderer, Cache& cache, const Texture* texture);
     Uploaded* Refresh(Cache& cache, const Texture* texture);
@@ -232,6 +243,11 @@ private:
     Stretches* stretches_ = nullptr;
     PixelRect clip_;
     bool clipped_ = false;
+    // A frame's clear is followed by its camera's opaque fill of the whole
+    // target: the clear waits for the next draw and is dropped if that is
+    // such a fill (SDL's clear ignores the clip, so drawing it later is the same).
+    bool clearWaits_ = false;
+    Color waitingClear_;
     std::vector<int> pending_;
     std::vector<Band> bands_;
     Workers* workers_ = nullptr;

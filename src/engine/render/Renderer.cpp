@@ -75,16 +75,15 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() { Unregister(); }
 
 void Renderer::SetSortingLayerName(const std::string& name) {
+    // Views are made by the thousand, most naming the layer they are on.
+    if (name == sortingLayerName_ && sortingLayerGeneration_ == SortingLayers::Generation()) return;
     sortingLayerName_ = name;
-    sortingLayerGeneration_ = 0;
-    SortingLayerValue();
+    sortingLayerValue_ = SortingLayers::ValueOf(sortingLayerName_, sortingLayerGeneration_);
 }
 
 int Renderer::SortingLayerValue() const {
-    if (sortingLayerGeneration_ != SortingLayers::Generation()) {
-        sortingLayerValue_ = SortingLayers::ValueOf(sortingLayerName_);
-        sortingLayerGeneration_ = SortingLayers::Generation();
-    }
+    if (sortingLayerGeneration_ != SortingLayers::Generation())
+        sortingLayerValue_ = SortingLayers::ValueOf(sortingLayerName_, sortingLayerGeneration_);
     return sortingLayerValue_;
 }
 

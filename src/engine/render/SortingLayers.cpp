@@ -52,11 +52,18 @@ bool SortingLayers::Exists(const std::string& name) {
 }
 
 int SortingLayers::ValueOf(const std::string& name) {
+    unsigned generation = 0;
+    return ValueOf(name, generation);
+}
+
+int SortingLayers::ValueOf(const std::string& name, unsigned& generation) {
     auto& table = Table();
+    generation = table.generation;
     auto it = std::find(table.names.begin(), table.names.end(), name);
     if (it != table.names.end()) return static_cast<int>(it - table.names.begin());
     if (table.warned.insert(name).second) Log::Warning(Fmt("Unknown sorting layer {0}; drawing it as Default", name));
-    return ValueOf(DefaultName);
+    it = std::find(table.names.begin(), table.names.end(), DefaultName);
+    return it != table.names.end() ? static_cast<int>(it - table.names.begin()) : 0;
 }
 
 const std::string& SortingLayers::NameOf(int value) {

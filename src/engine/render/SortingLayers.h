@@ -19,6 +19,8 @@ public:
     // Position of the layer in the draw order; an unknown name logs a warning
     // once and draws as "Default".
     static int ValueOf(const std::string& name);
+    // The same, with the generation it holds for.
+    static int ValueOf(const std::string& name, unsigned& generation);
     static bool Exists(const std::string& name);
     // The name for a value (the inverse of ValueOf); "Default" for an unknown value.
     static const std::string& NameOf(int value);

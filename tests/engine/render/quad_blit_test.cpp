@@ -138,7 +138,21 @@ struct Drawing {
     bool clipped = false;
     // Every texel this colour (an untextured quad's picture) instead of noise.
     std::optional<Color32> uniform;
+    // Shaped like a sprite: clear around an oval, translucent at its rim.
+    bool shaped = false;
 };
+
+void ShapeLikeASprite(Texture& texture) {
+    const float cx = texture.Width() / 2.0f, cy = texture.Height() / 2.0f;
+    for (int y = 0; y < texture.Height(); ++y)
+        for (int x = 0; x < texture.Width(); ++x) {
+            const float dx = (x + 0.5f - cx) / cx, dy = (y + 0.5f - cy) / cy, r = dx * dx + dy * dy;
+            Color32 c = texture.GetPixel(x, y);
+            c.a = r > 1.0f ? 0 : r > 0.8f ? 140 : 255;
+            texture.SetPixel(x, y, c);
+        }
+    texture.Apply();
+}
 
 // Draws one case on a fresh device and checks it against SDL.
 void ExpectSameAsSdl(const Drawing& d, unsigned seed) {
@@ -148,6 +162,7 @@ void ExpectSameAsSdl(const Drawing& d, unsigned seed) {
         texture->Fill(*d.uniform);
         texture->Apply();
     }
+    if (d.shaped) ShapeLikeASprite(*texture);
     std::vector<SDL_Vertex> v;
     std::vector<int> idx;
     for (const Quad& q : d.quads) AddQuad(q, d.texW, d.texH, v, idx);
@@ -287,6 +302,32 @@ TEST(QuadBlit, UncolouredSpritesMatchSdl) {
     }
 }
 
+// Sprites' rows are clear at both ends and soft at their rims: scaled
+// pictures are blended only between their clear ends, the rim in one step.
+TEST(QuadBlit, SpriteShapedPicturesMatchSdl) {
+    std::mt19937 rng(5);
+    for (int n = 0; n < 40; ++n) {
+        Drawing d{"sprite-shaped", 6 + static_cast<int>(rng() % 70), 6 + static_cast<int>(rng() % 70),
+                  rng() % 2 ? FilterMode::Bilinear : FilterMode::Point, BlendMode::Alpha, {}, rng() % 3 == 0};
+        d.shaped = true;
+        for (int k = 0; k < 10; ++k) {
+            const float scale = std::array{0.23f, 0.36f, 0.61f, 1.0f, 1.7f}[rng() % 5];
+            Quad q{};
+            q.u1 = static_cast<float>(d.texW);
+            q.v1 = static_cast<float>(d.texH);
+            if (rng() % 4 == 0) std::swap(q.u0, q.u1);
+            q.x0 = static_cast<float>(static_cast<int>(rng() % (W + 40)) - 30);
+            q.y0 = static_cast<float>(static_cast<int>(rng() % (H + 40)) - 30);
+            q.x1 = q.x0 + std::max(1.0f, std::round(scale * static_cast<float>(d.texW)));
+            q.y1 = q.y0 + std::max(1.0f, std::round(scale * static_cast<float>(d.texH)));
+            d.quads.push_back(q);
+        }
+        SCOPED_TRACE("case " + std::to_string(n));
+        ExpectSameAsSdl(d, static_cast<unsigned>(rng()));
+        if (HasFailure()) return;
+    }
+}
+
 // A picture of one colour (the white texture of untextured quads, tinted)
 // is drawn as a fill: by every path a quad can take - scaled by either
 // filter, mirrored, unscaled, inside or across the target's and the clip's
@@ -380,20 +421,62 @@ TEST(QuadBlit, SdlDrawingAroundTheCopiesIsUnchanged) {
     SDL_FreeSurface(argb);
     SDL_DestroyRenderer(renderer);
 
-    auto device = SdlGraphicsDevice::CreateOffscreen(W, H);
-    run([&](const SDL_Rect& r) {
-            PixelRect p{r.x, r.y, r.w, r.h};
-            device->SetClip(&p);
-        },
-        [&] { device->SetClip(nullptr); }, [&] { device->Clear(Color::Red()); },
-        [&] { device->FillRect({0, 0, W, H}, Color::Blue()); },
-        [&](int first, int count) {
-            device->DrawGeometry(texture.get(), BlendMode::Alpha, v.data(), static_cast<int>(v.size()),
-                                 idx.data() + first, count);
-        });
-    device->Present();
-    std::string first;
-    EXPECT_EQ(CountDifferences(expected.get(), device->BackBuffer(), first), 0) << first;
+    // Drawn at once, recorded until read, and recorded for parallel bands:
+    // a clear waits for what comes next and goes under a fill of everything.
+    enum class Mode { Direct, WhenRead, Bands };
+    for (Mode mode : {Mode::Direct, Mode::WhenRead, Mode::Bands}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        auto device = SdlGraphicsDevice::CreateOffscreen(W, H);
+        if (mode == Mode::WhenRead) device->SetDrawOnlyWhenRead(true);
+        if (mode == Mode::Bands) device->SetParallelBands(3);
+        run([&](const SDL_Rect& r) {
+                PixelRect p{r.x, r.y, r.w, r.h};
+                device->SetClip(&p);
+            },
+            [&] { device->SetClip(nullptr); }, [&] { device->Clear(Color::Red()); },
+            [&] { device->FillRect({0, 0, W, H}, Color::Blue()); },
+            [&](int first, int count) {
+                device->DrawGeometry(texture.get(), BlendMode::Alpha, v.data(), static_cast<int>(v.size()),
+                                     idx.data() + first, count);
+            });
+        device->Present();
+        std::string first;
+        EXPECT_EQ(CountDifferences(expected.get(), device->BackBuffer(), first), 0) << first;
+    }
+}
+
+// A clear that nothing covers shows wherever it is read: the last thing
+// drawn, cut by the clip, or with nothing after it at all.
+TEST(QuadBlit, AClearShowsWhereNothingCoversIt) {
+    struct Case {
+        const char* what;
+        bool clipped;
+        PixelRect fill;
+        Color32 corner, middle;
+    };
+    const Case cases[] = {
+        {"nothing after it", false, {0, 0, 0, 0}, {255, 0, 0, 255}, {255, 0, 0, 255}},
+        {"a fill of the whole target", false, {0, 0, W, H}, {0, 0, 255, 255}, {0, 0, 255, 255}},
+        {"a fill of a part", false, {40, 40, 40, 40}, {255, 0, 0, 255}, {0, 0, 255, 255}},
+        {"a fill of everything, clipped", true, {0, 0, W, H}, {255, 0, 0, 255}, {0, 0, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto device = SdlGraphicsDevice::CreateOffscreen(W, H);
+        const PixelRect clip{30, 30, 60, 60};
+        device->Clear(Color::Red());
+        if (c.clipped) device->SetClip(&clip);
+        if (c.fill.w > 0) device->FillRect(c.fill, Color::Blue());
+        SDL_Surface* pixels = device->ReadPixels();
+        ASSERT_NE(pixels, nullptr);
+        auto at = [&](int x, int y) {
+            const Uint8* p = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4;
+            return Color32{p[0], p[1], p[2], p[3]};
+        };
+        EXPECT_EQ(at(2, 2), c.corner);
+        EXPECT_EQ(at(60, 60), c.middle);
+        SDL_FreeSurface(pixels);
+    }
 }
 
 // Scaled pictures are kept from frame to frame; they must follow the
