@@ -308,10 +308,13 @@ void AddStandardParts(BuildingView* view, const SpritePtr& sprite, GridSize size
     GameObject* ambient = GameObject::Create("Particles", o);
     auto* particles = ambient->AddComponent<BuildingParticles>();
     const SpritePtr& puff = commercial ? (art->coin ? art->coin : art->sparkle) : residential ? art->smoke : art->sparkle;
-    particles->SetParticles(Particles(ambient, "Back", art->glow, false, 0, 3, 1.2f, 0.2f, 0.5f, Color(1, 1, 0.8f, 0.5f),
-                                      {0, height * 0.4f, 0}),
-                            Particles(ambient, "Front", puff, false, 0, 5, 1.4f, 0.5f, 0.3f, Color::White(),
-                                      {0, height * 0.7f, 0}));
+    // Made at the first burst, which comes twenty seconds or more after the view.
+    particles->SetParticlesBuilder([glow = art->glow, puff, height](GameObject* ambientObject) {
+        return std::pair{Particles(ambientObject, "Back", glow, false, 0, 3, 1.2f, 0.2f, 0.5f, Color(1, 1, 0.8f, 0.5f),
+                                   {0, height * 0.4f, 0}),
+                         Particles(ambientObject, "Front", puff, false, 0, 5, 1.4f, 0.5f, 0.3f, Color::White(),
+                                   {0, height * 0.7f, 0})};
+    });
     t.buildingParticles = particles;
     view->Setup(std::move(t));
 
