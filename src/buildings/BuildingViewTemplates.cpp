@@ -276,14 +276,28 @@ UpgradeSign* BuildSign(GameObject* parent, const ArtPtr& art, Vector3 position) 
     return sign;
 }
 
-void AddStandardParts(BuildingView* view, const SpritePtr& sprite, GridSize size, const ArtPtr& art) {
+// The view's own classes, found once by its maker: a cast per question costs
+// more than the rest of a small part, thousands of times over.
+struct KindParts {
+    CommercialBuildingView* shop = nullptr;
+    LandmarkBuildingView* landmark = nullptr;
+    bool residential = false;
+};
+
+KindParts KindPartsOf(BuildingView* view) {
+    return {dynamic_cast<CommercialBuildingView*>(view), dynamic_cast<LandmarkBuildingView*>(view),
+            dynamic_cast<ResidentialBuildingView*>(view) != nullptr};
+}
+
+void AddStandardParts(BuildingView* view, const SpritePtr& sprite, GridSize size, const ArtPtr& art,
+                      const KindParts& kind) {
     GameObject* o = view->GetGameObject();
     auto* renderer = o->GetComponent<GridObjectSpriteRenderer>();
     view->SetRenderer(renderer);
     const float height = sprite ? sprite->Size().y * (1 - sprite->Pivot().y) : H * 2;
     const float width = sprite ? sprite->Size().x : W * static_cast<float>(size.u);
-    const bool commercial = dynamic_cast<CommercialBuildingView*>(view) != nullptr;
-    const bool residential = dynamic_cast<ResidentialBuildingView*>(view) != nullptr;
+    const bool commercial = kind.shop != nullptr;
+    const bool residential = kind.residential;
 
     // The footprint shown by the magnifying glass.
     view->SetMagnifyingGlassUnderlay(BuildingUnderlay::Create(o, "Underlay", BuildingViewTemplates::UnderLayer));
@@ -318,13 +332,13 @@ void AddStandardParts(BuildingView* view, const SpritePtr& sprite, GridSize size
     t.buildingParticles = particles;
     view->Setup(std::move(t));
 
-    if (auto* shop = dynamic_cast<CommercialBuildingView*>(view)) {
+    if (auto* shop = kind.shop) {
         Tweening::TransformScaleTweenerTrack* track = nullptr;
         auto* tweener = ScaleTween(o, CommercialBuildingView::FromScale, CommercialBuildingView::ToScale, 0.25f,
                                    UpAndBack(), &track);
         shop->SetBounce(tweener, track);
     }
-    if (auto* landmark = dynamic_cast<LandmarkBuildingView*>(view)) {
+    if (auto* landmark = kind.landmark) {
         // The reach shows with the magnifying glass only.
         auto* reach = BuildingUnderlay::Create(o, "BoostUnderlay", BuildingViewTemplates::UnderLayer);
         reach->SetColor(Color(0.6f, 0.16f, 0.78f, 0.45f));
@@ -336,15 +350,19 @@ GridTileView* BuildKindView(const std::string& baseKey, GameObject* parent, cons
                             BuildingType type, const ArtPtr& art) {
     GameObject* o = BuildingViewTemplates::NewViewObject(baseKey, parent, sprite);
     BuildingView* view = nullptr;
+    KindParts kind;
     switch (type) {
-        case BuildingType::Commercial: view = o->AddComponent<CommercialBuildingView>(); break;
-        case BuildingType::Residential: view = o->AddComponent<ResidentialBuildingView>(); break;
+        case BuildingType::Commercial: view = kind.shop = o->AddComponent<CommercialBuildingView>(); break;
+        case BuildingType::Residential:
+            view = o->AddComponent<ResidentialBuildingView>();
+            kind.residential = true;
+            break;
         case BuildingType::Community: view = o->AddComponent<CommunityBuildingView>(); break;
         case BuildingType::Decoration: view = o->AddComponent<DecorationBuildingView>(); break;
-        case BuildingType::Landmark: view = o->AddComponent<LandmarkBuildingView>(); break;
+        case BuildingType::Landmark: view = kind.landmark = o->AddComponent<LandmarkBuildingView>(); break;
     }
     if (!view) view = o->AddComponent<DecorationBuildingView>();
-    AddStandardParts(view, sprite, size, art);
+    AddStandardParts(view, sprite, size, art, kind);
     return view;
 }
 
@@ -745,7 +763,7 @@ GameObject* BuildingViewTemplates::NewViewObject(const std::string& baseKey, Gam
 }
 
 void BuildingViewTemplates::AddParts(BuildingView* view, const SpritePtr& sprite, GridSize size, const ArtLibrary& art) {
-    AddStandardParts(view, sprite, size, SharedArt(art));
+    AddStandardParts(view, sprite, size, SharedArt(art), KindPartsOf(view));
 }
 
 void BuildingViewTemplates::ProvideOverlayTemplates(const ArtLibrary& art) {
