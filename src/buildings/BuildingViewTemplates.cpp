@@ -238,7 +238,12 @@ ConstructionYardAnimationView* BuildYard(GameObject* parent, const ArtPtr& art) 
 
 // The sign's pictures, level text on its own canvas, and sparkle, made under
 // the sign's object when it first shows.
-UpgradeSign::Template BuildSignParts(GameObject* o, const Art& art) {
+UpgradeSign::Template BuildSignParts(GameObject* sign, const Art& art) {
+    // Made asleep and woken whole, as on a sign built hidden: the text's
+    // canvas and the sparkle take their settings when they wake, which under
+    // a sign already showing would be before they are set.
+    GameObject* o = GameObject::Create("Parts", sign);
+    o->SetActive(false);
     UpgradeSign::Template t;
     t.levelZeroIcon = AddSprite(o, "LevelZero", art.levelZeroSign, BuildingViewTemplates::ObjectLayer);
     t.upgradedIcon = AddSprite(o, "Upgraded", art.upgradedSign, BuildingViewTemplates::ObjectLayer);
@@ -263,6 +268,7 @@ UpgradeSign::Template BuildSignParts(GameObject* o, const Art& art) {
     particles->SetParticles(nullptr, Particles(sparkle, "Sparkle", art.sparkle, false, 0, 6, 0.9f, 0.4f, 0.25f,
                                                Color(1, 0.95f, 0.5f, 1)));
     t.maxLevelParticles = particles;
+    o->SetActive(true);
     return t;
 }
 
