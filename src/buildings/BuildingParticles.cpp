@@ -11,11 +11,21 @@ void BuildingParticles::SetParticles(ParticleSystem* background, ParticleSystem*
     _foregroundParticles = foreground;
 }
 
+void BuildingParticles::BuildParticles() {
+    if (!_builder) return;
+    ParticlesBuilder builder = std::move(_builder);
+    _builder = nullptr;
+    auto [background, foreground] = builder(GetGameObject());
+    SetParticles(background, foreground);
+    if (_sortingOrderSet) SetSortingOrder(_sortingOrder);
+}
+
 void BuildingParticles::Initialize(const GridSize& size) {
     GetGameObject()->SetLocalScale({static_cast<float>(size.u), static_cast<float>(size.v), 1.0f});
 }
 
 void BuildingParticles::Play() {
+    BuildParticles();
     if (auto* p = _backgroundParticles.Get()) p->Play();
     if (auto* p = _foregroundParticles.Get()) p->Play();
     FirePlayedEvent();
@@ -34,6 +44,8 @@ void BuildingParticles::Stop() {
 }
 
 void BuildingParticles::SetSortingOrder(int sortingOrder) {
+    _sortingOrder = sortingOrder;
+    _sortingOrderSet = true;
     if (auto* p = _backgroundParticles.Get())
         if (auto* r = p->GetRenderer()) r->SetSortingOrder(sortingOrder - 1);
     if (auto* p = _foregroundParticles.Get())

@@ -3,6 +3,12 @@
 // in front, played once or in a loop with a random pause before every burst.
 // The loop runs only while the component is active in the scene and comes
 // back with its waits when it is active again.
+//
+// The effects may be made at the first burst instead: a building waits
+// twenty seconds or more before its first, and most are closed before.
+#include <functional>
+#include <utility>
+
 #include "core/Event.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -17,6 +23,10 @@ class BuildingParticles : public Component {
 public:
     // Design data; either may be absent.
     void SetParticles(ParticleSystem* background, ParticleSystem* foreground);
+    // Makes the (background, foreground) effects under the given object.
+    using ParticlesBuilder = std::function<std::pair<ParticleSystem*, ParticleSystem*>(GameObject* parent)>;
+    void SetParticlesBuilder(ParticlesBuilder builder) { _builder = std::move(builder); }
+    bool ParticlesBuilt() const { return !_builder; }
     ParticleSystem* Background() const { return _backgroundParticles.Get(); }
     ParticleSystem* Foreground() const { return _foregroundParticles.Get(); }
 
@@ -42,9 +52,14 @@ private:
     void StartPlayRoutine();
     void StopPlayRoutine();
     Routine PlayRoutine(float minWaitTime, float maxWaitTime);
+    void BuildParticles();
 
     WeakRef<ParticleSystem> _backgroundParticles;
     WeakRef<ParticleSystem> _foregroundParticles;
+    ParticlesBuilder _builder;
+    // Kept for effects made later.
+    int _sortingOrder = 0;
+    bool _sortingOrderSet = false;
     bool _looping = false;
     float _minWaitTime = 0, _maxWaitTime = 0;
     RoutineHandle _playRoutine;

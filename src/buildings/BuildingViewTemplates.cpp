@@ -238,7 +238,12 @@ ConstructionYardAnimationView* BuildYard(GameObject* parent, const ArtPtr& art) 
 
 // The sign's pictures, level text on its own canvas, and sparkle, made under
 // the sign's object when it first shows.
-UpgradeSign::Template BuildSignParts(GameObject* o, const Art& art) {
+UpgradeSign::Template BuildSignParts(GameObject* sign, const Art& art) {
+    // Made asleep and woken whole, as on a sign built hidden: the text's
+    // canvas and the sparkle take their settings when they wake, which under
+    // a sign already showing would be before they are set.
+    GameObject* o = GameObject::Create("Parts", sign);
+    o->SetActive(false);
     UpgradeSign::Template t;
     t.levelZeroIcon = AddSprite(o, "LevelZero", art.levelZeroSign, BuildingViewTemplates::ObjectLayer);
     t.upgradedIcon = AddSprite(o, "Upgraded", art.upgradedSign, BuildingViewTemplates::ObjectLayer);
@@ -263,6 +268,7 @@ UpgradeSign::Template BuildSignParts(GameObject* o, const Art& art) {
     particles->SetParticles(nullptr, Particles(sparkle, "Sparkle", art.sparkle, false, 0, 6, 0.9f, 0.4f, 0.25f,
                                                Color(1, 0.95f, 0.5f, 1)));
     t.maxLevelParticles = particles;
+    o->SetActive(true);
     return t;
 }
 
@@ -276,14 +282,28 @@ UpgradeSign* BuildSign(GameObject* parent, const ArtPtr& art, Vector3 position) 
     return sign;
 }
 
-void AddStandardParts(BuildingView* view, const SpritePtr& sprite, GridSize size, const ArtPtr& art) {
+// The view's own classes, found once by its maker: a cast per question costs
+// more than the rest of a small part, thousands of times over.
+struct KindParts {
+    CommercialBuildingView* shop = nullptr;
+    LandmarkBuildingView* landmark = nullptr;
+    bool residential = false;
+};
+
+KindParts KindPartsOf(BuildingView* view) {
+    return {dynamic_cast<CommercialBuildingView*>(view), dynamic_cast<LandmarkBuildingView*>(view),
+            dynamic_cast<ResidentialBuildingView*>(view) != nullptr};
+}
+
+void AddStandardParts(BuildingView* view, const SpritePtr& sprite, GridSize size, const ArtPtr& art,
+                      const KindParts& kind) {
     GameObject* o = view->GetGameObject();
     auto* renderer = o->GetComponent<GridObjectSpriteRenderer>();
     view->SetRenderer(renderer);
     const float height = sprite ? sprite->Size().y * (1 - sprite->Pivot().y) : H * 2;
     const float width = sprite ? sprite->Size().x : W * static_cast<float>(size.u);
-    const bool commercial = dynamic_cast<CommercialBuildingView*>(view) != nullptr;
-    const bool residential = dynamic_cast<ResidentialBuildingView*>(view) != nullptr;
+    const bool commercial = kind.shop != nullptr;
+    const bool residential = kind.residential;
 
     // The footprint shown by the magnifying glass.
     view->SetMagnifyingGlassUnderlay(BuildingUnderlay::Create(o, "Underlay", BuildingViewTemplates::UnderLayer));
@@ -308,20 +328,23 @@ void AddStandardParts(BuildingView* view, const SpritePtr& sprite, GridSize size
     GameObject* ambient = GameObject::Create("Particles", o);
     auto* particles = ambient->AddComponent<BuildingParticles>();
     const SpritePtr& puff = commercial ? (art->coin ? art->coin : art->sparkle) : residential ? art->smoke : art->sparkle;
-    particles->SetParticles(Particles(ambient, "Back", art->glow, false, 0, 3, 1.2f, 0.2f, 0.5f, Color(1, 1, 0.8f, 0.5f),
-                                      {0, height * 0.4f, 0}),
-                            Particles(ambient, "Front", puff, false, 0, 5, 1.4f, 0.5f, 0.3f, Color::White(),
-                                      {0, height * 0.7f, 0}));
+    // Made at the first burst, which comes twenty seconds or more after the view.
+    particles->SetParticlesBuilder([glow = art->glow, puff, height](GameObject* ambientObject) {
+        return std::pair{Particles(ambientObject, "Back", glow, false, 0, 3, 1.2f, 0.2f, 0.5f, Color(1, 1, 0.8f, 0.5f),
+                                   {0, height * 0.4f, 0}),
+                         Particles(ambientObject, "Front", puff, false, 0, 5, 1.4f, 0.5f, 0.3f, Color::White(),
+                                   {0, height * 0.7f, 0})};
+    });
     t.buildingParticles = particles;
     view->Setup(std::move(t));
 
-    if (auto* shop = dynamic_cast<CommercialBuildingView*>(view)) {
+    if (auto* shop = kind.shop) {
         Tweening::TransformScaleTweenerTrack* track = nullptr;
         auto* tweener = ScaleTween(o, CommercialBuildingView::FromScale, CommercialBuildingView::ToScale, 0.25f,
                                    UpAndBack(), &track);
         shop->SetBounce(tweener, track);
     }
-    if (auto* landmark = dynamic_cast<LandmarkBuildingView*>(view)) {
+    if (auto* landmark = kind.landmark) {
         // The reach shows with the magnifying glass only.
         auto* reach = BuildingUnderlay::Create(o, "BoostUnderlay", BuildingViewTemplates::UnderLayer);
         reach->SetColor(Color(0.6f, 0.16f, 0.78f, 0.45f));
@@ -333,15 +356,19 @@ GridTileView* BuildKindView(const std::string& baseKey, GameObject* parent, cons
                             BuildingType type, const ArtPtr& art) {
     GameObject* o = BuildingViewTemplates::NewViewObject(baseKey, parent, sprite);
     BuildingView* view = nullptr;
+    KindParts kind;
     switch (type) {
-        case BuildingType::Commercial: view = o->AddComponent<CommercialBuildingView>(); break;
-        case BuildingType::Residential: view = o->AddComponent<ResidentialBuildingView>(); break;
+        case BuildingType::Commercial: view = kind.shop = o->AddComponent<CommercialBuildingView>(); break;
+        case BuildingType::Residential:
+            view = o->AddComponent<ResidentialBuildingView>();
+            kind.residential = true;
+            break;
         case BuildingType::Community: view = o->AddComponent<CommunityBuildingView>(); break;
         case BuildingType::Decoration: view = o->AddComponent<DecorationBuildingView>(); break;
-        case BuildingType::Landmark: view = o->AddComponent<LandmarkBuildingView>(); break;
+        case BuildingType::Landmark: view = kind.landmark = o->AddComponent<LandmarkBuildingView>(); break;
     }
     if (!view) view = o->AddComponent<DecorationBuildingView>();
-    AddStandardParts(view, sprite, size, art);
+    AddStandardParts(view, sprite, size, art, kind);
     return view;
 }
 
@@ -742,7 +769,7 @@ GameObject* BuildingViewTemplates::NewViewObject(const std::string& baseKey, Gam
 }
 
 void BuildingViewTemplates::AddParts(BuildingView* view, const SpritePtr& sprite, GridSize size, const ArtLibrary& art) {
-    AddStandardParts(view, sprite, size, SharedArt(art));
+    AddStandardParts(view, sprite, size, SharedArt(art), KindPartsOf(view));
 }
 
 void BuildingViewTemplates::ProvideOverlayTemplates(const ArtLibrary& art) {

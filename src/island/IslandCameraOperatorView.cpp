@@ -88,7 +88,9 @@ void IslandCameraOperatorView::Initialize(IslandCameraOperator* islandCameraOper
     Vector2 start{0, 0};
     IsometricGrid* grid = isometricGridView ? isometricGridView->IsometricGrid() : nullptr;
     IGridObject* platform =
-        grid ? grid->FindGridObject([](IGridObject* o) { return dynamic_cast<AirshipPlatform*>(o) != nullptr; })
+        // Roads, half of a large island's objects, are passed without a cast.
+        grid ? grid->FindGridObject(
+                   [](IGridObject* o) { return !o->AsRoad() && dynamic_cast<AirshipPlatform*>(o) != nullptr; })
              : nullptr;
     if (platform != nullptr) {
         start = isometricGridView->GridIndexToWorldPosition(platform->Area().Index).XY();

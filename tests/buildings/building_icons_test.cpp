@@ -248,6 +248,42 @@ TEST_F(BuildingParticlesTest, AnInactiveComponentOnlyNotesTheLoop) {
     EXPECT_EQ(played, 1);
 }
 
+// Effects made at the first burst sort where the building stands by then,
+// play that burst, and are made once.
+TEST_F(BuildingParticlesTest, EffectsMadeAtTheFirstBurstTakeTheLatestSortingOrder) {
+    BuildingParticles* p = Make(false);
+    int made = 0;
+    p->SetParticlesBuilder([&made](GameObject* parent) {
+        ++made;
+        auto* back = GameObject::Create("Back", parent)->AddComponent<ParticleSystem>();
+        auto* front = GameObject::Create("Front", parent)->AddComponent<ParticleSystem>();
+        for (ParticleSystem* s : {back, front}) {
+            s->main.playOnAwake = false;
+            s->GetGameObject()->AddComponent<ParticleSystemRenderer>();
+        }
+        return std::pair{back, front};
+    });
+    p->SetSortingOrder(10);
+    p->Play(2, 2);
+    p->SetSortingOrder(40);
+    Seconds(1.9, 0.1);
+    EXPECT_EQ(made, 0) << "nothing before the first burst";
+    EXPECT_EQ(p->Background(), nullptr);
+    Seconds(0.2, 0.1);
+    ASSERT_EQ(made, 1);
+    ASSERT_NE(p->Background(), nullptr);
+    ASSERT_NE(p->Foreground(), nullptr);
+    EXPECT_TRUE(p->Background()->IsPlaying()) << "the burst that made them plays";
+    EXPECT_TRUE(p->Foreground()->IsPlaying());
+    EXPECT_EQ(p->Background()->GetRenderer()->SortingOrder(), 39);
+    EXPECT_EQ(p->Foreground()->GetRenderer()->SortingOrder(), 41);
+    p->SetSortingOrder(50);
+    EXPECT_EQ(p->Foreground()->GetRenderer()->SortingOrder(), 51);
+    Seconds(2.1, 0.1);
+    EXPECT_EQ(played, 2);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(BuildingParticlesTest, WithoutEffectsABurstStillRaisesItsEvent) {
     BuildingParticles* p = Make(false);
     p->Play();

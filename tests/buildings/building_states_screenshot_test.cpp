@@ -11,6 +11,7 @@
 #include "buildings/BuildingBuilder.h"
 #include "buildings/BuildingBuilderView.h"
 #include "buildings/BuildingPreviewView.h"
+#include "buildings/UpgradeSign.h"
 #include "content/assets/ArtLibrary.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "island/IslandArt.h"
 #include "island/RoadProperties.h"
 #include "island/RoadSpritesAssetCollection.h"
@@ -154,6 +156,58 @@ TEST_F(BuildingStatesScreenshot, AnIslandWithABuildingInEachState) {
     ASSERT_NE(preview, nullptr);
     EXPECT_LT(preview->CurrentColor().g, 0.5f) << "red over the other buildings";
     EXPECT_FALSE(ViewOf(moved)->GetGameObject()->ActiveSelf()) << "the moved building hides under its preview";
+}
+
+// The upgrade signs over a player's buildings once the player may upgrade
+// them: the plain sign at level 0, the level in its colour once upgraded,
+// the sparkle alone at the maximum. Saved as "upgrade_signs.png"; each sign
+// must draw over its building (the frame differs there with signs off).
+TEST_F(BuildingStatesScreenshot, UpgradeSignsOverBuildingsOfEachLevel) {
+    Bind();
+    Road(0, 15, 7);
+    std::vector<std::shared_ptr<Building>> buildings;
+    for (int level = 0; level <= 2; ++level) {
+        auto b = PlaceKind("residentialCottage", {4 + 4 * level, 5}, true);
+        b->FinishConstruction(false);
+        for (int i = 0; i < level; ++i) b->UpgradeImmediately(b->UpgradeInstantCost());
+        ASSERT_EQ(b->CurrentLevel(), level);
+        buildings.push_back(b);
+    }
+    State().EarnCurrencies(Testing::CurrenciesOf({{"XP", 6500}, {"Cash", 1000}}), CurrenciesEarnedReason::CheatMenu,
+                           FlyingCurrenciesData());
+    Seconds(1, 0.05);
+    Render();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(SaveSurfacePng(frame, "upgrade_signs.png"));
+    std::vector<Color32> shown;
+    for (const auto& b : buildings) {
+        UpgradeSign* sign = ViewOf(b)->GetUpgradeSign();
+        ASSERT_TRUE(sign->GetGameObject()->ActiveInHierarchy()) << "level " << b->CurrentLevel();
+        shown.push_back(AtWorld(sign->GetGameObject()->WorldPosition()));
+    }
+    // The number, in the colour of level 1 of 2, drawn on the sign.
+    const UpgradeSign::Template& parts = ViewOf(buildings[1])->GetUpgradeSign()->Design();
+    ASSERT_EQ(parts.currentLevelText->GetText(), "1");
+    const Vector3 at = camera->WorldToScreenPoint(parts.textCanvas->GetGameObject()->WorldPosition());
+    const Color32 want = parts.midLevelColor.ToColor32();
+    int numberPixels = 0;
+    for (int dy = -12; dy <= 12; ++dy)
+        for (int dx = -12; dx <= 12; ++dx) {
+            const Color32 c = Testing::PixelAt(frame, static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+            if (std::abs(c.r - want.r) < 40 && std::abs(c.g - want.g) < 50 && std::abs(c.b - want.b) < 60) ++numberPixels;
+        }
+    EXPECT_GT(numberPixels, 5) << "the level number drawn over its sign";
+
+    BuildingView::ToggleUpgradeSigns(true);
+    Render();
+    BuildingView::ToggleUpgradeSigns(false);
+    for (std::size_t i = 0; i < buildings.size(); ++i) {
+        const Color32 without = AtWorld(ViewOf(buildings[i])->GetUpgradeSign()->GetGameObject()->WorldPosition());
+        const bool same = shown[i].r == without.r && shown[i].g == without.g && shown[i].b == without.b;
+        // At the maximum only the sparkle shows, every 8 to 16 seconds.
+        EXPECT_EQ(same, i == 2) << "the sign at level " << i;
+    }
+    EXPECT_TRUE(ViewOf(buildings[2])->GetUpgradeSign()->PlaysParticles());
 }
 
 }  // namespace
