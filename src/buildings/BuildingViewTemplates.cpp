@@ -130,6 +130,9 @@ SpriteRenderer* AddSprite(GameObject* parent, const std::string& name, const Spr
 ParticleSystem* Particles(GameObject* parent, const std::string& name, const SpritePtr& sprite, bool loop, float rate,
                           int burst, float lifetime, float speed, float size, Color color, Vector3 position = {}) {
     GameObject* o = GameObject::Create(name, parent);
+    // Asleep while it is set up: under a showing parent an effect wakes as
+    // it is added, playing by default and adding a renderer of its own.
+    o->SetActive(false);
     o->SetLocalPosition(position);
     auto* p = o->AddComponent<ParticleSystem>();
     p->main.loop = loop;
@@ -153,6 +156,7 @@ ParticleSystem* Particles(GameObject* parent, const std::string& name, const Spr
     auto* renderer = o->AddComponent<ParticleSystemRenderer>();
     renderer->SetSprite(sprite);
     renderer->SetSortingLayerName(BuildingViewTemplates::ObjectLayer);
+    o->SetActive(true);
     return p;
 }
 

@@ -15,6 +15,7 @@
 #include "core/Log.h"
 #include "economy/GameState.h"
 #include "engine/input/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -271,6 +272,34 @@ TEST_F(BuildingViewTest, EachStateShowsItsOwnWidgets) {
     expect("Normal again", {false, false, false, false, false, false, false, true, true});
     tower->StartDemolishing();
     expect("Demolishing", {false, false, false, true, false, false, false, true, false});
+}
+
+// A building's puffs wait for their first burst and then draw through the
+// one renderer that has their picture and the building's sorting order.
+TEST_F(BuildingViewTest, TheAmbientPuffsFirstPlayAtTheirBurstSortedWithTheBuilding) {
+    Bind();
+    auto tower = Place("tower", {5, 5}, true);
+    tower->FinishConstruction(false);
+    TheIsland().PlaceRoad(Kind<RoadProperties>("Road"), {6, 5});
+    ASSERT_TRUE(tower->HasRoad());
+    BuildingParticles* particles = ViewOf(tower)->Particles();
+    ASSERT_TRUE(particles->IsLooping());
+    int bursts = 0;
+    auto counted = particles->PlayedEvent.Subscribe([&] { ++bursts; });
+    for (int i = 0; i < 320 && bursts == 0; ++i) Seconds(0.1, 0.1);  // the first wait is 20 to 30 s
+    ASSERT_EQ(bursts, 1);
+    Seconds(0.1, 0.1);
+    const int buildingOrder = ViewOf(tower)->Renderer()->GetSpriteRenderer()->SortingOrder();
+    for (auto [system, order] : {std::pair{particles->Background(), buildingOrder - 1},
+                                 std::pair{particles->Foreground(), buildingOrder + 1}}) {
+        ASSERT_NE(system, nullptr);
+        const auto renderers = system->GetGameObject()->GetComponents<ParticleSystemRenderer>();
+        ASSERT_EQ(renderers.size(), 1u) << system->GetGameObject()->Name();
+        EXPECT_NE(renderers[0]->GetSprite(), nullptr);
+        EXPECT_EQ(renderers[0]->SortingOrder(), order);
+        EXPECT_FALSE(system->main.loop) << "a burst, not a stream";
+        EXPECT_GT(system->ParticleCount(), 0) << "the burst drew its puffs";
+    }
 }
 
 TEST_F(BuildingViewTest, LevelIconsNeedLevelsAndTurnOnOnce) {
