@@ -481,7 +481,7 @@ Routine Building::ResumeAfterLoad(bool demolish, bool construct, bool upgrade) {
 
 StorageDictionary Building::Serialize() const {
     const StorageDictionary& storage = Storage();
-    Fields().Write(*this, storage);
+    Fields().Write(*this, storage, _storedFieldsMemo);
     const std::pair<std::string_view, const ProcessPtr*> processes[] = {
         {ConstructionUpspeedableProcessKey, &_constructionUpspeedableProcess},
         {DemolishUpspeedableProcessKey, &_demolishUpspeedableProcess},

@@ -197,6 +197,8 @@ private:
     ProcessPtr _upgradeUpspeedableProcess;
     // The three process entries of the dictionary (Serialize).
     mutable OptionalEntries _processEntries;
+    // Where this table's keys were at the last save (Serialize).
+    mutable StoredFieldsMemo _storedFieldsMemo;
     Routine _resumeRoutine;
     Routine _constructionRoutine;
     Routine _demolishBehaviourRoutine;

@@ -510,7 +510,7 @@ void CommercialBuilding::OnDemolishCompleted() {
 
 StorageDictionary CommercialBuilding::Serialize() const {
     StorageDictionary storage = Building::Serialize();
-    Fields().Write(*this, storage);
+    Fields().Write(*this, storage, _storedFieldsMemo);
     auto writeOrRemove = [&](unsigned entry, std::string_view key, const IStorable* model) {
         if (model) {
             storage.Set(key, model->Serialize());

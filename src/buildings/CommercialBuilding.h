@@ -184,6 +184,8 @@ private:
     std::shared_ptr<Korv::CurrencyConversionProcess> _currencyConversionProcess;
     // The process, conversion and behaviour entries of the dictionary (Serialize).
     mutable OptionalEntries _optionalEntries;
+    // Where this table's keys were at the last save (Serialize).
+    mutable StoredFieldsMemo _storedFieldsMemo;
     Subscription _presentsSubscription;
 };
 

@@ -92,7 +92,7 @@ void HappinessBuilding::OnHasRoadChanged(bool hasRoad) {
 
 StorageDictionary HappinessBuilding::Serialize() const {
     StorageDictionary storage = Building::Serialize();
-    Fields().Write(*this, storage);
+    Fields().Write(*this, storage, _storedFieldsMemo);
     return storage;
 }
 

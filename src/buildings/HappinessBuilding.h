@@ -54,6 +54,8 @@ private:
     IslandState* _islandState;
     std::shared_ptr<const HappinessBuildingProperties> _happinessBuildingProperties;
     int _currentHappiness = 0;
+    // Where this table's keys were at the last save (Serialize).
+    mutable StoredFieldsMemo _storedFieldsMemo;
 };
 
 }  // namespace Korv

@@ -291,7 +291,7 @@ StorageDictionary LandmarkBuilding::Serialize() const {
     StorageDictionary storage = Building::Serialize();
     storage.Set(CurrentBoostPercentageKey, _boostPercentage);
     storage.Set(CurrentBoostTilesKey, _boostTiles);
-    Fields().Write(*this, storage);
+    Fields().Write(*this, storage, _storedFieldsMemo);
     return storage;
 }
 

@@ -81,6 +81,8 @@ private:
     int _boostPercentage = 0;
     int _boostTiles = 0;
     std::vector<std::string> _boostedBuildingsIDs;
+    // Where this table's keys were at the last save (Serialize).
+    mutable StoredFieldsMemo _storedFieldsMemo;
     // The grid's events reach the landmarks of one grid through listeners
     // they share; null once this landmark has left them.
     class GridListeners;

@@ -151,7 +151,7 @@ void ResidentialBuilding::OnDemolishCancelled() {
 
 StorageDictionary ResidentialBuilding::Serialize() const {
     StorageDictionary storage = Building::Serialize();
-    Fields().Write(*this, storage);
+    Fields().Write(*this, storage, _storedFieldsMemo);
     return storage;
 }
 

@@ -70,6 +70,8 @@ private:
     int _currentMaxPeople = 0;
     int _currentPeople = 0;
     Routine _residentialBehaviourRoutine;
+    // Where this table's keys were at the last save (Serialize).
+    mutable StoredFieldsMemo _storedFieldsMemo;
 };
 
 }  // namespace Korv

@@ -10,6 +10,13 @@
 // the one written last: a hit costs one key comparison, no hashing.
 //
 // Iterators give std::pair<K, V>&; change values through them, never keys.
+//
+// A writer that comes back to the same keys again and again can skip even
+// that comparison: LayoutStamp() names the map's current order of keys, and
+// any add or removal drops it, so a writer that remembers the stamp and the
+// positions it wrote may write there directly while HasLayout(stamp) holds.
+// Stamps are unique in the program and copies keep them: equal stamps mean
+// the same keys at the same positions.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,6 +28,26 @@
 #include <vector>
 
 namespace Korv {
+
+// A new stamp, never given before (thread-safe).
+std::uint64_t NewOrderedMapLayoutStamp() noexcept;
+
+namespace OrderedMapDetail {
+// The stamp of a map's key order; 0 for none. A move leaves the source,
+// whose entries are gone, without one.
+struct Layout {
+    std::uint64_t stamp = 0;
+    Layout() = default;
+    Layout(const Layout&) = default;
+    Layout& operator=(const Layout&) = default;
+    Layout(Layout&& other) noexcept : stamp(other.stamp) { other.stamp = 0; }
+    Layout& operator=(Layout&& other) noexcept {
+        stamp = other.stamp;
+        other.stamp = 0;
+        return *this;
+    }
+};
+}  // namespace OrderedMapDetail
 
 // Hashes string keys (std::string, std::u16string) through their views, so
 // lookups by a view or a literal need no temporary string.
@@ -60,6 +87,7 @@ public:
         entries_.clear();
         index_.clear();
         next_ = 0;
+        layout_.stamp = 0;
     }
     void reserve(size_type n) {
         entries_.reserve(n);
@@ -76,6 +104,22 @@ public:
     // The entry at a position in iteration order.
     value_type& EntryAt(size_type position) { return entries_.at(position); }
     const value_type& EntryAt(size_type position) const { return entries_.at(position); }
+
+    // The stamp of the current order of keys (a new one when the order
+    // changed since the last call), and whether the map still has it.
+    std::uint64_t LayoutStamp() noexcept {
+        if (layout_.stamp == 0) layout_.stamp = NewOrderedMapLayoutStamp();
+        return layout_.stamp;
+    }
+    bool HasLayout(std::uint64_t stamp) const noexcept { return stamp != 0 && layout_.stamp == stamp; }
+    // The value at a position, about to be written: that entry counts as
+    // written (as FindForWrite). Unchecked: for positions a stamp vouches for.
+    V& WriteAt(size_type position) noexcept {
+        next_ = position + 1;
+        return entries_[position].second;
+    }
+    // The position after the entry written last.
+    size_type NextWritePosition() const noexcept { return next_; }
 
     // Position of a key in iteration order, or npos.
     static constexpr size_type npos = static_cast<size_type>(-1);
@@ -213,6 +257,7 @@ public:
         if (i == npos) return false;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
         next_ = i;
+        layout_.stamp = 0;
         if (!index_.empty()) {
             if (entries_.size() <= SmallSize) {
                 index_.clear();
@@ -241,6 +286,7 @@ public:
         }
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
         next_ = 0;
+        layout_.stamp = 0;
         if (!index_.empty()) {
             if (kept <= SmallSize) {
                 index_.clear();
@@ -306,6 +352,7 @@ private:
     void Append(K&& key, V&& value, std::uint32_t hash) {
         entries_.emplace_back(std::move(key), std::move(value));
         next_ = entries_.size();
+        layout_.stamp = 0;
         if (index_.empty()) {
             if (entries_.size() > SmallSize) Rehash(entries_.size());
         } else if (entries_.size() * 2 > index_.size()) {
@@ -356,6 +403,7 @@ private:
     std::vector<std::uint64_t> index_;
     // The position after the entry last written.
     size_type next_ = 0;
+    OrderedMapDetail::Layout layout_;
     [[no_unique_address]] Hash hash_;
     [[no_unique_address]] Equal equal_;
 };

@@ -40,7 +40,7 @@ bool GridTile::MoveTo(GridIndex gridIndex) {
 }
 
 StorageDictionary GridTile::Serialize() const {
-    Fields().Write(*this, _storage);
+    Fields().Write(*this, _storage, _storedFieldsMemo);
     return _storage;
 }
 

@@ -87,6 +87,8 @@ private:
     bool _isActive = false;
     MovedEventHandler _movedEvent;
     FlippedEventHandler _flippedEvent;
+    // Where this table's keys were at the last save (Serialize).
+    mutable StoredFieldsMemo _storedFieldsMemo;
 };
 
 using GridTilePtr = std::shared_ptr<GridTile>;

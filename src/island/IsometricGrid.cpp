@@ -226,6 +226,16 @@ namespace {
 // the same order (the index, its two numbers, the flip, the base key and
 // the object's own map), so rewriting it in place gives the bytes of a
 // fresh write.
+// The entry's layout stamp when its flip and its object's map are where a
+// new entry holds them, else 0.
+std::uint64_t EntryLayout(StoredMap& entry) {
+    if (entry.size() < 4 || entry.EntryAt(1).first != IsometricGrid::MirroredKey ||
+        entry.EntryAt(3).first != IsometricGrid::GridTileKey) {
+        return 0;
+    }
+    return entry.LayoutStamp();
+}
+
 bool IsEntryOf(const StoredValue* value, const MapPtr& tile) {
     const MapPtr* entry = value != nullptr ? value->AsMap() : nullptr;
     if (entry == nullptr || (*entry)->size() != 4) return false;
@@ -253,8 +263,16 @@ StorageDictionary IsometricGrid::Serialize(const MapPtr& previous) const {
                 break;
             }
             const StorageDictionary& kept = *saved.placement->entry;
-            kept.Set(MirroredKey, object->IsFlipped());
-            kept.Set(GridTileKey, object->Serialize());
+            const StorageDictionary tile = object->Serialize();
+            StoredMap& entry = *kept.InternalDictionary();
+            if (entry.HasLayout(saved.placement->entryLayout)) {
+                StorageDictionary::Overwrite(entry.WriteAt(1), object->IsFlipped());
+                StorageDictionary::Overwrite(entry.WriteAt(3), tile.InternalDictionary());
+            } else {
+                kept.Set(MirroredKey, object->IsFlipped());
+                kept.Set(GridTileKey, tile);
+                saved.placement->entryLayout = EntryLayout(entry);
+            }
         }
         if (unmoved) return *_saved;
     }
@@ -311,6 +329,7 @@ StorageDictionary IsometricGrid::Serialize(const MapPtr& previous) const {
             kept->Set(MirroredKey, object->IsFlipped());
         }
         kept->Set(GridTileKey, tile);
+        placement.entryLayout = EntryLayout(*kept->InternalDictionary());
         const MapPtr* held = before != nullptr ? before->AsMap() : nullptr;
         if (held != nullptr && *held == kept->InternalDictionary()) {
             if (inOrder) stays[at] = true;

@@ -6,6 +6,7 @@
 // removed and moved, and raises its events once it is consistent again.
 // Main thread only.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
@@ -152,6 +153,10 @@ private:
         // The object's save entry, kept between saves and rewritten in place
         // so a save allocates nothing for an unchanged object.
         mutable std::optional<StorageDictionary> entry;
+        // The entry's layout stamp while its flip and the object's map sit at
+        // their places in a new entry's order (0 for unknown): the steady
+        // save then writes both without looking their keys up.
+        mutable std::uint64_t entryLayout = 0;
     };
 
     std::size_t Cell(int u, int v) const {

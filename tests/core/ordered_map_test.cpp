@@ -162,3 +162,46 @@ TEST(OrderedMap, Utf16KeysLookUpByView) {
     EXPECT_EQ(*map.Find(u"keyt"), 19);
     EXPECT_EQ(map.Find(u"keyz"), nullptr);
 }
+
+// A layout stamp vouches for the positions of the keys: every change of the
+// keys must drop it (else a writer trusting it writes under the wrong key),
+// while writes of values and lookups, which move nothing, keep it.
+TEST(OrderedMap, TheLayoutStampLastsUntilTheKeysChange) {
+    using Map = OrderedMap<std::string, int>;
+    struct Case {
+        const char* what;
+        void (*apply)(Map&);
+        bool keeps;
+    };
+    const Case cases[] = {
+        {"values written", [](Map& m) { m.Set("b", 5); m.Assign("c", 6); m["a"] = 7; *m.FindForWrite("b") = 8; }, true},
+        {"lookups and a reserve", [](Map& m) { (void)m.Find("a"); (void)m.IndexOf("zz"); m.reserve(40); }, true},
+        {"a removal of an absent key", [](Map& m) { m.Remove("zz"); }, true},
+        {"a key added by Set", [](Map& m) { m.Set("d", 1); }, false},
+        {"a key added by []", [](Map& m) { m["d"]; }, false},
+        {"a key added by TryEmplace", [](Map& m) { m.TryEmplace("d", 1); }, false},
+        {"a key removed", [](Map& m) { m.Remove("b"); }, false},
+        {"keys removed in one pass", [](Map& m) { m.RemoveWhere([](std::size_t i) { return i == 0; }); }, false},
+        {"cleared", [](Map& m) { m.clear(); }, false},
+        {"moved out", [](Map& m) { Map other = std::move(m); }, false},
+        {"assigned a map of other keys", [](Map& m) { m = Map{{"x", 1}, {"y", 2}, {"z", 3}}; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Map map{{"a", 1}, {"b", 2}, {"c", 3}};
+        const std::uint64_t stamp = map.LayoutStamp();
+        ASSERT_TRUE(map.HasLayout(stamp));
+        c.apply(map);
+        EXPECT_EQ(map.HasLayout(stamp), c.keeps);
+        EXPECT_NE(map.LayoutStamp(), 0u);
+    }
+    // A copy has the same keys at the same positions: it keeps the stamp;
+    // a map built apart never shares one.
+    Map map{{"a", 1}, {"b", 2}};
+    const std::uint64_t stamp = map.LayoutStamp();
+    Map copy = map;
+    EXPECT_TRUE(copy.HasLayout(stamp));
+    Map same{{"a", 1}, {"b", 2}};
+    EXPECT_NE(same.LayoutStamp(), stamp);
+    EXPECT_FALSE(map.HasLayout(0));
+}

@@ -3,6 +3,8 @@
 // bad entries, and a save that serializes back to itself.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "buildings/Building.h"
 #include "buildings/CommercialBuilding.h"
 #include "buildings/LandmarkBuilding.h"
@@ -382,6 +384,86 @@ TEST_F(IslandTest, TheFirstSaveAfterALoadGivesTheBytesOfAFreshWrite) {
         const std::string expected = StorageController::StorageToString(freshGrid);
         EXPECT_EQ(StorageController::StorageToString(grid(island->Serialize())), expected);
         EXPECT_EQ(StorageController::StorageToString(grid(island->Serialize())), expected) << "the save after it";
+    }
+}
+
+// Steady saves write each object's keys at the places the last save found
+// them. Whatever a player changes after saves like that (one stored field
+// of a tile, a building or a road at a time), the next saves must give the
+// bytes of the same island changed before its first save.
+TEST_F(IslandTest, ASteadySaveMissesNoChange) {
+    std::string saved;
+    {
+        auto island = MakeIsland(Testing::GrassSetup(10));
+        island->PlaceBuilding(Kind<BuildingProperties>("house"), GridIndex(2, 2), true, true, true, false);
+        island->PlaceBuilding(Kind<BuildingProperties>("shop"), GridIndex(6, 6), true, true, true, false);
+        island->PlaceBuilding(Kind<BuildingProperties>("park"), GridIndex(8, 8), true, true, true, false);
+        island->PlaceBuilding(Kind<BuildingProperties>("statue"), GridIndex(8, 5), true, true, true, false);
+        ASSERT_NE(island->CreateGridTile(Kind("flowers"), GridIndex(0, 8)), nullptr);
+        ASSERT_NE(island->PlaceRoad(Kind<RoadProperties>("Road"), GridIndex(2, 3)), nullptr);
+        ASSERT_NE(island->PlaceRoad(Kind<RoadProperties>("Road"), GridIndex(3, 3)), nullptr);
+        saved = StorageController::StorageToString(island->Serialize());
+    }
+    struct Kinds {
+        std::shared_ptr<const RoadProperties> road;
+        std::shared_ptr<const GridTileProperties> flowers;
+    };
+    const Kinds kinds{Kind<RoadProperties>("Road"), Kind("flowers")};
+    using Change = void (*)(Island&, const Kinds&);
+    struct Case {
+        const char* what;
+        Change change;
+    };
+    static constexpr auto tile = [](Island& island, GridIndex index) {
+        auto* found = dynamic_cast<GridTile*>(island.IsometricGrid().FindGridObject(index));
+        if (found == nullptr) throw std::logic_error("no tile at " + index.ToString());
+        return found;
+    };
+    static constexpr auto at = [](Island& island, GridIndex index) {
+        auto* found = dynamic_cast<Building*>(tile(island, index));
+        if (found == nullptr) throw std::logic_error("no building at " + index.ToString());
+        return found;
+    };
+    const Case cases[] = {
+        {"nothing", [](Island&, const Kinds&) {}},
+        {"flowers flipped", [](Island& i, const Kinds&) { tile(i, {0, 8})->Flip(true); }},
+        {"a house flipped in place", [](Island& i, const Kinds&) { ASSERT_NE(i.MoveBuilding(*at(i, {2, 2}), GridIndex(2, 2), true), nullptr); }},
+        {"a house moved", [](Island& i, const Kinds&) { ASSERT_NE(i.MoveBuilding(*at(i, {2, 2}), GridIndex(4, 5), false), nullptr); }},
+        {"a house's level", [](Island& i, const Kinds&) { at(i, {2, 2})->SetCurrentLevel(2); }},
+        {"a shop's level", [](Island& i, const Kinds&) { at(i, {6, 6})->SetCurrentLevel(3); }},
+        {"a park's level", [](Island& i, const Kinds&) { at(i, {8, 8})->SetCurrentLevel(2); }},
+        {"a statue flipped", [](Island& i, const Kinds&) { ASSERT_NE(i.MoveBuilding(*at(i, {8, 5}), GridIndex(8, 5), true), nullptr); }},
+        {"a road flipped", [](Island& i, const Kinds&) { tile(i, {3, 3})->Flip(true); }},
+        {"a road removed", [](Island& i, const Kinds&) { i.RemoveRoad(*dynamic_cast<Road*>(tile(i, {2, 3}))); }},
+        {"a road added", [](Island& i, const Kinds& k) { ASSERT_NE(i.PlaceRoad(k.road, GridIndex(4, 3)), nullptr); }},
+        {"flowers removed", [](Island& i, const Kinds&) { tile(i, {0, 8})->Destroy(); }},
+        {"flowers added", [](Island& i, const Kinds& k) { ASSERT_NE(i.CreateGridTile(k.flowers, GridIndex(0, 0)), nullptr); }},
+    };
+    const auto load = [&] {
+        StorageDictionary save;
+        EXPECT_TRUE(StorageController::StringToStorage(saved, save));
+        return MakeIsland(Testing::GrassSetup(10), save);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto island = load();
+        (void)island->Serialize();
+        (void)island->Serialize();  // a steady save
+        c.change(*island, kinds);
+        auto fresh = load();
+        c.change(*fresh, kinds);
+        const StorageDictionary expected = fresh->Serialize();
+        // A tile placed by the change has a random identifier: the fresh
+        // island's takes its twin's.
+        for (const auto& [key, value] : *expected.GetStorageDict("IsometricGrid").InternalDictionary()) {
+            const StorageDictionary placed(*value.AsMap());
+            const IGridObject* twin = island->IsometricGrid().FindGridObject(GridIndex(placed.GetStorageDict("Index")));
+            ASSERT_NE(twin, nullptr) << key;
+            placed.GetStorageDict("GridTile").Set("UniqueIdentifier", twin->UniqueIdentifier());
+        }
+        const std::string bytes = StorageController::StorageToString(expected);
+        EXPECT_EQ(StorageController::StorageToString(island->Serialize()), bytes);
+        EXPECT_EQ(StorageController::StorageToString(island->Serialize()), bytes) << "the save after it";
     }
 }
 

@@ -36,6 +36,14 @@ class StorageDictionary;
 // A model's table of stored keys (core/storage/StoredFields.h).
 template <typename Model>
 class StoredFields;
+// Where a table's keys were when it last wrote a map (StoredFields::Write):
+// that map's layout stamp and the position of the table's first key, the
+// others after it in table order. Empty until a write finds them so.
+struct StoredFieldsMemo {
+    const void* table = nullptr;
+    std::uint64_t layout = 0;
+    std::size_t first = 0;
+};
 struct Currency;
 class Currencies;
 
@@ -131,18 +139,29 @@ public:
 
     template <StoredPlain T>
     void Set(std::string_view key, T value) const {
-        // A save rewrites mostly the same keys with values of the same kind:
-        // those are overwritten in place, without a new value to move in.
-        using A = StorageDetail::PlainAlternative<T>;
         if (StoredValue* stored = _storage->FindForWrite(key)) {
-            if (A* same = stored->As<A>()) {
-                *same = static_cast<A>(value);
-            } else {
-                *stored = StoredValue(value);
-            }
+            Overwrite(*stored, value);
             return;
         }
         _storage->Set(key, StoredValue(value));
+    }
+    // What Set(key, value) leaves in the value a key holds. A save rewrites
+    // mostly the same keys with values of the same kind: those are
+    // overwritten in place, without a new value to move in.
+    template <StoredPlain T>
+    static void Overwrite(StoredValue& stored, T value) {
+        using A = StorageDetail::PlainAlternative<T>;
+        if (A* same = stored.As<A>()) {
+            *same = static_cast<A>(value);
+        } else {
+            stored = StoredValue(value);
+        }
+    }
+    // What Set(key, map) leaves there: the map itself, shared. Storing the
+    // map the key already holds changes nothing, so it costs nothing.
+    static void Overwrite(StoredValue& stored, const MapPtr& map) {
+        if (const MapPtr* same = stored.AsMap(); same != nullptr && *same == map) return;
+        stored = StoredValue(map);
     }
     void Set(std::string_view key, std::string value) const { _storage->Set(key, StoredValue(std::move(value))); }
     void Set(std::string_view key, std::string_view value) const { _storage->Set(key, StoredValue(value)); }
@@ -154,7 +173,7 @@ public:
     template <typename E>
         requires std::is_enum_v<E>
     void Set(std::string_view key, E value) const {
-        _storage->Set(key, StoredValue(static_cast<std::int32_t>(value)));
+        Set(key, static_cast<std::int32_t>(value));
     }
 
     // Lists, sets and maps of plain values or text become new containers.
@@ -186,9 +205,7 @@ public:
     }
 
     // The other facade's map itself, shared.
-    void Set(std::string_view key, const StorageDictionary& value) const {
-        _storage->Set(key, StoredValue(value._storage));
-    }
+    void Set(std::string_view key, const StorageDictionary& value) const { SetMap(key, value._storage); }
 
     // The map of model.Serialize(); a null model fails.
     template <typename X>
@@ -196,7 +213,7 @@ public:
     void Set(std::string_view key, const X& model) const {
         using R = StorageDetail::ModelRef<X>;
         if (R::IsNull(model)) ThrowNull(key);
-        _storage->Set(key, StoredValue(R::Get(model).Serialize()._storage));
+        SetMap(key, R::Get(model).Serialize()._storage);
     }
     // The map of serialize(value).
     template <typename T, typename F>
@@ -555,6 +572,15 @@ private:
         } else {
             return StoredValue(p);
         }
+    }
+
+    // Most models keep their own map and give it again each save.
+    void SetMap(std::string_view key, const MapPtr& map) const {
+        if (StoredValue* stored = _storage->FindForWrite(key)) {
+            Overwrite(*stored, map);
+            return;
+        }
+        _storage->Set(key, StoredValue(map));
     }
 
     template <typename Range>

@@ -22,7 +22,15 @@
 // double play time stored as a float). A default may be a function, called
 // only when the key is absent. Whatever a row cannot say (validation,
 // values computed from several keys) stays hand-written next to the table.
+//
+// A model saved again and again can keep a StoredFieldsMemo per table and
+// pass it to Write: while its map keeps the order of keys the last write
+// left (the map's layout stamp), each row is written at the position it had
+// then, with no key looked up or compared. Any key added or removed since,
+// by anyone, drops the stamp, and the write looks every key up again.
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -48,6 +56,12 @@ struct IsVector : std::false_type {};
 template <typename T, typename A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
+// A list of plain values or texts.
+template <typename T>
+struct IsElementVector : std::false_type {};
+template <typename T, typename A>
+struct IsElementVector<std::vector<T, A>> : std::bool_constant<StoredElement<T>> {};
+
 template <typename T>
 struct IsOrderedMap : std::false_type {};
 template <typename V>
@@ -62,6 +76,27 @@ template <typename T>
 struct IsSharedPtr : std::false_type {};
 template <typename T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
+// The list of plain values or texts Set would store for values, held
+// already: rewriting it would allocate a new list with the same contents.
+// Texts compare as stored (an ill-formed one never matches, so it is
+// written and repaired); floats are left out, as -0 equals 0 but is stored
+// apart.
+template <typename P, typename A>
+bool HoldsList(const StoredValue& stored, const std::vector<P, A>& values) {
+    if constexpr (std::is_same_v<P, std::string> || StoredInteger<P> || std::is_same_v<P, bool>) {
+        const ListPtr* list = stored.AsList();
+        if (list == nullptr || (*list)->size() != values.size()) return false;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            using E = std::conditional_t<std::is_same_v<P, std::string>, std::string, StorageDetail::PlainAlternative<P>>;
+            const E* element = (**list)[i].template As<E>();
+            if (element == nullptr || !(*element == static_cast<E>(values[i]))) return false;
+        }
+        return true;
+    } else {
+        return false;
+    }
+}
 
 // A nested model read from its own map.
 template <typename T>
@@ -118,13 +153,14 @@ struct Codec {
     }
 
     static void Write(const StorageDictionary& s, std::string_view key, const T& value) {
-        if constexpr (std::is_same_v<T, std::string>) {
-            // Most texts (identifiers, names) never change once written:
-            // keeping the stored copy saves allocating a new one each save.
-            // The key is looked up as the write would look it up: as the
-            // entry after the one written last, before any hashing.
-            StoredValue* stored = s.InternalDictionary()->FindForWrite(key);
-            if (stored != nullptr && stored->AsText() != nullptr && *stored->AsText() == value) return;
+        if constexpr (std::is_same_v<T, std::string> || IsElementVector<T>::value) {
+            // Most texts (identifiers, names) and lists of them never change
+            // once written: keeping the stored copy saves allocating a new
+            // one each save. The key is looked up as the write would look it
+            // up: as the entry after the one written last, before any hashing.
+            if (StoredValue* stored = s.InternalDictionary()->FindForWrite(key)) {
+                if (WriteAt(*stored, key, value)) return;
+            }
             s.Set(key, value);
         } else if constexpr (IsOptional<T>::value) {
             s.SetOrRemove(key, value);
@@ -135,16 +171,63 @@ struct Codec {
             s.Set(key, value);
         }
     }
+
+    // Write for a key the map holds, given its value: what Write would
+    // leave there. False, with nothing written, where only the keyed write
+    // can do it (an empty optional is removed; containers built anew).
+    static bool WriteAt(StoredValue& stored, std::string_view key, const T& value) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (const std::string* text = stored.AsText(); text == nullptr || !(*text == value)) stored = StoredValue(value);
+            return true;
+        } else if constexpr (std::is_same_v<T, DateTime>) {
+            StorageDictionary::Overwrite(stored, value.ToPackedBinary());
+            return true;
+        } else if constexpr (std::is_enum_v<T>) {
+            StorageDictionary::Overwrite(stored, static_cast<std::int32_t>(value));
+            return true;
+        } else if constexpr (StoredPlain<T>) {
+            StorageDictionary::Overwrite(stored, value);
+            return true;
+        } else if constexpr (IsOptional<T>::value) {
+            using V = typename T::value_type;
+            constexpr bool plain = std::is_same_v<V, std::string> || std::is_same_v<V, std::int32_t> ||
+                                   std::is_same_v<V, float> || std::is_same_v<V, double> || std::is_same_v<V, DateTime>;
+            if constexpr (plain) {
+                if (!value) return false;
+                return Codec<V>::WriteAt(stored, key, *value);
+            } else {
+                return false;
+            }
+        } else if constexpr (IsVector<T>::value) {
+            return HoldsList(stored, value);
+        } else if constexpr (IsUniquePtr<T>::value || IsSharedPtr<T>::value) {
+            if constexpr (SerializableModel<typename T::element_type>) {
+                if (!value) StorageDictionary::ThrowNull(key);
+                StorageDictionary::Overwrite(stored, StorageDictionary(value->Serialize()).InternalDictionary());
+                return true;
+            } else {
+                return false;
+            }
+        } else if constexpr (NestedModel<T>) {
+            StorageDictionary::Overwrite(stored, StorageDictionary(value.Serialize()).InternalDictionary());
+            return true;
+        } else {
+            return false;
+        }
+    }
 };
 
 }  // namespace StoredFieldDetail
 
-// One row of a table: how to read the key into a model and write it back.
+// One row of a table: how to read the key into a model and write it back,
+// and (optional) how to write it over the value its key holds, as write
+// would; writeAt answers false where only write can do it.
 template <typename Model>
 struct StoredField {
     std::string_view key;
     std::function<void(Model&, const StorageDictionary&)> read;
     std::function<void(const Model&, const StorageDictionary&)> write;
+    std::function<bool(const Model&, StoredValue&)> writeAt = nullptr;
 };
 
 // A member stored under key; its default when the key is absent.
@@ -155,7 +238,8 @@ StoredField<Model> Stored(std::string_view key, T Model::*member, D defaultValue
             [key, member, defaultValue](Model& m, const StorageDictionary& s) {
                 m.*member = C::Read(s, key, defaultValue);
             },
-            [key, member](const Model& m, const StorageDictionary& s) { C::Write(s, key, m.*member); }};
+            [key, member](const Model& m, const StorageDictionary& s) { C::Write(s, key, m.*member); },
+            [key, member](const Model& m, StoredValue& v) { return C::WriteAt(v, key, m.*member); }};
 }
 
 // A container or nested model: absence reads as empty (the dictionary
@@ -174,7 +258,11 @@ StoredField<Model> StoredAs(std::string_view key, T Model::*member, D defaultVal
                 m.*member = s.Contains(key) ? static_cast<T>(s.Get<S>(key, S{}))
                                             : StoredFieldDetail::DefaultOf<T>(defaultValue);
             },
-            [key, member](const Model& m, const StorageDictionary& s) { s.Set(key, static_cast<S>(m.*member)); }};
+            [key, member](const Model& m, const StorageDictionary& s) { s.Set(key, static_cast<S>(m.*member)); },
+            [member](const Model& m, StoredValue& v) {
+                StorageDictionary::Overwrite(v, static_cast<S>(m.*member));
+                return true;
+            }};
 }
 
 // The rows of one model, read and written in table order.
@@ -188,6 +276,35 @@ public:
     }
     void Write(const Model& model, const StorageDictionary& storage) const {
         for (const auto& row : _rows) row.write(model, storage);
+    }
+    // The same, through the memo of the model's last write (see above).
+    void Write(const Model& model, const StorageDictionary& storage, StoredFieldsMemo& memo) const {
+        StoredMap& map = *storage.InternalDictionary();
+        if (memo.table == this && map.HasLayout(memo.layout)) {
+            for (std::size_t i = 0; i < _rows.size(); ++i) {
+                const StoredField<Model>& row = _rows[i];
+                if (row.writeAt && row.writeAt(model, map.WriteAt(memo.first + i))) continue;
+                row.write(model, storage);
+                if (map.HasLayout(memo.layout)) continue;
+                // The row took its key out: the rest are looked up.
+                memo = {};
+                for (++i; i < _rows.size(); ++i) _rows[i].write(model, storage);
+                return;
+            }
+            return;
+        }
+        // Each row's key must be where its write left it, right after the
+        // one before, for the positions to be remembered.
+        bool found = !_rows.empty();
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < _rows.size(); ++i) {
+            _rows[i].write(model, storage);
+            if (!found) continue;
+            const std::size_t next = map.NextWritePosition();
+            if (i == 0) first = next - 1;
+            found = next != 0 && next - 1 == first + i && map.EntryAt(next - 1).first == _rows[i].key;
+        }
+        memo = found ? StoredFieldsMemo{this, map.LayoutStamp(), first} : StoredFieldsMemo{};
     }
     // A new dictionary holding the model's keys (value models without a
     // dictionary of their own).

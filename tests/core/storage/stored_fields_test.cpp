@@ -185,6 +185,107 @@ TEST(StoredFields, RewritingAfterAChangeGivesTheBytesOfAFreshWrite) {
     }
 }
 
+// A model saved through a memo writes its rows at the positions its last
+// write found them, without looking the keys up. Whatever changed since,
+// in the model or in its map (keys taken out, added, reordered or of
+// another kind, the whole map replaced), the result must be exactly what
+// the keyed write gives, and the memo must still hold after it.
+TEST(StoredFields, TheMemoOfTheLastWriteNeverHidesAChange) {
+    using Edit = void (*)(Sample&, StoredMap&);
+    struct Case {
+        const char* what;
+        Edit edit;
+    };
+    const Case cases[] = {
+        {"nothing", [](Sample&, StoredMap&) {}},
+        {"an int", [](Sample& s, StoredMap&) { s.count = 8; }},
+        {"a text", [](Sample& s, StoredMap&) { s.name = "renamed"; }},
+        {"an ill-formed text", [](Sample& s, StoredMap&) { s.name = "bad\xff"; }},
+        {"an enum", [](Sample& s, StoredMap&) { s.colour = Colour::Blue; }},
+        {"a date", [](Sample& s, StoredMap&) { s.when = DateTime(2024, 5, 6, DateTimeKind::Utc); }},
+        {"an optional set", [](Sample& s, StoredMap&) { s.note = "n"; }},
+        {"an optional cleared", [](Sample& s, StoredMap&) { s.note.reset(); }},
+        {"a list of the same length", [](Sample& s, StoredMap&) { s.tags = {"b"}; }},
+        {"a longer list", [](Sample& s, StoredMap&) { s.tags.push_back("t"); }},
+        {"a map", [](Sample& s, StoredMap&) { s.scores.Set(std::string("x"), 2); }},
+        {"a stored-as float", [](Sample& s, StoredMap&) { s.playTime = 2.5; }},
+        {"a long", [](Sample& s, StoredMap&) { s.started = -5; }},
+        {"every field", [](Sample& s, StoredMap&) {
+             s = Sample{};
+             s.count = 1;
+         }},
+        {"a key taken out of the map", [](Sample&, StoredMap& m) { m.Remove("Colour"); }},
+        {"the first key taken out", [](Sample&, StoredMap& m) { m.Remove("Count"); }},
+        {"a key added before the table's", [](Sample&, StoredMap& m) {
+             StoredMap copy = m;
+             m.clear();
+             m.Set("Extra", StoredValue(1));
+             for (const auto& [k, v] : copy) m.Set(k, v);
+         }},
+        {"a key added after them", [](Sample&, StoredMap& m) { m.Set("Extra", StoredValue(1)); }},
+        {"two keys swapped", [](Sample&, StoredMap& m) {
+             const StoredValue name = m.At("Name");
+             m.Remove("Name");
+             m.Set("Name", name);
+         }},
+        {"a value of another kind", [](Sample&, StoredMap& m) { m.Set("Count", StoredValue(std::int64_t{3})); }},
+        {"a text where a list was", [](Sample&, StoredMap& m) { m.Set("Tags", StoredValue("a")); }},
+        {"the map moved out", [](Sample&, StoredMap& m) { StoredMap gone = std::move(m); }},
+        {"the map assigned another order", [](Sample&, StoredMap& m) {
+             StoredMap other;
+             for (auto it = m.end(); it != m.begin();) {
+                 --it;
+                 other.Set(it->first, it->second);
+             }
+             (void)other.LayoutStamp();
+             m = other;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sample sample;
+        sample.name = "first";
+        sample.note = "kept";
+        sample.tags = {"a"};
+        sample.scores.Set(std::string("x"), 1);
+        StorageDictionary kept;
+        StoredFieldsMemo memo;
+        Fields().Write(sample, kept, memo);
+        Fields().Write(sample, kept, memo);  // a steady save, through the memo
+        ASSERT_NE(memo.layout, 0u);
+        c.edit(sample, *kept.InternalDictionary());
+        for (int save = 0; save < 2; ++save) {
+            StorageDictionary keyed(CloneMap(kept.InternalDictionary()));
+            Fields().Write(sample, keyed);
+            Fields().Write(sample, kept, memo);
+            EXPECT_EQ(OBRIX::Storage::Serialization::Encode(StoredValue(kept.InternalDictionary())),
+                      OBRIX::Storage::Serialization::Encode(StoredValue(keyed.InternalDictionary())))
+                << "save " << save;
+        }
+        Sample back;
+        Fields().Read(back, kept);
+        EXPECT_EQ(back.count, sample.count);
+        EXPECT_EQ(back.colour, sample.colour);
+        EXPECT_EQ(back.note, sample.note);
+        EXPECT_EQ(back.tags, sample.tags);
+        EXPECT_EQ(back.started, sample.started);
+    }
+}
+
+// A table written through a memo into another map of the same keys (a copy
+// of the map it wrote) writes that map, not the first.
+TEST(StoredFields, AMemoWritesTheMapItIsGiven) {
+    Sample sample;
+    StorageDictionary first;
+    StoredFieldsMemo memo;
+    Fields().Write(sample, first, memo);
+    StorageDictionary copy(std::make_shared<StoredMap>(*first.InternalDictionary()));
+    sample.count = 42;
+    Fields().Write(sample, copy, memo);
+    EXPECT_EQ(copy.Get<std::int32_t>("Count", 0), 42);
+    EXPECT_EQ(first.Get<std::int32_t>("Count", 0), 0);
+}
+
 // A value stored in another kind (an older save) is replaced by the row's
 // own kind, not written into the old one.
 TEST(StoredFields, AValueOfAnotherKindTakesTheRowsKind) {
