@@ -27,12 +27,14 @@ void IslandIsometricGridView::Initialize(Island* island, Timing* timing, Routine
 
 GridObjectView* IslandIsometricGridView::CreateBuildingView(GridTile* gridTile) {
     BuildingsAssetCollection* templates = BuildingsAssetCollection::Instance();
-    GridTileViewBuilder build = templates ? templates->GetAsset(gridTile->BaseKey()) : GridTileViewBuilder();
-    if (!build) {
+    // Called in place: a copy of the builder (and of what it holds) per view
+    // costs more than many a view's parts.
+    const GridTileViewBuilder* build = templates ? templates->FindAsset(gridTile->BaseKey()) : nullptr;
+    if (build == nullptr || !*build) {
         Log::Error(Fmt("No tile view template for '{0}' in the buildings asset collection", gridTile->BaseKey()));
         return nullptr;
     }
-    GridTileView* view = build(GetGameObject());
+    GridTileView* view = (*build)(GetGameObject());
     if (view == nullptr) return nullptr;
     // Building, airship platform and trader views take more services; they
     // override this initialisation with their own once they exist.

@@ -126,6 +126,20 @@ TEST_F(RoadViews, ARoadShowsTheSpriteOfItsConnectedSidesAndTheForegroundOnlyWher
     EXPECT_FALSE(view->ForegroundRenderer()->Enabled());
 }
 
+// A road view reads its kind's pictures where the collection keeps them:
+// with the collection gone (the scene unloading) it shows none.
+TEST_F(RoadViews, ARoadViewShowsNoPictureOnceTheSpriteCollectionIsGone) {
+    const GridIndex at(2, 5);
+    RoadView* view = ViewOf(Place("Road", at));
+    ASSERT_TRUE(view);
+    GameObject::Destroy(RoadSpritesAssetCollection::Instance()->GetGameObject());
+    engine->Advance(0.0);
+    Place("Road", Beside(at, Direction::NE));
+    Place("Road", Beside(at, Direction::SW));
+    EXPECT_EQ(view->MainSpriteRenderer()->GetSprite(), nullptr);
+    EXPECT_FALSE(view->ForegroundRenderer()->Enabled());
+}
+
 TEST_F(RoadViews, ABuildingPreviewIsTintedSoundsAndDropsInThenItsFloorGoesAndParticlesPlay) {
     SoundsOnly(Clip::PlaceRoad);
     Builder().BeginRoad(RoadType::Road);

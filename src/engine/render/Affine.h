@@ -56,11 +56,30 @@ struct Affine2D {
     }
     // The same mapping as GameObject::TransformPoint: the accumulated scale,
     // then the accumulated rotation, then the world position.
+    // Worked out in one walk from the root down, in GameObject's own steps:
+    // its world getters each walk up again, and TransformPoint asks all
+    // three of its parent, so a cull of thousands of views would walk each
+    // chain many times.
     static Affine2D Of(const GameObject* object) {
         if (object == nullptr) return {};
         if (object->Parent() == nullptr)
             return TRS(object->LocalPosition(), object->LocalEulerAngles(), object->LocalScale());
-        return TRS(object->WorldPosition(), object->WorldEulerAngles(), object->WorldScale());
+        constexpr int MaxDepth = 16;
+        const GameObject* chain[MaxDepth];
+        int depth = 0;
+        for (const GameObject* o = object; o != nullptr; o = o->Parent()) {
+            if (depth == MaxDepth) return TRS(object->WorldPosition(), object->WorldEulerAngles(), object->WorldScale());
+            chain[depth++] = o;
+        }
+        const GameObject* root = chain[depth - 1];
+        Vector3 position = root->LocalPosition(), degrees = root->LocalEulerAngles(), scale = root->LocalScale();
+        for (int i = depth - 2; i >= 0; --i) {
+            const GameObject* o = chain[i];
+            position = position + EulerRotation(degrees).Apply(Vector3::Scale(scale, o->LocalPosition()));
+            degrees = degrees + o->LocalEulerAngles();
+            scale = Vector3::Scale(scale, o->LocalScale());
+        }
+        return TRS(position, degrees, scale);
     }
 };
 

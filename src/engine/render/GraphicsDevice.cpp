@@ -297,7 +297,7 @@ __attribute__((target("avx2"))) inline __m256i BlendOver8(__m256i s, __m256i d) 
 }
 
 // A row, eight pixels at a time where the processor can; the number done.
-__attribute__((target("avx2"))) int BlendRowWide(const Uint32* in, Uint32* out, int w) {
+__attribute__((target("avx2"), always_inline)) inline int BlendRowWide(const Uint32* in, Uint32* out, int w) {
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i zero = _mm256_setzero_si256();
     int x = 0;
@@ -332,6 +332,16 @@ __attribute__((target("avx2"))) int BlendRowWide(const Uint32* in, Uint32* out, 
     return x;
 }
 
+__attribute__((target("avx2"))) int BlendRowWideCall(const Uint32* in, Uint32* out, int w) {
+    return BlendRowWide(in, out, w);
+}
+
+// Rows of a copy, each cut to its span when there are spans (see BlendCopy):
+// one call for a sprite's rows rather than two a row.
+struct RowSpan;
+__attribute__((target("avx2"))) void BlendRowsWide(const Uint8* in, int inPitch, Uint8* out, int outPitch, int w,
+                                                   int h, const RowSpan* rows, int sx, int sy);
+
 // Asked once, at load: a function's own static costs a guard check per row.
 const bool wideBlends = [] {
     __builtin_cpu_init();
@@ -342,7 +352,7 @@ const bool wideBlends = [] {
 void BlendRow(const Uint32* in, Uint32* out, int w) {
     int x = 0;
 #if defined(HF_WIDE_BLENDS)
-    if (wideBlends) x = BlendRowWide(in, out, w);
+    if (wideBlends) x = BlendRowWideCall(in, out, w);
 #endif
 #if defined(__SSE2__)
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -403,6 +413,12 @@ void BlendCopy(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, co
                      static_cast<std::ptrdiff_t>(sx) * 4;
     auto* out = static_cast<Uint8*>(to->pixels) + static_cast<std::ptrdiff_t>(cut.y) * to->pitch +
                 static_cast<std::ptrdiff_t>(cut.x) * 4;
+#if defined(HF_WIDE_BLENDS)
+    if (wideBlends) {
+        BlendRowsWide(in, from->pitch, out, to->pitch, cut.w, cut.h, rows, sx, sy);
+        return;
+    }
+#endif
     if (rows == nullptr) {
         for (int y = 0; y < cut.h; ++y, in += from->pitch, out += to->pitch)
             BlendRow(reinterpret_cast<const Uint32*>(in), reinterpret_cast<Uint32*>(out), cut.w);
@@ -415,6 +431,23 @@ void BlendCopy(const SDL_Surface* from, const SDL_Rect& src, SDL_Surface* to, co
             BlendRow(reinterpret_cast<const Uint32*>(in) + first, reinterpret_cast<Uint32*>(out) + first, end - first);
     }
 }
+
+#if defined(HF_WIDE_BLENDS)
+__attribute__((target("avx2"))) void BlendRowsWide(const Uint8* in, int inPitch, Uint8* out, int outPitch, int w,
+                                                   int h, const RowSpan* rows, int sx, int sy) {
+    for (int y = 0; y < h; ++y, in += inPitch, out += outPitch) {
+        int first = 0, end = w;
+        if (rows != nullptr) {
+            const RowSpan& span = rows[sy + y];
+            first = std::max(span.first - sx, 0);
+            end = std::min(span.end - sx, w);
+        }
+        if (first < end)
+            BlendRowWide(reinterpret_cast<const Uint32*>(in) + first, reinterpret_cast<Uint32*>(out) + first,
+                         end - first);
+    }
+}
+#endif
 
 // True when every pixel of the surface is the same, which it gives.
 bool IsUniform(const SDL_Surface* s, Uint32& pixel) {
@@ -1026,7 +1059,27 @@ void SdlGraphicsDevice::DrawWaitingClear(SoftTarget& t) {
 
 namespace {
 
+#if defined(HF_WIDE_BLENDS)
+__attribute__((target("avx2"))) void FillPixelsWide(SDL_Surface* s, const SDL_Rect& area, Uint32 pixel) {
+    const __m256i eight = _mm256_set1_epi32(static_cast<int>(pixel));
+    for (int y = 0; y < area.h; ++y) {
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                                static_cast<std::ptrdiff_t>(area.y + y) * s->pitch) +
+                      area.x;
+        int x = 0;
+        for (; x + 8 <= area.w; x += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), eight);
+        for (; x < area.w; ++x) out[x] = pixel;
+    }
+}
+#endif
+
 void FillPixels(SDL_Surface* s, const SDL_Rect& area, Uint32 pixel) {
+#if defined(HF_WIDE_BLENDS)
+    if (wideBlends) {
+        FillPixelsWide(s, area, pixel);
+        return;
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
 #endif

@@ -75,8 +75,10 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() { Unregister(); }
 
 void Renderer::SetSortingLayerName(const std::string& name) {
-    // Views are made by the thousand, most naming the layer they are on.
-    if (name == sortingLayerName_ && sortingLayerGeneration_ == SortingLayers::Generation()) return;
+    // Views are made by the thousand, many naming the layer they are on; its
+    // value is looked up when first asked for (a known name was checked when
+    // it was set, and "Default" always exists).
+    if (name == sortingLayerName_) return;
     sortingLayerName_ = name;
     sortingLayerValue_ = SortingLayers::ValueOf(sortingLayerName_, sortingLayerGeneration_);
 }

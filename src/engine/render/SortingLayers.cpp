@@ -15,6 +15,9 @@ struct LayerTable {
     std::vector<std::string> names{SortingLayers::DefaultName};
     std::set<std::string> warned;
     unsigned generation = 1;
+    // The last known name looked up: views are made by the thousand on one layer.
+    std::string lastName;
+    int lastValue = -1;
 };
 
 LayerTable& Table() {
@@ -39,6 +42,7 @@ void SortingLayers::Define(const std::vector<std::string>& backToFront) {
     if (std::find(table.names.begin(), table.names.end(), DefaultName) == table.names.end())
         table.names.insert(table.names.begin(), DefaultName);
     table.warned.clear();
+    table.lastValue = -1;
     ++table.generation;
 }
 
@@ -59,8 +63,13 @@ int SortingLayers::ValueOf(const std::string& name) {
 int SortingLayers::ValueOf(const std::string& name, unsigned& generation) {
     auto& table = Table();
     generation = table.generation;
+    if (table.lastValue >= 0 && name == table.lastName) return table.lastValue;
     auto it = std::find(table.names.begin(), table.names.end(), name);
-    if (it != table.names.end()) return static_cast<int>(it - table.names.begin());
+    if (it != table.names.end()) {
+        table.lastName = name;
+        table.lastValue = static_cast<int>(it - table.names.begin());
+        return table.lastValue;
+    }
     if (table.warned.insert(name).second) Log::Warning(Fmt("Unknown sorting layer {0}; drawing it as Default", name));
     it = std::find(table.names.begin(), table.names.end(), DefaultName);
     return it != table.names.end() ? static_cast<int>(it - table.names.begin()) : 0;

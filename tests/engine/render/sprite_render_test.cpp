@@ -86,6 +86,16 @@ TEST_F(SpriteRenderTest, DrawOrderFollowsLayerThenOrderThenDepth) {
     EXPECT_PIXEL(160, 120, Red);
 }
 
+// The last layer looked up is remembered: a new list of layers forgets it.
+TEST_F(SpriteRenderTest, ALayerIsFoundAtItsPlaceAfterTheLayersAreRedefined) {
+    SortingLayers::Define({"Back", "Front"});
+    EXPECT_EQ(SortingLayers::ValueOf("Front"), 2);
+    EXPECT_EQ(SortingLayers::ValueOf("Front"), 2);
+    SortingLayers::Define({"Front", "Back"});
+    EXPECT_EQ(SortingLayers::ValueOf("Front"), 1);
+    EXPECT_EQ(SortingLayers::ValueOf("Gone"), SortingLayers::ValueOf(SortingLayers::DefaultName));
+}
+
 TEST_F(SpriteRenderTest, HiddenRenderersDrawNothing) {
     auto* disabled = AddSprite("disabled", SolidTexture(40, 40, Color::Red()), {-0.8f, 0, 0});
     auto* inactive = AddSprite("inactive", SolidTexture(40, 40, Color::Red()), {0.8f, 0, 0});
