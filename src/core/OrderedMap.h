@@ -246,6 +246,9 @@ public:
     // (then that entry counts as written), else null without a lookup.
     template <typename Q>
     V* TakeNext(const Q& key) noexcept {
+        // Past the last entry the next is the first: a model's next save
+        // writes its first key again.
+        if (next_ >= entries_.size()) next_ = 0;
         if (next_ >= entries_.size() || !equal_(entries_[next_].first, key)) return nullptr;
         return &entries_[next_++].second;
     }

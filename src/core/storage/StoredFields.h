@@ -228,6 +228,9 @@ struct StoredField {
     std::function<void(Model&, const StorageDictionary&)> read;
     std::function<void(const Model&, const StorageDictionary&)> write;
     std::function<bool(const Model&, StoredValue&)> writeAt = nullptr;
+    // write always stores the key (it never removes it), so the entry
+    // written last is the row's own.
+    bool storesItsKey = false;
 };
 
 // A member stored under key; its default when the key is absent.
@@ -239,7 +242,8 @@ StoredField<Model> Stored(std::string_view key, T Model::*member, D defaultValue
                 m.*member = C::Read(s, key, defaultValue);
             },
             [key, member](const Model& m, const StorageDictionary& s) { C::Write(s, key, m.*member); },
-            [key, member](const Model& m, StoredValue& v) { return C::WriteAt(v, key, m.*member); }};
+            [key, member](const Model& m, StoredValue& v) { return C::WriteAt(v, key, m.*member); },
+            !StoredFieldDetail::IsOptional<T>::value};
 }
 
 // A container or nested model: absence reads as empty (the dictionary
@@ -262,7 +266,8 @@ StoredField<Model> StoredAs(std::string_view key, T Model::*member, D defaultVal
             [member](const Model& m, StoredValue& v) {
                 StorageDictionary::Overwrite(v, static_cast<S>(m.*member));
                 return true;
-            }};
+            },
+            true};
 }
 
 // The rows of one model, read and written in table order.
@@ -302,7 +307,8 @@ public:
             if (!found) continue;
             const std::size_t next = map.NextWritePosition();
             if (i == 0) first = next - 1;
-            found = next != 0 && next - 1 == first + i && map.EntryAt(next - 1).first == _rows[i].key;
+            found = next != 0 && next - 1 == first + i &&
+                    (_rows[i].storesItsKey || map.EntryAt(next - 1).first == _rows[i].key);
         }
         memo = found ? StoredFieldsMemo{this, map.LayoutStamp(), first} : StoredFieldsMemo{};
     }
