@@ -103,7 +103,7 @@ private:
         // Joining order: members stay sorted by it.
         std::uint64_t turn;
     };
-    static constexpr int SquareCells = 8;
+    static constexpr int SquareCells = 4;
 
     // Leaked on purpose: landmarks held by static objects may go after it.
     static std::unordered_map<const IsometricGrid*, std::weak_ptr<GridListeners>>& All() {
@@ -154,10 +154,13 @@ private:
         for (int u = u0; u <= u1; ++u) {
             for (int v = v0; v <= v1; ++v) {
                 std::vector<std::uint64_t>& square = _squares[static_cast<std::size_t>(u * _squaresV + v)];
+                // Each square keeps its turns sorted, so a building within
+                // one square meets its landmarks in joining order as listed.
+                auto at = std::lower_bound(square.begin(), square.end(), member.turn);
                 if (add) {
-                    square.push_back(member.turn);
-                } else {
-                    std::erase(square, member.turn);
+                    square.insert(at, member.turn);
+                } else if (at != square.end() && *at == member.turn) {
+                    square.erase(at);
                 }
             }
         }
@@ -175,17 +178,21 @@ private:
             Dispatch(object, handle);
             return;
         }
-        // The landmarks listed in the squares the building covers, in joining order.
+        // The landmarks listed in the squares the building covers, in joining
+        // order (a copy: handlers may move landmarks meanwhile).
+        const int u0 = SquareOf(su.first), u1 = SquareOf(su.last), v0 = SquareOf(sv.first), v1 = SquareOf(sv.last);
         std::vector<std::uint64_t> turns;
-        for (int u = SquareOf(su.first); u <= SquareOf(su.last); ++u) {
-            for (int v = SquareOf(sv.first); v <= SquareOf(sv.last); ++v) {
+        for (int u = u0; u <= u1; ++u) {
+            for (int v = v0; v <= v1; ++v) {
                 const auto& square = _squares[static_cast<std::size_t>(u * _squaresV + v)];
                 turns.insert(turns.end(), square.begin(), square.end());
             }
         }
         if (turns.empty()) return;
-        std::sort(turns.begin(), turns.end());
-        turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
+        if (u0 != u1 || v0 != v1) {
+            std::sort(turns.begin(), turns.end());
+            turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
+        }
         const std::shared_ptr<GridListeners> keep = shared_from_this();
         ++_dispatching;
         for (std::uint64_t turn : turns) {
