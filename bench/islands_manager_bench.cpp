@@ -1,5 +1,7 @@
 // The game root's nine islands: building all of them from a large save
-// (nine 80 x 80 islands, 20,000 tiles, one of them also with 2,000 roads),
+// (nine 80 x 80 islands, 20,000 tiles, one of them also with 2,000 roads;
+// the trees stand on locked blocks, where the game keeps them, so the world
+// comes back from its save unchanged),
 // writing them back (the first save after the build, and the steady saves
 // after it), opening the largest island's view, and decoding one 1024 x 1024
 // background picture at factors 1, 2 and 4.
@@ -7,6 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <filesystem>
 #include <memory>
@@ -36,10 +41,21 @@ namespace {
 constexpr int Size = 80;
 constexpr int TilesInAll = 20000;
 constexpr int Roads = 2000;
+// Locked blocks of 64 trees on each island without roads.
+constexpr int LockedBlocks = 7;
 
 std::string Balancing() {
     std::string text = IslandBenchBalancing();
     auto add = [&](const std::string& line) { text += line + "\n"; };
+    // The locked blocks' buy signs and chests.
+    for (const char* kind : {"BuySign:expansionSign", "ExpansionChest:expansionChest"}) {
+        const std::string k(kind);
+        const std::string key = k.substr(0, k.find(':'));
+        add(key + ".type = " + k.substr(k.find(':') + 1));
+        add(key + ".surface = all");
+        add(key + ".blocksX = 1");
+        add(key + ".blocksY = 1");
+    }
     for (int i = 1; i <= 9; ++i) {
         add("island0" + std::to_string(i) + ".type = island");
         add("island0" + std::to_string(i) + ".islandId = Island0" + std::to_string(i));
@@ -74,19 +90,29 @@ struct World {
             layout->SetIsland(static_cast<IslandId>(i));
             layout->SetSize({Size, Size});
             layout->SetTiles(std::vector<SurfaceType>(Size * Size, SurfaceType::Grass));
+            // Scenery stays only on locked blocks (the game clears it from
+            // unlocked ones whenever an island starts): on every island but
+            // the one with the roads, the first LockedBlocks blocks of the
+            // last row stay locked and the game fills them with trees.
             std::vector<IslandSetupExpansion> blocks;
-            for (int u = 0; u < Size / 8; ++u)
-                for (int v = 0; v < Size / 8; ++v) blocks.emplace_back(Vector2Int(u, v), true, false, 0, false);
+            for (int u = 0; u < Size / 8; ++u) {
+                for (int v = 0; v < Size / 8; ++v) {
+                    const bool locked = i != 0 && v == Size / 8 - 1 && u < LockedBlocks;
+                    blocks.emplace_back(Vector2Int(u, v), !locked, false, locked ? 64 : 0, false);
+                }
+            }
             layout->SetExpansions(std::move(blocks));
             setups.push_back(layout);
         }
         // Fill the islands through a first manager, then keep its save.
         auto islands = Make(save);
-        const char* kinds[] = {"house", "shop", "park", "statue", "tree"};
+        const char* kinds[] = {"house", "shop", "park", "statue"};
         int tiles = 0;
         for (int i = 0; i < 9; ++i) {
             Island& island = *islands->Islands()[static_cast<std::size_t>(i)];
-            const int share = TilesInAll / 9 + (i < TilesInAll % 9 ? 1 : 0);
+            // The trees and signs the game placed on the locked blocks count among the island's tiles.
+            const int trees = static_cast<int>(island.IsometricGrid().GridObjectCount());
+            const int share = TilesInAll / 9 + (i < TilesInAll % 9 ? 1 : 0) - trees;
             int placed = 0, roads = 0;
             for (int v = 0; v < Size; ++v) {
                 for (int u = 0; u < Size; ++u) {
@@ -95,7 +121,7 @@ struct World {
                                          {u, v});
                         ++roads;
                     } else if ((i != 0 || v % 3 != 0) && placed < share) {
-                        island.CreateGridTile(properties->GetProperties<GridTileProperties>(kinds[tiles % 5]), {u, v});
+                        island.CreateGridTile(properties->GetProperties<GridTileProperties>(kinds[tiles % 4]), {u, v});
                         ++placed;
                         ++tiles;
                     }
@@ -104,6 +130,18 @@ struct World {
         }
         islands->Serialize();
         text = StorageController::StorageToString(save);
+        // The world must come back from its save as it was saved, or the
+        // benchmarks would time the game tidying it up.
+        auto loaded = Make(Copy());
+        for (int i = 0; i < 9; ++i) {
+            const std::size_t saved = islands->Islands()[static_cast<std::size_t>(i)]->IsometricGrid().GridObjectCount();
+            const std::size_t back = loaded->Islands()[static_cast<std::size_t>(i)]->IsometricGrid().GridObjectCount();
+            if (saved != back) {
+                std::fprintf(stderr, "island %d: %zu objects saved, %zu after loading\n", i + 1, saved, back);
+                std::abort();
+            }
+            objects += back;
+        }
     }
 
     std::unique_ptr<IslandsManager> Make(StorageDictionary gameSave) {
@@ -124,6 +162,7 @@ struct World {
     Timing timing{StorageDictionary()};
     StorageDictionary save;
     std::string text;
+    std::size_t objects = 0;
 };
 
 World& TheWorld() {
@@ -150,6 +189,7 @@ void BM_NineIslandsFromSave(benchmark::State& state) {
         islands.reset();
         state.ResumeTiming();
     }
+    state.counters["objects"] = static_cast<double>(world.objects);
 }
 BENCHMARK(BM_NineIslandsFromSave)->Unit(benchmark::kMillisecond);
 

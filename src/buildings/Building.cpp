@@ -45,11 +45,13 @@ SpritePtr UISpriteOf(UISpriteType type) {
 }  // namespace
 
 const StoredFields<Building>& Building::Fields() {
-    // "HasRoad" defaults from the balancing entry and "WasBuiltWithCash" from
-    // the constructor, which a row cannot see; the processes are written by hand.
+    // "WasBuiltWithCash" defaults from the constructor, which a row cannot
+    // see; the processes are written by hand.
     static const StoredFields<Building> fields{
         Stored(StateKey, &Building::_state, BuildingState::Preview),
-        Stored(HasRoadKey, &Building::_hasRoad, false),
+        // A kind that needs no road counts as connected until a save says otherwise.
+        Stored(HasRoadKey, &Building::_hasRoad,
+               [](const Building& building) { return !building._buildingProperties->CheckForRoad(); }),
         Stored(BoostedPercentageKey, &Building::_totalBoostedPercentage, 0),
         Stored(WasBuiltWithCashKey, &Building::_wasBuiltWithCash, true),
         Stored(LevelKey, &Building::_currentLevel, 0),
@@ -78,7 +80,6 @@ Building::Building(StorageDictionary storage, std::shared_ptr<const Korv::Buildi
       _buildingProperties(std::move(properties)),
       _islandId(islandId) {
     Fields().Read(*this, storage);
-    if (!storage.Contains(HasRoadKey)) _hasRoad = !_buildingProperties->CheckForRoad();
     if (wasBuiltWithCash) _wasBuiltWithCash = *wasBuiltWithCash;
     const bool demolish = _state == BuildingState::Demolishing;
     const bool construct = _state == BuildingState::Constructing;
@@ -115,8 +116,10 @@ Building::ProcessPtr Building::MakeProcess(double duration, CurrenciesSpentReaso
 }
 
 Building::ProcessPtr Building::ReadProcess(const StorageDictionary& storage, std::string_view key) const {
-    if (!storage.Contains(key) || !CanRunProcesses()) return nullptr;
-    return std::make_shared<VIPUpspeedableProcess>(storage.GetStorageDict(key), *_timing, *_multipliers, *_gameState);
+    if (!CanRunProcesses()) return nullptr;
+    std::optional<StorageDictionary> process = storage.GetIfPresent<StorageDictionary>(key);
+    if (!process) return nullptr;
+    return std::make_shared<VIPUpspeedableProcess>(std::move(*process), *_timing, *_multipliers, *_gameState);
 }
 
 // ---- Properties ----

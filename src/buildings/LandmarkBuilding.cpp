@@ -1,8 +1,10 @@
 #include "buildings/LandmarkBuilding.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "buildings/BuildingLevelLists.h"
 #include "core/Event.h"
@@ -26,17 +28,18 @@ const StoredFields<LandmarkBuilding>& LandmarkBuilding::Fields() {
 // would; but as a landmark acts only on buildings, any other object (a road,
 // scenery) costs one type test instead of a call to every landmark, and an
 // added building goes only to the landmarks whose boost area (kept here
-// beside each one) it touches. Loading an island with hundreds of
-// landmarks spent most of its time calling each of them for every tile.
+// beside each one) it touches. Those are found through a coarse index of
+// the grid: each square of cells lists the landmarks whose boost area
+// reaches into it, so loading an island with hundreds of landmarks and
+// thousands of buildings tests a handful of areas per building, not all.
 // Main thread only, like the grid.
 class LandmarkBuilding::GridListeners : public std::enable_shared_from_this<GridListeners> {
 public:
-    explicit GridListeners(IsometricGrid& grid) : _grid(&grid) {
-        _added = grid.GridObjectAddedEvent.Subscribe([this](IGridObject* object) {
-            Dispatch(object, [](Member& member, Building& building) {
-                if (member.boostArea.IsOverlapping(building.Area())) member.landmark->OnGridObjectAdded(building);
-            });
-        });
+    explicit GridListeners(IsometricGrid& grid) : _grid(&grid), _size(grid.Size()) {
+        _squaresU = SquareOf(_size.u) + 1;
+        _squaresV = SquareOf(_size.v) + 1;
+        _squares.resize(static_cast<std::size_t>(_squaresU) * static_cast<std::size_t>(_squaresV));
+        _added = grid.GridObjectAddedEvent.Subscribe([this](IGridObject* object) { DispatchAdded(object); });
         _removed = grid.GridObjectRemovedEvent.Subscribe([this](IGridObject* object) {
             Dispatch(object, [](Member& member, Building& building) { member.landmark->OnGridObjectRemoved(building); });
         });
@@ -67,12 +70,16 @@ public:
         return listeners;
     }
 
-    void Join(LandmarkBuilding* landmark) { _members.push_back({landmark, landmark->BoostArea()}); }
+    void Join(LandmarkBuilding* landmark) {
+        _members.push_back({landmark, landmark->BoostArea(), _nextTurn++});
+        Index(_members.back(), true);
+    }
     // A landmark that leaves while an event is handed out is skipped from
     // then on; the list closes up once the event is done.
     void Leave(LandmarkBuilding* landmark) {
         Member* member = Find(landmark);
         if (member == nullptr) return;
+        Index(*member, false);
         if (_dispatching > 0) {
             member->landmark = nullptr;
             _left = true;
@@ -82,14 +89,21 @@ public:
     }
     // After the landmark's area or reach changed.
     void BoostAreaChanged(LandmarkBuilding* landmark) {
-        if (Member* member = Find(landmark)) member->boostArea = landmark->BoostArea();
+        if (Member* member = Find(landmark)) {
+            Index(*member, false);
+            member->boostArea = landmark->BoostArea();
+            Index(*member, true);
+        }
     }
 
 private:
     struct Member {
         LandmarkBuilding* landmark;
         GridArea boostArea;
+        // Joining order: members stay sorted by it.
+        std::uint64_t turn;
     };
+    static constexpr int SquareCells = 4;
 
     // Leaked on purpose: landmarks held by static objects may go after it.
     static std::unordered_map<const IsometricGrid*, std::weak_ptr<GridListeners>>& All() {
@@ -101,6 +115,91 @@ private:
         for (Member& member : _members)
             if (member.landmark == landmark) return &member;
         return nullptr;
+    }
+    Member* FindTurn(std::uint64_t turn) {
+        auto it = std::lower_bound(_members.begin(), _members.end(), turn,
+                                   [](const Member& member, std::uint64_t t) { return member.turn < t; });
+        return it != _members.end() && it->turn == turn ? &*it : nullptr;
+    }
+
+    // Two areas overlap (GridArea::IsOverlapping) only when, on each axis,
+    // the spans [Index - Size, Index) -- taken as one point when empty --
+    // share a point; the squares are laid over those points from -1 to the
+    // grid's size, which hold every placed building's spans.
+    struct Span {
+        int first, last;
+    };
+    static Span SpanOf(std::int32_t index, std::int32_t size) {
+        const int first = index - size;
+        return {first, std::max(index, first + 1) - 1};
+    }
+    static int SquareOf(int point) { return (point + 1) / SquareCells; }
+    // The squares the span covers, clamped to the index; false when it lies
+    // wholly outside.
+    bool Squares(Span span, int size, int& first, int& last) const {
+        const int lo = std::max(span.first, -1), hi = std::min(span.last, size);
+        if (lo > hi) return false;
+        first = SquareOf(lo);
+        last = SquareOf(hi);
+        return true;
+    }
+    // The span lies inside the index, so the squares list every landmark it may touch.
+    static bool Inside(Span span, int size) { return span.first >= -1 && span.last <= size; }
+
+    void Index(const Member& member, bool add) {
+        const GridArea& area = member.boostArea;
+        int u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        if (!Squares(SpanOf(area.Index.u, area.Size.u), _size.u, u0, u1)) return;
+        if (!Squares(SpanOf(area.Index.v, area.Size.v), _size.v, v0, v1)) return;
+        for (int u = u0; u <= u1; ++u) {
+            for (int v = v0; v <= v1; ++v) {
+                std::vector<std::uint64_t>& square = _squares[static_cast<std::size_t>(u * _squaresV + v)];
+                // Each square keeps its turns sorted, so a building within
+                // one square meets its landmarks in joining order as listed.
+                auto at = std::lower_bound(square.begin(), square.end(), member.turn);
+                if (add) {
+                    square.insert(at, member.turn);
+                } else if (at != square.end() && *at == member.turn) {
+                    square.erase(at);
+                }
+            }
+        }
+    }
+
+    void DispatchAdded(IGridObject* object) {
+        auto* building = dynamic_cast<Building*>(object);
+        if (building == nullptr || _members.empty()) return;
+        const GridArea area = building->Area();
+        const Span su = SpanOf(area.Index.u, area.Size.u), sv = SpanOf(area.Index.v, area.Size.v);
+        const auto handle = [](Member& member, Building& added) {
+            if (member.boostArea.IsOverlapping(added.Area())) member.landmark->OnGridObjectAdded(added);
+        };
+        if (!Inside(su, _size.u) || !Inside(sv, _size.v)) {
+            Dispatch(object, handle);
+            return;
+        }
+        // The landmarks listed in the squares the building covers, in joining
+        // order (a copy: handlers may move landmarks meanwhile).
+        const int u0 = SquareOf(su.first), u1 = SquareOf(su.last), v0 = SquareOf(sv.first), v1 = SquareOf(sv.last);
+        std::vector<std::uint64_t> turns;
+        for (int u = u0; u <= u1; ++u) {
+            for (int v = v0; v <= v1; ++v) {
+                const auto& square = _squares[static_cast<std::size_t>(u * _squaresV + v)];
+                turns.insert(turns.end(), square.begin(), square.end());
+            }
+        }
+        if (turns.empty()) return;
+        if (u0 != u1 || v0 != v1) {
+            std::sort(turns.begin(), turns.end());
+            turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
+        }
+        const std::shared_ptr<GridListeners> keep = shared_from_this();
+        ++_dispatching;
+        for (std::uint64_t turn : turns) {
+            Member* member = FindTurn(turn);
+            if (member != nullptr && member->landmark != nullptr) handle(*member, *building);
+        }
+        Settle();
     }
 
     template <typename F>
@@ -116,6 +215,10 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             if (_members[i].landmark != nullptr) handle(_members[i], *building);
         }
+        Settle();
+    }
+
+    void Settle() {
         if (--_dispatching == 0 && _left) {
             std::erase_if(_members, [](const Member& member) { return member.landmark == nullptr; });
             _left = false;
@@ -123,7 +226,12 @@ private:
     }
 
     const IsometricGrid* _grid;
+    GridSize _size;
     std::vector<Member> _members;
+    std::uint64_t _nextTurn = 0;
+    int _squaresU = 0, _squaresV = 0;
+    // Square (u, v) at u * _squaresV + v: the turns of the members reaching into it.
+    std::vector<std::vector<std::uint64_t>> _squares;
     int _dispatching = 0;
     bool _left = false;
     Subscription _added;

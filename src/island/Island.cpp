@@ -204,6 +204,8 @@ void Island::LoadGrid() {
     // A copy of the entries: a bad one must not stop the others, nor the island.
     std::vector<std::pair<std::string, StoredValue>> entries;
     for (const auto& [key, value] : *grid.InternalDictionary()) entries.emplace_back(key, value);
+    _isometricGrid->Reserve(_isometricGrid->GridObjectCount() + entries.size());
+    _buildings.reserve(_buildings.size() + entries.size());
     const std::string islandName = EnumNames<IslandId>::Name(GetIslandId());
     // An island holds thousands of tiles of a few dozen kinds.
     std::unordered_map<std::string, std::shared_ptr<const GridTileProperties>> kinds;
@@ -215,17 +217,17 @@ void Island::LoadGrid() {
                 continue;
             }
             const StorageDictionary entry(*map);
-            if (!entry.Contains(IsometricGrid::BaseKeyKey)) {
+            const std::optional<std::string> baseKey = entry.GetIfPresent<std::string>(IsometricGrid::BaseKeyKey);
+            if (!baseKey) {
                 Log::Error(Fmt("[{0}] Saved grid entry '{1}' has no {2}; it is skipped.", islandName, key,
                                IsometricGrid::BaseKeyKey));
                 continue;
             }
-            const std::string baseKey = entry.Get<std::string>(IsometricGrid::BaseKeyKey, std::string());
-            const GridIndex index = entry.Contains(IsometricGrid::GridTileIndexKey)
-                                        ? GridIndex(entry.GetStorageDict(IsometricGrid::GridTileIndexKey))
-                                        : GridIndex::Invalid;
-            std::shared_ptr<const GridTileProperties>& properties = kinds[baseKey];
-            if (!properties) properties = _properties->GetProperties<GridTileProperties>(baseKey);
+            const std::optional<StorageDictionary> stored =
+                entry.GetIfPresent<StorageDictionary>(IsometricGrid::GridTileIndexKey);
+            const GridIndex index = stored ? GridIndex(*stored) : GridIndex::Invalid;
+            std::shared_ptr<const GridTileProperties>& properties = kinds[*baseKey];
+            if (!properties) properties = _properties->GetProperties<GridTileProperties>(*baseKey);
             if (!properties) continue;
             CreateTile(entry.GetStorageDict(IsometricGrid::GridTileKey), properties, index, std::nullopt);
         } catch (const std::exception& error) {
@@ -239,7 +241,14 @@ void Island::PostInitialize() {
     SpecialBuildingManager::PlaceBuildings(GetIslandSetup().SpecialBuildings(), *_isometricGrid, *_buildingBuilder,
                                            *_properties);
     _expansionManager->PostInitialize();
-    _sceneryManager->PostInitialize(_groupedSceneryProperties);
+    {
+        struct Batch {
+            Island& island;
+            explicit Batch(Island& i) : island(i) { island.BeginRemovalBatch(); }
+            ~Batch() { island.EndRemovalBatch(); }
+        } batch(*this);
+        _sceneryManager->PostInitialize(_groupedSceneryProperties);
+    }
     for (std::size_t i = 0; i < _buildings.size(); ++i) {
         if (auto* building = dynamic_cast<Building*>(_buildings[i].get())) building->UpdateWithNeighbours();
     }
@@ -287,15 +296,54 @@ void Island::OnGridObjectRemoved(IGridObject* gridObject) {
         FireRoadRemovedEvent(road);
     } else if (auto* tile = dynamic_cast<GridTile*>(gridObject)) {
         GridTilePtr keep;
-        auto it = std::find_if(_buildings.begin(), _buildings.end(),
-                               [tile](const GridTilePtr& t) { return t.get() == tile; });
-        if (it != _buildings.end()) {
-            keep = *it;
-            _buildings.erase(it);
-            CountTile(*tile, -1);
-        }
+        if (TakeFromBuildings(tile, keep)) CountTile(*tile, -1);
         if (auto* building = dynamic_cast<Building*>(tile)) FireBuildingRemovedEvent(building);
     }
+}
+
+bool Island::TakeFromBuildings(const GridTile* tile, GridTilePtr& keep) {
+    if (!_batchingRemovals) {
+        auto it = std::find_if(_buildings.begin(), _buildings.end(),
+                               [tile](const GridTilePtr& t) { return t.get() == tile; });
+        if (it == _buildings.end()) return false;
+        keep = std::move(*it);
+        _buildings.erase(it);
+        return true;
+    }
+    if (_batchSlots.empty() && _batchSize > 0) {
+        _batchSlots.reserve(_batchSize);
+        for (std::size_t i = 0; i < _batchSize; ++i) _batchSlots.emplace_back(_buildings[i].get(), i);
+        std::sort(_batchSlots.begin(), _batchSlots.end());
+    }
+    std::size_t at = _buildings.size();
+    auto slot = std::lower_bound(_batchSlots.begin(), _batchSlots.end(), std::make_pair(tile, std::size_t{0}));
+    if (slot != _batchSlots.end() && slot->first == tile && _buildings[slot->second].get() == tile) {
+        at = slot->second;
+    } else {
+        // A tile that joined during the batch is among the slots after it began.
+        for (std::size_t i = _batchSize; i < _buildings.size(); ++i) {
+            if (_buildings[i].get() == tile) {
+                at = i;
+                break;
+            }
+        }
+    }
+    if (at == _buildings.size()) return false;
+    keep = std::move(_buildings[at]);
+    return true;
+}
+
+void Island::BeginRemovalBatch() {
+    _batchingRemovals = true;
+    _batchSize = _buildings.size();
+    _batchSlots.clear();
+}
+
+void Island::EndRemovalBatch() {
+    _batchingRemovals = false;
+    std::erase_if(_buildings, [](const GridTilePtr& tile) { return tile == nullptr; });
+    _batchSlots.clear();
+    _batchSlots.shrink_to_fit();
 }
 
 std::shared_ptr<Building> Island::PlaceBuilding(const std::shared_ptr<const BuildingProperties>& buildingProperties,

@@ -169,6 +169,14 @@ private:
     void UpdateNeighbourBuildings(const GridArea& area);
     void OnGridObjectAdded(IGridObject* gridObject);
     void OnGridObjectRemoved(IGridObject* gridObject);
+    // Takes the tile out of _buildings into keep; false when it is not there.
+    bool TakeFromBuildings(const GridTile* tile, GridTilePtr& keep);
+    // Clearing the unlocked blocks' scenery at start-up may take thousands
+    // of tiles at once: meanwhile a taken tile leaves an empty slot, found
+    // through a sorted index of the slots, and the list closes up once at
+    // the end instead of being searched and shifted once per tile.
+    void BeginRemovalBatch();
+    void EndRemovalBatch();
     // Moves the counts of the tile's kind by delta (1 joining, -1 leaving).
     void CountTile(const GridTile& tile, int delta);
     void OnRoadsApplied(int added, int removed);
@@ -198,6 +206,10 @@ private:
     std::unique_ptr<Korv::CityAdvisor> _cityAdvisor;
     std::unique_ptr<Korv::WalkerBalloonSpawner> _walkerBalloonSpawner;
     std::unique_ptr<Korv::SceneryManager> _sceneryManager;
+    bool _batchingRemovals = false;
+    // The slots of _buildings as the batch began, by tile; made at its first removal.
+    std::vector<std::pair<const GridTile*, std::size_t>> _batchSlots;
+    std::size_t _batchSize = 0;
     std::unique_ptr<ModifiableCurrency> _cashPrice;
     std::unique_ptr<ModifiableCurrency> _goldPrice;
     GroupedSceneryProperties _groupedSceneryProperties;

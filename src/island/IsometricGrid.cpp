@@ -77,7 +77,7 @@ bool IsometricGrid::IsOpenArea(const GridArea& area, SurfaceType surfaceType, co
 }
 
 IGridObject* IsometricGrid::FindGridObject(std::string_view uniqueIdentifier) const {
-    auto it = _gridObjects.find(std::string(uniqueIdentifier));
+    auto it = _gridObjects.find(uniqueIdentifier);
     return it == _gridObjects.end() ? nullptr : it->second;
 }
 
@@ -184,6 +184,11 @@ bool IsometricGrid::AddGridObject(std::shared_ptr<IGridObject> gridObject) {
     WriteCells(area, object);
     FireGridObjectAddedEvent(object);
     return true;
+}
+
+void IsometricGrid::Reserve(std::size_t objects) {
+    _gridAreas.reserve(objects);
+    _gridObjects.reserve(objects);
 }
 
 bool IsometricGrid::RemoveGridObject(IGridObject& gridObject) {

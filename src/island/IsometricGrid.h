@@ -129,6 +129,9 @@ public:
     bool AddGridObject(std::shared_ptr<IGridObject> gridObject);
     // False, with an error logged, for an object that is not placed.
     bool RemoveGridObject(IGridObject& gridObject);
+    // Room for this many objects in all, so a load placing thousands does
+    // not regrow the indexes again and again.
+    void Reserve(std::size_t objects);
 
     // One entry per placed object under its far corner's text, in placing order.
     StorageDictionary Serialize() const override;
@@ -190,7 +193,9 @@ private:
     // Placing order, the identifier index and the recorded areas: the three
     // views of the placed set, kept in step by AddGridObject and RemoveGridObject.
     std::list<std::shared_ptr<IGridObject>> _order;
-    std::unordered_map<std::string, IGridObject*> _gridObjects;
+    // Keyed by a view of each object's own identifier, which stays put while
+    // the grid holds the object.
+    std::unordered_map<std::string_view, IGridObject*> _gridObjects;
     std::unordered_map<const IGridObject*, Placement> _gridAreas;
     // The last save's map and each entry's placement, in placing order:
     // while no object joins, leaves or moves, the next save rewrites the

@@ -8,7 +8,9 @@
 
 namespace Korv {
 
-class Scenery : public GridTile {
+// Final, so that telling a scenery piece from the other tiles of a grid is
+// one type comparison (the start-up clears every unlocked cell of it).
+class Scenery final : public GridTile {
 public:
     Scenery(StorageDictionary storage, std::shared_ptr<const SceneryProperties> properties,
             IsometricGrid& isometricGrid, GridIndex index)

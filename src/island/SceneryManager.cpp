@@ -1,5 +1,7 @@
 #include "island/SceneryManager.h"
 
+#include <typeinfo>
+
 #include "buildings/BuildingBuilder.h"
 #include "core/LumiLinq.h"
 #include "core/Random.h"
@@ -37,7 +39,8 @@ void SceneryManager::PostInitialize(const GroupedSceneryProperties& groupedScene
 
 void SceneryManager::RemoveScenery(const ExpansionBlock& block) {
     for (const GridIndex& index : block.AvailableIndices()) {
-        if (auto* scenery = dynamic_cast<Scenery*>(_isometricGrid->FindGridObject(index))) scenery->Destroy(0.0f);
+        IGridObject* object = _isometricGrid->FindGridObject(index);
+        if (object != nullptr && typeid(*object) == typeid(Scenery)) static_cast<Scenery*>(object)->Destroy(0.0f);
     }
 }
 

@@ -342,6 +342,36 @@ TEST_F(CityBuildingsTest, ALandmarkHearsOnlyItsOwnGridAndFreshGridsAreHeard) {
     EXPECT_TRUE(here->BoostedBuildingsIDs().empty());
 }
 
+// Landmarks hear only the buildings near them, found through a coarse index
+// of the grid: every cell must still get exactly the boosts of the
+// landmarks whose reach it touches, across the index's squares and the
+// grid's edges, after a move and after a reach grows.
+TEST_F(CityBuildingsTest, EveryCellGetsTheBoostsOfExactlyTheLandmarksReachingIt) {
+    Island& island = MakeLive(40, IslandId::Island02);
+    std::vector<std::shared_ptr<LandmarkBuilding>> landmarks;
+    landmarks.push_back(Place<LandmarkBuilding>("monument", GridIndex(1, 1), &island));    // reach past the edge
+    landmarks.push_back(Place<LandmarkBuilding>("obelisk", GridIndex(8, 15), &island));    // on square borders
+    landmarks.push_back(Place<LandmarkBuilding>("obelisk", GridIndex(39, 39), &island));   // far corner
+    landmarks.push_back(Place<LandmarkBuilding>("monument", GridIndex(24, 30), &island));  // moved below
+    landmarks.push_back(Place<LandmarkBuilding>("monument", GridIndex(30, 8), &island));   // grows below
+    for (const auto& landmark : landmarks) ASSERT_NE(landmark, nullptr);
+    ASSERT_NE(island.MoveBuilding(*landmarks[3], GridIndex(20, 26), false), nullptr);
+    landmarks[4]->UpgradeImmediately(landmarks[4]->UpgradeInstantCost());
+    landmarks[4]->UpgradeImmediately(landmarks[4]->UpgradeInstantCost());  // reach 4
+    for (int u = 0; u < 40; ++u) {
+        for (int v = 0; v < 40; ++v) {
+            if (island.IsometricGrid().ContainsGridObject(u, v)) continue;
+            auto kiosk = Place<CommercialBuilding>("kiosk", GridIndex(u, v), &island);
+            ASSERT_NE(kiosk, nullptr) << u << "," << v;
+            int expected = 0;
+            for (const auto& landmark : landmarks) {
+                if (landmark->IsInBoostArea(kiosk->Area())) expected += landmark->BoostPercentage();
+            }
+            EXPECT_EQ(kiosk->TotalBoostedPercentage(), expected) << "kiosk at " << u << "," << v;
+        }
+    }
+}
+
 // A building placed later is judged by where the landmark stands now and by
 // its reach now.
 TEST_F(CityBuildingsTest, BuildingsPlacedLaterMeetALandmarksNewPlaceAndReach) {

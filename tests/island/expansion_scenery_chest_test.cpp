@@ -2,7 +2,10 @@
 // expansion chest: the locked message, the token payout and its save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/Log.h"
 #include "buildings/BuildingBuilder.h"
@@ -77,6 +80,47 @@ TEST_F(ExpansionTest, ReloadTopsUpNothingWhenTheSavedSceneryReachesTheAmount) {
     for (const auto& s : SceneryOf(island->IsometricGrid(), *island->ExpansionManager().GetBlock(1, 0)))
         after.push_back(s->Area().Index);
     EXPECT_EQ(after, before);
+}
+
+// Scenery saved on a block that is unlocked now goes as the island starts
+// (all of it at once); every other tile keeps its place in the island's list,
+// the list and the grid agree, and the locked blocks keep their own scenery.
+TEST_F(ExpansionTest, StartingClearsSavedSceneryFromUnlockedBlocksAndKeepsTheRestInOrder) {
+    std::vector<std::string> houses;
+    {
+        auto island = MakeIsland(Row(3, SurfaceType::Grass, 4));
+        for (int v = 0; v < 8; ++v) {
+            for (int u = 0; u < 8; ++u) {
+                const char* kind = (u + v) % 3 == 0 ? "house" : "tree";
+                GridTilePtr tile = island->CreateGridTile(Properties().GetProperties<GridTileProperties>(kind), {u, v});
+                ASSERT_NE(tile, nullptr) << u << "," << v;
+                if (std::string(kind) == "house") houses.push_back(tile->UniqueIdentifier());
+            }
+        }
+        island->Serialize();
+    }
+    auto island = MakeIsland(Row(3, SurfaceType::Grass, 4));
+    const IsometricGrid& grid = island->IsometricGrid();
+    const ExpansionBlock* unlocked = island->ExpansionManager().GetBlock(0, 0);
+    std::vector<std::string> listed;
+    std::set<const GridTile*> inList;
+    for (int i = 0; i < island->BuildingCount(); ++i) {
+        GridTile* tile = island->GetBuilding(i);
+        ASSERT_NE(tile, nullptr) << "slot " << i;
+        EXPECT_TRUE(grid.ContainsGridObject(*tile)) << tile->ToString();
+        if (dynamic_cast<Scenery*>(tile) != nullptr) {
+            EXPECT_NE(island->ExpansionManager().GetBlockForIndex(tile->Area().Index), unlocked)
+                << "scenery left on the unlocked block";
+        }
+        inList.insert(tile);
+        if (tile->BaseKey() == "house") listed.push_back(tile->UniqueIdentifier());
+    }
+    EXPECT_EQ(listed, houses) << "the houses stay, in their order";
+    EXPECT_EQ(inList.size(), static_cast<std::size_t>(island->BuildingCount()));
+    EXPECT_EQ(inList.size() + static_cast<std::size_t>(island->RoadCount()), grid.GridObjectCount());
+    EXPECT_TRUE(SceneryOf(grid, *island->ExpansionManager().GetBlock(0, 0)).empty());
+    EXPECT_EQ(SceneryOf(grid, *island->ExpansionManager().GetBlock(1, 0)).size(), 4u);
+    EXPECT_EQ(SceneryOf(grid, *island->ExpansionManager().GetBlock(2, 0)).size(), 4u);
 }
 
 TEST_F(ExpansionTest, BuyingABlockRemovesItsSceneryOnceEachSpreadOverOneSecond) {

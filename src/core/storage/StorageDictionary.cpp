@@ -128,6 +128,12 @@ DateTime StorageDictionary::GetDateTime(std::string_view key, DateTime defaultVa
     return DateTime::FromPackedBinary(Read<std::int64_t>(*v, key));
 }
 
+std::optional<DateTime> StorageDictionary::GetDateTimeIfPresent(std::string_view key) const {
+    const StoredValue* v = _storage->Find(key);
+    if (!v) return std::nullopt;
+    return DateTime::FromPackedBinary(Read<std::int64_t>(*v, key));
+}
+
 std::vector<DateTime> StorageDictionary::GetDateTimeList(std::string_view key) const {
     std::vector<DateTime> out;
     const StoredValue* v = _storage->Find(key);

@@ -314,6 +314,24 @@ public:
         if (!v) return defaultValue;
         return Read<T>(*v, key);
     }
+    // The value read as T, or none when the key is absent: one lookup
+    // where Contains and then Get make two, and no default to build. A
+    // value of another kind, null included, fails as Get does.
+    template <StoredReadable T>
+    std::optional<T> GetIfPresent(std::string_view key) const {
+        const StoredValue* v = _storage->Find(key);
+        if (!v) return std::nullopt;
+        return Read<T>(*v, key);
+    }
+    // As GetIfPresent, for a long in the packed date form.
+    std::optional<DateTime> GetDateTimeIfPresent(std::string_view key) const;
+    // As GetIfPresent, for an int converted to the enumeration.
+    template <typename E>
+        requires std::is_enum_v<E>
+    std::optional<E> GetEnumIfPresent(std::string_view key) const {
+        if (auto value = GetIfPresent<std::int32_t>(key)) return static_cast<E>(*value);
+        return std::nullopt;
+    }
     std::string Get(std::string_view key, const char* defaultValue) const {
         return Get<std::string>(key, std::string(defaultValue ? defaultValue : ""));
     }

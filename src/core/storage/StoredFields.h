@@ -19,8 +19,9 @@
 // value removed when empty, lists and maps of plain values, nested models
 // (by value, unique_ptr or shared_ptr) as their own map, and lists or maps
 // of shared models. StoredAs<S> keeps a member in another stored kind (a
-// double play time stored as a float). A default may be a function, called
-// only when the key is absent. Whatever a row cannot say (validation,
+// double play time stored as a float). A default may be a function, of
+// nothing or of the model being read, called only when the key is absent;
+// every key is looked up once. Whatever a row cannot say (validation,
 // values computed from several keys) stays hand-written next to the table.
 //
 // A model saved again and again can keep a StoredFieldsMemo per table and
@@ -111,25 +112,36 @@ T DefaultOf(const D& d) {
         return T(d);
     }
 }
+// The same for a row of Model: a function of the model being read may give
+// it (a default that follows the model's balancing entry).
+template <typename T, typename Model, typename D>
+T DefaultOf(const D& d, const Model& model) {
+    if constexpr (std::is_invocable_r_v<T, const D&, const Model&>) {
+        return d(model);
+    } else {
+        return DefaultOf<T>(d);
+    }
+}
 
 // Reads and writes one member of type T.
 template <typename T>
 struct Codec {
-    template <typename D>
-    static T Read(const StorageDictionary& s, std::string_view key, const D& def) {
+    template <typename Model, typename D>
+    static T Read(const StorageDictionary& s, std::string_view key, const D& def, const Model& model) {
+        // Each key is looked up once; the default is made only when it is absent.
         if constexpr (std::is_same_v<T, DateTime>) {
-            if (!s.Contains(key)) return DefaultOf<T>(def);
-            return s.GetDateTime(key, DateTime::MinValue);
+            if (auto value = s.GetDateTimeIfPresent(key)) return *value;
+            return DefaultOf<T>(def, model);
         } else if constexpr (std::is_enum_v<T>) {
-            if (!s.Contains(key)) return DefaultOf<T>(def);
-            return s.GetEnum<T>(key, T{});
+            if (auto value = s.GetEnumIfPresent<T>(key)) return *value;
+            return DefaultOf<T>(def, model);
         } else if constexpr (StoredReadable<T>) {
-            if (!s.Contains(key)) return DefaultOf<T>(def);
-            return s.Get<T>(key, T{});
+            if (auto value = s.GetIfPresent<T>(key)) return std::move(*value);
+            return DefaultOf<T>(def, model);
         } else if constexpr (IsOptional<T>::value) {
             using V = typename T::value_type;
-            if (!s.Contains(key)) return DefaultOf<T>(def);
-            return s.Get<V>(key, std::optional<V>());
+            if (auto value = s.GetIfPresent<V>(key)) return value;
+            return DefaultOf<T>(def, model);
         } else if constexpr (IsVector<T>::value) {
             if constexpr (StoredElement<typename T::value_type>) {
                 return s.GetList<typename T::value_type>(key);
@@ -239,7 +251,7 @@ StoredField<Model> Stored(std::string_view key, T Model::*member, D defaultValue
     using C = StoredFieldDetail::Codec<T>;
     return {key,
             [key, member, defaultValue](Model& m, const StorageDictionary& s) {
-                m.*member = C::Read(s, key, defaultValue);
+                m.*member = C::Read(s, key, defaultValue, std::as_const(m));
             },
             [key, member](const Model& m, const StorageDictionary& s) { C::Write(s, key, m.*member); },
             [key, member](const Model& m, StoredValue& v) { return C::WriteAt(v, key, m.*member); },
@@ -259,8 +271,8 @@ StoredField<Model> StoredAs(std::string_view key, T Model::*member, D defaultVal
     static_assert(StoredPlain<S>, "StoredAs needs a plain stored kind");
     return {key,
             [key, member, defaultValue](Model& m, const StorageDictionary& s) {
-                m.*member = s.Contains(key) ? static_cast<T>(s.Get<S>(key, S{}))
-                                            : StoredFieldDetail::DefaultOf<T>(defaultValue);
+                const std::optional<S> stored = s.GetIfPresent<S>(key);
+                m.*member = stored ? static_cast<T>(*stored) : StoredFieldDetail::DefaultOf<T>(defaultValue, std::as_const(m));
             },
             [key, member](const Model& m, const StorageDictionary& s) { s.Set(key, static_cast<S>(m.*member)); },
             [member](const Model& m, StoredValue& v) {

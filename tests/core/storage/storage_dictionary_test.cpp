@@ -101,6 +101,45 @@ TEST(StorageDictionary, AbsentKeysGiveDefaultsAndSomeReadersCreateContainers) {
     EXPECT_EQ(d.GetStorageDict("counter").Get("Count", 0), 4);
 }
 
+// The find-once readers: none for an absent key (nothing stored), the value
+// when present, and the same errors as Get for a value of another kind.
+TEST(StorageDictionary, IfPresentReadersFindTheKeyOnceAndFailAsGetDoes) {
+    StorageDictionary d;
+    d.Set("int", 5);
+    d.Set("text", "x");
+    d.SetValue("null", StoredValue());
+    d.Set("map", StorageDictionary());
+    d.Set("fruit", Fruit::Pear);
+    const DateTime when(2026, 3, 4, 5, 6, 7, DateTimeKind::Utc);
+    d.Set("when", when);
+
+    EXPECT_EQ(d.GetIfPresent<int>("int"), 5);
+    EXPECT_EQ(d.GetIfPresent<std::string>("text"), "x");
+    EXPECT_TRUE(d.GetIfPresent<StorageDictionary>("map").has_value());
+    EXPECT_EQ(d.GetEnumIfPresent<Fruit>("fruit"), Fruit::Pear);
+    EXPECT_EQ(d.GetDateTimeIfPresent("when"), when);
+
+    const std::size_t size = d.InternalDictionary()->size();
+    EXPECT_EQ(d.GetIfPresent<int>("absent"), std::nullopt);
+    EXPECT_EQ(d.GetIfPresent<StorageDictionary>("absent"), std::nullopt);
+    EXPECT_EQ(d.GetEnumIfPresent<Fruit>("absent"), std::nullopt);
+    EXPECT_EQ(d.GetDateTimeIfPresent("absent"), std::nullopt);
+    EXPECT_EQ(d.InternalDictionary()->size(), size) << "an absent key is not created";
+
+    struct Case {
+        std::function<void()> read;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {[&] { d.GetIfPresent<std::int64_t>("int"); }, "Found int at _storage[int]. Expecting long"},
+        {[&] { d.GetIfPresent<std::string>("null"); }, "Found null at _storage[null]. Expecting text"},
+        {[&] { d.GetIfPresent<StorageDictionary>("int"); }, "Found int at _storage[int]. Expecting map"},
+        {[&] { d.GetEnumIfPresent<Fruit>("text"); }, "Found text at _storage[text]. Expecting int"},
+        {[&] { d.GetDateTimeIfPresent("int"); }, "Found int at _storage[int]. Expecting long"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.read), c.message);
+}
+
 TEST(StorageDictionary, EveryWriterKeepsItsKind) {
     StorageDictionary d;
     d.Set("bool", true);

@@ -115,6 +115,8 @@ TEST(StoredFields, AWrongKindRaisesTheDictionarysOwnError) {
         {"When", StoredValue(std::string("x"))},   // a date is a long
         {"PlayTime", StoredValue(2.0)},            // a double is not a float
         {"Tags", StoredValue(std::int32_t{1})},    // not a list
+        {"Colour", StoredValue(std::string("Red"))},  // an enum is an int
+        {"Note", StoredValue()},                   // an empty optional is absent, not null
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -130,6 +132,36 @@ TEST(StoredFields, AWrongKindRaisesTheDictionarysOwnError) {
         EXPECT_NE(viaTable, "");
         EXPECT_NE(viaTable.find(c.key), std::string::npos) << viaTable;
     }
+}
+
+// A default may follow the model being read (a field set before the table
+// is read); it is asked only for an absent key.
+int gateDefaults = 0;
+
+TEST(StoredFields, ADefaultOfTheModelIsAskedOnlyWhenTheKeyIsAbsent) {
+    struct Gate {
+        bool needsKey = true;
+        bool open = false;
+    };
+    static const StoredFields<Gate> fields{
+        Stored("Open", &Gate::open, [](const Gate& gate) {
+            ++gateDefaults;
+            return !gate.needsKey;
+        }),
+    };
+    gateDefaults = 0;
+    for (bool needsKey : {true, false}) {
+        Gate gate;
+        gate.needsKey = needsKey;
+        fields.Read(gate, StorageDictionary());
+        EXPECT_EQ(gate.open, !needsKey);
+    }
+    StorageDictionary stored;
+    stored.Set("Open", true);
+    Gate gate;
+    fields.Read(gate, stored);
+    EXPECT_TRUE(gate.open) << "the stored value wins over the model's default";
+    EXPECT_EQ(gateDefaults, 2);
 }
 
 }  // namespace
