@@ -133,3 +133,100 @@ TEST_F(PooledObjects, AWeakReferenceOutlivesItsObjectsMemoryBeingReused) {
         EXPECT_EQ(ref->ComponentCount(), 1u);
     }
 }
+
+namespace {
+struct Watched : Lifetime {
+    explicit Watched(int v) : value(v) {}
+    int value;
+};
+}  // namespace
+
+// A freed object's slot and memory go to the next object made on the thread:
+// the old references read gone, never the newcomer, however often it happens.
+TEST(LifeSlots, ASlotTakenAgainNeverRevivesAnOldReference) {
+    std::vector<WeakRef<Watched>> old;
+    bool slotReused = false, memoryReused = false;
+    Watched* previous = new Watched(0);
+    for (int i = 1; i <= 300; ++i) {
+        old.emplace_back(previous);
+        const LifeSlots::Slot* slot = previous->LifeSlot();
+        void* memory = previous;
+        delete previous;
+        previous = new Watched(i);
+        slotReused |= previous->LifeSlot() == slot;
+        memoryReused |= static_cast<void*>(previous) == memory;
+        WeakRef<Watched> now = previous;
+        ASSERT_EQ(now.Get(), previous);
+        ASSERT_EQ(now->value, i);
+        for (const auto& ref : old) {
+            ASSERT_EQ(ref.Get(), nullptr);
+            ASSERT_TRUE(ref.WasDestroyed());
+            ASSERT_FALSE(ref == now);
+        }
+    }
+    EXPECT_TRUE(slotReused);  // otherwise the case shows nothing
+    EXPECT_TRUE(memoryReused);
+    delete previous;
+}
+
+TEST(LifeSlots, PlainReferencesCopyAndReadEverywhere) {
+    auto* object = new Watched(7);
+    WeakRef<Watched> ref = object;
+    WeakRef<Watched> copy = ref;  // copies share nothing but the slot
+    WeakRef<Watched> empty;
+    EXPECT_EQ(copy.Get(), object);
+    EXPECT_FALSE(empty.WasDestroyed());
+    EXPECT_TRUE(empty == nullptr);
+    ref.Reset();
+    EXPECT_FALSE(ref.WasDestroyed());
+    EXPECT_EQ(ref.Get(), nullptr);
+    delete object;
+    EXPECT_TRUE(copy.WasDestroyed());
+    // A converted reference to a dead object is simply empty.
+    WeakRef<Lifetime> widened = copy;
+    EXPECT_EQ(widened.Get(), nullptr);
+    EXPECT_FALSE(widened.WasDestroyed());
+}
+
+// Threads make and free objects together (their slot batches and the table's
+// chunks grow at once), free some made elsewhere, and read references to
+// objects of other threads: each reads alive exactly while its object is.
+TEST(LifeSlots, ObjectsOfManyThreadsKeepTheirOwnReferences) {
+    constexpr int threads = 4, each = 6000;  // more than one chunk of slots between them
+    std::vector<std::vector<Watched*>> made(threads);
+    std::vector<std::vector<WeakRef<Watched>>> refs(threads);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            for (int k = 0; k < each; ++k) {
+                made[t].push_back(new Watched(t * each + k));
+                refs[t].emplace_back(made[t].back());
+                if (k % 3 == 0) {  // a third die at once; their slots come back on this thread
+                    delete made[t].back();
+                    made[t].back() = nullptr;
+                }
+            }
+        });
+    for (auto& w : workers) w.join();
+    workers.clear();
+    // Each thread frees the survivors of the next one.
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            const int victim = (t + 1) % threads;
+            for (int k = 0; k < each; ++k) {
+                const WeakRef<Watched>& ref = refs[victim][k];
+                ASSERT_EQ(ref.IsAlive(), made[victim][k] != nullptr);
+                if (ref) ASSERT_EQ(ref->value, victim * each + k);
+            }
+            for (Watched*& w : made[victim]) {
+                delete w;
+                w = nullptr;
+            }
+            for (int k = 0; k < each; ++k) made[victim].push_back(new Watched(-1));  // reusing those slots
+        });
+    for (auto& w : workers) w.join();
+    for (int t = 0; t < threads; ++t) {
+        for (const auto& ref : refs[t]) ASSERT_TRUE(ref.WasDestroyed());
+        for (Watched* w : made[t]) delete w;
+    }
+}
