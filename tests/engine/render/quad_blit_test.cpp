@@ -276,6 +276,22 @@ TEST(QuadBlit, RandomQuadsMatchSdl) {
     }
 }
 
+// The whole picture at a random place and one of the scales, mirrored one
+// time in four.
+template <std::size_t N>
+Quad RandomPictureQuad(std::mt19937& rng, const Drawing& d, const std::array<float, N>& scales) {
+    const float scale = scales[rng() % N];
+    Quad q{};
+    q.u1 = static_cast<float>(d.texW);
+    q.v1 = static_cast<float>(d.texH);
+    if (rng() % 4 == 0) std::swap(q.u0, q.u1);
+    q.x0 = static_cast<float>(static_cast<int>(rng() % (W + 40)) - 30);
+    q.y0 = static_cast<float>(static_cast<int>(rng() % (H + 40)) - 30);
+    q.x1 = q.x0 + std::max(1.0f, std::round(scale * static_cast<float>(d.texW)));
+    q.y1 = q.y0 + std::max(1.0f, std::round(scale * static_cast<float>(d.texH)));
+    return q;
+}
+
 // Uncoloured alpha-blended sprites, the island's common case, have blitters
 // of their own (scaled by either filter, mirrored, cut by the clip and the
 // target's edges, over texels of every alpha): many per call, all as SDL.
@@ -285,16 +301,7 @@ TEST(QuadBlit, UncolouredSpritesMatchSdl) {
         Drawing d{"uncoloured", 8 + static_cast<int>(rng() % 90), 8 + static_cast<int>(rng() % 90),
                   rng() % 2 ? FilterMode::Bilinear : FilterMode::Point, BlendMode::Alpha, {}, rng() % 3 == 0};
         for (int k = 0; k < 12; ++k) {
-            const float scale = std::array{0.17f, 0.36f, 0.5f, 1.0f, 1.44f, 2.3f}[rng() % 6];
-            Quad q{};
-            q.u1 = static_cast<float>(d.texW);
-            q.v1 = static_cast<float>(d.texH);
-            if (rng() % 4 == 0) std::swap(q.u0, q.u1);
-            q.x0 = static_cast<float>(static_cast<int>(rng() % (W + 40)) - 30);
-            q.y0 = static_cast<float>(static_cast<int>(rng() % (H + 40)) - 30);
-            q.x1 = q.x0 + std::max(1.0f, std::round(scale * static_cast<float>(d.texW)));
-            q.y1 = q.y0 + std::max(1.0f, std::round(scale * static_cast<float>(d.texH)));
-            d.quads.push_back(q);
+            d.quads.push_back(RandomPictureQuad(rng, d, std::array{0.17f, 0.36f, 0.5f, 1.0f, 1.44f, 2.3f}));
         }
         SCOPED_TRACE("case " + std::to_string(n));
         ExpectSameAsSdl(d, static_cast<unsigned>(rng()));
@@ -311,16 +318,7 @@ TEST(QuadBlit, SpriteShapedPicturesMatchSdl) {
                   rng() % 2 ? FilterMode::Bilinear : FilterMode::Point, BlendMode::Alpha, {}, rng() % 3 == 0};
         d.shaped = true;
         for (int k = 0; k < 10; ++k) {
-            const float scale = std::array{0.23f, 0.36f, 0.61f, 1.0f, 1.7f}[rng() % 5];
-            Quad q{};
-            q.u1 = static_cast<float>(d.texW);
-            q.v1 = static_cast<float>(d.texH);
-            if (rng() % 4 == 0) std::swap(q.u0, q.u1);
-            q.x0 = static_cast<float>(static_cast<int>(rng() % (W + 40)) - 30);
-            q.y0 = static_cast<float>(static_cast<int>(rng() % (H + 40)) - 30);
-            q.x1 = q.x0 + std::max(1.0f, std::round(scale * static_cast<float>(d.texW)));
-            q.y1 = q.y0 + std::max(1.0f, std::round(scale * static_cast<float>(d.texH)));
-            d.quads.push_back(q);
+            d.quads.push_back(RandomPictureQuad(rng, d, std::array{0.23f, 0.36f, 0.61f, 1.0f, 1.7f}));
         }
         SCOPED_TRACE("case " + std::to_string(n));
         ExpectSameAsSdl(d, static_cast<unsigned>(rng()));
