@@ -165,7 +165,13 @@ TEST(LifeSlots, ASlotTakenAgainNeverRevivesAnOldReference) {
         }
     }
     EXPECT_TRUE(slotReused);  // otherwise the case shows nothing
+    // The sanitizer build turns the pool off, and its allocator holds freed
+    // memory back, so only the pooled build can show the memory reused.
+#if !defined(__SANITIZE_ADDRESS__)
     EXPECT_TRUE(memoryReused);
+#else
+    (void)memoryReused;
+#endif
     delete previous;
 }
 
