@@ -2,26 +2,26 @@
 // The balancing of the island benchmarks: four building kinds, a tree and
 // two roads, all one cell on grass.
 #include <string>
+#include <utility>
 
 namespace Korv {
 
-inline std::string IslandBenchBalancing() {
+// The lines of a kind one cell in size.
+inline void AddOneCellKind(std::string& text, const std::string& key, const std::string& type,
+                           const std::string& surface) {
+    text += key + ".type = " + type + "\n" + key + ".surface = " + surface + "\n" + key + ".blocksX = 1\n" + key +
+            ".blocksY = 1\n";
+}
 
+inline std::string IslandBenchBalancing() {
     std::string text;
     auto add = [&](const std::string& line) { text += line + "\n"; };
-    for (const char* kind : {"house:residential", "shop:commercial", "park:community", "statue:landmark"}) {
-        const std::string k(kind);
-        const std::string key = k.substr(0, k.find(':'));
-        add(key + ".type = " + k.substr(k.find(':') + 1));
-        add(key + ".surface = grass");
-        add(key + ".blocksX = 1");
-        add(key + ".blocksY = 1");
+    for (const auto& [key, type] : {std::pair<std::string, std::string>{"house", "residential"},
+                                    {"shop", "commercial"}, {"park", "community"}, {"statue", "landmark"}}) {
+        AddOneCellKind(text, key, type, "grass");
         add(key + ".stringReference = " + key);
     }
-    add("tree.type = scenery");
-    add("tree.surface = grass");
-    add("tree.blocksX = 1");
-    add("tree.blocksY = 1");
+    AddOneCellKind(text, "tree", "scenery", "grass");
     for (const char* road : {"Road", "Path"}) {
         const std::string r(road);
         add(r + ".type = road");

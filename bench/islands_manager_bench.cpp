@@ -48,14 +48,8 @@ std::string Balancing() {
     std::string text = IslandBenchBalancing();
     auto add = [&](const std::string& line) { text += line + "\n"; };
     // The locked blocks' buy signs and chests.
-    for (const char* kind : {"BuySign:expansionSign", "ExpansionChest:expansionChest"}) {
-        const std::string k(kind);
-        const std::string key = k.substr(0, k.find(':'));
-        add(key + ".type = " + k.substr(k.find(':') + 1));
-        add(key + ".surface = all");
-        add(key + ".blocksX = 1");
-        add(key + ".blocksY = 1");
-    }
+    AddOneCellKind(text, "BuySign", "expansionSign", "all");
+    AddOneCellKind(text, "ExpansionChest", "expansionChest", "all");
     for (int i = 1; i <= 9; ++i) {
         add("island0" + std::to_string(i) + ".type = island");
         add("island0" + std::to_string(i) + ".islandId = Island0" + std::to_string(i));

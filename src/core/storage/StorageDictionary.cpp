@@ -123,9 +123,7 @@ void StorageDictionary::SetOrRemove(std::string_view key, std::optional<DateTime
 }
 
 DateTime StorageDictionary::GetDateTime(std::string_view key, DateTime defaultValue) const {
-    const StoredValue* v = _storage->Find(key);
-    if (!v) return defaultValue;
-    return DateTime::FromPackedBinary(Read<std::int64_t>(*v, key));
+    return GetDateTimeIfPresent(key).value_or(defaultValue);
 }
 
 std::optional<DateTime> StorageDictionary::GetDateTimeIfPresent(std::string_view key) const {
