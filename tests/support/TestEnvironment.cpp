@@ -2,7 +2,8 @@
 // the preferences (both below Paths::PersistentDataDir) point into a fresh
 // temporary folder, and HOME and the XDG folders point there too, so no test
 // reads or writes the real home folder of whoever runs it. The folder is
-// removed when the program ends. The deployment settings are the tests' own
+// removed when the program ends. TMPDIR points into it as well, so tests
+// that write fixed temporary names never meet another program's files. The deployment settings are the tests' own
 // (tests/settings.ini: no real hosts, analytics off). Before each test the
 // global state that registered a reset (core/GlobalState.h) goes back to its
 // start.
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
         ::setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+        const std::string tmp = home + "/tmp";
+        std::error_code made;
+        std::filesystem::create_directory(tmp, made);
+        if (!made) ::setenv("TMPDIR", tmp.c_str(), 1);
         // A save folder named from outside would be the real one.
         ::unsetenv("HARBORFELL_SAVE_DIR");
         ::unsetenv("HARBORFELL_DATA_DIR");
