@@ -2,6 +2,8 @@
 # installed by scripts/install-deps.sh.
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
+# OpenSSL's digests hash the game's stored secrets (SHA-1).
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(CURL REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
 find_package(GTest REQUIRED)

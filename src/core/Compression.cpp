@@ -1,9 +1,10 @@
 #include "core/Compression.h"
 
+#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <array>
-#include <cstring>
+#include <stdexcept>
 
 #include "core/Base64.h"
 #include "core/Utf.h"
@@ -11,56 +12,13 @@
 namespace Korv {
 namespace {
 
-std::uint32_t Rotl(std::uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
-
-// FIPS 180-4 SHA-1 over a whole message held in memory.
+// SHA-1 of a whole message held in memory, from OpenSSL's digest interface.
 std::array<std::uint8_t, 20> Sha1(const std::string& message) {
-    std::uint32_t h[5] = {0x67452301u, 0xEFCDAB89u, 0x98BADCFEu, 0x10325476u, 0xC3D2E1F0u};
-    std::string data = message;
-    std::uint64_t bitLength = static_cast<std::uint64_t>(message.size()) * 8;
-    data += static_cast<char>(0x80);
-    while (data.size() % 64 != 56) data += '\0';
-    for (int i = 7; i >= 0; --i) data += static_cast<char>((bitLength >> (i * 8)) & 0xFF);
-
-    std::uint32_t w[80];
-    for (size_t block = 0; block < data.size(); block += 64) {
-        const auto* p = reinterpret_cast<const unsigned char*>(data.data() + block);
-        for (int t = 0; t < 16; ++t)
-            w[t] = (std::uint32_t(p[t * 4]) << 24) | (std::uint32_t(p[t * 4 + 1]) << 16) |
-                   (std::uint32_t(p[t * 4 + 2]) << 8) | std::uint32_t(p[t * 4 + 3]);
-        for (int t = 16; t < 80; ++t) w[t] = Rotl(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
-        std::uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4];
-        for (int t = 0; t < 80; ++t) {
-            std::uint32_t f, k;
-            if (t < 20) {
-                f = (b & c) | (~b & d);
-                k = 0x5A827999u;
-            } else if (t < 40) {
-                f = b ^ c ^ d;
-                k = 0x6ED9EBA1u;
-            } else if (t < 60) {
-                f = (b & c) | (b & d) | (c & d);
-                k = 0x8F1BBCDCu;
-            } else {
-                f = b ^ c ^ d;
-                k = 0xCA62C1D6u;
-            }
-            std::uint32_t temp = Rotl(a, 5) + f + e + k + w[t];
-            e = d;
-            d = c;
-            c = Rotl(b, 30);
-            b = a;
-            a = temp;
-        }
-        h[0] += a;
-        h[1] += b;
-        h[2] += c;
-        h[3] += d;
-        h[4] += e;
-    }
     std::array<std::uint8_t, 20> digest{};
-    for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 4; ++j) digest[i * 4 + j] = static_cast<std::uint8_t>(h[i] >> (24 - j * 8));
+    unsigned int length = 0;
+    if (EVP_Digest(message.data(), message.size(), digest.data(), &length, EVP_sha1(), nullptr) != 1 ||
+        length != digest.size())
+        throw std::runtime_error("SHA-1 digest failed");
     return digest;
 }
 
