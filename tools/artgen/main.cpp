@@ -7,7 +7,8 @@
 //
 // --data names the folder holding "korv5.objects.properties" (default: the
 // source tree's data/), --out the art folder (default: DIR/Art), --sheet the
-// contact sheet (default: docs/art-contact-sheet.png in the source tree).
+// contact sheet (none unless asked for: the `art` target writes one into the
+// build folder, never into the source tree).
 // --prune deletes generated-looking files in the art folder that the current
 // set no longer has (pictures, and background JPEGs no layout lists).
 #include <chrono>
@@ -30,7 +31,7 @@
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     std::string dataDir = std::string(HF_SOURCE_DIR) + "/data";
-    std::string outDir, sheet = std::string(HF_SOURCE_DIR) + "/docs/art-contact-sheet.png";
+    std::string outDir, sheet;
     bool prune = false;
     std::string group;  // --group PREFIX: a sheet of those groups only (a look at one family)
     for (int i = 1; i < argc; ++i) {
