@@ -170,7 +170,7 @@ private:
         int slot = 0;          // which band draws (its own surfaces over shared stretched pictures)
         // A clear not drawn yet: a fill of the whole surface next covers it.
         bool clearWaits = false;
-        Color waitingClear;
+        Color waitingClear{};
     };
     struct Band {
         SDL_Surface* view = nullptr;

@@ -1,0 +1,93 @@
+#pragma once
+// The threads that draw a recorded frame's bands, kept between frames.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/render/GraphicsDevice.h"
+
+namespace Korv {
+
+// The band threads wait between frames rather than being started for each:
+// starting six threads costs more than a small frame's drawing. Each thread
+// of a frame, the calling one too, takes the next band nobody has begun, so
+// a thread that waits for a core (the machine is shared) holds up only the
+// band it has, and the calling thread draws on while the others wake.
+struct SdlGraphicsDevice::Workers {
+    explicit Workers(SdlGraphicsDevice& device) : device(device) {
+        for (std::size_t helper = 1; helper < device.bands_.size(); ++helper)
+            threads.emplace_back([this, helper] { Loop(helper); });
+    }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers() {
+        {
+            std::lock_guard guard(lock);
+            stop = true;
+        }
+        wake.notify_all();
+        for (auto& thread : threads) thread.join();
+    }
+
+    // Draws every band, with up to `helpers` threads beside the calling one;
+    // returns when all are drawn.
+    void Run(std::size_t helpers) {
+        const std::size_t bands = device.bands_.size();
+        finished.store(0, std::memory_order_relaxed);
+        // Everything the bands read is ready: from here a thread that takes
+        // a band sees it.
+        next.store(0, std::memory_order_release);
+        if (helpers > 0) {
+            {
+                std::lock_guard guard(lock);
+                active = helpers;
+                ++generation;
+            }
+            wake.notify_all();
+        }
+        Help();
+        std::unique_lock guard(lock);
+        done.wait(guard, [&] { return finished.load(std::memory_order_acquire) == bands; });
+    }
+
+private:
+    void Help() {
+        const std::size_t bands = device.bands_.size();
+        for (std::size_t band; (band = next.fetch_add(1, std::memory_order_acq_rel)) < bands;) {
+            device.RunBand(device.bands_[band]);
+            if (finished.fetch_add(1, std::memory_order_acq_rel) + 1 == bands) {
+                std::lock_guard guard(lock);
+                done.notify_one();
+            }
+        }
+    }
+
+    void Loop(std::size_t helper) {
+        std::uint64_t seen = 0;
+        for (;;) {
+            {
+                std::unique_lock guard(lock);
+                wake.wait(guard, [&] { return stop || generation != seen; });
+                if (stop) return;
+                seen = generation;
+                if (helper > active) continue;
+            }
+            Help();
+        }
+    }
+
+    SdlGraphicsDevice& device;
+    std::mutex lock;
+    std::condition_variable wake, done;
+    std::uint64_t generation = 0;
+    std::size_t active = 0;
+    bool stop = false;
+    // The next band to take (at or past the count: all taken), bands drawn.
+    std::atomic<std::size_t> next{0}, finished{0};
+    std::vector<std::thread> threads;
+};
+
+}  // namespace Korv

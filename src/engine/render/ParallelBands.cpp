@@ -1,0 +1,81 @@
+#include <algorithm>
+#include <thread>
+
+#include "core/Log.h"
+#include "core/StringFormat.h"
+#include "engine/render/BandWorkers.h"
+#include "engine/render/PixelKernels.h"
+#include "engine/render/StretchCache.h"
+
+// Splitting the offscreen target into horizontal bands drawn on threads of
+// their own.
+namespace Korv {
+
+using namespace PixelKernels;
+
+void SdlGraphicsDevice::FreeBands() {
+    delete workers_;
+    workers_ = nullptr;
+    for (auto& band : bands_) {
+        FreeCache(band.cache);
+        if (band.renderer != nullptr) SDL_DestroyRenderer(band.renderer);
+        if (band.view != nullptr) SDL_FreeSurface(band.view);
+    }
+    bands_.clear();
+    if (stretches_ != nullptr) stretches_->SetSlots(1);
+}
+
+int SdlGraphicsDevice::SuggestedBands() {
+    unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores / 2, 1u, 8u));
+}
+
+void SdlGraphicsDevice::SetParallelBands(int bands) {
+    if (surface_ == nullptr) return;
+    FlushRecorded();
+    FreeBands();
+    int h = surface_->h;
+    bands = std::clamp(bands, 1, std::max(1, h / 32));
+    if (bands <= 1) return;
+    int bandHeight = (h + bands - 1) / bands;
+    for (int y0 = 0; y0 < h; y0 += bandHeight) {
+        Band band;
+        band.y0 = y0;
+        int rows = std::min(bandHeight, h - y0);
+        // A view into the shared surface: each band's renderer writes only
+        // its own rows.
+        band.view = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<std::uint8_t*>(surface_->pixels) + y0 * surface_->pitch,
+                                                       surface_->w, rows, 32, surface_->pitch, TargetFormat);
+        band.renderer = band.view ? SDL_CreateSoftwareRenderer(band.view) : nullptr;
+        if (band.renderer == nullptr) {
+            Log::Error(Fmt("Cannot split the offscreen target: {0}", SDL_GetError()));
+            if (band.view != nullptr) SDL_FreeSurface(band.view);
+            FreeBands();
+            return;
+        }
+        band.slot = static_cast<int>(bands_.size());
+        bands_.push_back(std::move(band));
+    }
+    // The bands share one cache of stretched pictures, each with a slot.
+    stretches_->SetSlots(static_cast<int>(bands_.size()));
+    workers_ = new Workers(*this);
+}
+
+void SdlGraphicsDevice::RunBand(Band& band) {
+    std::vector<SDL_Vertex> scratch;
+    std::vector<int> indices;
+    int rows = band.view->h;
+    SoftTarget t{band.renderer,  band.view,   &band.cache, stretches_,  replayClip_,
+                 replayClipped_, band.y0,     false,       surface_->w, surface_->h, band.slot};
+    if (t.clipped) {
+        SDL_Rect r{t.clip.x, t.clip.y - band.y0, t.clip.w, t.clip.h};
+        SDL_RenderSetClipRect(band.renderer, &r);
+    } else {
+        SDL_RenderSetClipRect(band.renderer, nullptr);
+    }
+    for (const Command& c : commands_) Execute(t, c, rows, scratch, indices, &band);
+    DrawWaitingClear(t);
+    SDL_RenderFlush(band.renderer);
+}
+
+}  // namespace Korv

@@ -1,0 +1,262 @@
+#include <algorithm>
+
+#include "engine/render/BandWorkers.h"
+#include "engine/render/PixelKernels.h"
+#include "engine/render/SdlBlitter.h"
+#include "engine/render/StretchCache.h"
+
+// Recording draws to the back buffer and carrying them out later: at
+// Present on the bands, or only when someone reads the pixels.
+namespace Korv {
+
+using namespace PixelKernels;
+using namespace SdlBlitter;
+
+namespace {
+
+// A recorded frame is split into bands once it covers this many screens of
+// pixels (measured on the island benchmark: below it the threads' hand-off
+// costs more than they save).
+constexpr double MinSplitScreens = 0.5;
+// And one more thread joins for each this many screens of pixels.
+constexpr double PixelsPerThreadScreens = 0.25;
+
+}  // namespace
+
+void SdlGraphicsDevice::Bin(Command& c, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                            int indexCount) {
+    const int width = surface_->w, height = surface_->h;
+    auto area = [&](float x0, float y0, float x1, float y1) {
+        const float cx0 = std::max(x0, 0.0f), cy0 = std::max(y0, 0.0f);
+        const float cx1 = std::min(x1, static_cast<float>(width)), cy1 = std::min(y1, static_cast<float>(height));
+        return cx1 > cx0 && cy1 > cy0 ? static_cast<std::uint64_t>((cx1 - cx0) * (cy1 - cy0)) : 0;
+    };
+    const Texture* texture = c.texture.get();
+    c.allBlitted = texture != nullptr && !texture->IsRenderTarget() && c.blend != BlendMode::Opaque &&
+                   indices != nullptr && indexCount > 0 && indexCount % 6 == 0;
+    const int bandCount = static_cast<int>(bands_.size());
+    const int bandHeight = bands_.size() > 1 ? bands_[1].y0 : height;
+    std::uint64_t pixels = 0;
+    if (c.allBlitted) {
+        // One pass finds whether every quad is blitted and bins them; a quad
+        // that is not undoes the bins.
+        c.bins = binRanges_.size();
+        for (Band& band : bands_) binRanges_.emplace_back(band.binned.size(), band.binned.size());
+        const int texW = texture->Width(), texH = texture->Height();
+        for (int i = 0; i < indexCount; i += 6) {
+            RectQuad q;
+            if (!QuadShaped(indices + i, vertexCount) || !AsRectQuad(vertices, indices + i, texW, texH, q)) {
+                c.allBlitted = false;
+                break;
+            }
+            const SDL_Rect& d = q.dst;
+            if (d.x >= width || d.x + d.w <= 0) continue;
+            pixels += area(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.x + d.w),
+                           static_cast<float>(d.y + d.h));
+            // A row of margin: a sprite cut by the target is placed by rounding.
+            const int top = std::max(0, d.y - 1), bottom = std::min(height, d.y + d.h + 1);
+            if (top >= bottom) continue;
+            const int first = top / bandHeight, last = std::min(bandCount - 1, (bottom - 1) / bandHeight);
+            for (int b = first; b <= last; ++b) {
+                Band& band = bands_[static_cast<std::size_t>(b)];
+                band.binned.insert(band.binned.end(), indices + i, indices + i + 6);
+                binRanges_[c.bins + static_cast<std::size_t>(b)].second = band.binned.size();
+            }
+        }
+        if (c.allBlitted) {
+            recordedPixels_ += pixels;
+            return;
+        }
+        for (int b = 0; b < bandCount; ++b)
+            bands_[static_cast<std::size_t>(b)].binned.resize(binRanges_[c.bins + static_cast<std::size_t>(b)].first);
+        binRanges_.resize(c.bins);
+        c.bins = static_cast<std::size_t>(-1);
+    }
+    {
+        // Drawn by SDL in every band: only its size counts.
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (int i = 0; i < vertexCount; ++i) {
+            x0 = std::min(x0, vertices[i].position.x);
+            x1 = std::max(x1, vertices[i].position.x);
+            y0 = std::min(y0, vertices[i].position.y);
+            y1 = std::max(y1, vertices[i].position.y);
+        }
+        recordedPixels_ += area(x0, y0, x1, y1);
+    }
+}
+
+void SdlGraphicsDevice::KeepForReplay(const Texture* texture) {
+    auto it = cache_.find(texture->Id());
+    if (it != cache_.end() && it->second.version != texture->Version()) FlushRecorded();
+    Refresh(cache_, texture);
+}
+
+void SdlGraphicsDevice::SetDrawOnlyWhenRead(bool on) {
+    DrawWaitingClear();
+    if (!on) FlushRecorded();
+    deferred_ = on;
+}
+
+void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::vector<SDL_Vertex>& scratch,
+                                std::vector<int>& bandIndices, const Band* band) {
+    SDL_Renderer* renderer = t.renderer;
+    const int y0 = t.y0;
+    switch (c.kind) {
+        case Command::Kind::Clip: {
+            t.clip = c.rect;
+            t.clipped = true;
+            SDL_Rect r{c.rect.x, c.rect.y - y0, c.rect.w, c.rect.h};
+            SDL_RenderSetClipRect(renderer, &r);
+            break;
+        }
+        case Command::Kind::NoClip:
+            t.clipped = false;
+            SDL_RenderSetClipRect(renderer, nullptr);
+            break;
+        case Command::Kind::Clear:
+            // SDL's clear ignores the clip: drawn with the next command, or not at all.
+            t.clearWaits = true;
+            t.waitingClear = c.color;
+            break;
+        case Command::Kind::Fill: {
+            if (t.clearWaits && FillsAll(t, c.rect)) t.clearWaits = false;  // covered
+            DrawWaitingClear(t);
+            if (FillSoft(t, c.rect, c.color)) break;
+            Color32 k = c.color.ToColor32();
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, k.r, k.g, k.b, k.a);
+            SDL_Rect r{c.rect.x, c.rect.y - y0, c.rect.w, c.rect.h};
+            SDL_RenderFillRect(renderer, &r);
+            break;
+        }
+        case Command::Kind::Geometry: {
+            DrawWaitingClear(t);
+            const SDL_Vertex* source = recordedVertices_.data() + c.firstVertex;
+            const int* indices = c.indexCount > 0 ? recordedIndices_.data() + c.firstIndex : nullptr;
+            int indexCount = static_cast<int>(c.indexCount);
+            if (band != nullptr && c.bins != static_cast<std::size_t>(-1)) {
+                // Only the quads binned for this band's rows.
+                const auto& range = binRanges_[c.bins + static_cast<std::size_t>(band->slot)];
+                if (range.first == range.second) break;
+                indices = band->binned.data() + range.first;
+                indexCount = static_cast<int>(range.second - range.first);
+            }
+            scratch.clear();
+            // Quads are placed by their back-buffer corners, so a band draws
+            // its rows of them exactly as one thread would.
+            if (DrawDirect(t, c.texture.get(), c.blend, source, static_cast<int>(c.vertexCount), indices, indexCount,
+                           &scratch, rows, bandIndices))
+                break;
+            // Its pictures could not be read: a band leaves the device's
+            // cache to the recording thread.
+            if (band != nullptr && c.allBlitted) break;
+            scratch.assign(source, source + c.vertexCount);
+            if (y0 != 0)
+                for (auto& v : scratch) v.position.y -= static_cast<float>(y0);
+            SDL_Texture* tex = Resolve(renderer, *t.cache, c.texture.get());
+            if (c.texture && tex == nullptr) break;
+            if (tex != nullptr) {
+                SDL_SetTextureBlendMode(tex, ToSdl(c.blend));
+                SDL_SetTextureScaleMode(tex, c.texture->Filter() == FilterMode::Point ? SDL_ScaleModeNearest
+                                                                                       : SDL_ScaleModeLinear);
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer, ToSdl(c.blend));
+            }
+            if (indexCount == 0 || rows <= 0) {
+                SDL_RenderGeometry(renderer, tex, scratch.data(), static_cast<int>(scratch.size()), indices, indexCount);
+                break;
+            }
+            // A band draws only the quads (or triangles) that reach into its
+            // rows, keeping each quad's six indices together so SDL still
+            // sees it as a rectangle.
+            const int* all = indices;
+            const auto count = static_cast<std::size_t>(indexCount);
+            std::size_t group = count % 6 == 0 ? 6 : 3;
+            bandIndices.clear();
+            for (std::size_t i = 0; i + group <= count; i += group) {
+                float lo = 1e30f, hi = -1e30f;
+                for (std::size_t k = 0; k < group; ++k) {
+                    float y = scratch[static_cast<std::size_t>(all[i + k])].position.y;
+                    lo = std::min(lo, y);
+                    hi = std::max(hi, y);
+                }
+                if (hi < 0 || lo > static_cast<float>(rows)) continue;
+                bandIndices.insert(bandIndices.end(), all + i, all + i + group);
+            }
+            if (!bandIndices.empty())
+                SDL_RenderGeometry(renderer, tex, scratch.data(), static_cast<int>(scratch.size()), bandIndices.data(),
+                                   static_cast<int>(bandIndices.size()));
+            break;
+        }
+    }
+}
+
+void SdlGraphicsDevice::FlushRecorded() {
+    DrawWaitingClear();
+    if (commands_.empty()) return;
+    bool usesTargets = false;
+    for (const Command& c : commands_)
+        usesTargets = usesTargets || (c.texture && c.texture->IsRenderTarget());
+    // Deferred commands draw with the pixels uploaded when they were recorded.
+    replaying_ = Deferring();
+    // Splitting pays once each band has a good share of pixels to blend;
+    // below that the hand-off to the threads costs more than it saves.
+    const std::uint64_t splitFrom =
+        static_cast<std::uint64_t>(MinSplitScreens * static_cast<double>(surface_->w) * surface_->h);
+    const bool split = !bands_.empty() && !usesTargets && recordedPixels_ >= splitFrom;
+    if (!bands_.empty() && !usesTargets) ++(split ? framesSplit_ : framesNotSplit_);
+    if (!split) {
+        // Render targets live on the main renderer only: draw this frame there.
+        std::vector<SDL_Vertex> scratch;
+        std::vector<int> indices;
+        // The clip carries over from one flush to the next, as it would have
+        // had each command been drawn when it came.
+        SoftTarget t{renderer_, surface_, &cache_, stretches_, replayClip_, replayClipped_, 0, true, surface_->w,
+                     surface_->h};
+        if (replayClipped_) {
+            SDL_Rect r{replayClip_.x, replayClip_.y, replayClip_.w, replayClip_.h};
+            SDL_RenderSetClipRect(renderer_, &r);
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+        for (const Command& c : commands_) Execute(t, c, 0, scratch, indices);
+        DrawWaitingClear(t);
+        SDL_RenderFlush(renderer_);
+        replayClip_ = t.clip;
+        replayClipped_ = t.clipped;
+    } else {
+        // Uploads happen here, on one thread; the bands then only draw.
+        // Each picture once (a frame's thousands of draws use a few dozen),
+        // with an SDL texture where SDL draws with it.
+        frameTextures_.clear();
+        for (const Command& c : commands_)
+            if (c.texture) frameTextures_[c.texture.get()] |= !c.allBlitted;
+        for (Band& band : bands_) {
+            for (const auto& [texture, sdlDraws] : frameTextures_) {
+                if (sdlDraws) Resolve(band.renderer, band.cache, texture);
+                else Refresh(band.cache, texture);
+            }
+        }
+        // A thread for each share of pixels worth handing off, at most one per band.
+        const auto shares = static_cast<std::size_t>(static_cast<double>(recordedPixels_) /
+                                                     (PixelsPerThreadScreens * surface_->w * surface_->h));
+        workers_->Run(std::min(bands_.size(), std::max<std::size_t>(shares, 1)) - 1);
+        // Every band ends under the last clip recorded.
+        for (auto it = commands_.rbegin(); it != commands_.rend(); ++it) {
+            if (it->kind == Command::Kind::Clip || it->kind == Command::Kind::NoClip) {
+                replayClipped_ = it->kind == Command::Kind::Clip;
+                if (replayClipped_) replayClip_ = it->rect;
+                break;
+            }
+        }
+    }
+    replaying_ = false;
+    commands_.clear();
+    recordedVertices_.clear();
+    recordedIndices_.clear();
+    binRanges_.clear();
+    for (Band& band : bands_) band.binned.clear();
+    recordedPixels_ = 0;
+}
+
+}  // namespace Korv
