@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
 #   --sanitize   the same in a separate address+undefined sanitizer build
+#   --werror     warnings fail the build (CI's builds; users' builds warn only)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,11 +11,18 @@ dir=build
 # of full debug info make the whole build about a third faster.
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_BENCH=OFF
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
-if [ "${1:-}" = "--sanitize" ]; then
-  dir=build-asan
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DHF_SANITIZE=ON -DHF_BENCH=OFF
-    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1)
-fi
+werror=OFF
+for arg in "$@"; do
+  case "$arg" in
+    --sanitize)
+      dir=build-asan
+      flags=(-DCMAKE_BUILD_TYPE=Debug -DHF_SANITIZE=ON -DHF_BENCH=OFF
+        -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1) ;;
+    --werror) werror=ON ;;
+    *) echo "usage: $0 [--sanitize] [--werror]" >&2; exit 2 ;;
+  esac
+done
+flags+=("-DHF_WERROR=$werror")
 jobs=$(nproc)
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"
