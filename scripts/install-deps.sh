@@ -15,6 +15,7 @@ packages=(
   libicu-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev
   libjpeg62-turbo-dev
   fonts-dejavu-core fonts-tlwg-loma-ttf
+  strace
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)
