@@ -240,19 +240,28 @@ TEST_F(GridViewTest, AnIslandTileViewsFootprintIsBuiltWhenFirstShown) {
 
     IsometricGridView::SetTilesHidden(true);
     ASSERT_TRUE(underlay->GetGameObject()->ActiveInHierarchy());
-    // The house's two cells each way and a little more.
-    const float reach = 2 * (1 + GridTileView::UnderlayScaleOffset.x);
-    const std::vector<Vector3> diamond = {
-        {0, 0, 0}, {-50 * reach, 25 * reach, 0}, {0, 50 * reach, 0}, {50 * reach, 25 * reach, 0}};
-    EXPECT_EQ(mesh->GetMesh().vertices, diamond);
+    // The house's two cells each way and a little more, grown evenly about
+    // the middle of the footprint.
+    auto expectDiamond = [&](const std::vector<Vector3>& corners) {
+        const auto& vertices = mesh->GetMesh().vertices;
+        ASSERT_EQ(vertices.size(), corners.size());
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            EXPECT_NEAR(vertices[i].x, corners[i].x, 1e-3f) << "corner " << i;
+            EXPECT_NEAR(vertices[i].y, corners[i].y, 1e-3f) << "corner " << i;
+        }
+    };
+    const float grow = GridTileView::UnderlayScaleOffset.x;
+    const float lo = -grow, hi = 2 + grow;
+    expectDiamond({{0, 50 * lo, 0}, {50 * (lo - hi), 25 * (lo + hi), 0}, {0, 50 * hi, 0}, {50 * (hi - lo), 25 * (lo + hi), 0}});
     EXPECT_EQ(mesh->GetMesh().colors, std::vector<Color>(4, view->UnderlayColor()));
     EXPECT_EQ(mesh->GetMesh().triangles, (std::vector<int>{0, 1, 2, 0, 2, 3}));
 
+    // A plate wider than the footprint (a landmark's reach) is centred on
+    // it: two cells over one reach half a cell past it on every side.
     underlay->SetColor(Color(1, 0, 0, 0.5f));
     underlay->SetSize(2, 1, {0, 0, 0});
     EXPECT_EQ(mesh->GetMesh().colors, std::vector<Color>(4, Color(1, 0, 0, 0.5f)));
-    EXPECT_EQ(mesh->GetMesh().vertices,
-              (std::vector<Vector3>{{0, 0, 0}, {-100, 50, 0}, {-50, 75, 0}, {50, 25, 0}}));
+    expectDiamond({{0, -25, 0}, {-100, 25, 0}, {0, 75, 0}, {100, 25, 0}});
     EXPECT_EQ(mesh->GetMesh().uv.size(), 4u);
 }
 
