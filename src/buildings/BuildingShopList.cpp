@@ -231,8 +231,10 @@ BuildingShopItemView* BuildingShopItemView::Create(GameObject* parent) {
     background->OnClick.Add([view] { view->OnItemClicked(); }, view);
     p.backgroundButton = background;
     p.rays = Kit::Frame(p.frame, "Rays", {230, 230}, {0, 40}, FrameGradientType::GoldInner, 110)->GetGameObject();
-    p.rareBuildingParticles = Kit::Frame(p.frame, "RareGlow", {60, 20}, {70, 150}, FrameGradientType::ChestInfoRareYellow, 10)
-                                  ->GetGameObject();
+    // A soft halo behind the picture, not a second badge.
+    UI::Image* glow = Kit::Frame(p.frame, "RareGlow", {216, 216}, {0, 40}, FrameGradientType::ChestInfoRareYellow, 100);
+    glow->SetColor(Color(1, 1, 1, 0.35f));
+    p.rareBuildingParticles = glow->GetGameObject();
     GameObject* picture = Kit::Node("Picture", p.frame, {200, 200}, {0, 40});
     p.buildingImage = BuildingImage::Create(picture, BuildingImage::Look{200, UISpriteAssetCollection::OutlineType::Shop2,
                                                                          false, true, 0.85f});

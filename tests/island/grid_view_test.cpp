@@ -377,6 +377,36 @@ TEST_F(GridViewTest, ChildLayersKeepTheirOffsetAndCopiesTakeTheLook) {
     EXPECT_EQ(copied->GetSpriteRenderer()->SortingLayerName(), "Preview");
 }
 
+// A child layer's own frame animation (a flag, a flame) comes along with the
+// copy, linked to the copy's renderer and playing: previews and yards move.
+TEST_F(GridViewTest, ACopiedChildLayerKeepsItsFrameAnimation) {
+    auto* source = MakeView<GridObjectView>("source", nullptr)->Renderer();
+    const std::vector<SpritePtr> frames = {std::make_shared<Sprite>(), std::make_shared<Sprite>(),
+                                           std::make_shared<Sprite>()};
+    ChildSpriteRenderer* flag = source->AddChildLayer("Flag", frames[0], 1);
+    auto* flagAnimation = flag->GetGameObject()->AddComponent<AnimatedSprite>(flag->GetSpriteRenderer());
+    flagAnimation->SetSprites(frames);
+    flagAnimation->SetFPS(10);
+    flagAnimation->SetAnimationMode(AnimationMode::PingEndPong);
+    flag->Setup(flag->GetSpriteRenderer(), flagAnimation, 1);
+
+    GameObject* copyObject = GameObject::Create("copy");
+    auto* copy = copyObject->AddComponent<GridObjectSpriteRenderer>();
+    copy->Setup(copyObject->AddComponent<SpriteRenderer>());
+    LogCapture log;
+    copy->Copy(*source, "Preview");
+    ASSERT_EQ(copy->ChildSpriteRenderers().size(), 1u);
+    AnimatedSprite* copied = copy->ChildSpriteRenderers()[0]->GetAnimatedSprite();
+    ASSERT_NE(copied, nullptr) << "the layer's animation is copied";
+    EXPECT_EQ(copied->GetSpriteRenderer(), copy->ChildSpriteRenderers()[0]->GetSpriteRenderer());
+    EXPECT_EQ(copied->Sprites(), frames);
+    EXPECT_FLOAT_EQ(copied->FPS(), 10);
+    EXPECT_EQ(copied->GetAnimationMode(), AnimationMode::PingEndPong);
+    Frames(12);
+    EXPECT_TRUE(copied->IsPlaying()) << "the copy plays on its own";
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "Did you forget to link the SpriteRenderer"));
+}
+
 TEST(DirectionalSprites, HeadingSectors) {
     DirectionalSprites set;
     for (int i = 0; i < 8; ++i) {
