@@ -298,6 +298,8 @@ BuildingImage* BuildingImage::Create(GameObject* parent, const Look& look) {
         return image;
     };
     UI::Image* boost = badge("BoostIcon", {1, 1}, Color(0.55f, 0.3f, 0.85f, 1));
+    UI::Image* boostSymbol = imageObject("BoostSymbol", boost->GetGameObject(), {s * 0.13f, s * 0.13f});
+    boostSymbol->SetPreserveAspect(true);
     auto* boostComponent = boost->GetGameObject()->AddComponent<BuildingImageBoostIcon>();
     boostComponent->SetImageTarget(boost);
     components.push_back(boostComponent);

@@ -1,8 +1,10 @@
 #include "buildings/BuildingImageComponents.h"
 
 #include "buildings/BuildingProperties.h"
+#include "content/assets/BuildingPropertyAssetCollection.h"
 #include "content/assets/SurfaceSpriteAssetCollection.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "shop/ShopFrameStyleAssetCollection.h"
 #include "ui/FrameGradient.h"
@@ -46,7 +48,20 @@ void BuildingImageRays::SetBuildingProperties(const BuildingProperties& p, bool 
 
 void BuildingImageBoostIcon::SetBuildingProperties(const BuildingProperties& p, bool, const MaterialPtr& m, float) {
     Paint(m);
-    GetGameObject()->SetActive(p.BuildingType() == BuildingType::Landmark);
+    const bool landmark = p.BuildingType() == BuildingType::Landmark;
+    GetGameObject()->SetActive(landmark);
+    // The circle carries the boost's own symbol, never shows empty.
+    if (!landmark) return;
+    for (GameObject* child : GetGameObject()->Children()) {
+        if (child->Name() != "BoostSymbol") continue;
+        auto* symbol = child->GetComponent<UI::Image>();
+        auto* sprites = BuildingPropertyAssetCollection::IsAvailable() ? BuildingPropertyAssetCollection::Instance() : nullptr;
+        if (!symbol) continue;
+        SpritePtr sprite = sprites ? sprites->GetAsset(BuildingProperty::BoostPercentage) : nullptr;
+        symbol->SetSprite(sprite);
+        symbol->SetEnabled(sprite != nullptr);
+        if (m) symbol->SetMaterial(m);
+    }
 }
 
 void BuildingImageGoldIcon::SetBuildingProperties(const BuildingProperties& p, bool, const MaterialPtr& m, float) {

@@ -5,6 +5,7 @@
 #include "buildings/BuildingImage.h"
 #include "buildings/BuildingPopupContainers.h"
 #include "buildings/BuildingPopupRequest.h"
+#include "buildings/BuildingPreviewBadgeProperties.h"
 #include "buildings/BuildingProperties.h"
 #include "buildings/BuildingsManager.h"
 #include "content/FeatureFlagProperties.h"
@@ -53,7 +54,11 @@ void BuildingShopItemRecyclerLayout::Initialize(BuildingsManager* buildingsManag
     _properties = properties;
     _comparer = std::make_unique<ShopPopupComparer>(gameState, buildingType);
     _buildings = nullptr;
+    _badgeProperties.clear();
     if (!properties) return;
+    // Which statistics the kind's cards show comes from the balancing.
+    if (const auto& badges = properties->BuildingPreviewBadgeProperties())
+        _badgeProperties = badges->GetBadgeProperties(buildingType);
     switch (buildingType) {
         case BuildingType::Residential: _buildings = &properties->AllResidentialBuildings(); break;
         case BuildingType::Commercial: _buildings = &properties->AllCommercialBuildings(); break;
@@ -126,7 +131,7 @@ void BuildingShopItemRecyclerLayout::InitializeElementView(BuildingShopItemView*
     const Currency price = _buildingsManager ? _buildingsManager->GetConstructionCost(kind) : kind.BaseConstructionCost();
     const bool badges = _properties && _properties->FeatureFlagProperties() &&
                         _properties->FeatureFlagProperties()->BuildingPropertyPreviewInShop();
-    view->Initialize(element.BuildingProperties, element.BuildingSaleEvent, badges, kind.GetShownProperties(true),
+    view->Initialize(element.BuildingProperties, element.BuildingSaleEvent, badges, _badgeProperties,
                      _popupManager, price, element.NextUnlockLevel, element.IsLocked, element.IsNew,
                      _popupSequence.lock());
     // Seen once, never new again; locked copies and decorations count too.
@@ -226,8 +231,10 @@ BuildingShopItemView* BuildingShopItemView::Create(GameObject* parent) {
     background->OnClick.Add([view] { view->OnItemClicked(); }, view);
     p.backgroundButton = background;
     p.rays = Kit::Frame(p.frame, "Rays", {230, 230}, {0, 40}, FrameGradientType::GoldInner, 110)->GetGameObject();
-    p.rareBuildingParticles = Kit::Frame(p.frame, "RareGlow", {60, 20}, {70, 150}, FrameGradientType::ChestInfoRareYellow, 10)
-                                  ->GetGameObject();
+    // A soft halo behind the picture, not a second badge.
+    UI::Image* glow = Kit::Frame(p.frame, "RareGlow", {216, 216}, {0, 40}, FrameGradientType::ChestInfoRareYellow, 100);
+    glow->SetColor(Color(1, 1, 1, 0.35f));
+    p.rareBuildingParticles = glow->GetGameObject();
     GameObject* picture = Kit::Node("Picture", p.frame, {200, 200}, {0, 40});
     p.buildingImage = BuildingImage::Create(picture, BuildingImage::Look{200, UISpriteAssetCollection::OutlineType::Shop2,
                                                                          false, true, 0.85f});

@@ -136,6 +136,7 @@ private:
     const Properties* _properties = nullptr;
     std::unique_ptr<ShopPopupComparer> _comparer;
     const std::vector<std::shared_ptr<BuildingProperties>>* _buildings = nullptr;
+    std::vector<BuildingProperty> _badgeProperties;
     std::weak_ptr<PopupSequence> _popupSequence;
     std::vector<BuildingShopItemElement> _entries;
 };

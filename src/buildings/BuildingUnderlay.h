@@ -20,11 +20,13 @@ public:
     static BuildingUnderlay* Create(GameObject* parent, const std::string& name, const std::string& sortingLayer);
 
     void SetColor(const Color& color);
-    // widthInTiles along u, buildingHeightInTiles along v; scaleOffset
-    // enlarges the diamond a little beyond the cells.
+    // A square plate widthInTiles cells a side, centred over the middle of
+    // a footprint buildingHeightInTiles cells a side; scaleOffset enlarges it
+    // a little beyond the cells.
     void SetSize(int widthInTiles, int buildingHeightInTiles, Vector3 scaleOffset);
     const Color& GetColor() const { return _color; }
     int WidthInTiles() const { return _width; }
+    int HeightInTiles() const { return _height; }
 
 protected:
     void Awake() override;

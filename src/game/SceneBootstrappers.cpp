@@ -155,10 +155,7 @@ void GameBootstrapper::Start() {
         log("TimingView");
     }
     if (hud && hud->hud) {
-        hud->hud->Initialize(&game.GameState(), &game.GameStats(), &game.PopupManager(), &game.WorldMap(),
-                             &game.BuildingWarehouseManager(), &game.BuildingsManager(), islands,
-                             &game.CraneManager(), featureFlags, &game.OneTimeOfferManager(), &game.AppleATTManager(),
-                             liveOpsQuery);
+        GameHUD::InitializeHUDView(*hud->hud, *_model, islands);
         log("HUDView");
     }
     if (hud && hud->controller) {

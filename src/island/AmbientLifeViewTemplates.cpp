@@ -16,6 +16,7 @@
 #include "island/GridObjectSpriteRenderer.h"
 #include "island/GridTileIconManager.h"
 #include "island/IsometricGridView.h"
+#include "economy/IPlingManager.h"
 #include "island/WalkerBalloon.h"
 #include "island/WalkerBalloonView.h"
 #include "game/hud/CurrencyAnimationTarget.h"
@@ -62,8 +63,7 @@ std::vector<std::optional<RoadAgentViewTemplate>> AmbientLifeViewTemplates::Road
             GameObject* picture = GameObject::Create("Sprite", o);
             auto* spriteRenderer = picture->AddComponent<SpriteRenderer>();
             spriteRenderer->SetSortingLayerName(sortingLayer);
-            auto* animation = picture->AddComponent<AnimatedSprite>();
-            animation->SetSpriteRenderer(spriteRenderer);
+            auto* animation = picture->AddComponent<AnimatedSprite>(spriteRenderer);
             animation->SetFPS(6.0f);
             animation->SetPlayOnStart(true);
             auto* renderer = picture->AddComponent<GridObjectSpriteRenderer>();
@@ -98,7 +98,7 @@ OverlayTemplate AmbientLifeViewTemplates::BalloonIconTemplate(const ArtLibrary& 
                 GameObject* source = GameObject::Create("CurrencySource", o);
                 source->SetLocalPosition({0.0f, BalloonSize * 0.5f, 0.0f});
                 auto* view = o->AddComponent<WalkerBalloonView>();
-                view->Setup(image, button, source->AddComponent<CurrencyAnimationSource>());
+                view->Setup(image, button, source->AddComponent<CurrencyAnimationSource>(), IPlingManager::MakeFor(o));
                 // The generated balloon pictures carry their own kind's art.
                 view->SetBalloonShownCallback([library, image](WalkerBalloonType type) {
                     const std::string name = "Balloons/" + EnumNames<WalkerBalloonType>::Name(type);

@@ -1,6 +1,8 @@
 #include "island/ExpansionChestView.h"
 
+#include "economy/IPlingManager.h"
 #include "engine/GameObject.h"
+#include "game/hud/CurrencyAnimationTarget.h"
 #include "island/ExpansionBlock.h"
 #include "island/ExpansionChest.h"
 #include "island/IsometricGrid.h"
@@ -47,6 +49,8 @@ void ExpansionChestView::SetParts(const Parts& parts) {
     _closeAnimatedSprite = parts.closeAnimatedSprite;
     _exitTweener = parts.exitTweener;
     _exitAnimatedSprite = parts.exitAnimatedSprite;
+    _plingManager = parts.plingManager;
+    _currencyAnimationSource = parts.currencyAnimationSource;
 }
 
 void ExpansionChestView::Initialize(GridTile* tile, Timing* timing, IsometricGridView* gridView,
@@ -56,6 +60,12 @@ void ExpansionChestView::Initialize(GridTile* tile, Timing* timing, IsometricGri
     _surfaceType = grid && tile ? grid->GetSurfaceType(tile->Area().Index) : SurfaceType::None;
     GridTileView::Initialize(tile, timing, gridView, overlayManager);
     if (_expansionChest == nullptr) return;
+    if (_plingManager) _plingManager->Initialize(timing);
+    // The chest's tokens are earned with the chest as their source.
+    if (CurrencyAnimationSource* source = _currencyAnimationSource.Get()) {
+        if (source->AnimationSource()) source->Deinitialize();
+        source->Initialize(_expansionChest);
+    }
     _expansionBlock = _expansionChest->Block();
     if (_expansionChest->HasBeenShown()) {
         SetIdleState(true, BlockUnlocked());
@@ -102,6 +112,9 @@ void ExpansionChestView::OnExpansionUnlocked() {
 }
 
 void ExpansionChestView::OnCollected(const Currency& reward, const Decimal& multiplier) {
+    if (_plingManager)
+        _plingManager->ShowCurrencyPlings(PlingParent(), Currencies(std::vector<Currency>{reward}), multiplier,
+                                          multiplier, std::nullopt);
     CurrencyPlingsEvent.Fire(reward, multiplier);
 }
 

@@ -19,7 +19,9 @@ class Tweener;
 namespace Korv {
 
 class AnimatedSprite;
+class CurrencyAnimationSource;
 class ExpansionBlock;
+class IPlingManager;
 class ExpansionChest;
 
 class ExpansionChestView : public GridTileView {
@@ -37,6 +39,10 @@ public:
         AnimatedSprite* closeAnimatedSprite = nullptr;
         Tweening::Tweener* exitTweener = nullptr;
         AnimatedSprite* exitAnimatedSprite = nullptr;
+        // The plings of a collection rise here, and the chest's tokens fly
+        // from here to their bar.
+        IPlingManager* plingManager = nullptr;
+        CurrencyAnimationSource* currencyAnimationSource = nullptr;
     };
     void SetParts(const Parts& parts);
 
@@ -50,9 +56,10 @@ public:
     bool IsOpening() const { return _openRoutine.IsRunning(); }
     SurfaceType Surface() const { return _surfaceType; }
 
-    // The plings of a collection (reward, multiplier; shown without a sound),
-    // for the pling manager of the HUD, which shows them at this view's pling
-    // anchor.
+    IPlingManager* PlingManager() const { return _plingManager; }
+    CurrencyAnimationSource* GetCurrencyAnimationSource() const { return _currencyAnimationSource.Get(); }
+    // A collection's plings (reward, multiplier; shown without a sound), as
+    // the pling manager is asked for them.
     Event<const Currency&, const Decimal&> CurrencyPlingsEvent;
 
 protected:
@@ -71,6 +78,8 @@ private:
     WeakRef<AnimatedSprite> _enterAnimatedSprite, _openAnimatedSprite, _closeAnimatedSprite, _exitAnimatedSprite;
     WeakRef<GameObject> _lockedIdleObjectLand, _lockedIdleObjectWater, _unlockedIdleObjectLand,
         _unlockedIdleObjectWater, _coinParticles;
+    IPlingManager* _plingManager = nullptr;
+    WeakRef<CurrencyAnimationSource> _currencyAnimationSource;
     ExpansionChest* _expansionChest = nullptr;
     ExpansionBlock* _expansionBlock = nullptr;
     SurfaceType _surfaceType = SurfaceType::None;

@@ -181,8 +181,21 @@ void GridObjectSpriteRenderer::Copy(const GridObjectSpriteRenderer& other, const
             r->SetColor(sr->GetColor());
             r->SetSharedMaterial(sr->SharedMaterial());
         }
+        // The layer's own frame animation comes along (a flag, a flame).
+        AnimatedSprite* animation = nullptr;
+        if (AnimatedSprite* from_animation = source->GetAnimatedSprite(); from_animation && r) {
+            animation = o->AddComponent<AnimatedSprite>(r);
+            animation->SetAnimationMode(from_animation->GetAnimationMode());
+            animation->SetFPS(from_animation->FPS());
+            animation->SetWaitAtEndSeconds(from_animation->WaitAtEndSeconds());
+            animation->SetSyncInterval(from_animation->SyncInterval());
+            animation->SetDeltaTimeType(from_animation->GetDeltaTimeType());
+            animation->SetPlayOnStart(from_animation->PlayOnStart());
+            animation->SetSprites(from_animation->Sprites());
+            animation->SetEnabled(from_animation->Enabled());
+        }
         auto* copy = o->AddComponent<ChildSpriteRenderer>();
-        copy->Setup(r, nullptr, source->SortingOrderOffset(), source->ShowInPreview());
+        copy->Setup(r, animation, source->SortingOrderOffset(), source->ShowInPreview());
         copy->SetCanCopy(source->CanCopy());
         _childSpriteRenderers.push_back(copy);
     }

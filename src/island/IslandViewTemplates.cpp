@@ -145,6 +145,8 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
 #include "engine/ui/EventSystem.h"
 #include "island/AmbientLifeViewTemplates.h"
 #include "island/BackgroundLoader.h"
+#include "economy/IPlingManager.h"
+#include "game/hud/CurrencyAnimationTarget.h"
 #include "island/ExpansionChestView.h"
 #include "island/ExpansionManagerView.h"
 #include "island/ExpansionSignView.h"
@@ -194,10 +196,8 @@ SpriteRenderer* AddSprite(GameObject* parent, const char* name, const SpritePtr&
 // A frame animation on its own object, shown only while it plays.
 AnimatedSprite* AddAnimation(GameObject* parent, const char* name, std::vector<SpritePtr> frames, float fps) {
     SpriteRenderer* r = AddSprite(parent, name, frames.empty() ? nullptr : frames.front());
-    // Hidden before the animation wakes: it is linked to its renderer after.
     r->GetGameObject()->SetActive(false);
-    auto* animation = r->GetGameObject()->AddComponent<AnimatedSprite>();
-    animation->SetSpriteRenderer(r);
+    auto* animation = r->GetGameObject()->AddComponent<AnimatedSprite>(r);
     animation->SetSprites(std::move(frames));
     animation->SetFPS(fps);
     animation->SetAnimationMode(AnimationMode::Single);
@@ -250,10 +250,8 @@ GridTileViewBuilder IslandViewTemplates::ExpansionSignViewBuilder(const ArtLibra
     return [frames](GameObject* parent) -> GridTileView* {
         const SpritePtr first = frames.regularLand.empty() ? nullptr : frames.regularLand.front();
         auto* view = MakeView<ExpansionSignView>(std::string(Properties::ExpansionSignPropertiesBaseKey), parent, first, ObjectLayer);
-        // The animation wakes linked to the sign's renderer.
         view->GetGameObject()->SetActive(false);
-        auto* animation = view->GetGameObject()->AddComponent<AnimatedSprite>();
-        animation->SetSpriteRenderer(view->MainSpriteRenderer());
+        auto* animation = view->GetGameObject()->AddComponent<AnimatedSprite>(view->MainSpriteRenderer());
         animation->SetSprites(frames.regularLand);
         animation->SetFPS(4.0f);
         animation->SetAnimationMode(AnimationMode::PingEndPong);
@@ -298,6 +296,11 @@ GridTileViewBuilder IslandViewTemplates::ExpansionChestViewBuilder(const ArtLibr
             coins->SetActive(false);
             parts.coinParticles = coins;
         }
+        // Over the lid: where the plings rise and the tokens leave from.
+        GameObject* anchor = GameObject::Create("PlingAnchor", root);
+        anchor->SetLocalPosition({0, IsometricGridView::ElementSize.y * 1.2f, 0});
+        parts.plingManager = IPlingManager::MakeFor(anchor);
+        parts.currencyAnimationSource = anchor->AddComponent<CurrencyAnimationSource>();
         view->SetParts(parts);
         return view;
     };

@@ -4,15 +4,19 @@
 #include "content/assets/UISpriteAssetCollection.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
+#include "economy/IPlingManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/hud/CurrencyAnimationTarget.h"
+#include "island/OverlayManager.h"
 #include "island/WalkerBalloon.h"
 
 namespace Korv {
 
-void WalkerBalloonView::Setup(UI::Image* icon, UI::Button* button, CurrencyAnimationSource* currencyAnimationSource) {
+void WalkerBalloonView::Setup(UI::Image* icon, UI::Button* button, CurrencyAnimationSource* currencyAnimationSource,
+                              IPlingManager* plingManager) {
+    _plingManager = plingManager;
     _icon = icon;
     _button = button;
     _currencyAnimationSource = currencyAnimationSource;
@@ -26,6 +30,7 @@ void WalkerBalloonView::Initialize(std::shared_ptr<WalkerBalloon> walkerBalloon,
     _walkerBalloon = std::move(walkerBalloon);
     _plingParent = overlayManager;
     _timing = timing;
+    if (_plingManager) _plingManager->Initialize(timing);
     if (UI::Button* button = _button.Get()) button->SetInteractable(true);
     if (!_walkerBalloon) return;
     _currenciesCollected = _walkerBalloon->CurrenciesCollectedEvent.Subscribe(
@@ -77,6 +82,10 @@ void WalkerBalloonView::OnIconClicked() {
 }
 
 void WalkerBalloonView::OnCurrencyCollected(const Currency& currency, const Decimal& multiplier, Clip sound) {
+    GameObject* parent = _plingParent ? _plingParent->GetGameObject() : nullptr;
+    if (_plingManager && parent)
+        _plingManager->ShowCurrencyPlings(parent, Currencies(std::vector<Currency>{currency}), multiplier, multiplier,
+                                          sound);
     CurrencyPlingsEvent.Fire(currency, multiplier, sound);
 }
 

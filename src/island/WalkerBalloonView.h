@@ -18,6 +18,7 @@
 namespace Korv {
 
 class CurrencyAnimationSource;
+class IPlingManager;
 class OverlayManager;
 class Timing;
 class WalkerBalloon;
@@ -30,7 +31,10 @@ class WalkerBalloonView : public GridTileIcon {
 public:
     // Design data: the picture, the button over it and, at the bubble, where
     // the icons of what the balloon pays start their flight.
-    void Setup(UI::Image* icon, UI::Button* button, CurrencyAnimationSource* currencyAnimationSource = nullptr);
+    // The pling manager pops what the balloon pays over the bubble.
+    void Setup(UI::Image* icon, UI::Button* button, CurrencyAnimationSource* currencyAnimationSource = nullptr,
+               IPlingManager* plingManager = nullptr);
+    IPlingManager* PlingManager() const { return _plingManager; }
     CurrencyAnimationSource* GetCurrencyAnimationSource() const { return _currencyAnimationSource.Get(); }
 
     void Initialize(std::shared_ptr<WalkerBalloon> walkerBalloon, Timing* timing, OverlayManager* overlayManager);
@@ -42,7 +46,8 @@ public:
     void SetBalloonShownCallback(std::function<void(WalkerBalloonType)> callback) {
         _balloonShown = std::move(callback);
     }
-    // What a collection pops at the bubble: the amounts with their multiplier and sound.
+    // What a collection pops at the bubble (the amounts with their
+    // multiplier and sound), as the pling manager is asked for it.
     Event<const Currency&, const Decimal&, Clip> CurrencyPlingsEvent;
 
 protected:
@@ -54,6 +59,7 @@ private:
     WeakRef<UI::Image> _icon;
     WeakRef<UI::Button> _button;
     WeakRef<CurrencyAnimationSource> _currencyAnimationSource;
+    IPlingManager* _plingManager = nullptr;
     Subscription _buttonClicked;
     std::shared_ptr<WalkerBalloon> _walkerBalloon;
     Subscription _currenciesCollected;

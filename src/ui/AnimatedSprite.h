@@ -8,6 +8,10 @@ namespace Korv {
 
 class AnimatedSprite : public AnimatedSpriteBase {
 public:
+    AnimatedSprite() = default;
+    // Linked at construction, so the animation wakes knowing its renderer.
+    explicit AnimatedSprite(SpriteRenderer* renderer) : _spriteRenderer(renderer) {}
+
     SpriteRenderer* GetSpriteRenderer() const { return _spriteRenderer.Get(); }
     // Design data: the renderer that shows the frames.
     void SetSpriteRenderer(SpriteRenderer* renderer) { _spriteRenderer = renderer; }

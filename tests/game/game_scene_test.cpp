@@ -19,7 +19,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "backend/CloudStorage.h"
 #include "backend/GameServer.h"
@@ -28,7 +30,14 @@
 #include "buildings/Building.h"
 #include "buildings/BuildingPopup.h"
 #include "buildings/BuildingProperties.h"
+#include "buildings/BuildingKindViews.h"
+#include "buildings/BuildingPopupContainers.h"
+#include "buildings/BuildingPreviewBadgeProperties.h"
+#include "buildings/BuildingShopList.h"
+#include "buildings/LandmarkBuildingProperties.h"
+#include "buildings/BuildingUnderlay.h"
 #include "buildings/BuildingView.h"
+#include "buildings/LandmarkBuilding.h"
 #include "core/GlobalState.h"
 #include "economy/CurrenciesTraderBuilding.h"
 #include "economy/CurrenciesTraderViews.h"
@@ -40,7 +49,15 @@
 #include "game/SessionRestarter.h"
 #include "game/WelcomeSceneRequest.h"
 #include "game/WelcomeView.h"
+#include "game/hud/CurrencyAnimationSpawner.h"
+#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/CurrencyAnimator.h"
+#include "game/hud/FlyingCurrency.h"
 #include "game/hud/GameHUD.h"
+#include "game/hud/HUDRegionElements.h"
+#include "game/hud/HUDView.h"
+#include "game/hud/Pling.h"
+#include "content/FeatureFlagProperties.h"
 #include "content/properties/Properties.h"
 #include "island/AmbientLifeViewTemplates.h"
 #include "island/BuyExpansionPopupRequest.h"
@@ -54,6 +71,8 @@
 #include "island/WalkerBalloonSpawner.h"
 #include "island/WalkerBalloonView.h"
 #include "island/ExpansionChest.h"
+#include "island/ExpansionChestView.h"
+#include "island/OverlayManager.h"
 #include "island/GridObjectView.h"
 #include "island/Island.h"
 #include "island/IslandCameraOperatorView.h"
@@ -162,6 +181,38 @@ protected:
         const RectF rect = UI::RectTransform::Of(bubble->GetGameObject())->WorldRect();
         const Vector3 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0};
         return IslandCamera()->WorldToScreenPoint(centre).XY();
+    }
+    // A headless picture of what the player sees now.
+    bool Picture(const std::string& file) {
+        auto display = Display::Create(DisplayOptions{});
+        if (!display) return false;
+        display->Attach(*engine);
+        Frames(1, Step);
+        const bool saved = display->SaveScreenshot(file);
+        display->Detach();
+        return saved;
+    }
+    // The first open grass area of that size near the camera's middle.
+    GridIndex OpenLotNearTheMiddle(Island& island, GridSize size) {
+        const GridIndex centre = GridView()->WorldPositionToGridIndex(IslandCamera()->GetGameObject()->WorldPosition());
+        for (int radius = 0; radius < 12; ++radius)
+            for (int dv = -radius; dv <= radius; ++dv)
+                for (int du = -radius; du <= radius; ++du) {
+                    const GridIndex at{centre.u + du, centre.v + dv};
+                    if (island.IsOpenArea(GridArea(at, size), SurfaceType::Grass, nullptr)) return at;
+                }
+        return {-1, -1};
+    }
+    // The island camera over that point of the grid.
+    void LookAt(GridPoint point) {
+        engine->FindActiveComponent<IslandCameraOperatorView>()->SetCameraPosition(
+            GridView()->GridPointToWorldPosition(point).XY());
+    }
+    // A HUD button by the name of its object.
+    KorvButton* HUDButton(const std::string& name) {
+        for (KorvButton* button : engine->FindActiveComponents<KorvButton>())
+            if (button->GetGameObject()->Name() == name) return button;
+        return nullptr;
     }
     // A tap on an overlay control, as a player's.
     void TapControl(const Component* control) {
@@ -421,6 +472,257 @@ TEST_F(GameSceneTest, ATapOnACarsBubbleCollectsItsBalloonOnce) {
     EXPECT_EQ(plings, 1) << "two taps collect once";
     EXPECT_TRUE(cash->Expired());
     EXPECT_EQ(agent->WalkerBalloon(), nullptr);
+}
+
+// The HUD's two toggles by the player's taps: the magnifying glass hides the
+// buildings and turns its button green, the upgrades toggle switches the
+// level icons; a second tap turns each off. Saves "play_hud_toggles.png"
+// with both on.
+TEST_F(GameSceneTest, TheHUDsTogglesSwitchTheMagnifyingGlassAndTheLevelIconsByTap) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    auto* hud = engine->FindActiveComponent<HUDView>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->MagnifyingGlassToggle(), nullptr);
+    ASSERT_NE(hud->UpgradesToggle(), nullptr);
+    KorvButton* glass = HUDButton("MagnifyingGlassButton");
+    KorvButton* upgrades = HUDButton("UpgradesButton");
+    ASSERT_NE(glass, nullptr);
+    ASSERT_NE(upgrades, nullptr);
+    EXPECT_FALSE(IsometricGridView::TilesHidden());
+    EXPECT_FALSE(hud->MagnifyingGlassToggle()->ActiveObject()->ActiveSelf());
+
+    TapControl(glass);
+    EXPECT_TRUE(IsometricGridView::TilesHidden()) << "the buildings hide";
+    EXPECT_TRUE(hud->MagnifyingGlassToggle()->ActiveObject()->ActiveSelf());
+    const bool iconsBefore = BuildingView::LevelIconsActive();
+    TapControl(upgrades);
+    EXPECT_NE(BuildingView::LevelIconsActive(), iconsBefore);
+    EXPECT_EQ(hud->UpgradesToggle()->ActiveObject()->ActiveSelf(), BuildingView::LevelIconsActive());
+    if (!BuildingView::LevelIconsActive()) TapControl(upgrades);
+    EXPECT_TRUE(hud->UpgradesToggle()->ActiveObject()->ActiveSelf());
+    Frames(10, Step);
+    EXPECT_TRUE(Picture("play_hud_toggles.png"));
+
+    TapControl(glass);
+    TapControl(upgrades);
+    EXPECT_FALSE(IsometricGridView::TilesHidden());
+    EXPECT_FALSE(hud->MagnifyingGlassToggle()->ActiveObject()->ActiveSelf());
+    EXPECT_FALSE(BuildingView::LevelIconsActive());
+    EXPECT_FALSE(hud->UpgradesToggle()->ActiveObject()->ActiveSelf());
+}
+
+// A clock tower placed on the island shows its reach through the HUD's
+// magnifying glass: the plate's four corners are the corners of the boost
+// area around the tower (reach 3 on every side of its 3 x 3 cells). Saves
+// "play_landmark_reach.png".
+TEST_F(GameSceneTest, ALandmarksReachPlateCoversItsBoostAreaUnderTheMagnifyingGlass) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    Island& island = Island01(scene);
+    auto kind = scene->GetModel()->Game()->Properties().GetProperties<BuildingProperties>("landmarkClockTower");
+    ASSERT_NE(kind, nullptr);
+    const GridIndex lot = OpenLotNearTheMiddle(island, kind->Size());
+    ASSERT_GE(lot.u, 0);
+    auto tower = std::dynamic_pointer_cast<LandmarkBuilding>(island.PlaceBuilding(kind, lot, true, false, true, false));
+    ASSERT_NE(tower, nullptr);
+    Frames(10, Step);
+    auto* view = dynamic_cast<LandmarkBuildingView*>(GridView()->GetGridObjectView(tower.get()));
+    ASSERT_NE(view, nullptr);
+    BuildingUnderlay* plate = view->BoostUnderlay();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FALSE(plate->GetGameObject()->ActiveInHierarchy());
+
+    TapControl(HUDButton("MagnifyingGlassButton"));
+    ASSERT_TRUE(IsometricGridView::TilesHidden());
+    ASSERT_TRUE(plate->GetGameObject()->ActiveInHierarchy()) << "the reach shows with the magnifying glass";
+    const GridArea boost = tower->BoostArea();
+    ASSERT_EQ(boost.Size.u, 3 + 2 * tower->BoostTiles());
+    const GridIndex far{boost.Index.u - boost.Size.u, boost.Index.v - boost.Size.v};
+    const std::vector<Vector3> corners = {
+        GridView()->GridIndexToWorldPosition(boost.Index), GridView()->GridIndexToWorldPosition({far.u, boost.Index.v}),
+        GridView()->GridIndexToWorldPosition(far), GridView()->GridIndexToWorldPosition({boost.Index.u, far.v})};
+    const auto& vertices = plate->GetGameObject()->GetComponent<MeshRenderer>()->GetMesh().vertices;
+    ASSERT_EQ(vertices.size(), 4u);
+    for (const Vector3& vertex : vertices) {
+        const Vector3 world = plate->GetGameObject()->TransformPoint(vertex);
+        float nearest = 1e30f;
+        for (const Vector3& corner : corners) nearest = std::min(nearest, (world.XY() - corner.XY()).Length());
+        EXPECT_LT(nearest, 0.5f) << "a plate corner at " << world.x << "," << world.y << " is no corner of the reach";
+    }
+    // The camera on the tower, for the picture.
+    LookAt(GridPoint(lot.u - 1.0f, lot.v - 1.0f));
+    Frames(5, Step);
+    EXPECT_TRUE(Picture("play_landmark_reach.png"));
+    TapControl(HUDButton("MagnifyingGlassButton"));
+    EXPECT_FALSE(plate->GetGameObject()->ActiveInHierarchy());
+}
+
+// A collected cash balloon pops its plings over the bubble, under the
+// island's overlays, while its cash flies to the bar. Saves
+// "play_balloon_pling.png" with the flight under way.
+TEST_F(GameSceneTest, ACollectedBubblePopsItsPlingsOverItWhileItsCashFlies) {
+    LogCapture log;
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    std::shared_ptr<WalkerBalloon> cash;
+    RoadAgentPtr agent;
+    WalkerBalloonView* bubble = BubbleOnACar(scene, "cashBalloon", &cash, &agent);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "Did you forget to link the SpriteRenderer"))
+        << "the cars' animations wake linked to their pictures";
+    ASSERT_NE(bubble->PlingManager(), nullptr);
+    const RectF rect = UI::RectTransform::Of(bubble->GetGameObject())->WorldRect();
+    const Vector2 middle{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+    Input::Play(std::make_shared<InputScript>(InputScript().Tap(0, OnScreen(bubble), 1)));
+    Frames(4, Step);
+    std::vector<CurrencyPling*> plings = engine->FindActiveComponents<CurrencyPling>();
+    ASSERT_FALSE(plings.empty()) << "the balloon's cash pops a pling";
+    auto* overlays = engine->FindActiveComponent<OverlayManager>();
+    ASSERT_NE(overlays, nullptr);
+    EXPECT_EQ(plings.front()->GetGameObject()->Parent(), overlays->GetGameObject());
+    const Vector3 at = plings.front()->GetGameObject()->WorldPosition();
+    EXPECT_LT(std::abs(at.x - middle.x), rect.width) << "over the bubble";
+    EXPECT_LT(std::abs(at.y - middle.y), rect.height * 2);
+    auto* spawner = engine->FindActiveComponent<CurrencyAnimationSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_GE(spawner->IconsInFlight(), 1u) << "the cash flies to its bar";
+    EXPECT_TRUE(Picture("play_balloon_pling.png"));
+}
+
+// An unlocked block's chest, tapped: its token plings rise over the chest
+// and the tokens' flight starts where the chest stands (the HUD has no
+// token receiver of its own yet; the test lends the cash bar's). Saves
+// "play_chest_pling.png" with the flight under way.
+TEST_F(GameSceneTest, ATappedChestPopsItsPlingsAndItsTokensFlyFromIt) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    Island& island = Island01(scene);
+    Camera* camera = IslandCamera();
+    ASSERT_NE(camera, nullptr);
+    // The chest nearest the screen's middle, its block bought.
+    ExpansionChest* chest = nullptr;
+    float best = 1e30f;
+    for (ExpansionChest* c : island.IsometricGrid().FindGridObjects<ExpansionChest>()) {
+        if (!c->Block()) continue;
+        const GridIndex i = c->Area().Index;
+        const Vector2 screen = camera->WorldToScreenPoint(GridView()->GridPointToWorldPosition(GridPoint(i.u + 0.5f, i.v + 0.5f))).XY();
+        const float d = (screen - Vector2{640, 360}).Length();
+        if (d < best) {
+            best = d;
+            chest = c;
+        }
+    }
+    ASSERT_NE(chest, nullptr);
+    if (!chest->Block()->Unlocked()) chest->Block()->SetUnlocked(true);
+    // The camera over the chest.
+    const GridIndex i = chest->Area().Index;
+    LookAt(GridPoint(i.u + 0.5f, i.v + 0.5f));
+    Frames(60, Step);
+    auto* view = dynamic_cast<ExpansionChestView*>(GridView()->GetGridObjectView(chest));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->PlingManager(), nullptr);
+    CurrencyAnimationSource* source = view->GetCurrencyAnimationSource();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->AnimationSource(), static_cast<const void*>(chest)) << "the chest is its tokens' source";
+    auto* spawner = engine->FindActiveComponent<CurrencyAnimationSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    // The HUD has no token bar yet: here the cash bar takes the tokens, so
+    // the flight can be seen to start at the chest.
+    auto* hud = engine->FindActiveComponent<HUDView>();
+    ASSERT_NE(hud, nullptr);
+    hud->TargetFinder()->AddTarget(CurrencyType::Token, hud->TargetFinder()->FindCurrencyAnimationTarget(Currency("Cash", 1)));
+    const Vector3 start = spawner->CalcSourcePosition(source->PositionType(), source->Position());
+    const Vector3 anchor = source->GetGameObject()->WorldPosition();
+
+    // Where the chest's picture stands, as the locked chest's test taps it.
+    const Vector3 chestWorld = GridView()->GridPointToWorldPosition(GridPoint(i.u + 0.5f, i.v + 0.5f)) +
+                               Vector3{0, IsometricGridView::ElementSize.y, 0};
+    const Vector2 tapAt = camera->WorldToScreenPoint(chestWorld).XY();
+    Input::Play(std::make_shared<InputScript>(InputScript().Tap(0, tapAt, 1)));
+    // Frame by frame, to catch the first token icon where it starts.
+    FlyingCurrency* token = nullptr;
+    for (int f = 0; f < 60 && !token; ++f) {
+        Frames(1, 1.0 / 240.0);
+        for (FlyingCurrency* icon : spawner->GetGameObject()->GetComponentsInChildren<FlyingCurrency>())
+            if (icon->GetCurrency().Name == "Token") token = icon;
+    }
+    EXPECT_FALSE(island.IsometricGrid().ContainsGridObject(*chest)) << "the tap collects the chest";
+    ASSERT_NE(token, nullptr) << "the tokens fly";
+    EXPECT_LT((token->GetGameObject()->WorldPosition().XY() - start.XY()).Length(), 30.0f)
+        << "the flight starts at the chest";
+    std::vector<CurrencyPling*> plings = engine->FindActiveComponents<CurrencyPling>();
+    ASSERT_FALSE(plings.empty()) << "the tokens pop a pling";
+    const Vector3 at = plings.front()->GetGameObject()->WorldPosition();
+    EXPECT_LT(std::abs(at.x - anchor.x), IsometricGridView::ElementSize.x) << "over the chest";
+    EXPECT_LT(std::abs(at.y - anchor.y), IsometricGridView::ElementSize.y * 2);
+    Frames(6, Step);
+    EXPECT_TRUE(Picture("play_chest_pling.png"));
+}
+
+// The shop's cards by the player's taps: an open home shows the statistics
+// the balancing's badge table names for homes (people, one badge), each
+// with its icon and figure, the other slots hidden; a landmark card shows no
+// empty badge and no picture without art. Saves "play_shop_badges.png" and
+// "play_shop_landmarks.png".
+TEST_F(GameSceneTest, TheShopsCardsShowTheBadgesTheBalancingNamesAndLandmarkCardsNoEmptyOnes) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    Game& game = *scene->GetModel()->Game();
+    ASSERT_TRUE(game.Properties().FeatureFlagProperties()->BuildingPropertyPreviewInShop());
+    const auto table = game.Properties().BuildingPreviewBadgeProperties();
+    ASSERT_NE(table, nullptr);
+    TapControl(HUDButton("ShopButton"));
+    Frames(30, Step);
+    auto cards = [&] { return engine->FindActiveComponents<BuildingShopItemView>(); };
+    auto shownBadges = [](BuildingShopItemView* card) {
+        std::vector<BuildingPropertyBadge*> shown;
+        for (BuildingPropertyBadge* badge : card->GetParts().propertyBadges)
+            if (badge->GetGameObject()->ActiveInHierarchy()) shown.push_back(badge);
+        return shown;
+    };
+    auto lookedAt = [&](BuildingShopItemView* card) {
+        for (BuildingPropertyBadge* badge : shownBadges(card)) {
+            EXPECT_NE(badge->Icon()->GetSprite(), nullptr) << card->BuildingProperties()->BaseKey() << ": a badge without icon";
+            EXPECT_FALSE(badge->Text()->GetText().empty()) << card->BuildingProperties()->BaseKey() << ": a badge without figure";
+        }
+        for (UI::Image* image : card->GetGameObject()->GetComponentsInChildren<UI::Image>())
+            if (image->IsActiveAndEnabled() && image->GetColor().a > 0.01f && !image->GetSprite() &&
+                image->GetGameObject()->Name() == "Icon")
+                ADD_FAILURE() << card->BuildingProperties()->BaseKey() << ": an empty circle at " << image->GetGameObject()->Name();
+    };
+    const std::vector<BuildingProperty> homes = table->GetBadgeProperties(BuildingType::Residential);
+    int openHomes = 0;
+    for (BuildingShopItemView* card : cards()) {
+        lookedAt(card);
+        if (card->GetParts().lockedGroupRoot->ActiveSelf()) {
+            EXPECT_TRUE(shownBadges(card).empty()) << "a locked card shows no badge";
+            continue;
+        }
+        ++openHomes;
+        EXPECT_EQ(shownBadges(card).size(), homes.size()) << card->BuildingProperties()->BaseKey();
+    }
+    EXPECT_GE(openHomes, 1);
+    EXPECT_TRUE(Picture("play_shop_badges.png"));
+
+    TapControl(HUDButton("Tabshop_landmarks"));
+    Frames(30, Step);
+    int landmarks = 0;
+    for (BuildingShopItemView* card : cards()) {
+        ASSERT_NE(dynamic_cast<const LandmarkBuildingProperties*>(card->BuildingProperties().get()), nullptr);
+        ++landmarks;
+        lookedAt(card);
+        // The boost circle over the picture carries its symbol.
+        for (UI::Image* image : card->GetGameObject()->GetComponentsInChildren<UI::Image>())
+            if (image->GetGameObject()->Name() == "BoostSymbol") {
+                EXPECT_TRUE(image->IsActiveAndEnabled()) << card->BuildingProperties()->BaseKey();
+                EXPECT_NE(image->GetSprite(), nullptr) << card->BuildingProperties()->BaseKey() << ": an empty circle";
+            }
+        const std::size_t shown = shownBadges(card).size();
+        EXPECT_TRUE(shown == 0 || shown == table->GetBadgeProperties(BuildingType::Landmark).size());
+    }
+    EXPECT_GE(landmarks, 1);
+    EXPECT_TRUE(Picture("play_shop_landmarks.png"));
 }
 
 // The advisor's bubble in the game: a tap shows the advice over the island,

@@ -165,8 +165,9 @@ protected:
     ExpansionChestView* ChestView() { return ViewOf<ExpansionChestView>(block->Chest()); }
     GameObject* Shown() const {
         GameObject* shown = nullptr;
+        // The looks, not the anchor where plings and tokens leave from.
         for (GameObject* child : view->GetGameObject()->Children())
-            if (child->ActiveSelf()) {
+            if (child->ActiveSelf() && child->Name() != "PlingAnchor") {
                 EXPECT_EQ(shown, nullptr) << "one look at a time";
                 shown = child;
             }

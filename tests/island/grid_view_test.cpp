@@ -240,19 +240,28 @@ TEST_F(GridViewTest, AnIslandTileViewsFootprintIsBuiltWhenFirstShown) {
 
     IsometricGridView::SetTilesHidden(true);
     ASSERT_TRUE(underlay->GetGameObject()->ActiveInHierarchy());
-    // The house's two cells each way and a little more.
-    const float reach = 2 * (1 + GridTileView::UnderlayScaleOffset.x);
-    const std::vector<Vector3> diamond = {
-        {0, 0, 0}, {-50 * reach, 25 * reach, 0}, {0, 50 * reach, 0}, {50 * reach, 25 * reach, 0}};
-    EXPECT_EQ(mesh->GetMesh().vertices, diamond);
+    // The house's two cells each way and a little more, grown evenly about
+    // the middle of the footprint.
+    auto expectDiamond = [&](const std::vector<Vector3>& corners) {
+        const auto& vertices = mesh->GetMesh().vertices;
+        ASSERT_EQ(vertices.size(), corners.size());
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            EXPECT_NEAR(vertices[i].x, corners[i].x, 1e-3f) << "corner " << i;
+            EXPECT_NEAR(vertices[i].y, corners[i].y, 1e-3f) << "corner " << i;
+        }
+    };
+    const float grow = GridTileView::UnderlayScaleOffset.x;
+    const float lo = -grow, hi = 2 + grow;
+    expectDiamond({{0, 50 * lo, 0}, {50 * (lo - hi), 25 * (lo + hi), 0}, {0, 50 * hi, 0}, {50 * (hi - lo), 25 * (lo + hi), 0}});
     EXPECT_EQ(mesh->GetMesh().colors, std::vector<Color>(4, view->UnderlayColor()));
     EXPECT_EQ(mesh->GetMesh().triangles, (std::vector<int>{0, 1, 2, 0, 2, 3}));
 
+    // A plate wider than the footprint (a landmark's reach) is centred on
+    // it: two cells over one reach half a cell past it on every side.
     underlay->SetColor(Color(1, 0, 0, 0.5f));
     underlay->SetSize(2, 1, {0, 0, 0});
     EXPECT_EQ(mesh->GetMesh().colors, std::vector<Color>(4, Color(1, 0, 0, 0.5f)));
-    EXPECT_EQ(mesh->GetMesh().vertices,
-              (std::vector<Vector3>{{0, 0, 0}, {-100, 50, 0}, {-50, 75, 0}, {50, 25, 0}}));
+    expectDiamond({{0, -25, 0}, {-100, 25, 0}, {0, 75, 0}, {100, 25, 0}});
     EXPECT_EQ(mesh->GetMesh().uv.size(), 4u);
 }
 
@@ -366,6 +375,36 @@ TEST_F(GridViewTest, ChildLayersKeepTheirOffsetAndCopiesTakeTheLook) {
     EXPECT_EQ(copied->GetSpriteRenderer()->SortingOrder(), 42);
     EXPECT_EQ(copySprite->SortingLayerName(), "Preview");
     EXPECT_EQ(copied->GetSpriteRenderer()->SortingLayerName(), "Preview");
+}
+
+// A child layer's own frame animation (a flag, a flame) comes along with the
+// copy, linked to the copy's renderer and playing: previews and yards move.
+TEST_F(GridViewTest, ACopiedChildLayerKeepsItsFrameAnimation) {
+    auto* source = MakeView<GridObjectView>("source", nullptr)->Renderer();
+    const std::vector<SpritePtr> frames = {std::make_shared<Sprite>(), std::make_shared<Sprite>(),
+                                           std::make_shared<Sprite>()};
+    ChildSpriteRenderer* flag = source->AddChildLayer("Flag", frames[0], 1);
+    auto* flagAnimation = flag->GetGameObject()->AddComponent<AnimatedSprite>(flag->GetSpriteRenderer());
+    flagAnimation->SetSprites(frames);
+    flagAnimation->SetFPS(10);
+    flagAnimation->SetAnimationMode(AnimationMode::PingEndPong);
+    flag->Setup(flag->GetSpriteRenderer(), flagAnimation, 1);
+
+    GameObject* copyObject = GameObject::Create("copy");
+    auto* copy = copyObject->AddComponent<GridObjectSpriteRenderer>();
+    copy->Setup(copyObject->AddComponent<SpriteRenderer>());
+    LogCapture log;
+    copy->Copy(*source, "Preview");
+    ASSERT_EQ(copy->ChildSpriteRenderers().size(), 1u);
+    AnimatedSprite* copied = copy->ChildSpriteRenderers()[0]->GetAnimatedSprite();
+    ASSERT_NE(copied, nullptr) << "the layer's animation is copied";
+    EXPECT_EQ(copied->GetSpriteRenderer(), copy->ChildSpriteRenderers()[0]->GetSpriteRenderer());
+    EXPECT_EQ(copied->Sprites(), frames);
+    EXPECT_FLOAT_EQ(copied->FPS(), 10);
+    EXPECT_EQ(copied->GetAnimationMode(), AnimationMode::PingEndPong);
+    Frames(12);
+    EXPECT_TRUE(copied->IsPlaying()) << "the copy plays on its own";
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "Did you forget to link the SpriteRenderer"));
 }
 
 TEST(DirectionalSprites, HeadingSectors) {

@@ -522,6 +522,13 @@ void PaintUi(ArtSet& art) {
            c.FillEllipse(x, y, s * 0.44f, s * 0.44f, Rgba::Hex(0x4fb84a));
            Arrow(c, x, y, s * 0.56f, White);
        }));
+    // The HUD's magnifying-glass toggle: a lens on a wooden handle.
+    ui("MagnifyingGlassIcon", Icon(64, [](Canvas& c, float x, float y, float s) {
+           c.Line({x + s * 0.1f, y + s * 0.1f}, {x + s * 0.38f, y + s * 0.38f}, s * 0.14f, Rgba::Hex(0x8a5a3c));
+           c.FillEllipse(x - s * 0.1f, y - s * 0.1f, s * 0.3f, s * 0.3f, Rgba::Hex(0x4a5868));
+           c.FillEllipse(x - s * 0.1f, y - s * 0.1f, s * 0.23f, s * 0.23f, Rgba::Hex(0xbfe3f2));
+           c.FillEllipse(x - s * 0.17f, y - s * 0.17f, s * 0.07f, s * 0.07f, White);
+       }));
     ui("LevelUp", CurrencyPicture("LevelUp", 128, false));
     ui("GoldFrameOutline", frame(gold, false, 96), {28, 28, 28, 28});
     ui("LandmarkFrameOutline", frame(purple, false, 96), {28, 28, 28, 28});

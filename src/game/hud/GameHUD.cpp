@@ -5,7 +5,10 @@
 #include "content/properties/Properties.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "backend/GameServer.h"
+#include "game/Forever.h"
 #include "game/Game.h"
 #include "game/Model.h"
 #include "game/hud/CurrencyAnimationSpawner.h"
@@ -14,6 +17,7 @@
 #include "game/hud/HUDView.h"
 #include "game/hud/PlingManager.h"
 #include "island/IslandsManager.h"
+#include "liveops/LiveOpsEventsManager.h"
 
 namespace Korv {
 
@@ -29,8 +33,16 @@ GameHUD* GameHUD::Create(GameObject* canvas) {
     // The island's views get their plings from the HUD's managers, rising
     // from the top of the view's picture.
     IPlingManager::SetMaker([](GameObject* view) -> IPlingManager* {
+        // A bubble drawn as an interface image (a walker balloon) pops its
+        // plings from the image's middle.
+        SpriteRenderer* renderer = view->GetComponentInChildren<SpriteRenderer>(true);
+        if (auto* image = renderer ? nullptr : view->GetComponent<UI::Image>()) {
+            auto* manager = view->AddComponent<ImagePlingManager>();
+            manager->SetImage(image);
+            return manager;
+        }
         auto* manager = view->AddComponent<SpriteRendererPlingManager>();
-        manager->SetRenderer(view->GetComponentInChildren<SpriteRenderer>(true));
+        manager->SetRenderer(renderer);
         return manager;
     });
     return hud;
@@ -44,12 +56,23 @@ void GameHUD::Initialize(Model& model, IslandsManagerView* islandsManagerView) {
     _scene.animator->Initialize(_scene.spawner, &game->GameState(), &game->CraneManager(),
                                 &game->BuildingWarehouseManager(), nullptr);
     _scene.buildingAnimator->Initialize(_scene.spawner, islandsManagerView);
-    _scene.hud->Initialize(&game->GameState(), &game->GameStats(), &game->PopupManager(), nullptr,
-                           &game->BuildingWarehouseManager(), nullptr, islandsManagerView, &game->CraneManager(),
-                           game->Properties().FeatureFlagProperties().get(), nullptr, nullptr, nullptr);
+    InitializeHUDView(*_scene.hud, model, islandsManagerView);
     _scene.visitingHud->Initialize(&game->PopupManager(), islandsManagerView, nullptr,
                                    game->Properties().FeatureFlagProperties().get());
     _scene.controller->Initialize(game->IslandsManager().IsVisiting());
+}
+
+void GameHUD::InitializeHUDView(HUDView& hud, Model& model, IslandsManagerView* islandsManagerView) {
+    Game& game = *model.Game();
+    hud.Initialize(&game.GameState(), &game.GameStats(), &game.PopupManager(), &game.WorldMap(),
+                   &game.BuildingWarehouseManager(), &game.BuildingsManager(), islandsManagerView,
+                   &game.CraneManager(), &game.QuestsManager(), &game.TreasureChestManager(), &game.ArcadeManager(),
+                   &game.FishingEvent(), &game.CraneOfferManager(), game.Properties().FeatureFlagProperties().get(),
+                   &game.FlyingStartDealManager(), &game.FriendsManager(), &game.PresentsEventManager(),
+                   &model.Forever().GameServer().VIPSubscriptionManager(), &game.VIPGameManager(),
+                   &game.OneTimeOfferManager(), &game.WeeklyChallengesEventManager(), &game.CurrenciesTrader(),
+                   &game.AppleATTManager(), &game.LiveOpsEventsManager().QueryManager(),
+                   &game.HUDVideoButtonManager());
 }
 
 void GameHUD::SetVisiting(bool visiting) {

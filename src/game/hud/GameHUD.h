@@ -12,6 +12,7 @@
 namespace Korv {
 
 class GameObject;
+class HUDView;
 class IslandsManagerView;
 class KorvText;
 class Model;
@@ -22,6 +23,9 @@ public:
     static GameHUD* Create(GameObject* canvas);
 
     void Initialize(Model& model, IslandsManagerView* islandsManagerView);
+    // The HUD view's start-up with every manager of the session it takes
+    // (the scene bootstrap's step for it).
+    static void InitializeHUDView(HUDView& hud, Model& model, IslandsManagerView* islandsManagerView);
     // The visiting HUD replaces this one while another player's island shows.
     void SetVisiting(bool visiting);
 

@@ -438,6 +438,30 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     cityBars->Setup(happiness, population, jobs, nullptr, nullptr, nullptr, nullptr, nullptr);
     for (HUDProgressBar* bar : {happiness, population, jobs}) regionOf(HUDRegionType::PopulationBars)->AddElement(bar);
 
+    // Top right, under the city bars: the magnifying glass (hides the
+    // buildings and shows their footprints and a landmark's reach) and the
+    // level icons. A switched-on toggle turns its face green.
+    auto toggle = [&](const std::string& name, Vector2 position, const SpritePtr& icon, HUDRegionType flag) {
+        GameObject* object = Place(name, hudObject, TopRight, TopRight, position, {76, 76});
+        KorvButton* button = StyledButton(name, object, ButtonStyleType::RoundedBlue, nullptr, 0);
+        GameObject* on = Place(name + "On", object, Centre, Centre, {0, 0}, {64, 64});
+        AddImage(on, FrameSprite(), true)->SetColor(Color(0.45f, 0.85f, 0.25f, 1));
+        GameObject* iconObject = Place(name + "Icon", object, Centre, Centre, {0, 0}, {56, 56});
+        AddImage(iconObject, icon)->SetPreserveAspect(true);
+        auto* element = object->AddComponent<HUDToggleButton>();
+        element->SetActiveObject(on);
+        element->SetButtonTweener(AddBump(object, 0.2f, 0.2f));
+        element->SetActive(false);
+        regionOf(flag)->AddElement(element);
+        return std::make_pair(element, button);
+    };
+    auto [magnifyingGlass, magnifyingGlassButton] =
+        toggle("MagnifyingGlassButton", {-16, -174}, art.Get("UI/MagnifyingGlassIcon"), HUDRegionType::MagnifyingGlassButton);
+    magnifyingGlassButton->OnClick.Add([hud] { hud->OnMagnifyingGlassClicked(); }, hud);
+    auto [upgrades, upgradesButton] =
+        toggle("UpgradesButton", {-100, -174}, art.Get("UI/UpgradeIcon"), HUDRegionType::UpgradesButton);
+    upgradesButton->OnClick.Add([hud] { hud->OnShowUpgradesClicked(); }, hud);
+
     // Bottom: shop and roads on the left, warehouse on the right.
     auto bottomButton = [&](const std::string& name, Vector2 anchor, Vector2 position, ButtonStyleType style,
                             const char* key) {
@@ -489,6 +513,8 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     parts.shopButton = shopButton;
     parts.warehouseButton = warehouseButton;
     parts.roadsButton = UI::RectTransform::Of(roadsObject);
+    parts.magnifyingGlass = magnifyingGlass;
+    parts.upgrades = upgrades;
     parts.targetFinder = finder;
     parts.canvasGroup = canvasGroup;
     hud->SetParts(parts);

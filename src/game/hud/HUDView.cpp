@@ -11,6 +11,7 @@
 #include "game/hud/HUDCurrencyBar.h"
 #include "game/hud/HUDLevelView.h"
 #include "game/hud/HUDRegionElements.h"
+#include "buildings/BuildingView.h"
 #include "buildings/WarehousePopup.h"
 #include "island/BaseIslandView.h"
 #include "island/IslandsManager.h"
@@ -49,15 +50,30 @@ void HUDView::SetParts(const Parts& parts) {
     _warehouseButton = parts.warehouseButton;
     _roadsButtonMaskTransform = parts.roadsButton;
     _magnifyingGlassToggle = parts.magnifyingGlass;
+    _upgradesToggle = parts.upgrades;
     _hudCurrencyAnimatorTargetFinder = parts.targetFinder;
     _hudCanvasGroup = parts.canvasGroup;
 }
 
-void HUDView::Initialize(GameState* gameState, GameStats* /*gameStats*/, PopupManager* popupManager, WorldMap* worldMap,
-                         BuildingWarehouseManager* /*buildingWarehouseManager*/, BuildingsManager* /*buildingsManager*/,
+void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManager* popupManager, WorldMap* worldMap,
+                         BuildingWarehouseManager* buildingWarehouseManager, BuildingsManager* buildingsManager,
                          IslandsManagerView* islandsManagerView, CraneManager* craneManager,
-                         const FeatureFlagProperties* featureFlagProperties, OneTimeOfferManager* oneTimeOfferManager,
-                         AppleATTManager* appleAttManager, LiveOpsEventQueryManager* liveOpsEventQueryManager) {
+                         QuestsManager* questsManager, TreasureChestManager* treasureChestManager,
+                         ArcadeManager* arcadeManager, FishingEvent* fishingEvent,
+                         CraneOfferManager* craneOfferManager, const FeatureFlagProperties* featureFlagProperties,
+                         FlyingStartDealManager* flyingStartDealManager, FriendsManager* friendsManager,
+                         PresentsEventManager* presentsEventManager, VIPSubscriptionManager* vipSubscriptionManager,
+                         VIPGameManager* vipGameManager, OneTimeOfferManager* oneTimeOfferManager,
+                         WeeklyChallengesEventManager* weeklyChallengesEventManager,
+                         CurrenciesTrader* currenciesTrader, AppleATTManager* appleAttManager,
+                         LiveOpsEventQueryManager* liveOpsEventQueryManager,
+                         HUDVideoButtonManager* hudVideoButtonManager) {
+    _session = Session{gameState,          gameStats,          buildingWarehouseManager, buildingsManager,
+                       craneManager,       questsManager,      treasureChestManager,     arcadeManager,
+                       fishingEvent,       craneOfferManager,  featureFlagProperties,    flyingStartDealManager,
+                       friendsManager,     presentsEventManager, vipSubscriptionManager, vipGameManager,
+                       oneTimeOfferManager, weeklyChallengesEventManager, currenciesTrader, appleAttManager,
+                       liveOpsEventQueryManager, hudVideoButtonManager};
     _popupManager = popupManager;
     _worldMap = worldMap;
     _islandsManagerView = islandsManagerView;
@@ -89,6 +105,10 @@ void HUDView::Initialize(GameState* gameState, GameStats* /*gameStats*/, PopupMa
         if (HUDToggleButton* toggle = _magnifyingGlassToggle.Get()) toggle->SetActive(hidden);
     });
     if (HUDToggleButton* toggle = _magnifyingGlassToggle.Get()) toggle->SetActive(IsometricGridView::TilesHidden());
+    _levelIcons = BuildingView::ToggleLevelIconEvent().Subscribe([this](bool active) {
+        if (HUDToggleButton* toggle = _upgradesToggle.Get()) toggle->SetActive(active);
+    });
+    if (HUDToggleButton* toggle = _upgradesToggle.Get()) toggle->SetActive(BuildingView::LevelIconsActive());
     if (HUDLevelView* level = _levelView.Get())
         _levelingUp = level->IsLevelingUpChangedEvent.Subscribe([this](bool levelingUp) {
             // The whole HUD ignores touches during a level-up.
@@ -137,6 +157,11 @@ void HUDView::OnMagnifyingGlassClicked() {
     if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ToggleClick, false, 1.0f, 0.0f);
 }
 
+void HUDView::OnShowUpgradesClicked() {
+    BuildingView::ToggleLevelIcons(!BuildingView::LevelIconsActive());
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ToggleClick, false, 1.0f, 0.0f);
+}
+
 void HUDView::OnRoadsClicked() {
     if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ButtonClick, false, 1.0f, 0.0f);
     if (!_popupManager || !_islandsManagerView) return;
@@ -147,6 +172,7 @@ void HUDView::OnDestroy() {
     _islandChanged.Reset();
     _cinematicChanged.Reset();
     _tilesHidden.Reset();
+    _levelIcons.Reset();
     _levelingUp.Reset();
     _worldMap = nullptr;
     _islandsManagerView = nullptr;

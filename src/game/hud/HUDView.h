@@ -23,12 +23,18 @@ class Image;
 class RectTransform;
 }
 class AppleATTManager;
+class ArcadeManager;
 class BaseIslandView;
 class BuildingWarehouseManager;
 class BuildingsManager;
 class CraneCurrencyBarHUD;
 class CraneManager;
+class CraneOfferManager;
+class CurrenciesTrader;
 class FeatureFlagProperties;
+class FishingEvent;
+class FlyingStartDealManager;
+class FriendsManager;
 class GameState;
 class GameStats;
 class HUDCurrencyAnimatorTargetFinder;
@@ -38,6 +44,7 @@ class HUDLevelView;
 class HUDPresentsEventCurrencyBar;
 class HUDRegionUpdater;
 class HUDToggleButton;
+class HUDVideoButtonManager;
 class HUDVisitingCityProgressBars;
 class IslandsManagerView;
 class KorvButton;
@@ -45,6 +52,12 @@ class KorvText;
 class LiveOpsEventQueryManager;
 class OneTimeOfferManager;
 class PopupManager;
+class PresentsEventManager;
+class QuestsManager;
+class TreasureChestManager;
+class VIPGameManager;
+class VIPSubscriptionManager;
+class WeeklyChallengesEventManager;
 class WorldMap;
 
 // A HUD button that opens its popup through the popup system. The quests
@@ -76,12 +89,49 @@ public:
                    HUDRegionType::TVMButton | HUDRegionType::MagnifyingGlassButton | HUDRegionType::UpgradesButton |
                    HUDRegionType::KeyDealsButton | HUDRegionType::WarehouseButton | HUDRegionType::FishingEventButton));
 
-    // The managers of the session; the ones not built yet are left out.
+    // Every manager of the session the HUD's views take; the sub-views whose
+    // feature has no HUD element yet leave theirs unread.
     void Initialize(GameState* gameState, GameStats* gameStats, PopupManager* popupManager, WorldMap* worldMap,
                     BuildingWarehouseManager* buildingWarehouseManager, BuildingsManager* buildingsManager,
-                    IslandsManagerView* islandsManagerView, CraneManager* craneManager,
-                    const FeatureFlagProperties* featureFlagProperties, OneTimeOfferManager* oneTimeOfferManager,
-                    AppleATTManager* appleAttManager, LiveOpsEventQueryManager* liveOpsEventQueryManager);
+                    IslandsManagerView* islandsManagerView, CraneManager* craneManager, QuestsManager* questsManager,
+                    TreasureChestManager* treasureChestManager, ArcadeManager* arcadeManager,
+                    FishingEvent* fishingEvent, CraneOfferManager* craneOfferManager,
+                    const FeatureFlagProperties* featureFlagProperties,
+                    FlyingStartDealManager* flyingStartDealManager, FriendsManager* friendsManager,
+                    PresentsEventManager* presentsEventManager, VIPSubscriptionManager* vipSubscriptionManager,
+                    VIPGameManager* vipGameManager, OneTimeOfferManager* oneTimeOfferManager,
+                    WeeklyChallengesEventManager* weeklyChallengesEventManager, CurrenciesTrader* currenciesTrader,
+                    AppleATTManager* appleAttManager, LiveOpsEventQueryManager* liveOpsEventQueryManager,
+                    HUDVideoButtonManager* hudVideoButtonManager);
+    // What the bootstrap handed over, for the views that read it later.
+    struct Session {
+        GameState* gameState = nullptr;
+        GameStats* gameStats = nullptr;
+        BuildingWarehouseManager* buildingWarehouseManager = nullptr;
+        BuildingsManager* buildingsManager = nullptr;
+        CraneManager* craneManager = nullptr;
+        QuestsManager* questsManager = nullptr;
+        TreasureChestManager* treasureChestManager = nullptr;
+        ArcadeManager* arcadeManager = nullptr;
+        FishingEvent* fishingEvent = nullptr;
+        CraneOfferManager* craneOfferManager = nullptr;
+        const FeatureFlagProperties* featureFlagProperties = nullptr;
+        FlyingStartDealManager* flyingStartDealManager = nullptr;
+        FriendsManager* friendsManager = nullptr;
+        PresentsEventManager* presentsEventManager = nullptr;
+        VIPSubscriptionManager* vipSubscriptionManager = nullptr;
+        VIPGameManager* vipGameManager = nullptr;
+        OneTimeOfferManager* oneTimeOfferManager = nullptr;
+        WeeklyChallengesEventManager* weeklyChallengesEventManager = nullptr;
+        CurrenciesTrader* currenciesTrader = nullptr;
+        AppleATTManager* appleAttManager = nullptr;
+        LiveOpsEventQueryManager* liveOpsEventQueryManager = nullptr;
+        HUDVideoButtonManager* hudVideoButtonManager = nullptr;
+    };
+    const Session& GetSession() const { return _session; }
+    PopupManager* GetPopupManager() const { return _popupManager; }
+    WorldMap* GetWorldMap() const { return _worldMap; }
+    IslandsManagerView* GetIslandsManagerView() const { return _islandsManagerView; }
 
     // Reactions (the world map raises no event of its own yet: its owner
     // calls this one).
@@ -93,6 +143,7 @@ public:
     void OnAddCashClicked();
     void OnAddGoldClicked();
     void OnMagnifyingGlassClicked();
+    void OnShowUpgradesClicked();
     void OnRoadsClicked();
 
     // Getters other parts read.
@@ -109,6 +160,7 @@ public:
     HUDCurrencyAnimatorTargetFinder* TargetFinder() const { return _hudCurrencyAnimatorTargetFinder.Get(); }
     UI::CanvasGroup* HudCanvasGroup() const { return _hudCanvasGroup.Get(); }
     HUDToggleButton* MagnifyingGlassToggle() const { return _magnifyingGlassToggle.Get(); }
+    HUDToggleButton* UpgradesToggle() const { return _upgradesToggle.Get(); }
     const void* HideWorldmapRequest() const { return &_hideWorldmapRequest; }
     const void* HideAllRequest() const { return &_hideAllRequest; }
 
@@ -125,6 +177,7 @@ public:
         HUDWarehouseButton* warehouseButton = nullptr;
         UI::RectTransform* roadsButton = nullptr;
         HUDToggleButton* magnifyingGlass = nullptr;
+        HUDToggleButton* upgrades = nullptr;
         HUDCurrencyAnimatorTargetFinder* targetFinder = nullptr;
         UI::CanvasGroup* canvasGroup = nullptr;
     };
@@ -135,7 +188,7 @@ protected:
 
 private:
     WeakRef<Korv::HUDRegionUpdater> _hudRegionUpdater;
-    WeakRef<HUDToggleButton> _magnifyingGlassToggle;
+    WeakRef<HUDToggleButton> _magnifyingGlassToggle, _upgradesToggle;
     WeakRef<HUDWarehouseButton> _warehouseButton;
     WeakRef<HUDShopButton> _shopButton;
     WeakRef<HUDLevelView> _levelView;
@@ -149,10 +202,11 @@ private:
     PopupManager* _popupManager = nullptr;
     WorldMap* _worldMap = nullptr;
     IslandsManagerView* _islandsManagerView = nullptr;
+    Session _session;
     const char _hideWorldmapRequest = 0;
     const char _hideAllRequest = 0;
     WeakRef<BaseIslandView> _subscribedIsland;
-    Subscription _islandChanged, _cinematicChanged, _tilesHidden, _levelingUp;
+    Subscription _islandChanged, _cinematicChanged, _tilesHidden, _levelIcons, _levelingUp;
 };
 
 // The HUD while visiting: the visited player's level, name and city bars

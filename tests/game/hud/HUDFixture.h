@@ -53,8 +53,9 @@ protected:
         scene.spawner->Initialize(&timing, nullptr, nullptr);
         scene.animator->Initialize(scene.spawner, &State(), cranes.get(), nullptr, nullptr);
         scene.buildingAnimator->Initialize(scene.spawner, nullptr);
-        scene.hud->Initialize(&State(), &Stats(), &Popups(), nullptr, nullptr, nullptr, nullptr, cranes.get(),
-                              Properties().FeatureFlagProperties().get(), nullptr, nullptr, nullptr);
+        scene.hud->Initialize(&State(), &Stats(), &Popups(), nullptr, nullptr, nullptr, nullptr, cranes.get(), nullptr,
+                              nullptr, nullptr, nullptr, nullptr, Properties().FeatureFlagProperties().get(), nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         scene.controller->Initialize(false);
         UI::Canvas::ForceUpdateCanvases();
     }

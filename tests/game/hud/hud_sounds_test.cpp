@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/hud/FlyingObject.h"
 #include "game/hud/HUDFixture.h"
+#include "game/hud/HUDRegionElements.h"
 #include "game/hud/HUDView.h"
 #include "game/hud/NumberTweenHelper.h"
 #include "game/hud/PlingManager.h"
@@ -104,8 +105,11 @@ TEST_F(HUDSoundsTest, EachMomentPlaysItsClipTheTimesItShould) {
         {"the shop button", Clip::ButtonClick,
          [this] { scene.hud->ShopButton()->GetGameObject()->GetComponent<KorvButton>()->OnClick.Fire(); },
          1, 1},
-        {"the magnifying glass", Clip::ToggleClick, [this] { scene.hud->OnMagnifyingGlassClicked(); },
+        {"the magnifying glass", Clip::ToggleClick,
+         [this] { scene.hud->MagnifyingGlassToggle()->GetGameObject()->GetComponent<KorvButton>()->OnClick.Fire(); },
          1, 1},
+        {"the level icons toggle", Clip::ToggleClick,
+         [this] { scene.hud->UpgradesToggle()->GetGameObject()->GetComponent<KorvButton>()->OnClick.Fire(); }, 1, 1},
         {"reward particles", Clip::RewardPling, [this] { RewardParticles()->PlayWithSound(); }, 3, 3},
     };
     for (const Case& c : cases) {
