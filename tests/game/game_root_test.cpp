@@ -2,6 +2,7 @@
 // how it saves, repairs a damaged save, pauses, quits and lets go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <thread>
@@ -566,12 +567,25 @@ TEST_F(GameRootTest, AWrongKindAtAnyStoredKeyCostsOnlyThatValue) {
     auto rootOf = [](const Model::Roots& r, int i) { return i == 0 ? r.game : i == 1 ? r.forever : r.device; };
 
     std::vector<ValuePath> paths;
-    for (const char* entry : {"GameState", "GameStats", "IslandsManager"}) {
-        if (const StoredValue* v = saved.game.Find(entry); v && v->AsMap()) CollectValues(*v->AsMap(), {0, {entry}}, paths);
+    // The game state, the statistics, the islands manager and each island
+    // (its state, expansions, grid, weather and balloons).
+    auto isIsland = [](const StoredValue& v) { return v.AsMap() && (*v.AsMap())->Find("IslandState") != nullptr; };
+    for (const auto& [entry, value] : *saved.game.InternalDictionary()) {
+        if (entry == "GameState" || entry == "GameStats" || entry == "IslandsManager" || isIsland(value))
+            CollectValues(*value.AsMap(), {0, {entry}}, paths);
     }
     CollectValues(saved.forever.InternalDictionary(), {1, {}}, paths);
     CollectValues(saved.device.InternalDictionary(), {2, {}}, paths);
-    ASSERT_GT(paths.size(), 20u);
+    auto covers = [&](const char* part) {
+        return std::any_of(paths.begin(), paths.end(), [&](const ValuePath& p) {
+            return std::find(p.keys.begin(), p.keys.end(), part) != p.keys.end();
+        });
+    };
+    for (const char* part : {"TotalMinutesPlayed", "NumberOfTimesPlayed", "IslandState", "Happiness", "Expansions",
+                             "IsometricGrid", "WeatherManager"})
+        EXPECT_TRUE(covers(part)) << part;
+    EXPECT_FALSE(saved.forever.InternalDictionary()->empty());
+    EXPECT_FALSE(saved.device.InternalDictionary()->empty());
     auto bytes = [](const StoredValue& v) { return OBRIX::Storage::Serialization::Encode(v); };
     for (const ValuePath& path : paths) {
         SCOPED_TRACE(path.Name());
@@ -591,13 +605,23 @@ TEST_F(GameRootTest, AWrongKindAtAnyStoredKeyCostsOnlyThatValue) {
             EXPECT_EQ(bytes(*kept), bytes(wrong));
             EXPECT_GE(KeptAside::Count(), 1u);
         } else {
+            // Or a copy the writer makes again from its object (a grid
+            // entry's flip beside its tile's own): then as the session writes it.
+            StorageDictionary controlMap = rootOf(control, path.root);
+            for (std::size_t i = 0; i + 1 < path.keys.size(); ++i) controlMap = controlMap.GetStorageDict(path.keys[i]);
             ASSERT_NE(map.Find(key), nullptr);
-            EXPECT_EQ(bytes(*map.Find(key)), bytes(wrong));
+            const std::string now = bytes(*map.Find(key));
+            EXPECT_TRUE(now == bytes(wrong) || (controlMap.Find(key) && now == bytes(*controlMap.Find(key))));
         }
         // Every other entry of each root is what the session writes anyway.
         for (int r = 0; r < 3; ++r) {
             for (const auto& [entry, value] : *rootOf(control, r).InternalDictionary()) {
                 if (r == path.root && entry == path.keys.front()) continue;
+                // No island unlocked yet: the first unlocks again and adds
+                // its happiness to the game state and the statistics.
+                if (path.keys.back() == "UnlockedIslands" &&
+                    (entry == "GameState" || entry == "GameStats" || isIsland(value)))
+                    continue;
                 const StoredValue* other = rootOf(damaged, r).Find(entry);
                 ASSERT_NE(other, nullptr) << entry;
                 EXPECT_EQ(bytes(*other), bytes(value)) << entry;
