@@ -25,6 +25,18 @@ void AutoSaver::ApplicationQuit() { PrepareLeavingGame(); }
 
 void AutoSaver::PrepareLeavingGame() {
     StopAutoSaveRoutine();
+    if (_saveSoonRoutine) StopRoutine(_saveSoonRoutine);
+    _saveSoonRoutine = RoutineHandle();
+    SaveSafely();
+}
+
+void AutoSaver::SaveAtNextFrame() {
+    if (_saveSoonRoutine.IsRunning()) return;
+    _saveSoonRoutine = StartRoutine(SaveSoonRoutine());
+}
+
+Routine AutoSaver::SaveSoonRoutine() {
+    co_yield NextFrame{};
     SaveSafely();
 }
 

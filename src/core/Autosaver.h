@@ -2,6 +2,8 @@
 // Saves through the storage controller every interval of real time, and at
 // once when the application is paused or quits. The scene bootstrappers own
 // one each and forward the application's pause, resume and quit to it.
+// What the player paid for (a spend, a placement, a level-up) is saved at
+// the next frame too, so a kill loses no purchase: SaveAtNextFrame.
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -21,6 +23,10 @@ public:
     void ApplicationQuit();
     // Stops and forgets the loop, then saves at once.
     void PrepareLeavingGame();
+    // One save at the start of the next frame, however often this is asked
+    // in the frame; the interval of the loop is unchanged.
+    void SaveAtNextFrame();
+    bool IsSavePending() const { return _saveSoonRoutine.IsRunning(); }
 
     float SaveInterval() const { return _saveInterval; }
     void SetSaveInterval(float seconds) { _saveInterval = seconds; }
@@ -32,10 +38,12 @@ public:
 
 private:
     Routine AutoSaveRoutine();
+    Routine SaveSoonRoutine();
     void StopAutoSaveRoutine();
 
     float _saveInterval = DefaultSaveInterval;
     RoutineHandle _autoSaveRoutine;
+    RoutineHandle _saveSoonRoutine;
 };
 
 }  // namespace Korv

@@ -1,6 +1,8 @@
 #include "core/StorageWarningHandler.h"
 
 #include "content/localization/Localization.h"
+#include "core/storage/KeptAside.h"
+#include "core/storage/Storage.h"
 #include "core/storage/StorageController.h"
 #include "game/KorvGameConstants.h"
 #include "ui/popups/GenericPopupRequest.h"
@@ -13,7 +15,25 @@ using Translation::Localization;
 
 StorageWarningHandler::StorageWarningHandler(PopupManager* popupManager) : _popupManager(popupManager) {
     _saveFailed = StorageController::SaveFailedEvent.Subscribe([this] { OnSaveFailed(); });
+    const OBRIX::Storage::Storage* store = StorageController::Store();
+    TryShowLoadWarningPopup(store ? store->LoadProblem() : OBRIX::Storage::LoadProblem::None, KeptAside::Count());
     TryShowStorageWarningPopup(StorageController::StorageWarning());
+}
+
+void StorageWarningHandler::TryShowLoadWarningPopup(OBRIX::Storage::LoadProblem problem, std::size_t valuesReset) {
+    if (_hasShownPopupThisSession || (problem == OBRIX::Storage::LoadProblem::None && valuesReset == 0)) return;
+    // A new city over saves that could not be loaded is never silent; nor
+    // is a saved value that read as its default.
+    Translation::ILocalizedStringPtr body =
+        problem != OBRIX::Storage::LoadProblem::None
+            ? Localization::Format(Localization::Key("storage.cannot_load_warning"),
+                                   Localization::Literal(KorvGameConstants::SupportEmailAddress()))
+            : Localization::Key("storage.values_reset_warning");
+    auto request = GenericPopupRequest::Create("storage_warning", false);
+    request->SetTexts(Localization::Key("storage.cannot_load_title"), body, nullptr)
+        .SetGreenButton(Localization::Key("ok"), nullptr, nullptr);
+    if (_popupManager) _popupManager->RequestSinglePopup(request);
+    _hasShownPopupThisSession = true;
 }
 
 StorageWarningHandler::~StorageWarningHandler() { Release(); }

@@ -1,7 +1,11 @@
 #pragma once
 // Tells the player once per play session that the game could not save:
-// either the device's storage is full or saving failed for another reason.
+// either the device's storage is full or saving failed for another reason;
+// or, first, that the saved city could not be loaded, or that part of it
+// read as its defaults.
 // Made by the play session's root and released with it.
+#include <cstddef>
+
 #include "core/Event.h"
 #include "core/storage/StorageWarning.h"
 
@@ -21,6 +25,8 @@ public:
     void OnSaveFailed();
     // Nothing for None or once a popup was shown in this session.
     void TryShowStorageWarningPopup(OBRIX::Storage::StorageWarning storageWarning);
+    // Nothing when the save loaded whole or once a popup was shown.
+    void TryShowLoadWarningPopup(OBRIX::Storage::LoadProblem problem, std::size_t valuesReset);
     void Release();
 
     bool HasShownPopupThisSession() const { return _hasShownPopupThisSession; }

@@ -14,6 +14,7 @@
 #include "core/RoutineRunner.h"
 #include "core/StringFormat.h"
 #include "core/Timing.h"
+#include "core/storage/KeptAside.h"
 #include "core/storage/StorageController.h"
 #include "economy/GameStateProperties.h"
 #include "economy/GameStats.h"
@@ -73,7 +74,8 @@ GameState::GameState(StorageDictionary storage, Multipliers& multipliers, PopupM
       _gameEventSequenceManager(gameEventSequenceManager) {
     // The diamond-key switch only ever turns on.
     bool defaultEnabled = legacyFeatureFlags.HasPlayedWithoutDiamondKeys() ? false : featureFlags.DiamondKeysEnabled();
-    if (_storage.Get<bool>(DiamondKeysEnabledKey, defaultEnabled)) {
+    if (KeptAside::ReadOrKeepAside(_storage, DiamondKeysEnabledKey,
+                                   [&] { return _storage.Get<bool>(DiamondKeysEnabledKey, defaultEnabled); })) {
         _diamondKeysEnabled = true;
         _firstSessionWithDiamondKeysEnabled = false;
     } else {

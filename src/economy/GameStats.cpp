@@ -9,6 +9,7 @@
 #include "core/AntiCheatDateTime.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
+#include "core/storage/KeptAside.h"
 #include "economy/StoredTrackedFields.h"
 #include "shop/Korv5StoreProduct.h"
 
@@ -117,13 +118,16 @@ const StoredFields<GameStats>& GameStats::Fields() {
 GameStats::GameStats(StorageDictionary storage, FacebookManager* facebookManager)
     : _storage(std::move(storage)), _facebookManager(facebookManager) {
     DateTime now = AntiCheatDateTime::UtcNow();
-    _firstDateTimePlayed = _storage.GetDateTime(FirstDateTimePlayedKey, now);
+    _firstDateTimePlayed = KeptAside::ReadOrKeepAside(
+        _storage, FirstDateTimePlayedKey, [&] { return _storage.GetDateTime(FirstDateTimePlayedKey, now); });
     Fields().Read(*this, _storage);
 
     _numberOfTimesPlayed.Increment(1);
     Analytics::Session(1, _numberOfTimesPlayed.Value());
 
-    _lastDatePlayed = _storage.GetDateTime(LastDatePlayedKey, _firstDateTimePlayed);
+    _lastDatePlayed = KeptAside::ReadOrKeepAside(_storage, LastDatePlayedKey, [&] {
+        return _storage.GetDateTime(LastDatePlayedKey, _firstDateTimePlayed);
+    });
     DateTime today = now.Date();
     std::int32_t days = (today - _lastDatePlayed).Days();
     _lastDatePlayed = today;

@@ -279,6 +279,7 @@ void GameBootstrapper::Start() {
     }
     if (_refs.autoSaver) {
         _refs.autoSaver->Initialize();
+        SaveWhatThePlayerPaidFor(game);
         log("AutoSaver");
     }
     if (_refs.cloudSaveResolver) {
@@ -286,6 +287,23 @@ void GameBootstrapper::Start() {
         log("GameSceneCloudSaveResolver");
     }
     SetMusic(MusicScene::Game);
+}
+
+void GameBootstrapper::SaveWhatThePlayerPaidFor(Game& game) {
+    // A kill between two autosaves would otherwise take every purchase,
+    // placement and level-up of up to a minute with it.
+    AutoSaver* saver = _refs.autoSaver;
+    _saveSoon.clear();
+    _saveSoon.push_back(game.GameState().CurrenciesSpentEvent.Subscribe([saver](CurrenciesPtr) { saver->SaveAtNextFrame(); }));
+    _saveSoon.push_back(
+        game.GameState().LevelUpEvent.Subscribe([saver](std::int32_t, std::int32_t) { saver->SaveAtNextFrame(); }));
+    for (const auto& island : game.IslandsManager().Islands()) {
+        _saveSoon.push_back(
+            island->BuildingAddedEvent.Subscribe([saver](Building*, IslandId) { saver->SaveAtNextFrame(); }));
+        _saveSoon.push_back(island->BuildingMovedEvent.Subscribe(
+            [saver](Building*, GridIndex, IslandId) { saver->SaveAtNextFrame(); }));
+        _saveSoon.push_back(island->RoadsAppliedEvent.Subscribe([saver](int, int) { saver->SaveAtNextFrame(); }));
+    }
 }
 
 void GameBootstrapper::OnApplicationPause(bool paused) {

@@ -19,6 +19,7 @@ namespace Korv {
 class AutoSaver;
 class BackButtonHandlerViewGame;
 class BackButtonHandlerViewWelcome;
+class Game;
 class GameHUD;
 class GameStateView;
 class GameScenePerformanceMonitorView;
@@ -131,10 +132,14 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // What the player paid for is saved at the next frame.
+    void SaveWhatThePlayerPaidFor(Game& game);
+
     References _refs;
     Model* _model = nullptr;
     PopupViewModel* _popupViewModel = nullptr;
     std::vector<std::string> _log;
+    std::vector<Subscription> _saveSoon;
 };
 
 // Feeds one frame-rate sample a second to the session's performance monitor,

@@ -4,6 +4,7 @@
 
 #include "buildings/Building.h"
 #include "core/EnumExtensions.h"
+#include "core/storage/KeptAside.h"
 #include "island/RoadAgentManager.h"
 #include "island/WalkerManager.h"
 #include "island/WeatherManager.h"
@@ -18,8 +19,10 @@ BaseIsland::BaseIsland(StorageDictionary storage, IslandSetupPtr islandSetup, Ti
       _isometricGrid(std::make_unique<Korv::IsometricGrid>(*_islandSetup)) {
     _walkerManager = std::make_unique<Korv::WalkerManager>(*this, allWalkerProperties);
     _roadAgentManager = std::make_unique<Korv::RoadAgentManager>(timing, *_walkerManager, *this);
-    _weatherManager = std::make_unique<Korv::WeatherManager>(_storage.GetStorageDict(WeatherManagerStorageKey), timing,
-                                                             routineRunner, weatherPerformanceListener);
+    _weatherManager = KeptAside::ReadOrKeepAside(_storage, WeatherManagerStorageKey, [&] {
+        return std::make_unique<Korv::WeatherManager>(_storage.GetStorageDict(WeatherManagerStorageKey), timing,
+                                                      routineRunner, weatherPerformanceListener);
+    });
 }
 
 BaseIsland::~BaseIsland() {

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/LumiLinq.h"
 #include "core/StringFormat.h"
+#include "core/storage/KeptAside.h"
 #include "economy/GameStats.h"
 #include "economy/Multipliers.h"
 #include "island/BuyExpansionPopupRequest.h"
@@ -56,8 +57,19 @@ ExpansionBlock::ExpansionBlock(StorageDictionary storage, Multipliers* multiplie
       _origin(origin),
       _size(size),
       _sceneryAmount(expansion.SceneryItemCount()) {
-    _cashPrice = LoadPrice(CashPriceKey, static_cast<int>(ExpansionDiscountType::Cash));
-    _goldPrice = LoadPrice(InstantPriceKey, static_cast<int>(ExpansionDiscountType::Gold));
+    // The block reads its flags whenever asked: a value of the wrong kind is
+    // kept aside once here, so every later read finds the right kind or none.
+    for (const char* key : {UnlockedKey, PlacedChestKey})
+        KeptAside::ReadOrKeepAside(_storage, key, [&] { (void)_storage.Get<bool>(key, false); });
+    for (const char* key : {BuySignIndexKey, ChestIndexKey})
+        KeptAside::ReadOrKeepAside(_storage, key, [&] {
+            if (_storage.Contains(key)) (void)GridIndex(_storage.GetStorageDict(key));
+        });
+    _cashPrice = KeptAside::ReadOrKeepAside(
+        _storage, CashPriceKey, [&] { return LoadPrice(CashPriceKey, static_cast<int>(ExpansionDiscountType::Cash)); });
+    _goldPrice = KeptAside::ReadOrKeepAside(_storage, InstantPriceKey, [&] {
+        return LoadPrice(InstantPriceKey, static_cast<int>(ExpansionDiscountType::Gold));
+    });
     if (_liveOpsEventQueryManager) _expansionSaleQuery = &_liveOpsEventQueryManager->GetQuery(LiveOpsEventType::Expansion);
     for (int u = _origin.u; u < _origin.u + _size.u; ++u) {
         for (int v = _origin.v; v < _origin.v + _size.v; ++v) {

@@ -16,6 +16,7 @@
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "core/TypeName.h"
+#include "core/storage/KeptAside.h"
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
 #include "buildings/BuildingBuilder.h"
@@ -79,21 +80,29 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
     _buildingBuilder = std::make_unique<Korv::BuildingBuilder>(*this, gameEventSequenceManager);
     _roadBuilder = std::make_unique<Korv::RoadBuilder>(*_isometricGrid, properties, *this, gameEventSequenceManager);
     // 4. The counters.
-    _islandState = std::make_unique<Korv::IslandState>(_storage.GetStorageDict(IslandStateStorageKey), gameState);
+    // Each part reads its own entry: a value of the wrong kind in one starts
+    // only that part afresh (its entry kept aside), never the island.
+    _islandState = KeptAside::ReadOrKeepAside(_storage, IslandStateStorageKey, [&] {
+        return std::make_unique<Korv::IslandState>(_storage.GetStorageDict(IslandStateStorageKey), gameState);
+    });
     // 5. The expansion blocks.
-    _expansionManager = std::make_unique<Korv::ExpansionManager>(
-        _storage.GetStorageDict(ExpansionsStorageKey), multipliers, GetIslandSetup(), *_isometricGrid,
-        expansionCostManager, properties, _buildingBuilder.get(), gameStats, gameEventSequenceManager, popupManager,
-        liveOpsEventQueryManager);
+    _expansionManager = KeptAside::ReadOrKeepAside(_storage, ExpansionsStorageKey, [&] {
+        return std::make_unique<Korv::ExpansionManager>(
+            _storage.GetStorageDict(ExpansionsStorageKey), multipliers, GetIslandSetup(), *_isometricGrid,
+            expansionCostManager, properties, _buildingBuilder.get(), gameStats, gameEventSequenceManager,
+            popupManager, liveOpsEventQueryManager);
+    });
     // 6. The city advisor.
     _cityAdvisor = std::make_unique<Korv::CityAdvisor>(gameState, popupManager, properties, *this);
     // 7. The walker balloon spawner.
-    _walkerBalloonSpawner = std::make_unique<Korv::WalkerBalloonSpawner>(
-        _storage.GetStorageDict(WalkerBalloonSpawnerStorageKey), *properties.WalkerBalloonSpawnerProperties(),
-        RoadAgentManager(), tutorialIntermediary,
-        WalkerBalloonServices{gameState, gameStats, popupManager, routineRunner, gameEventSequenceManager},
-        _cityAdvisor.get(), webService, presentsEventManager, presentWalkerBalloonWaveController,
-        liveOpsEventQueryManager, this);
+    _walkerBalloonSpawner = KeptAside::ReadOrKeepAside(_storage, WalkerBalloonSpawnerStorageKey, [&] {
+        return std::make_unique<Korv::WalkerBalloonSpawner>(
+            _storage.GetStorageDict(WalkerBalloonSpawnerStorageKey), *properties.WalkerBalloonSpawnerProperties(),
+            RoadAgentManager(), tutorialIntermediary,
+            WalkerBalloonServices{gameState, gameStats, popupManager, routineRunner, gameEventSequenceManager},
+            _cityAdvisor.get(), webService, presentsEventManager, presentWalkerBalloonWaveController,
+            liveOpsEventQueryManager, this);
+    });
     // 8. The scenery.
     _sceneryManager =
         std::make_unique<Korv::SceneryManager>(*_isometricGrid, _buildingBuilder.get(), _expansionManager.get());
@@ -210,30 +219,56 @@ void Island::LoadGrid() {
     // An island holds thousands of tiles of a few dozen kinds.
     std::unordered_map<std::string, std::shared_ptr<const GridTileProperties>> kinds;
     for (const auto& [key, value] : entries) {
+        bool placed = false;
         try {
             const MapPtr* map = value.AsMap();
             if (map == nullptr) {
-                Log::Error(Fmt("[{0}] Saved grid entry '{1}' is not a dictionary; it is skipped.", islandName, key));
-                continue;
-            }
-            const StorageDictionary entry(*map);
-            const std::optional<std::string> baseKey = entry.GetIfPresent<std::string>(IsometricGrid::BaseKeyKey);
-            if (!baseKey) {
-                Log::Error(Fmt("[{0}] Saved grid entry '{1}' has no {2}; it is skipped.", islandName, key,
+                Log::Error(Fmt("[{0}] Saved grid entry '{1}' is not a dictionary; it is kept unplaced.", islandName,
+                               key));
+            } else if (const std::optional<std::string> baseKey =
+                           StorageDictionary(*map).GetIfPresent<std::string>(IsometricGrid::BaseKeyKey);
+                       !baseKey) {
+                Log::Error(Fmt("[{0}] Saved grid entry '{1}' has no {2}; it is kept unplaced.", islandName, key,
                                IsometricGrid::BaseKeyKey));
-                continue;
+            } else {
+                const StorageDictionary entry(*map);
+                const std::optional<StorageDictionary> stored =
+                    entry.GetIfPresent<StorageDictionary>(IsometricGrid::GridTileIndexKey);
+                const GridIndex index = stored ? GridIndex(*stored) : GridIndex::Invalid;
+                std::shared_ptr<const GridTileProperties>& properties = kinds[*baseKey];
+                if (!properties) properties = _properties->GetProperties<GridTileProperties>(*baseKey);
+                // A place the layout no longer has is found before the tile
+                // is made, so the tile's reads leave its saved entry as it was.
+                if (properties && !_isometricGrid->IsOpenArea(GridArea(index, properties->Size()),
+                                                              properties->SurfaceType(), nullptr)) {
+                    Log::Error(Fmt("[{0}] Saved grid entry '{1}' ({2}) has no open place at {3}; it is kept unplaced.",
+                                   islandName, key, *baseKey, GridArea(index, properties->Size()).ToString()));
+                } else if (properties) {
+                    placed = CreateTile(entry.GetStorageDict(IsometricGrid::GridTileKey), properties, index,
+                                        std::nullopt) != nullptr;
+                }
             }
-            const std::optional<StorageDictionary> stored =
-                entry.GetIfPresent<StorageDictionary>(IsometricGrid::GridTileIndexKey);
-            const GridIndex index = stored ? GridIndex(*stored) : GridIndex::Invalid;
-            std::shared_ptr<const GridTileProperties>& properties = kinds[*baseKey];
-            if (!properties) properties = _properties->GetProperties<GridTileProperties>(*baseKey);
-            if (!properties) continue;
-            CreateTile(entry.GetStorageDict(IsometricGrid::GridTileKey), properties, index, std::nullopt);
         } catch (const std::exception& error) {
-            Log::Error(Fmt("[{0}] Saved grid entry '{1}' cannot be read and is skipped: {2}", islandName, key,
+            Log::Error(Fmt("[{0}] Saved grid entry '{1}' cannot be read and is kept unplaced: {2}", islandName, key,
                            error.what()));
         }
+        if (!placed) _heldGridEntries.emplace_back(key, value);
+    }
+}
+
+void Island::KeepHeldGridEntries(const StorageDictionary& grid) const {
+    StoredMap& map = *grid.InternalDictionary();
+    for (const auto& [key, value] : _heldGridEntries) {
+        // Loading reads an entry's place from the entry itself, so a key a
+        // placed object took since is only a name: the next free one serves.
+        std::string at = key;
+        for (int n = 2;; ++n) {
+            const StoredValue* there = map.Find(at);
+            if (there == nullptr) break;
+            if (there->AsMap() != nullptr && value.AsMap() != nullptr && *there->AsMap() == *value.AsMap()) break;
+            at = key + "~" + std::to_string(n);
+        }
+        map.Set(at, value);
     }
 }
 
@@ -520,7 +555,9 @@ StorageDictionary Island::Serialize() const {
     // The grid rewrites the map it was loaded from (or saved last) in place.
     const StoredValue* grid = _storage.Find(IsometricGridStorageKey);
     const MapPtr* previous = grid != nullptr ? grid->AsMap() : nullptr;
-    _storage.Set(IsometricGridStorageKey, _isometricGrid->Serialize(previous != nullptr ? *previous : nullptr));
+    const StorageDictionary savedGrid = _isometricGrid->Serialize(previous != nullptr ? *previous : nullptr);
+    if (!_heldGridEntries.empty()) KeepHeldGridEntries(savedGrid);
+    _storage.Set(IsometricGridStorageKey, savedGrid);
     _storage.Set(WeatherManagerStorageKey, *_weatherManager);
     _expansionManager->Serialize();
     return _storage;

@@ -165,6 +165,8 @@ private:
     GridTilePtr CreateTile(StorageDictionary storage, const std::shared_ptr<const GridTileProperties>& properties,
                            GridIndex index, std::optional<bool> wasBuiltWithCash);
     void LoadGrid();
+    // Puts the held grid entries back into the grid's saved map.
+    void KeepHeldGridEntries(const StorageDictionary& grid) const;
     void PostInitialize();
     void UpdateNeighbourBuildings(const GridArea& area);
     void OnGridObjectAdded(IGridObject* gridObject);
@@ -223,6 +225,10 @@ private:
     EventToken _gridObjectAddedToken = 0;
     EventToken _gridObjectRemovedToken = 0;
     EventToken _roadsAppliedToken = 0;
+    // Saved grid entries that could not be placed (a kind the balancing does
+    // not list, a place outside the layout, a cell taken): kept untouched in
+    // every save, so they come back when the content does.
+    std::vector<std::pair<std::string, StoredValue>> _heldGridEntries;
 };
 
 }  // namespace Korv

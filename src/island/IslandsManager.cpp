@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "core/PerformanceMonitor.h"
 #include "core/StringFormat.h"
+#include "core/storage/KeptAside.h"
 #include "economy/GameStats.h"
 #include "island/ExpansionManager.h"
 #include "island/IslandExtensions.h"
@@ -70,10 +71,12 @@ IslandsManager::IslandsManager(StorageDictionary storage, StorageDictionary game
             _storage.GetStorageDict(WeatherSystemPerformanceListenerKey), *_timing);
         if (performanceMonitor) performanceMonitor->RegisterPerformanceListener(_weatherSystemPerformanceListener.get());
     }
-    for (std::int32_t id : _storage.GetList<std::int32_t>(UnlockedIslandsKey)) {
+    for (std::int32_t id : KeptAside::ReadOrKeepAside(
+             _storage, UnlockedIslandsKey, [&] { return _storage.GetList<std::int32_t>(UnlockedIslandsKey); })) {
         _unlockedIslands.insert(static_cast<IslandId>(id));
     }
-    _lastOpenedIsland = _storage.GetEnum(LastOpenedIslandKey, IslandId::Island01);
+    _lastOpenedIsland = KeptAside::ReadOrKeepAside(
+        _storage, LastOpenedIslandKey, [&] { return _storage.GetEnum(LastOpenedIslandKey, IslandId::Island01); });
 
     const GroupedSceneryProperties groupedScenery = SceneryManager::GroupBySurfaceType(properties.AllScenery());
 

@@ -110,6 +110,33 @@ TEST_F(AutoSaverTest, AModelThrowingFromSerializeDoesNotEndTheLoop) {
     StorageController::SerializeEvent.RemoveOwner(this);
 }
 
+TEST_F(AutoSaverTest, WhatThePlayerPaidForIsSavedAtTheNextFrameOnce) {
+    saver->Initialize();
+    Seconds(10);
+    // A spend, a placement and a level-up in one frame: one save, at the next.
+    saver->SaveAtNextFrame();
+    saver->SaveAtNextFrame();
+    saver->SaveAtNextFrame();
+    EXPECT_EQ(storage.Saves(), 0);
+    EXPECT_TRUE(saver->IsSavePending());
+    Frames(1, 0.5);
+    EXPECT_EQ(storage.Saves(), 1);
+    Frames(1, 0.5);
+    EXPECT_EQ(storage.Saves(), 1);
+    EXPECT_FALSE(saver->IsSavePending());
+    // The interval of the loop is unchanged: its save still comes at 60 s.
+    Seconds(48);  // 59 s since the loop began
+    EXPECT_EQ(storage.Saves(), 1);
+    Seconds(1.5);
+    EXPECT_EQ(storage.Saves(), 2);
+    // Leaving the game saves once, the pending save with it.
+    saver->SaveAtNextFrame();
+    saver->ApplicationPaused(true);
+    EXPECT_EQ(storage.Saves(), 3);
+    Frames(2, 0.5);
+    EXPECT_EQ(storage.Saves(), 3);
+}
+
 class StorageWarningHandlerTest : public ::testing::Test {
 protected:
     StorageWarningHandlerTest() {
@@ -230,6 +257,34 @@ TEST_F(StorageWarningHandlerTest, AReleasedHandlerNoLongerListens) {
         StorageController::Save();
     }
     EXPECT_EQ(Requested(), 0u);
+}
+
+TEST_F(StorageWarningHandlerTest, ASaveThatCouldNotBeLoadedOrAValueResetIsToldOnce) {
+    struct Case {
+        const char* name;
+        OBRIX::Storage::LoadProblem problem;
+        std::size_t valuesReset;
+        const char* bodyStart;
+    };
+    for (const Case& c : {Case{"unreadable", OBRIX::Storage::LoadProblem::Unreadable, 0, "Your saved city could not be loaded"},
+                          Case{"damaged", OBRIX::Storage::LoadProblem::Damaged, 2, "Your saved city could not be loaded"},
+                          Case{"a value reset", OBRIX::Storage::LoadProblem::None, 1, "Part of your saved progress"}}) {
+        SCOPED_TRACE(c.name);
+        PopupManager session;
+        StorageWarningHandler handler(&session);
+        handler.TryShowLoadWarningPopup(c.problem, c.valuesReset);
+        auto shown = std::dynamic_pointer_cast<GenericPopupRequest>(session.TopPopupRequest());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Title()->Translate(), "Saved game not loaded");
+        EXPECT_EQ(shown->Body()->Translate().rfind(c.bodyStart, 0), 0u) << shown->Body()->Translate();
+        // A failed save in the same session adds no second popup.
+        handler.TryShowStorageWarningPopup(StorageWarning::Unknown);
+        EXPECT_EQ(session.OpenedPopupRequests().size() + session.WaitingPopupSequences().size(), 1u);
+    }
+    PopupManager quiet;
+    StorageWarningHandler handler(&quiet);
+    handler.TryShowLoadWarningPopup(OBRIX::Storage::LoadProblem::None, 0);
+    EXPECT_FALSE(handler.HasShownPopupThisSession());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // how it saves, repairs a damaged save, pauses, quits and lets go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <thread>
@@ -13,6 +14,8 @@
 #include "backend/GameServer.h"
 #include "core/DevicePreferences.h"
 #include "core/Log.h"
+#include "core/storage/KeptAside.h"
+#include "core/storage/Serialization.h"
 #include "core/storage/StorageController.h"
 #include "core/storage/StoredValue.h"
 #include "economy/CurrenciesTrader.h"
@@ -23,10 +26,12 @@
 #include "game/Forever.h"
 #include "game/Game.h"
 #include "game/Model.h"
+#include "island/IslandSetupLoader.h"
 #include "platform/LowMemory.h"
 #include "privacy/INotificationProvider.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/localization/LocalizationFixture.h"
+#include "support/popups/StorageSandbox.h"
 
 namespace Korv {
 namespace {
@@ -478,8 +483,6 @@ TEST_F(GameRootTest, AnUnreadableEntryIsSetAsideAndTheRestLoads) {
         {"a number instead of the game state", "GameState", [](const StorageDictionary& r) { r.Set("GameState", 5); }},
         {"a text instead of the crane entry", "CraneManager",
          [](const StorageDictionary& r) { r.Set("CraneManager", std::string("cranes")); }},
-        {"a text inside the statistics", "GameStats",
-         [](const StorageDictionary& r) { r.GetStorageDict("GameStats").Set("NumberOfTimesPlayed", std::string("x")); }},
         {"a number instead of the first version", "FirstVersion",
          [](const StorageDictionary& r) { r.Set("FirstVersion", 3); }},
         {"a number instead of a stand-in's entry", "WorldMap", [](const StorageDictionary& r) { r.Set("WorldMap", 1); }},
@@ -503,6 +506,127 @@ TEST_F(GameRootTest, AnUnreadableEntryIsSetAsideAndTheRestLoads) {
         EXPECT_EQ(game->ConstructionLog().size(), ConstructionTable().size());
         game->Serialize();
         EXPECT_NO_THROW(root.GetStorageDict(c.key));
+    }
+}
+
+namespace {
+
+// Where one plain value of a save lies: a root, then map keys.
+struct ValuePath {
+    int root;  // 0 game, 1 forever, 2 device
+    std::vector<std::string> keys;
+    std::string Name() const {
+        std::string n = root == 0 ? "game" : root == 1 ? "forever" : "device";
+        for (const auto& k : keys) n += "/" + k;
+        return n;
+    }
+};
+
+// Every plain value held directly in a map under the given entries (lists
+// are one value each); a grid's tiles are sampled, they share one table.
+void CollectValues(const MapPtr& map, ValuePath path, std::vector<ValuePath>& out) {
+    int tiles = 0;
+    for (const auto& [key, value] : *map) {
+        ValuePath at = path;
+        at.keys.push_back(key);
+        if (const MapPtr* inner = value.AsMap()) {
+            if (!path.keys.empty() && path.keys.back() == "IsometricGrid" && ++tiles > 3) continue;
+            CollectValues(*inner, at, out);
+        } else if (!value.IsNull() && key.find(KeptAside::Suffix) == std::string::npos) {
+            out.push_back(at);
+        }
+    }
+}
+
+}  // namespace
+
+// One value of the wrong kind at each stored key of a real save: the
+// session starts, the value reads as its default and is kept beside it in
+// its map, and every other entry of the save comes out as it would have.
+TEST_F(GameRootTest, AWrongKindAtAnyStoredKeyCostsOnlyThatValue) {
+    Testing::StorageSandbox store;  // the islands' expansions keep a counter in the store's game root
+    auto layout = IslandSetupLoader::LoadFile(std::string(HF_DATA_DIR) + "/IslandSetups/Island01.json");
+    ASSERT_TRUE(layout.setup);
+    const std::vector<IslandSetupPtr> setups{layout.setup};
+    auto clone = [](const Model::Roots& r) {
+        auto c = [](const StorageDictionary& d) { return StorageDictionary(CloneMap(d.InternalDictionary())); };
+        return Model::Roots{c(r.game), c(r.forever), c(r.device), c(r.purchase)};
+    };
+    auto play = [&](Model::Roots roots, std::vector<std::string>* setAside) {
+        Model model(roots, setups);
+        Game& game = model.StartGame();
+        if (setAside) *setAside = game.SetAsideEntries();
+        model.OnSerialize();
+        model.StopGame();
+        return roots;
+    };
+    LogCapture quiet;
+    // A real save: what the first session of a new game writes.
+    const Model::Roots saved = play(Model::Roots{}, nullptr);
+    const Model::Roots control = play(clone(saved), nullptr);
+    auto rootOf = [](const Model::Roots& r, int i) { return i == 0 ? r.game : i == 1 ? r.forever : r.device; };
+
+    std::vector<ValuePath> paths;
+    // The game state, the statistics, the islands manager and each island
+    // (its state, expansions, grid, weather and balloons).
+    auto isIsland = [](const StoredValue& v) { return v.AsMap() && (*v.AsMap())->Find("IslandState") != nullptr; };
+    for (const auto& [entry, value] : *saved.game.InternalDictionary()) {
+        if (entry == "GameState" || entry == "GameStats" || entry == "IslandsManager" || isIsland(value))
+            CollectValues(*value.AsMap(), {0, {entry}}, paths);
+    }
+    CollectValues(saved.forever.InternalDictionary(), {1, {}}, paths);
+    CollectValues(saved.device.InternalDictionary(), {2, {}}, paths);
+    auto covers = [&](const char* part) {
+        return std::any_of(paths.begin(), paths.end(), [&](const ValuePath& p) {
+            return std::find(p.keys.begin(), p.keys.end(), part) != p.keys.end();
+        });
+    };
+    for (const char* part : {"TotalMinutesPlayed", "NumberOfTimesPlayed", "IslandState", "Happiness", "Expansions",
+                             "IsometricGrid", "WeatherManager"})
+        EXPECT_TRUE(covers(part)) << part;
+    EXPECT_FALSE(saved.forever.InternalDictionary()->empty());
+    EXPECT_FALSE(saved.device.InternalDictionary()->empty());
+    auto bytes = [](const StoredValue& v) { return OBRIX::Storage::Serialization::Encode(v); };
+    for (const ValuePath& path : paths) {
+        SCOPED_TRACE(path.Name());
+        Model::Roots damaged = clone(saved);
+        StorageDictionary map = rootOf(damaged, path.root);
+        for (std::size_t i = 0; i + 1 < path.keys.size(); ++i) map = map.GetStorageDict(path.keys[i]);
+        const std::string& key = path.keys.back();
+        const StoredValue wrong = map.Find(key)->AsText() ? StoredValue(7) : StoredValue(std::string("x"));
+        map.SetValue(key, wrong);
+        KeptAside::ResetCount();
+        std::vector<std::string> setAside;
+        ASSERT_NO_THROW(play(damaged, &setAside));
+        EXPECT_TRUE(setAside.empty()) << "no whole entry is set aside";
+        // Read and kept beside itself, or not read at all (then it stays).
+        const StoredValue* kept = map.Find(key + KeptAside::Suffix + "1");
+        if (kept) {
+            EXPECT_EQ(bytes(*kept), bytes(wrong));
+            EXPECT_GE(KeptAside::Count(), 1u);
+        } else {
+            // Or a copy the writer makes again from its object (a grid
+            // entry's flip beside its tile's own): then as the session writes it.
+            StorageDictionary controlMap = rootOf(control, path.root);
+            for (std::size_t i = 0; i + 1 < path.keys.size(); ++i) controlMap = controlMap.GetStorageDict(path.keys[i]);
+            ASSERT_NE(map.Find(key), nullptr);
+            const std::string now = bytes(*map.Find(key));
+            EXPECT_TRUE(now == bytes(wrong) || (controlMap.Find(key) && now == bytes(*controlMap.Find(key))));
+        }
+        // Every other entry of each root is what the session writes anyway.
+        for (int r = 0; r < 3; ++r) {
+            for (const auto& [entry, value] : *rootOf(control, r).InternalDictionary()) {
+                if (r == path.root && entry == path.keys.front()) continue;
+                // No island unlocked yet: the first unlocks again and adds
+                // its happiness to the game state and the statistics.
+                if (path.keys.back() == "UnlockedIslands" &&
+                    (entry == "GameState" || entry == "GameStats" || isIsland(value)))
+                    continue;
+                const StoredValue* other = rootOf(damaged, r).Find(entry);
+                ASSERT_NE(other, nullptr) << entry;
+                EXPECT_EQ(bytes(*other), bytes(value)) << entry;
+            }
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "core/storage/StorageController.h"
 #include "island/ExpansionChest.h"
 #include "island/ExpansionSign.h"
+#include "core/storage/Serialization.h"
 #include "island/Scenery.h"
 #include "worldmap/AirshipPlatform.h"
 #include "island/Island.h"
@@ -362,10 +363,12 @@ TEST_F(IslandTest, TheFirstSaveAfterALoadGivesTheBytesOfAFreshWrite) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        StorageDictionary loaded;  // the edited save, before any load
         const auto load = [&] {
             StorageDictionary save;
             EXPECT_TRUE(StorageController::StringToStorage(saved, save));
             if (c.edit) c.edit(grid(save));
+            loaded = StorageDictionary(CloneMap(save.InternalDictionary()));
             auto island = MakeIsland(Testing::GrassSetup(10), save);
             if (c.change) c.change(*island, Kind<RoadProperties>("Road"));
             return island;
@@ -381,6 +384,9 @@ TEST_F(IslandTest, TheFirstSaveAfterALoadGivesTheBytesOfAFreshWrite) {
             ASSERT_NE(twin, nullptr) << key;
             placed.GetStorageDict("GridTile").Set("UniqueIdentifier", twin->UniqueIdentifier());
         }
+        // An entry the load could not place is kept after the placed ones, as saved.
+        if (c.what == std::string("an entry the load skips (its index in longs)"))
+            freshGrid.SetValue("(2,2)", *grid(loaded).Find("(2,2)"));
         const std::string expected = StorageController::StorageToString(freshGrid);
         EXPECT_EQ(StorageController::StorageToString(grid(island->Serialize())), expected);
         EXPECT_EQ(StorageController::StorageToString(grid(island->Serialize())), expected) << "the save after it";
@@ -513,32 +519,90 @@ TEST_F(IslandTest, AFixtureSaveSerializesBackToItself) {
     EXPECT_EQ(island->IslandState().Population(), 4);
 }
 
-TEST_F(IslandTest, BadSavedEntriesAreSkipped) {
+TEST_F(IslandTest, BadSavedEntriesAreKeptUnplaced) {
     LogCapture log;
     std::unique_ptr<Island> island;
     // Without expansion blocks: no block clears the saved scenery.
     ASSERT_NO_THROW(island = MakeIsland(Testing::SetupFromRows(std::vector<std::string>(12, std::string(12, 'G'))),
                                         SaveFixture("broken_entries.json")));
-    // Kept: the tree at (1,1) and the rock at (9,9); everything else is refused.
-    EXPECT_EQ(island->IsometricGrid().GridObjectCount(), 2u);
-    EXPECT_EQ(island->BuildingCount(), 2);
+    // Placed: the tree at (1,1), the rock at (9,9) and the tree at (8,8),
+    // whose flip of the wrong kind reads as unflipped; everything else waits.
+    EXPECT_EQ(island->IsometricGrid().GridObjectCount(), 3u);
+    EXPECT_EQ(island->BuildingCount(), 3);
     EXPECT_NE(island->IsometricGrid().FindGridObject(9, 9), nullptr);
+    ASSERT_NE(island->IsometricGrid().FindGridObject(8, 8), nullptr);
+    EXPECT_FALSE(island->IsometricGrid().FindGridObject(8, 8)->IsFlipped());
     for (const char* fragment : {
-             "Saved grid entry '(2,2)' has no PrefabName",
-             "GridObject's 'tree' Area ((-1,-1);(1x1)) is out of bounds.",
+             "Saved grid entry '(2,2)' has no PrefabName; it is kept unplaced.",
+             "Saved grid entry '(3,3)' (tree) has no open place",
              "Properties object with base key 'lighthouse' does not exist.",
-             "Saved grid entry '(6,6)' cannot be read and is skipped",
-             "GridObject's 'rock' Area ((1,1);(1x1)) overlaps",
-             "GridObject's 'rock' Area ((20,1);(1x1)) is out of bounds.",
-             "Saved grid entry '(7,7)' is not a dictionary",
-             "Saved grid entry '(8,8)' cannot be read and is skipped",
+             "Saved grid entry '(6,6)' cannot be read and is kept unplaced",
+             "Saved grid entry '(1,1)b' (rock) has no open place at ((1,1);(1x1))",
+             "Saved grid entry '(20,1)' (rock) has no open place at ((20,1);(1x1))",
+             "Saved grid entry '(7,7)' is not a dictionary; it is kept unplaced.",
+             "The saved value \"Mirrored\" could not be read",
              "GridObject 'tree' with identifier 00000000-0000-4000-8000-000000000040 is already on the grid",
          }) {
         EXPECT_TRUE(log.Contains(fragment)) << fragment;
     }
-    EXPECT_GE(log.Count(LogLevel::Error), 10u) << "one line or more for each bad entry, the wrong class included";
-    // What was refused is not written again.
-    EXPECT_EQ(island->Serialize().GetStorageDict("IsometricGrid").InternalDictionary()->size(), 2u);
+    EXPECT_GE(log.Count(LogLevel::Error), 9u) << "one line or more for each bad entry, the wrong class included";
+    // What was refused is written again exactly as it was saved: a later
+    // build, or the player moving what holds its cell, may place it.
+    const StorageDictionary fixture = SaveFixture("broken_entries.json");
+    const StorageDictionary written = island->Serialize().GetStorageDict("IsometricGrid");
+    for (const auto& [key, value] : *fixture.GetStorageDict("IsometricGrid").InternalDictionary()) {
+        if (key == "(1,1)" || key == "(9,9)" || key == "(8,8)") continue;
+        const StoredValue* back = written.Find(key);
+        ASSERT_NE(back, nullptr) << key;
+        EXPECT_EQ(OBRIX::Storage::Serialization::Encode(*back), OBRIX::Storage::Serialization::Encode(value)) << key;
+    }
+    EXPECT_EQ(written.InternalDictionary()->size(), fixture.GetStorageDict("IsometricGrid").InternalDictionary()->size());
+    const StoredValue* flip = written.GetStorageDict("(8,8)").GetStorageDict("GridTile").Find("Mirrored_Unreadable1");
+    ASSERT_NE(flip, nullptr);
+    EXPECT_EQ(*flip->As<std::int32_t>(), 5);
+}
+
+// A house inside a 10 x 10 layout, a house outside it and a kind the
+// balancing does not list (yet): what cannot be placed is kept byte for
+// byte through every save, and the house outside comes back with the layout.
+TEST_F(IslandTest, ChangedContentDeletesNoSavedEntry) {
+    const std::string save = R"js({
+      "IsometricGrid": {
+        "(3,3)": {"Index": {"U": 3, "V": 3}, "Mirrored": false, "PrefabName": "house",
+                  "GridTile": {"Mirrored": false, "UniqueIdentifier": "00000000-0000-4000-8000-000000000071"}},
+        "(12,12)": {"Index": {"U": 12, "V": 12}, "Mirrored": false, "PrefabName": "house",
+                    "GridTile": {"Mirrored": false, "UniqueIdentifier": "00000000-0000-4000-8000-000000000072",
+                                 "FromALaterBuild": 5}},
+        "(5,5)": {"Index": {"U": 5, "V": 5}, "Mirrored": true, "PrefabName": "bakery",
+                  "GridTile": {"Mirrored": true, "UniqueIdentifier": "00000000-0000-4000-8000-000000000073"}}
+      }
+    })js";
+    const StorageDictionary original = Testing::SaveFromJson(save);
+    const MapPtr originalGrid = original.GetStorageDict("IsometricGrid").InternalDictionary();
+    auto small = MakeIsland(Testing::SetupFromRows(std::vector<std::string>(10, std::string(10, 'G'))),
+                            Testing::SaveFromJson(save));
+    EXPECT_EQ(small->BuildingCount(), 1);
+    std::string bytes = StorageController::StorageToString(small->Serialize());
+    // Saved again after one more load and a change on the island.
+    StorageDictionary copy;
+    ASSERT_TRUE(StorageController::StringToStorage(bytes, copy));
+    auto again = MakeIsland(Testing::SetupFromRows(std::vector<std::string>(10, std::string(10, 'G'))), copy);
+    ASSERT_NE(again->PlaceRoad(Kind<RoadProperties>("Road"), {4, 3}), nullptr);
+    const StorageDictionary grid = again->Serialize().GetStorageDict("IsometricGrid");
+    for (const char* key : {"(12,12)", "(5,5)"}) {
+        SCOPED_TRACE(key);
+        const StoredValue* kept = grid.Find(key);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(OBRIX::Storage::Serialization::Encode(*kept),
+                  OBRIX::Storage::Serialization::Encode(*originalGrid->Find(key)));
+    }
+    // The layout grows back: the house is there again, with what it held.
+    ASSERT_TRUE(StorageController::StringToStorage(StorageController::StorageToString(again->Serialize()), copy));
+    auto large = MakeIsland(Testing::SetupFromRows(std::vector<std::string>(16, std::string(16, 'G'))), copy);
+    auto* back = dynamic_cast<Building*>(large->IsometricGrid().FindGridObject(12, 12));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->UniqueIdentifier(), "00000000-0000-4000-8000-000000000072");
+    EXPECT_NE(large->Serialize().GetStorageDict("IsometricGrid").Find("(5,5)"), nullptr);
 }
 
 }  // namespace

@@ -110,6 +110,10 @@ std::vector<Storage::SaveFile> Storage::ListSaveFiles(const std::string& folder)
         Korv::Log::Warning("Unable to get files from " + folder + ": " + e.what());
         return {};
     }
+    return ParseSaveFileNames(std::move(names));
+}
+
+std::vector<Storage::SaveFile> Storage::ParseSaveFileNames(std::vector<std::string> names) {
     std::vector<SaveFile> files;
     std::string lastFailed;
     const std::string_view prefix = DataFilename;
@@ -138,17 +142,69 @@ void Storage::Load() {
     }
     SweepTemporaryFiles();
     std::vector<SaveFile> files = ListSaveFiles(*_path);
-    for (auto it = files.rbegin(); it != files.rend(); ++it) {
+    // Each version's previous save is tried right after it: it is newer
+    // than the version before, and the only other copy on a first day.
+    std::vector<std::string> previous = PreviousFileNames();
+    std::vector<std::pair<SaveFile, bool>> candidates;
+    for (const SaveFile& file : files) {
+        if (std::find(previous.begin(), previous.end(), PreviousPrefix + file.name) != previous.end())
+            candidates.emplace_back(SaveFile{PreviousPrefix + file.name, file.version}, true);
+        candidates.emplace_back(file, false);
+    }
+    // A previous save whose file is gone (a stop between the two renames
+    // of a save) is the newest of its version.
+    for (const std::string& name : previous) {
+        std::string main = name.substr(std::string_view(PreviousPrefix).size());
+        if (std::any_of(files.begin(), files.end(), [&](const SaveFile& f) { return f.name == main; })) continue;
+        std::vector<SaveFile> parsed = ParseSaveFileNames({main});
+        if (parsed.empty()) continue;
+        SaveFile file{name, parsed.front().version};
+        auto at = std::find_if(candidates.begin(), candidates.end(),
+                               [&](const auto& c) { return c.first.version >= file.version; });
+        candidates.insert(at, {file, true});
+    }
+    for (const auto& [file, isPrevious] : candidates)
+        if (!_highestVersion || file.version > *_highestVersion) _highestVersion = file.version;
+
+    bool damaged = false;
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        const SaveFile& file = it->first;
         Korv::MapPtr root;
-        switch (ReadFile(Join(*_path, it->name), root)) {
-            case ReadOutcome::Map: _root = std::move(root); return;
+        switch (ReadFile(Join(*_path, file.name), root)) {
+            case ReadOutcome::Map:
+                _root = std::move(root);
+                _fileVersion = file.version;
+                if (it->second) Korv::Log::Warning("Loaded the previous save " + Join(*_path, file.name) + ".");
+                return;
             case ReadOutcome::NoData: break;
-            case ReadOutcome::DecodeFailed: SetAside(*it); break;
-            case ReadOutcome::Unreadable: _unreadable.push_back(*it); break;
+            case ReadOutcome::DecodeFailed:
+                damaged = true;
+                SetAside(file);
+                break;
+            case ReadOutcome::Unreadable: _unreadable.push_back(file); break;
         }
         Korv::Log::Warning("Failed to load file! Will try to load a backup!");
     }
     _root = Korv::MakeMap();
+    if (!_unreadable.empty()) {
+        _loadProblem = OBRIX::Storage::LoadProblem::Unreadable;
+        Korv::Log::Error("No save file could be read; a new game starts and is not saved over them.");
+    } else if (damaged) {
+        _loadProblem = OBRIX::Storage::LoadProblem::Damaged;
+        Korv::Log::Error("Every save file was damaged; they are kept aside and a new game starts.");
+    }
+}
+
+std::vector<std::string> Storage::PreviousFileNames() const {
+    std::vector<std::string> names;
+    try {
+        names = Korv::FileSystem::ListFiles(*_path);
+    } catch (const std::exception&) {
+        return {};  // listing the save files reports it
+    }
+    const std::string prefix = std::string(PreviousPrefix) + DataFilename;
+    std::erase_if(names, [&](const std::string& name) { return name.compare(0, prefix.size(), prefix) != 0; });
+    return names;
 }
 
 void Storage::SweepTemporaryFiles() {
@@ -249,6 +305,23 @@ bool Storage::Save() {
     std::int64_t version = Version();
     std::int64_t age = now.Ticks() - CreationTimestamp().Ticks();
     bool startsVersion = age >= TimestampGranularity || age <= -TimestampGranularity;
+    const std::string& folder = *_path;
+    auto fail = [&](OBRIX::Storage::StorageWarning warning, const std::string& target, const std::string& error) {
+        _storageWarning = warning;
+        Korv::Log::Error(Korv::Fmt("Unable to save dictionary to {0}: {1}", target, error));
+        return false;
+    };
+    // A new game over files that could not be read would outrank them once
+    // they can be: it is not saved (the player is told it could not load).
+    if (!_fileVersion && !_unreadable.empty())
+        return fail(OBRIX::Storage::StorageWarning::Unknown, Join(folder, _unreadable.back().name),
+                    "The saved game could not be read; a new game is not saved over it.");
+    // A name that disagrees with the version inside (a restored backup, a
+    // renamed file): this save goes above both, where the next load looks.
+    if (_fileVersion && *_fileVersion != version) {
+        version = std::max(version, _highestVersion.value_or(version));
+        startsVersion = true;
+    }
     // A file that could not be read is never written over: continue above
     // the highest of them, so the newest file on disk is always this save.
     for (const SaveFile& file : _unreadable) {
@@ -257,13 +330,6 @@ bool Storage::Save() {
             startsVersion = true;
         }
     }
-
-    const std::string& folder = *_path;
-    auto fail = [&](OBRIX::Storage::StorageWarning warning, const std::string& target, const std::string& error) {
-        _storageWarning = warning;
-        Korv::Log::Error(Korv::Fmt("Unable to save dictionary to {0}: {1}", target, error));
-        return false;
-    };
 
     if (startsVersion) {
         if (version == INT64_MAX)
@@ -295,8 +361,15 @@ bool Storage::Save() {
         return fail(Korv::FileSystem::ClassifyWriteFailure(e), target, e.what());
     }
 
-    // The rename replaces the target in one step; until it happens the
-    // previous contents of the target stay whole.
+    // The save being replaced becomes the previous one; the second rename
+    // puts the new file in place in one step. A stop between the two leaves
+    // the previous save, which loading takes when its file is missing.
+    const std::string previous = Join(folder, PreviousPrefix + name);
+    try {
+        if (Korv::FileSystem::IsFile(target)) Korv::FileSystem::Rename(target, previous);
+    } catch (const std::exception& e) {
+        Korv::Log::Warning("Unable to keep the previous save " + target + ": " + e.what());
+    }
     try {
         Korv::FileSystem::Rename(temp, target);
     } catch (const std::exception& e) {
@@ -309,8 +382,11 @@ bool Storage::Save() {
         return fail(OBRIX::Storage::StorageWarning::Unknown, target, e.what());
     }
 
+    _fileVersion = version;
+    if (!_highestVersion || version > *_highestVersion) _highestVersion = version;
     // Old versions go only once the new file is safely written.
     DeleteOldVersions(name);
+    DeletePreviousFilesBut(PreviousPrefix + name);
     return true;
 }
 
@@ -329,8 +405,19 @@ void Storage::DeleteOldVersions(const std::string& keep) {
     }
 }
 
+void Storage::DeletePreviousFilesBut(const std::string& keep) {
+    // Only the version being written keeps a previous save: older versions
+    // are their own backups.
+    for (const std::string& name : PreviousFileNames()) {
+        if (name == keep || IsUnreadable(name)) continue;
+        if (!Korv::FileSystem::DeleteQuietly(Join(*_path, name)))
+            Korv::Log::Warning("Unable to delete dictionary at " + Join(*_path, name));
+    }
+}
+
 void Storage::DeleteAllFiles() {
     if (!_path) return;
+    DeletePreviousFilesBut({});
     for (const auto& file : ListSaveFiles(*_path)) {
         std::string filePath = Join(*_path, file.name);
         try {

@@ -7,10 +7,20 @@
 // renamed over the target, so a crash or a full disk never damages a file
 // that was already saved. Files carry a checksum trailer (FileChecksum).
 //
-// A newest file that does not decode falls back to the day before and is
-// set aside as "damaged_" + its name; a file that cannot even be read
-// (permissions, I/O error) may hold good data, so it is never overwritten or
-// deleted in this run: saves continue at a version above it.
+// A save that replaces a file of the same version first moves that file to
+// "previous_" + its name, so a damaged newest file falls back to the save
+// before it even on a player's first day. A newest file that does not decode
+// is set aside as "damaged_" + its name and its previous save, or else the
+// day before, is loaded; a file that cannot even be read (permissions, I/O
+// error) may hold good data, so it is never overwritten or deleted in this
+// run: saves continue at a version above it. A new game started because no
+// file could be loaded is never saved over an unreadable file (it would win
+// once the file is readable again), and both that and a new game over a
+// damaged file are reported through LoadProblem, never silently.
+//
+// The version in a file's name and its "~Version~" key may disagree (a
+// restored backup, a renamed file): saves then continue above both, so the
+// next start loads what this run saved.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,6 +66,8 @@ public:
     static constexpr const char* VersionKey = "~Version~";
     static constexpr const char* TempPrefix = "tmp_";
     static constexpr const char* DamagedPrefix = "damaged_";
+    static constexpr const char* PreviousPrefix = "previous_";
+
 
     // Loads the newest readable save file of the folder; without a folder
     // the store never touches files.
@@ -125,26 +137,36 @@ public:
     // The save files in ascending order of version (see the log lines of
     // unreadable names and folders in the .cpp).
     static std::vector<SaveFile> ListSaveFiles(const std::string& folder);
+    // The save files among names, as ListSaveFiles gives them.
+    static std::vector<SaveFile> ParseSaveFileNames(std::vector<std::string> names);
 
     // Save files that could not be read at load; none of them is written
     // over or deleted while this store lives.
     const std::vector<SaveFile>& UnreadableFiles() const noexcept { return _unreadable; }
+    OBRIX::Storage::LoadProblem LoadProblem() const noexcept { return _loadProblem; }
 
 private:
     enum class ReadOutcome { Map, NoData, DecodeFailed, Unreadable };
 
     void Load();
+    std::vector<std::string> PreviousFileNames() const;
     void SweepTemporaryFiles();
     ReadOutcome ReadFile(const std::string& filePath, Korv::MapPtr& root);
     void SetAside(const SaveFile& file);
     bool IsUnreadable(const std::string& name) const;
     void DeleteOldVersions(const std::string& keep);
     void DeleteAllFiles();
+    void DeletePreviousFilesBut(const std::string& keep);
 
     std::optional<std::string> _path;
     Korv::MapPtr _root;
     OBRIX::Storage::StorageWarning _storageWarning = OBRIX::Storage::StorageWarning::None;
     std::vector<SaveFile> _unreadable;
+    OBRIX::Storage::LoadProblem _loadProblem = LoadProblem::None;
+    // The version in the name of the file loaded (none for a new game), and
+    // the highest version any file had at load.
+    std::optional<std::int64_t> _fileVersion;
+    std::optional<std::int64_t> _highestVersion;
 };
 
 }  // namespace OBRIX::Storage

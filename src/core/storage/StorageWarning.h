@@ -11,4 +11,15 @@ enum class StorageWarning : std::int32_t {
     Unknown = 3,
 };
 
+// Why the store's root is not the newest save on disk.
+enum class LoadProblem : std::int32_t {
+    None = 0,
+    // No save file could be read; this run starts a new game and saves
+    // nothing over the unreadable files.
+    Unreadable = 1,
+    // Every save file was damaged (each is kept aside); this run starts a
+    // new game.
+    Damaged = 2,
+};
+
 }  // namespace OBRIX::Storage

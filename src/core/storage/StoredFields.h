@@ -21,7 +21,9 @@
 // of shared models. StoredAs<S> keeps a member in another stored kind (a
 // double play time stored as a float). A default may be a function, of
 // nothing or of the model being read, called only when the key is absent;
-// every key is looked up once. Whatever a row cannot say (validation,
+// every key is looked up once. A value of the wrong kind at a row's key
+// reads as that default, the value kept beside it (KeptAside.h). Whatever a
+// row cannot say (validation,
 // values computed from several keys) stays hand-written next to the table.
 //
 // A model saved again and again can keep a StoredFieldsMemo per table and
@@ -41,6 +43,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/storage/KeptAside.h"
 #include "core/storage/StorageDictionary.h"
 
 namespace Korv {
@@ -288,8 +291,11 @@ class StoredFields {
 public:
     StoredFields(std::initializer_list<StoredField<Model>> rows) : _rows(rows) {}
 
+    // A value of the wrong kind reads as its row's default and is kept
+    // aside in the same map (KeptAside); the other rows read as usual.
     void Read(Model& model, const StorageDictionary& storage) const {
-        for (const auto& row : _rows) row.read(model, storage);
+        for (const auto& row : _rows)
+            KeptAside::ReadOrKeepAside(storage, row.key, [&] { row.read(model, storage); });
     }
     void Write(const Model& model, const StorageDictionary& storage) const {
         for (const auto& row : _rows) row.write(model, storage);

@@ -78,7 +78,8 @@ TEST_F(StoreTest, SixteenDailySavesKeepTheFourteenNewestVersions) {
         EXPECT_EQ(store.Version(), day + 1);
         clock_.Advance(TimeSpan::FromHours(1));
     }
-    std::vector<std::string> expected;
+    // The second save of the last day kept the first as its previous save.
+    std::vector<std::string> expected{"previous_Data16"};
     for (int v = 3; v <= 16; ++v) expected.push_back("Data" + std::to_string(v));
     std::vector<std::string> files = Files();
     std::sort(files.begin(), files.end());
@@ -458,8 +459,8 @@ TEST_F(StoreTest, FilesWithoutAChecksumStillLoadAndTheBase64FormHasNone) {
     EXPECT_EQ(IntAt(store, "a"), 1);
     // The text form is the bare encoding, exactly as before.
     EXPECT_EQ(Storage::DictToString(map), Base64::Encode(Serialization::Encode(StoredValue(map))));
-    ASSERT_TRUE(store.Save());
-    const std::string written = FileSystem::ReadFile(File("Data1"));
+    ASSERT_TRUE(store.Save());  // the planted file has no version or date: this starts version 2
+    const std::string written = FileSystem::ReadFile(File("Data2"));
     EXPECT_EQ(FileChecksum::Verified(written).size(), written.size() - FileChecksum::TrailerSize);
 }
 
@@ -500,13 +501,131 @@ TEST_F(StoreTest, AnUnreadableFileIsNeverDeletedAsAnOldVersion) {
     LogCapture log;
     Storage store(Folder());  // loads Data14; Data1 is only read if the others fail
     ASSERT_TRUE(store.UnreadableFiles().empty());
-    // Make every newer file fail to decode so the unreadable one is reached.
+    // Make every newer file fail to decode so the unreadable one is reached,
+    // and below it a good version 0 to load.
     for (int v = 2; v <= 14; ++v) Plant("Data" + std::to_string(v), "x");
+    {
+        Storage bare(std::nullopt);
+        bare.Root()->Set("coins", StoredValue(3));
+        std::string bytes = Serialization::Encode(StoredValue(bare.Root()));
+        FileChecksum::Append(bytes);
+        Plant("Data", bytes);
+    }
     Storage broken(Folder());
     ASSERT_EQ(broken.UnreadableFiles().size(), 1u);
+    EXPECT_EQ(IntAt(broken, "coins"), 3);
     for (int day = 0; day < 20; ++day) {
         ASSERT_TRUE(broken.Save());
         clock_.Advance(TimeSpan::FromDays(1));
     }
     EXPECT_TRUE(FileSystem::Exists(File("Data1")));
+}
+
+TEST_F(StoreTest, ADamagedOnlyFileLoadsItsPreviousSaveOrSaysSo) {
+    {
+        Storage store(Folder());
+        store.Root()->Set("good", StoredValue(1));
+        ASSERT_TRUE(store.Save());
+        clock_.Advance(TimeSpan::FromHours(1));
+        store.Root()->Set("good", StoredValue(2));
+        ASSERT_TRUE(store.Save());  // the same day: Data1 again, the first kept as its previous save
+    }
+    EXPECT_TRUE(FileSystem::IsFile(File("previous_Data1")));
+    const std::string newest = FileSystem::ReadFile(File("Data1"));
+    Plant("Data1", FlipMiddleByte(newest));
+    {
+        Storage store(Folder());
+        EXPECT_EQ(IntAt(store, "good"), 1);
+        EXPECT_EQ(store.LoadProblem(), OBRIX::Storage::LoadProblem::None);
+        EXPECT_TRUE(FileSystem::IsFile(File("damaged_Data1")));
+        store.Root()->Set("good", StoredValue(3));
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(IntAt(Storage(Folder()), "good"), 3);
+
+    // A stop between the two renames of a save leaves only the previous save.
+    FileSystem::Rename(File("Data1"), File("previous_Data1"));
+    EXPECT_EQ(IntAt(Storage(Folder()), "good"), 3);
+
+    // With the previous save damaged too, the new game says why it is new.
+    FileSystem::DeleteDirectory(Folder());
+    Plant("Data1", FlipMiddleByte(newest));
+    Storage store(Folder());
+    EXPECT_TRUE(store.Root()->empty());
+    EXPECT_EQ(store.LoadProblem(), OBRIX::Storage::LoadProblem::Damaged);
+    EXPECT_TRUE(FileSystem::IsFile(File("damaged_Data1")));
+}
+
+TEST_F(StoreTest, ANewGameIsNeverSavedOverAnUnreadableOnlyFile) {
+    {
+        Storage store(Folder());
+        store.Root()->Set("good", StoredValue(10));
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string city = FileSystem::ReadFile(File("Data1"));
+    {
+        FileSystem::ScopedFailureHook hook([](FileOp op, const std::string& path) {
+            return op == FileOp::Read && FileSystem::NameOf(path) == "Data1" ? EACCES : 0;
+        });
+        LogCapture log;
+        Storage store(Folder());
+        EXPECT_TRUE(store.Root()->empty());
+        EXPECT_EQ(store.LoadProblem(), OBRIX::Storage::LoadProblem::Unreadable);
+        store.Root()->Set("good", StoredValue(1));
+        for (int day = 0; day < 3; ++day) {
+            EXPECT_FALSE(store.Save());
+            clock_.Advance(TimeSpan::FromDays(1));
+        }
+        EXPECT_EQ(store.StorageWarning(), StorageWarning::Unknown);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "a new game is not saved over it"));
+        EXPECT_EQ(Files(), (std::vector<std::string>{"Data1"}));
+    }
+    // Readable again: the city is back, untouched.
+    EXPECT_EQ(FileSystem::ReadFile(File("Data1")), city);
+    Storage store(Folder());
+    EXPECT_EQ(IntAt(store, "good"), 10);
+    EXPECT_EQ(store.LoadProblem(), OBRIX::Storage::LoadProblem::None);
+}
+
+TEST_F(StoreTest, SavesGoAboveBothTheNameAndTheVersionInside) {
+    struct Case {
+        const char* name;
+        const char* fileName;       // where the file lies
+        std::int64_t storedVersion;  // its "~Version~"
+        const char* savedAs;         // where the next save goes
+    };
+    const std::vector<Case> cases = {
+        {"renamed up", "Data9", 2, "Data10"},
+        {"restored as an older name", "Data3", 7, "Data8"},
+        {"a negative version", "Data1", -5, "Data2"},
+        {"a name that is no number", "Data_backup", 4, "Data5"},
+        {"agreeing", "Data4", 4, "Data4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileSystem::DeleteDirectory(Folder());
+        {
+            Storage bare(std::nullopt);
+            bare.Root()->Set("good", StoredValue(5));
+            bare.SetVersion(c.storedVersion);
+            bare.SetCreationTimestamp(clock_.UtcNow());
+            std::string bytes = Serialization::Encode(StoredValue(bare.Root()));
+            FileChecksum::Append(bytes);
+            Plant(c.fileName, bytes);
+        }
+        {
+            Storage store(Folder());
+            ASSERT_EQ(IntAt(store, "good"), 5);
+            store.Root()->Set("good", StoredValue(6));
+            ASSERT_TRUE(store.Save());
+            EXPECT_TRUE(FileSystem::IsFile(File(c.savedAs)));
+            // Later saves of the session continue in the same file.
+            clock_.Advance(TimeSpan::FromMinutes(1));
+            store.Root()->Set("good", StoredValue(7));
+            ASSERT_TRUE(store.Save());
+        }
+        Storage again(Folder());
+        EXPECT_EQ(IntAt(again, "good"), 7);
+        EXPECT_EQ(Storage::FileName(again.Version()), c.savedAs);
+    }
 }

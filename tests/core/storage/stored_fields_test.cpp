@@ -1,8 +1,10 @@
 // The field table's own rules, on a small model with one row of each kind:
-// defaults only when a key is absent, the dictionary's errors unchanged, a
+// defaults only when a key is absent, a wrong kind read as its default and
+// kept aside, a
 // lazy default called only when needed, keys written in table order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,33 +106,60 @@ TEST(StoredFields, StoredValuesReadBackAndTheLazyDefaultIsNotCalled) {
     EXPECT_EQ(lazyCalls, 0);
 }
 
-TEST(StoredFields, AWrongKindRaisesTheDictionarysOwnError) {
+TEST(StoredFields, AWrongKindReadsAsTheDefaultAndIsKeptBesideIt) {
     struct Case {
         const char* key;
         StoredValue value;
+        std::function<bool(const Sample&)> isDefault;
     };
     const std::vector<Case> cases = {
-        {"Count", StoredValue(std::int64_t{1})},   // a long is not an int
-        {"Name", StoredValue()},                   // null where text is required
-        {"When", StoredValue(std::string("x"))},   // a date is a long
-        {"PlayTime", StoredValue(2.0)},            // a double is not a float
-        {"Tags", StoredValue(std::int32_t{1})},    // not a list
-        {"Colour", StoredValue(std::string("Red"))},  // an enum is an int
-        {"Note", StoredValue()},                   // an empty optional is absent, not null
+        {"Count", StoredValue(std::int64_t{1}), [](const Sample& s) { return s.count == 7; }},  // a long is not an int
+        {"Name", StoredValue(), [](const Sample& s) { return s.name == "?"; }},  // null where text is required
+        {"When", StoredValue(std::string("x")),
+         [](const Sample& s) { return s.when == DateTime(2020, 1, 2, DateTimeKind::Utc); }},  // a date is a long
+        {"PlayTime", StoredValue(2.0), [](const Sample& s) { return s.playTime == 0.0; }},  // a double is not a float
+        {"Tags", StoredValue(std::int32_t{1}), [](const Sample& s) { return s.tags.empty(); }},  // not a list
+        {"Colour", StoredValue(std::string("Red")),
+         [](const Sample& s) { return s.colour == Colour::Blue; }},  // an enum is an int
+        {"Note", StoredValue(), [](const Sample& s) { return !s.note; }},  // an empty optional is absent, not null
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        StorageDictionary storage;
+        Sample original;
+        original.count = 5;
+        original.name = "Harbour";
+        original.colour = Colour::Red;
+        original.when = DateTime(2026, 5, 6, DateTimeKind::Utc);
+        original.note = "hello";
+        original.tags = {"a"};
+        original.playTime = 1.5;
+        StorageDictionary storage = Fields().Write(original);
         storage.SetValue(c.key, c.value);
+        const StoredValue stored = CloneValue(*storage.Find(c.key));
+        KeptAside::ResetCount();
         Sample s;
-        std::string viaTable;
-        try {
-            Fields().Read(s, storage);
-        } catch (const InvalidOperationError& e) {
-            viaTable = e.what();
+        ASSERT_NO_THROW(Fields().Read(s, storage));
+        EXPECT_TRUE(c.isDefault(s));
+        EXPECT_EQ(KeptAside::Count(), 1u);
+        // The original stays in the same map; the other rows read as saved.
+        const StoredValue* kept = storage.Find(std::string(c.key) + "_Unreadable1");
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(OBRIX::Storage::Serialization::Encode(*kept), OBRIX::Storage::Serialization::Encode(stored));
+        Sample expected = original;
+        Fields().Read(expected, Fields().Write(original));
+        StorageDictionary again = Fields().Write(s);
+        const StorageDictionary wanted = Fields().Write(expected);
+        for (const auto& row : Fields().Rows()) {
+            if (row.key == c.key) continue;
+            const StoredValue* want = wanted.Find(row.key);
+            const StoredValue* got = again.Find(row.key);
+            ASSERT_EQ(want == nullptr, got == nullptr) << row.key;
+            if (want) EXPECT_EQ(OBRIX::Storage::Serialization::Encode(*got), OBRIX::Storage::Serialization::Encode(*want)) << row.key;
         }
-        EXPECT_NE(viaTable, "");
-        EXPECT_NE(viaTable.find(c.key), std::string::npos) << viaTable;
+        // A second read finds nothing more to keep aside.
+        Sample second;
+        Fields().Read(second, storage);
+        EXPECT_EQ(KeptAside::Count(), 1u);
     }
 }
 
