@@ -179,6 +179,22 @@ int main(int argc, char** argv) {
         });
     }
 
+    // Headless, a start-up that cannot go on ends the run: logged, drawn for
+    // two frames (so the screenshot shows the message), then quit with 1.
+    bool startupFailed = false;
+    Korv::Subscription startupFailure;
+    if (options->headless) {
+        startupFailure = Korv::WelcomeSceneRequest::FailedEvent().Subscribe([&](const Korv::StartupFailure& failure) {
+            std::fprintf(stderr, "harborfell: the game cannot start: %s\n", failure.Describe().c_str());
+            if (startupFailed) return;
+            startupFailed = true;
+            const long quitAt = engine.FrameCount() + 2;
+            engine.AddFrameHook(Korv::FramePhase::EarlyUpdate, [&engine, quitAt] {
+                if (engine.FrameCount() >= quitAt) Korv::Application::Quit();
+            });
+        });
+    }
+
     // The sounds and music for the whole run; a headless run mixes them
     // silently, so its clips still time as in play.
     if (options->headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -205,5 +221,6 @@ int main(int argc, char** argv) {
     Korv::WelcomeSceneRequest::DropLiveModel();
     if (screenshotFailed)
         std::fprintf(stderr, "harborfell: a screenshot could not be written (the log above says why)\n");
+    if (code == 0 && startupFailed) return 1;
     return code == 0 && screenshotFailed ? 1 : code;
 }
