@@ -11,10 +11,12 @@
 
 #include "core/DeviceClock.h"
 #include "core/Paths.h"
+#include "core/Random.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LaunchOptions.h"
+#include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/ui/RectTransform.h"
@@ -30,6 +32,9 @@
 
 namespace {
 volatile std::sig_atomic_t g_stopRequested = 0;
+// Wall seconds a headless frame waits for the answers to its requests; a
+// host that takes longer counts as silent.
+constexpr double HeadlessAnswerWaitSeconds = 5.0;
 void OnStopSignal(int) { g_stopRequested = 1; }
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -59,6 +64,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options->dataDir.empty()) Korv::Paths::SetPersistentDataDir(options->dataDir);
+    if (options->seed) Korv::Random::SetSeed(*options->seed);
 
     // Headless runs step a manual clock by a fixed step per frame, so a run
     // of N frames always plays the same time; a window runs on the real clock.
@@ -89,13 +95,19 @@ int main(int argc, char** argv) {
     Korv::Engine engine(engineOptions);
     // Headless, the device clock is virtual too and moves with the frames and
     // with scripted pauses, so the game's clocks and waits all agree; it goes
-    // on from where the last headless run in the save folder stopped.
+    // on from where the last headless run in the save folder stopped (a
+    // scripted run from there whatever the wall clock says, so it repeats).
     const std::string saveFolder = Korv::Paths::PersistentDataDir();
+    const bool scriptedHeadless = options->headless && script;
     Korv::ManualDeviceClock virtualClock(
-        Korv::VirtualClock::StartTime(saveFolder, Korv::DeviceClock::System().UtcNow()),
-        Korv::DeviceClock::System().UptimeSinceBoot());
+        Korv::VirtualClock::StartTime(saveFolder, Korv::DeviceClock::System().UtcNow(), scriptedHeadless),
+        scriptedHeadless ? Korv::TimeSpan::FromHours(1) : Korv::DeviceClock::System().UptimeSinceBoot());
     std::optional<Korv::ScopedDeviceClock> virtualClockScope;
     if (options->headless) {
+        // Every answer lands on the frame after its request, and a silent
+        // host ends at its time-out on the manual clock: a loaded machine
+        // plays the same frames as an idle one.
+        engine.Web().SetSettle(HeadlessAnswerWaitSeconds);
         virtualClockScope.emplace(virtualClock);
         engine.SetSteppedDeviceClock(&virtualClock);
         Korv::GameObject* keeper = Korv::GameObject::Create("VirtualClock");
@@ -167,6 +179,22 @@ int main(int argc, char** argv) {
         });
     }
 
+    // Headless, a start-up that cannot go on ends the run: logged, drawn for
+    // two frames (so the screenshot shows the message), then quit with 1.
+    bool startupFailed = false;
+    Korv::Subscription startupFailure;
+    if (options->headless) {
+        startupFailure = Korv::WelcomeSceneRequest::FailedEvent().Subscribe([&](const Korv::StartupFailure& failure) {
+            std::fprintf(stderr, "harborfell: the game cannot start: %s\n", failure.Describe().c_str());
+            if (startupFailed) return;
+            startupFailed = true;
+            const long quitAt = engine.FrameCount() + 2;
+            engine.AddFrameHook(Korv::FramePhase::EarlyUpdate, [&engine, quitAt] {
+                if (engine.FrameCount() >= quitAt) Korv::Application::Quit();
+            });
+        });
+    }
+
     // The sounds and music for the whole run; a headless run mixes them
     // silently, so its clips still time as in play.
     if (options->headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -186,12 +214,13 @@ int main(int argc, char** argv) {
         });
     }
 
-    int code = engine.Run(options->frames, options->headless && options->frames.has_value());
+    int code = engine.Run(options->frames, options->FastFrames());
     Korv::Input::SetScriptActionHandler(nullptr);
     Korv::Input::Detach();
     display->Detach();
     Korv::WelcomeSceneRequest::DropLiveModel();
     if (screenshotFailed)
         std::fprintf(stderr, "harborfell: a screenshot could not be written (the log above says why)\n");
+    if (code == 0 && startupFailed) return 1;
     return code == 0 && screenshotFailed ? 1 : code;
 }

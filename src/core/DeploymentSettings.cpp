@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "core/FileSystem.h"
 #include "core/GlobalState.h"
 #include "core/Log.h"
 #include "core/Paths.h"
@@ -31,16 +32,24 @@ std::string Trim(const std::string& s) {
 void LoadLocked() {
     const char* env = std::getenv("HARBORFELL_SETTINGS");
     std::string path = env && *env ? std::string(env) : Paths::PackagedDataDir() + "/settings.ini";
+    table.clear();
+    loaded = true;
+    // A folder opens as a stream that reads nothing: said as what it is.
+    if (FileSystem::IsDirectory(path)) {
+        Log::Error("[DeploymentSettings] the settings file " + path + " is a folder; running without settings");
+        return;
+    }
     std::ifstream in(path);
     if (!in) {
         Log::Warning("[DeploymentSettings] no settings file at " + path);
-        table.clear();
-    } else {
-        std::stringstream text;
-        text << in.rdbuf();
-        table = DeploymentSettings::Parse(text.str());
+        return;
     }
-    loaded = true;
+    std::stringstream text;
+    text << in.rdbuf();
+    table = DeploymentSettings::Parse(text.str());
+    if (table.empty())
+        Log::Error("[DeploymentSettings] the settings file " + path +
+                   " has no \"key = value\" line; running without settings");
 }
 }  // namespace
 

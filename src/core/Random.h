@@ -1,6 +1,6 @@
 #pragma once
-// The game's one shared pseudo-random generator. The game never seeds it: the
-// process seeds it once from the system's entropy source. Integer draws are
+// The game's one shared pseudo-random generator. The process seeds it once
+// from the system's entropy source, or from --seed so a run repeats. Integer draws are
 // uniform over [min, maxExclusive); float draws over [min, maxInclusive] with
 // both ends reachable. Every random choice in the game goes through here, so
 // tests can fix the sequence with SetSeed or script the draws with SetSource.
@@ -31,7 +31,7 @@ public:
     // [-1, 1] (x, then y, then z) until one lies inside.
     static Vector3 InsideUnitSphere();
 
-    // Tests only: restarts the shared generator's sequence.
+    // Restarts the shared generator's sequence (tests, and --seed).
     static void SetSeed(uint32_t seed);
     // Tests only: sends every draw to `source` (nullptr restores the shared
     // generator). Answers the source that was installed before.

@@ -11,7 +11,7 @@ namespace Korv {
 
 const char* LaunchOptions::Usage() {
     return "usage: harborfell [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
-           "                  [--input-script FILE] [--step-ms MS]\n"
+           "                  [--input-script FILE] [--step-ms MS] [--real-time] [--seed N]\n"
            "  --headless         no window; frames render offscreen at a fixed step\n"
            "  --frames N         run N frames (at most 10000000), then quit the normal way\n"
            "  --screenshot FILE  save the last frame as a PNG picture\n"
@@ -22,6 +22,11 @@ const char* LaunchOptions::Usage() {
            "                     (docs/input-script.md); without one a headless run taps play\n"
            "  --step-ms MS       headless only: each frame is MS milliseconds of game time\n"
            "                     (1 to 3600000, default 33)\n"
+           "  --real-time        headless only: pace the frames to the wall clock (60 a second);\n"
+           "                     otherwise a headless run with a script or --frames runs as fast\n"
+           "                     as it can\n"
+           "  --seed N           start the game's random choices from N (0 to 4294967295), so a\n"
+           "                     run repeats them\n"
            "  --help, -h         this text\n"
            "environment:\n"
            "  HARBORFELL_SAVE_DIR   the save folder when --save-dir is not given\n"
@@ -95,12 +100,29 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.stepMs = n;
+        } else if (a == "--real-time") {
+            options.realTime = true;
+        } else if (a == "--seed") {
+            const std::string* v = value("--seed");
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long n = std::strtoull(v->c_str(), &end, 10);
+            if (errno != 0 || end == v->c_str() || *end != '\0' || (*v)[0] == '-' || n > 0xFFFFFFFFull) {
+                error = "--seed takes a whole number from 0 to 4294967295, not '" + *v + "'";
+                return std::nullopt;
+            }
+            options.seed = static_cast<std::uint32_t>(n);
         } else if (a == "--help" || a == "-h") {
             options.showHelp = true;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (options.realTime && !options.headless) {
+        error = "--real-time needs --headless: a window always runs on the real clock";
+        return std::nullopt;
     }
     if (options.stepMs && !options.headless) {
         error = "--step-ms needs --headless: a window runs on the real clock";

@@ -8,7 +8,10 @@
 //                      downloaded assets); --save-dir is the same flag
 //   --input-script FILE  scripted input (docs/input-script.md)
 //   --step-ms MS       headless frame length in milliseconds
+//   --real-time        headless frames paced to the wall clock
+//   --seed N           the first state of the game's random generator
 // Usage() lists these and the environment variables the game reads.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +35,14 @@ struct LaunchOptions {
     static constexpr long MaxStepMs = 3'600'000;
     // Headless frame length; unset: DefaultStepMs.
     std::optional<long> stepMs;
+    // Headless: frames paced to the wall clock instead of as fast as they run.
+    bool realTime = false;
+    // The random generator's seed; unset: from the system's entropy.
+    std::optional<std::uint32_t> seed;
+
+    // Whether frames run back to back: a headless run with an end (frames or
+    // a script) that was not asked for real time.
+    bool FastFrames() const { return headless && !realTime && (frames.has_value() || !inputScriptPath.empty()); }
 
     // Parses argv; on a malformed command line returns nothing and fills error.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -37,6 +37,7 @@
 #include "ui/GraphicRaycastTarget.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "game/StartupFailurePopup.h"
 #include "ui/UIStyleLibrary.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popups/BackButtonHandlerViewGame.h"
@@ -110,6 +111,9 @@ void BuildSplash(Scene&) {
     auto* skipButton = skip->AddComponent<KorvButton>();
     skipButton->SetTargetGraphic(skipArea);
     skipButton->OnClick.Add([splash] { splash->SkipAnimation(); }, splash);
+    // Over the skip area, so its buttons take their taps.
+    GameObject* failure = StartupFailurePopup::Build(canvas);
+    splash->SetFailureView([failure](const SceneRequestPtr& request) { StartupFailurePopup::Show(failure, request); });
 }
 
 // ---- loading screen ------------------------------------------------------------

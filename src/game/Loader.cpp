@@ -87,7 +87,17 @@ Routine Loader::LoadingRoutine(Loader* self, SceneRequestPtr data) {
     const float weight = data->LoadingWeight();
     data->SetHost(self);
     self->StartRoutine(data->LoadDuringSceneSwitch());
+    bool failureShown = false;
     while (!data->HasCompleted()) {
+        if (data->HasFailed() && !failureShown) {
+            failureShown = true;
+            self->OnRequestFailed(data);
+        }
+        if (data->TakeRetry()) {
+            failureShown = false;
+            self->SetProgress(0);
+            self->StartRoutine(data->LoadDuringSceneSwitch());
+        }
         self->SetProgress(data->Progress() * weight);
         co_yield nullptr;
     }

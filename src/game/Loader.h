@@ -7,6 +7,7 @@
 // Korv5Loader covers ordinary switches with a fading loading screen and keeps
 // autosaving meanwhile; SplashLumivane is the start-up splash, whose intro
 // lasts as long as its animation unless the player skips it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ protected:
 
     virtual void OnStartLoading() {}
     virtual void SetProgress(float normalisedProgress) { (void)normalisedProgress; }
+    // The request's work failed (once per failure); a retry may follow.
+    virtual void OnRequestFailed(const SceneRequestPtr& data) { (void)data; }
     virtual Routine DoIntroAnimation();
     virtual Routine DoOutroAnimation();
 
@@ -87,6 +90,8 @@ public:
     bool HasLoaded() const { return _hasLoaded; }
     bool Skipped() const { return _skipped; }
     float ShownProgress() const { return _shownProgress; }
+    // What shows a start-up that cannot go on (the scene builds it).
+    void SetFailureView(std::function<void(const SceneRequestPtr&)> show) { _showFailure = std::move(show); }
 
 protected:
     void Start() override;
@@ -94,9 +99,13 @@ protected:
     void SetProgress(float normalisedProgress) override;
     Routine DoIntroAnimation() override;
     Routine DoOutroAnimation() override;
+    void OnRequestFailed(const SceneRequestPtr& data) override {
+        if (_showFailure) _showFailure(data);
+    }
 
 private:
     static Routine PlayAnimation(SplashLumivane* self);
+    std::function<void(const SceneRequestPtr&)> _showFailure;
 
     Clip _clip = Clip::SplashLumivane;
     WeakRef<UI::CanvasGroup> _canvasGroup;

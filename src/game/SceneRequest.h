@@ -27,6 +27,17 @@ public:
     void SetProgress(float progress) { _progress = progress; }
     bool HasCompleted() const { return _hasCompleted; }
     void SetHasCompleted(bool completed) { _hasCompleted = completed; }
+    // A request whose work cannot go on says so here (what failed, for the
+    // player); the loader then shows it and waits for a retry or a quit.
+    virtual bool HasFailed() const { return false; }
+    // Asked by the player: run the work again. Answers once whether a
+    // retry is waiting, for the loader to start the work anew.
+    void RequestRetry() { _retry = true; }
+    bool TakeRetry() {
+        const bool retry = _retry;
+        _retry = false;
+        return retry;
+    }
 
     // The loader component that runs the request's routine; the routine may
     // start routines of its own there.
@@ -36,6 +47,7 @@ public:
 private:
     float _progress = 0;
     bool _hasCompleted = false;
+    bool _retry = false;
     Component* _host = nullptr;
 };
 

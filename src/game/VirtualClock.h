@@ -2,7 +2,9 @@
 // The headless run's device clock: it starts at the wall clock, or where
 // the last headless run on the same save folder stopped when that is later
 // (a run may have played days ahead), and moves only with the frames and
-// with time spent paused. Where it stopped is kept in the save folder.
+// with time spent paused. A scripted run starts where the last run stopped
+// whatever the wall clock says, so a script played twice from copies of one
+// folder plays the same. Where it stopped is kept in the save folder.
 #include <string>
 
 #include "core/DateTime.h"
@@ -15,8 +17,9 @@ class VirtualClock {
 public:
     static constexpr const char* FileName = "virtual-clock.txt";
 
-    // The later of wallNow and the stored stop of the last run in folder.
-    static DateTime StartTime(const std::string& folder, DateTime wallNow);
+    // The later of wallNow and the stored stop of the last run in folder;
+    // with keepStored the stored stop whenever there is one.
+    static DateTime StartTime(const std::string& folder, DateTime wallNow, bool keepStored = false);
     static void Store(const std::string& folder, DateTime now);
 };
 

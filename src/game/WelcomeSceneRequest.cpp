@@ -11,6 +11,12 @@
 #include "core/StringFormat.h"
 #include "engine/Component.h"
 #include "engine/Time.h"
+#include "content/properties/Properties.h"
+#include "content/properties/PropertiesParser.h"
+#include "core/FileSystem.h"
+#include "core/Paths.h"
+#include "core/storage/StorageController.h"
+#include "game/Game.h"
 #include "game/Model.h"
 
 namespace Korv {
@@ -43,7 +49,46 @@ bool Guarded(const char* step, F&& work) {
     return false;
 }
 
+// Runs a step's work the game cannot start without; answers the error it
+// raised, or nothing when it went through.
+template <typename F>
+std::optional<std::pair<std::string, std::string>> Essential(F&& work, const std::string& file) {
+    try {
+        work();
+        return std::nullopt;
+    } catch (const StartupError& e) {
+        return std::pair{e.file, std::string(e.what())};
+    } catch (const DuplicatePropertyKeyError& e) {
+        return std::pair{std::string(Properties::PropertiesFileName), std::string(e.what())};
+    } catch (const PropertyParseError& e) {
+        return std::pair{std::string(Properties::PropertiesFileName), std::string(e.what())};
+    } catch (const std::exception& e) {
+        return std::pair{file, std::string(e.what())};
+    } catch (...) {
+        return std::pair{file, std::string("an unknown error")};
+    }
+}
+
 }  // namespace
+
+std::string StartupFailure::Describe() const {
+    return Fmt("step {0} ({1}), {2}: {3}", step, work, file, cause);
+}
+
+Event<const StartupFailure&>& WelcomeSceneRequest::FailedEvent() {
+    static Event<const StartupFailure&> event;
+    return event;
+}
+
+void WelcomeSceneRequest::Fail(int step, const char* work, const std::string& file, const std::string& cause) {
+    _failure = StartupFailure{step, work, file, cause};
+    Log::Error("[Welcome] The game cannot start: " + _failure->Describe());
+    // The broken session goes, so a retry builds everything afresh.
+    if (_model) Guarded("release the model", [&] { _model->Release(); });
+    if (LiveModelSlot() == _model) LiveModelSlot().reset();
+    _model.reset();
+    FailedEvent().Fire(*_failure);
+}
 
 // ---- the game's services -----------------------------------------------------
 
@@ -60,7 +105,12 @@ Routine StartupServices::PullCloudSave(Model& model) {
 }
 void StartupServices::StartGame(Model& model) {
     model.Forever().GameServer().GameSparksServer().CloudStorage().EnablePullOnAuthenticationChange();
-    model.StartGame();
+    Game& game = model.StartGame();
+    // A balancing file that is missing, empty or cut short reads as a table
+    // without islands: the session would show its HUD over the empty sea.
+    if (game.Properties().AllIslandProperties().empty())
+        throw StartupError(std::string(Properties::PropertiesFileName),
+                           "it lists no island: the file is missing, empty or cut short");
     Analytics::SetNotificationsEnabled(model.Device().Settings().NotificationsEnabled());
 }
 // The social network's client starts with the session (FacebookManager);
@@ -129,7 +179,12 @@ Routine WelcomeSceneRequest::Steps(WelcomeSceneRequest* self) {
     self->SetCompletedProcesses(1);
 
     // 1
-    Guarded("build the model", [&] { self->_model = services.BuildModel(); });
+    self->_failure.reset();
+    if (auto failed = Essential([&] { self->_model = services.BuildModel(); },
+                                FileSystem::Join(Paths::PersistentDataDir(), StorageController::RootFolder))) {
+        self->Fail(1, "build the model", failed->first, failed->second);
+        co_return;
+    }
     LiveModelSlot() = self->_model;
     if (self->_model)
         co_yield WithLimit(self, services.SyncWebService(*self->_model), WebServiceLimit, &UnscaledClock,
@@ -155,7 +210,11 @@ Routine WelcomeSceneRequest::Steps(WelcomeSceneRequest* self) {
 
     // 5
     if (self->_model) {
-        Guarded("start the session", [&] { services.StartGame(*self->_model); });
+        if (auto failed = Essential([&] { services.StartGame(*self->_model); },
+                                    FileSystem::Join(Paths::PersistentDataDir(), StorageController::RootFolder))) {
+            self->Fail(5, "start the session", failed->first, failed->second);
+            co_return;
+        }
         co_yield WithLimit(self, services.StartSocialNetwork(*self->_model), SocialNetworkLimit, &UnscaledClock,
                            "social network");
     }

@@ -6,7 +6,11 @@
 // an error inside one ends that step only.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
+#include "core/Event.h"
 #include "engine/Routine.h"
 #include "game/SceneRequest.h"
 
@@ -39,6 +43,26 @@ public:
     virtual void LogFirstSessionDataSync(Model& model);
 };
 
+// Why a start-up cannot go on: the step (0 to 6), what it was doing, the
+// file it read and the error.
+struct StartupFailure {
+    int step = 0;
+    std::string work;
+    std::string file;
+    std::string cause;
+    // "step 5 (start the session), korv5.objects.properties: ..."
+    std::string Describe() const;
+};
+
+// Raised by a step whose work the game cannot start without (a balancing
+// file that is missing, empty or cut short, a duplicate key, a save that
+// cannot be read or was migrated by a newer game).
+class StartupError : public std::runtime_error {
+public:
+    StartupError(std::string file, const std::string& cause) : std::runtime_error(cause), file(std::move(file)) {}
+    std::string file;
+};
+
 class WelcomeSceneRequest : public SceneRequest {
 public:
     static constexpr const char* WelcomeSceneName = "Welcome";
@@ -67,6 +91,12 @@ public:
 
     int CompletedProcesses() const { return _completedProcesses; }
     void SetCompletedProcesses(int completed);
+    // A step the game cannot start without failed: the splash shows why,
+    // with retry (the steps run again) and quit.
+    bool HasFailed() const override { return _failure.has_value(); }
+    const std::optional<StartupFailure>& Failure() const { return _failure; }
+    static Event<const StartupFailure&>& FailedEvent();
+
     // The model built in step 1 (null until then, or when it could not be built).
     const std::shared_ptr<Korv::Model>& Model() const { return _model; }
 
@@ -85,7 +115,10 @@ private:
 
     std::shared_ptr<Korv::Model> _oldModel;
     std::shared_ptr<StartupServices> _services;
+    void Fail(int step, const char* work, const std::string& file, const std::string& cause);
+
     std::shared_ptr<Korv::Model> _model;
+    std::optional<StartupFailure> _failure;
     int _completedProcesses = 0;
     bool _antiCheatDateTimeTimestampUpdated = false;
 };

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "content/assets/ImageHeader.h"
 #include "core/Log.h"
 #include "core/TypeName.h"
 #include "engine/SystemInfo.h"
@@ -49,6 +50,12 @@ int JPEGLoader::TextureScalingFactor() {
 
 JPEGLoader::Picture JPEGLoader::LoadTexture(const std::string& jpegBytes) {
     Picture picture;
+    // Refused before either decoder allocates what the header claims.
+    std::string refused;
+    if (!ImageHeader::ReadDecodable(jpegBytes, "background", refused)) {
+        Log::Error("Cannot decode a background picture: " + refused);
+        return {};
+    }
     const int factor = TextureScalingFactor();
     float pixelsPerUnit = 1.0f;
     if (factor >= 2) {

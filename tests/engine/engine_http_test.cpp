@@ -191,6 +191,38 @@ TEST_F(HttpRequests, ASilentServerTimesOutOnTheEngineClock) {
     EXPECT_EQ(engine->Web().ActiveCount(), 0u);
 }
 
+// Settled polling (headless runs): an answer or a refusal ends its request
+// on the first frame after it was sent, without anyone waiting for sockets;
+// a silent host ends at its time-out on the engine's clock.
+TEST_F(HttpRequests, SettledPollingEndsEveryAnsweredRequestOnTheNextFrame) {
+    engine->Web().SetSettle(1.0);
+    LoopbackServer closed;
+    closed.Start();
+    const std::string refusedUrl = closed.Url("/x");
+    closed.Stop();
+    for (int round = 0; round < 3; ++round) {
+        auto answered = WebRequest::Get(server.Url("/bytes"));
+        auto missing = WebRequest::Get(server.Url("/missing"));
+        auto refused = WebRequest::Get(refusedUrl);
+        for (auto* r : {answered.get(), missing.get(), refused.get()}) r->Send();
+        engine->Advance(1.0 / 60.0);
+        EXPECT_TRUE(answered->IsDone() && missing->IsDone() && refused->IsDone()) << round;
+        EXPECT_EQ(answered->GetResult(), Result::Success);
+        EXPECT_EQ(missing->GetResult(), Result::ProtocolError);
+        EXPECT_EQ(refused->GetResult(), Result::ConnectionError);
+    }
+    auto silent = WebRequest::Get(server.Url("/silent"));
+    silent->SetStallTimeout(2.0);
+    silent->Send();
+    for (int i = 0; i < 3; ++i) engine->Advance(0.5);
+    EXPECT_FALSE(silent->IsDone()) << "1.5 s of the engine's clock";
+    engine->Advance(1.0);
+    ASSERT_TRUE(silent->IsDone());
+    EXPECT_TRUE(silent->TimedOut());
+    EXPECT_EQ(engine->Web().ActiveCount(), 0u);
+    engine->Web().SetSettle(0);
+}
+
 namespace {
 Routine AwaitRequest(std::shared_ptr<WebRequest> request, bool* resumed) {
     co_yield request;

@@ -29,6 +29,8 @@ TEST(LaunchOptions, RejectsMalformedCommandLines) {
         // The step is a whole number of milliseconds in range, and only headless.
         {"--headless", "--step-ms", "0"}, {"--headless", "--step-ms", "3600001"}, {"--headless", "--step-ms", "1.5"},
         {"--step-ms", "33"}, {"--input-script"}, {"--input-script", ""},
+        // A seed is a 32-bit whole number; real time is a headless choice.
+        {"--seed"}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "7a"}, {"--real-time"},
     };
     for (const auto& args : bad) {
         std::string error;
@@ -58,10 +60,35 @@ TEST(LaunchOptions, AScriptAndAStepAtTheEndsOfTheirRange) {
     EXPECT_FALSE(LaunchOptions::Parse({"--headless"}, error)->stepMs);
 }
 
+TEST(LaunchOptions, AHeadlessRunWithAnEndRunsFastUnlessAskedForRealTime) {
+    struct Case {
+        std::vector<std::string> args;
+        bool fast;
+    };
+    const Case cases[] = {
+        {{"--headless", "--frames", "10"}, true},
+        {{"--headless", "--input-script", "s.txt"}, true},
+        {{"--headless", "--input-script", "s.txt", "--real-time"}, false},
+        {{"--headless"}, false},  // no end: it runs until quit, as a window does
+        {{"--input-script", "s.txt"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto o = LaunchOptions::Parse(c.args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->FastFrames(), c.fast) << c.args.size();
+    }
+    std::string error;
+    auto seeded = LaunchOptions::Parse({"--headless", "--seed", "4294967295"}, error);
+    ASSERT_TRUE(seeded) << error;
+    EXPECT_EQ(seeded->seed, 4294967295u);
+    EXPECT_FALSE(LaunchOptions::Parse({"--headless"}, error)->seed);
+}
+
 TEST(LaunchOptions, HelpNamesEveryFlagAndEnvironmentVariable) {
     const std::string usage = LaunchOptions::Usage();
     for (const char* name : {"--headless", "--frames", "--screenshot", "--save-dir", "--data-dir", "--help",
-                             "--input-script", "--step-ms",
+                             "--input-script", "--step-ms", "--real-time", "--seed",
                              "HARBORFELL_SAVE_DIR", "HARBORFELL_DATA_DIR", "HARBORFELL_DATA", "HARBORFELL_SETTINGS",
                              "LANG"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;

@@ -2,11 +2,13 @@
 // restart after a long absence, on a manual clock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "backend/CloudStorage.h"
+#include "content/properties/PropertiesParser.h"
 #include "backend/GameSceneCloudSaveResolver.h"
 #include "backend/GameServer.h"
 #include "backend/GameSparksServer.h"
@@ -38,8 +40,10 @@ namespace {
 class RecordingLoader : public Loader {
 public:
     static inline std::vector<float>* progress = nullptr;
+    static inline int failuresShown = 0;
 
 protected:
+    void OnRequestFailed(const SceneRequestPtr&) override { ++failuresShown; }
     void SetProgress(float p) override {
         if (progress) progress->push_back(p);
     }
@@ -172,11 +176,15 @@ public:
     Routine FetchRemoteConfiguration() override { return Respond(answer); }
     Routine SignIn(Model&) override { return Respond(answer); }
     Routine PullCloudSave(Model&) override { return Respond(answer); }
-    void StartGame(Model&) override { ++gamesStarted; }
+    void StartGame(Model&) override {
+        ++gamesStarted;
+        if (startFault) startFault();
+    }
     Routine StartSocialNetwork(Model&) override { return Respond(answer); }
 
     Answer answer;
     bool failModel = false;
+    std::function<void()> startFault;
     int modelsBuilt = 0;
     int gamesStarted = 0;
 };
@@ -235,18 +243,66 @@ TEST_F(SceneLoadingTest, EveryStepEndsOnItsAnswerOrAtItsLimitWithTheBarAtItsShar
     }
 }
 
-TEST_F(SceneLoadingTest, AModelThatCannotBeBuiltEndsItsStepOnlyAndTheTitleStillComes) {
-    LogCapture log;
-    auto services = std::make_shared<FakeServices>(Answer::AtOnce);
-    services->failModel = true;
-    auto request = std::make_shared<WelcomeSceneRequest>(nullptr, services);
-    Loader::LoadScene(request);
-    RunSwitch();
-    EXPECT_TRUE(request->HasCompleted());
-    EXPECT_EQ(request->Model(), nullptr);
-    EXPECT_EQ(services->gamesStarted, 0);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "wrong-typed entry"));
-    EXPECT_NE(engine->Scenes().GetSceneByName("Welcome"), nullptr);
+// A step the game cannot start without (the model, the session on the
+// balancing file) stops the start-up with its step, file and error instead
+// of a title whose play does nothing; a retry runs the steps again.
+TEST_F(SceneLoadingTest, AStepTheGameCannotStartWithoutStopsWithItsCauseAndARetryRunsTheStepsAgain) {
+    struct Case {
+        const char* name;
+        bool failModel;
+        std::function<void()> startFault;
+        int step;
+        const char* file;  // the end of the file named
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a save that cannot be read", true, nullptr, 1, "Storage", "wrong-typed entry"},
+        {"a duplicate balancing key", false, [] { throw DuplicatePropertyKeyError("island01.type"); }, 5,
+         "korv5.objects.properties", "island01.type"},
+        {"a balancing file without islands", false,
+         [] { throw StartupError("korv5.objects.properties", "it lists no island"); }, 5,
+         "korv5.objects.properties", "it lists no island"},
+        {"a model that cannot be built", false, [] { throw std::runtime_error("Found String at _storage[Level]"); },
+         5, "Storage", "Found String"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loader::Reset();
+        RecordingLoader::failuresShown = 0;
+        LogCapture log;
+        int reported = 0;
+        Subscription failed = WelcomeSceneRequest::FailedEvent().Subscribe([&](const StartupFailure&) { ++reported; });
+        auto services = std::make_shared<FakeServices>(Answer::AtOnce);
+        services->failModel = c.failModel;
+        services->startFault = c.startFault;
+        auto request = std::make_shared<WelcomeSceneRequest>(nullptr, services);
+        Loader::LoadScene(request);
+        for (int i = 0; i < 200; ++i) engine->Advance(0.1);
+        EXPECT_TRUE(Loader::IsLoading()) << "the splash stays with the message";
+        EXPECT_FALSE(request->HasCompleted());
+        ASSERT_TRUE(request->HasFailed());
+        EXPECT_EQ(request->Failure()->step, c.step);
+        EXPECT_TRUE(request->Failure()->file.ends_with(c.file)) << request->Failure()->file;
+        EXPECT_NE(request->Failure()->cause.find(c.cause), std::string::npos) << request->Failure()->cause;
+        EXPECT_EQ(request->Model(), nullptr) << "the broken session is let go";
+        EXPECT_EQ(RecordingLoader::failuresShown, 1);
+        EXPECT_EQ(reported, 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "[Welcome] The game cannot start: step"));
+        EXPECT_EQ(engine->Scenes().GetSceneByName("Welcome"), nullptr);
+
+        // Mended (the file put back), the player retries: the title comes.
+        services->failModel = false;
+        services->startFault = nullptr;
+        request->RequestRetry();
+        RunSwitch();
+        EXPECT_TRUE(request->HasCompleted());
+        EXPECT_FALSE(request->HasFailed());
+        EXPECT_NE(request->Model(), nullptr);
+        EXPECT_NE(engine->Scenes().GetSceneByName("Welcome"), nullptr);
+        EXPECT_EQ(reported, 1);
+        engine->Scenes().UnloadSceneAsync("Welcome");
+        engine->Advance(0.1);
+    }
 }
 
 TEST_F(SceneLoadingTest, ARestartLetsTheOldModelGoBeforeTheNewOneIsBuilt) {

@@ -122,11 +122,12 @@ TEST_F(BackgroundTest, BytesTheScaledDecoderCannotReadFallBackToTheFullDecode) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Unable to downscale textures from JPEG because "));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "(JpegDecodeError)"));
 
-    // Bytes nothing can read: both errors, no picture, no crash.
+    // Bytes that are no picture are refused before either decoder runs.
     log.Clear();
     picture = JPEGLoader::LoadTexture(std::string("not a picture at all"));
     EXPECT_FALSE(picture.sprite);
-    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "neither a PNG nor a JPEG"));
     // A JPEG cut short is refused by the scaled decoder too.
     const std::string jpeg = GradientJpeg(64, 64);
     EXPECT_THROW(JpegDecoder::DecodeJPEG(jpeg.substr(0, 20), 64, 64, 2), JpegDecodeError);
@@ -134,6 +135,27 @@ TEST_F(BackgroundTest, BytesTheScaledDecoderCannotReadFallBackToTheFullDecode) {
     EXPECT_THROW(JpegDecoder::DecodeJPEG(jpeg, 64, 64, 3), JpegDecodeError);
     EXPECT_EQ(JpegDecoder::GetDimensions(jpeg), (std::array<int, 2>{64, 64}));
     EXPECT_EQ(JpegDecoder::DecodeJPEG(GradientJpeg(30, 18), 30, 18, 4).size(), 7u * 4u) << "sizes rounded down";
+}
+
+// A header that claims 60000 x 60000 pixels would have either decoder
+// allocate gigabytes; it is refused from the header, at every scaling factor.
+TEST_F(BackgroundTest, AnOversizedPictureHeaderIsRefusedBeforeDecoding) {
+    std::string jpeg = GradientJpeg(16, 16);
+    // The frame header: FF C0, length, precision, height, width.
+    const std::size_t sof = jpeg.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    for (std::size_t at : {sof + 5, sof + 7}) {
+        jpeg[at] = static_cast<char>(60000 >> 8);
+        jpeg[at + 1] = static_cast<char>(60000 & 0xFF);
+    }
+    for (int memory : {900, 1400, 4000}) {
+        SCOPED_TRACE(memory);
+        UseDevice(-1, memory, 8192);
+        LogCapture log;
+        const JPEGLoader::Picture picture = JPEGLoader::LoadTexture(jpeg);
+        EXPECT_FALSE(picture.sprite);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "is 60000 x 60000 pixels, more than allowed"));
+    }
 }
 
 TEST_F(BackgroundTest, PicturesFillRowsOfTheGivenWidth) {

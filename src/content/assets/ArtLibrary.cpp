@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "content/assets/ImageHeader.h"
 #include "core/FileSystem.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -92,9 +93,23 @@ bool ArtLibrary::Has(const std::string& name) const {
 
 SpritePtr ArtLibrary::Load(const std::string& name) const {
     if (!Has(name)) return nullptr;
-    TexturePtr texture = Texture::Load(FileSystem::Join(_dir, name + ".png"));
-    if (!texture) return nullptr;
-    texture->SetName(name);
+    const std::string path = FileSystem::Join(_dir, name + ".png");
+    std::string bytes, error;
+    try {
+        bytes = FileSystem::ReadFile(path);
+    } catch (const std::exception& e) {
+        Log::Error(Fmt("Cannot load texture {0}: {1}", path, e.what()));
+        return nullptr;
+    }
+    if (!ImageHeader::ReadDecodable(bytes, path, error)) {
+        Log::Error(error);
+        return nullptr;
+    }
+    TexturePtr texture = Texture::LoadFromMemory(bytes, name, &error);
+    if (!texture) {
+        Log::Error(Fmt("Cannot load texture {0}: {1}", path, error));
+        return nullptr;
+    }
     // A replaced picture missing from the manifest still shows, pinned at its centre.
     auto it = _meta.find(name);
     Meta meta = it == _meta.end() ? Meta{} : it->second;

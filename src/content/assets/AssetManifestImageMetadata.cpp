@@ -32,13 +32,8 @@ SpriteSheetDimensions AssetManifestImageMetadata::GetSpriteSheetDimensions() con
 }
 
 std::vector<SpritePtr> AssetManifestImageMetadata::LoadImages(std::string_view bytes, const std::string& name) const {
-    const std::optional<ImageHeader> header = ImageHeader::Read(bytes);
-    if (!header) throw std::runtime_error(Fmt("Image '{0}' is neither a PNG nor a JPEG picture", _imagePath));
-    if (header->width == 0 || header->height == 0 || header->width > MaxImageSide || header->height > MaxImageSide ||
-        static_cast<std::uint64_t>(header->width) * header->height > MaxImagePixels) {
-        throw std::runtime_error(
-            Fmt("Image '{0}' is {1} x {2} pixels, more than allowed", _imagePath, header->width, header->height));
-    }
+    std::string refused;
+    if (!ImageHeader::ReadDecodable(bytes, _imagePath, refused)) throw std::runtime_error(refused);
     const SpriteSheetDimensions grid = GetSpriteSheetDimensions();
     if (static_cast<std::int64_t>(grid.x) * grid.y > MaxSpriteSheetCells)
         throw std::runtime_error(Fmt("Image '{0}' is cut into {1} x {2} cells, more than allowed", _imagePath, grid.x, grid.y));

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/assets/ImageHeader.h"
 #include "content/assets/ImageSlicedMetadata.h"
 #include "content/assets/ImageSpriteSheetMetadata.h"
 #include "core/MiniJsonDictionary.h"
@@ -19,8 +20,8 @@ class AssetManifestImageMetadata {
 public:
     // Pictures and grids beyond these are refused: downloaded content must
     // not be able to exhaust the device's memory.
-    static constexpr std::uint32_t MaxImageSide = 8192;
-    static constexpr std::uint64_t MaxImagePixels = 16ull * 1024 * 1024;
+    static constexpr std::uint32_t MaxImageSide = ImageHeader::MaxImageSide;
+    static constexpr std::uint64_t MaxImagePixels = ImageHeader::MaxImagePixels;
     static constexpr std::int64_t MaxSpriteSheetCells = 16384;
     static constexpr float PixelsPerUnit = 100.0f;
 

@@ -1,5 +1,7 @@
 #include "content/assets/ImageHeader.h"
 
+#include "core/StringFormat.h"
+
 namespace Korv {
 
 namespace {
@@ -57,6 +59,21 @@ std::optional<ImageHeader> ReadJpeg(std::string_view b) {
 std::optional<ImageHeader> ImageHeader::Read(std::string_view bytes) {
     if (auto png = ReadPng(bytes)) return png;
     return ReadJpeg(bytes);
+}
+
+std::optional<ImageHeader> ImageHeader::ReadDecodable(std::string_view bytes, const std::string& name,
+                                                      std::string& error) {
+    const std::optional<ImageHeader> header = Read(bytes);
+    if (!header) {
+        error = Fmt("Image '{0}' is neither a PNG nor a JPEG picture", name);
+        return std::nullopt;
+    }
+    if (header->width == 0 || header->height == 0 || header->width > MaxImageSide || header->height > MaxImageSide ||
+        static_cast<std::uint64_t>(header->width) * header->height > MaxImagePixels) {
+        error = Fmt("Image '{0}' is {1} x {2} pixels, more than allowed", name, header->width, header->height);
+        return std::nullopt;
+    }
+    return header;
 }
 
 }  // namespace Korv

@@ -229,17 +229,66 @@ void HttpClient::Finish(WebRequest& request, int code) {
     Remove(request);
 }
 
-void HttpClient::Poll() {
-    if (active_.empty()) return;
+void HttpClient::ReadFinished(bool onlyAnswering) {
     auto* multi = static_cast<CURLM*>(multi_);
-    int running = 0;
-    curl_multi_perform(multi, &running);
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         WebRequest* request = nullptr;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&request));
-        if (request) Finish(*request, msg->data.result);
+        if (!request) continue;
+        // A silent request's late answer would land on a frame the wall
+        // clock chose: it is taken out of the transfers and left to time out.
+        if (onlyAnswering && request->transfer_ && request->transfer_->silent) {
+            curl_multi_remove_handle(multi, msg->easy_handle);
+            request->transfer_->inMulti = false;
+            continue;
+        }
+        Finish(*request, msg->data.result);
+    }
+}
+
+void HttpClient::Settle() {
+    using namespace std::chrono;
+    auto* multi = static_cast<CURLM*>(multi_);
+    const auto deadline = steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(settleSeconds_));
+    auto waiting = [this] {
+        return std::any_of(active_.begin(), active_.end(), [](WebRequest* r) {
+            return r->transfer_ && !r->transfer_->silent;
+        });
+    };
+    while (waiting()) {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        ReadFinished(true);
+        if (!waiting()) break;
+        const auto now = steady_clock::now();
+        if (now >= deadline) break;
+        const int ms = static_cast<int>(std::max<long long>(1, duration_cast<milliseconds>(deadline - now).count()));
+        int numfds = 0;
+        curl_multi_poll(multi, nullptr, 0, std::min(ms, 50), &numfds);
+    }
+    for (WebRequest* r : active_) {
+        auto* t = r->transfer_.get();
+        if (!t) continue;
+        t->silent = true;
+        // Whether the host took the connection decides which time-out it
+        // waits for; a loopback or reachable host has done so by now.
+        curl_off_t connectUs = 0;
+        curl_easy_getinfo(t->easy, CURLINFO_CONNECT_TIME_T, &connectUs);
+        t->connected = connectUs > 0;
+    }
+}
+
+void HttpClient::Poll() {
+    if (active_.empty()) return;
+    auto* multi = static_cast<CURLM*>(multi_);
+    if (settleSeconds_ > 0) {
+        Settle();
+    } else {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        ReadFinished(false);
     }
     // Time-outs on our clock.
     const double now = Now();
@@ -247,6 +296,20 @@ void HttpClient::Poll() {
     for (WebRequest* r : active) {
         auto* t = r->transfer_.get();
         if (!t) continue;
+        // A silent request makes no progress that the wall clock could time.
+        if (t->silent) {
+            const double connect = r->connectTimeout_ > 0 ? r->connectTimeout_ : options_.connectTimeout;
+            const double stall = r->stallTimeout_ > 0 ? r->stallTimeout_ : options_.stallTimeout;
+            double limit = t->connected ? stall : connect;
+            if (r->totalTimeout_ > 0) limit = std::min(limit, r->totalTimeout_);
+            if (now - t->startedAt < limit) continue;
+            Remove(*r);
+            r->result_ = Result::ConnectionError;
+            r->timedOut_ = true;
+            r->error_ = t->connected ? "The server stopped answering" : "Connection timed out";
+            if (!r->filePath_.empty()) r->body_.clear();
+            continue;
+        }
         if (!t->connected) {
             curl_off_t connectUs = 0;
             curl_easy_getinfo(t->easy, CURLINFO_CONNECT_TIME_T, &connectUs);

@@ -43,6 +43,14 @@ public:
     std::size_t ActiveCount() const { return active_.size(); }
     const ClientOptions& Options() const { return options_; }
     void SetClock(Clock clock) { clock_ = std::move(clock); }
+    // Settled polling, for runs on a manual clock that must repeat (headless
+    // runs): each Poll waits, up to `wallSeconds` of wall time per request,
+    // until the transfers started since the last one have ended, so an answer
+    // always arrives on the frame after its request however loaded the
+    // machine is. A request still open after its wait counts as silent: it
+    // ends at its time-out on the client's clock, and a late answer is
+    // dropped. 0 (the default): Poll never waits.
+    void SetSettle(double wallSeconds) { settleSeconds_ = wallSeconds; }
     double Now() const;
 
 private:
@@ -50,9 +58,12 @@ private:
     void Start(WebRequest& request);
     void Remove(WebRequest& request);
     void Finish(WebRequest& request, int curlCode);
+    void Settle();
+    void ReadFinished(bool onlyAnswering);
 
     ClientOptions options_;
     Clock clock_;
+    double settleSeconds_ = 0;
     void* multi_ = nullptr;
     std::vector<WebRequest*> active_;
 };

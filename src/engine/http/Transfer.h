@@ -21,6 +21,8 @@ struct WebRequest::Transfer {
     curl_off_t bytesNow = 0;
     bool connected = false;
     bool inMulti = false;
+    // Settled polling: it had not ended when it was waited for.
+    bool silent = false;
     // The body, and how large it may grow before the transfer is stopped.
     std::string* body = nullptr;
     std::uint64_t maxBodyBytes = 0;

@@ -264,12 +264,33 @@ InputScript& InputScript::Tap(int frame, Vector2 position, int holdFrames, int f
     return Add(frame + std::max(1, holdFrames), InputEvent::TouchUp(finger, position));
 }
 
+namespace {
+// The frames of a gesture's moves: every frame of a short gesture, and no
+// more than MaxGestureMoves spread evenly over a long one, so a day-long drag
+// holds a few thousand entries, not one per frame. Calls move(frame, t) with
+// t rising to 1 on the last.
+template <typename Move>
+void GestureMoves(int frame, int steps, Move&& move) {
+    const int moves = std::min(steps, InputScript::MaxGestureMoves);
+    for (int i = 1; i <= moves; ++i) {
+        const int at = static_cast<int>(static_cast<long long>(steps) * i / moves);
+        move(frame + at, static_cast<float>(at) / static_cast<float>(steps));
+    }
+}
+}  // namespace
+
 InputScript& InputScript::Drag(int frame, Vector2 from, Vector2 to, int steps, int finger) {
     steps = std::max(1, steps);
     Add(frame, InputEvent::TouchDown(finger, from));
-    for (int i = 1; i <= steps; ++i)
-        Add(frame + i, InputEvent::TouchMove(finger, Vector2::Lerp(from, to, static_cast<float>(i) / steps)));
+    GestureMoves(frame, steps, [&](int at, float t) { Add(at, InputEvent::TouchMove(finger, Vector2::Lerp(from, to, t))); });
     return Add(frame + steps + 1, InputEvent::TouchUp(finger, to));
+}
+
+InputScript& InputScript::MouseDrag(int frame, Vector2 from, Vector2 to, int steps) {
+    steps = std::max(1, steps);
+    Add(frame, InputEvent::MouseMove(from)).Add(frame, InputEvent::MouseDown(from));
+    GestureMoves(frame, steps, [&](int at, float t) { Add(at, InputEvent::MouseMove(Vector2::Lerp(from, to, t))); });
+    return Add(frame + steps + 1, InputEvent::MouseUp(to));
 }
 
 InputScript& InputScript::Pinch(int frame, Vector2 center, float startDistance, float endDistance, int steps) {
@@ -277,11 +298,11 @@ InputScript& InputScript::Pinch(int frame, Vector2 center, float startDistance, 
     Vector2 half{startDistance * 0.5f, 0};
     Add(frame, InputEvent::TouchDown(0, center - half));
     Add(frame, InputEvent::TouchDown(1, center + half));
-    for (int i = 1; i <= steps; ++i) {
-        float d = startDistance + (endDistance - startDistance) * static_cast<float>(i) / steps;
-        Add(frame + i, InputEvent::TouchMove(0, center - Vector2{d * 0.5f, 0}));
-        Add(frame + i, InputEvent::TouchMove(1, center + Vector2{d * 0.5f, 0}));
-    }
+    GestureMoves(frame, steps, [&](int at, float t) {
+        const float d = startDistance + (endDistance - startDistance) * t;
+        Add(at, InputEvent::TouchMove(0, center - Vector2{d * 0.5f, 0}));
+        Add(at, InputEvent::TouchMove(1, center + Vector2{d * 0.5f, 0}));
+    });
     Add(frame + steps + 1, InputEvent::TouchUp(0, center - Vector2{endDistance * 0.5f, 0}));
     return Add(frame + steps + 1, InputEvent::TouchUp(1, center + Vector2{endDistance * 0.5f, 0}));
 }
@@ -304,6 +325,12 @@ InputScript& InputScript::Action(int frame, ScriptAction action) {
 const std::vector<ScriptAction>* InputScript::ActionsFor(int frame) const {
     auto it = actions_.find(frame);
     return it == actions_.end() ? nullptr : &it->second;
+}
+
+std::size_t InputScript::StoredEvents() const {
+    std::size_t n = 0;
+    for (const auto& [frame, events] : events_) n += events.size();
+    return n;
 }
 
 int InputScript::LastFrame() const {

@@ -85,6 +85,11 @@ struct InputScriptSettings {
 // numbers counted from the first frame after Input::Play.
 class InputScript {
 public:
+    // Whole-script limits: the frames of every command together (so frame
+    // numbers never overflow), and the moves one gesture stores.
+    static constexpr long MaxFrames = 100'000'000;
+    static constexpr int MaxGestureMoves = 2048;
+
     // Reads a script, one command a line ("#" starts a comment); see
     // docs/input-script.md. On a fault returns nothing and sets error to
     // "file:line: message".
@@ -101,6 +106,8 @@ public:
     InputScript& Tap(int frame, Vector2 position, int holdFrames = 1, int finger = 0);
     // Down at `from` on `frame`, moves in `steps` even frames to `to`, up one frame later.
     InputScript& Drag(int frame, Vector2 from, Vector2 to, int steps, int finger = 0);
+    // The same with the mouse: moved to `from` and pressed, then released at `to`.
+    InputScript& MouseDrag(int frame, Vector2 from, Vector2 to, int steps);
     // Two fingers around `center` going from `startDistance` to `endDistance`
     // apart (horizontally) over `steps` frames, then up.
     InputScript& Pinch(int frame, Vector2 center, float startDistance, float endDistance, int steps);
@@ -109,6 +116,8 @@ public:
 
     const std::vector<InputEvent>* EventsFor(int frame) const;
     int LastFrame() const;
+    // How many events the script holds, whatever frames they fall on.
+    std::size_t StoredEvents() const;
 
 private:
     std::map<int, std::vector<InputEvent>> events_;

@@ -54,13 +54,19 @@ std::optional<double> ParseDuration(const std::string& text) {
 
 class Reader {
 public:
+    static constexpr long MaxFrames = InputScript::MaxFrames;
+    static constexpr double MaxPauseSeconds = 100.0 * 365.0 * 86400.0;
+
     Reader(const InputScriptSettings& settings, InputScript& script) : settings_(settings), script_(script) {}
 
     void Command(const std::vector<std::string>& w, int line) {
         const std::string& name = w[0];
+        Reserve(2);  // the longest of the short commands
         if (name == "wait") {
             Count(w, 1);
-            frame_ += WaitFrames(w[1]);
+            const long frames = WaitFrames(w[1]);
+            Reserve(frames);
+            frame_ += static_cast<int>(frames);
         } else if (name == "tap") {
             Count(w, 2);
             const Vector2 p = Point(w, 1);
@@ -78,10 +84,8 @@ public:
             Count(w, 5);
             const Vector2 from = Point(w, 1), to = Point(w, 3);
             const int steps = StepsOf(w[5]);
-            script_.Add(frame_, InputEvent::MouseMove(from)).Add(frame_, InputEvent::MouseDown(from));
-            for (int i = 1; i <= steps; ++i)
-                script_.Add(frame_ + i, InputEvent::MouseMove(Vector2::Lerp(from, to, static_cast<float>(i) / steps)));
-            script_.Add(frame_ + steps + 1, InputEvent::MouseUp(to));
+            Reserve(steps + 2);
+            script_.MouseDrag(frame_, from, to, steps);
             frame_ += steps + 2;
         } else if (name == "wheel") {
             Count(w, 3);
@@ -94,6 +98,7 @@ public:
             const double from = Number(w[3]), to = Number(w[4]);
             if (from <= 0 || to <= 0) throw Fault{"a pinch's finger distances must be above 0"};
             const int steps = StepsOf(w[5]);
+            Reserve(steps + 2);
             script_.Pinch(frame_, center, static_cast<float>(from), static_cast<float>(to), steps);
             frame_ += steps + 2;
         } else if (name == "back") {
@@ -105,6 +110,11 @@ public:
             double seconds = 0;
             for (std::size_t i = 1; i < w.size(); ++i) seconds += Duration(w[i]);
             if (seconds <= 0) throw Fault{"a pause must last longer than 0"};
+            // The device clock moves on by every pause; past its range it
+            // cannot tell the date.
+            if (seconds > MaxPauseSeconds - pausedSeconds_)
+                throw Fault{"the script's pauses last longer than 100 years together"};
+            pausedSeconds_ += seconds;
             script_.Action(frame_, {ScriptAction::Type::Pause, {}, seconds, line});
             frame_ += 1;
         } else if (name == "screenshot") {
@@ -154,8 +164,15 @@ private:
 
     int FramesOf(double seconds) const {
         const double frames = std::ceil(seconds / settings_.stepSeconds - 1e-9);
-        if (frames > 1e8) throw Fault{"the time is too long for the run's step"};
+        if (frames > MaxFrames) throw Fault{"the time is too long for the run's step"};
         return static_cast<int>(frames);
+    }
+
+    // Every command's frames count against the whole script, so the frame
+    // numbers never overflow however many long commands follow each other.
+    void Reserve(long frames) const {
+        if (frames > MaxFrames - frame_)
+            throw Fault{"the script runs longer than " + std::to_string(MaxFrames) + " frames at this step"};
     }
 
     // Frames of a gesture; at least one.
@@ -165,7 +182,7 @@ private:
         const bool plain = text.find_first_not_of("0123456789") == std::string::npos;
         if (plain) {
             const double frames = Number(text);
-            if (frames > 1e8) throw Fault{"the wait is too long"};
+            if (frames > MaxFrames) throw Fault{"the wait is too long"};
             return static_cast<int>(frames);
         }
         return FramesOf(Duration(text));
@@ -174,6 +191,7 @@ private:
     const InputScriptSettings& settings_;
     InputScript& script_;
     int frame_ = 0;
+    double pausedSeconds_ = 0;
 };
 
 }  // namespace

@@ -82,6 +82,45 @@ TEST(InputScriptText, FaultsNameTheFileAndLine) {
     }
 }
 
+// Limits of the whole script: the frames of all commands together, the
+// pauses together (the device clock moves on by each), at a 1 ms step.
+TEST(InputScriptText, WholeScriptLimitsNameTheLineThatCrossesThem) {
+    struct Case {
+        std::string text;
+        const char* error;
+    };
+    std::string manyWaits;
+    for (int i = 0; i < 30; ++i) manyWaits += "wait 90000000\n";
+    std::string manyDrags = "wait 1d\n";
+    for (int i = 0; i < 3; ++i) manyDrags += "drag 1 1 5 5 2h\n";
+    const Case cases[] = {
+        {manyWaits, "s.txt:2: the script runs longer than 100000000 frames at this step"},
+        {manyDrags, "s.txt:3: the script runs longer than 100000000 frames at this step"},
+        {"wait 1d\npinch 10 10 20 50 1d\n", "s.txt:2: the script runs longer than 100000000 frames at this step"},
+        {"pause 2930000d\n", "s.txt:1: the script's pauses last longer than 100 years together"},
+        {"pause 20000d\nwait 1\npause 20000d\n", "s.txt:3: the script's pauses last longer than 100 years together"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, "s.txt", Step(0.001), error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(InputScriptText, ALongGestureKeepsAFewThousandMovesAndStillEndsOnItsLastFrame) {
+    std::string error;
+    auto script = InputScript::Parse("drag 1 1 5 5 1d\npinch 100 100 20 80 2h\n", "s.txt", Step(0.001), error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_LE(script->StoredEvents(), 3u * 2 * InputScript::MaxGestureMoves + 16);
+    const int dragEnd = 86'400'000 + 1;
+    ASSERT_TRUE(script->EventsFor(dragEnd - 1));
+    EXPECT_EQ(script->EventsFor(dragEnd - 1)->back().position.x, 5.0f);
+    ASSERT_TRUE(script->EventsFor(dragEnd));
+    EXPECT_EQ(script->EventsFor(dragEnd)->back().type, InputEvent::Type::MouseUp);
+    EXPECT_EQ(script->EndFrame(), 86'400'002 + 7'200'002);
+}
+
 TEST(InputScriptText, ActionsReachTheHandlerOnTheirFrameAfterTheFramesInput) {
     Input::Reset();
     std::string error;
