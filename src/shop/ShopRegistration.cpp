@@ -4,6 +4,7 @@
 #include "shop/CraneOfferCurrencyProperties.h"
 #include "shop/CraneOfferIAPProperties.h"
 #include "shop/CraneHireBuyPopup.h"
+#include "shop/MoreCashGoldPopup.h"
 #include "shop/ShopPopup.h"
 
 namespace Korv {
@@ -15,6 +16,7 @@ void RegisterShop(FeatureRegistry& registry) {
     b.Add(P::CraneOfferIAPPropertiesTypeKey, &BalancingFactory::Make<CraneOfferIAPProperties>);
     registry.popups.Add<ShopPopup>([](GameObject* p) { return ShopPopup::Create(p); });
     registry.popups.Add<CraneHireBuyPopup>([](GameObject* p) { return CraneHireBuyPopup::Create(p); });
+    registry.popups.Add<MoreCashGoldPopup>([](GameObject* p) { return MoreCashGoldPopup::Create(p); });
 }
 
 }  // namespace Korv

@@ -1,5 +1,7 @@
 #include "ui/popups/Popup.h"
 
+#include <algorithm>
+
 #include "ui/audio/AudioManager.h"
 #include "ui/popups/GamePopupManager.h"
 #include "ui/popups/PopupManager.h"
@@ -17,10 +19,32 @@ void Popup::Open(const PopupRequestPtr& request) {
     OpenInternal();
 }
 
-void Popup::Close(bool instant) { CloseInternal(instant); }
+void Popup::Close(bool instant) {
+    if (!_hostClosing && _request && _popupManager) {
+        const auto& open = _popupManager->OpenedPopupRequests();
+        if (std::find(open.begin(), open.end(), _request) != open.end()) {
+            // Kept: the host's close clears it.
+            const PopupRequestPtr request = _request;
+            _popupManager->ClosePopup(request, instant);
+            // No host showed it (a tool, a test without a view): the window
+            // still closes.
+            if (_request == request && !IsClosing()) CloseInternal(instant);
+            return;
+        }
+    }
+    CloseInternal(instant);
+}
+
+void Popup::HostClose(bool instant) {
+    const bool was = _hostClosing;
+    _hostClosing = true;
+    Close(instant);
+    _hostClosing = was;
+}
 
 void Popup::Refresh(const PopupRequestPtr& request) {
-    Close(true);
+    // The window shows another request: the manager's list is not touched.
+    HostClose(true);
     Open(request);
 }
 

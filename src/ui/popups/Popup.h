@@ -1,7 +1,9 @@
 #pragma once
 // Binds a popup window to a request of the popup queue: every feature
 // window derives from it. The host opens it with the request to show and
-// the popup closes itself through the PopupManager.
+// the popup closes itself through the PopupManager: a Close while the
+// manager still holds the request open asks the manager first, so the host
+// always hides the modal background and gives the HUD regions back.
 #include <memory>
 #include <typeinfo>
 
@@ -23,7 +25,13 @@ public:
     virtual void Initialize(Model* model, PopupViewModel* popupViewModel);
     // Keeps the request and opens; subclasses fill the window from it.
     virtual void Open(const PopupRequestPtr& request);
+    // Closes the window. While the manager still lists the request as open,
+    // the close goes through PopupManager.ClosePopup, whose host then calls
+    // this again (HostClose) to close the window itself.
     virtual void Close(bool instant);
+    // The popup host's own close step: the manager has already let the
+    // request go, so this closes the window only.
+    void HostClose(bool instant);
     void Refresh(const PopupRequestPtr& request);
 
     // When open: the close sound, then asks the manager to close the request.
@@ -52,6 +60,7 @@ protected:
 
 private:
     PopupRequestPtr _request;
+    bool _hostClosing = false;
 };
 
 }  // namespace Korv

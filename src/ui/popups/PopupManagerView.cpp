@@ -110,9 +110,11 @@ void PopupManagerView::OnCurrentPopupChanged(const PopupRequestPtr& request) {
 
     if (popup->IsOpen()) {
         if (popup->Request() == request && !popup->IsClosing()) return;
-        popup->Close(true);
+        popup->HostClose(true);
     }
     popup->Open(request);
+    // A popup that found nothing to show closes within its Open.
+    if (popup->Request() != request) return;
     popup->PushScreenView();
     FirePopupShownEvent(popup);
 }
@@ -134,7 +136,7 @@ void PopupManagerView::OnPopupClosed(const PopupRequestPtr& request, bool instan
     if (request->HiddenHudRegion() != HUDRegionType::None && _hudRegionUpdater)
         _hudRegionUpdater->RequestShow(request.get());
 
-    if (popup->IsOpen()) popup->Close(instant);
+    if (popup->IsOpen()) popup->HostClose(instant);
 
     auto it = std::find(_openedPopupRequests.begin(), _openedPopupRequests.end(), request);
     if (it != _openedPopupRequests.end()) _openedPopupRequests.erase(it);

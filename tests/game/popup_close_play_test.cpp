@@ -1,0 +1,357 @@
+// Every button that closes a popup, played in the game scene through the
+// engine's input as a player would: after the taps the modal background is
+// gone, every HUD region is back, and a tap on Shop opens the shop. A popup
+// that closed its window without telling the popup manager left the island
+// dimmed and every touch dead until a restart.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "buildings/BuildConfirmPopup.h"
+#include "buildings/Building.h"
+#include "buildings/BuildingBuilder.h"
+#include "buildings/BuildingPopup.h"
+#include "buildings/BuildingProperties.h"
+#include "buildings/BuildingState.h"
+#include "buildings/WarehousePopup.h"
+#include "content/properties/Properties.h"
+#include "economy/CurrenciesEarnedReason.h"
+#include "economy/CurrenciesSpentReason.h"
+#include "economy/GameState.h"
+#include "engine/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Game.h"
+#include "island/Island.h"
+#include "island/IslandCameraOperatorView.h"
+#include "island/IslandInput.h"
+#include "island/IslandView.h"
+#include "island/IslandsManager.h"
+#include "island/IsometricGrid.h"
+#include "island/IsometricGridView.h"
+#include "island/RoadSelectionPopup.h"
+#include "shop/MoreCashGoldPopup.h"
+#include "shop/ShopPopup.h"
+#include "support/game/GameChainFixture.h"
+#include "ui/KorvButton.h"
+#include "ui/popups/GenericPopup.h"
+#include "ui/popups/HUDRegion.h"
+#include "ui/popups/HUDRegionUpdater.h"
+#include "ui/popups/ModalBackground.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupManagerView.h"
+
+namespace Korv {
+namespace {
+
+class PopupClosePlayTest : public Testing::GameChainTest {
+public:  // the table's steps play through these
+    Game* Start() {
+        WelcomeView* title = ReachTitle();
+        if (!title) return nullptr;
+        title->OnPlayClick();
+        game = OpenIsland();
+        return game;
+    }
+    Island& Own() { return *game->IslandsManager().GetIsland(IslandId::Island01); }
+    IslandView* View() { return engine->FindActiveComponent<IslandView>(); }
+    PopupManagerView* Host() { return engine->FindActiveComponent<PopupManagerView>(); }
+    Popup* TopPopup() { return Host() ? Host()->TopPopup() : nullptr; }
+    template <typename T>
+    T* Top() {
+        return dynamic_cast<T*>(TopPopup());
+    }
+
+    Vector2 ScreenOf(GridIndex cell) {
+        Camera* camera = View()->CameraOperatorView()->CameraToOperate();
+        const Vector3 world = View()->GetIsometricGridView()->GridIndexToWorldPosition(cell) +
+                              Vector3{0, IsometricGridView::ElementSize.y * 0.5f, 0};
+        return camera->WorldToScreenPoint(world).XY();
+    }
+    static Vector2 Centre(const Component* c) {
+        const RectF r = UI::RectTransform::Of(c->GetGameObject())->WorldRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    static bool Under(const GameObject* object, const GameObject* root) {
+        for (const GameObject* o = object; o; o = o->Parent())
+            if (o == root) return true;
+        return false;
+    }
+    // The active button of that name, in the top popup when one is open
+    // (the HUD has buttons of the same names), else anywhere.
+    KorvButton* Button(const std::string& name) {
+        Popup* top = TopPopup();
+        for (KorvButton* button : engine->FindActiveComponents<KorvButton>())
+            // A message popup's button is one of two faces under its named root.
+            if ((button->GetGameObject()->Name() == name ||
+                 (button->GetGameObject()->Parent() && button->GetGameObject()->Parent()->Name() == name)) &&
+                (!top || Under(button->GetGameObject(), top->GetGameObject())))
+                return button;
+        return nullptr;
+    }
+    void Play(const InputScript& script, int frames) {
+        Input::Play(std::make_shared<InputScript>(script));
+        Frames(frames, Step);
+    }
+    void TapAt(Vector2 at, int frames = 30) { Play(InputScript().Add(0, InputEvent::MouseMove(at)).Tap(1, at, 2), frames); }
+    ::testing::AssertionResult Tap(const std::string& name) {
+        KorvButton* button = Button(name);
+        if (!button) return ::testing::AssertionFailure() << "no button " << name;
+        TapAt(Centre(button));
+        return ::testing::AssertionSuccess();
+    }
+
+    // A finished cottage where the camera looks, standing in its normal state.
+    std::shared_ptr<Building> Cottage() {
+        auto kind = game->Properties().GetProperties<BuildingProperties>("residentialCottage");
+        const GridIndex centre = View()->GetIsometricGridView()->WorldPositionToGridIndex(
+            View()->CameraOperatorView()->CameraToOperate()->GetGameObject()->WorldPosition());
+        for (int radius = 0; radius < 8; ++radius)
+            for (int dv = -radius; dv <= radius; ++dv)
+                for (int du = -radius; du <= radius; ++du) {
+                    const GridIndex cell{centre.u + du, centre.v + dv};
+                    if (!Own().IsOpenArea(GridArea(cell, kind->Size()), kind->SurfaceType(), nullptr)) continue;
+                    std::shared_ptr<Building> placed = Own().PlaceBuilding(kind, cell, true, true, true, false);
+                    if (!placed) continue;
+                    placed->FinishConstruction(true);
+                    Frames(10, Step);
+                    return placed;
+                }
+        return nullptr;
+    }
+    ::testing::AssertionResult OpenBuildingPopup(const std::shared_ptr<Building>& building) {
+        if (!building) return ::testing::AssertionFailure() << "no building";
+        if (building->State() != BuildingState::Normal) return ::testing::AssertionFailure() << "not finished";
+        TapAt(ScreenOf(building->Area().Index));
+        if (!Top<BuildingPopup>()) return ::testing::AssertionFailure() << "a tap on the building opened no popup";
+        return ::testing::AssertionSuccess();
+    }
+    void SetBalance(const char* currency, std::int64_t amount) {
+        GameState& state = game->GameState();
+        const std::int64_t held = state.Balance()->GetValue(currency);
+        if (held > amount)
+            state.SpendCurrencies(Currency(currency, held - amount), CurrenciesSpentReason::Unknown, nullptr);
+        else if (held < amount)
+            state.EarnCurrencies(Currency(currency, amount - held), CurrenciesEarnedReason::CheatMenu, {});
+    }
+
+    // What the player must find once every popup is gone.
+    void ExpectTheIslandIsBack(const std::string& what) {
+        SCOPED_TRACE(what);
+        Frames(30, Step);  // fades and HUD slides end
+        EXPECT_EQ(TopPopup(), nullptr) << "a popup is still up: " << (TopPopup() ? TopPopup()->GetGameObject()->Name() : "");
+        EXPECT_TRUE(game->PopupManager().OpenedPopupRequests().empty()) << "the manager still holds a request";
+        ModalBackground* background = Host() ? Host()->GetModalBackground() : nullptr;
+        ASSERT_NE(background, nullptr);
+        EXPECT_FALSE(background->GetGameObject()->ActiveSelf()) << "the island stays dimmed";
+        auto* regions = engine->FindActiveComponent<HUDRegionUpdater>();
+        ASSERT_NE(regions, nullptr);
+        for (HUDRegion* region : regions->Regions())
+            EXPECT_TRUE(region->IsVisible()) << "a HUD region stays hidden: " << region->GetGameObject()->Name();
+        EXPECT_NE(Button("ShopButton"), nullptr) << "Shop is gone";
+        EXPECT_NE(Button("RoadsButton"), nullptr) << "Roads is gone";
+        EXPECT_NE(Button("WarehouseButton"), nullptr) << "Storage is gone";
+        ASSERT_TRUE(Tap("ShopButton"));
+        EXPECT_NE(Top<ShopPopup>(), nullptr) << "a tap on Shop opens no shop";
+        if (Top<ShopPopup>()) ASSERT_TRUE(Tap("CloseButton"));
+        Frames(30, Step);
+        EXPECT_EQ(TopPopup(), nullptr);
+    }
+
+    Game* game = nullptr;
+};
+
+struct CloseCase {
+    const char* what;
+    // Brings the popup up and taps its closing buttons; a failure says which step failed.
+    std::function<::testing::AssertionResult(PopupClosePlayTest&, std::shared_ptr<Building>&)> play;
+};
+
+// Each case starts on a fresh island with a finished cottage in view.
+class PopupCloseTable : public PopupClosePlayTest, public ::testing::WithParamInterface<CloseCase> {};
+
+using R = ::testing::AssertionResult;
+R Ok() { return ::testing::AssertionSuccess(); }
+#define STEP(x)                               \
+    do {                                      \
+        if (R r = (x); !r) return r << " (" #x ")"; \
+    } while (0)
+#define CHECK(x, why)                                            \
+    do {                                                         \
+        if (!(x)) return ::testing::AssertionFailure() << why;   \
+    } while (0)
+
+const CloseCase CloseCases[] = {
+    {"building popup: Upgrade for cash",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         t.SetBalance("Cash", 1000000);
+         STEP(t.OpenBuildingPopup(b));
+         STEP(t.Tap("CashButton"));
+         CHECK(b->IsUpgrading(), "the upgrade did not start");
+         return Ok();
+     }},
+    {"building popup: Upgrade for cash without enough cash, then OK on the more-cash popup",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         t.SetBalance("Cash", 0);
+         t.SetBalance("Gold", 0);
+         STEP(t.OpenBuildingPopup(b));
+         STEP(t.Tap("CashButton"));
+         CHECK(t.Top<MoreCashGoldPopup>(), "the shortfall showed nothing");
+         STEP(t.Tap("OkButton"));
+         CHECK(!b->IsUpgrading(), "an unpaid upgrade started");
+         return Ok();
+     }},
+    {"building popup: Upgrade for cash without enough cash, then the more-cash popup's close",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         t.SetBalance("Cash", 0);
+         STEP(t.OpenBuildingPopup(b));
+         STEP(t.Tap("CashButton"));
+         CHECK(t.Top<MoreCashGoldPopup>(), "the shortfall showed nothing");
+         STEP(t.Tap("CloseButton"));
+         return Ok();
+     }},
+    {"building popup: Upgrade for gold",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         t.SetBalance("Gold", 100000);
+         const int level = b->CurrentLevel();
+         STEP(t.OpenBuildingPopup(b));
+         STEP(t.Tap("InstantButton"));
+         CHECK(b->CurrentLevel() == level + 1, "the instant upgrade did not happen");
+         return Ok();
+     }},
+    {"building popup: Upgrade for gold without enough gold, then the bank button",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         t.SetBalance("Gold", 0);
+         STEP(t.OpenBuildingPopup(b));
+         STEP(t.Tap("InstantButton"));
+         CHECK(t.Top<MoreCashGoldPopup>(), "the shortfall showed nothing");
+         STEP(t.Tap("BankButton"));
+         CHECK(t.Top<ShopPopup>(), "the bank button opened no shop");
+         STEP(t.Tap("CloseButton"));
+         return Ok();
+     }},
+    {"building popup: Move, then Cancel on the placement",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         STEP(t.OpenBuildingPopup(b));
+         STEP(t.Tap("MoveButton"));
+         CHECK(t.Top<BuildConfirmPopup>(), "Move started no placement");
+         STEP(t.Tap("CancelButton"));
+         return Ok();
+     }},
+    {"building popup: Move, then OK on the placement",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         STEP(t.OpenBuildingPopup(b));
+         STEP(t.Tap("MoveButton"));
+         CHECK(t.Top<BuildConfirmPopup>(), "Move started no placement");
+         STEP(t.Tap("ConfirmButton"));
+         return Ok();
+     }},
+    {"building popup: Store",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         STEP(t.OpenBuildingPopup(b));
+         STEP(t.Tap("WarehouseButton"));
+         CHECK(t.Own().IsometricGrid().FindGridObject(b->Area().Index) == nullptr, "the building stayed");
+         return Ok();
+     }},
+    {"building popup: Demolish, then OK",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         STEP(t.OpenBuildingPopup(b));
+         STEP(t.Tap("DemolishButton"));
+         CHECK(t.Top<GenericPopup>(), "no demolish confirmation");
+         STEP(t.Tap("GreenButton"));
+         CHECK(b->State() == BuildingState::Demolishing, "the demolition did not start");
+         return Ok();
+     }},
+    {"building popup: Demolish, then Cancel, then the popup's close",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         STEP(t.OpenBuildingPopup(b));
+         STEP(t.Tap("DemolishButton"));
+         STEP(t.Tap("RedButton"));
+         CHECK(t.Top<BuildingPopup>(), "cancel left no building popup");
+         STEP(t.Tap("CloseButton"));
+         return Ok();
+     }},
+    {"building popup: close button",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         STEP(t.OpenBuildingPopup(b));
+         STEP(t.Tap("CloseButton"));
+         return Ok();
+     }},
+    {"building popup: a tap on the dimmed island",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         STEP(t.OpenBuildingPopup(b));
+         t.TapAt({40, 360});
+         return Ok();
+     }},
+    {"building popup: Escape",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         STEP(t.OpenBuildingPopup(b));
+         t.Play(InputScript().Add(0, InputEvent::KeyDown(KeyCode::Escape)).Add(1, InputEvent::KeyUp(KeyCode::Escape)), 30);
+         return Ok();
+     }},
+    {"shop: a home's card, its cash price, then Cancel on the placement",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         t.SetBalance("Cash", 1000000);
+         STEP(t.Tap("ShopButton"));
+         STEP(t.Tap("BuyButton"));
+         CHECK(t.Top<BuildingPopup>(), "the card opened no building popup");
+         STEP(t.Tap("CashButton"));
+         CHECK(t.Top<BuildConfirmPopup>(), "no placement");
+         STEP(t.Tap("CancelButton"));
+         return Ok();
+     }},
+    {"shop: a home's card, then the building popup's close, then the shop's close",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         STEP(t.Tap("ShopButton"));
+         STEP(t.Tap("BuyButton"));
+         STEP(t.Tap("CloseButton"));
+         CHECK(t.Top<ShopPopup>(), "the shop is not back under the card's popup");
+         STEP(t.Tap("CloseButton"));
+         return Ok();
+     }},
+    {"warehouse: Go to Chests, then the shop's close",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         STEP(t.Tap("WarehouseButton"));
+         CHECK(t.Top<BuildingWarehousePopup>(), "no warehouse");
+         STEP(t.Tap("GoToChests"));
+         CHECK(t.Top<ShopPopup>(), "Go to Chests opened no shop");
+         STEP(t.Tap("CloseButton"));
+         return Ok();
+     }},
+    {"warehouse: close button",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         STEP(t.Tap("WarehouseButton"));
+         CHECK(t.Top<BuildingWarehousePopup>(), "no warehouse");
+         STEP(t.Tap("CloseButton"));
+         return Ok();
+     }},
+    {"roads: Cancel",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         STEP(t.Tap("RoadsButton"));
+         CHECK(t.Top<RoadSelectionPopup>(), "no roads popup");
+         STEP(t.Tap("CancelButton"));
+         return Ok();
+     }},
+};
+
+TEST_P(PopupCloseTable, AfterTheTapsTheIslandIsLitTheHudIsBackAndShopOpensTheShop) {
+    ASSERT_NE(Start(), nullptr);
+    std::shared_ptr<Building> cottage = Cottage();
+    ASSERT_NE(cottage, nullptr);
+    ASSERT_TRUE(GetParam().play(*this, cottage));
+    ExpectTheIslandIsBack(GetParam().what);
+}
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.what; }
+
+INSTANTIATE_TEST_SUITE_P(EveryClosingButton, PopupCloseTable, ::testing::ValuesIn(CloseCases),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
+
+}  // namespace
+}  // namespace Korv
