@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "buildings/BuildingNameCollation.h"
+#include "buildings/BuildingPreviewBadgeProperties.h"
+#include "core/Log.h"
 #include "buildings/BuildingShopList.h"
 #include "content/FeatureFlagProperties.h"
 #include "content/properties/Properties.h"
@@ -221,6 +223,40 @@ TEST_F(BuildingShopListTest, TheShopOpensOnATabAndATapOpensTheBuildingPopup) {
     Settle();
     EXPECT_EQ(paid, Currency::GoldCurrency(1));
     EXPECT_FALSE(cancelled);
+}
+
+}  // namespace
+}  // namespace Korv
+
+namespace Korv {
+namespace {
+
+// The badge table: a type's count picks how many of its two statistics show
+// (names read without regard to case); a missing count shows none and an
+// unsupported type logs and shows none.
+TEST(BuildingPreviewBadgeTable, ACountPicksTheBadgesOfEachType) {
+    PropertiesTable table;
+    table["buildingPreviewBadges.commercialBadge1"] = "profitxp";
+    table["buildingPreviewBadges.commercialBadgeCount"] = "2";
+    table["buildingPreviewBadges.residentialBadgeCount"] = "1";
+    table["buildingPreviewBadges.landmarkBadgeCount"] = "3";
+    table["buildingPreviewBadges.decorationBadgeCount"] = "-1";
+    PropertiesDictionary dictionary(table);
+    BuildingPreviewBadgeProperties badges(dictionary, "buildingPreviewBadges");
+    const struct {
+        BuildingType type;
+        std::vector<BuildingProperty> shown;
+    } cases[] = {
+        {BuildingType::Commercial, {BuildingProperty::ProfitXp, BuildingProperty::TimeUntilProfit}},
+        {BuildingType::Residential, {BuildingProperty::People}},
+        {BuildingType::Community, {}},
+        {BuildingType::Decoration, {}},
+        {BuildingType::Landmark, {BuildingProperty::BoostPercentage, BuildingProperty::BoostReach, BuildingProperty::People}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(badges.GetBadgeProperties(c.type), c.shown) << static_cast<int>(c.type);
+    LogCapture log;
+    EXPECT_TRUE(badges.GetBadgeProperties(static_cast<BuildingType>(9)).empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Building Type 9 is not supported!"));
 }
 
 }  // namespace

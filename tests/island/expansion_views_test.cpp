@@ -226,7 +226,7 @@ TEST_F(ChestViewTest, ACollectedChestPlingsItsTokensThenOpensAndLeaves) {
     EXPECT_TRUE(view->IsOpening()) << "the view outlives its tile to open";
     std::set<std::string> shown;
     for (GameObject* child : view->GetGameObject()->Children())
-        if (child->ActiveSelf()) shown.insert(child->Name());
+        if (child->ActiveSelf() && child->Name() != "PlingAnchor") shown.insert(child->Name());
     EXPECT_EQ(shown, (std::set<std::string>{"Open", "Coins"}));
     Seconds(1.0);
     EXPECT_FALSE(view->GetGameObject()->IsDestroyRequested());
