@@ -20,6 +20,10 @@ public:
                     GameSparksAuthenticationController& gsAuthController);
 
     IFacebookEvents& EventsImplementation() { return _events; }
+    // Whether the social network's login can be used. The desktop has no
+    // client of the network, so there is never an account to connect.
+    bool IsAvailable() const { return false; }
+    bool IsAccountConnected() const { return false; }
     // Coming back from the background counts as an app activation.
     void OnApplicationPause(bool paused);
 

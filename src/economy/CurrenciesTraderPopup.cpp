@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "content/localization/Localization.h"
-#include "core/AntiCheatDateTime.h"
 #include "economy/CurrenciesTrader.h"
 #include "economy/EconomyPopupParts.h"
 #include "economy/GameState.h"
+#include "ui/widgets/DateTimeTimerView.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
@@ -19,6 +19,20 @@
 #include "ui/tweening/Tweener.h"
 
 namespace Korv {
+
+namespace {
+
+// The trader's time left, in the words "Leaves in 1h 20m".
+class TraderTimerView : public DateTimeTimerView {
+protected:
+    void UpdateTime(float seconds) override {
+        SetTimeText(Translation::Localization::Format(
+            Translation::Localization::Key("currenciesTrader.leaves_in"),
+            Translation::Localization::ShortTimeSpan(TimeSpan::FromSeconds(std::max(0.0f, seconds)))));
+    }
+};
+
+}  // namespace
 
 using Translation::Localization;
 namespace P = EconomyPopupParts;
@@ -158,11 +172,8 @@ void CurrenciesTraderPopup::OnCurrentOfferChanged(const CurrenciesTraderOfferPtr
             _offeredViews.emplace_back(CurrencyEntry(parent, offer->ToCurrencies->GetCurrency(i), Column(i, n, 260), 84,
                                                      44, TextStyleType::GreenDarkDefault, nullptr));
     }
-    if (KorvText* timer = _timerText.Get()) {
-        const TimeSpan left = offer->EndTime - AntiCheatDateTime::UtcNow();
-        timer->SetLocalizedString(Localization::Format(Localization::Key("currenciesTrader.leaves_in"),
-                                                       Localization::ShortTimeSpan(std::max(left, TimeSpan::Zero))));
-    }
+    // Counts down to the offer's end on the trusted clock while the deal shows.
+    if (DateTimeTimerView* timer = _timerView.Get()) timer->StartTimer(offer->EndTime, true);
 }
 
 void CurrenciesTraderPopup::OnPurchaseClicked() {
@@ -315,7 +326,10 @@ CurrenciesTraderPopup* CurrenciesTraderPopup::Create(GameObject* parent) {
             Localization::Key("currenciesTrader.you_get"));
     P::Panel(deal, "GetFrame", {600, 110}, {0, 0}, Color(0.86f, 0.93f, 0.78f, 1));
     popup->_offeredCurrenciesParent = P::Object(deal, "Offered", {600, 100}, {0, 0});
-    popup->_timerText = P::Text(deal, "Timer", {600, 34}, {0, -74}, TextStyleType::BlueDarkDefault, 26, nullptr);
+    KorvText* timerText = P::Text(deal, "Timer", {600, 34}, {0, -74}, TextStyleType::BlueDarkDefault, 26, nullptr);
+    auto* timerView = timerText->GetGameObject()->AddComponent<TraderTimerView>();
+    timerView->SetTimerLabel(timerText);
+    popup->_timerView = timerView;
     KorvButton* trade = button(deal, "TradeButton", {140, -150}, ButtonStyleType::ShopGreen, "currenciesTrader.trade");
     trade->OnClick.Add([popup] { popup->OnPurchaseClicked(); }, popup);
     popup->_purchaseButton = trade;

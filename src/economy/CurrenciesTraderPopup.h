@@ -25,6 +25,7 @@ class Tweener;
 namespace Korv {
 
 class CurrenciesTrader;
+class DateTimeTimerView;
 class GameObject;
 class GameState;
 class KorvButton;
@@ -89,6 +90,8 @@ public:
     const std::vector<WeakRef<GameObject>>& MissingViews() const { return _missingViews; }
     const std::vector<WeakRef<KorvButton>>& Buttons() const { return _buttons; }
     KorvButton* PurchaseButton() const { return _purchaseButton.Get(); }
+    // The deal's time left, counting down while the deal shows.
+    DateTimeTimerView* TimerView() const { return _timerView.Get(); }
     bool IsDealRunning() const { return _dealRoutine.IsValid(); }
 
 protected:
@@ -115,7 +118,8 @@ private:
     std::vector<WeakRef<KorvButton>> _buttons;
     WeakRef<KorvButton> _purchaseButton;
     WeakRef<GameObject> _greetingsView, _dealView, _missingCurrencyView;
-    WeakRef<KorvText> _greetingsText, _timerText;
+    WeakRef<KorvText> _greetingsText;
+    WeakRef<DateTimeTimerView> _timerView;
     WeakRef<GameObject> _offeredCurrenciesParent, _costCurrenciesParent, _missingCurrencyContainer;
     WeakRef<::Tweening::Tweener> _dealTweener;
 };

@@ -10,6 +10,7 @@
 #include "content/assets/ArtLibrary.h"
 #include "content/localization/Localization.h"
 #include "content/properties/Properties.h"
+#include "core/Timing.h"
 #include "economy/EconomyPopupParts.h"
 #include "economy/GameState.h"
 #include "economy/LevelUpPopupRequest.h"
@@ -22,6 +23,9 @@
 #include "island/IslandsManagerView.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/TextWaveAnimation.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/popups/FPSLimiter.h"
 #include "ui/popups/PopupSequence.h"
 #include "ui/popups/PopupViewModel.h"
 #include "ui/tweening/ComponentTweenerTracks.h"
@@ -202,6 +206,8 @@ void LevelUpPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     if (const Properties* properties = popupViewModel->Get<Properties>()) _properties = properties;
     IslandsManagerView* islands = popupViewModel->GetIslandsManagerView();
     if (!_gameState && islands) _gameState = islands->GetGameState();
+    if (Timing* timing = popupViewModel->Get<Timing>())
+        if (TextWaveAnimation* wave = _textWaveAnimation.Get()) wave->Initialize(*timing);
 }
 
 void LevelUpPopup::Open(const PopupRequestPtr& request) {
@@ -210,7 +216,22 @@ void LevelUpPopup::Open(const PopupRequestPtr& request) {
     if (typed->GameStateService) _gameState = typed->GameStateService;
     if (typed->PropertiesService) _properties = typed->PropertiesService;
     _reward = typed->Reward;
+    if (!_frameRateRaised && FPSLimiter::IsAvailable()) {
+        FPSLimiter::Instance()->PushUnlimitedFPSRequest(this);
+        _frameRateRaised = true;
+    }
     BuildElements(typed->Level, typed->ParentPopupSequence());
+    // The jingle over quieter music, which comes back when the jingle ends.
+    if (AudioManager::IsAvailable()) {
+        AudioManager* audio = AudioManager::Instance();
+        audio->PlayClip(Clip::LevelUp);
+        audio->SetMusicVolume(0.2f, audio->GetClipLength(Clip::LevelUp));
+    }
+}
+
+void LevelUpPopup::ReleaseFrameRate() {
+    if (_frameRateRaised && FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
+    _frameRateRaised = false;
 }
 
 void LevelUpPopup::BuildElements(std::int32_t level, const std::shared_ptr<PopupSequence>& sequence) {
@@ -254,6 +275,7 @@ Routine LevelUpPopup::OpeningAnimation(LevelUpPopup* popup) {
     for (const auto& t : popup->_openTweeners)
         if (auto* tweener = t.Get()) tweener->Play();
     co_yield WaitForSeconds{SlideStartDelay};
+    if (TextWaveAnimation* wave = popup->_textWaveAnimation.Get()) wave->Play();
     if (LevelUpPopupScrollRect* strip = popup->_levelUpPopupScrollRect.Get()) strip->StartAnimation();
 }
 
@@ -281,10 +303,13 @@ void LevelUpPopup::Closed() {
     _rewardItems.clear();
     _stripFinished.Reset();
     if (LevelUpPopupScrollRect* strip = _levelUpPopupScrollRect.Get()) strip->Deinitialize();
+    if (TextWaveAnimation* wave = _textWaveAnimation.Get()) wave->Stop();
+    ReleaseFrameRate();
     Popup::Closed();
 }
 
 void LevelUpPopup::OnDestroy() {
+    ReleaseFrameRate();
     _stripFinished.Reset();
     Popup::OnDestroy();
 }
@@ -295,6 +320,13 @@ LevelUpPopup* LevelUpPopup::Create(GameObject* parent) {
     KorvText* title = nullptr;
     GameObject* window = P::Window(root, {760, 540}, &title);
     popup->_titleText = title;
+    auto* wave = title->GetGameObject()->AddComponent<TextWaveAnimation>();
+    wave->SetTextElement(title);
+    wave->SetCurve(AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}}));
+    wave->SetCharacterYOffset(12);
+    wave->SetDelayBetweenCharacters(0.04f);
+    wave->SetAnimationDuration(0.4f);
+    popup->_textWaveAnimation = wave;
     popup->_subtitleText =
         P::Text(window, "Subtitle", {700, 40}, {0, 196}, TextStyleType::NavyDarkDefault, 28, nullptr);
 

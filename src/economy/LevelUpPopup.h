@@ -30,6 +30,7 @@ class GameState;
 class KorvButton;
 class KorvText;
 class Properties;
+class TextWaveAnimation;
 namespace UI {
 class Image;
 }
@@ -97,6 +98,7 @@ public:
     static LevelUpPopup* Create(GameObject* parent);
 
     KorvText* Title() const { return _titleText.Get(); }
+    TextWaveAnimation* TitleWave() const { return _textWaveAnimation.Get(); }
     KorvButton* ContinueButton() const { return _continueButton.Get(); }
     LevelUpPopupScrollRect* Strip() const { return _levelUpPopupScrollRect.Get(); }
     const std::vector<WeakRef<LevelUpRewardItem>>& RewardItems() const { return _rewardItems; }
@@ -107,6 +109,7 @@ protected:
 
 private:
     void GiveReward();
+    void ReleaseFrameRate();
     void BuildElements(std::int32_t level, const std::shared_ptr<PopupSequence>& sequence);
     static Routine OpeningAnimation(LevelUpPopup* popup);
     void StopAnimation();
@@ -121,6 +124,8 @@ private:
     WeakRef<LevelUpPopupScrollRect> _levelUpPopupScrollRect;
     std::vector<WeakRef<::Tweening::Tweener>> _openTweeners;
     WeakRef<KorvText> _titleText, _subtitleText;
+    WeakRef<TextWaveAnimation> _textWaveAnimation;
+    bool _frameRateRaised = false;
     WeakRef<KorvButton> _continueButton;
     WeakRef<GameObject> _rewardContainer;
 };

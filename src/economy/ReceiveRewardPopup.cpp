@@ -4,15 +4,20 @@
 
 #include "buildings/BuildingImage.h"
 #include "buildings/BuildingProperties.h"
+#include "buildings/BuildingWarehouseManager.h"
+#include "buildings/BuildingsManager.h"
 #include "content/localization/Localization.h"
 #include "economy/EconomyPopupParts.h"
+#include "economy/GameState.h"
 #include "engine/GameObject.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/PresentsEventManager.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/popups/PopupViewModel.h"
 #include "ui/tweening/ComponentTweenerTracks.h"
 #include "ui/tweening/Tweener.h"
 
@@ -112,6 +117,15 @@ void ReceiveRewardsPopupScrollRect::FinishAnimation() {
     FocusRewardsScrollRectBase::FinishAnimation();
 }
 
+void ReceiveRewardPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
+    Popup::Initialize(model, popupViewModel);
+    if (!popupViewModel) return;
+    _gameServices.gameState = popupViewModel->Get<GameState>();
+    _gameServices.presentsEventManager = popupViewModel->Get<PresentsEventManager>();
+    _gameServices.buildingWarehouseManager = popupViewModel->Get<BuildingWarehouseManager>();
+    _gameServices.buildingsManager = popupViewModel->Get<BuildingsManager>();
+}
+
 void ReceiveRewardPopup::Open(const PopupRequestPtr& request) {
     Popup::Open(request);
     auto typed = GetRequest<ReceiveRewardPopupRequest>();
@@ -119,7 +133,14 @@ void ReceiveRewardPopup::Open(const PopupRequestPtr& request) {
     _reason = typed->EarnedReason;
     _source = typed->Source;
     _onCollect = typed->OnCollect;
-    _services = typed->Services;
+    // The game's services unless the request brings its own (a visit's).
+    const ReceiveRewardServices& given = typed->Services;
+    _services.gameState = given.gameState ? given.gameState : _gameServices.gameState;
+    _services.presentsEventManager =
+        given.presentsEventManager ? given.presentsEventManager : _gameServices.presentsEventManager;
+    _services.buildingWarehouseManager =
+        given.buildingWarehouseManager ? given.buildingWarehouseManager : _gameServices.buildingWarehouseManager;
+    _services.buildingsManager = given.buildingsManager ? given.buildingsManager : _gameServices.buildingsManager;
     if (ReceiveRewardsPopupScrollRect* strip = _strip.Get()) {
         strip->Initialize(_reward ? RewardItemData::FromReward(*_reward, _services.buildingsManager,
                                                                _services.presentsEventManager)

@@ -69,6 +69,8 @@ class ReceiveRewardPopup : public Popup {
 public:
     static constexpr const char* ScreenName = "receive_currencies";
     std::string AnalyticsScreenName() const override { return ScreenName; }
+    // Takes the game's services, which every grant uses.
+    void Initialize(Model* model, PopupViewModel* popupViewModel) override;
     void Open(const PopupRequestPtr& request) override;
     void Close(bool instant) override;
     void Closed() override;
@@ -84,6 +86,7 @@ private:
     WarehouseSource _source = WarehouseSource::Unknown;
     ReceiveRewardPopupRequest::CollectCallback _onCollect;
     ReceiveRewardServices _services;
+    ReceiveRewardServices _gameServices;
     WeakRef<ReceiveRewardsPopupScrollRect> _strip;
 };
 

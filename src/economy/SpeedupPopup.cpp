@@ -1,6 +1,7 @@
 #include "economy/SpeedupPopup.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "content/localization/Localization.h"
@@ -13,7 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
-#include "ui/audio/AudioManager.h"
+#include "ui/IconSettings.h"
+#include "ui/popups/GenericPopupImage.h"
 #include "ui/widgets/CurrencyView.h"
 
 namespace Korv {
@@ -45,24 +47,18 @@ void SpeedupPopup::Open(const PopupRequestPtr& request) {
         _cancelAction = typed->CancelButton->Action;
     }
 
-    bool iconShown = false;
-    if (typed->IconSettings) {
-        if (UI::Image* large = _largeIcon.Get()) {
-            large->GetGameObject()->SetActive(typed->IconSettings->LargeIcon != nullptr);
-            if (typed->IconSettings->LargeIcon) {
-                large->SetSprite(std::const_pointer_cast<Sprite>(typed->IconSettings->LargeIcon));
-                iconShown = true;
-            }
-        }
-        if (UI::Image* small = _smallIcon.Get()) {
-            small->GetGameObject()->SetActive(typed->IconSettings->SmallIcon != nullptr);
-            if (typed->IconSettings->SmallIcon) {
-                small->SetSprite(std::const_pointer_cast<Sprite>(typed->IconSettings->SmallIcon));
-                iconShown = true;
-            }
-        }
+    // The icon area shows the building (with its crane, upgrade or demolish
+    // badge) or a sprite; it hides when there is nothing to show.
+    std::unique_ptr<IconSettings> icons;
+    if (const auto& i = typed->IconSettings) {
+        using R = SpeedupPopupRequest;
+        icons = std::make_unique<IconSettings>(
+            i->Building, std::const_pointer_cast<Sprite>(i->LargeIcon), R::MinLargeIconWidth, R::MaxLargeIconWidth,
+            R::MinLargeIconHeight, R::MaxLargeIconHeight, std::const_pointer_cast<Sprite>(i->SmallIcon),
+            R::MinSmallIconWidth, R::MaxSmallIconWidth, R::MinSmallIconHeight, R::MaxSmallIconHeight,
+            i->ShowSpecialComponents, i->ShowBackground);
     }
-    if (GameObject* area = _iconArea.Get()) area->SetActive(iconShown);
+    if (GenericPopupImage* image = _genericPopupImage.Get()) image->ApplySettings(icons.get());
 
     if (UpspeedableProcessView* processView = _upspeedableProcessView.Get(); processView && typed->UpspeedableProcess) {
         processView->Initialize(typed->UpspeedableProcess->ProcessTiming(), typed->UpspeedableProcess,
@@ -103,11 +99,9 @@ SpeedupPopup* SpeedupPopup::Create(GameObject* parent) {
     GameObject* window = P::Window(root, {600, 430}, &title);
     popup->_titleLabel = title;
     popup->_subtitleLabel = P::Text(window, "Subtitle", {540, 36}, {0, 140}, TextStyleType::NavyDarkDefault, 28, nullptr);
-    GameObject* icons = P::Object(window, "Icons", {180, 160}, {-170, 30});
-    P::Panel(icons, "Frame", {170, 150}, {0, 0}, Color(0.55f, 0.78f, 0.93f, 1));
-    popup->_largeIcon = P::Icon(icons, "LargeIcon", {150, 130}, {0, 0});
-    popup->_smallIcon = P::Icon(icons, "SmallIcon", {56, 56}, {62, -55});
-    popup->_iconArea = icons;
+    GameObject* icons = P::Object(window, "Icons", {GenericPopupImage::BackgroundSize, GenericPopupImage::BackgroundSize},
+                                  {-160, 20});
+    popup->_genericPopupImage = GenericPopupImage::Create(icons);
     popup->_timerLabel = P::Text(window, "Timer", {320, 60}, {90, 70}, TextStyleType::BlueDarkDefault, 44, nullptr);
     popup->_bodyLabel = P::Text(window, "Body", {320, 70}, {90, 0}, TextStyleType::BlackDefault, 26, nullptr);
 
@@ -120,12 +114,8 @@ SpeedupPopup* SpeedupPopup::Create(GameObject* parent) {
     popup->_speedupCurrencyView = priceView;
     popup->_speedupButton = speedup;
     auto* processView = window->AddComponent<UpspeedableProcessView>();
-    speedup->OnClick.Add(
-        [processView] {
-            processView->OnSpeedupClicked();
-            if (AudioManager* audio = AudioManager::Instance()) audio->PlayClip(Clip::Speedup);
-        },
-        popup);
+    // The process view plays the speed-up sound, once and only when it paid.
+    speedup->OnClick.Add([processView] { processView->OnSpeedupClicked(); }, popup);
     popup->_upspeedableProcessView = processView;
 
     KorvButton* red = P::Button(window, "RedButton", {220, 84}, {-150, -140}, ButtonStyleType::RectangleRed, nullptr, 28);

@@ -15,12 +15,10 @@ namespace Korv {
 
 class CurrencyView;
 class GameObject;
+class GenericPopupImage;
 class KorvButton;
 class KorvText;
 class UpspeedableProcessView;
-namespace UI {
-class Image;
-}
 
 class SpeedupPopup : public Popup {
 public:
@@ -35,6 +33,7 @@ public:
     KorvText* BodyLabel() const { return _bodyLabel.Get(); }
     KorvButton* RedButton() const { return _redButton.Get(); }
     KorvButton* SpeedupButton() const { return _speedupButton.Get(); }
+    GenericPopupImage* IconArea() const { return _genericPopupImage.Get(); }
     // The time left as shown: whole seconds, a zero second part hidden.
     static Translation::ILocalizedStringPtr TimeLeftText(double secondsLeft);
 
@@ -46,8 +45,7 @@ private:
     WeakRef<KorvText> _titleLabel, _subtitleLabel, _bodyLabel, _timerLabel, _redLabel, _redUpperLabel;
     WeakRef<CurrencyView> _speedupCurrencyView;
     WeakRef<KorvButton> _redButton, _speedupButton;
-    WeakRef<UI::Image> _largeIcon, _smallIcon;
-    WeakRef<GameObject> _iconArea;
+    WeakRef<GenericPopupImage> _genericPopupImage;
     WeakRef<UpspeedableProcessView> _upspeedableProcessView;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/audio/AudioManager.h"
 
 namespace Korv {
 
@@ -91,11 +92,11 @@ void StartingCurrenciesPopup::Open(const PopupRequestPtr& request) {
     std::weak_ptr<bool> alive = _alive;
     if (auto* view = _cashRewardView.Get())
         view->Initialize(_manager->StartingCashReward(), [this, alive] {
-            if (!alive.expired()) UpdateCashNumber();
+            if (!alive.expired()) RewardDoubled(true);
         });
     if (auto* view = _goldRewardView.Get())
         view->Initialize(_manager->StartingGoldReward(), [this, alive] {
-            if (!alive.expired()) UpdateGoldNumber();
+            if (!alive.expired()) RewardDoubled(false);
         });
     const bool offered = PrepareDoubling(*_manager);
     if (GameObject* c = _doubleContainer.Get()) c->SetActive(offered);
@@ -120,6 +121,15 @@ void StartingCurrenciesPopup::UpdateGoldNumber() {
     UpdateRaysAndCollectButton();
 }
 
+// A doubled half counts to its new amount with the quest-complete sound.
+void StartingCurrenciesPopup::RewardDoubled(bool cash) {
+    if (cash)
+        UpdateCashNumber();
+    else
+        UpdateGoldNumber();
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::QuestComplete);
+}
+
 void StartingCurrenciesPopup::UpdateRaysAndCollectButton() {
     if (GameObject* rays = _rays.Get()) rays->SetActive(_manager && BothMultiplied(*_manager));
 }
@@ -127,6 +137,7 @@ void StartingCurrenciesPopup::UpdateRaysAndCollectButton() {
 void StartingCurrenciesPopup::OnCollectPressed() {
     if (_manager) _manager->CollectAllCurrencies();
     OnCloseClicked();
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ChestCollect);
 }
 
 void StartingCurrenciesPopup::OnDestroy() {

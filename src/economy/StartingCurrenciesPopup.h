@@ -76,6 +76,7 @@ protected:
 
 private:
     void UpdateRaysAndCollectButton();
+    void RewardDoubled(bool cash);
 
     StartingCurrenciesManager* _manager = nullptr;
     WeakRef<KorvText> _cashText, _goldText, _subtitle;

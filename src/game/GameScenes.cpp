@@ -35,6 +35,7 @@
 #include "shop/VIPSequenceManager.h"
 #include "worldmap/WorldMapView.h"
 #include "ui/GraphicRaycastTarget.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "game/StartupFailurePopup.h"
@@ -45,6 +46,9 @@
 #include "ui/popups/FPSLimiter.h"
 #include "ui/popups/ModalBackground.h"
 #include "ui/popups/PopupManagerView.h"
+#include "ui/tweening/ComponentTweenerTracks.h"
+#include "ui/tweening/TransformTweenerTracks.h"
+#include "ui/tweening/Tweener.h"
 
 namespace Korv {
 
@@ -75,6 +79,26 @@ void Band(GameObject* parent, const char* name, float bottom, float top, Color c
     image->SetRaycastTarget(false);
 }
 
+// The splash shows before the player's language is read (the model's first
+// step reads it): its texts are looked up again once the language is loaded.
+class CultureFollower : public Component {
+public:
+    void Follow(KorvText* text) {
+        _texts.emplace_back(text);
+        if (_following) return;
+        _following = true;
+        _subscription = Localization::CurrentCultureChangedEvent().Subscribe([this](const Localization::CulturePtr&) {
+            for (const auto& text : _texts)
+                if (KorvText* t = text.Get()) t->SetLocalizedString(t->LocalizedString());
+        });
+    }
+
+private:
+    std::vector<WeakRef<KorvText>> _texts;
+    Subscription _subscription;
+    bool _following = false;
+};
+
 // ---- first scene ------------------------------------------------------------
 
 void BuildFirstScene(Scene&) {
@@ -87,6 +111,9 @@ void BuildFirstScene(Scene&) {
             kit->AddComponent<FontAssetCollection>(
                 std::vector<std::optional<Fonts>>{Fonts(FontType::Default, UI::FontRegistry::Default())});
         if (!FPSLimiter::IsAvailable()) kit->AddComponent<FPSLimiter>();
+        // The shared UI pictures (crane, wait, upgrade icons) that requests
+        // name before any popup of the kit has been built.
+        Kit::EnsureArt(kit);
     }
     GameObject::Create("FirstBootstrapper")->AddComponent<FirstBootstrapper>();
 }
@@ -99,7 +126,9 @@ void BuildSplash(Scene&) {
     auto* group = canvas->AddComponent<UI::CanvasGroup>();
     Backdrop(canvas, nullptr, SplashColor);
     Label(canvas, "Maker", {900, 90}, {0, 90}, 72, TextStyleType::WhiteHeaderSh, Localization::Literal("Lumivane Works"));
-    Label(canvas, "Presents", {900, 40}, {0, 20}, 30, TextStyleType::WhiteHeaderSh, Localization::Key("splash_presents"));
+    KorvText* presents = Label(canvas, "Presents", {900, 40}, {0, 20}, 30, TextStyleType::WhiteHeaderSh,
+                               Localization::Key("splash_presents"));
+    canvas->AddComponent<CultureFollower>()->Follow(presents);
     UI::Slider* bar = ProgressBar(canvas, {640, 26}, {0, -200});
     auto* splash = GameObject::Create("SplashLumivane", canvas)->AddComponent<SplashLumivane>();
     splash->Setup(group, bar);
@@ -172,7 +201,48 @@ void BuildWelcome(Scene&) {
     support->OnClick.Add([view] { view->OnMailToSupportClicked(); }, view);
     KorvButton* account = Button(hud, "AccountButton", {240, 56}, {0, -180}, ButtonStyleType::RoundedBlue,
                                  Localization::Key("social_login"), 22);
-    view->Setup(hud, intro, play, playerId, version, account->GetGameObject());
+    account->OnClick.Add([view] { view->OnConnectFacebookAccountClicked(); }, view);
+
+    // The maker's social-network pages, a column at the right edge.
+    auto social = [&](const char* name, const char* key, float y, void (WelcomeView::*onClick)()) {
+        KorvButton* button = Button(hud, name, {190, 50}, {520, y}, ButtonStyleType::RectangleBlue,
+                                    Localization::Key(key), 22);
+        button->OnClick.Add([view, onClick] { (view->*onClick)(); }, view);
+        return button;
+    };
+    KorvButton* facebook = social("FacebookButton", "social_facebook", 40, &WelcomeView::OnFacebookClicked);
+    KorvButton* instagram = social("InstagramButton", "social_instagram", -20, &WelcomeView::OnInstagramClicked);
+    KorvButton* youtube = social("YoutubeButton", "social_youtube", -80, &WelcomeView::OnYoutubeClicked);
+
+    // The more-games strip along the left edge; it shows only with games to promote.
+    GameObject* moreGames = UI::Controls::CreateUIObject("MoreGames", canvas, {220, 260});
+    UI::RectTransform::Of(moreGames)->SetAnchoredPosition({-510, -40});
+    Label(moreGames, "Title", {220, 40}, {0, 110}, 24, TextStyleType::WhiteHeaderSh, Localization::Key("more_games"));
+
+    // The play button pops in as the controls appear.
+    auto* popTrack = play->GetGameObject()->AddComponent<::Tweening::TransformScaleTweenerTrack>();
+    popTrack->Setup(play->GetGameObject(), Vector3{0.6f, 0.6f, 1}, Vector3{1, 1, 1}, 0.0f, 0.3f);
+    auto* fadeTrack = hud->AddComponent<::Tweening::CanvasGroupAlphaTweenerTrack>();
+    fadeTrack->Setup(hud->AddComponent<UI::CanvasGroup>(), 0.0f, 1.0f, 0.0f, 0.25f);
+    auto* playTweener = hud->AddComponent<::Tweening::Tweener>();
+    playTweener->AddTrack(popTrack);
+    playTweener->AddTrack(fadeTrack);
+
+    WelcomeView::Parts parts;
+    parts.hudRoot = hud;
+    parts.introRoot = intro;
+    parts.playButton = play;
+    parts.playerIdLabel = playerId;
+    parts.versionLabel = version;
+    parts.accountButton = account;
+    parts.termsButton = terms;
+    parts.privacyButton = privacy;
+    parts.facebookButton = facebook;
+    parts.instagramButton = instagram;
+    parts.youtubeButton = youtube;
+    parts.crossSellingRoot = moreGames;
+    parts.playTweeners = {playTweener};
+    view->Setup(parts);
 
     // The quit confirmation over its own dimmed background.
     GameObject* popups = UI::Controls::CreateUIObject("Popups", canvas);

@@ -210,6 +210,7 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.VIPGameManager());
         _popupViewModel->Provide(&game.WorldMap());
         _popupViewModel->Provide(&game.PopupManager());
+        _popupViewModel->Provide(&game.PresentsEventManager());
         _refs.popupManagerView->Initialize(&game.PopupManager(), _model, _popupViewModel);
         log("PopupManagerView");
     }

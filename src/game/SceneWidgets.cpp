@@ -1,15 +1,25 @@
 #include "game/SceneWidgets.h"
 
+#include <algorithm>
+
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "ui/ButtonStyleView.h"
 #include "ui/KorvButton.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvText.h"
 #include "ui/TextStyleView.h"
 
 namespace Korv::SceneWidgets {
+
+namespace {
+
+// Below this a label on the start-up screens is no longer read at a glance.
+constexpr int MinimumFontSize = 16;
+
+}  // namespace
 
 KorvText* Label(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, int fontSize,
                 TextStyleType style, Translation::ILocalizedStringPtr text) {
@@ -17,8 +27,10 @@ KorvText* Label(GameObject* parent, const std::string& name, Vector2 size, Vecto
     UI::RectTransform::Of(object)->SetAnchoredPosition(position);
     // Set up before it wakes, so the centred alignment is the one it keeps.
     object->SetActive(false);
-    auto* label = object->AddComponent<KorvText>();
+    // The kit's fitting: a long translation shrinks to stay inside its box.
+    auto* label = object->AddComponent<Kit::Label>();
     label->SetFontSize(fontSize);
+    label->SetBestFit(fontSize, std::min(fontSize, MinimumFontSize));
     label->SetAlignment(UI::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     label->SetLocalizedString(std::move(text));

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "island/RoadBuilder.h"
 #include "island/RoadSelectionPopupRequest.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvText.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popups/GenericPopupRequest.h"
@@ -130,8 +131,10 @@ KorvButton* Button(GameObject* parent, const std::string& name, float width, con
     button->SetTargetGraphic(face);
     GameObject* labelObject = UI::Controls::CreateUIObject("Label", object, {width - 12, ButtonHeight});
     UI::RectTransform::Of(labelObject)->Stretch({6, 0}, {-6, 0});
-    auto* label = labelObject->AddComponent<KorvText>();
+    // Fitted by the kit, so a long word ("Abbrechen") shrinks instead of breaking.
+    auto* label = labelObject->AddComponent<Kit::Label>();
     label->SetFontSize(24);
+    label->SetBestFit(24, 16);
     label->SetColor(labelColor);
     label->SetAlignment(UI::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);

@@ -7,6 +7,8 @@ namespace Korv {
 class CrossPromo {
 public:
     void Release() {}
+    // The maker's other games to show in the more-games strip.
+    bool HasGames() const { return false; }
 };
 
 }  // namespace Korv

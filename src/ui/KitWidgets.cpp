@@ -30,32 +30,41 @@ const Color WindowBorder = Color::FromBytes(0x8A, 0x5A, 0x2B);
 
 }  // namespace
 
-bool Label::Fits(int size) const {
-    UI::RectTransform* rt = GetRectTransform();
-    if (!rt || GetText().empty()) return true;
+bool TextFits(const KorvText& text, int size) {
+    UI::RectTransform* rt = text.GetRectTransform();
+    const std::string& shown = text.GetText();
+    if (!rt || shown.empty()) return true;
     const Vector2 box = rt->Size();
-    const float pixelsPerUnit = PixelsPerUnit();
-    UI::TextGenerationSettings settings = MeasuringSettings(box, size);
-    const Vector2 block = MeasuredBlock(settings);
+    const float pixelsPerUnit = text.PixelsPerUnit();
+    // Measured without best fit or truncation, so a text cut off at the
+    // bottom shows as too tall.
+    UI::TextGenerationSettings settings = text.GetGenerationSettings(box);
+    settings.fontSize = size;
+    settings.resizeTextForBestFit = false;
+    settings.updateBounds = true;
+    settings.verticalOverflow = UI::VerticalWrapMode::Overflow;
+    UI::TextGenerator& generator = text.CachedTextGeneratorForLayout();
+    generator.Populate(shown, settings);
+    const Vector2 block = generator.BlockSize();
     if (block.y > box.y * pixelsPerUnit + 1.0f) return false;
     if (block.x > box.x * pixelsPerUnit + 0.5f) return false;
     if (settings.horizontalOverflow == UI::HorizontalWrapMode::Overflow) return true;
     // Wrapping breaks a word too long for a line inside it ("Rese" over
     // "t"): every word has to fit a line whole.
     settings.horizontalOverflow = UI::HorizontalWrapMode::Overflow;
-    UI::TextGenerator& generator = CachedTextGeneratorForLayout();
-    const std::string& text = GetText();
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of(" \n", start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start && generator.GetPreferredWidth(text.substr(start, end - start), settings) >
+    while (start < shown.size()) {
+        std::size_t end = shown.find_first_of(" \n", start);
+        if (end == std::string::npos) end = shown.size();
+        if (end > start && generator.GetPreferredWidth(shown.substr(start, end - start), settings) >
                                box.x * pixelsPerUnit + 0.5f)
             return false;
         start = end + 1;
     }
     return true;
 }
+
+bool Label::Fits(int size) const { return TextFits(*this, size); }
 
 void Label::SetBestFit(int maximumSize, int minimumSize) {
     _maximumSize = std::max(0, maximumSize);

@@ -37,6 +37,10 @@ namespace Kit {
 // translation, or a button style that brings its own (larger) size when the
 // button changes state, stays inside the label's box. The largest size is
 // the one the window asked for; the style's size does not raise it.
+// Whether a text laid out at the size stays inside its box: no line beyond
+// its height or width, no word broken across lines.
+bool TextFits(const KorvText& text, int size);
+
 class Label : public KorvText {
 public:
     static constexpr int DefaultMinimumSize = 12;

@@ -37,6 +37,7 @@
 #include "support/render/RenderTestSupport.h"
 #include "support/utilities/RecordingRandom.h"
 #include "ui/KorvButton.h"
+#include "ui/widgets/DateTimeTimerView.h"
 #include "ui/KorvText.h"
 #include "ui/UIStyleLibrary.h"
 
@@ -282,6 +283,22 @@ TEST_F(CurrenciesTraderPopupTest, ATapOnTheDockOpensThePopupTheTraderStandsFor) 
         trader.reset();
     }
     EXPECT_EQ(titles.size(), 2u);
+}
+
+TEST_F(CurrenciesTraderPopupTest, TheDealCountsDownToTheOffersEndWhileItShows) {
+    Trader(1);
+    trader->SetHasVisitedTrader();
+    CurrenciesTraderPopup* popup = OpenTrade();
+    ASSERT_NE(popup, nullptr);
+    DateTimeTimerView* timer = popup->TimerView();
+    ASSERT_NE(timer, nullptr);
+    ASSERT_NE(trader->CurrentOffer(), nullptr);
+    EXPECT_EQ(timer->EndDateTime(), trader->CurrentOffer()->EndTime);
+    EXPECT_TRUE(timer->IsCountingDown());
+    EXPECT_EQ(timer->TimerLabel()->GetText().rfind("Leaves in ", 0), 0u) << timer->TimerLabel()->GetText();
+    popup->OnRefuseClicked();
+    Seconds(0.5f);
+    EXPECT_FALSE(timer->IsCountingDown()) << "closed, it stops";
 }
 
 TEST_F(CurrenciesTraderPopupTest, ThePictureOfTheDeal) {

@@ -21,6 +21,8 @@
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
 #include "economy/LevelUpPopup.h"
+#include "ui/TextWaveAnimation.h"
+#include "ui/popups/FPSLimiter.h"
 #include "economy/LevelUpPopupRequest.h"
 #include "economy/LevelUpPopupSequence.h"
 #include "engine/input/Input.h"
@@ -163,6 +165,27 @@ TEST_F(LevelUpPopupTest, FromFourToSixTwoPopupsEachPayTheirRewardOnClose) {
     Seconds(0.5f);
     EXPECT_EQ(Held("Cash"), cashBefore + fiveCash + sixCash);
     EXPECT_EQ(Shown(), nullptr);
+}
+
+TEST_F(LevelUpPopupTest, OpeningRaisesTheFrameRateAndTheTitleWavesUntilItCloses) {
+    // As the game scene's view model does: the popup finds the game's timing there.
+    viewModel->Provide(&model->Game()->Timing());
+    const std::size_t requestsBefore = FPSLimiter::Instance()->RequesterCount();
+    ReachLevel(2);
+    BarReaches(2);
+    sequence->SetAllowDisposeWhenEmpty();
+    Seconds(0.3f);
+    LevelUpPopup* popup = Shown();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->TitleWave(), nullptr);
+    EXPECT_GT(FPSLimiter::Instance()->RequesterCount(), requestsBefore) << "raised while it shows";
+    EXPECT_FALSE(popup->TitleWave()->IsPlaying()) << "the wave waits for the opening animation";
+    Seconds(1.2f);
+    EXPECT_TRUE(popup->TitleWave()->IsPlaying());
+    popup->OnContinueClicked();
+    Seconds(0.5f);
+    EXPECT_FALSE(popup->TitleWave()->IsPlaying());
+    EXPECT_EQ(FPSLimiter::Instance()->RequesterCount(), requestsBefore) << "released after closing";
 }
 
 TEST_F(LevelUpPopupTest, TheStripListsTheUnlockedKindsWithNewOnlyForAFirstCopy) {

@@ -14,7 +14,14 @@
 #include "economy/SpeedupPopup.h"
 #include "economy/SpeedupPopupRequest.h"
 #include "economy/UpspeedableProcessBase.h"
+#include "buildings/BuildingProperties.h"
+#include "content/assets/UISpriteAssetCollection.h"
+#include "content/properties/Properties.h"
+#include "engine/audio/Audio.h"
 #include "game/Game.h"
+#include "support/tweening/AudioTestSupport.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/popups/GenericPopupImage.h"
 #include "support/popups/PopupViewFixture.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -45,6 +52,39 @@ protected:
     }
 
     Multipliers multipliers;
+};
+
+// The building under construction with its crane, as a tap on it asks
+// (its picture in the game is the scene chain's test).
+class SpeedupPopupIconTest : public SpeedupPopupTest {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        Audio::Initialize();
+    }
+    static void TearDownTestSuite() { Audio::Shutdown(); }
+
+    std::shared_ptr<SpeedupPopupRequest> BuildingRequest(const std::shared_ptr<NormalUpspeedableProcess>& process) {
+        auto request = Request(process);
+        kind = model->Game()->Properties().AllResidentialBuildings().front();
+        UISpriteAssetCollection* sprites = UISpriteAssetCollection::Instance();
+        crane = sprites ? sprites->GetAsset(UISpriteType::Crane) : nullptr;
+        request->SetCancelButton("wait", "", nullptr).SetIcon(kind, crane, true, true);
+        return request;
+    }
+    // The speed-up clip sounds for 30 s, so every start is still counted.
+    int SpeedupSounds() {
+        if (!playback) {
+            playback = Testing::MakeSilentPlayback({{Clip::Speedup, 30.0f}});
+            GameObject::Create("AudioManager")->AddComponent<AudioManager>()->Initialize(&audioSettings);
+        }
+        return playback->SfxAudioSource()->ActiveOneShots();
+    }
+
+    std::shared_ptr<const BuildingProperties> kind;
+    SpritePtr crane;
+    AudioPlaybackEngine* playback = nullptr;
+    Testing::FakeAudioSettings audioSettings;
 };
 
 TEST_F(SpeedupPopupTest, NinetyMinutesShowTheirTimeAndGoldPrice) {
@@ -101,6 +141,33 @@ TEST_F(SpeedupPopupTest, TheStopActionRunsOnceAfterClosing) {
     EXPECT_EQ(stops, 1);
     EXPECT_TRUE(closedFirst);
     EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST_F(SpeedupPopupIconTest, WithoutIconSettingsTheIconAreaHides) {
+    SpeedupPopup* popup = Show(Request(Process(3600)));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IconArea()->IconRoot()->ActiveSelf());
+}
+
+TEST_F(SpeedupPopupIconTest, TheSpeedupSoundPlaysOnceAfterAPaidSpeedupOnly) {
+    auto process = Process(3600);
+    SpeedupPopup* popup = Show(BuildingRequest(process));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(SpeedupSounds(), 0);
+    // Without the gold nothing is paid and nothing sounds.
+    GameState& state = model->Game()->GameState();
+    state.SpendCurrencies(Currency::GoldCurrency(state.Balance()->GetValue("Gold")), CurrenciesSpentReason::Unknown);
+    popup->SpeedupButton()->OnClick.Fire();
+    Seconds(0.2f);
+    EXPECT_EQ(SpeedupSounds(), 0) << "an unpaid speed-up is silent";
+    EXPECT_TRUE(process->IsRunning());
+
+    state.EarnCurrencies(Currency::GoldCurrency(process->UpspeedCost().Value), CurrenciesEarnedReason::Unknown,
+                         FlyingCurrenciesData());
+    popup->SpeedupButton()->OnClick.Fire();
+    Seconds(0.2f);
+    EXPECT_FALSE(process->IsRunning());
+    EXPECT_EQ(SpeedupSounds(), 1) << "one sound for one paid speed-up";
 }
 
 }  // namespace

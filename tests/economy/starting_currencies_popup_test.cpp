@@ -18,6 +18,9 @@
 #include "economy/GameState.h"
 #include "economy/StartingCurrenciesManager.h"
 #include "economy/StartingCurrenciesPopup.h"
+#include "engine/audio/Audio.h"
+#include "support/tweening/AudioTestSupport.h"
+#include "ui/audio/AudioManager.h"
 #include "economy/StartingCurrenciesProperties.h"
 #include "economy/StartingGoldAbTestProperties.h"
 #include "engine/render/GraphicsDevice.h"
@@ -113,6 +116,38 @@ TEST_F(StartingCurrenciesPopupTest, OneHalfDoubledByAVideoThenCollectedOnce) {
     EXPECT_TRUE(manager->HasCollectedAllCurrencies());
     manager->CollectAllCurrencies();
     EXPECT_EQ(Held("Cash") - cashBefore, 2500);
+}
+
+class StartingCurrenciesSoundsTest : public StartingCurrenciesPopupTest {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        Audio::Initialize();
+    }
+    static void TearDownTestSuite() { Audio::Shutdown(); }
+    // Only these clips have a sound, lasting 30 s, so every start is still counted.
+    void Sounding() {
+        playback = Testing::MakeSilentPlayback({{Clip::QuestComplete, 30.0f}, {Clip::ChestCollect, 30.0f}});
+        GameObject::Create("AudioManager")->AddComponent<AudioManager>()->Initialize(&audioSettings);
+    }
+    int Sounds() const { return playback->SfxAudioSource()->ActiveOneShots(); }
+
+    AudioPlaybackEngine* playback = nullptr;
+    Testing::FakeAudioSettings audioSettings;
+};
+
+TEST_F(StartingCurrenciesSoundsTest, ADoubledHalfSoundsTheQuestCompleteAndCollectingTheChest) {
+    Sounding();
+    StartingCurrenciesPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Sounds(), 0) << "opening is silent";
+    popup->CashView()->OnDoublePressed();
+    Seconds(2.0f);
+    EXPECT_EQ(Sounds(), 1);
+
+    popup->OnCollectPressed();
+    Seconds(0.2f);
+    EXPECT_EQ(Sounds(), 2) << "and the chest's on collecting";
 }
 
 TEST_F(StartingCurrenciesPopupTest, ThePictureOfTheGift) {

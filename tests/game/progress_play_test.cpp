@@ -145,17 +145,6 @@ protected:
         return engine->AdvanceUntil(done, Step, static_cast<int>(seconds / Step));
     }
 
-    // ---- headless pictures of what the player sees ----
-    bool Picture(const std::string& file) {
-        auto display = Display::Create(DisplayOptions{});
-        if (!display) return false;
-        display->Attach(*engine);
-        Frames(2, Step);
-        const bool saved = display->SaveScreenshot((std::filesystem::current_path() / file).string());
-        display->Detach();
-        return saved;
-    }
-
     Game* game = nullptr;
 };
 

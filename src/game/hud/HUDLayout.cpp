@@ -1,5 +1,6 @@
 #include "game/hud/HUDLayout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/assets/ArtLibrary.h"
@@ -25,6 +26,7 @@
 #include "ui/AnimatedSpriteImage.h"
 #include "ui/FrameGradient.h"
 #include "ui/KorvButton.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvText.h"
 #include "ui/SafeAreaRect.h"
 #include "ui/popups/HUDRegion.h"
@@ -113,7 +115,8 @@ KorvButton* StyledButton(const std::string& name, GameObject* object, ButtonStyl
     if (textKey) {
         GameObject* labelObject = UI::Controls::CreateUIObject(name + "Label", object);
         UI::RectTransform::Of(labelObject)->Stretch({6, 4}, {-6, -4});
-        auto* label = labelObject->AddComponent<KorvText>();
+        // The kit's fitting: a long translation ("Boutique") shrinks instead of being cut.
+        auto* label = labelObject->AddComponent<Kit::Label>();
         label->SetAlignment(UI::TextAnchor::MiddleCenter);
         label->SetRaycastTarget(false);
         label->SetLocalizedString(Localization::Key(textKey));
@@ -121,6 +124,7 @@ KorvButton* StyledButton(const std::string& name, GameObject* object, ButtonStyl
         button->SetInteractableStyle(style);
         button->ApplyStyle(style);
         label->SetFontSize(fontSize);
+        label->SetBestFit(fontSize, std::min(fontSize, 16));
     } else {
         button->SetInteractableStyle(style);
         button->ApplyStyle(style);

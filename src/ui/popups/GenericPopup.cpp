@@ -112,7 +112,6 @@ const Color WindowColor{0.98f, 0.94f, 0.84f, 1};
 const Color TextColor{0.29f, 0.2f, 0.13f, 1};
 const Color GreenColor{0.35f, 0.72f, 0.25f, 1};
 const Color RedColor{0.85f, 0.27f, 0.22f, 1};
-const Color IconBackgroundColor{0.55f, 0.78f, 0.93f, 1};
 constexpr float TextWidth = 420;
 constexpr float ButtonWidth = 200;
 constexpr float ButtonHeight = 64;
@@ -192,52 +191,6 @@ void BuildButton(GameObject* parent, const std::string& name, Color color, Gener
     button.SetButtonWithoutIconLabel(plainLabel);
 }
 
-GenericPopupImage* BuildIconArea(GameObject* parent) {
-    GameObject* area = UIObject("IconArea", parent, {GenericPopupImage::BackgroundSize, GenericPopupImage::BackgroundSize});
-    auto* element = area->AddComponent<UI::LayoutElement>();
-    element->SetMinWidth(GenericPopupImage::BackgroundSize);
-    element->SetMinHeight(GenericPopupImage::BackgroundSize);
-    auto* image = area->AddComponent<GenericPopupImage>();
-
-    // The round background and the picture on it belong together.
-    GameObject* buildingObject = UIObject("BuildingImage", area, {GenericPopupImage::BackgroundSize,
-                                                                  GenericPopupImage::BackgroundSize});
-    UI::RectTransform::Of(buildingObject)->Stretch();
-    auto* background = buildingObject->AddComponent<UI::Image>();
-    background->SetSprite(UI::Controls::MakeRoundedSprite(64, 32, 0, Color::White(), Color::White(), "IconBackground"));
-    background->SetType(UI::Image::Type::Sliced);
-    background->SetColor(IconBackgroundColor);
-    background->SetRaycastTarget(false);
-    GameObject* pictureObject = UIObject("Picture", buildingObject, {GenericPopupImage::BackgroundSpriteMaxWidth,
-                                                                      GenericPopupImage::BackgroundSpriteMaxWidth});
-    auto* picture = pictureObject->AddComponent<UI::Image>();
-    picture->SetRaycastTarget(false);
-    // The buildings feature paints the picture; without it the background stays bare.
-    const PopupPictureMaker& makePicture = PopupBuilderTable().PictureMaker();
-    Component* building = makePicture ? makePicture(buildingObject, picture) : nullptr;
-
-    GameObject* singleObject = UIObject("SingleImage", area);
-    UI::RectTransform::Of(singleObject)->Stretch();
-    auto* single = singleObject->AddComponent<UI::Image>();
-    single->SetRaycastTarget(false);
-
-    GameObject* smallObject = UIObject("SmallImage", area, {48, 48});
-    auto* smallRect = UI::RectTransform::Of(smallObject);
-    smallRect->SetAnchors({1, 0}, {1, 0});
-    smallRect->SetPivot({1, 0});
-    smallRect->SetAnchoredPosition({0, 0});
-    auto* small = smallObject->AddComponent<UI::Image>();
-    small->SetPreserveAspect(true);
-    small->SetRaycastTarget(false);
-
-    image->SetLayoutElement(element);
-    image->SetBuildingImage(building);
-    image->SetSingleImage(single);
-    image->SetSmallImage(small);
-    image->SetIconRoot(area);
-    return image;
-}
-
 }  // namespace
 
 GenericPopup* GenericPopup::Create(GameObject* parent) {
@@ -276,7 +229,7 @@ GenericPopup* GenericPopup::Create(GameObject* parent) {
     row->SetChildAlignment(TextAnchor::UpperCenter);
     row->SetChildForceExpandWidth(false);
     row->SetChildForceExpandHeight(false);
-    GenericPopupImage* icon = BuildIconArea(content);
+    GenericPopupImage* icon = GenericPopupImage::Create(content);
     KorvText* body = Label(content, "Body", 24, TextColor, TextAnchor::MiddleCenter, {TextWidth, 60});
     Element(body->GetGameObject(), TextWidth - 80)->SetFlexibleWidth(1);
 

@@ -20,6 +20,10 @@ public:
     // The space the icon background takes.
     static constexpr float BackgroundSize = 216;
 
+    // The icon area in the kit's look: the round icon background with the
+    // buildings' picture on it, a bare sprite and the small icon in its corner.
+    static GenericPopupImage* Create(GameObject* parent);
+
     // Whether a large icon is shown; without settings nothing is. The icon
     // area is active exactly when a large icon is shown.
     bool ApplySettings(const IconSettings* iconSettings);

@@ -3,10 +3,14 @@
 // scenes registered and started at 1280 x 720 on a stepped device clock, with
 // input attached and a save folder of the test's own. Everything the chain
 // leaves in process-wide state is reset afterwards.
+#include <filesystem>
+#include <string>
+
 #include "core/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "game/Game.h"
 #include "game/GameScenes.h"
@@ -58,6 +62,17 @@ protected:
         if (!engine->AdvanceUntil([&] { return scene() != nullptr; }, Step, 3000)) return nullptr;
         Frames(60, Step);
         return scene()->GetModel()->Game();
+    }
+
+    // A headless picture of what the player sees, in the working folder.
+    bool Picture(const std::string& file) {
+        auto display = Display::Create(DisplayOptions{});
+        if (!display) return false;
+        display->Attach(*engine);
+        Frames(2, Step);
+        const bool saved = display->SaveScreenshot((std::filesystem::current_path() / file).string());
+        display->Detach();
+        return saved;
     }
 
     StorageSandbox storage;

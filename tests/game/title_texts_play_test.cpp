@@ -1,0 +1,290 @@
+// The title screen and the texts of the first screens, played through the
+// scene chain with the mouse as a player would. The title: its page buttons
+// open the addresses the settings file gives (a missing one hides its button
+// with a warning), the account button stays away without the social network,
+// the more-games strip without games, and the support mail carries the
+// friend code. The splash says "presents" in the player's language. Then, in
+// every shipped language, no text of the title, the HUD, the roads bar or
+// the building popup leaves its box or shrinks below reading size; each
+// screen is saved as "texts_<language>_<screen>.png". And on the island, a
+// speed-up popup shows the building with its crane, and a
+// receive-reward popup asked for as the game's callers do (naming no
+// services) grants its reward when the player closes it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "buildings/BuildingPopup.h"
+#include "buildings/BuildingShopList.h"
+#include "buildings/BuildingProperties.h"
+#include "content/assets/UISpriteAssetCollection.h"
+#include "content/properties/Properties.h"
+#include "economy/CurrenciesSpentReason.h"
+#include "economy/Multipliers.h"
+#include "economy/ReceiveRewardPopup.h"
+#include "economy/SpeedupPopup.h"
+#include "economy/SpeedupPopupRequest.h"
+#include "economy/UpspeedableProcessBase.h"
+#include "ui/popups/GenericPopupImage.h"
+#include "ui/popups/PopupPicture.h"
+#include "economy/Reward.h"
+#include "economy/GameState.h"
+#include "content/localization/Localization.h"
+#include "core/DeploymentSettings.h"
+#include "core/Log.h"
+#include "engine/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Device.h"
+#include "privacy/Settings.h"
+#include "island/RoadSelectionPopup.h"
+#include "platform/UrlOpener.h"
+#include "support/game/GameChainFixture.h"
+#include "ui/KitWidgets.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/popups/PopupManagerView.h"
+
+namespace Korv {
+namespace {
+
+// Below this a label is no longer read at a glance on a 720-pixel screen.
+constexpr int ReadableFontSize = 12;
+
+struct TitleAddresses {
+    explicit TitleAddresses(const std::string& instagram = "") {
+        DeploymentSettings::Override({{"web.terms_url", "https://example.test/terms"},
+                                      {"web.privacy_url", "https://example.test/privacy"},
+                                      {"social.facebook_url", "https://example.test/facebook"},
+                                      {"social.instagram_url", instagram},
+                                      {"social.youtube_url", "https://example.test/youtube"}});
+    }
+    ~TitleAddresses() { DeploymentSettings::Reload(); }
+};
+
+class ChainPlay : public Testing::GameChainTest {
+protected:
+    Multipliers multipliers;
+    static Vector2 Centre(const Component* c) {
+        const RectF r = UI::RectTransform::Of(c->GetGameObject())->WorldRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    void TapAt(Vector2 at, int frames = 20) {
+        Input::Play(std::make_shared<InputScript>(InputScript().Add(0, InputEvent::MouseMove(at)).Tap(1, at, 2)));
+        Frames(frames, Step);
+    }
+    KorvButton* Button(const std::string& name) {
+        for (KorvButton* button : engine->FindActiveComponents<KorvButton>())
+            if (button->GetGameObject()->Name() == name) return button;
+        return nullptr;
+    }
+    bool Tap(const std::string& name) {
+        KorvButton* button = Button(name);
+        if (!button) return false;
+        TapAt(Centre(button));
+        return true;
+    }
+    // The player's language chosen while the splash shows, as a stored
+    // choice is applied when the model is built: everything after it speaks it.
+    bool SpeakDuringSplash(const std::string& language) {
+        if (!engine->AdvanceUntil([] { return WelcomeSceneRequest::LiveModel() != nullptr; }, Step, 3000)) return false;
+        WelcomeSceneRequest::LiveModel()->Device().Settings().SwitchLanguage(language, false);
+        return Translation::Localization::CurrentCulture()->Identifier() == language;
+    }
+    // The title's play pressed by mouse, then Island01 settled.
+    Game* PlayToIsland() {
+        WelcomeView* title = ReachTitle();
+        if (!title) return nullptr;
+        TapAt(Centre(title->PlayButton()));
+        return OpenIsland();
+    }
+    // Every shown text that leaves its box, breaks a word or is too small
+    // to read, with its object's path and what it shows.
+    std::vector<std::string> TextsOutOfTheirBoxes() {
+        std::vector<std::string> faults;
+        for (KorvText* text : engine->FindActiveComponents<KorvText>()) {
+            if (text->GetText().empty() || !text->IsActiveAndEnabled()) continue;
+            std::string path;
+            for (const GameObject* o = text->GetGameObject(); o; o = o->Parent()) path = "/" + o->Name() + path;
+            const int size = text->ActualFontSize() > 0 ? text->ActualFontSize() : text->FontSize();
+            if (!Kit::TextFits(*text, size))
+                faults.push_back(path + " \"" + text->GetText() + "\" leaves its box at size " + std::to_string(size));
+            else if (size < ReadableFontSize)
+                faults.push_back(path + " \"" + text->GetText() + "\" shrinks to size " + std::to_string(size));
+        }
+        return faults;
+    }
+};
+
+// ---- the title ----------------------------------------------------------------------------
+
+class TitlePlayTest : public ChainPlay {
+protected:
+    TitlePlayTest() { Platform::UrlOpener::ClearOpenedUrls(); }
+    static bool Opened(const std::string& url) {
+        const auto& urls = Platform::UrlOpener::OpenedUrls();
+        return std::find(urls.begin(), urls.end(), url) != urls.end();
+    }
+};
+
+class TitleWithAddressesTest : public TitlePlayTest {
+protected:
+    TitleAddresses addresses;  // before the chain reaches the title
+};
+
+TEST_F(TitleWithAddressesTest, ThePageButtonsOpenTheirAddressesAndAMissingOneIsHidden) {
+    LogCapture log;
+    WelcomeView* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(Picture("title_en.png"));
+
+    const struct {
+        const char* button;
+        const char* url;
+    } pages[] = {
+        {"TermsButton", "https://example.test/terms"},
+        {"PrivacyButton", "https://example.test/privacy"},
+        {"FacebookButton", "https://example.test/facebook"},
+        {"YoutubeButton", "https://example.test/youtube"},
+    };
+    for (const auto& page : pages) {
+        ASSERT_TRUE(Tap(page.button)) << page.button << " shows";
+        EXPECT_TRUE(Opened(page.url)) << page.button;
+    }
+    EXPECT_EQ(Button("InstagramButton"), nullptr) << "no address, no button";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "The Instagram button is hidden: its address is not in the settings file"));
+
+    EXPECT_EQ(title->AccountButton()->ActiveSelf(), false) << "no social network on the desktop";
+    Frames(60, Step);
+    EXPECT_FALSE(title->CrossSellingShown()) << "no other games to promote";
+    EXPECT_NE(title->SupportMail().find("FriendCode%3A%20unknown"), std::string::npos) << title->SupportMail();
+}
+
+TEST_F(TitlePlayTest, WithoutAddressesTheTermsAndPrivacyButtonsAreHidden) {
+    WelcomeView* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(Button("TermsButton"), nullptr);
+    EXPECT_EQ(Button("PrivacyButton"), nullptr);
+    EXPECT_NE(Button("SupportButton"), nullptr);
+    EXPECT_NE(title->PlayButton(), nullptr);
+}
+
+// ---- the splash in the player's language ------------------------------------------------------
+
+TEST_F(ChainPlay, TheSplashSaysPresentsInThePlayersLanguageOnceItIsRead) {
+    auto presents = [&]() -> KorvText* {
+        for (KorvText* text : engine->FindActiveComponents<KorvText>())
+            if (text->GetGameObject()->Name() == "Presents") return text;
+        return nullptr;
+    };
+    ASSERT_TRUE(engine->AdvanceUntil([&] { return presents() != nullptr; }, Step, 300));
+    EXPECT_EQ(presents()->GetText(), "presents");
+    ASSERT_TRUE(SpeakDuringSplash("German"));
+    ASSERT_NE(presents(), nullptr) << "still on the splash";
+    EXPECT_EQ(presents()->GetText(), "präsentiert");
+}
+
+// ---- texts that fit, in every shipped language -------------------------------------------------
+
+class TextsFitInLanguageTest : public ChainPlay, public ::testing::WithParamInterface<std::string> {
+protected:
+    TitleAddresses addresses{"https://example.test/instagram"};  // every title button shows
+
+    void Check(const std::string& screen) {
+        EXPECT_TRUE(Picture("texts_" + GetParam() + "_" + screen + ".png"));
+        for (const std::string& fault : TextsOutOfTheirBoxes()) ADD_FAILURE() << screen << ": " << fault;
+    }
+};
+
+TEST_P(TextsFitInLanguageTest, TheTitleHUDRoadsBarAndBuildingPopupKeepTheirTextsInside) {
+    ASSERT_TRUE(SpeakDuringSplash(GetParam()));
+    WelcomeView* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    Frames(15, Step);  // the controls' fade-in
+    Check("title");
+
+    TapAt(Centre(title->PlayButton()));
+    ASSERT_NE(OpenIsland(), nullptr);
+    Check("hud");
+
+    ASSERT_TRUE(Tap("RoadsButton"));
+    ASSERT_NE(engine->FindActiveComponent<RoadSelectionPopup>(), nullptr);
+    Check("roads");
+    ASSERT_TRUE(Tap("CancelButton"));
+
+    ASSERT_TRUE(Tap("ShopButton"));
+    Frames(20, Step);
+    BuildingShopItemView* item = nullptr;
+    for (auto* view : engine->FindActiveComponents<BuildingShopItemView>())
+        if (!item && view->GetParts().buyButton && view->GetParts().buyButton->GetGameObject()->ActiveInHierarchy())
+            item = view;
+    ASSERT_NE(item, nullptr);
+    TapAt(Centre(item->GetParts().buyButton));
+    auto* popup = engine->FindActiveComponent<BuildingPopup>();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    Check("building");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TextsFitInLanguageTest,
+                         ::testing::Values("English", "German", "French", "Spanish", "Italian", "Dutch", "Portuguese",
+                                           "Russian", "Turkish", "Polish", "Arabic", "Persian"),
+                         [](const auto& info) { return info.param; });
+
+// ---- the speed-up popup in the game ------------------------------------------------------------
+
+TEST_F(ChainPlay, TheSpeedupPopupShowsTheBuildingWithItsCraneOnTheIconBackground) {
+    Game* game = PlayToIsland();
+    ASSERT_NE(game, nullptr);
+    // As a tap on a building under construction asks for it.
+    auto process = std::make_shared<NormalUpspeedableProcess>(game->Timing(), multipliers, game->GameState(), 3600,
+                                                              CurrenciesSpentReason::Unknown);
+    const auto kind = game->Properties().AllResidentialBuildings().front();
+    const SpritePtr crane = UISpriteAssetCollection::Instance()->GetAsset(UISpriteType::Crane);
+    ASSERT_NE(crane, nullptr);
+    auto request = std::make_shared<SpeedupPopupRequest>(process, "building_construction");
+    request->SetTexts(kind->StringReference(), "constructing_verb")
+        .SetCancelButton("wait", "", nullptr, UISpriteAssetCollection::Instance()->GetAsset(UISpriteType::WaitIcon))
+        .SetIcon(kind, crane, true, true);
+    game->PopupManager().RequestSinglePopup(request);
+    Frames(30, Step);
+    auto* popup = engine->FindActiveComponent<SpeedupPopup>();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    GenericPopupImage* icons = popup->IconArea();
+    ASSERT_TRUE(icons && icons->IconRoot()->ActiveInHierarchy());
+    ASSERT_NE(icons->GetBuildingImage(), nullptr);
+    EXPECT_NE(icons->GetBuildingImage()->GetImage()->GetSprite(), nullptr) << kind->BaseKey() << " is drawn";
+    EXPECT_EQ(icons->SmallImage()->GetSprite(), crane);
+    EXPECT_TRUE(icons->SmallImage()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(Picture("speedup_popup_building.png"));
+}
+
+// ---- the receive-reward popup in the game ----------------------------------------------------
+
+TEST_F(ChainPlay, AReceiveRewardPopupGrantsWithTheGamesServicesWhenClosed) {
+    Game* game = PlayToIsland();
+    ASSERT_NE(game, nullptr);
+    const std::int64_t before = game->GameState().Balance()->GetValue("Cash");
+    auto currencies = std::make_shared<Currencies>();
+    currencies->SetValue("Cash", 700);
+    int collected = 0;
+    game->PopupManager().RequestSinglePopup(std::make_shared<ReceiveRewardPopupRequest>(
+        std::make_shared<Reward>(currencies, std::vector<BuildingPropertiesPtr>{}), CurrenciesEarnedReason::Unknown,
+        WarehouseSource::Unknown, false, [&](const RewardPtr&) { ++collected; }));
+    Frames(30, Step);
+    auto* popup = engine->FindActiveComponent<ReceiveRewardPopup>();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    EXPECT_TRUE(Picture("receive_reward_popup.png"));
+    ASSERT_TRUE(Tap("CollectButton"));
+    Frames(30, Step);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(game->GameState().Balance()->GetValue("Cash"), before + 700);
+    EXPECT_EQ(collected, 1);
+}
+
+}  // namespace
+}  // namespace Korv
