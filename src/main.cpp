@@ -26,6 +26,7 @@
 #include "game/WelcomeView.h"
 #include "platform/AnalyticsServiceDriver.h"
 #include "platform/NativeBindings.h"
+#include "platform/RemoteConfigService.h"
 #include "platform/UrlOpener.h"
 #include "ui/KorvButton.h"
 #include "ui/audio/AudioPlaybackEngine.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
         // host ends at its time-out on the manual clock: a loaded machine
         // plays the same frames as an idle one.
         engine.Web().SetSettle(HeadlessAnswerWaitSeconds);
+        Korv::LocalRemoteConfigService::SetSettle(HeadlessAnswerWaitSeconds);
         virtualClockScope.emplace(virtualClock);
         engine.SetSteppedDeviceClock(&virtualClock);
         Korv::GameObject* keeper = Korv::GameObject::Create("VirtualClock");

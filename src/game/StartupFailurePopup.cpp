@@ -44,13 +44,14 @@ GameObject* StartupFailurePopup::Build(GameObject* canvas) {
     GameObject* window = Kit::Node("Window", root, {760, 420});
     Kit::Frame(window, "Frame", {760, 420}, {0, 0}, FrameGradientType::IslandPopupBlue, 24);
     Kit::Frame(window, "Inner", {720, 250}, {0, 10}, FrameGradientType::WaterInner, 18);
-    Kit::Text(window, "Title", {700, 60}, {0, 165}, TextStyleType::WhiteHeaderSh, 40, UI::TextAnchor::MiddleCenter,
-              Text("startup_failure_title", "The game could not start"));
+    Kit::Text(window, "Title", {700, 60}, {0, 165}, TextStyleType::WhiteHeaderSh, 40, UI::TextAnchor::MiddleCenter);
     Kit::Text(window, "Body", {680, 100}, {0, 70}, TextStyleType::WhiteDefault, 28, UI::TextAnchor::MiddleCenter);
     Kit::Text(window, "Cause", {680, 120}, {0, -40}, TextStyleType::WhiteDefault, 20, UI::TextAnchor::MiddleCenter);
+    // Texts come with Show: by then the player's language is loaded.
     Kit::Button(window, "RetryButton", {260, 76}, {-150, -160}, ButtonStyleType::RectangleGreen,
-                Text("startup_failure_retry", "Try again"), 30);
-    Kit::Button(window, "QuitButton", {260, 76}, {150, -160}, ButtonStyleType::RectangleRed, Text("quit", "Quit"), 30);
+                Localization::Literal(""), 30);
+    Kit::Button(window, "QuitButton", {260, 76}, {150, -160}, ButtonStyleType::RectangleRed, Localization::Literal(""),
+                30);
     root->SetActive(false);
     return root;
 }
@@ -61,6 +62,16 @@ void StartupFailurePopup::Show(GameObject* popup, const SceneRequestPtr& request
     const StartupFailure& failure = *welcome->Failure();
     GameObject* window = popup->FindChild("Window");
     if (window == nullptr) return;
+    auto label = [&](const char* name) -> Kit::Label* {
+        GameObject* object = window->FindChild(name);
+        return object ? object->GetComponent<Kit::Label>() : nullptr;
+    };
+    if (Kit::Label* title = label("Title")) title->SetLocalizedString(Text("startup_failure_title", "The game could not start"));
+    if (GameObject* retry = window->FindChild("RetryButton"))
+        if (Kit::Label* l = Kit::ButtonLabel(retry->GetComponent<KorvButton>()))
+            l->SetLocalizedString(Text("startup_failure_retry", "Try again"));
+    if (GameObject* quit = window->FindChild("QuitButton"))
+        if (Kit::Label* l = Kit::ButtonLabel(quit->GetComponent<KorvButton>())) l->SetLocalizedString(Text("quit", "Quit"));
     if (auto* body = window->FindChild("Body") ? window->FindChild("Body")->GetComponent<Kit::Label>() : nullptr)
         body->SetLocalizedString(Format("startup_failure_body", "Start-up step {0} of 7 failed while reading {1}.",
                                         {Localization::Integer(failure.step), Localization::Literal(failure.file)}));

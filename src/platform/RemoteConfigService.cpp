@@ -1,5 +1,6 @@
 #include "platform/RemoteConfigService.h"
 
+#include <atomic>
 #include <chrono>
 #include <utility>
 
@@ -18,6 +19,8 @@ constexpr const char* StandInFileSetting = "remote_config.standin_file";
 constexpr const char* FetchTimeoutSetting = "remote_config.fetch_timeout_seconds";
 
 TimeSpan Uptime() { return DeviceClock::Current().UptimeSinceBoot(); }
+
+std::atomic<double> settleSeconds{0.0};
 
 TimeSpan TimeoutFromSettings() {
     std::string text = DeploymentSettings::Get(FetchTimeoutSetting, "");
@@ -64,13 +67,17 @@ void LocalRemoteConfigService::StartFetch() {
         throw RemoteConfigError(e.what());
     }
     _fetching = true;
+    _firstPoll = true;
     _deadline = Uptime() + _fetchTimeout;
 }
+
+void LocalRemoteConfigService::SetSettle(double wallSeconds) { settleSeconds = wallSeconds; }
 
 bool LocalRemoteConfigService::IsFetchCompleted() {
     std::lock_guard lock(_mutex);
     if (!_fetching) return true;
-    if (_pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    const auto wait = std::chrono::duration<double>(std::exchange(_firstPoll, false) ? settleSeconds.load() : 0.0);
+    if (_pending.wait_for(wait) == std::future_status::ready) {
         std::optional<Configuration> result;
         try {
             result = _pending.get();

@@ -64,6 +64,10 @@ public:
     using Source = std::function<std::optional<Configuration>()>;
 
     static constexpr double DefaultFetchTimeoutSeconds = 5.0;
+    // Runs that must repeat (headless): the first poll of a fetch waits up
+    // to this many wall seconds for the fetch thread, so its answer lands on
+    // the same frame however loaded the machine is. 0 (default): no wait.
+    static void SetSettle(double wallSeconds);
 
     // The source and time-out the settings name.
     LocalRemoteConfigService();
@@ -94,6 +98,7 @@ private:
     // Fetches given up after the time-out; waited for when the service goes.
     std::vector<std::future<std::optional<Configuration>>> _abandoned;
     bool _fetching = false;
+    bool _firstPoll = false;
     TimeSpan _deadline;
     bool _lastFetchSucceeded = false;
     std::optional<Configuration> _fetched;
