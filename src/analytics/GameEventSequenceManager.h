@@ -9,6 +9,7 @@
 #include "core/Givens.h"
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
+#include "core/storage/UntouchedEntry.h"
 #include "economy/CurrenciesEarnedReason.h"
 #include "economy/CurrenciesSpentReason.h"
 #include "economy/Currency.h"
@@ -24,7 +25,8 @@ class RoutineRunner;
 class Timing;
 
 class GameEventSequenceManager
-    : public Givens<Timing, GameEventSequenceProperties, RoutineRunner, GameSparksAuthenticationController> {
+    : public UntouchedEntry,
+      public Givens<Timing, GameEventSequenceProperties, RoutineRunner, GameSparksAuthenticationController> {
 public:
     // Outside a session (tests, tools): a sequence with nothing to send it.
     GameEventSequenceManager() = default;
@@ -33,8 +35,8 @@ public:
     GameEventSequenceManager(StorageDictionary storage, Timing& timing, GameEventSequenceProperties& properties,
                              RoutineRunner& routineRunner, std::string friendCode,
                              GameSparksAuthenticationController& gsAuthController)
-        : Givens(timing, properties, routineRunner, gsAuthController),
-          _storage(std::move(storage)),
+        : UntouchedEntry(std::move(storage)),
+          Givens(timing, properties, routineRunner, gsAuthController),
           _friendCode(std::move(friendCode)) {}
 
     const std::string& FriendCode() const { return _friendCode; }
@@ -93,7 +95,6 @@ public:
     std::int32_t SequenceAgeMinutes() const { return _ageMinutes; }
 
 private:
-    StorageDictionary _storage;
     std::string _friendCode;
     bool _active = true;
     std::vector<Step> _steps;

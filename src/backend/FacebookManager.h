@@ -4,6 +4,7 @@
 // and account linking come with the backend.
 #include "analytics/FacebookEventsImplementation.h"
 #include "core/Givens.h"
+#include "core/NothingToRelease.h"
 
 namespace Korv {
 
@@ -11,7 +12,8 @@ class ConsentManager;
 class FacebookStateManager;
 class GameSparksAuthenticationController;
 
-class FacebookManager : public Givens<FacebookStateManager, ConsentManager, GameSparksAuthenticationController> {
+class FacebookManager : public NothingToRelease,
+                        public Givens<FacebookStateManager, ConsentManager, GameSparksAuthenticationController> {
 public:
     // Starts the social network's client library; outside a session (tests)
     // with nothing to link.

@@ -1,6 +1,8 @@
 #include "game/Game.h"
 
-#include <exception>
+#include <algorithm>
+#include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "backend/FacebookStateManager.h"
@@ -8,6 +10,7 @@
 #include "backend/GameServer.h"
 #include "core/Log.h"
 #include "core/ParsingUtility.h"
+#include "core/storage/StorageErrors.h"
 #include "core/storage/StoredValue.h"
 #include "game/Device.h"
 #include "liveops/LiveOpsEventQueryManager.h"
@@ -19,20 +22,90 @@ PopupRequestPtr ClaimOpeningPushMessagePopup() {
     return pushMessage.HasPopupRequest() ? pushMessage.ClaimPopupRequest() : nullptr;
 }
 
+// What outlives the session and is handed to its objects.
+struct Game::Outside {
+    GameServer& gameServer;
+    Device& device;
+    Korv::FacebookStateManager& facebookStateManager;
+    GameSparksServer& backend;
+    User& user;
+    IAPStore& iapStore;
+    Multipliers& multipliers;
+    WebService& webService;
+    const std::vector<IslandSetupPtr>& islandSetups;
+};
+
 namespace {
 
-// The calls below reach the objects that have them: a stand-in with no state
-// or nothing to release has no such member, and its real class, once it
-// has one, is called without a change here.
-template <typename T>
-void SerializeObject(T& object) {
-    if constexpr (requires { object.Serialize(); }) object.Serialize();
+// How a row's object is saved. The number is its step in Game::Serialize.
+// Its Serialize writes into the entry it was given at construction.
+template <int Step>
+struct Serialized {};
+// The game root stores the object's own dictionary under its key.
+template <int Step>
+struct StoredByRoot {};
+// The object's implementation writes into the entry it was given.
+template <int Step>
+struct ImplementationSerialized {};
+// The object writes into its entry itself, outside Game::Serialize.
+struct WritesItsEntryItself {};
+
+// How a row's object is released. The number is its step in Game::Release:
+// Released in the session's own order, before the update notice is let go;
+// ReleasedAfterwards after it, so no manager of an ended session still
+// follows anything that outlives it.
+template <int Step>
+struct Released {};
+template <int Step>
+struct ReleasedAfterwards {};
+struct NotReleased {};
+
+constexpr int AfterwardsBase = 100;
+
+template <typename Save>
+constexpr int SaveStep(Save) {
+    return 0;
 }
-template <typename T>
-void ReleaseObject(T* object) {
-    if constexpr (requires { object->Release(); })
-        if (object) object->Release();
+template <int Step>
+constexpr int SaveStep(Serialized<Step>) {
+    return Step;
 }
+template <int Step>
+constexpr int SaveStep(StoredByRoot<Step>) {
+    return Step;
+}
+template <int Step>
+constexpr int SaveStep(ImplementationSerialized<Step>) {
+    return Step;
+}
+constexpr int ReleaseStep(NotReleased) { return 0; }
+template <int Step>
+constexpr int ReleaseStep(Released<Step>) {
+    static_assert(Step > 0 && Step < AfterwardsBase);
+    return Step;
+}
+template <int Step>
+constexpr int ReleaseStep(ReleasedAfterwards<Step>) {
+    static_assert(Step > 0);
+    return AfterwardsBase + Step;
+}
+
+template <typename S>
+inline constexpr bool IsStored = false;
+template <int Step>
+inline constexpr bool IsStored<StoredByRoot<Step>> = true;
+template <typename S>
+inline constexpr bool IsImplementationSerialized = false;
+template <int Step>
+inline constexpr bool IsImplementationSerialized<ImplementationSerialized<Step>> = true;
+
+template <typename T>
+concept Serializes = requires(T& object) { object.Serialize(); };
+template <typename T>
+concept Releases = requires(T& object) { object.Release(); };
+
+template <auto Member>
+using ObjectOf = typename std::remove_reference_t<decltype(std::declval<Game&>().*Member)>::element_type;
 
 // All islands' buildings; none while the islands manager has no islands.
 template <typename M>
@@ -43,15 +116,649 @@ int TotalBuildingCount(M& islandsManager) {
         return 0;
 }
 
+FeatureFlagProperties& FeatureFlags(Game& g) { return *g.Properties().FeatureFlagProperties(); }
+LiveOpsEventQueryManager& Queries(Game& g) { return g.LiveOpsEventsManager().QueryManager(); }
+
+template <typename M>
+std::unique_ptr<M> MakeVideoAdsManager(Game& g, StorageDictionary d, const std::shared_ptr<VideoAdsProperties>& p) {
+    return std::make_unique<M>(d, g.AdProviderPool(), g.CriticalProcesses(), g.GameRoutineRunner(), *p,
+                               *g.Properties().AdProvidersShowChanceProperties(), g.ConsentManager(), g.PopupManager());
+}
+
+// Whether the map is inside the value (itself a map or a list).
+bool Holds(const StoredValue& value, const void* map) {
+    if (const MapPtr* m = value.AsMap()) {
+        if (m->get() == map) return true;
+        for (const auto& [key, inner] : **m)
+            if (Holds(inner, map)) return true;
+    } else if (const ListPtr* l = value.AsList()) {
+        for (const StoredValue& inner : **l)
+            if (Holds(inner, map)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-StorageDictionary Game::Entry(const std::string& key) {
-    try {
-        return _storage.GetStorageDict(key);
-    } catch (const InvalidOperationError& e) {
-        SetAside(key, key, e.what());
-        return _storage.GetStorageDict(key);
+template <auto Member, typename SaveForm, typename ReleaseForm, typename Make>
+Game::Row Game::Keyed(const char* object, const char* key, SaveForm save, ReleaseForm release, Make,
+                      void (*prepare)(Game&)) {
+    using T = ObjectOf<Member>;
+    static_assert(std::is_empty_v<Make>, "a row is made from the objects before it, never from captured state");
+    Row row{object, key, SaveStep(save), ReleaseStep(release), nullptr, nullptr, nullptr, prepare};
+    row.build = [](Game& g, const Outside& o, const Row& r) {
+        if (r.prepare) r.prepare(g);
+        g.BuildOnEntry(r, [&](StorageDictionary d) { g.*Member = Make{}(g, o, std::move(d)); });
+    };
+    if constexpr (std::is_same_v<SaveForm, WritesItsEntryItself>) {
+        // Nothing for Serialize to call.
+    } else if constexpr (IsStored<SaveForm>) {
+        row.save = [](Game& g, const Row& r) { g._storage.Set(r.storageKey, *(g.*Member)); };
+    } else if constexpr (IsImplementationSerialized<SaveForm>) {
+        static_assert(Serializes<std::remove_cvref_t<decltype(std::declval<T&>().Implementation())>>,
+                      "a keyed object saved through its implementation needs the implementation's Serialize()");
+        row.save = [](Game& g, const Row&) { (g.*Member)->Implementation().Serialize(); };
+    } else {
+        static_assert(Serializes<T>, "a keyed object saved by the game root needs Serialize()");
+        row.save = [](Game& g, const Row&) { (g.*Member)->Serialize(); };
     }
+    row.release = ReleaseOf<Member>(release);
+    return row;
+}
+
+template <auto Member, typename ReleaseForm, typename Make>
+Game::Row Game::Unkeyed(const char* object, ReleaseForm release, Make) {
+    using T = ObjectOf<Member>;
+    static_assert(std::is_empty_v<Make>, "a row is made from the objects before it, never from captured state");
+    static_assert(!Serializes<T>, "an object with Serialize() needs its entry in the game root");
+    Row row{object, nullptr, 0, ReleaseStep(release), nullptr, nullptr, nullptr, nullptr};
+    row.build = [](Game& g, const Outside& o, const Row& r) {
+        g._constructionLog.push_back({r.object, ""});
+        g.*Member = Make{}(g, o);
+    };
+    row.release = ReleaseOf<Member>(release);
+    return row;
+}
+
+template <auto Member, typename ReleaseForm>
+Game::ReleaseFunction Game::ReleaseOf(ReleaseForm) {
+    using T = ObjectOf<Member>;
+    if constexpr (std::is_same_v<ReleaseForm, NotReleased>) {
+        return nullptr;
+    } else {
+        static_assert(Releases<T>, "an object the game root releases needs Release()");
+        return [](Game& g) {
+            if (T* object = (g.*Member).get()) object->Release();
+        };
+    }
+}
+
+// 1: absent, the save starts now, in this version.
+Game::Row Game::FirstVersionRow() {
+    Row row{"FirstVersion", FirstVersionStorageKey, SaveStep(StoredByRoot<1>{}), 0, nullptr, nullptr, nullptr, nullptr};
+    row.build = [](Game& g, const Outside&, const Row& r) {
+        g._firstVersion = KorvGameVersion::GetCurrentVersion();
+        if (!g._storage.Contains(r.storageKey)) {
+            g._constructionLog.push_back({r.object, r.storageKey});
+            return;
+        }
+        g.BuildOnEntry(r, [&](StorageDictionary d) { g._firstVersion = KorvGameVersion(d); });
+    };
+    row.save = [](Game& g, const Row& r) { g._storage.Set(r.storageKey, g._firstVersion); };
+    return row;
+}
+
+// The session, one row per object in the order it is built: its key (none
+// for an object that keeps nothing in the game root), how it is saved, how
+// it is released, and how it is made from the objects built before it.
+const std::vector<Game::Row>& Game::Rows() {
+    static const std::vector<Row> rows{
+        FirstVersionRow(),
+        Unkeyed<&Game::_legacyFeatureFlags>("LegacyFeatureFlags", NotReleased{},
+            [](Game& g, const Outside&) { return std::make_unique<Korv::LegacyFeatureFlags>(g._firstVersion); }),
+        Unkeyed<&Game::_tutorialIntermediary>("TutorialIntermediary", ReleasedAfterwards<1>{},
+            [](Game&, const Outside&) { return std::make_unique<Korv::TutorialIntermediary>(); }),
+        Unkeyed<&Game::_gameRoutineRunner>("GameRoutineRunner", Released<1>{},
+            [](Game&, const Outside&) { return std::make_unique<Korv::RoutineRunner>(RoutineRunnerName); }),
+        Unkeyed<&Game::_properties>("Properties", NotReleased{}, [](Game&, const Outside& o) {
+            return std::make_unique<Korv::Properties>(o.gameServer.OverriddenGameProperties());
+        }),
+        Keyed<&Game::_timing>("Timing", TimingStorageKey, StoredByRoot<6>{}, NotReleased{},
+            [](Game&, const Outside&, StorageDictionary d) { return std::make_unique<Korv::Timing>(d); }),
+        Unkeyed<&Game::_performanceMonitor>("PerformanceMonitor", NotReleased{}, [](Game& g, const Outside&) {
+            return std::make_unique<Korv::PerformanceMonitor>(g.Properties().PerformanceMonitorProperties());
+        }),
+        Unkeyed<&Game::_criticalProcesses>("CriticalProcesses", NotReleased{},
+            [](Game&, const Outside&) { return std::make_unique<Korv::CriticalProcesses>(); }),
+        Keyed<&Game::_gameSparksAutoSyncer>(
+            "GameSparksAutoSyncer", GameSparksAutoSyncerStorageKey, Serialized<49>{}, NotReleased{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::GameSparksAutoSyncer>(d, g.GameRoutineRunner(), o.backend.Authenticator(),
+                                                                    *g.Properties().GameSparksProperties());
+            }),
+        Keyed<&Game::_requestableAssets>(
+            "RequestableAssets", RequestableAssetsStorageKey, Serialized<41>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::RequestableAssets>(d, g.GameRoutineRunner());
+            }),
+        Unkeyed<&Game::_popupManager>("PopupManager", NotReleased{}, [](Game&, const Outside&) {
+            return std::make_unique<Korv::PopupManager>(&ClaimOpeningPushMessagePopup);
+        }),
+        Keyed<&Game::_gameEventSequenceManager>(
+            "GameEventSequenceManager", GameEventSequenceManagerStorageKey, Serialized<42>{}, Released<10>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::GameEventSequenceManager>(
+                    d, g.Timing(), *g.Properties().GameEventSequenceProperties(), g.GameRoutineRunner(),
+                    o.user.UserKey(), o.backend.AuthenticationController());
+            }),
+        Keyed<&Game::_aboutYouData>("AboutYouData", AboutYouDataStorageKey, Serialized<38>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::AboutYouData>(d, g.GameEventSequenceManager());
+            }),
+        Unkeyed<&Game::_consentManager>("ConsentManager", Released<18>{}, [](Game& g, const Outside& o) {
+            return std::make_unique<Korv::ConsentManager>(
+                o.backend.CloudStorage(), o.user, o.backend.GooglePlayGamesService(), o.backend.GameCenterService(),
+                o.facebookStateManager, g.PopupManager(), *g._tutorialIntermediary, FeatureFlags(g), g.AboutYouData());
+        }),
+        Unkeyed<&Game::_facebookManager>("FacebookManager", Released<22>{}, [](Game& g, const Outside& o) {
+            return std::make_unique<Korv::FacebookManager>(o.facebookStateManager, g.ConsentManager(),
+                                                           o.backend.AuthenticationController());
+        }),
+        Keyed<&Game::_gameStats>("GameStats", GameStatsStorageKey, StoredByRoot<8>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::GameStats>(d, &g.FacebookManager());
+            }),
+        Keyed<&Game::_gameState>(
+            "GameState", GameStateStorageKey, StoredByRoot<7>{}, NotReleased{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::GameState>(d, o.multipliers, g.PopupManager(), g.GameRoutineRunner(),
+                                                         g.Properties().GameStateProperties(), FeatureFlags(g),
+                                                         &g.GameEventSequenceManager(), g.LegacyFeatureFlags(),
+                                                         g.GameStats());
+            }),
+        Keyed<&Game::_craneManager>("CraneManager", CraneManagerStorageKey, Serialized<16>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::CraneManager>(d, g.Timing(), g.PopupManager(),
+                                                            &g.GameEventSequenceManager());
+            }),
+        Unkeyed<&Game::_storageWarningHandler>("StorageWarningHandler", Released<19>{}, [](Game& g, const Outside&) {
+            return std::make_unique<Korv::StorageWarningHandler>(&g.PopupManager());
+        }),
+        Unkeyed<&Game::_localNotificationManager>("LocalNotificationManager", NotReleased{},
+            [](Game&, const Outside& o) { return std::make_unique<Korv::LocalNotificationManager>(o.device.Settings()); }),
+        Keyed<&Game::_adProviderPool>(
+            "AdProviderPool", AdProviderPoolStorageKey, Serialized<2>{}, Released<3>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                Korv::Properties& p = g.Properties();
+                return std::make_unique<Korv::AdProviderPool>(d, g.GameRoutineRunner(), o.user, g.CriticalProcesses(),
+                                                              g.GameStats(), *p.AdMobInterstitialAdsProperties(),
+                                                              *p.AdMobVideoAdsProperties(), g.AboutYouData(),
+                                                              g.ConsentManager());
+            }),
+        // Each placement has its own balancing; the show chances are shared.
+        Keyed<&Game::_videoAds1Manager>(
+            "VideoAds1Manager", VideoAds1ManagerStorageKey, Serialized<3>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return MakeVideoAdsManager<Korv::VideoAds1Manager>(g, d, g.Properties().VideoAds1Properties());
+            }),
+        Keyed<&Game::_videoAds2Manager>(
+            "VideoAds2Manager", VideoAds2ManagerStorageKey, Serialized<4>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return MakeVideoAdsManager<Korv::VideoAds2Manager>(g, d, g.Properties().VideoAds2Properties());
+            }),
+        // The third placement keeps its own entry (so what it records
+        // survives the session), saved right after the second's; a save from
+        // before starts it from a copy of the second's.
+        Keyed<&Game::_videoAds3Manager>(
+            "VideoAds3Manager", VideoAds3ManagerStorageKey, Serialized<4>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return MakeVideoAdsManager<Korv::VideoAds3Manager>(g, d, g.Properties().VideoAds3Properties());
+            },
+            [](Game& g) {
+                if (g._storage.Contains(VideoAds3ManagerStorageKey)) return;
+                if (const StoredValue* second = g._storage.Find(VideoAds2ManagerStorageKey))
+                    g._storage.SetValue(VideoAds3ManagerStorageKey, CloneValue(*second));
+            }),
+        Keyed<&Game::_hUDVideoButtonManager>(
+            "HUDVideoButtonManager", HUDVideoManagerStorageKey, StoredByRoot<9>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::HUDVideoButtonManager>(
+                    d, *g.Properties().HUDVideoButtonProperties(), g.VideoAds1Manager(), g.GameState(),
+                    g.GameRoutineRunner(), g.PopupManager(), FeatureFlags(g));
+            }),
+        Keyed<&Game::_startingCurrenciesManager>(
+            "StartingCurrenciesManager", StartingCurrenciesManagerStorageKey, Serialized<39>{}, NotReleased{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::StartingCurrenciesManager>(
+                    d, g.GameState(), g.VideoAds3Manager(), &g.GameEventSequenceManager(),
+                    *g.Properties().StartingCurrenciesProperties(), o.device.LocalAbTestManager(),
+                    g.LegacyFeatureFlags());
+            }),
+        Unkeyed<&Game::_freeKeysRewarder>("FreeKeysRewarder", NotReleased{}, [](Game& g, const Outside&) {
+            return std::make_unique<Korv::FreeKeysRewarder>(g.PopupManager(), g.VideoAds1Manager(),
+                                                            g.GameEventSequenceManager(),
+                                                            *g.Properties().FreeKeysRewarderProperties(), FeatureFlags(g));
+        }),
+        Keyed<&Game::_buildingWarehouseManager>(
+            "BuildingWarehouseManager", BuildingWarehouseManagerStorageKey, Serialized<17>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::BuildingWarehouseManager>(d, g.GameState(), g.Properties(),
+                                                                        g.PopupManager(), &g.GameEventSequenceManager());
+            }),
+        Unkeyed<&Game::_goldProfitBuildingIAPConsumer>(
+            "GoldProfitBuildingIAPConsumer", NotReleased{}, [](Game& g, const Outside&) {
+                return std::make_unique<Korv::GoldProfitBuildingIAPConsumer>(
+                    g.BuildingWarehouseManager(), g.Properties().AllCommercialBuildings());
+            }),
+        Keyed<&Game::_expansionCostManager>(
+            "ExpansionCostManager", ExpansionCostManagerStorageKey, Serialized<12>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::ExpansionCostManager>(d, *g.Properties().ExpansionCostProperties());
+            }),
+        Keyed<&Game::_friendsManager>(
+            "FriendsManager", FriendsManagerStorageKey, Serialized<13>{}, Released<6>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::FriendsManager>(
+                    d, g.GameState(), o.backend.Friends(), o.backend.Authenticator(),
+                    *g.Properties().FriendsManagerProperties(), g.GameEventSequenceManager(), g.GameStats(),
+                    g.GameRoutineRunner(), g.LegacyFeatureFlags());
+            }),
+        Keyed<&Game::_likeRegistrar>("LikeRegistrar", LikeRegistrarStorageKey, Serialized<14>{}, NotReleased{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::LikeRegistrar>(d, o.backend.Likes(), g.FriendsManager(), g.GameStats(),
+                                                             g.GameEventSequenceManager());
+            }),
+        Keyed<&Game::_islandVisitingManager>(
+            "IslandVisitingManager", OtherIslandsDataStorageKey, Serialized<15>{}, NotReleased{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::IslandVisitingManager>(d, o.backend.IslandVisiting(), g.GameState(),
+                                                                     g.LikeRegistrar(), g.GameSparksAutoSyncer());
+            }),
+        Keyed<&Game::_vIPGameManager>("VIPGameManager", VIPGameManagerStorageKey, Serialized<22>{}, Released<13>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::VIPGameManager>(d, o.gameServer.VIPSubscriptionManager(), g.Timing(),
+                                                              FeatureFlags(g), g.GameRoutineRunner(), g.GameState());
+            }),
+        Keyed<&Game::_liveOpsEventsManager>(
+            "LiveOpsEventsManager", LiveOpsEventsManagerStorageKey, Serialized<10>{}, Released<11>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::LiveOpsEventsManager>(
+                    d, o.iapStore, g.RequestableAssets(), g.PopupManager(), g.GameRoutineRunner(),
+                    g.GoldProfitBuildingIAPConsumer(), g.GameStats(), g.GameState(), g.VIPGameManager(),
+                    g.LocalNotificationManager(), g.Properties(), *g._tutorialIntermediary);
+            }),
+        // Shares the live-ops entry: it writes "AbTests" beside the events.
+        Keyed<&Game::_liveOpsEventsWebManager>(
+            "LiveOpsEventsWebManager", LiveOpsEventsManagerStorageKey, Serialized<47>{}, ReleasedAfterwards<2>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::LiveOpsEventsWebManager>(
+                    d, g.LiveOpsEventsManager(), o.iapStore, g.RequestableAssets(), g.PopupManager(),
+                    g.GameRoutineRunner(), g.GoldProfitBuildingIAPConsumer(), g.GameStats(), o.user,
+                    g.VIPGameManager(), g.GameState(), g.LocalNotificationManager(), g.Properties(),
+                    *g._tutorialIntermediary);
+            }),
+        Unkeyed<&Game::_quillonServerIAPSaleEventTrigger>(
+            "QuillonServerIAPSaleEventTrigger", Released<12>{}, [](Game& g, const Outside& o) {
+                return std::make_unique<Korv::QuillonServerIAPSaleEventTrigger>(
+                    o.webService, g.LiveOpsEventsManager(), Queries(g), g.RequestableAssets(), g.PopupManager(),
+                    g.GameRoutineRunner(), *g.Properties().QuillonServerIAPSaleEventTriggerProperties(),
+                    *g._tutorialIntermediary);
+            }),
+        Keyed<&Game::_diamondKeysCurrencyExchangeEventTrigger>(
+            "DiamondKeysCurrencyExchangeEventTrigger", DiamondKeysCurrencyExchangeEventTriggerStorageKey,
+            Serialized<11>{}, ReleasedAfterwards<3>{}, [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::DiamondKeysCurrencyExchangeEventTrigger>(
+                    d, g.LiveOpsEventsManager(), g.GameState(), g.RequestableAssets(), g.PopupManager(),
+                    g.GameRoutineRunner(), *g.Properties().DiamondKeysCurrencyExchangeEventTriggerProperties(),
+                    *g.Properties().GameStateProperties(), *g._tutorialIntermediary);
+            }),
+        Unkeyed<&Game::_presentsEventManager>("PresentsEventManager", NotReleased{}, [](Game& g, const Outside&) {
+            return std::make_unique<Korv::PresentsEventManager>(Queries(g));
+        }),
+        Unkeyed<&Game::_currencyConversionManager>(
+            "CurrencyConversionManager", NotReleased{}, [](Game& g, const Outside&) {
+                return std::make_unique<Korv::CurrencyConversionManager>(
+                    g.GameState(), g.Properties().CurrencyConversionsProperties(), &g.PresentsEventManager(),
+                    FeatureFlags(g), g.LegacyFeatureFlags());
+            }),
+        Unkeyed<&Game::_shopManager>("ShopManager", Released<21>{}, [](Game& g, const Outside& o) {
+            return std::make_unique<Korv::ShopManager>(g.GameState(), o.iapStore, Queries(g));
+        }),
+        Keyed<&Game::_currenciesTrader>(
+            "CurrenciesTrader", CurrenciesTraderStorageKey, Serialized<48>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::CurrenciesTrader>(d, g.Properties().CurrenciesTraderProperties(),
+                                                                g.GameState(), g.GameRoutineRunner(), FeatureFlags(g));
+            }),
+        Keyed<&Game::_islandVisitingCurrencyManager>(
+            "IslandVisitingCurrencyManager", IslandVisitingTokenManagerStorageKey, Serialized<23>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::IslandVisitingCurrencyManager>(
+                    d, g.FriendsManager(), *g.Properties().IslandVisitingCurrencyProperties());
+            }),
+        // Its islands take their entries from the game root itself.
+        Keyed<&Game::_islandsManager>(
+            "IslandsManager", IslandsManagerStorageKey, Serialized<20>{}, Released<9>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::IslandsManager>(
+                    d, g._storage, o.islandSetups, &g.GameStats(), &g.IslandVisitingManager(), g.Properties(),
+                    &g.GameRoutineRunner(), &g.Timing(), &o.multipliers, &g.GameState(), &g.CraneManager(),
+                    &g.PopupManager(), &g.LocalNotificationManager(), &g.ExpansionCostManager(), &o.webService,
+                    g._tutorialIntermediary.get(), &g.PerformanceMonitor(), &g.IslandVisitingCurrencyManager(),
+                    &g.PresentsEventManager(), &g.GameEventSequenceManager(), &Queries(g), &g.CurrenciesTrader());
+            }),
+        Keyed<&Game::_buildingsManager>(
+            "BuildingsManager", BuildingsManagerStorageKey, Serialized<18>{}, NotReleased{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::BuildingsManager>(d, g.GameState(), g.IslandsManager(),
+                                                                g.BuildingWarehouseManager(), o.multipliers,
+                                                                g.Properties());
+            }),
+        Keyed<&Game::_worldMap>("WorldMap", WorldMapStorageKey, Serialized<21>{}, ReleasedAfterwards<4>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::WorldMap>(d, g.Timing(), g.GameRoutineRunner(), o.multipliers,
+                                                        g.GameState(), g.IslandsManager(),
+                                                        *g.Properties().IslandConnectionGraphProperties(),
+                                                        *g._tutorialIntermediary, g.GameEventSequenceManager());
+            }),
+        Keyed<&Game::_crossPromoPopupScheduler>(
+            "CrossPromoPopupScheduler", CrossPromoStorageKey, Serialized<34>{}, Released<17>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::CrossPromoPopupScheduler>(d, g.PopupManager(), g.WorldMap(),
+                                                                        g.GameState(), o.gameServer.CrossPromo(),
+                                                                        *g.Properties().CrossPromoProperties());
+            }),
+        Keyed<&Game::_arcadeManager>("ArcadeManager", MinigamesManagerStorageKey, Serialized<25>{}, Released<8>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::ArcadeManager>(d, o.webService, g.GameState(),
+                                                             g.GameEventSequenceManager(),
+                                                             *g.Properties().WheelOfFortuneProperties(),
+                                                             g.PresentsEventManager(), Queries(g));
+            }),
+        Keyed<&Game::_interstitialAdsManager>(
+            "InterstitialAdsManager", InterstitialAdsManagerStorageKey, Serialized<5>{}, Released<5>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::InterstitialAdsManager>(
+                    d, g.GameState(), g.PopupManager(), g.IslandsManager(), g.AdProviderPool(), g.CriticalProcesses(),
+                    o.iapStore, *g.Properties().InterstitialAdsProperties());
+            }),
+        Unkeyed<&Game::_questFactory>("QuestFactory", NotReleased{}, [](Game& g, const Outside&) {
+            return std::make_unique<Korv::QuestFactory>(g.GameState(), g.GameStats(), g.GameEventSequenceManager(),
+                                                        g.VideoAds3Manager(), Queries(g), g.FacebookManager(),
+                                                        g.IslandsManager(), g.GameRoutineRunner(), g.PopupManager(),
+                                                        g.Properties(), g.WorldMap());
+        }),
+        Keyed<&Game::_questsManager>("QuestsManager", QuestsManagerStorageKey, Serialized<32>{}, ReleasedAfterwards<5>{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::QuestsManager>(d, g.GameStats(), g.GameRoutineRunner(), *g._questFactory,
+                                                             *g.Properties().QuestsManagerProperties());
+            }),
+        Keyed<&Game::_treasureChestManager>(
+            "TreasureChestManager", TreasureChestManagerStorageKey, Serialized<19>{}, Released<20>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::TreasureChestManager>(
+                    d, g.GameState(), g.LocalNotificationManager(), g.BuildingWarehouseManager(), g.GameRoutineRunner(),
+                    g.PopupManager(), g.GameStats(), g.Properties(), g.VideoAds3Manager(), *g._tutorialIntermediary,
+                    g.GameEventSequenceManager(), g.PresentsEventManager(), Queries(g), g.LegacyFeatureFlags(),
+                    g.BuildingsManager(), o.iapStore);
+            }),
+        Keyed<&Game::_weeklyChallengesEventManager>(
+            "WeeklyChallengesEventManager", WeeklyChallengesEventManagerStorageKey, StoredByRoot<50>{},
+            ReleasedAfterwards<6>{}, [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::WeeklyChallengesEventManager>(
+                    d, Queries(g), *g._questFactory, g.PopupManager(), g.GameRoutineRunner(), g.VideoAds3Manager(),
+                    g.Properties(), g.TreasureChestManager(), g.LocalNotificationManager(), g.GameStats());
+            }),
+        Keyed<&Game::_fishingEvent>("FishingEvent", FishingEventStorageKey, Serialized<24>{}, ReleasedAfterwards<7>{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::FishingEvent>(d, *g.Properties().FishingEventProperties(),
+                                                            *g._questFactory, g.GameState(),
+                                                            g.GameEventSequenceManager(), g.LocalNotificationManager(),
+                                                            g.PopupManager(), g.GameRoutineRunner(), g.Timing());
+            }),
+        Keyed<&Game::_gameTuneManager>(
+            "GameTuneManager", GameTuneManagerStorageKey, ImplementationSerialized<45>{}, NotReleased{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::GameTuneManager>(d, g.GameState(), o.backend.CloudStorage(),
+                                                               *g.Properties().GameTuneProperties(), FeatureFlags(g),
+                                                               g.ConsentManager());
+            }),
+        Keyed<&Game::_keyDealsManager>(
+            "KeyDealsManager", KeyDealsManagerStorageKey, Serialized<26>{}, NotReleased{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::KeyDealsManager>(d, g.GameState(), g.GameStats(), o.multipliers,
+                                                               g.BuildingWarehouseManager(),
+                                                               g.GameEventSequenceManager(), g.IslandsManager(),
+                                                               g.GameRoutineRunner(), g.Properties(),
+                                                               g.BuildingsManager());
+            }),
+        Unkeyed<&Game::_comeBackNotificationsManager>(
+            "ComeBackNotificationsManager", NotReleased{}, [](Game& g, const Outside&) {
+                return std::make_unique<Korv::ComeBackNotificationsManager>(g.LocalNotificationManager());
+            }),
+        Keyed<&Game::_oneTimeOfferManager>(
+            "OneTimeOfferManager", OneTimeOfferManagerStorageKey, Serialized<29>{}, Released<7>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::OneTimeOfferManager>(d, g.GameState(), g.GameStats(),
+                                                                   g.BuildingWarehouseManager(),
+                                                                   g.TreasureChestManager(), o.iapStore,
+                                                                   g.GameTuneManager(), g.Properties(),
+                                                                   g.BuildingsManager());
+            }),
+        Keyed<&Game::_serverGifts>("ServerGifts", ServerGiftsStorageKey, Serialized<30>{}, Released<2>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::ServerGifts>(d, o.webService, g.PopupManager(), g.Properties());
+            }),
+        Keyed<&Game::_leaderboardsManager>(
+            "LeaderboardsManager", LeaderboardsManagerStorageKey, StoredByRoot<31>{}, NotReleased{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::LeaderboardsManager>(d, g.GameState(), o.backend.Leaderboards(),
+                                                                   g.LikeRegistrar(), g.GameSparksAutoSyncer(),
+                                                                   g.IslandsManager());
+            }),
+        Keyed<&Game::_craneOfferManager>(
+            "CraneOfferManager", CraneOfferManagerStorageKey, Serialized<33>{}, ReleasedAfterwards<10>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::CraneOfferManager>(d, g.CraneManager(), g.PopupManager(),
+                                                                 g.GameRoutineRunner(), o.iapStore,
+                                                                 *g.Properties().CraneManagerOfferProperties());
+            }),
+        Keyed<&Game::_flyingStartDealManager>(
+            "FlyingStartDealManager", FlyingStartDealStorageKey, Serialized<35>{}, ReleasedAfterwards<9>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::FlyingStartDealManager>(d, *g._tutorialIntermediary, g.GameState(),
+                                                                      g.GameRoutineRunner(), o.iapStore,
+                                                                      *g.Properties().FlyingStartDealProperties());
+            }),
+        Keyed<&Game::_newsletterManager>(
+            "NewsletterManager", NewsletterManagerStorageKey, Serialized<36>{}, NotReleased{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::NewsletterManager>(d, o.webService, g.PopupManager(), g.ServerGifts(),
+                                                                 g.GameRoutineRunner(),
+                                                                 *g.Properties().NewsletterProperties(),
+                                                                 g.GameEventSequenceManager());
+            }),
+        Keyed<&Game::_dailyRewardsManager>(
+            "DailyRewardsManager", DailyRewardsManagerStorageKey, Serialized<27>{}, ReleasedAfterwards<8>{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::DailyRewardsManager>(d, g.GameState(), g.LocalNotificationManager(),
+                                                                   g.PopupManager(), g.GameStats(),
+                                                                   *g.Properties().DailyRewardsProperties(),
+                                                                   g.VideoAds3Manager(), g.GameEventSequenceManager());
+            }),
+        Keyed<&Game::_profitMultiplier>(
+            "ProfitMultiplier", ProfitMultiplierStorageKey, Serialized<28>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::ProfitMultiplier>(d, g.IslandsManager(), g.PopupManager(),
+                                                                g.Properties().ProfitMultiplierProperties(),
+                                                                g.VideoAds3Manager(), g.GameState(), FeatureFlags(g));
+            }),
+        Unkeyed<&Game::_specialRewardDistributor>(
+            "SpecialRewardDistributor", NotReleased{}, [](Game& g, const Outside&) {
+                return std::make_unique<Korv::SpecialRewardDistributor>(
+                    g.GameState(), g.CraneManager(), g.TreasureChestManager(), g.WeeklyChallengesEventManager());
+            }),
+        Unkeyed<&Game::_socialLoginManager>("SocialLoginManager", Released<15>{}, [](Game& g, const Outside& o) {
+            return std::make_unique<Korv::SocialLoginManager>(g.PopupManager(), o.device.Settings(), o.backend,
+                                                              g.ConsentManager());
+        }),
+        Keyed<&Game::_deviceAnalytics>("DeviceAnalytics", DeviceAnalyticsStorageKey, Serialized<44>{}, NotReleased{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::DeviceAnalytics>(d, *g.Properties().IOSDeviceProperties());
+            }),
+        Keyed<&Game::_ratingRequester>(
+            "RatingRequester", RatingRequesterStorageKey, Serialized<37>{}, Released<4>{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::RatingRequester>(d, o.webService, g.PopupManager(), g.GameState(),
+                                                               FeatureFlags(g),
+                                                               *g.Properties().RatingRequesterProperties());
+            }),
+        Unkeyed<&Game::_engagementTracker>("EngagementTracker", NotReleased{}, [](Game& g, const Outside&) {
+            return std::make_unique<Korv::EngagementTracker>(g.GameRoutineRunner());
+        }),
+        Keyed<&Game::_temporaryGoldSubscriptionManager>(
+            "TemporaryGoldSubscriptionManager", TemporaryGoldSubscriptionManagerKey, Serialized<43>{}, NotReleased{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::TemporaryGoldSubscriptionManager>(
+                    d, g.GameState(), g.PopupManager(), *g.Properties().TemporaryGoldSubscriptionProperties(),
+                    o.iapStore);
+            }),
+        Unkeyed<&Game::_appleATTManager>("AppleATTManager", NotReleased{}, [](Game& g, const Outside&) {
+            return std::make_unique<Korv::AppleATTManager>(g.PopupManager(), FeatureFlags(g), g.GameRoutineRunner());
+        }),
+        // The manager and its tutorials write into their entry themselves.
+        Keyed<&Game::_tutorialManager>(
+            "TutorialManager", TutorialManagerStorageKey, WritesItsEntryItself{}, ReleasedAfterwards<11>{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                auto manager = std::make_unique<Korv::TutorialManager>(
+                    d, &g.GameState(), &g.GameStats(), &g.WorldMap(), &g.PopupManager(), &g.IslandsManager(),
+                    &g.CraneManager(), &g.BuildingWarehouseManager(), &g.TreasureChestManager(),
+                    &g.CurrencyConversionManager(), &g.FishingEvent(), &g.AboutYouData(), &FeatureFlags(g),
+                    g.Properties().AboutYouProperties().get(), &g.ArcadeManager().WheelOfFortune(),
+                    &g.StartingCurrenciesManager(), &g.PresentsEventManager(),
+                    &g.QuestsManager().OngoingQuestsManager(), &g.InterstitialAdsManager(), &g.LegacyFeatureFlags(),
+                    &g.FacebookManager(), &g.WeeklyChallengesEventManager(), &g.BuildingsManager(),
+                    &g.AppleATTManager());
+                g._tutorialIntermediary->SetTutorialManager(*manager);
+                return manager;
+            }),
+        Keyed<&Game::_featureAnnouncementManager>(
+            "FeatureAnnouncementManager", FeatureAnnouncementManagerStorageKey, Serialized<40>{}, NotReleased{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::FeatureAnnouncementManager>(d, g.PopupManager(), o.webService,
+                                                                          g.GameRoutineRunner(), g._firstVersion);
+            }),
+        Keyed<&Game::_updateCheckManager>(
+            "UpdateCheckManager", UpdateCheckManagerStorageKey, Serialized<46>{}, Released<14>{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::UpdateCheckManager>(d, g.GameRoutineRunner(), g.CriticalProcesses(),
+                                                                  g.PopupManager());
+            }),
+        Unkeyed<&Game::_facebookLinkRewarder>("FacebookLinkRewarder", Released<16>{}, [](Game& g, const Outside& o) {
+            return std::make_unique<Korv::FacebookLinkRewarder>(o.facebookStateManager, g.PopupManager(),
+                                                                *g.Properties().FacebookProperties());
+        }),
+        Keyed<&Game::_giftCodeIssuer>("GiftCodeIssuer", GiftCodeIssuerStorageKey, Serialized<51>{}, NotReleased{},
+            [](Game& g, const Outside& o, StorageDictionary d) {
+                return std::make_unique<Korv::GiftCodeIssuer>(d, g.PopupManager(), o.user);
+            }),
+        Unkeyed<&Game::_buildingPackProductConsumer>(
+            "BuildingPackProductConsumer", NotReleased{}, [](Game& g, const Outside&) {
+                return std::make_unique<Korv::BuildingPackProductConsumer>(g.Properties(), g.GameState(),
+                                                                           g.BuildingWarehouseManager());
+            }),
+        Keyed<&Game::_localNotificationPermissionRequester>(
+            "LocalNotificationPermissionRequester", LocalNotificationPermissionRequesterStorageKey, Serialized<52>{},
+            NotReleased{}, [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::LocalNotificationPermissionRequester>(
+                    d, g.LocalNotificationManager(), g.PopupManager(), g.DailyRewardsManager(),
+                    g.TreasureChestManager(), g.IslandsManager());
+            }),
+        Keyed<&Game::_deepLinkingManager>(
+            "DeepLinkingManager", DeepLinkingManagerStorageKey, Serialized<53>{}, Released<23>{},
+            [](Game& g, const Outside&, StorageDictionary d) {
+                return std::make_unique<Korv::DeepLinkingManager>(d, g.PopupManager(), g.Properties());
+            }),
+        Unkeyed<&Game::_legacyStarterDealProductConsumer>(
+            "LegacyStarterDealProductConsumer", NotReleased{}, [](Game& g, const Outside&) {
+                return std::make_unique<Korv::LegacyStarterDealProductConsumer>(g.GameState(), g.CraneManager());
+            }),
+        Unkeyed<&Game::_productConsumers>("ProductConsumers", NotReleased{}, [](Game& g, const Outside&) {
+            return std::make_unique<Korv::ProductConsumers>(std::vector<IProductConsumer*>{
+                &g.ShopManager(), &g.CraneManager(), &g.TreasureChestManager(), &g.FlyingStartDealManager(),
+                &g.BuildingWarehouseManager(), &g.BuildingPackProductConsumer(), &g.GoldProfitBuildingIAPConsumer(),
+                &g.TemporaryGoldSubscriptionManager(), &g.CraneOfferManager(), g._legacyStarterDealProductConsumer.get()});
+        }),
+    };
+    return rows;
+}
+
+namespace {
+
+// The rows that have a step, in step order; rows of one step in table order.
+std::vector<const Game::Row*> InStepOrder(const std::vector<Game::Row>& rows, int Game::Row::*step) {
+    std::vector<const Game::Row*> ordered;
+    for (const Game::Row& row : rows)
+        if (row.*step > 0) ordered.push_back(&row);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const Game::Row* a, const Game::Row* b) { return a->*step < b->*step; });
+    return ordered;
+}
+
+std::vector<std::string> Names(const std::vector<const Game::Row*>& rows) {
+    std::vector<std::string> names;
+    for (const Game::Row* row : rows) names.push_back(row->object);
+    return names;
+}
+
+}  // namespace
+
+const std::vector<const Game::Row*>& Game::SaveRows() {
+    static const std::vector<const Row*> rows = InStepOrder(Rows(), &Row::saveStep);
+    return rows;
+}
+
+const std::vector<const Game::Row*>& Game::ReleaseRows() {
+    static const std::vector<const Row*> rows = InStepOrder(Rows(), &Row::releaseStep);
+    return rows;
+}
+
+std::vector<Game::ConstructionStep> Game::ConstructionOrder() {
+    std::vector<ConstructionStep> steps;
+    for (const Row& row : Rows()) steps.push_back({row.object, row.storageKey ? row.storageKey : ""});
+    return steps;
+}
+
+std::vector<std::string> Game::SerializeOrder() { return Names(SaveRows()); }
+
+std::vector<std::string> Game::ReleaseOrder() { return Names(ReleaseRows()); }
+
+void Game::BuildOnEntry(const Row& row, const std::function<void(StorageDictionary)>& build) {
+    _constructionLog.push_back({row.object, row.storageKey});
+    // Damage set aside while building this object: meeting one of them
+    // again means the object, not the save, is at fault.
+    std::vector<std::string> setAsideHere;
+    for (;;) {
+        try {
+            build(_storage.GetStorageDict(row.storageKey));
+            return;
+        } catch (const StoredKindError& e) {
+            std::string damaged = RootEntryHolding(e.Map(), e.Key());
+            if (damaged.empty() ||
+                std::find(setAsideHere.begin(), setAsideHere.end(), damaged) != setAsideHere.end())
+                throw;
+            SetAside(damaged, row.object, e.what());
+            setAsideHere.push_back(damaged);
+        }
+    }
+}
+
+std::string Game::RootEntryHolding(const void* map, const std::string& key) const {
+    const StoredMap& root = *_storage.InternalDictionary();
+    if (&root == map) return root.Find(key) ? key : std::string();
+    for (const auto& [entry, value] : root)
+        if (Holds(value, map)) return entry;
+    return {};
 }
 
 void Game::SetAside(const std::string& key, const std::string& object, const std::string& reason) {
@@ -69,23 +776,6 @@ void Game::SetAside(const std::string& key, const std::string& object, const std
                asideKey + "\" and " + object + " starts afresh.");
 }
 
-template <typename T, typename Make>
-std::unique_ptr<T> Game::Keyed(const char* object, const std::string& key, Make make) {
-    _constructionLog.push_back({object, key});
-    try {
-        return make(Entry(key));
-    } catch (const std::exception& e) {
-        SetAside(key, object, e.what());
-        return make(Entry(key));
-    }
-}
-
-template <typename T, typename Make>
-std::unique_ptr<T> Game::Unkeyed(const char* object, Make make) {
-    _constructionLog.push_back({object, ""});
-    return make();
-}
-
 Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer,
            Korv::FacebookStateManager& facebookStateManager, std::vector<IslandSetupPtr> islandSetups)
     : _storage(std::move(storage)),
@@ -93,422 +783,22 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer,
       _gameServer(gameServer),
       _facebookStateManager(facebookStateManager),
       _webService(&gameServer.WebService()) {
-    BuildObjects(std::move(islandSetups));
+    const Outside outside{gameServer,
+                          device,
+                          facebookStateManager,
+                          gameServer.GameSparksServer(),
+                          device.User(),
+                          gameServer.IAPStore(),
+                          _webService->Multipliers(),
+                          *_webService,
+                          islandSetups};
+    for (const Row& row : Rows()) row.build(*this, outside, row);
 
     _gameStats->CountSession(_gameState->Level(), _gameState->Balance()->GetValue("Gold"),
                              TotalBuildingCount(*_islandsManager));
     _pullRequestCompleted = _webService->PullRequestCompletedEvent.Subscribe(
         [this](const WebService::PropertiesMap& properties) { OnPullRequestCompleted(properties); });
     OnPullRequestCompleted(_webService->Properties());
-}
-
-void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
-    // 1: absent, the save starts now, in this version.
-    _constructionLog.push_back({"FirstVersion", FirstVersionStorageKey});
-    _firstVersion = KorvGameVersion::GetCurrentVersion();
-    if (_storage.Contains(FirstVersionStorageKey)) {
-        try {
-            _firstVersion = KorvGameVersion(Entry(FirstVersionStorageKey));
-        } catch (const std::exception& e) {
-            SetAside(FirstVersionStorageKey, "FirstVersion", e.what());
-        }
-    }
-    _legacyFeatureFlags = Unkeyed<Korv::LegacyFeatureFlags>(
-        "LegacyFeatureFlags", [&] { return std::make_unique<Korv::LegacyFeatureFlags>(_firstVersion); });
-    _tutorialIntermediary = Unkeyed<Korv::TutorialIntermediary>(
-        "TutorialIntermediary", [] { return std::make_unique<Korv::TutorialIntermediary>(); });
-    _gameRoutineRunner = Unkeyed<Korv::RoutineRunner>(
-        "GameRoutineRunner", [] { return std::make_unique<Korv::RoutineRunner>(RoutineRunnerName); });
-    _properties = Unkeyed<Korv::Properties>(
-        "Properties", [&] { return std::make_unique<Korv::Properties>(_gameServer.OverriddenGameProperties()); });
-    Korv::Properties& properties = *_properties;
-    _timing = Keyed<Korv::Timing>("Timing", TimingStorageKey,
-                                  [](StorageDictionary d) { return std::make_unique<Korv::Timing>(d); });
-    _performanceMonitor = Unkeyed<Korv::PerformanceMonitor>("PerformanceMonitor", [&] {
-        return std::make_unique<Korv::PerformanceMonitor>(properties.PerformanceMonitorProperties());
-    });
-    _criticalProcesses = Unkeyed<Korv::CriticalProcesses>(
-        "CriticalProcesses", [] { return std::make_unique<Korv::CriticalProcesses>(); });
-    // What outlives the session and is handed to its managers.
-    Korv::GameSparksServer& gameSparksServer = _gameServer.GameSparksServer();
-    Korv::User& user = _device.User();
-    Korv::RoutineRunner& runner = *_gameRoutineRunner;
-    Korv::IAPStore& iapStore = _gameServer.IAPStore();
-    Korv::Multipliers& multipliers = _webService->Multipliers();
-    Korv::FeatureFlagProperties& featureFlags = *properties.FeatureFlagProperties();
-    Korv::TutorialIntermediary& tutorialIntermediary = *_tutorialIntermediary;
-
-    _gameSparksAutoSyncer = Keyed<Korv::GameSparksAutoSyncer>(
-        "GameSparksAutoSyncer", GameSparksAutoSyncerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::GameSparksAutoSyncer>(d, runner, gameSparksServer.Authenticator(),
-                                                                *properties.GameSparksProperties());
-        });
-    _requestableAssets = Keyed<Korv::RequestableAssets>(
-        "RequestableAssets", RequestableAssetsStorageKey,
-        [&](StorageDictionary d) { return std::make_unique<Korv::RequestableAssets>(d, runner); });
-    _popupManager = Unkeyed<Korv::PopupManager>(
-        "PopupManager", [] { return std::make_unique<Korv::PopupManager>(&ClaimOpeningPushMessagePopup); });
-    Korv::PopupManager& popups = *_popupManager;
-    _gameEventSequenceManager = Keyed<Korv::GameEventSequenceManager>(
-        "GameEventSequenceManager", GameEventSequenceManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::GameEventSequenceManager>(
-                d, *_timing, *properties.GameEventSequenceProperties(), runner, user.UserKey(),
-                gameSparksServer.AuthenticationController());
-        });
-    Korv::GameEventSequenceManager& telemetry = *_gameEventSequenceManager;
-    _aboutYouData = Keyed<Korv::AboutYouData>("AboutYouData", AboutYouDataStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::AboutYouData>(d, telemetry);
-    });
-    _consentManager = Unkeyed<Korv::ConsentManager>("ConsentManager", [&] {
-        return std::make_unique<Korv::ConsentManager>(
-            gameSparksServer.CloudStorage(), user, gameSparksServer.GooglePlayGamesService(),
-            gameSparksServer.GameCenterService(), _facebookStateManager, popups, tutorialIntermediary, featureFlags,
-            *_aboutYouData);
-    });
-    _facebookManager = Unkeyed<Korv::FacebookManager>("FacebookManager", [&] {
-        return std::make_unique<Korv::FacebookManager>(_facebookStateManager, *_consentManager,
-                                                       gameSparksServer.AuthenticationController());
-    });
-    _gameStats = Keyed<Korv::GameStats>("GameStats", GameStatsStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::GameStats>(d, _facebookManager.get());
-    });
-    _gameState = Keyed<Korv::GameState>("GameState", GameStateStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::GameState>(d, multipliers, popups, runner, properties.GameStateProperties(),
-                                                 featureFlags, &telemetry, *_legacyFeatureFlags, *_gameStats);
-    });
-    Korv::GameState& gameState = *_gameState;
-    Korv::GameStats& gameStats = *_gameStats;
-    _craneManager = Keyed<Korv::CraneManager>("CraneManager", CraneManagerStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::CraneManager>(d, *_timing, popups, &telemetry);
-    });
-    _storageWarningHandler = Unkeyed<Korv::StorageWarningHandler>(
-        "StorageWarningHandler", [&] { return std::make_unique<Korv::StorageWarningHandler>(&popups); });
-    _localNotificationManager = Unkeyed<Korv::LocalNotificationManager>(
-        "LocalNotificationManager", [&] { return std::make_unique<Korv::LocalNotificationManager>(_device.Settings()); });
-    Korv::LocalNotificationManager& notifications = *_localNotificationManager;
-    _adProviderPool = Keyed<Korv::AdProviderPool>("AdProviderPool", AdProviderPoolStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::AdProviderPool>(d, runner, user, *_criticalProcesses, gameStats,
-                                                      *properties.AdMobInterstitialAdsProperties(),
-                                                      *properties.AdMobVideoAdsProperties(), *_aboutYouData,
-                                                      *_consentManager);
-    });
-    // Each placement has its own balancing; the show chances are shared.
-    Korv::AdProvidersShowChanceProperties& showChances = *properties.AdProvidersShowChanceProperties();
-    _videoAds1Manager = Keyed<Korv::VideoAds1Manager>(
-        "VideoAds1Manager", VideoAds1ManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::VideoAds1Manager>(d, *_adProviderPool, *_criticalProcesses, runner,
-                                                            *properties.VideoAds1Properties(), showChances,
-                                                            *_consentManager, popups);
-        });
-    _videoAds2Manager = Keyed<Korv::VideoAds2Manager>(
-        "VideoAds2Manager", VideoAds2ManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::VideoAds2Manager>(d, *_adProviderPool, *_criticalProcesses, runner,
-                                                            *properties.VideoAds2Properties(), showChances,
-                                                            *_consentManager, popups);
-        });
-    // The third placement keeps its own entry (so what it records survives
-    // the session); a save from before starts it from a copy of the second's.
-    if (!_storage.Contains(VideoAds3ManagerStorageKey)) {
-        if (const StoredValue* second = _storage.Find(VideoAds2ManagerStorageKey))
-            _storage.SetValue(VideoAds3ManagerStorageKey, CloneValue(*second));
-    }
-    _videoAds3Manager = Keyed<Korv::VideoAds3Manager>(
-        "VideoAds3Manager", VideoAds3ManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::VideoAds3Manager>(d, *_adProviderPool, *_criticalProcesses, runner,
-                                                            *properties.VideoAds3Properties(), showChances,
-                                                            *_consentManager, popups);
-        });
-    _hUDVideoButtonManager = Keyed<Korv::HUDVideoButtonManager>(
-        "HUDVideoButtonManager", HUDVideoManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::HUDVideoButtonManager>(d, *properties.HUDVideoButtonProperties(),
-                                                                 *_videoAds1Manager, gameState, runner, popups,
-                                                                 featureFlags);
-        });
-    _startingCurrenciesManager = Keyed<Korv::StartingCurrenciesManager>(
-        "StartingCurrenciesManager", StartingCurrenciesManagerStorageKey,
-        [&](StorageDictionary d) {
-            return std::make_unique<Korv::StartingCurrenciesManager>(
-                d, gameState, *_videoAds3Manager, &telemetry, *properties.StartingCurrenciesProperties(),
-                _device.LocalAbTestManager(), *_legacyFeatureFlags);
-        });
-    _freeKeysRewarder = Unkeyed<Korv::FreeKeysRewarder>("FreeKeysRewarder", [&] {
-        return std::make_unique<Korv::FreeKeysRewarder>(popups, *_videoAds1Manager, telemetry,
-                                                        *properties.FreeKeysRewarderProperties(), featureFlags);
-    });
-    _buildingWarehouseManager = Keyed<Korv::BuildingWarehouseManager>(
-        "BuildingWarehouseManager", BuildingWarehouseManagerStorageKey,
-        [&](StorageDictionary d) {
-            return std::make_unique<Korv::BuildingWarehouseManager>(d, gameState, properties, popups, &telemetry);
-        });
-    Korv::BuildingWarehouseManager& warehouse = *_buildingWarehouseManager;
-    _goldProfitBuildingIAPConsumer = Unkeyed<Korv::GoldProfitBuildingIAPConsumer>("GoldProfitBuildingIAPConsumer", [&] {
-        return std::make_unique<Korv::GoldProfitBuildingIAPConsumer>(warehouse, properties.AllCommercialBuildings());
-    });
-    _expansionCostManager = Keyed<Korv::ExpansionCostManager>(
-        "ExpansionCostManager", ExpansionCostManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::ExpansionCostManager>(d, *properties.ExpansionCostProperties());
-        });
-    _friendsManager = Keyed<Korv::FriendsManager>("FriendsManager", FriendsManagerStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::FriendsManager>(d, gameState, gameSparksServer.Friends(),
-                                                      gameSparksServer.Authenticator(),
-                                                      *properties.FriendsManagerProperties(), telemetry, gameStats,
-                                                      runner, *_legacyFeatureFlags);
-    });
-    _likeRegistrar = Keyed<Korv::LikeRegistrar>("LikeRegistrar", LikeRegistrarStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::LikeRegistrar>(d, gameSparksServer.Likes(), *_friendsManager, gameStats,
-                                                     telemetry);
-    });
-    _islandVisitingManager = Keyed<Korv::IslandVisitingManager>(
-        "IslandVisitingManager", OtherIslandsDataStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::IslandVisitingManager>(d, gameSparksServer.IslandVisiting(), gameState,
-                                                                 *_likeRegistrar, *_gameSparksAutoSyncer);
-        });
-    _vIPGameManager = Keyed<Korv::VIPGameManager>("VIPGameManager", VIPGameManagerStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::VIPGameManager>(d, _gameServer.VIPSubscriptionManager(), *_timing, featureFlags,
-                                                      runner, gameState);
-    });
-    _liveOpsEventsManager = Keyed<Korv::LiveOpsEventsManager>(
-        "LiveOpsEventsManager", LiveOpsEventsManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::LiveOpsEventsManager>(
-                d, iapStore, *_requestableAssets, popups, runner, *_goldProfitBuildingIAPConsumer, gameStats, gameState,
-                *_vIPGameManager, notifications, properties, tutorialIntermediary);
-        });
-    Korv::LiveOpsEventQueryManager& queries = _liveOpsEventsManager->QueryManager();
-    _liveOpsEventsWebManager = Keyed<Korv::LiveOpsEventsWebManager>(
-        "LiveOpsEventsWebManager", LiveOpsEventsManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::LiveOpsEventsWebManager>(
-                d, *_liveOpsEventsManager, iapStore, *_requestableAssets, popups, runner,
-                *_goldProfitBuildingIAPConsumer, gameStats, user, *_vIPGameManager, gameState, notifications,
-                properties, tutorialIntermediary);
-        });
-    _quillonServerIAPSaleEventTrigger =
-        Unkeyed<Korv::QuillonServerIAPSaleEventTrigger>("QuillonServerIAPSaleEventTrigger", [&] {
-            return std::make_unique<Korv::QuillonServerIAPSaleEventTrigger>(
-                *_webService, *_liveOpsEventsManager, queries, *_requestableAssets, popups, runner,
-                *properties.QuillonServerIAPSaleEventTriggerProperties(), tutorialIntermediary);
-        });
-    _diamondKeysCurrencyExchangeEventTrigger = Keyed<Korv::DiamondKeysCurrencyExchangeEventTrigger>(
-        "DiamondKeysCurrencyExchangeEventTrigger", DiamondKeysCurrencyExchangeEventTriggerStorageKey,
-        [&](StorageDictionary d) {
-            return std::make_unique<Korv::DiamondKeysCurrencyExchangeEventTrigger>(
-                d, *_liveOpsEventsManager, gameState, *_requestableAssets, popups, runner,
-                *properties.DiamondKeysCurrencyExchangeEventTriggerProperties(), *properties.GameStateProperties(),
-                tutorialIntermediary);
-        });
-    _presentsEventManager = Unkeyed<Korv::PresentsEventManager>(
-        "PresentsEventManager", [&] { return std::make_unique<Korv::PresentsEventManager>(queries); });
-    _currencyConversionManager = Unkeyed<Korv::CurrencyConversionManager>("CurrencyConversionManager", [&] {
-        return std::make_unique<Korv::CurrencyConversionManager>(gameState, properties.CurrencyConversionsProperties(),
-                                                                 _presentsEventManager.get(), featureFlags,
-                                                                 *_legacyFeatureFlags);
-    });
-    _shopManager = Unkeyed<Korv::ShopManager>(
-        "ShopManager", [&] { return std::make_unique<Korv::ShopManager>(gameState, iapStore, queries); });
-    _currenciesTrader = Keyed<Korv::CurrenciesTrader>(
-        "CurrenciesTrader", CurrenciesTraderStorageKey,
-        [&](StorageDictionary d) {
-            return std::make_unique<Korv::CurrenciesTrader>(d, properties.CurrenciesTraderProperties(), gameState,
-                                                            runner, featureFlags);
-        });
-    _islandVisitingCurrencyManager = Keyed<Korv::IslandVisitingCurrencyManager>(
-        "IslandVisitingCurrencyManager", IslandVisitingTokenManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::IslandVisitingCurrencyManager>(d, *_friendsManager,
-                                                                         *properties.IslandVisitingCurrencyProperties());
-        });
-    _islandsManager = Keyed<Korv::IslandsManager>("IslandsManager", IslandsManagerStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::IslandsManager>(
-            d, _storage, islandSetups, &gameStats, _islandVisitingManager.get(), properties, &runner, _timing.get(),
-            &multipliers, &gameState, _craneManager.get(), &popups, &notifications, _expansionCostManager.get(),
-            _webService, &tutorialIntermediary, _performanceMonitor.get(), _islandVisitingCurrencyManager.get(),
-            _presentsEventManager.get(), &telemetry, &queries, _currenciesTrader.get());
-    });
-    Korv::IslandsManager& islands = *_islandsManager;
-    _buildingsManager = Keyed<Korv::BuildingsManager>(
-        "BuildingsManager", BuildingsManagerStorageKey,
-        [&](StorageDictionary d) {
-            return std::make_unique<Korv::BuildingsManager>(d, gameState, islands, warehouse, multipliers, properties);
-        });
-    Korv::BuildingsManager& buildings = *_buildingsManager;
-    _worldMap = Keyed<Korv::WorldMap>("WorldMap", WorldMapStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::WorldMap>(d, *_timing, runner, multipliers, gameState, islands,
-                                                *properties.IslandConnectionGraphProperties(), tutorialIntermediary,
-                                                telemetry);
-    });
-    _crossPromoPopupScheduler = Keyed<Korv::CrossPromoPopupScheduler>(
-        "CrossPromoPopupScheduler", CrossPromoStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::CrossPromoPopupScheduler>(d, popups, *_worldMap, gameState,
-                                                                    _gameServer.CrossPromo(),
-                                                                    *properties.CrossPromoProperties());
-        });
-    _arcadeManager = Keyed<Korv::ArcadeManager>("ArcadeManager", MinigamesManagerStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::ArcadeManager>(d, *_webService, gameState, telemetry,
-                                                     *properties.WheelOfFortuneProperties(), *_presentsEventManager,
-                                                     queries);
-    });
-    _interstitialAdsManager = Keyed<Korv::InterstitialAdsManager>(
-        "InterstitialAdsManager", InterstitialAdsManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::InterstitialAdsManager>(d, gameState, popups, islands, *_adProviderPool,
-                                                                  *_criticalProcesses, iapStore,
-                                                                  *properties.InterstitialAdsProperties());
-        });
-    _questFactory = Unkeyed<Korv::QuestFactory>("QuestFactory", [&] {
-        return std::make_unique<Korv::QuestFactory>(gameState, gameStats, telemetry, *_videoAds3Manager, queries,
-                                                    *_facebookManager, islands, runner, popups, properties,
-                                                    *_worldMap);
-    });
-    _questsManager = Keyed<Korv::QuestsManager>("QuestsManager", QuestsManagerStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::QuestsManager>(d, gameStats, runner, *_questFactory,
-                                                     *properties.QuestsManagerProperties());
-    });
-    _treasureChestManager = Keyed<Korv::TreasureChestManager>(
-        "TreasureChestManager", TreasureChestManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::TreasureChestManager>(
-                d, gameState, notifications, warehouse, runner, popups, gameStats, properties, *_videoAds3Manager,
-                tutorialIntermediary, telemetry, *_presentsEventManager, queries, *_legacyFeatureFlags, buildings,
-                iapStore);
-        });
-    _weeklyChallengesEventManager = Keyed<Korv::WeeklyChallengesEventManager>(
-        "WeeklyChallengesEventManager", WeeklyChallengesEventManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::WeeklyChallengesEventManager>(d, queries, *_questFactory, popups, runner,
-                                                                        *_videoAds3Manager, properties,
-                                                                        *_treasureChestManager, notifications,
-                                                                        gameStats);
-        });
-    _fishingEvent = Keyed<Korv::FishingEvent>("FishingEvent", FishingEventStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::FishingEvent>(d, *properties.FishingEventProperties(), *_questFactory, gameState,
-                                                    telemetry, notifications, popups, runner, *_timing);
-    });
-    _gameTuneManager = Keyed<Korv::GameTuneManager>(
-        "GameTuneManager", GameTuneManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::GameTuneManager>(d, gameState, gameSparksServer.CloudStorage(),
-                                                           *properties.GameTuneProperties(), featureFlags,
-                                                           *_consentManager);
-        });
-    _keyDealsManager = Keyed<Korv::KeyDealsManager>(
-        "KeyDealsManager", KeyDealsManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::KeyDealsManager>(d, gameState, gameStats, multipliers, warehouse, telemetry,
-                                                           islands, runner, properties, buildings);
-        });
-    _comeBackNotificationsManager = Unkeyed<Korv::ComeBackNotificationsManager>(
-        "ComeBackNotificationsManager",
-        [&] { return std::make_unique<Korv::ComeBackNotificationsManager>(notifications); });
-    _oneTimeOfferManager = Keyed<Korv::OneTimeOfferManager>(
-        "OneTimeOfferManager", OneTimeOfferManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::OneTimeOfferManager>(d, gameState, gameStats, warehouse,
-                                                               *_treasureChestManager, iapStore, *_gameTuneManager,
-                                                               properties, buildings);
-        });
-    _serverGifts = Keyed<Korv::ServerGifts>("ServerGifts", ServerGiftsStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::ServerGifts>(d, *_webService, popups, properties);
-    });
-    _leaderboardsManager = Keyed<Korv::LeaderboardsManager>(
-        "LeaderboardsManager", LeaderboardsManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::LeaderboardsManager>(d, gameState, gameSparksServer.Leaderboards(),
-                                                               *_likeRegistrar, *_gameSparksAutoSyncer, islands);
-        });
-    _craneOfferManager = Keyed<Korv::CraneOfferManager>(
-        "CraneOfferManager", CraneOfferManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::CraneOfferManager>(d, *_craneManager, popups, runner, iapStore,
-                                                             *properties.CraneManagerOfferProperties());
-        });
-    _flyingStartDealManager = Keyed<Korv::FlyingStartDealManager>(
-        "FlyingStartDealManager", FlyingStartDealStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::FlyingStartDealManager>(d, tutorialIntermediary, gameState, runner, iapStore,
-                                                                  *properties.FlyingStartDealProperties());
-        });
-    _newsletterManager = Keyed<Korv::NewsletterManager>(
-        "NewsletterManager", NewsletterManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::NewsletterManager>(d, *_webService, popups, *_serverGifts, runner,
-                                                             *properties.NewsletterProperties(), telemetry);
-        });
-    _dailyRewardsManager = Keyed<Korv::DailyRewardsManager>(
-        "DailyRewardsManager", DailyRewardsManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::DailyRewardsManager>(d, gameState, notifications, popups, gameStats,
-                                                               *properties.DailyRewardsProperties(),
-                                                               *_videoAds3Manager, telemetry);
-        });
-    _profitMultiplier = Keyed<Korv::ProfitMultiplier>(
-        "ProfitMultiplier", ProfitMultiplierStorageKey,
-        [&](StorageDictionary d) {
-            return std::make_unique<Korv::ProfitMultiplier>(d, islands, popups, properties.ProfitMultiplierProperties(),
-                                                            *_videoAds3Manager, gameState, featureFlags);
-        });
-    _specialRewardDistributor = Unkeyed<Korv::SpecialRewardDistributor>("SpecialRewardDistributor", [&] {
-        return std::make_unique<Korv::SpecialRewardDistributor>(gameState, *_craneManager, *_treasureChestManager,
-                                                                *_weeklyChallengesEventManager);
-    });
-    _socialLoginManager = Unkeyed<Korv::SocialLoginManager>("SocialLoginManager", [&] {
-        return std::make_unique<Korv::SocialLoginManager>(popups, _device.Settings(), gameSparksServer,
-                                                          *_consentManager);
-    });
-    _deviceAnalytics = Keyed<Korv::DeviceAnalytics>(
-        "DeviceAnalytics", DeviceAnalyticsStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::DeviceAnalytics>(d, *properties.IOSDeviceProperties());
-        });
-    _ratingRequester = Keyed<Korv::RatingRequester>(
-        "RatingRequester", RatingRequesterStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::RatingRequester>(d, *_webService, popups, gameState, featureFlags,
-                                                           *properties.RatingRequesterProperties());
-        });
-    _engagementTracker = Unkeyed<Korv::EngagementTracker>(
-        "EngagementTracker", [&] { return std::make_unique<Korv::EngagementTracker>(runner); });
-    _temporaryGoldSubscriptionManager = Keyed<Korv::TemporaryGoldSubscriptionManager>(
-        "TemporaryGoldSubscriptionManager", TemporaryGoldSubscriptionManagerKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::TemporaryGoldSubscriptionManager>(
-                d, gameState, popups, *properties.TemporaryGoldSubscriptionProperties(), iapStore);
-        });
-    _appleATTManager = Unkeyed<Korv::AppleATTManager>(
-        "AppleATTManager", [&] { return std::make_unique<Korv::AppleATTManager>(popups, featureFlags, runner); });
-    _tutorialManager = Keyed<Korv::TutorialManager>(
-        "TutorialManager", TutorialManagerStorageKey,
-        [&](StorageDictionary d) {
-            return std::make_unique<Korv::TutorialManager>(
-                d, &gameState, &gameStats, _worldMap.get(), &popups, &islands, _craneManager.get(), &warehouse,
-                _treasureChestManager.get(), _currencyConversionManager.get(), _fishingEvent.get(),
-                _aboutYouData.get(), &featureFlags, properties.AboutYouProperties().get(),
-                &_arcadeManager->WheelOfFortune(),
-                _startingCurrenciesManager.get(), _presentsEventManager.get(),
-                &_questsManager->OngoingQuestsManager(), _interstitialAdsManager.get(),
-                _legacyFeatureFlags.get(), _facebookManager.get(), _weeklyChallengesEventManager.get(), &buildings,
-                _appleATTManager.get());
-        });
-    _tutorialIntermediary->SetTutorialManager(*_tutorialManager);
-    _featureAnnouncementManager = Keyed<Korv::FeatureAnnouncementManager>(
-        "FeatureAnnouncementManager", FeatureAnnouncementManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::FeatureAnnouncementManager>(d, popups, *_webService, runner, _firstVersion);
-        });
-    _updateCheckManager = Keyed<Korv::UpdateCheckManager>(
-        "UpdateCheckManager", UpdateCheckManagerStorageKey, [&](StorageDictionary d) {
-            return std::make_unique<Korv::UpdateCheckManager>(d, runner, *_criticalProcesses, popups);
-        });
-    _facebookLinkRewarder = Unkeyed<Korv::FacebookLinkRewarder>("FacebookLinkRewarder", [&] {
-        return std::make_unique<Korv::FacebookLinkRewarder>(_facebookStateManager, popups,
-                                                            *properties.FacebookProperties());
-    });
-    _giftCodeIssuer = Keyed<Korv::GiftCodeIssuer>("GiftCodeIssuer", GiftCodeIssuerStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::GiftCodeIssuer>(d, popups, user);
-    });
-    _buildingPackProductConsumer = Unkeyed<Korv::BuildingPackProductConsumer>("BuildingPackProductConsumer", [&] {
-        return std::make_unique<Korv::BuildingPackProductConsumer>(properties, gameState, warehouse);
-    });
-    _localNotificationPermissionRequester = Keyed<Korv::LocalNotificationPermissionRequester>(
-        "LocalNotificationPermissionRequester", LocalNotificationPermissionRequesterStorageKey,
-        [&](StorageDictionary d) {
-            return std::make_unique<Korv::LocalNotificationPermissionRequester>(
-                d, notifications, popups, *_dailyRewardsManager, *_treasureChestManager, islands);
-        });
-    _deepLinkingManager = Keyed<Korv::DeepLinkingManager>(
-        "DeepLinkingManager", DeepLinkingManagerStorageKey,
-        [&](StorageDictionary d) { return std::make_unique<Korv::DeepLinkingManager>(d, popups, properties); });
-    _legacyStarterDealProductConsumer = Unkeyed<Korv::LegacyStarterDealProductConsumer>(
-        "LegacyStarterDealProductConsumer",
-        [&] { return std::make_unique<Korv::LegacyStarterDealProductConsumer>(gameState, *_craneManager); });
-    _productConsumers = Unkeyed<Korv::ProductConsumers>("ProductConsumers", [&] {
-        return std::make_unique<Korv::ProductConsumers>(std::vector<IProductConsumer*>{
-            _shopManager.get(), _craneManager.get(), _treasureChestManager.get(), _flyingStartDealManager.get(),
-            _buildingWarehouseManager.get(), _buildingPackProductConsumer.get(), _goldProfitBuildingIAPConsumer.get(),
-            _temporaryGoldSubscriptionManager.get(), _craneOfferManager.get(), _legacyStarterDealProductConsumer.get()});
-    });
 }
 
 Game::~Game() { Release(); }
@@ -518,111 +808,17 @@ void Game::OnPullRequestCompleted(const WebService::PropertiesMap& properties) {
 }
 
 void Game::Serialize() {
-    _storage.Set(FirstVersionStorageKey, _firstVersion);
-    SerializeObject(*_adProviderPool);
-    SerializeObject(*_videoAds1Manager);
-    SerializeObject(*_videoAds2Manager);
-    SerializeObject(*_videoAds3Manager);
-    SerializeObject(*_interstitialAdsManager);
-    _storage.Set(TimingStorageKey, *_timing);
-    _storage.Set(GameStateStorageKey, *_gameState);
-    _storage.Set(GameStatsStorageKey, *_gameStats);
-    _storage.Set(HUDVideoManagerStorageKey, *_hUDVideoButtonManager);
-    SerializeObject(*_liveOpsEventsManager);
-    SerializeObject(*_diamondKeysCurrencyExchangeEventTrigger);
-    SerializeObject(*_expansionCostManager);
-    SerializeObject(*_friendsManager);
-    SerializeObject(*_likeRegistrar);
-    SerializeObject(*_islandVisitingManager);
-    SerializeObject(*_craneManager);
-    SerializeObject(*_buildingWarehouseManager);
-    SerializeObject(*_buildingsManager);
-    SerializeObject(*_treasureChestManager);
-    SerializeObject(*_islandsManager);
-    SerializeObject(*_worldMap);
-    SerializeObject(*_vIPGameManager);
-    SerializeObject(*_islandVisitingCurrencyManager);
-    SerializeObject(*_fishingEvent);
-    SerializeObject(*_arcadeManager);
-    SerializeObject(*_keyDealsManager);
-    SerializeObject(*_dailyRewardsManager);
-    SerializeObject(*_profitMultiplier);
-    SerializeObject(*_oneTimeOfferManager);
-    SerializeObject(*_serverGifts);
-    _storage.Set(LeaderboardsManagerStorageKey, *_leaderboardsManager);
-    SerializeObject(*_questsManager);
-    SerializeObject(*_craneOfferManager);
-    SerializeObject(*_crossPromoPopupScheduler);
-    SerializeObject(*_flyingStartDealManager);
-    SerializeObject(*_newsletterManager);
-    SerializeObject(*_ratingRequester);
-    SerializeObject(*_aboutYouData);
-    SerializeObject(*_startingCurrenciesManager);
-    SerializeObject(*_featureAnnouncementManager);
-    SerializeObject(*_requestableAssets);
-    SerializeObject(*_gameEventSequenceManager);
-    SerializeObject(*_temporaryGoldSubscriptionManager);
-    SerializeObject(*_deviceAnalytics);
-    SerializeObject(_gameTuneManager->Implementation());
-    SerializeObject(*_updateCheckManager);
-    SerializeObject(*_liveOpsEventsWebManager);
-    SerializeObject(*_currenciesTrader);
-    SerializeObject(*_gameSparksAutoSyncer);
-    _storage.Set(WeeklyChallengesEventManagerStorageKey, *_weeklyChallengesEventManager);
-    SerializeObject(*_giftCodeIssuer);
-    SerializeObject(*_localNotificationPermissionRequester);
-    SerializeObject(*_deepLinkingManager);
+    for (const Row* row : SaveRows()) row->save(*this, *row);
 }
 
 void Game::Release() {
     if (_released) return;
     _released = true;
-    _gameRoutineRunner->Release();
-    ReleaseObject(_serverGifts.get());
-    ReleaseObject(_adProviderPool.get());
-    ReleaseObject(_ratingRequester.get());
-    ReleaseObject(_interstitialAdsManager.get());
-    ReleaseObject(_friendsManager.get());
-    ReleaseObject(_oneTimeOfferManager.get());
-    ReleaseObject(_arcadeManager.get());
-    ReleaseObject(_islandsManager.get());
-    ReleaseObject(_gameEventSequenceManager.get());
-    ReleaseObject(_liveOpsEventsManager.get());
-    ReleaseObject(_quillonServerIAPSaleEventTrigger.get());
-    ReleaseObject(_vIPGameManager.get());
-    ReleaseObject(_updateCheckManager.get());
-    ReleaseObject(_socialLoginManager.get());
-    ReleaseObject(_facebookLinkRewarder.get());
-    ReleaseObject(_crossPromoPopupScheduler.get());
-    ReleaseObject(_consentManager.get());
-    ReleaseObject(_storageWarningHandler.get());
-    ReleaseObject(_treasureChestManager.get());
-    ReleaseObject(_shopManager.get());
-    ReleaseObject(_facebookManager.get());
-    ReleaseObject(_deepLinkingManager.get());
+    for (const Row* row : ReleaseRows()) {
+        if (row->releaseStep > AfterwardsBase) _pullRequestCompleted.Reset();
+        row->release(*this);
+    }
     _pullRequestCompleted.Reset();
-    // Every other object with a release gets it too, so no manager of an
-    // ended session still follows anything that outlives it.
-    ReleaseObject(_tutorialIntermediary.get());
-    ReleaseObject(_requestableAssets.get());
-    ReleaseObject(_gameState.get());
-    ReleaseObject(_gameStats.get());
-    ReleaseObject(_craneManager.get());
-    ReleaseObject(_liveOpsEventsWebManager.get());
-    ReleaseObject(_diamondKeysCurrencyExchangeEventTrigger.get());
-    ReleaseObject(_buildingWarehouseManager.get());
-    ReleaseObject(_buildingsManager.get());
-    ReleaseObject(_worldMap.get());
-    ReleaseObject(_questsManager.get());
-    ReleaseObject(_weeklyChallengesEventManager.get());
-    ReleaseObject(_fishingEvent.get());
-    ReleaseObject(_dailyRewardsManager.get());
-    ReleaseObject(_profitMultiplier.get());
-    ReleaseObject(_specialRewardDistributor.get());
-    ReleaseObject(_flyingStartDealManager.get());
-    ReleaseObject(_craneOfferManager.get());
-    ReleaseObject(_tutorialManager.get());
-    ReleaseObject(_popupManager.get());
 }
 
 void Game::ApplicationPaused(bool paused) {

@@ -5,10 +5,17 @@
 // scenes, views and popups reach them. It fans out saving, pausing,
 // quitting and release, and reacts to the web service reporting an update.
 //
-// A saved entry that cannot be read (a value of another kind under a
-// manager's key, or inside it) costs only that manager its saved state: the
-// entry is kept aside under a new key, logged, and the manager starts
-// afresh, so one damaged entry never keeps the player out of the game.
+// The session is one table (Game.cpp), a row per object in the order it is
+// built: its entry, how it is made from the objects before it, and how it is
+// saved and released; a row whose object lacks the Serialize or Release it
+// names does not compile.
+//
+// A stored value of the wrong kind costs only the game-root entry that holds
+// it (a manager's own, or an island's that the islands manager reads): the
+// entry is kept aside under a new key, logged, and its reader starts afresh,
+// so one damaged entry never keeps the player out of the game. Any other
+// error while building is a fault and is raised.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,6 +186,27 @@ public:
         std::string storageKey;
     };
 
+    struct Outside;
+    using ReleaseFunction = void (*)(Game&);
+    // One object of the session (the table is in Game.cpp): its entry, its
+    // steps in Serialize and Release (0: none), how it is built on what was
+    // built before it, saved and released.
+    struct Row {
+        const char* object;
+        const char* storageKey;  // null: keeps nothing in the game root
+        int saveStep;
+        int releaseStep;
+        void (*build)(Game&, const Outside&, const Row&);
+        void (*save)(Game&, const Row&);
+        ReleaseFunction release;
+        void (*prepare)(Game&);  // run before the entry is read, or null
+    };
+
+    // The table's three orders, as the session runs them.
+    static std::vector<ConstructionStep> ConstructionOrder();
+    static std::vector<std::string> SerializeOrder();
+    static std::vector<std::string> ReleaseOrder();
+
     // storage is the game root; device, gameServer and facebookStateManager
     // outlive the session.
     Game(StorageDictionary storage, Device& device, GameServer& gameServer,
@@ -282,17 +310,29 @@ public:
     const std::vector<std::string>& SetAsideEntries() const { return _setAsideEntries; }
 
 private:
-    // The entry under key; a value of another kind there is set aside first.
-    StorageDictionary Entry(const std::string& key);
+    static const std::vector<Row>& Rows();
+    static const std::vector<const Row*>& SaveRows();
+    static const std::vector<const Row*>& ReleaseRows();
+    template <auto Member, typename SaveForm, typename ReleaseForm, typename Make>
+    static Row Keyed(const char* object, const char* key, SaveForm save, ReleaseForm release, Make make,
+                     void (*prepare)(Game&) = nullptr);
+    template <auto Member, typename ReleaseForm, typename Make>
+    static Row Unkeyed(const char* object, ReleaseForm release, Make make);
+    template <auto Member, typename ReleaseForm>
+    static ReleaseFunction ReleaseOf(ReleaseForm release);
+    static Row FirstVersionRow();
+
+    // Builds the row's object on its entry. A stored value of the wrong
+    // kind sets aside the game-root entry that holds it (which may be
+    // another than the object's own, as for an island) and builds again; a
+    // fault that is not damage to the save, or the same damage met twice,
+    // is raised.
+    void BuildOnEntry(const Row& row, const std::function<void(StorageDictionary)>& build);
+    // The game-root key whose entry holds the map (or is the key, when the
+    // map is the root itself); empty when the map is not in the game root.
+    std::string RootEntryHolding(const void* map, const std::string& key) const;
     // Moves the entry under key to a free set-aside key.
     void SetAside(const std::string& key, const std::string& object, const std::string& reason);
-    // Builds one object on its entry; when reading the entry fails, the
-    // entry is set aside and the object is built once more on an empty one.
-    template <typename T, typename Make>
-    std::unique_ptr<T> Keyed(const char* object, const std::string& key, Make make);
-    template <typename T, typename Make>
-    std::unique_ptr<T> Unkeyed(const char* object, Make make);
-    void BuildObjects(std::vector<IslandSetupPtr> islandSetups);
 
     StorageDictionary _storage;
     Device& _device;

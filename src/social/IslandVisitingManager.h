@@ -8,6 +8,7 @@
 
 #include "core/Givens.h"
 #include "core/storage/StorageDictionary.h"
+#include "core/storage/UntouchedEntry.h"
 #include "social/IslandVisitingSource.h"
 #include "social/IslandsVisitingData.h"
 
@@ -19,7 +20,8 @@ class GameState;
 class LikeRegistrar;
 
 class IslandVisitingManager
-    : public Givens<GameSparksIslandVisiting, GameState, LikeRegistrar, GameSparksAutoSyncer> {
+    : public UntouchedEntry,
+      public Givens<GameSparksIslandVisiting, GameState, LikeRegistrar, GameSparksAutoSyncer> {
 public:
     using SuccessCallback = std::function<void(std::shared_ptr<IslandsVisitingData>, IslandVisitingSource)>;
     using ErrorCallback = std::function<void()>;
@@ -35,8 +37,8 @@ public:
     IslandVisitingManager(StorageDictionary storage, GameSparksIslandVisiting& gameSparksIslandVisiting,
                           GameState& gameState, LikeRegistrar& likeRegistrar,
                           GameSparksAutoSyncer& gameSparksAutoSyncer)
-        : Givens(gameSparksIslandVisiting, gameState, likeRegistrar, gameSparksAutoSyncer),
-          _storage(std::move(storage)) {}
+        : UntouchedEntry(std::move(storage)),
+          Givens(gameSparksIslandVisiting, gameState, likeRegistrar, gameSparksAutoSyncer) {}
     virtual ~IslandVisitingManager() = default;
 
     void SetFetcher(Fetcher fetcher) { _fetcher = std::move(fetcher); }
@@ -46,7 +48,6 @@ public:
                                  ErrorCallback onError);
 
 private:
-    StorageDictionary _storage;
     Fetcher _fetcher;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -627,6 +628,112 @@ TEST_F(GameRootTest, AWrongKindAtAnyStoredKeyCostsOnlyThatValue) {
                 EXPECT_EQ(bytes(*other), bytes(value)) << entry;
             }
         }
+    }
+}
+
+// The session is one table: building, saving and releasing run its rows in
+// these orders.
+TEST_F(GameRootTest, TheSessionsTableGivesTheOrdersOfBuildingSavingAndReleasing) {
+    const auto built = Game::ConstructionOrder();
+    ASSERT_EQ(built.size(), ConstructionTable().size());
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        EXPECT_EQ(built[i].object, ConstructionTable()[i].object);
+        EXPECT_EQ(built[i].storageKey, ConstructionTable()[i].storageKey);
+    }
+
+    const std::vector<std::string> saved{
+        "FirstVersion", "AdProviderPool", "VideoAds1Manager", "VideoAds2Manager",
+        // The third placement keeps its own entry, written beside the second's.
+        "VideoAds3Manager", "InterstitialAdsManager", "Timing", "GameState", "GameStats", "HUDVideoButtonManager",
+        "LiveOpsEventsManager", "DiamondKeysCurrencyExchangeEventTrigger", "ExpansionCostManager", "FriendsManager",
+        "LikeRegistrar", "IslandVisitingManager", "CraneManager", "BuildingWarehouseManager", "BuildingsManager",
+        "TreasureChestManager", "IslandsManager", "WorldMap", "VIPGameManager", "IslandVisitingCurrencyManager",
+        "FishingEvent", "ArcadeManager", "KeyDealsManager", "DailyRewardsManager", "ProfitMultiplier",
+        "OneTimeOfferManager", "ServerGifts", "LeaderboardsManager", "QuestsManager", "CraneOfferManager",
+        "CrossPromoPopupScheduler", "FlyingStartDealManager", "NewsletterManager", "RatingRequester", "AboutYouData",
+        "StartingCurrenciesManager", "FeatureAnnouncementManager", "RequestableAssets", "GameEventSequenceManager",
+        "TemporaryGoldSubscriptionManager", "DeviceAnalytics", "GameTuneManager", "UpdateCheckManager",
+        "LiveOpsEventsWebManager", "CurrenciesTrader", "GameSparksAutoSyncer", "WeeklyChallengesEventManager",
+        "GiftCodeIssuer", "LocalNotificationPermissionRequester", "DeepLinkingManager"};
+    EXPECT_EQ(Game::SerializeOrder(), saved);
+    // Every object with an entry is saved by the game root, but the
+    // tutorials, which write theirs themselves.
+    for (const Row& row : ConstructionTable()) {
+        if (row.storageKey.empty() || row.object == "TutorialManager") continue;
+        EXPECT_NE(std::find(saved.begin(), saved.end(), row.object), saved.end()) << row.object;
+    }
+
+    const std::vector<std::string> released{
+        "GameRoutineRunner", "ServerGifts", "AdProviderPool", "RatingRequester", "InterstitialAdsManager",
+        "FriendsManager", "OneTimeOfferManager", "ArcadeManager", "IslandsManager", "GameEventSequenceManager",
+        "LiveOpsEventsManager", "QuillonServerIAPSaleEventTrigger", "VIPGameManager", "UpdateCheckManager",
+        "SocialLoginManager", "FacebookLinkRewarder", "CrossPromoPopupScheduler", "ConsentManager",
+        "StorageWarningHandler", "TreasureChestManager", "ShopManager", "FacebookManager", "DeepLinkingManager",
+        // Then the others that follow something outside the session.
+        "TutorialIntermediary", "LiveOpsEventsWebManager", "DiamondKeysCurrencyExchangeEventTrigger", "WorldMap",
+        "QuestsManager", "WeeklyChallengesEventManager", "FishingEvent", "DailyRewardsManager",
+        "FlyingStartDealManager", "CraneOfferManager", "TutorialManager"};
+    EXPECT_EQ(Game::ReleaseOrder(), released);
+}
+
+// A wrong-typed value costs only the game-root entry that holds it, even
+// when another manager's read meets it, and the next start meets it no more.
+TEST_F(GameRootTest, AWrongTypedValueSetsAsideOnlyTheEntryWhoseReadFailed) {
+    Testing::StorageSandbox sandbox;
+    auto layout = IslandSetupLoader::LoadFile(std::string(HF_DATA_DIR) + "/IslandSetups/Island01.json");
+    ASSERT_TRUE(layout.setup);
+    const std::vector<IslandSetupPtr> setups{layout.setup};
+    // A real save of a session with its first island.
+    StorageDictionary saved;
+    {
+        Model model(Model::Roots{saved, {}, {}, {}}, setups);
+        model.StartGame().Serialize();
+    }
+    ASSERT_NE(saved.Find("Island01"), nullptr);
+
+    struct Case {
+        const char* name;
+        const char* damagedKey;
+        std::string owner;  // the object whose read meets the damage
+        std::function<void(const StorageDictionary&)> damage;
+    };
+    const std::vector<Case> cases{
+        {"a text where the islands manager reads an island", "Island01", "IslandsManager",
+         [](const StorageDictionary& r) { r.Set("Island01", std::string("island")); }},
+        {"a list where a manager's own entry belongs", "CraneManager", "CraneManager",
+         [](const StorageDictionary& r) { r.Set("CraneManager", std::vector<std::int32_t>{1, 2}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StorageDictionary root(CloneMap(saved.InternalDictionary()));
+        c.damage(root);
+        const StorageDictionary before(CloneMap(root.InternalDictionary()));
+        LogCapture log;
+        Model model(Model::Roots{root, {}, {}, {}}, setups);
+        Game* game = nullptr;
+        ASSERT_NO_THROW(game = &model.StartGame());
+
+        const std::string aside = std::string(c.damagedKey) + "_Unreadable1";
+        EXPECT_EQ(game->SetAsideEntries(), std::vector<std::string>{aside});
+        EXPECT_TRUE(log.Contains(LogLevel::Error, aside));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.owner + " starts afresh"));
+        ASSERT_NE(root.Find(aside), nullptr);
+        EXPECT_TRUE(root.Find(aside)->IdenticalTo(*before.Find(c.damagedKey)));
+        // Every other entry is as the save held it.
+        for (const auto& [key, value] : *before.InternalDictionary()) {
+            if (key == c.damagedKey) continue;
+            SCOPED_TRACE(key);
+            ASSERT_NE(root.Find(key), nullptr);
+            EXPECT_TRUE(root.Find(key)->IdenticalTo(value));
+        }
+        EXPECT_NO_THROW(root.GetStorageDict(c.damagedKey));
+
+        // Saved and started again: nothing more is set aside.
+        game->Serialize();
+        model.StopGame();
+        EXPECT_TRUE(model.StartGame().SetAsideEntries().empty());
+        EXPECT_EQ(root.Find(std::string(c.damagedKey) + "_Unreadable2"), nullptr);
     }
 }
 

@@ -15,13 +15,15 @@ void StorageDictionary::ThrowNull(std::string_view key) {
     throw InvalidOperationError(Fmt("'null' cannot be stored for key '{0}'.", key));
 }
 
-void StorageDictionary::ThrowMismatch(std::string_view found, std::string_view key, std::string_view expected) {
-    throw InvalidOperationError(Fmt("Found {0} at _storage[{1}]. Expecting {2}", found, key, expected));
+void StorageDictionary::ThrowMismatch(std::string_view found, std::string_view key, std::string_view expected) const {
+    throw StoredKindError(Fmt("Found {0} at _storage[{1}]. Expecting {2}", found, key, expected), _storage.get(),
+                          std::string(key));
 }
 
 void StorageDictionary::ThrowElementMismatch(std::string_view found, std::string_view key, std::size_t index,
-                                             std::string_view expected) {
-    throw InvalidOperationError(Fmt("Found {0} at _storage[{1}][{2}]. Expecting {3}", found, key, index, expected));
+                                             std::string_view expected) const {
+    throw StoredKindError(Fmt("Found {0} at _storage[{1}][{2}]. Expecting {3}", found, key, index, expected),
+                          _storage.get(), std::string(key));
 }
 
 void StorageDictionary::ThrowAbsent(std::string_view key) {

@@ -507,9 +507,10 @@ public:
 
     // The text of the messages, for callers that raise the same errors.
     [[noreturn]] static void ThrowNull(std::string_view key);
-    [[noreturn]] static void ThrowMismatch(std::string_view found, std::string_view key, std::string_view expected);
-    [[noreturn]] static void ThrowElementMismatch(std::string_view found, std::string_view key, std::size_t index,
-                                                  std::string_view expected);
+    // Raise StoredKindError naming this map.
+    [[noreturn]] void ThrowMismatch(std::string_view found, std::string_view key, std::string_view expected) const;
+    [[noreturn]] void ThrowElementMismatch(std::string_view found, std::string_view key, std::size_t index,
+                                           std::string_view expected) const;
 
     // The kind name a reader of T expects.
     template <StoredReadable T>
@@ -545,13 +546,13 @@ public:
 
 private:
     template <StoredReadable T>
-    static T Read(const StoredValue& v, std::string_view key) {
+    T Read(const StoredValue& v, std::string_view key) const {
         std::optional<T> value = TryRead<T>(v);
         if (!value) ThrowMismatch(v.KindName(), key, ExpectedName<T>());
         return std::move(*value);
     }
     template <StoredReadable T>
-    static T ReadElement(const StoredValue& v, std::string_view key, std::size_t index) {
+    T ReadElement(const StoredValue& v, std::string_view key, std::size_t index) const {
         std::optional<T> value = TryRead<T>(v);
         if (!value) ThrowElementMismatch(v.KindName(), key, index, ExpectedName<T>());
         return std::move(*value);
