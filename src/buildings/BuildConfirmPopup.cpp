@@ -3,16 +3,19 @@
 #include "buildings/Building.h"
 #include "buildings/BuildingBuilder.h"
 #include "buildings/BuildConfirmPopupRequest.h"
+#include "buildings/BuildingPreview.h"
 #include "content/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "island/BaseIslandView.h"
+#include "island/IslandEnumExtensions.h"
 #include "island/IslandsManagerView.h"
 #include "island/IsometricGridView.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
+#include "ui/KorvText.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popups/PopupViewModel.h"
 
@@ -49,11 +52,48 @@ void BuildConfirmPopup::Open(const PopupRequestPtr& request) {
 void BuildConfirmPopup::OnConfirmClicked() {
     if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ButtonClick);
     if (!_buildingBuilder) return;
+    // A spot the building cannot take: say why instead of doing nothing.
+    if (const BuildingPreviewPtr& preview = _buildingBuilder->Preview(); preview && !preview->CanPlace()) {
+        ShowReason(*preview);
+        return;
+    }
+    HideReason();
     // A successful finish stops the mode, and the stop closes the popup.
     auto request = _request;
     _buildingBuilder->FinishProcess([request](const std::shared_ptr<Building>& building) {
         if (building && request && request->OnBuildConfirmed) request->OnBuildConfirmed(building);
     });
+}
+
+void BuildConfirmPopup::ShowReason(const BuildingPreview& preview) {
+    KorvText* text = _reasonText.Get();
+    GameObject* reason = _reason.Get();
+    if (!text || !reason) return;
+    Translation::ILocalizedStringPtr why;
+    switch (preview.PlacementProblem()) {
+        case BuildingPreview::Problem::OutOfBounds: why = Localization::Key("placement_out_of_bounds"); break;
+        case BuildingPreview::Problem::LockedLand: why = Localization::Key("placement_locked_land"); break;
+        case BuildingPreview::Problem::Blocked: why = Localization::Key("placement_blocked"); break;
+        case BuildingPreview::Problem::WrongGround:
+            why = Localization::Format(Localization::Key("must_be_built_on"),
+                                       {EnumExtensions::ToLocalizedString(preview.SurfaceType())});
+            break;
+        case BuildingPreview::Problem::None: return;
+    }
+    text->SetLocalizedString(why);
+    reason->SetActive(true);
+    _refusedArea = preview.Area();
+}
+
+void BuildConfirmPopup::HideReason() {
+    if (GameObject* reason = _reason.Get()) reason->SetActive(false);
+    _refusedArea.reset();
+}
+
+void BuildConfirmPopup::Update() {
+    if (!_refusedArea) return;
+    const BuildingPreviewPtr preview = _buildingBuilder ? _buildingBuilder->Preview() : nullptr;
+    if (!preview || preview->Area().Index != _refusedArea->Index || preview->CanPlace()) HideReason();
 }
 
 void BuildConfirmPopup::OnFlipClicked() {
@@ -77,6 +117,7 @@ void BuildConfirmPopup::Release() {
 }
 
 void BuildConfirmPopup::Closed() {
+    HideReason();
     Release();
     _request.reset();
     Popup::Closed();
@@ -114,6 +155,15 @@ BuildConfirmPopup* BuildConfirmPopup::Create(GameObject* parent) {
     KorvButton* flip =
         RoundButton(root, "FlipButton", 0, ButtonStyleType::RoundedBlue, Localization::Key("build_confirm_flip"));
     KorvButton* cancel = RoundButton(root, "CancelButton", 140, ButtonStyleType::RoundedRed, Localization::Key("cancel"));
+    // Why OK placed nothing, over the buttons.
+    GameObject* reason = Kit::Frame(root, "PlacementReason", {620, 64}, {0, 0}, FrameGradientType::QuestInner)->GetGameObject();
+    auto* reasonRect = UI::RectTransform::Of(reason);
+    reasonRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    reasonRect->SetPivot({0.5f, 0});
+    reasonRect->SetAnchoredPosition({0, 40 + ButtonSize + 20});
+    popup->_reasonText = Kit::Text(reason, "Text", {590, 54}, {0, 0}, TextStyleType::RedDefault, FontSize::Size30);
+    popup->_reason = reason;
+    reason->SetActive(false);
     confirm->OnClick.Add([popup] { popup->OnConfirmClicked(); }, popup);
     flip->OnClick.Add([popup] { popup->OnFlipClicked(); }, popup);
     cancel->OnClick.Add([popup] { popup->OnCancelClicked(); }, popup);

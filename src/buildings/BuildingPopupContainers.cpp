@@ -356,7 +356,7 @@ std::string BuildingPopupStatsContainer::GetValue(BuildingProperty property) con
             return {};
         case BuildingProperty::ConstructionXp: {
             const Decimal xp = _multipliers ? _multipliers->GetMultiplier(MultiplierType::XP) : Decimal::One;
-            return Number(Decimal::Round(Decimal(static_cast<long long>(kind->ConstructionReward().Value)) * xp).ToInt64());
+            return Number(Currency::MultiplyPrice(kind->ConstructionReward().Value, xp, RoundingMethod::Nearest));
         }
         case BuildingProperty::BoostPercentage:
             if (auto* l = dynamic_cast<LandmarkBuilding*>(b)) return Percent(l->BoostPercentage());

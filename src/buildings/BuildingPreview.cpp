@@ -6,7 +6,9 @@
 #include "buildings/BuildingProperties.h"
 #include "buildings/LandmarkBuilding.h"
 #include "buildings/LandmarkBuildingProperties.h"
+#include "island/ExpansionManager.h"
 #include "island/Island.h"
+#include "island/IsometricGrid.h"
 
 namespace Korv {
 
@@ -62,6 +64,18 @@ void BuildingPreview::MoveTo(GridIndex index) {
 
 bool BuildingPreview::CanPlace() const {
     return _island.IsOpenArea(_area, SurfaceType(), _originalBuilding.get());
+}
+
+BuildingPreview::Problem BuildingPreview::PlacementProblem() const {
+    if (CanPlace()) return Problem::None;
+    const IsometricGrid& grid = _island.IsometricGrid();
+    if (!grid.IsWithinBounds(_area)) return Problem::OutOfBounds;
+    if (!_island.ExpansionManager().IsAreaUnlocked(_area)) return Problem::LockedLand;
+    for (const GridIndex cell : _area.Indices()) {
+        const IGridObject* occupant = grid.FindGridObject(cell.u, cell.v);
+        if (occupant && occupant != static_cast<const IGridObject*>(_originalBuilding.get())) return Problem::Blocked;
+    }
+    return Problem::WrongGround;
 }
 
 }  // namespace Korv

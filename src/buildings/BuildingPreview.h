@@ -16,6 +16,10 @@ class Island;
 
 class BuildingPreview : public IGridObject {
 public:
+    // Why a preview may not stand where it is, for the player; the first
+    // that holds, in this order.
+    enum class Problem { None, OutOfBounds, LockedLand, Blocked, WrongGround };
+
     BuildingPreview(std::shared_ptr<const Korv::BuildingProperties> buildingProperties, GridArea area, bool isFlipped,
                     Island& island, Korv::BuildingSource buildingSource, Currency cost, bool buildInstant,
                     bool isNewBuilding, bool isCashBuilding, std::shared_ptr<Building> originalBuilding);
@@ -37,6 +41,8 @@ public:
     void Flip() { SetIsFlipped(!_isFlipped); }
     // The island's open-area rule, the moved building itself not in the way.
     bool CanPlace() const;
+    // None exactly when CanPlace holds.
+    Problem PlacementProblem() const;
     // The reach a landmark would boost from here: a moved landmark's current
     // reach, a new landmark's first-level reach; 0 for other kinds.
     int BoostTiles() const;

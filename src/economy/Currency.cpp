@@ -1,5 +1,6 @@
 #include "economy/Currency.h"
 
+#include <atomic>
 #include <functional>
 #include <limits>
 
@@ -160,6 +161,19 @@ std::int64_t Currency::Multiply(std::int64_t value, const Decimal& multiplier, R
     return KorvUtilities::Round(Decimal(value) * multiplier, roundingMethod, 0).ToInt64();
 }
 
+std::int64_t Currency::MultiplyPrice(std::int64_t value, const Decimal& multiplier, RoundingMethod roundingMethod) {
+    try {
+        return Multiply(value, multiplier, roundingMethod);
+    } catch (const OverflowError&) {
+        static std::atomic<bool> logged{false};
+        if (!logged.exchange(true))
+            Log::Error(Fmt("[Multipliers] {0} x {1} is beyond the 64-bit range; the price is held at the limit.",
+                           value, multiplier.ToString()));
+        const bool negative = (value < 0) != (multiplier < Decimal::Zero);
+        return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    }
+}
+
 std::int64_t Currency::Divide(std::int64_t value, const Decimal& division) {
     return KorvUtilities::Round(Decimal(value) / division, RoundingMethod::Floor, 0).ToInt64();
 }
@@ -184,7 +198,7 @@ Currency operator-(const Currency& c) {
 
 Currency operator*(const Currency& c, const Decimal& multiplier) {
     Currency r = c;
-    r.Value = Currency::Multiply(c.Value, multiplier, RoundingMethod::Nearest);
+    r.Value = Currency::MultiplyPrice(c.Value, multiplier, RoundingMethod::Nearest);
     return r;
 }
 
@@ -354,7 +368,7 @@ CurrenciesPtr Currencies::Self() const {
 CurrenciesPtr Currencies::Multiply(std::string_view currency, const Decimal& multiplier) const {
     if (!Contains(currency)) return Self();
     auto result = std::make_shared<Currencies>(*this);
-    result->SetValue(currency, Currency::Multiply(GetValue(currency), multiplier, RoundingMethod::Nearest));
+    result->SetValue(currency, Currency::MultiplyPrice(GetValue(currency), multiplier, RoundingMethod::Nearest));
     return result;
 }
 
@@ -505,7 +519,7 @@ CurrenciesPtr operator*(const CurrenciesPtr& c, const Decimal& multiplier) {
     if (!c) return nullptr;
     auto result = std::make_shared<Currencies>();
     for (const auto& name : c->Keys())
-        result->SetValue(name, Currency::Multiply(c->GetValue(name), multiplier, RoundingMethod::Nearest));
+        result->SetValue(name, Currency::MultiplyPrice(c->GetValue(name), multiplier, RoundingMethod::Nearest));
     return result;
 }
 

@@ -71,13 +71,18 @@ struct Currency {
 
     // value x multiplier in decimal, rounded by the method, fraction dropped.
     static std::int64_t Multiply(std::int64_t value, const Decimal& multiplier, RoundingMethod roundingMethod);
+    // The same, for prices and rewards times a server multiplier: a result
+    // beyond the 64-bit range is held at the limit (logged once per run)
+    // instead of raising, since a server may send any factor. Every
+    // multiplied price goes through it (MultiplyPrice, the operators below).
+    static std::int64_t MultiplyPrice(std::int64_t value, const Decimal& multiplier, RoundingMethod roundingMethod);
     // value / division in decimal, rounded down.
     static std::int64_t Divide(std::int64_t value, const Decimal& division);
 
     friend Currency operator+(const Currency& c, std::int64_t amount);
     friend Currency operator-(const Currency& c, std::int64_t amount);
     friend Currency operator-(const Currency& c);
-    // Nearest rounding.
+    // Nearest rounding; saturates like MultiplyPrice.
     friend Currency operator*(const Currency& c, const Decimal& multiplier);
     friend Currency operator/(const Currency& c, const Decimal& division);
 };
@@ -131,7 +136,7 @@ public:
     CurrenciesPtr Filter(const std::vector<std::string>& filter) const;
     CurrenciesPtr InverseFilter(const std::vector<std::string>& filter) const;
     // This set itself when the name is not held; otherwise a copy with that
-    // entry multiplied (Nearest).
+    // entry multiplied (Nearest, saturating like Currency::MultiplyPrice).
     CurrenciesPtr Multiply(std::string_view currency, const Decimal& multiplier) const;
 
     // Both sets without their zero entries hold the same amounts.

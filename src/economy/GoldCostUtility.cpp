@@ -26,7 +26,7 @@ std::int64_t GoldCostUtility::GetSpeedupCostGoldForSeconds(const Multipliers& mu
     const Decimal s(static_cast<long long>(seconds));
     auto bucket = std::find_if(costs.begin(), costs.end(), [&](const GoldCostBucket& b) { return s <= b.MaxSeconds; });
     if (bucket == costs.end()) bucket = std::prev(costs.end());
-    return std::max<std::int64_t>(1, Currency::Multiply(bucket->GoldCost, m, RoundingMethod::Nearest));
+    return std::max<std::int64_t>(1, Currency::MultiplyPrice(bucket->GoldCost, m, RoundingMethod::Nearest));
 }
 
 std::int64_t GoldCostUtility::GetGoldCostForMissingCash(std::int64_t currentCash, std::int64_t cashCost,
@@ -34,7 +34,7 @@ std::int64_t GoldCostUtility::GetGoldCostForMissingCash(std::int64_t currentCash
     if (cashCost <= 0 || currentCash >= cashCost) return 0;
     const Decimal missing =
         Decimal::One - Decimal(static_cast<long long>(currentCash)) / Decimal(static_cast<long long>(cashCost));
-    return Currency::Multiply(maxGoldCost, missing, RoundingMethod::Nearest);
+    return Currency::MultiplyPrice(maxGoldCost, missing, RoundingMethod::Nearest);
 }
 
 }  // namespace Korv

@@ -47,16 +47,7 @@ StorageDictionary Multipliers::Serialize() const {
 }
 
 std::int64_t MultiplyPrice(std::int64_t value, const Decimal& multiplier, RoundingMethod roundingMethod) {
-    try {
-        return Currency::Multiply(value, multiplier, roundingMethod);
-    } catch (const OverflowError&) {
-        static std::atomic<bool> logged{false};
-        if (!logged.exchange(true))
-            Log::Error(Fmt("[Multipliers] {0} x {1} is beyond the 64-bit range; the price is held at the limit.",
-                           value, multiplier.ToString()));
-        bool negative = (value < 0) != (multiplier < Decimal::Zero);
-        return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-    }
+    return Currency::MultiplyPrice(value, multiplier, roundingMethod);
 }
 
 Currency MultiplyPrice(const Currency& currency, const Decimal& multiplier, RoundingMethod roundingMethod) {

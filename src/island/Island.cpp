@@ -447,10 +447,15 @@ void Island::PayAndPlace(const std::shared_ptr<const BuildingProperties>& buildi
         if (callback) callback(nullptr);
         return;
     }
-    const bool spent = _gameState->SpendCurrencies(
+    // The caller hears only through the purchase callback: a shortfall ends
+    // in the more-cash-or-gold popup, which calls it once, later.
+    _gameState->SpendCurrencies(
         spending, buildingProperties->GoldCostAtMax(), true,
         [=](bool success, CurrenciesPtr spentCurrencies, StorePurchasePtr) {
-            if (!success) return;
+            if (!success) {
+                if (callback) callback(nullptr);
+                return;
+            }
             auto building = place();
             if (building && !fromWarehouse) {
                 Analytics::BuildingPurchased(buildingProperties->BaseKey(),
@@ -461,7 +466,6 @@ void Island::PayAndPlace(const std::shared_ptr<const BuildingProperties>& buildi
             if (callback) callback(building);
         },
         nullptr);
-    if (!spent && callback) callback(nullptr);
 }
 
 Building* Island::MoveBuilding(Building& building, GridIndex newIndex, bool flipped) {

@@ -212,8 +212,10 @@ void XPWalkerBalloon::OnCollected() {
     const Decimal webMultiplier =
         _webService ? _webService->Multipliers().GetMultiplier(MultiplierType::XP) : Decimal::One;
     const Decimal eventMultiplier = _liveOpsEventQueryManager ? _liveOpsEventQueryManager->GetXPMultiplier() : Decimal::One;
-    const Decimal earned = Decimal::Round(Decimal(base) * (webMultiplier * eventMultiplier));
-    const Currency xp = Currency::XPCurrency(earned.ToInt64());
+    // One factor at a time: their product alone may leave the decimal range.
+    const std::int64_t earned = Currency::MultiplyPrice(
+        Currency::MultiplyPrice(base, webMultiplier, RoundingMethod::Nearest), eventMultiplier, RoundingMethod::Nearest);
+    const Currency xp = Currency::XPCurrency(earned);
     const double e = eventMultiplier.ToDouble();
     Earn(xp, static_cast<int>(std::lround(e)), static_cast<float>(e));
     FireCurrenciesCollectedEvent(xp, eventMultiplier, Clip::CollectXP);

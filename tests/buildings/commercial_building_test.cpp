@@ -3,6 +3,8 @@
 // conversions and the presents event, and the stored keys.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "buildings/BuildingKindsFixture.h"
 #include "island/Island.h"
 #include "support/economy/EconomyTestSupport.h"
@@ -78,6 +80,35 @@ TEST_F(CommercialBuildingTest, ProfitIsTheStaffedShareOfTheCurrentProfit) {
 
     Multipliers().HandlePullResponse({{"commercialBuildingProfitMultiplier", "2"}});
     EXPECT_TRUE(bakery->CurrentProfit()->Equals(*CurrenciesOf({{"Cash", 200}, {"XP", 20}})));
+}
+
+// A server may send any factor: prices and profits past the 64-bit range
+// are held at the limit, and the profit routine goes on cycle after cycle.
+TEST_F(CommercialBuildingTest, AHugeServerMultiplierHoldsProfitsAndPricesAtTheLimitAndTheCyclesGoOn) {
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    auto bakery = Bakery();
+    Population(6);
+    Hire(*bakery, 6);
+    Multipliers().HandlePullResponse({{"commercialBuildingProfitMultiplier", "1000000000000000000000"},
+                                      {"xpMultiplier", "1000000000000000000000"},
+                                      {"commercialCashCostUpgradeMultiplier", "1000000000000000000000"},
+                                      {"commercialInstantGoldCostUpgradeMultiplier", "1000000000000000000000"},
+                                      {"upspeedGoldCostMultiplier", "1000000000000000000000"}});
+    EXPECT_EQ(bakery->CurrentProfit()->GetValue("Cash"), max);
+    EXPECT_EQ(bakery->CurrentProfit()->GetValue("XP"), max);
+    EXPECT_EQ(bakery->UpgradeCost().Value, max);
+    EXPECT_EQ(bakery->UpgradeInstantCost().Value, max);
+    ASSERT_NE(bakery->ProfitProcess(), nullptr);
+    EXPECT_EQ(bakery->ProfitProcess()->UpspeedCost().Value, max);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        SCOPED_TRACE(cycle);
+        OneCycle();
+        ASSERT_EQ(bakery->ProfitRoutineState(), CommercialBuilding::ProfitRoutineStateType::WaitForCollect);
+        bakery->OnPressed();
+        EXPECT_EQ(Balance("Cash"), max);
+        Seconds(0.25);
+        ASSERT_NE(bakery->ProfitProcess(), nullptr) << "the routine stopped";
+    }
 }
 
 TEST_F(CommercialBuildingTest, EmployeesLeaveWhenTheCityHasTooFewPeopleOrTheRoadGoes) {

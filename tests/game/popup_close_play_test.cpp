@@ -5,6 +5,7 @@
 // dimmed and every touch dead until a restart.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,10 @@
 #include "buildings/Building.h"
 #include "buildings/BuildingBuilder.h"
 #include "buildings/BuildingPopup.h"
+#include "buildings/BuildingPreview.h"
+#include "content/localization/Localization.h"
+#include "island/ExpansionManager.h"
+#include "ui/KorvText.h"
 #include "buildings/BuildingProperties.h"
 #include "buildings/BuildingState.h"
 #include "buildings/WarehousePopup.h"
@@ -24,6 +29,7 @@
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
 #include "island/Island.h"
@@ -160,6 +166,28 @@ public:  // the table's steps play through these
         if (Top<ShopPopup>()) ASSERT_TRUE(Tap("CloseButton"));
         Frames(30, Step);
         EXPECT_EQ(TopPopup(), nullptr);
+    }
+
+    // A headless picture of what the player sees, in the test's folder.
+    bool Picture(const std::string& file) {
+        auto display = Display::Create(DisplayOptions{});
+        if (!display) return false;
+        display->Attach(*engine);
+        Frames(2, Step);
+        const bool saved = display->SaveScreenshot((std::filesystem::current_path() / file).string());
+        display->Detach();
+        return saved;
+    }
+    // The preview dragged by a finger from where it stands to `to`.
+    void DragPreviewTo(GridIndex to) {
+        const Vector2 from = ScreenOf(Own().BuildingBuilder().Preview()->Area().Index), at = ScreenOf(to);
+        Play(InputScript()
+                 .Add(0, InputEvent::MouseMove(from))
+                 .Add(0, InputEvent::MouseDown(from))
+                 .Add(3, InputEvent::MouseMove(from + (at - from) * 0.5f))
+                 .Add(6, InputEvent::MouseMove(at))
+                 .Add(9, InputEvent::MouseUp(at)),
+             14);
     }
 
     Game* game = nullptr;
@@ -352,6 +380,91 @@ INSTANTIATE_TEST_SUITE_P(EveryClosingButton, PopupCloseTable, ::testing::ValuesI
                          [](const ::testing::TestParamInfo<CloseCase>& info) {
                              return "Case" + std::to_string(info.index);
                          });
+
+// Short of cash, the upgrade says what is missing and how much
+// ("more_cash_gold.png"); OK reports the failure to the spend once.
+TEST_F(PopupClosePlayTest, AnUpgradeShortOfCashNamesTheMissingAmount) {
+    ASSERT_NE(Start(), nullptr);
+    std::shared_ptr<Building> cottage = Cottage();
+    ASSERT_NE(cottage, nullptr);
+    const std::int64_t price = cottage->UpgradeCost().Value;
+    ASSERT_GT(price, 100);
+    SetBalance("Cash", 100);
+    ASSERT_TRUE(OpenBuildingPopup(cottage));
+    ASSERT_TRUE(Tap("CashButton"));
+    auto* popup = Top<MoreCashGoldPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->Missing(), nullptr);
+    EXPECT_EQ(popup->Missing()->GetValue("Cash"), price - 100) << "the missing part, not the whole price";
+    EXPECT_EQ(popup->Missing()->GetValue("Gold"), 0);
+    EXPECT_TRUE(popup->BankButton()->GetGameObject()->ActiveSelf()) << "an upgrade may lead to the shop";
+    EXPECT_TRUE(Picture("more_cash_gold.png"));
+    ASSERT_TRUE(Tap("OkButton"));
+    EXPECT_FALSE(cottage->IsUpgrading());
+    EXPECT_EQ(game->GameState().Balance()->GetValue("Cash"), 100) << "nothing was spent";
+}
+
+// OK on a red placement says why ("placement_reason.png"); the line goes
+// once the preview moves on, and OK on free grass places the home.
+TEST_F(PopupClosePlayTest, OkOnARedPlacementTellsWhy) {
+    ASSERT_NE(Start(), nullptr);
+    std::shared_ptr<Building> cottage = Cottage();
+    ASSERT_NE(cottage, nullptr);
+    SetBalance("Cash", 1000000);
+    ASSERT_TRUE(Tap("ShopButton"));
+    ASSERT_TRUE(Tap("BuyButton"));
+    ASSERT_TRUE(Tap("CashButton"));
+    Frames(30, Step);
+    auto* confirm = Top<BuildConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NE(Own().BuildingBuilder().Preview(), nullptr);
+    KorvText* reason = confirm->ReasonText();
+    ASSERT_NE(reason, nullptr);
+    auto shown = [&] { return reason->GetGameObject()->ActiveInHierarchy(); };
+    EXPECT_FALSE(shown());
+
+    struct Spot {
+        GridIndex cell;
+        const char* key;
+    };
+    std::vector<Spot> spots{{cottage->Area().Index, "placement_blocked"}};
+    const GridSize size = Own().IsometricGrid().Size();
+    for (int v = 0; v < size.v && spots.size() < 2; ++v)
+        for (int u = 0; u < size.u && spots.size() < 2; ++u) {
+            const GridIndex c{u, v};
+            const Vector2 s = ScreenOf(c);
+            if (s.x < 200 || s.x > 1080 || s.y < 260 || s.y > 560) continue;
+            if (Own().IsometricGrid().FindGridObject(u, v) || Own().ExpansionManager().IsAreaUnlocked(GridArea(c, {1, 1})))
+                continue;
+            if (Own().IsometricGrid().IsOpenArea(GridArea(c, {1, 1}), SurfaceType::Grass, nullptr))
+                spots.push_back({c, "placement_locked_land"});
+        }
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(spot.key);
+        DragPreviewTo(spot.cell);
+        ASSERT_EQ(Own().BuildingBuilder().Preview()->Area().Index, spot.cell);
+        ASSERT_TRUE(Tap("ConfirmButton"));
+        EXPECT_TRUE(shown()) << "OK on red says nothing";
+        EXPECT_EQ(reason->GetText(), Translation::Localization::Key(spot.key)->Translate());
+        EXPECT_EQ(Top<BuildConfirmPopup>(), confirm) << "the placement goes on";
+        if (&spot == &spots.front()) {
+            EXPECT_TRUE(Picture("placement_reason.png"));
+        }
+    }
+    // Away onto free grass: the line goes, and OK places the home.
+    GridIndex free{-1, -1};
+    for (int r = 1; r < 6 && free.u < 0; ++r)
+        for (int du = -r; du <= r && free.u < 0; ++du) {
+            const GridIndex c{cottage->Area().Index.u + du, cottage->Area().Index.v + r};
+            if (Own().IsOpenArea(GridArea(c, {1, 1}), SurfaceType::Grass, nullptr)) free = c;
+        }
+    ASSERT_GE(free.u, 0);
+    DragPreviewTo(free);
+    EXPECT_FALSE(shown()) << "the reason outlives the red spot";
+    ASSERT_TRUE(Tap("ConfirmButton"));
+    EXPECT_NE(dynamic_cast<Building*>(Own().IsometricGrid().FindGridObject(free.u, free.v)), nullptr);
+    ExpectTheIslandIsBack("after the placement");
+}
 
 }  // namespace
 }  // namespace Korv

@@ -3,6 +3,8 @@
 // bad entries, and a save that serializes back to itself.
 #include <gtest/gtest.h>
 
+#include "economy/MoreCashGoldPopupRequest.h"
+
 #include <stdexcept>
 
 #include "buildings/Building.h"
@@ -201,11 +203,19 @@ TEST_F(IslandTest, BuyingSpendsByRarityAndCranes) {
     EXPECT_EQ(hire.lastRequired, 2);
     EXPECT_EQ(State().Balance()->GetValue("Gold"), 94);
 
-    // Too expensive: nothing placed, null handed back.
+    // Too expensive: nothing placed; the more-cash-or-gold request carries
+    // the spend, and its failure hands null back, once.
+    const std::size_t before = bought.size();
     hiring->BuyBuilding(Kind<BuildingProperties>("villa"), GridIndex(8, 8), Currency::GoldCurrency(500), true, false,
                         true, false, false, keep);
+    EXPECT_EQ(bought.size(), before) << "the caller hears only through the purchase callback";
+    auto more = std::dynamic_pointer_cast<MoreCashGoldPopupRequest>(Popups().TopPopupRequest());
+    ASSERT_NE(more, nullptr);
+    more->GetPurchaseCallback()(false, nullptr, nullptr);
+    ASSERT_EQ(bought.size(), before + 1);
     EXPECT_FALSE(bought.back());
     EXPECT_EQ(hiring->GetTotalBuildingCount(), 1);
+    Popups().ClosePopup(more, true);
 
     // No room: refused before anything is spent.
     LogCapture log;
