@@ -94,10 +94,13 @@ double FindMinutesPlayed(const MapPtr& map) {
 // sweeps and sets files aside); none when it holds no save.
 std::optional<SaveFacts> NewestReadableSave(const std::string& dataDir, const std::string& scratch) {
     const fs::path storage = fs::path(dataDir) / OBRIX::Storage::Lifecycles::RootFolder;
-    if (!OBRIX::Storage::Storage::HasStorageAt(storage.string())) return std::nullopt;
+    if (!fs::is_directory(storage)) return std::nullopt;
     fs::remove_all(scratch);
     fs::copy(storage, scratch, fs::copy_options::recursive);
+    // Loaded as the game loads it: the newest file that reads, or the save
+    // it replaced when a kill came between the two.
     OBRIX::Storage::Storage store(scratch);
+    if (!store.Root() || store.Root()->empty()) return std::nullopt;
     SaveFacts facts;
     facts.created = store.CreationTimestamp();
     facts.minutesPlayed = FindMinutesPlayed(store.Root());
