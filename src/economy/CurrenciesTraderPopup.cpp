@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "content/localization/Localization.h"
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "economy/CurrenciesTrader.h"
 #include "economy/EconomyPopupParts.h"
 #include "economy/GameState.h"

@@ -6,7 +6,7 @@
 #include "buildings/BuildingImage.h"
 #include "buildings/BuildingPopupRequest.h"
 #include "buildings/BuildingProperties.h"
-#include "buildings/BuildingRarity.h"
+#include "buildings/types/BuildingRarity.h"
 #include "content/assets/ArtLibrary.h"
 #include "content/localization/Localization.h"
 #include "content/properties/Properties.h"

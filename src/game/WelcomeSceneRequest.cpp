@@ -6,7 +6,7 @@
 #include "backend/FirebaseManager.h"
 #include "content/FirebaseRemoteConfig.h"
 #include "backend/GameServer.h"
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "engine/Component.h"

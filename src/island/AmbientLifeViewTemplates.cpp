@@ -18,7 +18,7 @@
 #include "island/IsometricGridView.h"
 #include "island/WalkerBalloon.h"
 #include "island/WalkerBalloonView.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "ui/AnimatedSprite.h"
 
 namespace Korv {

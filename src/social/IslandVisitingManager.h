@@ -8,7 +8,7 @@
 
 #include "core/Givens.h"
 #include "core/storage/StorageDictionary.h"
-#include "social/IslandVisitingSource.h"
+#include "social/types/IslandVisitingSource.h"
 #include "social/IslandsVisitingData.h"
 
 namespace Korv {

@@ -13,7 +13,7 @@
 #include "backend/GameServer.h"
 #include "core/DevicePreferences.h"
 #include "core/Log.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "core/storage/StoredValue.h"
 #include "economy/CurrenciesTrader.h"
 #include "economy/GameState.h"

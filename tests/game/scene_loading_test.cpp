@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "backend/CloudStorage.h"
-#include "backend/GameSceneCloudSaveResolver.h"
+#include "game/GameSceneCloudSaveResolver.h"
 #include "backend/GameServer.h"
 #include "backend/GameSparksServer.h"
-#include "backend/WelcomeSceneCloudSaveResolver.h"
-#include "core/AntiCheatDateTime.h"
+#include "game/WelcomeSceneCloudSaveResolver.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
 #include "core/Log.h"
-#include "core/PerformanceMonitor.h"
+#include "core/performance/PerformanceMonitor.h"
 #include "game/SceneBootstrappers.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

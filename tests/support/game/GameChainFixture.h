@@ -3,7 +3,7 @@
 // scenes registered and started at 1280 x 720 on a stepped device clock, with
 // input attached and a save folder of the test's own. Everything the chain
 // leaves in process-wide state is reset afterwards.
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
