@@ -14,7 +14,7 @@
 #include "core/DevicePreferences.h"
 #include "core/Log.h"
 #include "core/Paths.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "core/storage/StoredValue.h"
 #include "game/Model.h"
 #include "island/GridTileProperties.h"

@@ -16,7 +16,7 @@
 #include "core/Log.h"
 #include "core/Paths.h"
 #include "core/Random.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "economy/GameStats.h"
 #include "island/ExpansionCostManager.h"
 #include "island/ExpansionManager.h"

@@ -15,7 +15,7 @@
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "content/properties/Properties.h"
 #include "core/Paths.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "economy/GameStats.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -16,7 +16,7 @@
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "content/properties/Properties.h"
 #include "core/Paths.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "economy/GameStats.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

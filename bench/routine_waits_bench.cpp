@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "FrameDrift.h"
-#include "core/AntiCheatDateTime.h"
-#include "core/RoutineRunner.h"
+#include "core/services/AntiCheatDateTime.h"
+#include "core/services/RoutineRunner.h"
 #include "core/DeploymentSettings.h"
-#include "core/Timing.h"
-#include "core/WaitForGameTimeSeconds.h"
-#include "core/WaitForVIPGameTimeSeconds.h"
+#include "core/services/Timing.h"
+#include "core/services/WaitForGameTimeSeconds.h"
+#include "core/services/WaitForVIPGameTimeSeconds.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

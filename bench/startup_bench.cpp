@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "NineIslandSave.h"
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "engine/Engine.h"
 #include "engine/render/Display.h"
 #include "engine/render/GraphicsDevice.h"

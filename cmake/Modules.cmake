@@ -4,7 +4,7 @@
 # below it; the include direction inside hf_game is checked by
 # scripts/check-layers.sh.
 
-# Reads the table into HF_LAYER_ENTRIES (path;layer;library triples, longest
+# Reads the table into HF_LAYER_ROWS (path;layer;library triples, longest
 # path first so the first match is the most specific).
 function(hf_read_layer_table)
   file(STRINGS ${CMAKE_SOURCE_DIR}/src/layers.txt lines REGEX "^[a-z]")
@@ -22,20 +22,14 @@ function(hf_read_layer_table)
   set(HF_LAYER_ROWS ${rows} CACHE INTERNAL "")
 endfunction()
 
-# The library of a path below src/ (relative, e.g. "core/Log.cpp").
+# The library of a path below src/ (relative, e.g. "core/Log.cpp"): that of
+# the longest folder of the table that holds it.
 function(hf_library_of rel out)
-  string(REGEX REPLACE "\\.[^./]+$" "" stem "${rel}")
   foreach(row IN LISTS HF_LAYER_ROWS)
     string(REPLACE "|" ";" cells "${row}")
     list(GET cells 1 path)
     list(GET cells 3 library)
-    if(path MATCHES "\\.\\*$")
-      string(REGEX REPLACE "\\.\\*$" "" p "${path}")
-      if(stem STREQUAL p)
-        set(${out} ${library} PARENT_SCOPE)
-        return()
-      endif()
-    elseif(rel STREQUAL path OR rel MATCHES "^${path}/")
+    if(rel STREQUAL path OR rel MATCHES "^${path}/")
       set(${out} ${library} PARENT_SCOPE)
       return()
     endif()
@@ -44,7 +38,7 @@ function(hf_library_of rel out)
 endfunction()
 
 # Builds hf_base, hf_engine, hf_platform, hf_migration and hf_game from
-# every .cpp below src/ (main.cpp is the executable's).
+# every .cpp below src/ (the main layer's files are the executable's).
 function(hf_layer_libraries)
   hf_read_layer_table()
   file(GLOB_RECURSE all CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/*.cpp)
@@ -53,12 +47,12 @@ function(hf_layer_libraries)
     set(srcs_${lib} "")
   endforeach()
   foreach(rel IN LISTS all)
-    if(rel STREQUAL "main.cpp")
-      continue()
-    endif()
     hf_library_of(${rel} lib)
     if(NOT lib)
       message(FATAL_ERROR "src/${rel} has no layer in src/layers.txt")
+    endif()
+    if(lib STREQUAL "harborfell")
+      continue()
     endif()
     list(APPEND srcs_${lib} ${CMAKE_SOURCE_DIR}/src/${rel})
   endforeach()

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "analytics/VideoSource.h"
+#include "analytics/types/VideoSource.h"
 #include "core/Event.h"
 #include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"

@@ -10,12 +10,12 @@
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
 #include "core/storage/UntouchedEntry.h"
-#include "economy/CurrenciesEarnedReason.h"
-#include "economy/CurrenciesSpentReason.h"
-#include "economy/Currency.h"
-#include "economy/CurrencyType.h"
-#include "island/IslandId.h"
-#include "island/RoadType.h"
+#include "economy/types/CurrenciesEarnedReason.h"
+#include "economy/types/CurrenciesSpentReason.h"
+#include "economy/money/Currency.h"
+#include "economy/types/CurrencyType.h"
+#include "island/types/IslandId.h"
+#include "island/types/RoadType.h"
 
 namespace Korv {
 

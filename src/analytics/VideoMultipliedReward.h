@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
-#include "analytics/VideoSource.h"
+#include "analytics/types/VideoSource.h"
 #include "core/Decimal.h"
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 

@@ -8,7 +8,7 @@
 #include "backend/GameSparksServer.h"
 #include "backend/WebService.h"
 #include "content/properties/PropertiesParser.h"
-#include "core/RoutineRunner.h"
+#include "core/services/RoutineRunner.h"
 #include "core/storage/StorageDictionary.h"
 #include "privacy/CrossPromo.h"
 #include "shop/IAPStore.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "buildings/BuildConfirmPopup.h"
-#include "buildings/BuildingSource.h"
-#include "economy/Currency.h"
+#include "buildings/types/BuildingSource.h"
+#include "economy/money/Currency.h"
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {

@@ -10,16 +10,16 @@
 #include <string_view>
 
 #include "buildings/BuildingProperties.h"
-#include "buildings/BuildingState.h"
+#include "buildings/types/BuildingState.h"
 #include "content/assets/UISpriteType.h"
 #include "core/Event.h"
 #include "core/storage/OptionalEntries.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "economy/ModifiableCurrency.h"
 #include "economy/UpspeedableProcessBase.h"
 #include "engine/Routine.h"
 #include "island/GridTile.h"
-#include "island/IslandId.h"
+#include "island/types/IslandId.h"
 
 namespace Korv {
 

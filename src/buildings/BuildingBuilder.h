@@ -9,11 +9,11 @@
 #include <string>
 
 #include "buildings/BuildingPreview.h"
-#include "buildings/BuildingSource.h"
+#include "buildings/types/BuildingSource.h"
 #include "core/Event.h"
 #include "core/Log.h"
 #include "core/TypeName.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "island/GridTile.h"
 #include "island/GridTileProperties.h"
 #include "island/Island.h"

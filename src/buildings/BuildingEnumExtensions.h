@@ -1,7 +1,7 @@
 #pragma once
 // The buildings' enumerations in the game-wide EnumExtensions.
 
-#include "buildings/BuildingRarity.h"
+#include "buildings/types/BuildingRarity.h"
 #include "core/EnumExtensions.h"
 #include "ui/ButtonStyleType.h"
 

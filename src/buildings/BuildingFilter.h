@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "buildings/BuildingType.h"
+#include "buildings/types/BuildingType.h"
 #include "buildings/StoredBuilding.h"
 #include "core/Event.h"
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Korv {
 

@@ -2,7 +2,7 @@
 // Whether an island has ground a kind can stand on: a kind for any ground
 // (surface None) stands anywhere, as placement treats it.
 #include "island/IsometricGrid.h"
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Korv {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "economy/CurrencyType.h"
-#include "ui/TextStyleType.h"
-#include "content/localization/ILocalizedString.h"
+#include "economy/types/CurrencyType.h"
+#include "ui/types/TextStyleType.h"
+#include "content/types/ILocalizedString.h"
 #include "core/Event.h"
 #include "engine/Routine.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"

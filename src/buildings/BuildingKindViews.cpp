@@ -11,7 +11,7 @@
 #include "buildings/MultiTapProfitCollectBehaviour.h"
 #include "buildings/ResidentialBuilding.h"
 #include "content/localization/Localization.h"
-#include "economy/CurrencyType.h"
+#include "economy/types/CurrencyType.h"
 #include "economy/IPlingManager.h"
 #include "engine/GameObject.h"
 #include "island/GridTileIconManager.h"

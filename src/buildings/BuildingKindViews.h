@@ -6,7 +6,7 @@
 // pulses of a landmark.
 #include "buildings/BuildingView.h"
 #include "core/Event.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "ui/tweening/TransformTweenerTracks.h"
 #include "ui/tweening/Tweener.h"

@@ -14,7 +14,7 @@
 #include "content/assets/BuildingPropertyAssetCollection.h"
 #include "content/localization/Localization.h"
 #include "core/Log.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "economy/CurrencyConversionButton.h"
 #include "economy/CurrencyConversionLine.h"
 #include "economy/CurrencyConversionManager.h"

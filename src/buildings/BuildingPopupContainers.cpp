@@ -21,7 +21,7 @@
 #include "content/localization/Localization.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "economy/CurrencyConversionButton.h"
 #include "economy/CurrencyConversionLine.h"
 #include "economy/CurrencyConversionProcess.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "buildings/BuildingProperty.h"
+#include "buildings/types/BuildingProperty.h"
 #include "core/Decimal.h"
 #include "core/Event.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "engine/WeakRef.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "buildings/BuildingSource.h"
-#include "economy/Currency.h"
+#include "buildings/types/BuildingSource.h"
+#include "economy/money/Currency.h"
 #include "island/IGridObject.h"
 
 namespace Korv {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "buildings/BuildingProperty.h"
-#include "buildings/BuildingType.h"
+#include "buildings/types/BuildingProperty.h"
+#include "buildings/types/BuildingType.h"
 #include "content/properties/BaseProperties.h"
 
 namespace Korv {

@@ -10,7 +10,7 @@
 
 #include "core/Event.h"
 #include "engine/Routine.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/EventSystem.h"
 #include "island/GridIndex.h"

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "buildings/BuildingProperty.h"
-#include "buildings/BuildingRarity.h"
-#include "buildings/BuildingType.h"
-#include "content/localization/ILocalizedString.h"
-#include "economy/Currency.h"
+#include "buildings/types/BuildingProperty.h"
+#include "buildings/types/BuildingRarity.h"
+#include "buildings/types/BuildingType.h"
+#include "content/types/ILocalizedString.h"
+#include "economy/money/Currency.h"
 #include "island/GridTileProperties.h"
 
 namespace Korv {

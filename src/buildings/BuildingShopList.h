@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "buildings/BuildingProperty.h"
-#include "buildings/BuildingType.h"
-#include "economy/Currency.h"
+#include "buildings/types/BuildingProperty.h"
+#include "buildings/types/BuildingType.h"
+#include "economy/money/Currency.h"
 #include "engine/WeakRef.h"
 #include "ui/widgets/RecyclerLayout.h"
 #include "ui/widgets/RecyclerLayoutElementView.h"

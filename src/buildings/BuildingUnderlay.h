@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 
 namespace Korv {

@@ -11,7 +11,7 @@
 #include "core/GlobalState.h"
 #include "economy/GameState.h"
 #include "economy/IPlingManager.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "engine/GameObject.h"
 #include "engine/input/Collider2D.h"
 #include "island/GridTileIconManager.h"

@@ -7,9 +7,9 @@
 // construction and upgrades. Kind views derive from it.
 #include <functional>
 
-#include "buildings/BuildingState.h"
+#include "buildings/types/BuildingState.h"
 #include "core/Decimal.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "core/Event.h"
 #include "engine/WeakRef.h"
 #include "island/GridTileView.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "buildings/StoredBuilding.h"
-#include "buildings/WarehouseSource.h"
+#include "buildings/types/WarehouseSource.h"
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
 #include "shop/IProductConsumer.h"

@@ -13,10 +13,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "buildings/BuildingType.h"
+#include "buildings/types/BuildingType.h"
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 
 namespace Korv {
 

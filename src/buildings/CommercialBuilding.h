@@ -15,10 +15,10 @@
 #include "buildings/ProfitCollectBehaviour.h"
 #include "core/Decimal.h"
 #include "core/Event.h"
-#include "economy/CurrenciesEarnedReason.h"
+#include "economy/types/CurrenciesEarnedReason.h"
 #include "economy/CurrencyConversionProcess.h"
 #include "engine/Routine.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "minigames/PresentsEventManager.h"
 
 namespace Korv {

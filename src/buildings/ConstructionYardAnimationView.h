@@ -17,7 +17,7 @@
 #include "buildings/ConstructionSprites.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "island/GridSize.h"
 

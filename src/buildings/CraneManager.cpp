@@ -4,7 +4,7 @@
 #include "content/localization/Localization.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "core/storage/StoredFields.h"
 #include "shop/CraneHireBuyPopupRequest.h"
 #include "ui/popups/PopupManager.h"

@@ -11,7 +11,7 @@
 #include "core/Event.h"
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "shop/IProductConsumer.h"
 
 namespace Korv {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/storage/StorageDictionary.h"
-#include "economy/CurrenciesEarnedReason.h"
-#include "economy/Currency.h"
+#include "economy/types/CurrenciesEarnedReason.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 

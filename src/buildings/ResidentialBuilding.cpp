@@ -5,8 +5,8 @@
 
 #include "buildings/BuildingLevelLists.h"
 #include "core/Random.h"
-#include "core/RoutineRunner.h"
-#include "core/WaitForGameTimeSeconds.h"
+#include "core/services/RoutineRunner.h"
+#include "core/services/WaitForGameTimeSeconds.h"
 #include "core/storage/StoredFields.h"
 #include "economy/Multipliers.h"
 #include "island/IslandState.h"

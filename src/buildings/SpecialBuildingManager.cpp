@@ -5,7 +5,7 @@
 #include "core/EnumNames.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
-#include "economy/CurrenciesTraderBuildingProperties.h"
+#include "economy/trader/CurrenciesTraderBuildingProperties.h"
 #include "island/IsometricGrid.h"
 #include "worldmap/AirshipPlatformProperties.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "buildings/WarehouseSource.h"
+#include "buildings/types/WarehouseSource.h"
 #include "core/storage/StorageDictionary.h"
 
 namespace Korv {

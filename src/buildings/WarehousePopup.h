@@ -12,11 +12,11 @@
 
 #include "buildings/BuildingFilter.h"
 #include "buildings/BuildingFilterToggleView.h"
-#include "buildings/BuildingRarity.h"
+#include "buildings/types/BuildingRarity.h"
 #include "buildings/StoredBuilding.h"
 #include "core/Event.h"
 #include "engine/WeakRef.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupRequest.h"
 #include "ui/widgets/RecyclerLayout.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The chests' enumerations in the game-wide EnumExtensions.
 
-#include "chests/TreasureChestType.h"
+#include "chests/types/TreasureChestType.h"
 #include "core/EnumExtensions.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 
 namespace Korv::EnumExtensions {
 

@@ -6,7 +6,7 @@
 // chests feature.
 #include <cstdint>
 
-#include "chests/TreasureChestType.h"
+#include "chests/types/TreasureChestType.h"
 #include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
 #include "shop/IProductConsumer.h"

@@ -1,6 +1,6 @@
 #include "content/LocalAbTestProperties.h"
 
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 
 namespace Korv::LocalAbTestPeriod {
 

@@ -6,7 +6,7 @@
 // tests can fix the sequence with SetSeed or script the draws with SetSource.
 #include <cstdint>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace Korv {
 

@@ -6,10 +6,10 @@
 
 #include "analytics/Analytics.h"
 #include "content/FeatureFlagProperties.h"
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/Random.h"
-#include "core/RoutineRunner.h"
-#include "core/WaitUntilUTCDateTime.h"
+#include "core/services/RoutineRunner.h"
+#include "core/services/WaitUntilUTCDateTime.h"
 #include "core/storage/StoredFields.h"
 #include "economy/CurrenciesTraderProperties.h"
 #include "economy/FlyingCurrenciesData.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/StringFormat.h"
 #include "core/storage/StoredFields.h"
 

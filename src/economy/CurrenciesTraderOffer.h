@@ -8,7 +8,7 @@
 
 #include "core/DateTime.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 

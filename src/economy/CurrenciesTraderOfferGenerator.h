@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 

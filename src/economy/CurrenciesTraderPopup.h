@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/Event.h"
 #include "economy/CurrenciesTraderOffer.h"
 #include "engine/Routine.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/Log.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "economy/CurrenciesTrader.h"
 
 namespace Korv {

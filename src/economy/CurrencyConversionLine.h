@@ -1,7 +1,7 @@
 #pragma once
 // One conversion as "what you pay -> what you get": both amounts as
 // localised integers beside their currencies' medium icons.
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Image.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "economy/UpspeedableProcessBase.h"
 
 namespace Korv {

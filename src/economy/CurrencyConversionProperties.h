@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "content/properties/BaseProperties.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "ui/ButtonStyleType.h"
 
 namespace Korv {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/EnumExtensions.h"
-#include "economy/CurrencyType.h"
+#include "economy/types/CurrencyType.h"
 
 namespace Korv::EnumExtensions {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Something that may change a price for a while (the expansion, island and
 // key sales of live-ops events), with a priority among its peers.
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "content/assets/CurrencySpriteAssetCollection.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"

@@ -8,13 +8,13 @@
 #include <functional>
 #include <string>
 
-#include "content/localization/ILocalizedString.h"
-#include "engine/Vector.h"
+#include "content/types/ILocalizedString.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ButtonStyleType.h"
 #include "ui/FontSize.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 
 namespace Tweening {
 class Tweener;

@@ -1,18 +1,18 @@
 #include "economy/EconomyRegistration.h"
 
 #include "content/properties/Properties.h"
-#include "economy/CurrenciesTraderBuildingProperties.h"
+#include "economy/trader/CurrenciesTraderBuildingProperties.h"
 #include "economy/CurrencyConversionProperties.h"
 #include "economy/LevelProperties.h"
 #include "economy/CurrenciesTraderPopup.h"
-#include "economy/CurrenciesTraderViews.h"
+#include "economy/trader/CurrenciesTraderViews.h"
 #include "economy/LevelUpPopup.h"
 #include "economy/ProfitMultiplierPopup.h"
 #include "economy/ReceiveRewardPopup.h"
 #include "economy/SpeedupPopup.h"
 #include "economy/StartingCurrenciesPopup.h"
 #include "island/GridTileFactory.h"
-#include "economy/CurrenciesTraderBuilding.h"
+#include "economy/trader/CurrenciesTraderBuilding.h"
 
 namespace Korv {
 

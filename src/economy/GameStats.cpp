@@ -6,7 +6,7 @@
 #include "analytics/Analytics.h"
 #include "backend/FacebookManager.h"
 #include "buildings/LandmarkBuildingProperties.h"
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "core/storage/KeptAside.h"

@@ -9,24 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "analytics/VideoSource.h"
+#include "analytics/types/VideoSource.h"
 #include "buildings/BuildingProperties.h"
-#include "chests/TreasureChestType.h"
+#include "chests/types/TreasureChestType.h"
 #include "core/DateTime.h"
 #include "core/Decimal.h"
 #include "core/Event.h"
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
 #include "core/storage/StoredFields.h"
-#include "economy/CurrenciesEarnedReason.h"
-#include "economy/CurrenciesSpentReason.h"
-#include "economy/Currency.h"
+#include "economy/types/CurrenciesEarnedReason.h"
+#include "economy/types/CurrenciesSpentReason.h"
+#include "economy/money/Currency.h"
 #include "economy/PurchaseCallback.h"
 #include "economy/TrackedProperty.h"
-#include "island/WalkerType.h"
-#include "quests/TutorialSequenceType.h"
-#include "quests/TutorialType.h"
-#include "social/IslandVisitingSource.h"
+#include "island/types/WalkerType.h"
+#include "quests/types/TutorialSequenceType.h"
+#include "quests/types/TutorialType.h"
+#include "social/types/IslandVisitingSource.h"
 
 namespace Korv {
 

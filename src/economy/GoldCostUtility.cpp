@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "economy/Multipliers.h"
 
 namespace Korv {

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "content/assets/PlingType.h"
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/Decimal.h"
-#include "economy/Currency.h"
-#include "ui/TextStyleType.h"
+#include "economy/money/Currency.h"
+#include "ui/types/TextStyleType.h"
 #include "ui/audio/Clip.h"
 
 namespace Korv {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "content/properties/BaseProperties.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/Currency.h"
-#include "content/localization/ILocalizedString.h"
+#include "economy/money/Currency.h"
+#include "content/types/ILocalizedString.h"
 #include "engine/Routine.h"
 #include "engine/WeakRef.h"
 #include "ui/popups/Popup.h"

@@ -5,7 +5,7 @@
 // the unlocked kinds), as a popup here cannot reach the game root.
 #include <cstdint>
 
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/storage/StorageDictionary.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "economy/CurrencyModificationEffector.h"
 
 namespace Korv {

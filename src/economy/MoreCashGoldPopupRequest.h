@@ -4,7 +4,7 @@
 // spend's callback, which the popup calls after a purchase made there.
 #include <cstdint>
 
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "economy/PurchaseCallback.h"
 #include "ui/popups/PopupRequest.h"
 

@@ -9,9 +9,9 @@
 #include "core/Decimal.h"
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "economy/MultiplierType.h"
-#include "economy/RoundingMethod.h"
+#include "economy/types/RoundingMethod.h"
 
 namespace Korv {
 

@@ -14,7 +14,7 @@
 #include "economy/ProfitMultiplierPopup.h"
 #include "economy/ProfitMultiplierProperties.h"
 #include "island/Island.h"
-#include "island/IslandId.h"
+#include "island/types/IslandId.h"
 #include "island/IsometricGrid.h"
 #include "island/IslandsManager.h"
 #include "ui/popups/PopupManager.h"

@@ -13,7 +13,7 @@
 #include "core/Decimal.h"
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "shop/Korv5StoreProduct.h"
 #include "shop/Purchase.h"
 

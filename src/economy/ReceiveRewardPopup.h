@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "buildings/WarehouseSource.h"
-#include "economy/CurrenciesEarnedReason.h"
+#include "buildings/types/WarehouseSource.h"
+#include "economy/types/CurrenciesEarnedReason.h"
 #include "economy/Reward.h"
 #include "economy/RewardItemData.h"
 #include "engine/Routine.h"

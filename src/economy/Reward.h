@@ -9,12 +9,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "buildings/WarehouseSource.h"
+#include "buildings/types/WarehouseSource.h"
 #include "core/Decimal.h"
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/CurrenciesEarnedReason.h"
-#include "economy/Currency.h"
+#include "economy/types/CurrenciesEarnedReason.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "content/localization/ILocalizedString.h"
-#include "economy/Currency.h"
+#include "content/types/ILocalizedString.h"
+#include "economy/money/Currency.h"
 #include "engine/render/Sprite.h"
 #include "ui/ParticleType.h"
 #include "ui/audio/Clip.h"

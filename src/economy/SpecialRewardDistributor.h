@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "chests/TreasureChestType.h"
+#include "chests/types/TreasureChestType.h"
 #include "core/Decimal.h"
 #include "core/Event.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 

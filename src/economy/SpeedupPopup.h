@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "economy/UpspeedableProcessBase.h"
 #include "engine/WeakRef.h"
 #include "ui/popups/Popup.h"

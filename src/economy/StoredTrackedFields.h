@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/storage/StoredFields.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "economy/TrackedProperty.h"
 
 namespace Korv {

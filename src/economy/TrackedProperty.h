@@ -12,7 +12,7 @@
 #include "core/Decimal.h"
 #include "core/Event.h"
 #include "core/OrderedMap.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "core/Event.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Currency.h"
-#include "economy/CurrenciesSpentReason.h"
+#include "economy/money/Currency.h"
+#include "economy/types/CurrenciesSpentReason.h"
 #include "engine/Routine.h"
 
 namespace Korv {

@@ -1,8 +1,8 @@
 #include "economy/UpspeedableProcessView.h"
 
-#include "core/Timing.h"
-#include "core/WaitForGameTimeSeconds.h"
-#include "core/WaitForVIPGameTimeSeconds.h"
+#include "core/services/Timing.h"
+#include "core/services/WaitForGameTimeSeconds.h"
+#include "core/services/WaitForVIPGameTimeSeconds.h"
 #include "ui/audio/AudioManager.h"
 
 namespace Korv {

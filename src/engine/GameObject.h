@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/BlockPool.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 
 namespace Korv {

@@ -1,6 +1,6 @@
 #include "game/GameRegistration.h"
 
-#include "content/localization/LanguageSelectPopup.h"
+#include "game/LanguageSelectPopup.h"
 #include "game/QuitGamePopupGame.h"
 
 namespace Korv {

@@ -1,6 +1,6 @@
-#include "game/KorvGameConstants.h"
+#include "game/constants/KorvGameConstants.h"
 
-#include "backend/AuthenticationType.h"
+#include "backend/types/AuthenticationType.h"
 #include "content/localization/Localization.h"
 #include "engine/http/WebRequest.h"
 

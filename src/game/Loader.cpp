@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Autosaver.h"
+#include "core/services/Autosaver.h"
 #include "core/GlobalState.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"

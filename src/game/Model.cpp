@@ -1,7 +1,7 @@
 #include "game/Model.h"
 
 #include "core/Paths.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "island/IslandSetupLoader.h"
 
 namespace Korv {

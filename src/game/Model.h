@@ -9,7 +9,7 @@
 #include "game/Device.h"
 #include "game/Forever.h"
 #include "game/Game.h"
-#include "game/GameQuitter.h"
+#include "game/constants/GameQuitter.h"
 #include "island/IslandSetup.h"
 
 namespace Korv {

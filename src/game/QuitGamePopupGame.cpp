@@ -1,6 +1,6 @@
 #include "game/QuitGamePopupGame.h"
 
-#include "game/GameQuitter.h"
+#include "game/constants/GameQuitter.h"
 #include "game/Model.h"
 #include "game/QuitGamePopupLayout.h"
 

@@ -1,6 +1,6 @@
 #include "game/QuitGamePopupWelcome.h"
 
-#include "game/GameQuitter.h"
+#include "game/constants/GameQuitter.h"
 #include "game/Model.h"
 #include "game/QuitGamePopupLayout.h"
 

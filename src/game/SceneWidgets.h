@@ -5,12 +5,12 @@
 // fills the screen.
 #include <string>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "engine/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "ui/ButtonStyleType.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 
 namespace Korv {
 

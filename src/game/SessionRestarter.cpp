@@ -1,7 +1,7 @@
 #include "game/SessionRestarter.h"
 
-#include "core/AntiCheatDateTime.h"
-#include "core/storage/StorageController.h"
+#include "core/services/AntiCheatDateTime.h"
+#include "core/services/StorageController.h"
 #include "game/Model.h"
 #include "game/SceneLoader.h"
 #include "game/WelcomeSceneRequest.h"

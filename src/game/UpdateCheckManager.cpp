@@ -4,11 +4,11 @@
 #include <exception>
 
 #include "content/localization/Localization.h"
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/Log.h"
-#include "core/RoutineRunner.h"
+#include "core/services/RoutineRunner.h"
 #include "core/storage/StoredFields.h"
-#include "game/CriticalProcesses.h"
+#include "game/services/CriticalProcesses.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Korv {

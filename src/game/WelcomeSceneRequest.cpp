@@ -6,7 +6,7 @@
 #include "backend/FirebaseManager.h"
 #include "content/FirebaseRemoteConfig.h"
 #include "backend/GameServer.h"
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "engine/Component.h"
@@ -15,7 +15,7 @@
 #include "content/properties/PropertiesParser.h"
 #include "core/FileSystem.h"
 #include "core/Paths.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "game/Game.h"
 #include "game/Model.h"
 

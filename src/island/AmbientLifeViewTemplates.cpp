@@ -19,7 +19,7 @@
 #include "economy/IPlingManager.h"
 #include "island/WalkerBalloon.h"
 #include "island/WalkerBalloonView.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "ui/AnimatedSprite.h"
 
 namespace Korv {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace Korv {
 

@@ -2,8 +2,8 @@
 
 #include "content/localization/Localization.h"
 #include "core/Log.h"
-#include "economy/CurrenciesEarnedReason.h"
-#include "economy/CurrenciesSpentReason.h"
+#include "economy/types/CurrenciesEarnedReason.h"
+#include "economy/types/CurrenciesSpentReason.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
 #include "engine/GameObject.h"

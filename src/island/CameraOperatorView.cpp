@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/DeltaTimeType.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "engine/GameObject.h"
 #include "engine/input/Collider2D.h"
 #include "island/CameraOperator.h"

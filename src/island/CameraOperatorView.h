@@ -8,7 +8,7 @@
 
 #include "core/DateTime.h"
 #include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/anim/AnimationCurve.h"
 
 namespace Korv {

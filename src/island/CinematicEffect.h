@@ -4,7 +4,7 @@
 // out over 1.2 s of real time while its picture zooms (growing towards an
 // island, shrinking away from it), and holds a loading-spinner request while
 // it fully covers the screen.
-#include "core/SingletonComponent.h"
+#include "core/services/SingletonComponent.h"
 #include "engine/Routine.h"
 #include "engine/anim/AnimationCurve.h"
 

@@ -8,13 +8,13 @@
 
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "economy/ModifiableCurrency.h"
 #include "island/GridIndex.h"
 #include "island/GridSize.h"
-#include "island/IslandId.h"
+#include "island/types/IslandId.h"
 #include "island/IslandSetup.h"
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {

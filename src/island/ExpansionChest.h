@@ -6,7 +6,7 @@
 
 #include "core/Decimal.h"
 #include "core/Event.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "island/ExpansionChestProperties.h"
 #include "island/GridTile.h"
 

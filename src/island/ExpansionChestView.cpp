@@ -2,7 +2,7 @@
 
 #include "economy/IPlingManager.h"
 #include "engine/GameObject.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "island/ExpansionBlock.h"
 #include "island/ExpansionChest.h"
 #include "island/IsometricGrid.h"

@@ -6,11 +6,11 @@
 // themselves when their objects are shown.
 #include "core/Decimal.h"
 #include "core/Event.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "engine/Routine.h"
 #include "engine/WeakRef.h"
 #include "island/GridTileView.h"
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Tweening {
 class Tweener;

@@ -8,7 +8,7 @@
 #include "core/Log.h"
 #include "core/LumiLinq.h"
 #include "core/StringFormat.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "island/ExpansionChestProperties.h"
 #include "island/ExpansionSign.h"
 #include "island/ExpansionSignProperties.h"

@@ -8,7 +8,7 @@
 
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "island/ExpansionBlock.h"
 #include "island/GridArea.h"
 #include "island/GridIndex.h"

@@ -8,7 +8,7 @@
 #include "engine/WeakRef.h"
 #include "engine/render/Sprite.h"
 #include "island/GridTileView.h"
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Korv {
 

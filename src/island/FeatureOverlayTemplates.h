@@ -3,7 +3,7 @@
 // collections leave out: the icon holder and the overlay manager fall back
 // on them, so that a scene need not list every feature's widgets.
 #include "content/assets/OverlayType.h"
-#include "island/GridTileIconType.h"
+#include "island/types/GridTileIconType.h"
 #include "island/Overlay.h"
 
 namespace Korv {

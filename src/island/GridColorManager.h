@@ -11,7 +11,7 @@
 #include "engine/WeakRef.h"
 #include "engine/render/Color.h"
 #include "island/GridArea.h"
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Korv {
 

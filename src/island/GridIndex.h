@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/storage/StorageDictionary.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "island/Direction.h"
 
 namespace Korv {

@@ -4,7 +4,7 @@
 // that any cell can take its own colour. Colour changes are collected and
 // uploaded once, late in the frame.
 #include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "engine/render/Color.h"
 #include "engine/render/Renderer.h"

@@ -3,7 +3,7 @@
 // waypoints of their paths.
 #include <string>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "island/GridIndex.h"
 
 namespace Korv {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace Korv {
 

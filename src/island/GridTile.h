@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/storage/StorageDictionary.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "island/GridTileProperties.h"
 #include "island/IGridObject.h"
 

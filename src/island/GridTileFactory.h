@@ -17,7 +17,7 @@
 #include "island/GridIndex.h"
 #include "island/GridTile.h"
 #include "island/GridTileProperties.h"
-#include "island/IslandId.h"
+#include "island/types/IslandId.h"
 
 namespace Korv {
 

@@ -2,7 +2,7 @@
 // The icon templates (builders) by icon type, filled by the scene.
 #include "content/assets/DictionaryAssetCollection.h"
 #include "content/assets/SerializableDictionaryEntry.h"
-#include "island/GridTileIconType.h"
+#include "island/types/GridTileIconType.h"
 #include "island/Overlay.h"
 
 namespace Korv {

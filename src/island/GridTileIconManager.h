@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "island/GridTileIcon.h"
-#include "island/GridTileIconType.h"
+#include "island/types/GridTileIconType.h"
 
 namespace Korv {
 

@@ -7,7 +7,7 @@
 
 #include "content/properties/BaseProperties.h"
 #include "island/GridSize.h"
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Korv {
 

@@ -2,9 +2,9 @@
 
 #include "buildings/BuildingUnderlay.h"
 #include "content/assets/MaterialAssetCollection.h"
-#include "core/ActionInvoker.h"
+#include "core/services/ActionInvoker.h"
 #include "core/DeltaTimeType.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Mathf.h"
 #include "island/IsometricGridView.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The floor and hole pictures of placement previews on one kind of ground.
 #include "engine/render/Sprite.h"
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Korv {
 

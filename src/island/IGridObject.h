@@ -6,7 +6,7 @@
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
 #include "island/GridArea.h"
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Korv {
 

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "economy/ModifiableCurrency.h"
 #include "island/BaseIsland.h"
 #include "island/IslandState.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/DeltaTimeType.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/anim/Mathf.h"
 #include "engine/render/Screen.h"
-#include "game/KorvGameConstants.h"
+#include "game/constants/KorvGameConstants.h"
 #include "island/ExpansionBlock.h"
 #include "island/ExpansionManager.h"
 #include "island/ExpansionSign.h"

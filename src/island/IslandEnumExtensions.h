@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/EnumExtensions.h"
 #include "island/Direction.h"
-#include "island/RoadType.h"
-#include "island/SurfaceType.h"
-#include "island/WalkerType.h"
+#include "island/types/RoadType.h"
+#include "island/types/SurfaceType.h"
+#include "island/types/WalkerType.h"
 
 namespace Korv::EnumExtensions {
 

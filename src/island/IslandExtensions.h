@@ -2,7 +2,7 @@
 // Static operations on island identifiers.
 #include <vector>
 
-#include "island/IslandId.h"
+#include "island/types/IslandId.h"
 
 namespace Korv {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/Event.h"
-#include "engine/Vector.h"
-#include "island/IslandId.h"
+#include "engine/math/Vector.h"
+#include "island/types/IslandId.h"
 #include "island/SpecialBuildingType.h"
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Korv {
 

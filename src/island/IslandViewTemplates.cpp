@@ -146,7 +146,7 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
 #include "island/AmbientLifeViewTemplates.h"
 #include "island/BackgroundLoader.h"
 #include "economy/IPlingManager.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "island/ExpansionChestView.h"
 #include "island/ExpansionManagerView.h"
 #include "island/ExpansionSignView.h"

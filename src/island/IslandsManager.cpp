@@ -9,7 +9,7 @@
 #include "content/properties/Properties.h"
 #include "core/EnumNames.h"
 #include "core/Log.h"
-#include "core/PerformanceMonitor.h"
+#include "core/performance/PerformanceMonitor.h"
 #include "core/StringFormat.h"
 #include "core/storage/KeptAside.h"
 #include "economy/GameStats.h"

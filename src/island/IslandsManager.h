@@ -17,9 +17,9 @@
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
 #include "island/Island.h"
-#include "island/IslandId.h"
+#include "island/types/IslandId.h"
 #include "island/IslandSetup.h"
-#include "social/IslandVisitingSource.h"
+#include "social/types/IslandVisitingSource.h"
 
 namespace Korv {
 

@@ -10,7 +10,7 @@
 #include "core/Event.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "island/IslandId.h"
+#include "island/types/IslandId.h"
 
 namespace Korv {
 

@@ -19,13 +19,13 @@
 #include "core/Event.h"
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "island/Direction.h"
 #include "island/GridArea.h"
 #include "island/IGridObject.h"
-#include "island/IslandId.h"
+#include "island/types/IslandId.h"
 #include "island/IslandSetup.h"
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Korv {
 

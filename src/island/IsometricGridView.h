@@ -14,7 +14,7 @@
 #include "core/Event.h"
 #include "engine/Component.h"
 #include "engine/BlockPool.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "island/GridIndex.h"
 #include "island/GridPoint.h"

@@ -1,6 +1,6 @@
 #include "island/MovingAgent.h"
 
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 
 namespace Korv {
 

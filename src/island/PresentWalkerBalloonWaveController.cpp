@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "minigames/PresentsEventManager.h"
 
 namespace Korv {

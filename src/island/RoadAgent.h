@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/Event.h"
-#include "island/IslandId.h"
+#include "island/types/IslandId.h"
 #include "island/MovingAgent.h"
 #include "island/RoadAgentPath.h"
-#include "island/RoadType.h"
-#include "island/WalkerType.h"
+#include "island/types/RoadType.h"
+#include "island/types/WalkerType.h"
 
 namespace Korv {
 

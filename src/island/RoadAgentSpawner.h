@@ -6,7 +6,7 @@
 
 #include "core/Event.h"
 #include "island/RoadAgent.h"
-#include "island/RoadType.h"
+#include "island/types/RoadType.h"
 
 namespace Korv {
 

@@ -12,8 +12,8 @@
 #include "core/OrderedMap.h"
 #include "island/GridIndex.h"
 #include "island/RoadPreview.h"
-#include "island/RoadType.h"
-#include "island/SurfaceType.h"
+#include "island/types/RoadType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Korv {
 

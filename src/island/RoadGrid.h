@@ -11,7 +11,7 @@
 #include "island/GridIndex.h"
 #include "island/RoadAgentPath.h"
 #include "island/RoadTile.h"
-#include "island/RoadType.h"
+#include "island/types/RoadType.h"
 
 namespace Korv {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "island/GridTileProperties.h"
-#include "island/RoadType.h"
+#include "island/types/RoadType.h"
 
 namespace Korv {
 

@@ -10,7 +10,7 @@
 #include "engine/WeakRef.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "island/RoadType.h"
+#include "island/types/RoadType.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/Popup.h"
 

@@ -5,7 +5,7 @@
 // island, never on a visited one.
 #include <optional>
 
-#include "island/RoadType.h"
+#include "island/types/RoadType.h"
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {

@@ -3,7 +3,7 @@
 #include "content/assets/DictionaryAssetCollection.h"
 #include "content/assets/SerializableDictionaryEntry.h"
 #include "island/RoadSprites.h"
-#include "island/RoadType.h"
+#include "island/types/RoadType.h"
 
 namespace Korv {
 

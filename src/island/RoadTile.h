@@ -3,7 +3,7 @@
 // its four neighbour cells, and the sides on which it connects. Its view
 // picks its sprite from this.
 #include "island/Direction.h"
-#include "island/RoadType.h"
+#include "island/types/RoadType.h"
 
 namespace Korv {
 

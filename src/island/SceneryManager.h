@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Korv {
 

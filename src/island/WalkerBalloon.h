@@ -8,12 +8,12 @@
 
 #include "core/Decimal.h"
 #include "core/Event.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "engine/Routine.h"
 #include "engine/render/Sprite.h"
 #include "island/WalkerBalloonData.h"
 #include "island/WalkerBalloonProperties.h"
-#include "island/WalkerType.h"
+#include "island/types/WalkerType.h"
 #include "ui/audio/Clip.h"
 
 namespace Korv {

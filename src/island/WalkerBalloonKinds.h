@@ -4,7 +4,7 @@
 // (upgrade, community, residential, unemployed, advisor) open a hint.
 #include <memory>
 
-#include "buildings/BuildingState.h"
+#include "buildings/types/BuildingState.h"
 #include "core/Event.h"
 #include "island/WalkerBalloon.h"
 #include "minigames/PresentsEventManager.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/LumiLinq.h"
-#include "core/RoutineRunner.h"
-#include "core/WaitUntilUTCDateTime.h"
+#include "core/services/RoutineRunner.h"
+#include "core/services/WaitUntilUTCDateTime.h"
 #include "island/RoadAgentManager.h"
 #include "island/WalkerBalloonSpawnerProperties.h"
 #include "quests/TutorialIntermediary.h"

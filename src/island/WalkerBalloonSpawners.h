@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "island/WalkerBalloon.h"
 
 namespace Korv {

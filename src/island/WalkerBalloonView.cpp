@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "island/OverlayManager.h"
 #include "island/WalkerBalloon.h"
 

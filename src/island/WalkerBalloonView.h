@@ -8,7 +8,7 @@
 
 #include "core/Decimal.h"
 #include "core/Event.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "engine/WeakRef.h"
 #include "engine/render/Sprite.h"
 #include "island/GridTileIcon.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Event.h"
-#include "island/RoadType.h"
+#include "island/types/RoadType.h"
 
 namespace Korv {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/properties/BaseProperties.h"
-#include "island/RoadType.h"
+#include "island/types/RoadType.h"
 
 namespace Korv {
 

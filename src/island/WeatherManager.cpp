@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "core/PerformanceMonitor.h"
-#include "core/RoutineRunner.h"
-#include "core/Timing.h"
-#include "core/WaitForGameTimeSeconds.h"
+#include "core/performance/PerformanceMonitor.h"
+#include "core/services/RoutineRunner.h"
+#include "core/services/Timing.h"
+#include "core/services/WaitForGameTimeSeconds.h"
 
 namespace Korv {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Random.h"
-#include "core/Timing.h"
-#include "core/WaitForGameTimeSeconds.h"
+#include "core/services/Timing.h"
+#include "core/services/WaitForGameTimeSeconds.h"
 #include "engine/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "island/WeatherManager.h"

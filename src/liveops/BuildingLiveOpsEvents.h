@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "buildings/BuildingType.h"
+#include "buildings/types/BuildingType.h"
 #include "core/Decimal.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "liveops/LiveOpsEvent.h"
 
 namespace Korv {

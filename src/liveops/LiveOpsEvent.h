@@ -3,7 +3,7 @@
 // it ends. The schedule and save come with the live-ops features.
 #include <memory>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/DateTime.h"
 #include "core/Decimal.h"
 

@@ -3,11 +3,11 @@
 #include <map>
 #include <memory>
 
-#include "buildings/BuildingType.h"
+#include "buildings/types/BuildingType.h"
 #include "core/Decimal.h"
 #include "liveops/LiveOpsEvent.h"
 #include "liveops/LiveOpsEventQuery.h"
-#include "liveops/LiveOpsEventType.h"
+#include "liveops/types/LiveOpsEventType.h"
 
 namespace Korv {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/EnumNames.h"
 
 namespace Korv {

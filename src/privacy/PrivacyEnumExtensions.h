@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/EnumExtensions.h"
-#include "privacy/Gender.h"
+#include "privacy/types/Gender.h"
 
 namespace Korv::EnumExtensions {
 

@@ -5,7 +5,7 @@
 // missing one is the empty text.
 #include <string>
 
-#include "privacy/SocialMediaType.h"
+#include "privacy/types/SocialMediaType.h"
 
 namespace Korv {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The quests' enumerations in the game-wide EnumExtensions.
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/EnumExtensions.h"
-#include "quests/TutorialCharacterType.h"
+#include "quests/types/TutorialCharacterType.h"
 
 namespace Korv::EnumExtensions {
 

@@ -10,7 +10,7 @@
 
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "economy/TrackedProperty.h"
 
 namespace Korv {

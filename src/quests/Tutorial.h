@@ -1,7 +1,7 @@
 #pragma once
 // One tutorial of the tutorial manager. So far only what the tutorial
 // events carry: its type.
-#include "quests/TutorialType.h"
+#include "quests/types/TutorialType.h"
 
 namespace Korv {
 

@@ -5,7 +5,7 @@
 // the cranes), and the close button calls onCancel.
 #include <functional>
 
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {

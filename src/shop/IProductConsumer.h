@@ -1,7 +1,7 @@
 #pragma once
 // How a bought store product reaches the player: the first consumer that
 // can consume it grants it.
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "shop/Korv5StoreProduct.h"
 
 namespace Korv {

@@ -1,9 +1,9 @@
 #pragma once
 // The shop's enumerations in the game-wide EnumExtensions.
 
-#include "buildings/BuildingType.h"
+#include "buildings/types/BuildingType.h"
 #include "core/EnumExtensions.h"
-#include "economy/CurrencyType.h"
+#include "economy/types/CurrencyType.h"
 #include "shop/ShopMenuTabs.h"
 
 namespace Korv::EnumExtensions {

@@ -5,7 +5,7 @@
 // kinds) by first unlock level; ties by the translated name in the current
 // language.
 #include "buildings/BuildingShopList.h"
-#include "buildings/BuildingType.h"
+#include "buildings/types/BuildingType.h"
 
 namespace Korv {
 

@@ -4,7 +4,7 @@
 // while the bars show the key currencies.
 #include <vector>
 
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 
 namespace Korv {
 

@@ -9,7 +9,7 @@
 #include "core/Givens.h"
 #include "core/storage/StorageDictionary.h"
 #include "core/storage/UntouchedEntry.h"
-#include "social/IslandVisitingSource.h"
+#include "social/types/IslandVisitingSource.h"
 #include "social/IslandsVisitingData.h"
 
 namespace Korv {

@@ -1,7 +1,7 @@
 #include "social/IslandsVisitingData.h"
 
 #include "core/Log.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "island/IslandExtensions.h"
 
 namespace Korv {

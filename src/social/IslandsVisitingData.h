@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/storage/StorageDictionary.h"
-#include "island/IslandId.h"
+#include "island/types/IslandId.h"
 
 namespace Korv {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/EnumExtensions.h"
 #include "social/FriendError.h"
-#include "social/IslandVisitingSource.h"
+#include "social/types/IslandVisitingSource.h"
 
 namespace Korv::EnumExtensions {
 

@@ -9,7 +9,7 @@
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "core/TypeName.h"
-#include "economy/CurrenciesTraderBuildingProperties.h"
+#include "economy/trader/CurrenciesTraderBuildingProperties.h"
 #include "island/RoadAgentManager.h"
 #include "island/Scenery.h"
 #include "island/SceneryProperties.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/Action.h"
-#include "core/ActionInvoker.h"
-#include "core/Extensions.h"
+#include "core/services/ActionInvoker.h"
+#include "core/extensions/Extensions.h"
 #include "core/Log.h"
 #include "core/Random.h"
-#include "core/TimingView.h"
+#include "core/services/TimingView.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/anim/Mathf.h"

@@ -5,7 +5,7 @@
 // corners keep their size when a button is stretched.
 #include <string>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 

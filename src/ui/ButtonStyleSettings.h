@@ -5,7 +5,7 @@
 
 #include "engine/render/Sprite.h"
 #include "ui/FontSize.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 
 namespace Korv {
 

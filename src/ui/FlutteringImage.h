@@ -4,7 +4,7 @@
 // area by its half-size, times its crossing by it, and calls Initialize
 // once on every new copy. The system itself comes with the HUD.
 #include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace Korv {
 

@@ -3,12 +3,12 @@
 // type, currency and building rarity.
 #include <optional>
 
-#include "buildings/BuildingRarity.h"
+#include "buildings/types/BuildingRarity.h"
 #include "content/assets/DictionaryAssetCollection.h"
 #include "content/assets/SerializableDictionaryEntry.h"
-#include "economy/Currency.h"
-#include "economy/CurrencyType.h"
-#include "island/SurfaceType.h"
+#include "economy/money/Currency.h"
+#include "economy/types/CurrencyType.h"
+#include "island/types/SurfaceType.h"
 #include "ui/FrameGradientType.h"
 #include "ui/GradientSettings.h"
 

@@ -2,7 +2,7 @@
 // A frame gradient preset: the two colours, where the blend lies, the colour
 // of the rays behind the frame and the text style that goes with it.
 #include "engine/render/Color.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 
 namespace Korv {
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "content/localization/ILocalizedString.h"
-#include "engine/Vector.h"
+#include "content/types/ILocalizedString.h"
+#include "engine/math/Vector.h"
 #include "engine/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
@@ -17,7 +17,7 @@
 #include "ui/FontSize.h"
 #include "ui/FrameGradientType.h"
 #include "ui/KorvText.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 
 namespace Korv {
 

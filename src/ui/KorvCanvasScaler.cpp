@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Screen.h"
-#include "game/KorvGameConstants.h"
+#include "game/constants/KorvGameConstants.h"
 
 namespace Korv {
 

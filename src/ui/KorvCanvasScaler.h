@@ -3,7 +3,7 @@
 // screen size against a reference resolution, then shrinks the UI a little
 // on physically large screens (tablets), so buttons there do not grow in
 // proportion to the screen.
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIBehaviour.h"

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "content/assets/MaterialType.h"
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "ui/FontSize.h"
 #include "ui/TextStyleSettings.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 #include "ui/UITextGradient.h"
 
 namespace Korv {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Text.h"

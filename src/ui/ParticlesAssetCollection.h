@@ -2,7 +2,7 @@
 // The particle effect templates by ParticleType.
 #include "content/assets/DictionaryAssetCollection.h"
 #include "content/assets/SerializableDictionaryEntry.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "engine/WeakRef.h"
 #include "ui/ParticleType.h"
 #include "ui/SpawnedParticles.h"

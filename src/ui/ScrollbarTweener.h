@@ -4,7 +4,7 @@
 // scroll restarts a tweener that hides it again afterwards.
 #include "core/Event.h"
 #include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"

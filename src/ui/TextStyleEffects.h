@@ -3,7 +3,7 @@
 // a text's object (shadow, outline, gradient); shared by KorvText and
 // TextStyleView, which keep the references.
 #include "engine/GameObject.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Graphic.h"

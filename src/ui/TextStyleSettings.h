@@ -4,7 +4,7 @@
 // shows the style.
 #include <memory>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 
 namespace Korv {

@@ -5,7 +5,7 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/Text.h"
 #include "ui/TextStyleSettings.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 #include "ui/UITextGradient.h"
 
 namespace Korv {

@@ -5,7 +5,7 @@
 // before the next.
 #include <vector>
 
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "engine/Routine.h"
 #include "engine/WeakRef.h"
 #include "engine/anim/AnimationCurve.h"

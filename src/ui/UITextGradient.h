@@ -3,7 +3,7 @@
 // itself, whatever the text's extent, from the corners of its quad.
 #include <array>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "ui/UIGradientBase.h"
 
 namespace Korv {

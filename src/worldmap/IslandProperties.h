@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "content/properties/BaseProperties.h"
-#include "economy/Currency.h"
-#include "island/IslandId.h"
+#include "economy/money/Currency.h"
+#include "island/types/IslandId.h"
 
 namespace Korv {
 

@@ -4,7 +4,7 @@
 
 #include "analytics/LocalAbTest.h"
 #include "analytics/LocalAbTestManager.h"
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "economy/StartingGoldAbTestProperties.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "support/engine/TrustedClockTestSupport.h"

@@ -15,7 +15,7 @@
 #include "buildings/BuildingBuilder.h"
 #include "buildings/BuildingWarehouseManager.h"
 #include "buildings/CraneManager.h"
-#include "core/RoutineRunner.h"
+#include "core/services/RoutineRunner.h"
 #include "island/ExpansionManager.h"
 #include "island/Island.h"
 #include "island/IsometricGrid.h"

@@ -11,7 +11,7 @@
 #include "buildings/MultiTapProfitCollectBehaviour.h"
 #include "content/assets/ArtLibrary.h"
 #include "core/Log.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "engine/input/Collider2D.h"
 #include "economy/UpspeedableProcessBase.h"
 #include "engine/GameObject.h"

@@ -7,7 +7,7 @@
 #include "buildings/CraneManager.h"
 #include "content/localization/Localization.h"
 #include "core/Log.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "shop/CraneHireBuyPopupRequest.h"
 #include "support/economy/EconomyTestSupport.h"
 

@@ -10,7 +10,7 @@
 #include "buildings/BuildingWarehouseManager.h"
 #include "buildings/StoredBuilding.h"
 #include "core/Log.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "economy/GameState.h"
 #include "shop/Korv5StoreProduct.h"
 #include "ui/popups/GenericPopupRequest.h"

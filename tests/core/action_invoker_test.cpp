@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ActionInvoker.h"
+#include "core/services/ActionInvoker.h"
 #include "core/Log.h"
 #include "engine/Time.h"
 #include "support/engine/EngineTestSupport.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "content/localization/Localization.h"
-#include "core/Autosaver.h"
+#include "core/services/Autosaver.h"
 #include "core/Log.h"
 #include "core/DeploymentSettings.h"
-#include "core/StorageWarningHandler.h"
-#include "core/storage/StorageController.h"
+#include "core/warnings/StorageWarningHandler.h"
+#include "core/services/StorageController.h"
 #include "engine/GameObject.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/localization/LocalizationFixture.h"

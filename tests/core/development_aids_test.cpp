@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ChestTestSceneBootstrapper.h"
+#include "core/devscenes/ChestTestSceneBootstrapper.h"
 #include "core/EditorAttributes.h"
-#include "core/FPSCounter.h"
-#include "core/Vector2InputField.h"
+#include "core/services/FPSCounter.h"
+#include "core/services/Vector2InputField.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"

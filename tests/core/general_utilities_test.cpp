@@ -3,11 +3,11 @@
 #include <map>
 #include <unordered_map>
 
-#include "core/Extensions.h"
-#include "core/KorvUtilities.h"
+#include "core/extensions/Extensions.h"
+#include "core/services/KorvUtilities.h"
 #include "core/Log.h"
-#include "economy/Currency.h"
-#include "game/KorvGameConstants.h"
+#include "economy/money/Currency.h"
+#include "game/constants/KorvGameConstants.h"
 #include "game/User.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/localization/LocalizationFixture.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/AntiCheatDateTime.h"
-#include "core/PerformanceMonitor.h"
+#include "core/services/AntiCheatDateTime.h"
+#include "core/performance/PerformanceMonitor.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "support/engine/TrustedClockTestSupport.h"
 

@@ -3,10 +3,10 @@
 #include <atomic>
 #include <thread>
 
-#include "core/ActionInvoker.h"
+#include "core/services/ActionInvoker.h"
 #include "core/Log.h"
-#include "core/RoutineRunner.h"
-#include "core/RoutineRunnerHost.h"
+#include "core/services/RoutineRunner.h"
+#include "core/services/RoutineRunnerHost.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "core/RoutineRunner.h"
+#include "core/services/RoutineRunner.h"
 #include "engine/http/WebRequest.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/http/LoopbackServer.h"

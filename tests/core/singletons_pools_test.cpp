@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "core/ObjectPool.h"
 #include "core/RingQueue.h"
-#include "core/SingletonComponent.h"
+#include "core/services/SingletonComponent.h"
 #include "support/engine/EngineTestSupport.h"
 
 using namespace Korv;

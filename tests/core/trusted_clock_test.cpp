@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/HttpDate.h"
 #include "core/Log.h"
 #include "support/engine/TrustedClockTestSupport.h"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "content/properties/Properties.h"
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "economy/CurrenciesTrader.h"
 #include "economy/CurrenciesTraderProperties.h"
-#include "economy/CurrenciesTraderViews.h"
+#include "economy/trader/CurrenciesTraderViews.h"
 #include "engine/GameObject.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/economy/EconomyTestSupport.h"

@@ -7,7 +7,7 @@
 
 #include "content/FeatureFlagProperties.h"
 #include "content/LegacyFeatureFlags.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "economy/CurrencyConversionManager.h"
 #include "economy/CurrencyConversionProcess.h"
 #include "economy/CurrencyConversionProperties.h"

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 
 using namespace Korv;
 

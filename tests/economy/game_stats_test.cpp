@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "buildings/BuildingProperties.h"
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/Log.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "support/economy/EconomyTestSupport.h"

@@ -17,7 +17,7 @@
 #include "buildings/BuildingProperties.h"
 #include "content/assets/ArtLibrary.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
-#include "economy/CurrenciesEarnedReason.h"
+#include "economy/types/CurrenciesEarnedReason.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
 #include "economy/LevelUpPopup.h"

@@ -5,9 +5,9 @@
 
 #include "core/DeploymentSettings.h"
 #include "core/Log.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "engine/Time.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "economy/MoreCashGoldPopupRequest.h"
 #include "platform/UrlOpener.h"
 #include "support/economy/EconomyTestSupport.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "economy/CurrenciesEarnedReason.h"
+#include "economy/types/CurrenciesEarnedReason.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
 #include "economy/ProfitMultiplier.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "support/economy/EconomyTestSupport.h"
 
 using namespace Korv;

@@ -7,7 +7,7 @@
 #include "buildings/CraneManager.h"
 #include "chests/TreasureChestManager.h"
 #include "core/Log.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "economy/SpecialRewardDistributor.h"
 #include "liveops/WeeklyChallengesEventManager.h"
 #include "support/economy/EconomyTestSupport.h"

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "core/Timing.h"
-#include "economy/CurrenciesEarnedReason.h"
-#include "economy/CurrenciesSpentReason.h"
+#include "core/services/Timing.h"
+#include "economy/types/CurrenciesEarnedReason.h"
+#include "economy/types/CurrenciesSpentReason.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
 #include "economy/Multipliers.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/RoutineRunner.h"
-#include "core/Timing.h"
+#include "core/services/RoutineRunner.h"
+#include "core/services/Timing.h"
 #include "economy/GoldCostUtility.h"
 #include "economy/SpeedupPopupRequest.h"
 #include "economy/UpspeedableProcessBase.h"

@@ -11,7 +11,7 @@
 #include "content/FeatureFlagProperties.h"
 #include "content/LegacyFeatureFlags.h"
 #include "core/DeploymentSettings.h"
-#include "core/RoutineRunner.h"
+#include "core/services/RoutineRunner.h"
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
 #include "economy/Multipliers.h"

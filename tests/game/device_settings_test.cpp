@@ -4,7 +4,7 @@
 
 #include "content/localization/Localization.h"
 #include "core/Paths.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "game/Device.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/storage/TempFolder.h"

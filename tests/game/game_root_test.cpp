@@ -17,7 +17,7 @@
 #include "core/Log.h"
 #include "core/storage/KeptAside.h"
 #include "core/storage/Serialization.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "core/storage/StoredValue.h"
 #include "economy/CurrenciesTrader.h"
 #include "economy/GameState.h"

@@ -23,7 +23,7 @@
 #include "buildings/BuildingProperties.h"
 #include "content/assets/UISpriteAssetCollection.h"
 #include "content/properties/Properties.h"
-#include "economy/CurrenciesSpentReason.h"
+#include "economy/types/CurrenciesSpentReason.h"
 #include "economy/Multipliers.h"
 #include "economy/ReceiveRewardPopup.h"
 #include "economy/SpeedupPopup.h"

@@ -7,12 +7,12 @@
 #include <thread>
 #include <vector>
 
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
 #include "core/Log.h"
-#include "core/RoutineRunner.h"
+#include "core/services/RoutineRunner.h"
 #include "engine/Application.h"
-#include "game/CriticalProcesses.h"
+#include "game/services/CriticalProcesses.h"
 #include "game/UpdateCheckManager.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/localization/LocalizationFixture.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/Random.h"
-#include "core/RoutineRunner.h"
-#include "core/Timing.h"
+#include "core/services/RoutineRunner.h"
+#include "core/services/Timing.h"
 #include "island/Island.h"
 #include "island/RoadAgent.h"
 #include "island/RoadAgentManager.h"

@@ -5,9 +5,9 @@
 // moving with the engine's frames.
 #include <memory>
 
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/input/Collider2D.h"

@@ -5,7 +5,7 @@
 
 #include "AmbientLifeTestSupport.h"
 #include "core/Log.h"
-#include "core/PerformanceMonitor.h"
+#include "core/performance/PerformanceMonitor.h"
 #include "engine/GameObject.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,7 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "economy/GameState.h"
 #include "game/hud/CurrencyAnimationSpawner.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "island/AmbientLifeViewTemplates.h"
 #include "island/FlutteringImageKinds.h"
 #include "island/IslandCameraOperatorView.h"

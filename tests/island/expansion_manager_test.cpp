@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Log.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "island/ExpansionChest.h"
 #include "island/ExpansionSign.h"
 #include "island/ExpansionPrice.h"

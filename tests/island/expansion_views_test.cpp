@@ -12,7 +12,7 @@
 #include <string>
 
 #include "content/assets/BuildingsAssetCollection.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "engine/GameObject.h"
 #include "island/BaseIslandView.h"
 #include "support/render/RenderTestSupport.h"

@@ -10,7 +10,7 @@
 #include "buildings/Building.h"
 #include "buildings/DecorationBuilding.h"
 #include "core/Log.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "island/ExpansionManager.h"
 #include "island/IslandsManager.h"
 #include "social/IslandVisitingManager.h"

@@ -5,7 +5,7 @@
 #include "AmbientLifeTestSupport.h"
 #include "island/Island.h"
 #include "support/economy/EconomyTestSupport.h"
-#include "core/PerformanceMonitor.h"
+#include "core/performance/PerformanceMonitor.h"
 #include "island/WeatherManager.h"
 
 namespace Korv {

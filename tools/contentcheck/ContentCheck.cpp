@@ -14,11 +14,11 @@
 #include "core/EnumNames.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "island/IslandExtensions.h"
 #include "island/IslandSetupLoader.h"
-#include "island/RoadType.h"
-#include "island/SurfaceType.h"
+#include "island/types/RoadType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Korv::ContentCheck {
 

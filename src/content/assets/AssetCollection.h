@@ -15,7 +15,7 @@
 
 #include "core/EnumNames.h"
 #include "core/Log.h"
-#include "core/SingletonComponent.h"
+#include "core/services/SingletonComponent.h"
 #include "core/StringFormat.h"
 
 namespace Korv {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/MiniJsonDictionary.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 
 namespace Korv {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The icons of the building figures by BuildingProperty.
-#include "buildings/BuildingProperty.h"
+#include "buildings/types/BuildingProperty.h"
 #include "content/assets/DictionaryAssetCollection.h"
 #include "content/assets/SerializableDictionaryEntry.h"
 #include "engine/render/Sprite.h"

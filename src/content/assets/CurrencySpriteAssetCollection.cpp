@@ -1,7 +1,7 @@
 #include "content/assets/CurrencySpriteAssetCollection.h"
 
 #include "core/Log.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 

@@ -9,7 +9,7 @@
 #include "content/assets/CurrencySprites.h"
 #include "content/assets/DictionaryAssetCollection.h"
 #include "content/assets/SerializableDictionaryEntry.h"
-#include "economy/CurrencyType.h"
+#include "economy/types/CurrencyType.h"
 #include "engine/render/Sprite.h"
 
 namespace Korv {

@@ -12,7 +12,7 @@
 #include "core/Base64.h"
 #include "core/Compression.h"
 #include "core/FileSystem.h"
-#include "core/KorvUtilities.h"
+#include "core/services/KorvUtilities.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "core/TypeName.h"

@@ -9,10 +9,10 @@
 
 #include "content/assets/AssetManifest.h"
 #include "content/assets/SpriteSheetDimensions.h"
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/OrderedMap.h"
 #include "engine/render/Sprite.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 
 namespace Korv {
 

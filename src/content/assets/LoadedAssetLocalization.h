@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/localization/JSONLocalization.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 
 namespace Korv {
 

@@ -5,7 +5,7 @@
 #include "content/assets/DictionaryAssetCollection.h"
 #include "content/assets/SerializableDictionaryEntry.h"
 #include "content/assets/SurfaceSprites.h"
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 
 namespace Korv {
 

@@ -4,7 +4,7 @@
 #include "content/assets/DictionaryAssetCollection.h"
 #include "content/assets/SerializableDictionaryEntry.h"
 #include "engine/render/Sprite.h"
-#include "quests/TutorialCharacterType.h"
+#include "quests/types/TutorialCharacterType.h"
 
 namespace Korv {
 

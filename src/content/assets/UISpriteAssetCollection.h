@@ -3,8 +3,8 @@
 // outline look-ups.
 #include <cstdint>
 
-#include "buildings/BuildingRarity.h"
-#include "chests/TreasureChestType.h"
+#include "buildings/types/BuildingRarity.h"
+#include "chests/types/TreasureChestType.h"
 #include "content/assets/DictionaryAssetCollection.h"
 #include "content/assets/SerializableDictionaryEntry.h"
 #include "content/assets/UISpriteType.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "content/localization/CultureInfo.h"
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/DateTime.h"
 #include "core/Decimal.h"
 #include "core/Event.h"

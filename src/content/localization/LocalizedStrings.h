@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/DateTime.h"
 #include "core/Decimal.h"
 #include "engine/render/Color.h"

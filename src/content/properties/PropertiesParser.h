@@ -18,7 +18,7 @@
 #include "core/Decimal.h"
 #include "core/EnumNames.h"
 #include "core/OrderedMap.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 

@@ -8,7 +8,7 @@
 
 #include "core/Decimal.h"
 #include "core/TypeName.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 

@@ -1,7 +1,7 @@
 #include "core/storage/StorageDictionary.h"
 
 #include "core/StringFormat.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace Korv {
 

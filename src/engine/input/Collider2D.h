@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace Korv {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace Korv {
 

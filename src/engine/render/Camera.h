@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"

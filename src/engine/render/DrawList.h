@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Affine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/Random.h"
 #include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"

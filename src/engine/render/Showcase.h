@@ -5,7 +5,7 @@
 // particle burst. The executable shows it until the game's own scenes exist;
 // tests check its pixels.
 #include "engine/GameObject.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Texture.h"
 
 namespace Korv {

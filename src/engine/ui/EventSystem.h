@@ -19,7 +19,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/UIBehaviour.h"
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIBehaviour.h"
 

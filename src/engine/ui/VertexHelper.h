@@ -5,7 +5,7 @@
 // vertex by vertex or as a flat triangle list (three vertices per triangle).
 #include <vector>
 
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 
 namespace Korv::UI {

@@ -1,8 +1,8 @@
 #include "game/hud/CurrencyAnimationSpawner.h"
 
 #include "core/Log.h"
-#include "core/Timing.h"
-#include "core/WaitForGameTimeSeconds.h"
+#include "core/services/Timing.h"
+#include "core/services/WaitForGameTimeSeconds.h"
 #include "core/EnumNames.h"
 #include "economy/CurrencyEnumExtensions.h"
 #include "economy/FlyingCurrenciesData.h"

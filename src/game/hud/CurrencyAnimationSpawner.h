@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/SingletonComponent.h"
-#include "economy/Currency.h"
-#include "economy/CurrencyType.h"
+#include "core/services/SingletonComponent.h"
+#include "economy/money/Currency.h"
+#include "economy/types/CurrencyType.h"
 #include "engine/Routine.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "game/hud/FlyingCurrency.h"
 
 namespace Korv {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/Event.h"
-#include "core/SingletonComponent.h"
+#include "core/services/SingletonComponent.h"
 #include "engine/WeakRef.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "economy/FlyingCurrenciesData.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 
 namespace Korv {
 

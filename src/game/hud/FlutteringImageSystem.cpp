@@ -4,8 +4,8 @@
 
 #include "core/Log.h"
 #include "core/Random.h"
-#include "core/Timing.h"
-#include "core/WaitForAnimationTimeSeconds.h"
+#include "core/services/Timing.h"
+#include "core/services/WaitForAnimationTimeSeconds.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"

@@ -11,7 +11,7 @@
 #include "core/RingQueue.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "ui/FlutteringImage.h"
 
 namespace Korv {

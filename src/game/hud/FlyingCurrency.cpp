@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "game/hud/UIPlacement.h"
 #include "ui/AnimatedSpriteImage.h"
 #include "ui/audio/AudioManager.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Event.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "engine/render/Sprite.h"

@@ -7,7 +7,7 @@
 #include "core/Event.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "ui/SpawnedParticles.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/Event.h"
 #include "engine/Routine.h"
 #include "engine/WeakRef.h"

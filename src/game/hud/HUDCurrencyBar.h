@@ -8,11 +8,11 @@
 #include <optional>
 #include <utility>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/Decimal.h"
 #include "core/Event.h"
-#include "economy/Currency.h"
-#include "economy/CurrencyType.h"
+#include "economy/money/Currency.h"
+#include "economy/types/CurrencyType.h"
 #include "engine/WeakRef.h"
 #include "game/hud/HUDCurrencyTweenHelper.h"
 

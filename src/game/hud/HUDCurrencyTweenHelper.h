@@ -4,7 +4,7 @@
 // finished, so its region can keep it on screen while anything flies to it.
 #include "core/Event.h"
 #include "engine/WeakRef.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "ui/TweenHelper.h"
 
 namespace Tweening {

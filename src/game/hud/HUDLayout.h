@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/assets/PlingAssetCollection.h"
-#include "economy/CurrencyType.h"
+#include "economy/types/CurrencyType.h"
 #include "game/hud/FlutteringImageSystem.h"
 #include "game/hud/FlyingCurrency.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/Decimal.h"
 #include "core/Event.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "engine/WeakRef.h"
 #include "game/hud/HUDCurrencyTweenHelper.h"
 #include "ui/popups/PopupRequest.h"

@@ -4,7 +4,7 @@
 // the small owned-versus-required view of a missing currency.
 #include "core/Decimal.h"
 #include "content/assets/CurrencySpriteSize.h"
-#include "economy/CurrencyType.h"
+#include "economy/types/CurrencyType.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "ui/TweenHelper.h"

@@ -7,15 +7,15 @@
 #include <optional>
 #include <vector>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/Event.h"
 #include "core/Decimal.h"
-#include "economy/Currency.h"
-#include "economy/CurrencyType.h"
+#include "economy/money/Currency.h"
+#include "economy/types/CurrencyType.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "ui/ParticleType.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 
 namespace Tweening {
 class Tweener;

@@ -1,8 +1,8 @@
 #include "game/hud/PlingManager.h"
 
 #include "content/assets/PlingAssetCollection.h"
-#include "core/Timing.h"
-#include "core/WaitForAnimationTimeSeconds.h"
+#include "core/services/Timing.h"
+#include "core/services/WaitForAnimationTimeSeconds.h"
 #include "economy/CurrencyEnumExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"

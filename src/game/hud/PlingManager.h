@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "content/assets/PlingType.h"
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/Decimal.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "economy/IPlingManager.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/WeakRef.h"
-#include "ui/TextStyleType.h"
+#include "ui/types/TextStyleType.h"
 #include "ui/audio/Clip.h"
 
 namespace Korv {

@@ -5,9 +5,9 @@
 // them, bump, and count; spending counts down while the strip is shown.
 #include "core/Decimal.h"
 #include "core/Event.h"
-#include "economy/CurrencyType.h"
+#include "economy/types/CurrencyType.h"
 #include "engine/WeakRef.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "ui/TweenHelper.h"
 
 namespace Tweening {

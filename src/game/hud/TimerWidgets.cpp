@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/localization/Localization.h"
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/Log.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"

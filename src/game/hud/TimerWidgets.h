@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/DateTime.h"
 #include "engine/WeakRef.h"
 #include "island/GridTileIcon.h"

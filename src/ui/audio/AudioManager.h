@@ -6,7 +6,7 @@
 // back the volumes from before the mute (with the changes asked for while
 // muted).
 #include "core/Event.h"
-#include "core/SingletonComponent.h"
+#include "core/services/SingletonComponent.h"
 #include "engine/WeakRef.h"
 #include "ui/audio/AudioPlaybackEngine.h"
 #include "ui/audio/Clip.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SingletonComponent.h"
+#include "core/services/SingletonComponent.h"
 #include "engine/Routine.h"
 #include "engine/WeakRef.h"
 #include "engine/audio/Audio.h"

@@ -1,7 +1,7 @@
 #include "ui/popups/BackButtonHandlerViewBase.h"
 
 #include "engine/input/Input.h"
-#include "game/GameQuitter.h"
+#include "game/constants/GameQuitter.h"
 #include "ui/popups/IBackButtonReceiver.h"
 
 namespace Korv {

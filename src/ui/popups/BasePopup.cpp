@@ -1,6 +1,6 @@
 #include "ui/popups/BasePopup.h"
 
-#include "analytics/ScreenView.h"
+#include "analytics/services/ScreenView.h"
 #include "engine/GameObject.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popups/DPTarget.h"

@@ -3,7 +3,7 @@
 // line above it, an optional icon and what a click does.
 #include <functional>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "engine/render/Sprite.h"
 
 namespace Korv {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/KorvGameConstants.h"
+#include "game/constants/KorvGameConstants.h"
 #include "ui/KorvCanvasScaler.h"
 
 namespace Korv {

@@ -2,7 +2,7 @@
 // Enlarges the touch area of a small control to 48 density-independent
 // pixels (48/160 of an inch) in canvas units, bounded below by the visible
 // target's size and above by a maximum. Sized once, when its popup is set up.
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBehaviour.h"

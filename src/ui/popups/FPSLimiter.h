@@ -5,7 +5,7 @@
 // places combine and each requester ends only its own.
 #include <vector>
 
-#include "core/SingletonComponent.h"
+#include "core/services/SingletonComponent.h"
 
 namespace Korv {
 

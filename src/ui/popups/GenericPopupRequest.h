@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "engine/render/Sprite.h"
 #include "ui/IconSettings.h"
 #include "ui/popups/ButtonSettings.h"

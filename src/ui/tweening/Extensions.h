@@ -7,7 +7,7 @@
 // rectangle, so position writes on an object with a RectTransform go through
 // the rectangle (which keeps its anchored position in step).
 #include "engine/GameObject.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 
 namespace Korv {
 class SpriteRenderer;

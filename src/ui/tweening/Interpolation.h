@@ -3,7 +3,7 @@
 // no clamping (curves that overshoot 0..1 overshoot the values), component by
 // component for vectors, colours and rectangles; and the switch rule of the
 // on/off tracks.
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/anim/Mathf.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"

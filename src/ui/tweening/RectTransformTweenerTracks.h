@@ -1,6 +1,6 @@
 #pragma once
 // Tracks that move and size UI rectangles, some heading for another rectangle.
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/tweening/TweenerTrack.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Tracks for world renderers: material colours and offsets, sprite renderers,
 // particle systems and trails.
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"

@@ -2,7 +2,7 @@
 // Scrolls the texture of an image endlessly by moving the texture offset of
 // the image's own copy of a material; the texture's wrap mode repeats it.
 #include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"

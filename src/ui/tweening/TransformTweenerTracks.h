@@ -1,7 +1,7 @@
 #pragma once
 // Tracks that move, turn and scale scene objects (their transforms).
 #include "engine/GameObject.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "ui/tweening/TweenerTrack.h"
 
 namespace Tweening {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ActionInvoker.h"
+#include "core/services/ActionInvoker.h"
 #include "core/Log.h"
-#include "core/TimingView.h"
+#include "core/services/TimingView.h"
 #include "engine/Time.h"
 
 namespace Tweening {

@@ -1,7 +1,7 @@
 #pragma once
 // A banner with a text and a countdown on the trusted clock that slides in
 // through a tweener.
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/DateTime.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/AnimatedBannerWithTimerAndVIPIcon.h"
 
-#include "shop/VIPAnimation.h"
+#include "ui/widgets/VIPAnimation.h"
 
 namespace Korv {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "content/assets/CurrencySpriteSize.h"
-#include "content/localization/ILocalizedString.h"
-#include "economy/Currency.h"
-#include "economy/CurrencyType.h"
+#include "content/types/ILocalizedString.h"
+#include "economy/money/Currency.h"
+#include "economy/types/CurrencyType.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Image.h"

@@ -1,7 +1,7 @@
 #include "ui/widgets/DateTimeTimerView.h"
 
 #include "content/localization/Localization.h"
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 
 namespace Korv {
 

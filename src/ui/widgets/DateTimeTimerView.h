@@ -2,7 +2,7 @@
 // Counts down to a UTC date-time, on the trusted clock (which setting the
 // device clock does not move) or on the device's own clock. The remaining
 // time is negative after the end.
-#include "content/localization/ILocalizedString.h"
+#include "content/types/ILocalizedString.h"
 #include "core/DateTime.h"
 #include "engine/WeakRef.h"
 #include "ui/KorvText.h"

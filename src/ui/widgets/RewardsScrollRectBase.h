@@ -14,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Mathf.h"

@@ -3,7 +3,7 @@
 // direction.
 #include "core/Event.h"
 #include "engine/Component.h"
-#include "engine/Vector.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"

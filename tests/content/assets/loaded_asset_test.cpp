@@ -11,7 +11,7 @@
 #include "content/localization/Localization.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 #include "engine/render/Texture.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/localization/LocalizationFixture.h"

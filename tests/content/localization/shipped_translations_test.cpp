@@ -12,7 +12,7 @@
 #include "content/localization/Localization.h"
 #include "core/EnumNames.h"
 #include "core/Log.h"
-#include "island/SurfaceType.h"
+#include "island/types/SurfaceType.h"
 #include "support/localization/LocalizationFixture.h"
 
 using namespace Korv;

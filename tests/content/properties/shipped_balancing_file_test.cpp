@@ -7,7 +7,7 @@
 #include "content/properties/Properties.h"
 #include "core/Log.h"
 #include "core/Paths.h"
-#include "core/PerformanceMonitorProperties.h"
+#include "core/performance/PerformanceMonitorProperties.h"
 #include "economy/StartingCurrenciesProperties.h"
 #include "economy/StartingGoldAbTestProperties.h"
 

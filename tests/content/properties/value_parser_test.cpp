@@ -7,7 +7,7 @@
 
 #include "content/properties/PropertiesParser.h"
 #include "core/DeviceClock.h"
-#include "economy/Currency.h"
+#include "economy/money/Currency.h"
 
 namespace Korv {
 namespace {

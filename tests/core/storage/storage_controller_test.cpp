@@ -7,7 +7,7 @@
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "core/Paths.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 #include "support/storage/TempFolder.h"
 
 using namespace Korv;

@@ -2,8 +2,8 @@
 
 #include "core/DeviceClock.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Currency.h"
-#include "engine/Vector.h"
+#include "economy/money/Currency.h"
+#include "engine/math/Vector.h"
 
 using namespace Korv;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/KorvUtilities.h"
+#include "core/services/KorvUtilities.h"
 #include "engine/GameObject.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/Input.h"

@@ -6,7 +6,7 @@
 #include "content/localization/Localization.h"
 #include "core/Log.h"
 #include "core/Random.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

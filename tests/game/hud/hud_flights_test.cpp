@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Log.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "game/hud/FlyingCurrency.h"
 #include "game/hud/HUDFixture.h"
 #include "buildings/BuildingProperties.h"

@@ -20,7 +20,7 @@
 #include "game/Loader.h"
 #include "game/Model.h"
 #include "game/SceneBootstrappers.h"
-#include "game/hud/CurrencyAnimationTarget.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "game/hud/FlyingCurrency.h"
 #include "game/hud/HUDCurrencyBar.h"
 #include "game/hud/HUDView.h"

@@ -11,7 +11,7 @@
 #include "analytics/GameEventSequenceManager.h"
 #include "content/LegacyFeatureFlags.h"
 #include "content/properties/Properties.h"
-#include "core/RoutineRunner.h"
+#include "core/services/RoutineRunner.h"
 #include "core/storage/StorageDictionary.h"
 #include "economy/GameState.h"
 #include "economy/GameStats.h"

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
 #include "core/DeploymentSettings.h"
 #include "platform/RebootChecker.h"

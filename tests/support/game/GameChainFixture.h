@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"

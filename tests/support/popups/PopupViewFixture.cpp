@@ -2,12 +2,12 @@
 
 #include "ui/popups/HUDRegion.h"
 
-#include "analytics/ScreenView.h"
+#include "analytics/services/ScreenView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "content/localization/LanguageSelectPopup.h"
+#include "game/LanguageSelectPopup.h"
 #include "game/QuitGamePopupGame.h"
 #include "support/localization/LocalizationFixture.h"
 #include "ui/popups/GenericPopup.h"

@@ -1,7 +1,7 @@
 #include "support/popups/StorageSandbox.h"
 
 #include "core/Paths.h"
-#include "core/storage/StorageController.h"
+#include "core/services/StorageController.h"
 
 namespace Korv::Testing {
 

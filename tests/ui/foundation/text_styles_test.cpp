@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Log.h"
-#include "core/Timing.h"
+#include "core/services/Timing.h"
 #include "core/storage/StorageDictionary.h"
 #include "engine/anim/AnimationCurve.h"
 #include "support/uifoundation/UIFoundationFixture.h"

@@ -10,8 +10,8 @@
 #include "game/QuitGamePopupWelcome.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/popups/PopupViewFixture.h"
-#include "ui/popups/BackButtonHandlerViewGame.h"
-#include "ui/popups/BackButtonHandlerViewWelcome.h"
+#include "game/BackButtonHandlerViewGame.h"
+#include "game/BackButtonHandlerViewWelcome.h"
 
 namespace Korv {
 namespace {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "content/assets/FontAssetCollection.h"
-#include "content/localization/LanguageSelectPopup.h"
+#include "game/LanguageSelectPopup.h"
 #include "engine/ui/Controls.h"
-#include "content/localization/LanguageSelectPopupRequest.h"
+#include "game/LanguageSelectPopupRequest.h"
 #include "core/Log.h"
 #include "game/GameSceneRequest.h"
 #include "game/SceneLoader.h"

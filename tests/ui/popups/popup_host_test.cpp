@@ -4,12 +4,12 @@
 
 #include <typeinfo>
 
-#include "analytics/ScreenView.h"
+#include "analytics/services/ScreenView.h"
 #include "core/Log.h"
 #include "engine/Application.h"
 #include "support/popups/PopupViewFixture.h"
 #include "ui/popups/HUDRegion.h"
-#include "content/localization/LanguageSelectPopup.h"
+#include "game/LanguageSelectPopup.h"
 #include "game/QuitGamePopupGame.h"
 #include "ui/FeatureRegistry.h"
 #include "ui/popups/GenericPopup.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/localization/Localization.h"
-#include "core/Autosaver.h"
+#include "core/services/Autosaver.h"
 #include "core/Log.h"
 #include "support/popups/PopupViewFixture.h"
 #include "support/popups/StorageSandbox.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Log.h"
-#include "core/Timing.h"
-#include "core/TimingView.h"
+#include "core/services/Timing.h"
+#include "core/services/TimingView.h"
 #include "engine/Time.h"
 #include "support/tweening/TweeningTestSupport.h"
 #include "ui/tweening/TransformTweenerTracks.h"

@@ -1,0 +1,3 @@
+#include "game/g.h"
+#include "shop/s.h"
+#include "island/i.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "island/i.h"
+#include "island/types/t.h"

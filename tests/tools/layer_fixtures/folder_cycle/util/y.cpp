@@ -1,0 +1,2 @@
+#include "util/y.h"
+#include "core/x.h"
