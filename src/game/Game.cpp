@@ -10,6 +10,7 @@
 #include "core/ParsingUtility.h"
 #include "core/storage/StoredValue.h"
 #include "game/Device.h"
+#include "game/SpecialRewardGrants.h"
 #include "liveops/LiveOpsEventQueryManager.h"
 
 namespace Korv {
@@ -170,7 +171,8 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
                                                        gameSparksServer.AuthenticationController());
     });
     _gameStats = Keyed<Korv::GameStats>("GameStats", GameStatsStorageKey, [&](StorageDictionary d) {
-        return std::make_unique<Korv::GameStats>(d, _facebookManager.get());
+        // The app-event reporter lives as long as the social network's connection.
+        return std::make_unique<Korv::GameStats>(d, _facebookManager ? &_facebookManager->EventsImplementation() : nullptr);
     });
     _gameState = Keyed<Korv::GameState>("GameState", GameStateStorageKey, [&](StorageDictionary d) {
         return std::make_unique<Korv::GameState>(d, multipliers, popups, runner, properties.GameStateProperties(),
@@ -319,7 +321,7 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
         return std::make_unique<Korv::IslandsManager>(
             d, _storage, islandSetups, &gameStats, _islandVisitingManager.get(), properties, &runner, _timing.get(),
             &multipliers, &gameState, _craneManager.get(), &popups, &notifications, _expansionCostManager.get(),
-            _webService, &tutorialIntermediary, _performanceMonitor.get(), _islandVisitingCurrencyManager.get(),
+            &_webService->Multipliers(), &tutorialIntermediary, _performanceMonitor.get(), _islandVisitingCurrencyManager.get(),
             _presentsEventManager.get(), &telemetry, &queries, _currenciesTrader.get());
     });
     Korv::IslandsManager& islands = *_islandsManager;
@@ -434,8 +436,8 @@ void Game::BuildObjects(std::vector<IslandSetupPtr> islandSetups) {
                                                             *_videoAds3Manager, gameState, featureFlags);
         });
     _specialRewardDistributor = Unkeyed<Korv::SpecialRewardDistributor>("SpecialRewardDistributor", [&] {
-        return std::make_unique<Korv::SpecialRewardDistributor>(gameState, *_craneManager, *_treasureChestManager,
-                                                                *_weeklyChallengesEventManager);
+        return std::make_unique<Korv::SpecialRewardDistributor>(
+            gameState, SessionSpecialRewardGrants(*_craneManager, *_treasureChestManager, *_weeklyChallengesEventManager));
     });
     _socialLoginManager = Unkeyed<Korv::SocialLoginManager>("SocialLoginManager", [&] {
         return std::make_unique<Korv::SocialLoginManager>(popups, _device.Settings(), gameSparksServer,
