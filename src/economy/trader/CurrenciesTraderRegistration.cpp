@@ -1,0 +1,23 @@
+#include "economy/trader/CurrenciesTraderRegistration.h"
+
+#include "content/properties/Properties.h"
+#include "economy/CurrenciesTraderBuilding.h"
+#include "economy/CurrenciesTraderBuildingProperties.h"
+#include "economy/CurrenciesTraderViews.h"
+#include "island/GridTileFactory.h"
+
+namespace Korv {
+
+void RegisterCurrenciesTrader(FeatureRegistry& registry) {
+    registry.balancing.Add(Properties::CurrenciesTraderBuildingPropertiesTypeKey,
+                           &BalancingFactory::Make<CurrenciesTraderBuildingProperties>);
+    // The currencies trader stands on the island's grid, in its own view.
+    CurrenciesTraderBuildingView::RegisterWithIslandTemplates();
+    registry.Get<GridTileFactory>().Add<CurrenciesTraderBuildingProperties>(
+        [](const auto& p, GridTileRequest& r) -> GridTilePtr {
+            return std::make_shared<CurrenciesTraderBuilding>(r.storage, p, r.grid, r.index, r.currenciesTrader,
+                                                              r.popupManager);
+        });
+}
+
+}  // namespace Korv
