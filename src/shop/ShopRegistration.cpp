@@ -1,12 +1,19 @@
 #include "shop/ShopRegistration.h"
 
 #include "content/properties/Properties.h"
+#include "economy/LevelUpPopupSequence.h"
 #include "shop/CraneOfferCurrencyProperties.h"
 #include "shop/CraneOfferIAPProperties.h"
 #include "shop/CraneHireBuyPopup.h"
+#include "shop/OneTimeOfferPopupRequest.h"
 #include "shop/ShopPopup.h"
 
 namespace Korv {
+
+namespace {
+// The one-time offer after a level-up waits its turn in the level-up sequence.
+const bool oneTimeOfferQueued = LevelUpPopupSequence::AddQueuedKind<OneTimeOfferPopupRequest>();
+}  // namespace
 
 void RegisterShop(FeatureRegistry& registry) {
     using P = Properties;
