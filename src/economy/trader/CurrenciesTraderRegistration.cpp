@@ -5,8 +5,17 @@
 #include "economy/CurrenciesTraderBuildingProperties.h"
 #include "economy/CurrenciesTraderViews.h"
 #include "island/GridTileFactory.h"
+#include "island/SpecialBuildingKinds.h"
 
 namespace Korv {
+
+namespace {
+// A layout's currency trader is the one trader kind of the balancing.
+const bool currenciesTraderKindSet = SpecialBuildingKinds::Set(
+    SpecialBuildingType::CurrenciesTrader, [](Properties& properties) -> std::shared_ptr<const GridTileProperties> {
+        return properties.CurrenciesTraderBuildingProperties();
+    });
+}  // namespace
 
 void RegisterCurrenciesTrader(FeatureRegistry& registry) {
     registry.balancing.Add(Properties::CurrenciesTraderBuildingPropertiesTypeKey,
