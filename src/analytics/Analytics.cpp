@@ -461,21 +461,22 @@ void Analytics::CurrencyConversionStarted(const std::string& fromCurrency, std::
 }
 
 namespace {
-std::string OfferText(const CurrenciesTraderOffer& offer) {
+std::string OfferText(const CurrenciesPtr& fromCurrencies, const CurrenciesPtr& toCurrencies) {
     const auto text = [](const CurrenciesPtr& currencies) { return currencies ? currencies->ToString() : "{}"; };
-    return Fmt("{0} -> {1}", text(offer.FromCurrencies), text(offer.ToCurrencies));
+    return Fmt("{0} -> {1}", text(fromCurrencies), text(toCurrencies));
 }
 }  // namespace
 
-void Analytics::LogViewingCurrenciesTraderDeal(bool couldAffordOfferImmediately, const CurrenciesTraderOffer& offer) {
+void Analytics::LogViewingCurrenciesTraderDeal(bool couldAffordOfferImmediately, const CurrenciesPtr& fromCurrencies,
+                                               const CurrenciesPtr& toCurrencies) {
     LogEvent(EventTraderOfferViewed, {BoolParameter(ParameterTraderAffordImmediately, couldAffordOfferImmediately),
-                                      Param(ParameterTraderOffer, OfferText(offer))});
+                                      Param(ParameterTraderOffer, OfferText(fromCurrencies, toCurrencies))});
 }
 
-void Analytics::LogAcceptedCurrenciesTraderOffer(bool couldAffordOfferImmediately,
-                                                 const CurrenciesTraderOffer& offer) {
+void Analytics::LogAcceptedCurrenciesTraderOffer(bool couldAffordOfferImmediately, const CurrenciesPtr& fromCurrencies,
+                                                 const CurrenciesPtr& toCurrencies) {
     LogEvent(EventTraderAcceptedOffer, {BoolParameter(ParameterTraderAffordImmediately, couldAffordOfferImmediately),
-                                        Param(ParameterTraderOffer, OfferText(offer))});
+                                        Param(ParameterTraderOffer, OfferText(fromCurrencies, toCurrencies))});
 }
 
 // ---- Buildings, warehouse, expansions, islands, balloons -----------------------

@@ -29,7 +29,6 @@
 #include "core/EnumNames.h"
 #include "economy/types/CurrenciesEarnedReason.h"
 #include "economy/types/CurrenciesSpentReason.h"
-#include "economy/CurrenciesTraderOffer.h"
 #include "economy/money/Currency.h"
 #include "island/types/SurfaceType.h"
 #include "liveops/types/LiveOpsEventType.h"
@@ -474,8 +473,11 @@ public:
     static void CollectedStartingCurrencies(bool doubledCash, bool doubledGold);
     static void CurrencyConversionStarted(const std::string& fromCurrency, std::int64_t fromAmount,
                                           const std::string& toCurrency, std::int64_t toAmount);
-    static void LogViewingCurrenciesTraderDeal(bool couldAffordOfferImmediately, const CurrenciesTraderOffer& offer);
-    static void LogAcceptedCurrenciesTraderOffer(bool couldAffordOfferImmediately, const CurrenciesTraderOffer& offer);
+    // The offer as what the player pays and gets.
+    static void LogViewingCurrenciesTraderDeal(bool couldAffordOfferImmediately, const CurrenciesPtr& fromCurrencies,
+                                               const CurrenciesPtr& toCurrencies);
+    static void LogAcceptedCurrenciesTraderOffer(bool couldAffordOfferImmediately, const CurrenciesPtr& fromCurrencies,
+                                                 const CurrenciesPtr& toCurrencies);
 
     // ---- Buildings, warehouse, expansions, islands, balloons -------------------
 

@@ -108,14 +108,19 @@ void BuildingPopup::Open(const PopupRequestPtr& request) {
     // The events that concern this kind, in both modes.
     buildingSaleEvent.reset();
     if (typed->BuildingSaleEvent) {
-        if (typed->BuildingSaleEvent->IsRelevantForBuilding(*buildingProperties)) buildingSaleEvent = typed->BuildingSaleEvent;
+        if (typed->BuildingSaleEvent->IsRelevantForBuilding(buildingProperties->BuildingType(),
+                                                            buildingProperties->BuildingRarity())) {
+            buildingSaleEvent = typed->BuildingSaleEvent;
+        }
     } else if (_liveOpsEventQueryManager) {
         auto sale = ActiveAs<BuildingSaleEvent>(_liveOpsEventQueryManager->GetQuery(buildingProperties->BuildingType()));
-        if (sale && sale->IsRelevantForBuilding(*buildingProperties)) buildingSaleEvent = sale;
+        if (sale && sale->IsRelevantForBuilding(buildingProperties->BuildingType(), buildingProperties->BuildingRarity())) {
+            buildingSaleEvent = sale;
+        }
     }
     if (_liveOpsEventQueryManager) {
         auto upgrade = ActiveAs<UpgradeSaleEvent>(_liveOpsEventQueryManager->GetQuery(LiveOpsEventType::Upgrade));
-        upgradeSaleEvent = upgrade && upgrade->IsRelevantForBuilding(*buildingProperties) ? upgrade : nullptr;
+        upgradeSaleEvent = upgrade && upgrade->IsRelevantForBuilding(buildingProperties->BaseKey()) ? upgrade : nullptr;
         extraXPEvent = ActiveAs<Korv::ExtraXPEvent>(_liveOpsEventQueryManager->GetQuery(LiveOpsEventType::ExtraXP));
         keyToSuccessEvent =
             ActiveAs<KeyToSuccessLiveOpsEvent>(_liveOpsEventQueryManager->GetQuery(LiveOpsEventType::KeyToSuccess));

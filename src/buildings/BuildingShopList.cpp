@@ -96,7 +96,9 @@ std::vector<BuildingShopItemElement> BuildingShopItemRecyclerLayout::FilterBuild
             BuildingShopItemElement entry;
             entry.ElementSize = size;
             entry.BuildingProperties = building;
-            entry.BuildingSaleEvent = saleEvent && saleEvent->IsRelevantForBuilding(*building) ? saleEvent : nullptr;
+            entry.BuildingSaleEvent = saleEvent && saleEvent->IsRelevantForBuilding(building->BuildingType(), building->BuildingRarity())
+                                         ? saleEvent
+                                         : nullptr;
             entry.IsNew = building->BuildingType() != BuildingType::Decoration &&
                           !std::binary_search(viewed.begin(), viewed.end(), building->BaseKey());
             entries.push_back(std::move(entry));

@@ -5,9 +5,8 @@
 #include "core/EnumNames.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
-#include "economy/trader/CurrenciesTraderBuildingProperties.h"
 #include "island/IsometricGrid.h"
-#include "worldmap/AirshipPlatformProperties.h"
+#include "island/SpecialBuildingKinds.h"
 
 namespace Korv {
 
@@ -21,10 +20,7 @@ void SpecialBuildingManager::PlaceBuildings(const std::vector<IslandSetupSpecial
 
 std::shared_ptr<const GridTileProperties> SpecialBuildingManager::GetSpecialBuildingProperties(
     Properties& properties, SpecialBuildingType type) {
-    switch (type) {
-        case SpecialBuildingType::AirshipPlatformLand: return properties.AirshipPlatformProperties();
-        case SpecialBuildingType::CurrenciesTrader: return properties.CurrenciesTraderBuildingProperties();
-    }
+    if (SpecialBuildingKindLookup lookup = SpecialBuildingKinds::Find(type)) return lookup(properties);
     Log::Error(Fmt("Invalid {0}: {1}", "SpecialBuildingType", static_cast<int>(type)));
     return nullptr;
 }

@@ -95,7 +95,8 @@ void CurrenciesTrader::SetCurrentOfferViewed() {
         offer->SetOfferViewed();
         FireCurrentOfferViewedEvent();
     }
-    Analytics::LogViewingCurrenciesTraderDeal(offer->CouldAffordOfferImmediately, *offer);
+    Analytics::LogViewingCurrenciesTraderDeal(offer->CouldAffordOfferImmediately, offer->FromCurrencies,
+                                              offer->ToCurrencies);
 }
 
 void CurrenciesTrader::PurchaseOffer(const CurrenciesTraderOfferPtr& offer, const void* earnSource) {
@@ -105,7 +106,8 @@ void CurrenciesTrader::PurchaseOffer(const CurrenciesTraderOfferPtr& offer, cons
     _gameState->EarnCurrencies(bought->ToCurrencies, CurrenciesEarnedReason::CurrenciesTrader,
                                FlyingCurrenciesData(earnSource, 1, 1.0f));
     // The offer bought, which an earn handler may already have replaced.
-    Analytics::LogAcceptedCurrenciesTraderOffer(bought->CouldAffordOfferImmediately, *bought);
+    Analytics::LogAcceptedCurrenciesTraderOffer(bought->CouldAffordOfferImmediately, bought->FromCurrencies,
+                                                bought->ToCurrencies);
     ClearCurrentOffer();
 }
 

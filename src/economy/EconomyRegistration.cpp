@@ -1,25 +1,20 @@
 #include "economy/EconomyRegistration.h"
 
 #include "content/properties/Properties.h"
-#include "economy/trader/CurrenciesTraderBuildingProperties.h"
 #include "economy/CurrencyConversionProperties.h"
 #include "economy/LevelProperties.h"
 #include "economy/CurrenciesTraderPopup.h"
-#include "economy/trader/CurrenciesTraderViews.h"
 #include "economy/LevelUpPopup.h"
 #include "economy/ProfitMultiplierPopup.h"
 #include "economy/ReceiveRewardPopup.h"
 #include "economy/SpeedupPopup.h"
 #include "economy/StartingCurrenciesPopup.h"
-#include "island/GridTileFactory.h"
-#include "economy/trader/CurrenciesTraderBuilding.h"
 
 namespace Korv {
 
 void RegisterEconomy(FeatureRegistry& registry) {
     using P = Properties;
     BalancingFactory& b = registry.balancing;
-    b.Add(P::CurrenciesTraderBuildingPropertiesTypeKey, &BalancingFactory::Make<CurrenciesTraderBuildingProperties>);
     b.Add(P::CurrencyConversionPropertiesTypeKey, &BalancingFactory::Make<CurrencyConversionProperties>);
     b.Add(P::CurrencyConversionAlternativePropertiesTypeKey, &BalancingFactory::Make<CurrencyConversionProperties>);
     b.Add(P::LevelPropertiesTypeKey, &BalancingFactory::Make<LevelProperties>);
@@ -31,13 +26,7 @@ void RegisterEconomy(FeatureRegistry& registry) {
     registry.popups.Add<ReceiveRewardPopup>([](GameObject* p) { return ReceiveRewardPopup::Create(p); });
     registry.popups.Add<SpeedupPopup>([](GameObject* p) { return SpeedupPopup::Create(p); });
     registry.popups.Add<StartingCurrenciesPopup>([](GameObject* p) { return StartingCurrenciesPopup::Create(p); });
-    // The currencies trader stands on the island's grid, in its own view.
-    CurrenciesTraderBuildingView::RegisterWithIslandTemplates();
-    registry.Get<GridTileFactory>().Add<CurrenciesTraderBuildingProperties>(
-        [](const auto& p, GridTileRequest& r) -> GridTilePtr {
-            return std::make_shared<CurrenciesTraderBuilding>(r.storage, p, r.grid, r.index, r.currenciesTrader,
-                                                              r.popupManager);
-        });
+    // The currency trader registers itself (economy/trader): it is a building kind.
 }
 
 }  // namespace Korv

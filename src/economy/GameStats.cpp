@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "analytics/Analytics.h"
-#include "backend/FacebookManager.h"
+#include "analytics/IFacebookEvents.h"
 #include "buildings/LandmarkBuildingProperties.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "core/Log.h"
@@ -115,8 +115,8 @@ const StoredFields<GameStats>& GameStats::Fields() {
     return fields;
 }
 
-GameStats::GameStats(StorageDictionary storage, FacebookManager* facebookManager)
-    : _storage(std::move(storage)), _facebookManager(facebookManager) {
+GameStats::GameStats(StorageDictionary storage, IFacebookEvents* facebookEvents)
+    : _storage(std::move(storage)), _facebookEvents(facebookEvents) {
     DateTime now = AntiCheatDateTime::UtcNow();
     _firstDateTimePlayed = KeptAside::ReadOrKeepAside(
         _storage, FirstDateTimePlayedKey, [&] { return _storage.GetDateTime(FirstDateTimePlayedKey, now); });
@@ -298,7 +298,7 @@ void GameStats::CurrenciesSpent(const CurrenciesPtr& input, CurrenciesSpentReaso
     for (const auto& name : currencies->Keys()) {
         std::int64_t amount = currencies->GetValue(name);
         Analytics::SpendVirtualCurrency(name, reason, amount);
-        if (_facebookManager) _facebookManager->EventsImplementation().SpentCredits(name, static_cast<float>(amount));
+        if (_facebookEvents) _facebookEvents->SpentCredits(name, static_cast<float>(amount));
     }
     CurrenciesPtr before = _totalCurrenciesSpent.Value();
     _totalCurrenciesSpent.Increment(currencies);
@@ -543,7 +543,7 @@ void GameStats::LevelUp(std::int32_t oldLevel, std::int32_t newLevel, std::int32
                         std::int32_t jobs, std::int64_t totalMinutesPlayed) {
     Analytics::LevelUp(oldLevel, newLevel, population, happiness, jobs, totalMinutesPlayed,
                        _numberOfTimesPlayed.Value());
-    if (_facebookManager) _facebookManager->EventsImplementation().LevelUp(newLevel);
+    if (_facebookEvents) _facebookEvents->LevelUp(newLevel);
 }
 
 void GameStats::IslandPurchased(const std::string& islandName, const Currency& price) {

@@ -30,7 +30,7 @@
 
 namespace Korv {
 
-class FacebookManager;
+class IFacebookEvents;
 
 class GameStats : public IStorable {
 public:
@@ -128,7 +128,7 @@ public:
     static constexpr const char* OneTimeOfferBuildingsPurchasedKey = "OneTimeOfferBuildingsPurchased";
     static constexpr const char* OneTimeOfferTreasureChestsPurchasedKey = "OneTimeOfferTreasureChestsPurchased";
     // facebookManager may be null (the social network is not there).
-    explicit GameStats(StorageDictionary storage, FacebookManager* facebookManager = nullptr);
+    explicit GameStats(StorageDictionary storage, IFacebookEvents* facebookEvents = nullptr);
     GameStats(const GameStats&) = delete;
     GameStats& operator=(const GameStats&) = delete;
 
@@ -328,7 +328,7 @@ private:
     static void Add(CurrenciesPtr& total, const CurrenciesPtr& currencies);
 
     StorageDictionary _storage;
-    FacebookManager* _facebookManager;
+    IFacebookEvents* _facebookEvents;
     bool _isFirstSessionOfDay = false;
 
     DateTime _firstDateTimePlayed;

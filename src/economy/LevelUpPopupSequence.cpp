@@ -3,13 +3,18 @@
 #include <typeinfo>
 
 #include "economy/LevelUpPopupRequest.h"
-#include "shop/OneTimeOfferPopupRequest.h"
 
 namespace Korv {
 
+std::vector<LevelUpPopupSequence::QueuedKind>& LevelUpPopupSequence::QueuedKinds() {
+    static std::vector<QueuedKind> kinds;
+    return kinds;
+}
+
 void LevelUpPopupSequence::AddRequest(const PopupRequestPtr& request) {
     request->SetParentPopupSequence(weak_from_this().lock());
-    const bool queued = IsOfType<LevelUpPopupRequest>(request) || IsOfType<OneTimeOfferPopupRequest>(request);
+    bool queued = IsOfType<LevelUpPopupRequest>(request);
+    for (const QueuedKind& kind : QueuedKinds()) queued = queued || kind.matches(*request);
     if (queued)
         _popupQueue.push_back(request);
     else
@@ -23,7 +28,10 @@ bool LevelUpPopupSequence::CanProgress(bool hasOpenPopups) const {
     if (!front) return true;
     // Exact types: only the popups that must wait their turn.
     const std::type_info& type = typeid(*front);
-    return type != typeid(LevelUpPopupRequest) && type != typeid(OneTimeOfferPopupRequest);
+    if (type == typeid(LevelUpPopupRequest)) return false;
+    for (const QueuedKind& kind : QueuedKinds())
+        if (type == *kind.exactType) return false;
+    return true;
 }
 
 }  // namespace Korv

@@ -5,6 +5,9 @@
 // front and opens on top of the open popup at once, while the next level's
 // popup waits until the open one closes. It may end itself when empty only
 // once the HUD has caught up and said so.
+#include <typeinfo>
+#include <vector>
+
 #include "ui/popups/PopupSequence.h"
 
 namespace Korv {
@@ -16,7 +19,23 @@ public:
     bool MayDisposeWhenEmpty() const override { return _mayDisposeWhenEmpty; }
     void SetAllowDisposeWhenEmpty() { _mayDisposeWhenEmpty = true; }
 
+    // A request kind of a higher feature that waits its turn like a
+    // level-up (the shop's one-time offer); its feature adds it when its
+    // files load, so this sequence need not name it.
+    struct QueuedKind {
+        bool (*matches)(const PopupRequest& request);
+        const std::type_info* exactType;
+    };
+    template <typename T>
+    static bool AddQueuedKind() {
+        QueuedKinds().push_back(
+            {[](const PopupRequest& r) { return dynamic_cast<const T*>(&r) != nullptr; }, &typeid(T)});
+        return true;
+    }
+
 private:
+    static std::vector<QueuedKind>& QueuedKinds();
+
     bool _mayDisposeWhenEmpty = false;
 };
 

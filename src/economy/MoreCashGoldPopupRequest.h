@@ -3,6 +3,7 @@
 // missing amount. It carries the whole price of the failed spend and the
 // spend's callback, which the popup calls after a purchase made there.
 #include <cstdint>
+#include <typeinfo>
 
 #include "economy/money/Currency.h"
 #include "economy/PurchaseCallback.h"
@@ -20,7 +21,13 @@ public:
     bool ShowBankButton() const { return _showBankButton; }
     const PurchaseCallback& GetPurchaseCallback() const { return _purchaseCallback; }
 
+    // The popup that shows these requests is the shop's: the shop names it
+    // when its files load, so the economy need not include it.
+    static void SetPopupType(const std::type_info& popupType) { PopupTypeSlot() = &popupType; }
+
 private:
+    static const std::type_info*& PopupTypeSlot();
+
     CurrenciesPtr _purchasePrice;
     std::int32_t _maxGoldPrice;
     bool _showBankButton;

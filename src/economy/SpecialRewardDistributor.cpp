@@ -3,23 +3,16 @@
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
-#include "buildings/CraneManager.h"
-#include "chests/TreasureChestManager.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "economy/GameState.h"
-#include "liveops/WeeklyChallengesEventManager.h"
 
 namespace Korv {
 
-SpecialRewardDistributor::SpecialRewardDistributor(GameState& gameState, CraneManager& craneManager,
-                                                   TreasureChestManager& treasureChestManager,
-                                                   WeeklyChallengesEventManager& weeklyChallengesEventManager)
-    : _gameState(gameState),
-      _craneManager(craneManager),
-      _treasureChestManager(treasureChestManager),
-      _weeklyChallengesEventManager(weeklyChallengesEventManager) {
+SpecialRewardDistributor::SpecialRewardDistributor(GameState& gameState, SpecialRewardGrants grants)
+    : _gameState(gameState), _grants(std::move(grants)) {
     _earnedToken = _gameState.CurrenciesEarnedEvent.Add(
         [this](CurrenciesPtr earned, CurrenciesEarnedReason) { ParseCurrencies(earned); });
     ParseCurrencies(_gameState.Balance());
@@ -76,15 +69,17 @@ void SpecialRewardDistributor::ParseCurrencies(const CurrenciesPtr& currencies) 
 
 void SpecialRewardDistributor::EarnTreasureChests(TreasureChestType type, std::int64_t amount, bool isVIP,
                                                   bool hasBonusLandmarkChance) {
-    _treasureChestManager.EarnTreasureChest(type, amount, isVIP, hasBonusLandmarkChance, true);
+    if (_grants.TreasureChests) _grants.TreasureChests(type, amount, isVIP, hasBonusLandmarkChance);
 }
 
-void SpecialRewardDistributor::EarnCranes(std::int32_t amount) { _craneManager.AddCranes(amount); }
+void SpecialRewardDistributor::EarnCranes(std::int32_t amount) {
+    if (_grants.Cranes) _grants.Cranes(amount);
+}
 
 void SpecialRewardDistributor::EarnLevelUps(const Decimal& amount) { _gameState.EarnLevels(amount); }
 
 void SpecialRewardDistributor::EarnWeeklyChallengesEventScore(std::int64_t amount) {
-    _weeklyChallengesEventManager.EarnScore(amount);
+    if (_grants.WeeklyChallengesEventScore) _grants.WeeklyChallengesEventScore(amount);
 }
 
 }  // namespace Korv

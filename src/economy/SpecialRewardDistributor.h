@@ -4,6 +4,7 @@
 // earned, the distributor takes each such currency straight back out of
 // the balance and grants the item instead.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "chests/types/TreasureChestType.h"
@@ -13,17 +14,22 @@
 
 namespace Korv {
 
-class CraneManager;
 class GameState;
-class TreasureChestManager;
-class WeeklyChallengesEventManager;
+
+// How the items reach the features that keep them (the chests, the cranes,
+// the weekly challenge); the composition root sets them. An unset one grants
+// nothing.
+struct SpecialRewardGrants {
+    std::function<void(TreasureChestType type, std::int64_t amount, bool isVIP, bool hasBonusLandmarkChance)>
+        TreasureChests;
+    std::function<void(std::int32_t amount)> Cranes;
+    std::function<void(std::int64_t amount)> WeeklyChallengesEventScore;
+};
 
 class SpecialRewardDistributor {
 public:
     // Converts what a loaded balance still holds at once.
-    SpecialRewardDistributor(GameState& gameState, CraneManager& craneManager,
-                             TreasureChestManager& treasureChestManager,
-                             WeeklyChallengesEventManager& weeklyChallengesEventManager);
+    SpecialRewardDistributor(GameState& gameState, SpecialRewardGrants grants);
     ~SpecialRewardDistributor();
     SpecialRewardDistributor(const SpecialRewardDistributor&) = delete;
     SpecialRewardDistributor& operator=(const SpecialRewardDistributor&) = delete;
@@ -40,9 +46,7 @@ private:
     static GrantFunction GrantOf(std::string_view currencyName);
 
     GameState& _gameState;
-    CraneManager& _craneManager;
-    TreasureChestManager& _treasureChestManager;
-    WeeklyChallengesEventManager& _weeklyChallengesEventManager;
+    SpecialRewardGrants _grants;
     EventToken _earnedToken = 0;
 };
 

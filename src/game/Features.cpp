@@ -9,6 +9,7 @@
 #include "buildings/BuildingsRegistration.h"
 #include "chests/ChestsRegistration.h"
 #include "economy/EconomyRegistration.h"
+#include "economy/trader/CurrenciesTraderRegistration.h"
 #include "island/GridTileFactory.h"
 #include "island/IslandRegistration.h"
 #include "liveops/LiveopsRegistration.h"
@@ -28,6 +29,7 @@ const FeatureRegistry& Features() {
         RegisterWorldmap(registry);
         RegisterBuildings(registry);
         RegisterEconomy(registry);
+        RegisterCurrenciesTrader(registry);
         RegisterQuests(registry);
         RegisterMinigames(registry);
         RegisterBackend(registry);

@@ -13,6 +13,7 @@
 #include "core/storage/StorageErrors.h"
 #include "core/storage/StoredValue.h"
 #include "game/Device.h"
+#include "game/SpecialRewardGrants.h"
 #include "liveops/LiveOpsEventQueryManager.h"
 
 namespace Korv {
@@ -266,7 +267,8 @@ const std::vector<Game::Row>& Game::Rows() {
         }),
         Keyed<&Game::_gameStats>("GameStats", GameStatsStorageKey, StoredByRoot<8>{}, NotReleased{},
             [](Game& g, const Outside&, StorageDictionary d) {
-                return std::make_unique<Korv::GameStats>(d, &g.FacebookManager());
+                // The app-event reporter lives as long as the social network's connection.
+                return std::make_unique<Korv::GameStats>(d, &g.FacebookManager().EventsImplementation());
             }),
         Keyed<&Game::_gameState>(
             "GameState", GameStateStorageKey, StoredByRoot<7>{}, NotReleased{},
@@ -443,7 +445,7 @@ const std::vector<Game::Row>& Game::Rows() {
                 return std::make_unique<Korv::IslandsManager>(
                     d, g._storage, o.islandSetups, &g.GameStats(), &g.IslandVisitingManager(), g.Properties(),
                     &g.GameRoutineRunner(), &g.Timing(), &o.multipliers, &g.GameState(), &g.CraneManager(),
-                    &g.PopupManager(), &g.LocalNotificationManager(), &g.ExpansionCostManager(), &o.webService,
+                    &g.PopupManager(), &g.LocalNotificationManager(), &g.ExpansionCostManager(), &o.webService.Multipliers(),
                     g._tutorialIntermediary.get(), &g.PerformanceMonitor(), &g.IslandVisitingCurrencyManager(),
                     &g.PresentsEventManager(), &g.GameEventSequenceManager(), &Queries(g), &g.CurrenciesTrader());
             }),
@@ -596,7 +598,8 @@ const std::vector<Game::Row>& Game::Rows() {
         Unkeyed<&Game::_specialRewardDistributor>(
             "SpecialRewardDistributor", NotReleased{}, [](Game& g, const Outside&) {
                 return std::make_unique<Korv::SpecialRewardDistributor>(
-                    g.GameState(), g.CraneManager(), g.TreasureChestManager(), g.WeeklyChallengesEventManager());
+                    g.GameState(), SessionSpecialRewardGrants(g.CraneManager(), g.TreasureChestManager(),
+                                                              g.WeeklyChallengesEventManager()));
             }),
         Unkeyed<&Game::_socialLoginManager>("SocialLoginManager", Released<15>{}, [](Game& g, const Outside& o) {
             return std::make_unique<Korv::SocialLoginManager>(g.PopupManager(), o.device.Settings(), o.backend,

@@ -34,6 +34,9 @@ public:
     // comparing type names.
     virtual Road* AsRoad() { return nullptr; }
     virtual const Road* AsRoad() const { return nullptr; }
+    // Whether this is an airship platform (the world map's grid tile), for
+    // the island's camera, which starts over the first one.
+    virtual bool IsAirshipPlatform() const { return false; }
 };
 
 }  // namespace Korv

@@ -50,7 +50,7 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
                Korv::Properties& properties, Multipliers* multipliers, GameState* gameState, GameStats* gameStats,
                CraneManager* craneManager, PopupManager* popupManager, IslandsManager* islandsManager,
                LocalNotificationManager* localNotificationManager, ExpansionCostManager* expansionCostManager,
-               WebService* webService, TutorialIntermediary* tutorialIntermediary,
+               Multipliers* serverMultipliers, TutorialIntermediary* tutorialIntermediary,
                PresentsEventManager* presentsEventManager,
                PresentWalkerBalloonWaveController* presentWalkerBalloonWaveController,
                GameEventSequenceManager* gameEventSequenceManager, LiveOpsEventQueryManager* liveOpsEventQueryManager,
@@ -100,7 +100,7 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
             _storage.GetStorageDict(WalkerBalloonSpawnerStorageKey), *properties.WalkerBalloonSpawnerProperties(),
             RoadAgentManager(), tutorialIntermediary,
             WalkerBalloonServices{gameState, gameStats, popupManager, routineRunner, gameEventSequenceManager},
-            _cityAdvisor.get(), webService, presentsEventManager, presentWalkerBalloonWaveController,
+            _cityAdvisor.get(), serverMultipliers, presentsEventManager, presentWalkerBalloonWaveController,
             liveOpsEventQueryManager, this);
     });
     // 8. The scenery.

@@ -47,7 +47,6 @@ class Properties;
 class SceneryProperties;
 class TutorialIntermediary;
 class WalkerBalloonSpawner;
-class WebService;
 
 class Island : public BaseIsland, public INotificationProvider {
 public:
@@ -63,7 +62,7 @@ public:
            Korv::Properties& properties, Multipliers* multipliers, GameState* gameState, GameStats* gameStats,
            CraneManager* craneManager, PopupManager* popupManager, IslandsManager* islandsManager,
            LocalNotificationManager* localNotificationManager, ExpansionCostManager* expansionCostManager,
-           WebService* webService, TutorialIntermediary* tutorialIntermediary,
+           Multipliers* serverMultipliers, TutorialIntermediary* tutorialIntermediary,
            PresentsEventManager* presentsEventManager,
            PresentWalkerBalloonWaveController* presentWalkerBalloonWaveController,
            GameEventSequenceManager* gameEventSequenceManager, LiveOpsEventQueryManager* liveOpsEventQueryManager,

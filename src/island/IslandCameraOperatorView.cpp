@@ -17,7 +17,6 @@
 #include "island/IslandInput.h"
 #include "island/IsometricGrid.h"
 #include "island/IsometricGridView.h"
-#include "worldmap/AirshipPlatform.h"
 
 namespace Korv {
 
@@ -88,10 +87,7 @@ void IslandCameraOperatorView::Initialize(IslandCameraOperator* islandCameraOper
     Vector2 start{0, 0};
     IsometricGrid* grid = isometricGridView ? isometricGridView->IsometricGrid() : nullptr;
     IGridObject* platform =
-        // Roads, half of a large island's objects, are passed without a cast.
-        grid ? grid->FindGridObject(
-                   [](IGridObject* o) { return !o->AsRoad() && dynamic_cast<AirshipPlatform*>(o) != nullptr; })
-             : nullptr;
+        grid ? grid->FindGridObject([](IGridObject* o) { return o->IsAirshipPlatform(); }) : nullptr;
     if (platform != nullptr) {
         start = isometricGridView->GridIndexToWorldPosition(platform->Area().Index).XY();
     } else if (auto* bounds = _cameraBounds.Get()) {

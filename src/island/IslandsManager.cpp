@@ -39,7 +39,7 @@ IslandsManager::IslandsManager(StorageDictionary storage, StorageDictionary game
                                RoutineRunner* routineRunner, Timing* timing, Multipliers* multipliers,
                                GameState* gameState, CraneManager* craneManager, PopupManager* popupManager,
                                LocalNotificationManager* localNotificationManager,
-                               ExpansionCostManager* expansionCostManager, WebService* webService,
+                               ExpansionCostManager* expansionCostManager, Multipliers* serverMultipliers,
                                TutorialIntermediary* tutorialIntermediary, PerformanceMonitor* performanceMonitor,
                                IslandVisitingCurrencyManager* islandVisitingCurrencyManager,
                                PresentsEventManager* presentsEventManager,
@@ -100,7 +100,7 @@ IslandsManager::IslandsManager(StorageDictionary storage, StorageDictionary game
         auto island = std::make_unique<Island>(
             _gameStorage.GetStorageDict(Island::GetIslandStorageKey(id)), std::move(setup), timing, routineRunner,
             _weatherSystemPerformanceListener.get(), islandProperties, properties, multipliers, gameState, gameStats,
-            craneManager, popupManager, this, localNotificationManager, expansionCostManager, webService,
+            craneManager, popupManager, this, localNotificationManager, expansionCostManager, serverMultipliers,
             tutorialIntermediary, presentsEventManager, _presentWalkerBalloonWaveController.get(), gameEventSequenceManager,
             liveOpsEventQueryManager, currenciesTrader, groupedScenery);
         island->SetActive(_islandsAreActiveByDefault && IsUnlocked(id));

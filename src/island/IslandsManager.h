@@ -45,7 +45,6 @@ class RoadAgent;
 class RoutineRunner;
 class Timing;
 class TutorialIntermediary;
-class WebService;
 
 class IslandsManager {
 public:
@@ -62,7 +61,7 @@ public:
                    RoutineRunner* routineRunner, Timing* timing, Multipliers* multipliers, GameState* gameState,
                    CraneManager* craneManager, PopupManager* popupManager,
                    LocalNotificationManager* localNotificationManager, ExpansionCostManager* expansionCostManager,
-                   WebService* webService, TutorialIntermediary* tutorialIntermediary,
+                   Multipliers* serverMultipliers, TutorialIntermediary* tutorialIntermediary,
                    PerformanceMonitor* performanceMonitor,
                    IslandVisitingCurrencyManager* islandVisitingCurrencyManager,
                    PresentsEventManager* presentsEventManager, GameEventSequenceManager* gameEventSequenceManager,

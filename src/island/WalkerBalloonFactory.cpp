@@ -16,14 +16,14 @@ std::string NameOf(WalkerBalloonType type) { return EnumNames<WalkerBalloonType>
 }  // namespace
 
 WalkerBalloonFactory::WalkerBalloonFactory(
-    StorageDictionary storage, const WalkerBalloonServices& services, CityAdvisor* cityAdvisor, WebService* webService,
+    StorageDictionary storage, const WalkerBalloonServices& services, CityAdvisor* cityAdvisor, Multipliers* serverMultipliers,
     PresentsEventManager* presentsEventManager, LiveOpsEventQueryManager* liveOpsEventQueryManager, Island* island,
     const std::vector<std::shared_ptr<WalkerBalloonGroupProperties>>& walkerBalloonGroupProperties,
     const std::vector<std::shared_ptr<WalkerBalloonProperties>>& walkerBalloonProperties)
     : _storage(std::move(storage)),
       _services(services),
       _cityAdvisor(cityAdvisor),
-      _webService(webService),
+      _serverMultipliers(serverMultipliers),
       _presentsEventManager(presentsEventManager),
       _liveOpsEventQueryManager(liveOpsEventQueryManager),
       _island(island) {
@@ -75,7 +75,7 @@ WalkerBalloonPtr WalkerBalloonFactory::CreateBalloon(const std::shared_ptr<const
         case WalkerBalloonType::Cash:
             return std::make_shared<CashWalkerBalloon>(data, properties, s, walkerType);
         case WalkerBalloonType::XP:
-            return std::make_shared<XPWalkerBalloon>(data, properties, s, walkerType, _webService,
+            return std::make_shared<XPWalkerBalloon>(data, properties, s, walkerType, _serverMultipliers,
                                                      _liveOpsEventQueryManager);
         case WalkerBalloonType::Advisor:
             return std::make_shared<AdvisorWalkerBalloon>(data, properties, s, walkerType, _cityAdvisor);

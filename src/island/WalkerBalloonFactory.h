@@ -15,7 +15,7 @@ namespace Korv {
 class WalkerBalloonFactory {
 public:
     WalkerBalloonFactory(StorageDictionary storage, const WalkerBalloonServices& services, CityAdvisor* cityAdvisor,
-                         WebService* webService, PresentsEventManager* presentsEventManager,
+                         Multipliers* serverMultipliers, PresentsEventManager* presentsEventManager,
                          LiveOpsEventQueryManager* liveOpsEventQueryManager, Island* island,
                          const std::vector<std::shared_ptr<WalkerBalloonGroupProperties>>& walkerBalloonGroupProperties,
                          const std::vector<std::shared_ptr<WalkerBalloonProperties>>& walkerBalloonProperties);
@@ -35,7 +35,7 @@ private:
     StorageDictionary _storage;
     WalkerBalloonServices _services;
     CityAdvisor* _cityAdvisor;
-    WebService* _webService;
+    Multipliers* _serverMultipliers;
     PresentsEventManager* _presentsEventManager;
     LiveOpsEventQueryManager* _liveOpsEventQueryManager;
     Island* _island;

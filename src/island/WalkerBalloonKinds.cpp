@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "analytics/Analytics.h"
-#include "backend/WebService.h"
 #include "buildings/BuildingPopupRequest.h"
 #include "buildings/CityAdvisor.h"
 #include "buildings/ResidentialBuilding.h"
@@ -13,6 +12,7 @@
 #include "core/EnumNames.h"
 #include "core/Random.h"
 #include "economy/GameState.h"
+#include "economy/Multipliers.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "island/GridTileView.h"
@@ -194,11 +194,11 @@ void CashWalkerBalloon::OnCollected() {
 }
 
 XPWalkerBalloon::XPWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
-                                 const WalkerBalloonServices& s, Korv::WalkerType walkerType, WebService* webService,
+                                 const WalkerBalloonServices& s, Korv::WalkerType walkerType, Multipliers* serverMultipliers,
                                  LiveOpsEventQueryManager* liveOpsEventQueryManager)
     : WalkerBalloon(data, std::move(properties), s.gameState, s.gameStats, s.popupManager, s.routineRunner,
                     s.gameEventSequenceManager, walkerType),
-      _webService(webService),
+      _serverMultipliers(serverMultipliers),
       _liveOpsEventQueryManager(liveOpsEventQueryManager) {}
 
 bool XPWalkerBalloon::IsAvailable() const {
@@ -210,7 +210,7 @@ void XPWalkerBalloon::OnCollected() {
     const int n = LevelFactor();
     const int base = Random::Range(2 * n, 5 * n);
     const Decimal webMultiplier =
-        _webService ? _webService->Multipliers().GetMultiplier(MultiplierType::XP) : Decimal::One;
+        _serverMultipliers ? _serverMultipliers->GetMultiplier(MultiplierType::XP) : Decimal::One;
     const Decimal eventMultiplier = _liveOpsEventQueryManager ? _liveOpsEventQueryManager->GetXPMultiplier() : Decimal::One;
     // One factor at a time: their product alone may leave the decimal range.
     const std::int64_t earned = Currency::MultiplyPrice(

@@ -14,11 +14,11 @@ namespace Korv {
 class CityAdvisor;
 class CityAdvisorAdvice;
 class Island;
+class Multipliers;
 class LiveOpsEventQueryManager;
 class PresentWalkerBalloonProperties;
 class ResidentialBuilding;
 class SilverKeyBalloonProperties;
-class WebService;
 
 // The constructor inputs every kind shares, in the base constructor's order.
 struct WalkerBalloonServices {
@@ -102,13 +102,13 @@ public:
 class XPWalkerBalloon : public WalkerBalloon {
 public:
     XPWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
-                    const WalkerBalloonServices& services, Korv::WalkerType walkerType, WebService* webService,
+                    const WalkerBalloonServices& services, Korv::WalkerType walkerType, Multipliers* serverMultipliers,
                     LiveOpsEventQueryManager* liveOpsEventQueryManager);
     bool IsAvailable() const override;
     void OnCollected() override;
 
 private:
-    WebService* _webService;
+    Multipliers* _serverMultipliers;
     LiveOpsEventQueryManager* _liveOpsEventQueryManager;
 };
 

@@ -16,7 +16,7 @@ namespace Korv {
 WalkerBalloonSpawner::WalkerBalloonSpawner(StorageDictionary storage, const WalkerBalloonSpawnerProperties& properties,
                                            RoadAgentManager& roadAgentManager, TutorialIntermediary* tutorialManager,
                                            const WalkerBalloonServices& services, CityAdvisor* cityAdvisor,
-                                           WebService* webService, PresentsEventManager* presentsEventManager,
+                                           Multipliers* serverMultipliers, PresentsEventManager* presentsEventManager,
                                            PresentWalkerBalloonWaveController* presentWalkerBalloonWaveController,
                                            LiveOpsEventQueryManager* liveOpsEventQueryManager, Island* island)
     : _storage(std::move(storage)),
@@ -35,7 +35,7 @@ WalkerBalloonSpawner::WalkerBalloonSpawner(StorageDictionary storage, const Walk
         normal.push_back(p);
     }
     _walkerBalloonFactory = std::make_unique<WalkerBalloonFactory>(
-        _storage.GetStorageDict(WalkerBalloonFactoryStorageKey), services, cityAdvisor, webService,
+        _storage.GetStorageDict(WalkerBalloonFactoryStorageKey), services, cityAdvisor, serverMultipliers,
         presentsEventManager, liveOpsEventQueryManager, island, properties.WalkerBalloonGroupProperties(), all);
     _normalWalkerBalloonSpawner = std::make_unique<NormalWalkerBalloonSpawner>(
         _walkerBalloonFactory.get(), std::move(normal), properties.MinSpawnDelay(), properties.MaxSpawnDelay(),

@@ -18,6 +18,7 @@
 namespace Korv {
 
 class PresentWalkerBalloonWaveController;
+class Multipliers;
 class RoadAgentManager;
 class TutorialIntermediary;
 class WalkerBalloonSpawnerProperties;
@@ -30,7 +31,7 @@ public:
 
     WalkerBalloonSpawner(StorageDictionary storage, const WalkerBalloonSpawnerProperties& properties,
                          RoadAgentManager& roadAgentManager, TutorialIntermediary* tutorialManager,
-                         const WalkerBalloonServices& services, CityAdvisor* cityAdvisor, WebService* webService,
+                         const WalkerBalloonServices& services, CityAdvisor* cityAdvisor, Multipliers* serverMultipliers,
                          PresentsEventManager* presentsEventManager,
                          PresentWalkerBalloonWaveController* presentWalkerBalloonWaveController,
                          LiveOpsEventQueryManager* liveOpsEventQueryManager, Island* island);

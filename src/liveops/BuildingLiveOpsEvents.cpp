@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "buildings/BuildingProperties.h"
 #include "content/localization/Localization.h"
 
 namespace Korv {
@@ -19,18 +18,18 @@ int BuildingLiveOpsEvent::DiscountPercentage() const {
     return static_cast<int>(Decimal::Round((Decimal(1) - _discountMultiplier) * Decimal(100)).ToInt64());
 }
 
-bool BuildingSaleEvent::IsRelevantForBuilding(const BuildingProperties& buildingProperties) const {
-    if (buildingProperties.BuildingType() != _buildingType) return false;
+bool BuildingSaleEvent::IsRelevantForBuilding(Korv::BuildingType buildingType, Korv::BuildingRarity buildingRarity) const {
+    if (buildingType != _buildingType) return false;
     switch (_costType) {
-        case SaleCostType::Cash: return buildingProperties.BuildingRarity() == BuildingRarity::Common;
-        case SaleCostType::Gold: return buildingProperties.BuildingRarity() == BuildingRarity::Rare;
+        case SaleCostType::Cash: return buildingRarity == BuildingRarity::Common;
+        case SaleCostType::Gold: return buildingRarity == BuildingRarity::Rare;
         case SaleCostType::CashAndGold: return true;
     }
     return false;
 }
 
-bool UpgradeSaleEvent::IsRelevantForBuilding(const BuildingProperties& buildingProperties) const {
-    return _baseKeys.empty() || _baseKeys.contains(buildingProperties.BaseKey());
+bool UpgradeSaleEvent::IsRelevantForBuilding(const std::string& baseKey) const {
+    return _baseKeys.empty() || _baseKeys.contains(baseKey);
 }
 
 namespace LiveOpsEventsUtility {

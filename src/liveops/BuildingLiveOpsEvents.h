@@ -7,14 +7,14 @@
 #include <set>
 #include <string>
 
-#include "buildings/types/BuildingType.h"
+#include "buildings/BuildingRarity.h"
+#include "buildings/BuildingType.h"
 #include "core/Decimal.h"
 #include "economy/money/Currency.h"
 #include "liveops/LiveOpsEvent.h"
 
 namespace Korv {
 
-class BuildingProperties;
 
 // Which prices a building sale lowers.
 enum class BuildingDiscountType : std::int32_t { PurchasePrice = 0, InstantPrice = 1, PurchaseAndInstantPrice = 2 };
@@ -52,7 +52,8 @@ public:
         : BuildingLiveOpsEvent(discountType, discountMultiplier), _buildingType(buildingType), _costType(costType) {}
 
     Korv::BuildingType BuildingType() const { return _buildingType; }
-    bool IsRelevantForBuilding(const BuildingProperties& buildingProperties) const;
+    // A building of this type and rarity.
+    bool IsRelevantForBuilding(Korv::BuildingType buildingType, Korv::BuildingRarity buildingRarity) const;
 
 private:
     Korv::BuildingType _buildingType;
@@ -64,7 +65,8 @@ public:
     // An empty list of kinds covers every kind.
     UpgradeSaleEvent(std::set<std::string> baseKeys, BuildingDiscountType discountType, Decimal discountMultiplier)
         : BuildingLiveOpsEvent(discountType, discountMultiplier), _baseKeys(std::move(baseKeys)) {}
-    bool IsRelevantForBuilding(const BuildingProperties& buildingProperties) const;
+    // A building of this base key.
+    bool IsRelevantForBuilding(const std::string& baseKey) const;
 
 private:
     std::set<std::string> _baseKeys;

@@ -1,13 +1,23 @@
 #include "shop/ShopRegistration.h"
 
 #include "content/properties/Properties.h"
+#include "economy/LevelUpPopupSequence.h"
+#include "economy/MoreCashGoldPopupRequest.h"
 #include "shop/CraneOfferCurrencyProperties.h"
 #include "shop/CraneOfferIAPProperties.h"
 #include "shop/CraneHireBuyPopup.h"
 #include "shop/MoreCashGoldPopup.h"
+#include "shop/OneTimeOfferPopupRequest.h"
 #include "shop/ShopPopup.h"
 
 namespace Korv {
+
+namespace {
+// The one-time offer after a level-up waits its turn in the level-up sequence.
+const bool oneTimeOfferQueued = LevelUpPopupSequence::AddQueuedKind<OneTimeOfferPopupRequest>();
+// A spend short of cash or gold opens the shop's popup.
+const bool moreCashGoldPopupSet = (MoreCashGoldPopupRequest::SetPopupType(typeid(MoreCashGoldPopup)), true);
+}  // namespace
 
 void RegisterShop(FeatureRegistry& registry) {
     using P = Properties;

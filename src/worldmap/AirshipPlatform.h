@@ -12,6 +12,7 @@ class IslandsManager;
 
 class AirshipPlatform : public GridTile {
 public:
+    bool IsAirshipPlatform() const override { return true; }
     // The player's own islands pass false for isVisiting.
     AirshipPlatform(StorageDictionary storage, std::shared_ptr<const AirshipPlatformProperties> properties,
                     IsometricGrid& isometricGrid, GridIndex index, IslandsManager* islandsManager, bool isVisiting)

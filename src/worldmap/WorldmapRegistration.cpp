@@ -5,9 +5,19 @@
 #include "worldmap/IslandConnectionProperties.h"
 #include "worldmap/IslandProperties.h"
 #include "island/GridTileFactory.h"
+#include "island/SpecialBuildingKinds.h"
 #include "worldmap/AirshipPlatform.h"
 
 namespace Korv {
+
+namespace {
+// A layout's airship platform is the one platform kind of the balancing.
+const bool airshipPlatformKindSet = SpecialBuildingKinds::Set(
+    SpecialBuildingType::AirshipPlatformLand,
+    [](Properties& properties) -> std::shared_ptr<const GridTileProperties> {
+        return properties.AirshipPlatformProperties();
+    });
+}  // namespace
 
 void RegisterWorldmap(FeatureRegistry& registry) {
     using P = Properties;

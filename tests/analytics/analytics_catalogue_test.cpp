@@ -50,8 +50,8 @@ void CallEveryEvent() {
     A::RoadsChanged(3, 1, 40);
     A::CollectedStartingCurrencies(true, false);
     A::CurrencyConversionStarted("Cash", 1000, "Gold", 2);
-    A::LogViewingCurrenciesTraderDeal(true, CurrenciesTraderOffer(Cost({Currency("Cash", 500)}), Cost({Currency("SilverKeys", 1)}), DateTime::MinValue, true));
-    A::LogAcceptedCurrenciesTraderOffer(false, CurrenciesTraderOffer(Cost({Currency("Cash", 500)}), Cost({Currency("SilverKeys", 1)}), DateTime::MinValue, true));
+    A::LogViewingCurrenciesTraderDeal(true, Cost({Currency("Cash", 500)}), Cost({Currency("SilverKeys", 1)}));
+    A::LogAcceptedCurrenciesTraderOffer(false, Cost({Currency("Cash", 500)}), Cost({Currency("SilverKeys", 1)}));
     // Buildings, warehouse, expansions, islands, balloons.
     A::BuildingPurchased("bakery", "Commercial", BuildingRarity::Rare, SurfaceType::Grass,
                          Cost({Currency("Cash", 800), Currency("Gold", 2)}));

@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/services/Timing.h"
 #include "economy/SpecialRewardDistributor.h"
+#include "game/SpecialRewardGrants.h"
 #include "liveops/WeeklyChallengesEventManager.h"
 #include "support/economy/EconomyTestSupport.h"
 
@@ -36,7 +37,7 @@ protected:
     SpecialRewardsTest() { Frames(1, 0.0); }
     void Start() {
         cranes = std::make_unique<CraneManager>(StorageDictionary(), timing, Popups(), nullptr);
-        distributor = std::make_unique<SpecialRewardDistributor>(State(), *cranes, chests, weekly);
+        distributor = std::make_unique<SpecialRewardDistributor>(State(), SessionSpecialRewardGrants(*cranes, chests, weekly));
     }
     void Earn(std::initializer_list<std::pair<const char*, std::int64_t>> entries) {
         State().EarnCurrencies(CurrenciesOf(entries), CurrenciesEarnedReason::Quest, FlyingCurrenciesData{});

@@ -57,7 +57,7 @@ protected:
             const auto& p = *Properties().WalkerBalloonSpawnerProperties();
             factory_ = std::make_unique<WalkerBalloonFactory>(
                 save.GetStorageDict("WalkerBalloonFactory"),
-                WalkerBalloonServices{&State(), &Stats(), &Popups(), &runner, &telemetry}, nullptr, &web, nullptr,
+                WalkerBalloonServices{&State(), &Stats(), &Popups(), &runner, &telemetry}, nullptr, &web.Multipliers(), nullptr,
                 &liveOps, nullptr, p.WalkerBalloonGroupProperties(), p.WalkerBalloonProperties());
         }
         return *factory_;

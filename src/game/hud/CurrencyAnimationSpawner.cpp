@@ -14,6 +14,21 @@
 
 namespace Korv {
 
+namespace {
+// The markers below the HUD register with the spawner through these.
+const bool sourceHooksSet = [] {
+    CurrencyAnimationHooks& hooks = CurrencyAnimationHooks::Get();
+    hooks.registerSource = [](CurrencyAnimationSource* source) {
+        if (CurrencyAnimationSpawner::IsAvailable()) CurrencyAnimationSpawner::Instance()->RegisterCurrencySource(source);
+    };
+    hooks.unregisterSource = [](CurrencyAnimationSource* source) {
+        if (CurrencyAnimationSpawner::IsAvailable())
+            CurrencyAnimationSpawner::Instance()->UnregisterCurrencySource(source);
+    };
+    return true;
+}();
+}  // namespace
+
 void CurrencyAnimationSpawner::Initialize(Timing* timing, IslandsManagerView* islandsManagerView, Camera* uiCamera) {
     _timing = timing;
     _islandsManagerView = islandsManagerView;

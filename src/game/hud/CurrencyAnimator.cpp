@@ -17,6 +17,20 @@
 
 namespace Korv {
 
+namespace {
+// The popups' finders below the HUD register with the animator through these.
+const bool finderHooksSet = [] {
+    CurrencyAnimationHooks& hooks = CurrencyAnimationHooks::Get();
+    hooks.registerFinder = [](ICurrencyAnimatorTargetFinder* finder) {
+        if (CurrencyAnimator::IsAvailable()) CurrencyAnimator::Instance()->RegisterCurrencyAnimationTargetFinder(finder);
+    };
+    hooks.forgetFinder = [](ICurrencyAnimatorTargetFinder* finder) {
+        if (CurrencyAnimator::IsAvailable()) CurrencyAnimator::Instance()->ForgetFinder(finder);
+    };
+    return true;
+}();
+}  // namespace
+
 void CurrencyAnimator::Initialize(CurrencyAnimationSpawner* spawner, GameState* gameState, CraneManager* craneManager,
                                   BuildingWarehouseManager* buildingWarehouseManager,
                                   WeeklyChallengesEventManager* /*weeklyChallengesEventManager*/) {

@@ -4,8 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hud/CurrencyAnimationSpawner.h"
-#include "game/hud/CurrencyAnimator.h"
 
 namespace Korv {
 
@@ -22,23 +20,28 @@ UI::RectTransform* CurrencyAnimationTarget::Destination() const {
 
 void CurrencyAnimationSource::Initialize(const void* animationSource) {
     _animationSource = animationSource;
-    if (CurrencyAnimationSpawner::IsAvailable()) CurrencyAnimationSpawner::Instance()->RegisterCurrencySource(this);
+    if (auto hook = CurrencyAnimationHooks::Get().registerSource) hook(this);
 }
 
 void CurrencyAnimationSource::Deinitialize() {
     _animationSource = nullptr;
-    if (CurrencyAnimationSpawner::IsAvailable()) CurrencyAnimationSpawner::Instance()->UnregisterCurrencySource(this);
+    if (auto hook = CurrencyAnimationHooks::Get().unregisterSource) hook(this);
 }
 
 Vector3 CurrencyAnimationSource::Position() const { return GetGameObject()->WorldPosition(); }
 
 void CurrencyAnimatorTargetFinderBase::Initialize() {
-    if (CurrencyAnimator::IsAvailable()) CurrencyAnimator::Instance()->RegisterCurrencyAnimationTargetFinder(this);
+    if (auto hook = CurrencyAnimationHooks::Get().registerFinder) hook(this);
 }
 
 void CurrencyAnimatorTargetFinderBase::OnDestroy() {
     // Nothing unregisters a finder by design; a destroyed one must not be asked.
-    if (CurrencyAnimator::IsAvailable()) CurrencyAnimator::Instance()->ForgetFinder(this);
+    if (auto hook = CurrencyAnimationHooks::Get().forgetFinder) hook(this);
+}
+
+CurrencyAnimationHooks& CurrencyAnimationHooks::Get() {
+    static CurrencyAnimationHooks hooks;
+    return hooks;
 }
 
 CurrencyAnimationTarget* FindInEntries(const std::vector<SerializedCurrencyAnimationTarget>& entries,

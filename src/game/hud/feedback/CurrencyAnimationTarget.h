@@ -108,6 +108,18 @@ private:
     bool _isActive = false;
 };
 
+// What a marker registers with. The HUD's spawner and animator sit above
+// these markers, so their files set the hooks when they load; an unset hook
+// does nothing, as when no spawner or animator exists.
+struct CurrencyAnimationHooks {
+    void (*registerSource)(CurrencyAnimationSource*) = nullptr;
+    void (*unregisterSource)(CurrencyAnimationSource*) = nullptr;
+    void (*registerFinder)(ICurrencyAnimatorTargetFinder*) = nullptr;
+    void (*forgetFinder)(ICurrencyAnimatorTargetFinder*) = nullptr;
+
+    static CurrencyAnimationHooks& Get();
+};
+
 // A scene entry: which target catches a currency type.
 struct SerializedCurrencyAnimationTarget {
     CurrencyType _currencyType = CurrencyType::Unknown;
