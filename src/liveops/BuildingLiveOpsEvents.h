@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "buildings/BuildingRarity.h"
-#include "buildings/BuildingType.h"
+#include "buildings/types/BuildingRarity.h"
+#include "buildings/types/BuildingType.h"
 #include "core/Decimal.h"
 #include "economy/money/Currency.h"
 #include "liveops/LiveOpsEvent.h"

@@ -1,9 +1,9 @@
 #include "economy/trader/CurrenciesTraderRegistration.h"
 
 #include "content/properties/Properties.h"
-#include "economy/CurrenciesTraderBuilding.h"
-#include "economy/CurrenciesTraderBuildingProperties.h"
-#include "economy/CurrenciesTraderViews.h"
+#include "economy/trader/CurrenciesTraderBuilding.h"
+#include "economy/trader/CurrenciesTraderBuildingProperties.h"
+#include "economy/trader/CurrenciesTraderViews.h"
 #include "island/GridTileFactory.h"
 #include "island/SpecialBuildingKinds.h"
 
