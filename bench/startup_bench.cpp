@@ -11,15 +11,18 @@
 // views and the island's display) up to the first frame with nothing loading;
 // with the frames each part took, the time spent in the frames' drawing
 // (recording, and rasterising where that is done) and reading the last. The
-// services are the game's own, with no network to answer: the steps wait
-// their limits (the trusted time's 2 s is 120 frames).
+// services are the game's own, with no network to answer: a service that
+// is refused or not found ends its step's wait at once.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "NineIslandSave.h"
-#include "core/services/AntiCheatDateTime.h"
+#include "core/AntiCheatDateTime.h"
+#include "core/DeploymentSettings.h"
+#include "core/Paths.h"
 #include "engine/Engine.h"
 #include "engine/render/Display.h"
 #include "engine/render/GraphicsDevice.h"
@@ -50,6 +53,15 @@ public:
             world.layouts);
     }
 };
+
+// Ends a run's session outside the timing.
+void EndSession(benchmark::State& state, std::unique_ptr<Engine>& engine) {
+    state.PauseTiming();
+    engine.reset();
+    WelcomeSceneRequest::DropLiveModel();
+    StorageController::ResetForTesting();
+    state.ResumeTiming();
+}
 
 void BM_FirstFrameToPlayable(benchmark::State& state) {
     Bench::TheWorld();
@@ -122,11 +134,7 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
         frames += static_cast<double>(frameCount);
         skipped += static_cast<double>(device.FramesSkipped());
 
-        state.PauseTiming();
-        engine.reset();
-        WelcomeSceneRequest::DropLiveModel();
-        StorageController::ResetForTesting();
-        state.ResumeTiming();
+        EndSession(state, engine);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["steps_ms"] = steps / n * 1000;
@@ -144,6 +152,72 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
     Bench::Counters(state, Bench::TheWorld());
 }
 BENCHMARK(BM_FirstFrameToPlayable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The shipped settings file (its outside hosts, which do not resolve here) on
+// a fresh save, with frames on the window's real clock: launch to the title
+// screen (the splash's animation skipped) under 2 s of wall time, and from
+// play to the first playable frame under 1 s. The title's intro is skipped
+// too; a refused or unresolved service ends its step's wait at once.
+void BM_ShippedSettingsRealClock(benchmark::State& state) {
+    Bench::TheWorld();
+    const auto folder = std::filesystem::temp_directory_path() / "hf-shipped-settings-bench";
+    double toTitle = 0, toPlayable = 0, toGameScene = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Paths::SetPersistentDataDir(folder.string());
+        DeploymentSettings::Reload();
+        Loader::Reset();
+        AntiCheatDateTime::Reset();
+        StorageController::ResetForTesting();
+        EngineOptions engineOptions;
+        engineOptions.manualClock = false;
+        auto engine = std::make_unique<Engine>(engineOptions);
+        Screen::SetSize(1280, 720);
+        auto display = Display::Create(DisplayOptions{});
+        GameScenes::Register(*engine);
+        state.ResumeTiming();
+
+        const auto start = Clock::now();
+        Clock::time_point titleAt{}, playAt{}, gameSceneAt{};
+        Loader::LoadScene(std::make_shared<WelcomeSceneRequest>(nullptr, nullptr));
+        for (long frame = 0; frame < 100000; ++frame) {
+            engine->RunFrame();
+            display->RenderFrame();
+            if (auto* splash = engine->FindActiveComponent<SplashLumivane>()) splash->SkipAnimation();
+            if (auto* title = engine->FindActiveComponent<WelcomeView>()) {
+                if (titleAt == Clock::time_point{}) titleAt = Clock::now();
+                title->OnSkipAnimationClicked();
+                if (title->ControlsShown() && playAt == Clock::time_point{}) {
+                    playAt = Clock::now();
+                    title->OnPlayClick();
+                }
+            }
+            auto* game = engine->FindActiveComponent<GameBootstrapper>();
+            auto* islands = engine->FindActiveComponent<IslandsManagerView>();
+            if (game && game->GetModel() && !Loader::IsLoading() && gameSceneAt == Clock::time_point{})
+                gameSceneAt = Clock::now();
+            if (game && game->GetModel() && !Loader::IsLoading() && islands && islands->CurrentIslandView() &&
+                !islands->IsLoading())
+                break;
+        }
+        const auto end = Clock::now();
+        toTitle += std::chrono::duration<double>(titleAt - start).count();
+        toPlayable += std::chrono::duration<double>(end - playAt).count();
+        toGameScene += std::chrono::duration<double>(gameSceneAt - playAt).count();
+
+        EndSession(state, engine);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["launch_to_title_ms"] = toTitle / n * 1000;
+    state.counters["play_to_playable_ms"] = toPlayable / n * 1000;
+    // Of which the switch into the game scene, with the loader's fade in and
+    // out (0.5 s each); the rest is the island's own reveal behind the cover
+    // (its 1.2 s fade included): about 2.2 s of the whole are animations.
+    state.counters["play_to_game_scene_ms"] = toGameScene / n * 1000;
+}
+BENCHMARK(BM_ShippedSettingsRealClock)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace Korv

@@ -163,7 +163,12 @@ Routine WelcomeSceneRequest::TrustedTimeWait(WelcomeSceneRequest* self) {
             if (source == TimestampSource::Server) self->_antiCheatDateTimeTimestampUpdated = true;
         });
     const double start = UnscaledClock();
-    while (!self->_antiCheatDateTimeTimestampUpdated && UnscaledClock() - start < TrustedTimeLimit) co_yield nullptr;
+    // A time request that has ended without a server time (refused, host not
+    // found, an error status) leaves nothing to wait for; only one still
+    // running, a silent host, costs the limit.
+    while (!self->_antiCheatDateTimeTimestampUpdated && AntiCheatDateTime::IsServerRequestRunning() &&
+           UnscaledClock() - start < TrustedTimeLimit)
+        co_yield nullptr;
 }
 
 Routine WelcomeSceneRequest::Steps(WelcomeSceneRequest* self) {

@@ -9,14 +9,15 @@
 
 #include "backend/CloudStorage.h"
 #include "content/properties/PropertiesParser.h"
-#include "game/GameSceneCloudSaveResolver.h"
+#include "backend/GameSceneCloudSaveResolver.h"
 #include "backend/GameServer.h"
 #include "backend/GameSparksServer.h"
-#include "game/WelcomeSceneCloudSaveResolver.h"
-#include "core/services/AntiCheatDateTime.h"
+#include "backend/WelcomeSceneCloudSaveResolver.h"
+#include "core/AntiCheatDateTime.h"
+#include "core/DeploymentSettings.h"
 #include "core/DeviceClock.h"
 #include "core/Log.h"
-#include "core/performance/PerformanceMonitor.h"
+#include "core/PerformanceMonitor.h"
 #include "game/SceneBootstrappers.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -31,6 +32,7 @@
 #include "platform/AndroidRuntime.h"
 #include "platform/AttributionService.h"
 #include "support/engine/EngineTestSupport.h"
+#include "support/engine/TrustedClockTestSupport.h"
 #include "support/popups/StorageSandbox.h"
 
 namespace Korv {
@@ -190,20 +192,38 @@ public:
 };
 
 TEST_F(SceneLoadingTest, EveryStepEndsOnItsAnswerOrAtItsLimitWithTheBarAtItsShare) {
+    // The trusted clock's time host: none set, a loopback port with nothing
+    // listening (refused), or a host that takes the request and never answers.
+    enum class TimeHost { None, Refused, Silent };
     struct Case {
         Answer answer;
+        TimeHost timeHost;
         // Seconds each of steps 0-6 lasts.
         std::vector<double> seconds;
     };
     const Case cases[] = {
-        {Answer::AtOnce, {0, 0, 0, 0, 0, 0, 2}},  // the trusted clock still waits its 2 s for a server time
-        {Answer::Never, {5, 5, 5, 10, 10, 3, 2}},
-        {Answer::Throws, {0, 0, 0, 0, 0, 0, 2}},
+        {Answer::AtOnce, TimeHost::None, {0, 0, 0, 0, 0, 0, 0}},
+        {Answer::AtOnce, TimeHost::Refused, {0, 0, 0, 0, 0, 0, 0}},  // a refused time request ends its wait
+        {Answer::AtOnce, TimeHost::Silent, {0, 0, 0, 0, 0, 0, 2}},   // only a silent one costs the 2 s
+        // The silent time request reaches its own 10 s time-out during the
+        // earlier steps: the trusted-time wait then has nothing left to wait for.
+        {Answer::Never, TimeHost::Silent, {5, 5, 5, 10, 10, 3, 0}},
+        {Answer::Throws, TimeHost::Refused, {0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.answer));
+        SCOPED_TRACE(static_cast<int>(c.answer) * 10 + static_cast<int>(c.timeHost));
         Loader::Reset();
+        AntiCheatDateTime::Reset();
         progress.clear();
+        Testing::TimeServer timeServer;
+        timeServer.SetMode(Testing::TimeServer::Mode::Silent);
+        const std::string timeUrl = timeServer.BaseUrl();
+        if (c.timeHost == TimeHost::Refused) timeServer.Stop();
+        DeploymentSettings::Override({{AntiCheatDateTime::HostSetting, c.timeHost == TimeHost::None ? "" : timeUrl},
+                                      {AntiCheatDateTime::AllowInsecureSetting, "true"}});
+        // Answers land on the frame after their request, as in a headless run;
+        // a request still open after half a second of wall time is silent.
+        engine->Web().SetSettle(0.5);
         auto services = std::make_shared<FakeServices>(c.answer);
         auto request = std::make_shared<WelcomeSceneRequest>(nullptr, services);
         Loader::LoadScene(request);
@@ -240,6 +260,9 @@ TEST_F(SceneLoadingTest, EveryStepEndsOnItsAnswerOrAtItsLimitWithTheBarAtItsShar
                 EXPECT_NEAR(barInStep[step], step / 7.0f * 0.4f, 1e-4);
             }
         }
+        AntiCheatDateTime::Reset();
+        engine->Web().SetSettle(0);
+        DeploymentSettings::Reload();
     }
 }
 
