@@ -39,7 +39,6 @@
 #include "ui/widgets/AnimatedBannerWithTimer.h"
 #include "ui/widgets/AnimatedBannerWithTimerAndVIPIcon.h"
 #include "ui/widgets/CurrencyView.h"
-#include "worldmap/WorldMap.h"
 
 namespace Korv {
 
@@ -74,7 +73,6 @@ void BuildingPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     _currencyConversionManager = get(static_cast<CurrencyConversionManager*>(nullptr));
     _videoAdsManager = get(static_cast<BaseVideoAdsManager*>(nullptr));
     _islandsManager = get(static_cast<IslandsManager*>(nullptr));
-    _worldMap = get(static_cast<WorldMap*>(nullptr));
     _multipliers = get(static_cast<Multipliers*>(nullptr));
     _liveOpsEventQueryManager = get(static_cast<LiveOpsEventQueryManager*>(nullptr));
     _gameState = get(static_cast<GameState*>(nullptr));

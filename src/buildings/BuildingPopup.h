@@ -40,7 +40,6 @@ class Multipliers;
 class Timing;
 class UpgradeSaleEvent;
 class VIPGameManager;
-class WorldMap;
 
 class BuildingPopup : public Popup {
 public:
@@ -131,7 +130,6 @@ private:
     CurrencyConversionManager* _currencyConversionManager = nullptr;
     BaseVideoAdsManager* _videoAdsManager = nullptr;
     IslandsManager* _islandsManager = nullptr;
-    WorldMap* _worldMap = nullptr;
     Multipliers* _multipliers = nullptr;
     LiveOpsEventQueryManager* _liveOpsEventQueryManager = nullptr;
     GameState* _gameState = nullptr;
