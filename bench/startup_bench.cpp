@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "NineIslandSave.h"
-#include "core/AntiCheatDateTime.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "core/DeploymentSettings.h"
 #include "core/Paths.h"
 #include "engine/Engine.h"
