@@ -30,10 +30,6 @@ void SetActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void SetActive(Component* component, bool active) {
-    if (component) component->GetGameObject()->SetActive(active);
-}
-
 }  // namespace
 
 void BuyExpansionPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -42,24 +43,24 @@ class Timing;
 struct GridTileRequest {
     StorageDictionary storage;
     GridIndex index;
-    std::optional<bool> wasBuiltWithCash;
+    std::optional<bool> wasBuiltWithCash{};
     IsometricGrid& grid;
     BaseIsland& island;
-    IslandId islandId;
-    RoutineRunner* routineRunner;
-    Timing* timing;
-    Multipliers* multipliers;
-    GameState* gameState;
-    GameStats* gameStats;
-    PopupManager* popupManager;
-    CraneManager* craneManager;
-    IslandsManager* islandsManager;
-    GameEventSequenceManager* gameEventSequenceManager;
-    LiveOpsEventQueryManager* liveOpsEventQueryManager;
-    IslandState* islandState;
-    PresentsEventManager* presentsEventManager;
-    CurrenciesTrader* currenciesTrader;
-    ExpansionManager* expansionManager;
+    IslandId islandId{};
+    RoutineRunner* routineRunner = nullptr;
+    Timing* timing = nullptr;
+    Multipliers* multipliers = nullptr;
+    GameState* gameState = nullptr;
+    GameStats* gameStats = nullptr;
+    PopupManager* popupManager = nullptr;
+    CraneManager* craneManager = nullptr;
+    IslandsManager* islandsManager = nullptr;
+    GameEventSequenceManager* gameEventSequenceManager = nullptr;
+    LiveOpsEventQueryManager* liveOpsEventQueryManager = nullptr;
+    IslandState* islandState = nullptr;
+    PresentsEventManager* presentsEventManager = nullptr;
+    CurrenciesTrader* currenciesTrader = nullptr;
+    ExpansionManager* expansionManager = nullptr;
 };
 
 class GridTileFactory {
@@ -71,7 +72,11 @@ public:
     void Add(Maker<Properties> make) {
         _kinds.push_back(Kind{
             [](const GridTileProperties& properties) {
-                return dynamic_cast<const Properties*>(&properties) != nullptr;
+                if constexpr (std::is_same_v<Properties, GridTileProperties>) {
+                    return true;
+                } else {
+                    return dynamic_cast<const Properties*>(&properties) != nullptr;
+                }
             },
             [make = std::move(make)](const std::shared_ptr<const GridTileProperties>& properties,
                                      GridTileRequest& request) {

@@ -27,12 +27,13 @@ GridIndex::GridIndex(const StorageDictionary& storage)
 
 std::string GridIndex::ToString() const {
     // Every save writes one of these per object: one buffer, no temporaries.
+    // Two ints take at most 22 characters, and the brackets and comma 3.
     char text[32];
     char* end = text;
     *end++ = '(';
-    end = std::to_chars(end, text + sizeof text, u).ptr;
+    end = std::to_chars(end, text + 12, u).ptr;
     *end++ = ',';
-    end = std::to_chars(end, text + sizeof text, v).ptr;
+    end = std::to_chars(end, end + 11, v).ptr;
     *end++ = ')';
     return std::string(text, end);
 }

@@ -42,7 +42,7 @@ TEST(AdNetworkController, StartsTheServiceOnceInProductionWithTheSettingsToken) 
         EXPECT_EQ(AttributionService::Config().appToken, c.token);
         EXPECT_EQ(AttributionService::Config().environment, "production");
         EXPECT_EQ(log.Contains(LogLevel::Warning, AdNetworkController::AppTokenSetting), c.warns);
-        if (*c.token) EXPECT_FALSE(log.Contains(c.token)) << "the token stays out of the log";
+        if (*c.token) { EXPECT_FALSE(log.Contains(c.token)) << "the token stays out of the log"; }
 
         DeploymentSettings::Override({{AdNetworkController::AppTokenSetting, "zzzzzzzzzzzz"}});
         AdNetworkController::Initialize();
@@ -138,7 +138,7 @@ TEST(InstallReferrer, WithoutThePluginEveryCallLogsOneErrorAndAnswersItsValueOnF
         EXPECT_FALSE(InstallReferrerGooglePlay::InstantExperienceLaunched());
         EXPECT_EQ(log.Count(LogLevel::Error), 4u) << "one error a call";
         EXPECT_TRUE(log.Contains(LogLevel::Error, "[InstallReferrerGooglePlay] Failed to call 'getReferrerUrl'. Reason: "));
-        if (c.runtime) EXPECT_EQ(c.runtime->open, 0) << "released after a failed call too";
+        if (c.runtime) { EXPECT_EQ(c.runtime->open, 0) << "released after a failed call too"; }
     }
     AndroidRuntime::SetInstance(nullptr);
 }

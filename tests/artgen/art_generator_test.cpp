@@ -84,8 +84,8 @@ TEST(ArtGenerator, RegeneratingGivesTheCommittedBackgroundsByteForByte) {
 #if !defined(__SANITIZE_ADDRESS__)
     const std::set<std::string> listed(painted.begin(), painted.end());
     for (const auto& e : fs::directory_iterator(committed))
-        if (e.path().extension() == ".jpg")
-            EXPECT_TRUE(listed.count(e.path().filename().string())) << e.path().filename() << " is listed by no layout";
+        if (e.path().extension() == ".jpg") {
+            EXPECT_TRUE(listed.count(e.path().filename().string())) << e.path().filename() << " is listed by no layout"; }
 #endif
 }
 

@@ -62,7 +62,7 @@ inline std::vector<std::string> BuildingKindsBalancing() {
     kind("monument", "landmark", 2, {"boostPercentage = [20,25,30]", "boostTiles = [3,3,4]", "checkForRoad = false"});
     kind("obelisk", "landmark", 1, {"boostPercentage = [40,40,40]", "boostTiles = [2,2,2]", "checkForRoad = false"});
     kind("arch", "landmark", 1, {"boostPercentage = [50,50,50]", "boostTiles = [2,2,2]"});
-    for (const std::string& l :
+    for (const char* l :
          {"cashForGold.type = currencyConversion", "cashForGold.fromCurrency = Cash,100",
           "cashForGold.toCurrency = Gold,10", "cashForGold.timeInSeconds = 300",
           "presentsForTickets.type = currencyConversion", "presentsForTickets.fromCurrency = Present,5",

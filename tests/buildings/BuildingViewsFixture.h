@@ -45,7 +45,7 @@ public:
         _out->push_back({PlingType::Currency, "", TextStyleType::None, currencies.SumValues(), sound});
     }
     void ShowPling(PlingType type, GameObject*, Translation::ILocalizedStringPtr text, TextStyleType style) override {
-        _out->push_back({type, text ? text->Translate() : "", style});
+        _out->push_back({type, text ? text->Translate() : "", style, 0, std::nullopt});
     }
 
 private:

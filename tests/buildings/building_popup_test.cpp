@@ -230,7 +230,7 @@ TEST_F(BuildingPopupTest, PricesUnderSales) {
         EXPECT_EQ(Shown(Stats(popup).regularSalePriceView), c.cashStruck);
         EXPECT_EQ(Shown(Stats(popup).cashSaleBadge), c.cashStruck);
         EXPECT_EQ(Shown(Stats(popup).instantSaleBadge), c.instantStruck);
-        if (c.cashStruck) EXPECT_EQ(TextOf(Stats(popup).cashSaleBadgeText), c.multiplier == off30 ? "-30%" : "-100%");
+        if (c.cashStruck) { EXPECT_EQ(TextOf(Stats(popup).cashSaleBadgeText), c.multiplier == off30 ? "-30%" : "-100%"); }
         if (c.fromWarehouse) {
             EXPECT_FALSE(Shown(Stats(popup).cashButtonImage));
             EXPECT_EQ(popup->GetParts().stats->Cost(), Currency::CashCurrency(0));
@@ -295,7 +295,7 @@ TEST_F(BuildingPopupTest, RowsColourAndUpdateWhileOpenAndShowBoosts) {
     const std::string after = TextOf(Row(popup, BuildingProperty::TimeUntilProfit)->Amount());
     EXPECT_TRUE(popup->GetParts().stats->IsRefreshing());
     EXPECT_EQ(TextOf(employees->Amount()), std::to_string(bakery->Employees()) + "/5");
-    if (bakery->Employees() == bakery->MaxEmployees()) EXPECT_TRUE(Same(employees->Amount()->GetColor(), stats.optimalValueColor));
+    if (bakery->Employees() == bakery->MaxEmployees()) { EXPECT_TRUE(Same(employees->Amount()->GetColor(), stats.optimalValueColor)); }
     EXPECT_NE(before, after);
     Popups().CloseAllPopups(true);
     Settle();

@@ -113,7 +113,7 @@ TEST_F(ActionInvokerTest, InvokerTable) {
         c.script(*this);
         EXPECT_EQ(target.calls, c.calls);
         EXPECT_EQ(static_cast<int>(log.Count(LogLevel::Warning)), c.warnings);
-        if (c.warnings) EXPECT_TRUE(log.Contains("[ActionInvoker] Overriding enumerator for action 'Call'."));
+        if (c.warnings) { EXPECT_TRUE(log.Contains("[ActionInvoker] Overriding enumerator for action 'Call'.")); }
         EXPECT_EQ(ActionInvoker::PendingCount(), 0u);
     }
 }

@@ -79,13 +79,13 @@ TEST_F(TrustedClockTest, StartUpConfirmationTable) {
         LogCapture log;
         EXPECT_EQ(AntiCheatDateTime::UtcNow(), c.expected) << AntiCheatDateTime::UtcNow().ToString();
         EXPECT_EQ(AntiCheatDateTime::LastConfirmedTimestampSource(), c.source);
-        if (c.loggedError) EXPECT_TRUE(log.Contains(LogLevel::Error, c.loggedError));
+        if (c.loggedError) { EXPECT_TRUE(log.Contains(LogLevel::Error, c.loggedError)); }
 
         // A failing server changes nothing and logs nothing.
         ASSERT_TRUE(SettleServerRequest());
         EXPECT_EQ(AntiCheatDateTime::UtcNow(), c.expected);
         EXPECT_EQ(AntiCheatDateTime::LastConfirmedTimestampSource(), c.source);
-        if (!c.loggedError) EXPECT_EQ(log.Entries().size(), 0u);
+        if (!c.loggedError) { EXPECT_EQ(log.Entries().size(), 0u); }
 
         // The confirmation was stored, the play time as a float as before.
         auto stored = forever.GetStorageDict(AntiCheatDateTime::StorageKey);

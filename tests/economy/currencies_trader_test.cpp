@@ -192,7 +192,7 @@ TEST_F(CurrenciesTraderTest, PausesAreDrawnInWholeSecondsBetweenTheBounds) {
             EXPECT_EQ(Trader().PreviousOfferEndTime(), AntiCheatDateTime::UtcNow());
         }
         EXPECT_EQ(random.Described().size(), c.draws.empty() ? 0u : 30u);
-        if (!c.draws.empty()) EXPECT_EQ(random.Described().front(), c.draws.front());
+        if (!c.draws.empty()) { EXPECT_EQ(random.Described().front(), c.draws.front()); }
     }
 }
 

@@ -222,7 +222,7 @@ TEST(LifeSlots, ObjectsOfManyThreadsKeepTheirOwnReferences) {
             for (int k = 0; k < each; ++k) {
                 const WeakRef<Watched>& ref = refs[victim][k];
                 ASSERT_EQ(ref.IsAlive(), made[victim][k] != nullptr);
-                if (ref) ASSERT_EQ(ref->value, victim * each + k);
+                if (ref) { ASSERT_EQ(ref->value, victim * each + k); }
             }
             for (Watched*& w : made[victim]) {
                 delete w;

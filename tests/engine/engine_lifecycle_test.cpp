@@ -107,7 +107,7 @@ TEST_F(Lifecycle, TheActiveStateFollowsEveryFlagAndParentChange) {
     for (const auto& [name, step] : steps) {
         step();
         for (GameObject* o : all) EXPECT_EQ(o->ActiveInHierarchy(), walk(o)) << name << ": " << o->Name();
-        if (c->ChildCount() > 0) EXPECT_EQ(c->Child(0)->ActiveInHierarchy(), walk(c->Child(0))) << name << ": d";
+        if (c->ChildCount() > 0) { EXPECT_EQ(c->Child(0)->ActiveInHierarchy(), walk(c->Child(0))) << name << ": d"; }
     }
 }
 

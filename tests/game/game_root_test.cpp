@@ -275,7 +275,7 @@ void ExpectTheSessionsOwn(const char* object, const Givens<Objects...>& givens, 
             auto one = [&]<typename T>(T* g) {
                 SCOPED_TRACE(std::string(object) + ", given #" + std::to_string(++position));
                 ASSERT_NE(g, nullptr);
-                if (const void* own = SessionsOwn<T>(model, game)) EXPECT_EQ(static_cast<const void*>(g), own);
+                if (const void* own = SessionsOwn<T>(model, game)) { EXPECT_EQ(static_cast<const void*>(g), own); }
             };
             (one(given), ...);
         },

@@ -163,7 +163,7 @@ public:  // the table's steps play through these
         EXPECT_NE(Button("WarehouseButton"), nullptr) << "Storage is gone";
         ASSERT_TRUE(Tap("ShopButton"));
         EXPECT_NE(Top<ShopPopup>(), nullptr) << "a tap on Shop opens no shop";
-        if (Top<ShopPopup>()) ASSERT_TRUE(Tap("CloseButton"));
+        if (Top<ShopPopup>()) { ASSERT_TRUE(Tap("CloseButton")); }
         Frames(30, Step);
         EXPECT_EQ(TopPopup(), nullptr);
     }

@@ -20,7 +20,7 @@ class StubHandler : public IIslandPointerHandler {
 public:
     StubHandler(std::vector<std::string>* journal, std::string name, IslandPointerHandlerPriority priority,
                 bool allowWhileBlocked, bool consumes)
-        : journal_(journal), name_(std::move(name)), priority_(priority), allow_(allowWhileBlocked), consumes_(consumes) {}
+        : consumes_(consumes), journal_(journal), name_(std::move(name)), priority_(priority), allow_(allowWhileBlocked) {}
     IslandPointerHandlerPriority Priority() const override { return priority_; }
     bool AllowWhileBlocked() const override { return allow_; }
     bool HandlePointerClick(UI::PointerEventData&) override { return Note("click"); }

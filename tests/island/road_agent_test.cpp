@@ -147,7 +147,7 @@ TEST_F(RoadAgentTest, ABoatVanishesUnderABridgeAndComesBackOnTheRiver) {
     ASSERT_TRUE(seen.count(4));
     EXPECT_EQ(seen[4], std::set<bool>{false}) << "hidden on the bridge";
     for (int u : {2, 5, 6})
-        if (seen.count(u)) EXPECT_EQ(seen[u], std::set<bool>{true}) << "visible again at u " << u;
+        if (seen.count(u)) { EXPECT_EQ(seen[u], std::set<bool>{true}) << "visible again at u " << u; }
     EXPECT_TRUE(seen.count(5) || seen.count(6)) << "the boat passed under the bridge";
 }
 

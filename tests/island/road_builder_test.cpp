@@ -59,7 +59,7 @@ TEST_F(TapTable, ATapCombinesTheShownKindWithTheSelectedOne) {
     const GridIndex at(1, 1);  // emptied again after every case
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumNames<RoadType>::Name(c.placed) + " tapped with " + EnumNames<RoadType>::Name(c.selected));
-        if (c.placed != N) ASSERT_TRUE(Place(EnumNames<RoadType>::Name(c.placed).c_str(), at));
+        if (c.placed != N) { ASSERT_TRUE(Place(EnumNames<RoadType>::Name(c.placed).c_str(), at)); }
         Builder().BeginRoad(c.selected);
         Builder().PlaceRoad(at);
         RoadPreview* preview = Builder().GetPreviewRoad(at);

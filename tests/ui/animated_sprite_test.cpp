@@ -88,7 +88,7 @@ TEST_F(AnimatedSpriteTest, ModesStepThroughTheirFrameSequences) {
             s.SetWaitAtEndSeconds(c.waitAtEnd);
         });
         EXPECT_EQ(Shown(static_cast<int>(c.expected.size()), Step), c.expected);
-        if (c.mode == AnimationMode::Single) EXPECT_FALSE(sprite->IsPlaying());
+        if (c.mode == AnimationMode::Single) { EXPECT_FALSE(sprite->IsPlaying()); }
         GameObject::Destroy(sprite->GetGameObject());
     }
 }

@@ -51,7 +51,9 @@ std::vector<std::uint8_t> PlaceholderSounds::EncodeWav(const std::vector<float>&
         bytes.push_back(static_cast<std::uint8_t>(v));
         bytes.push_back(static_cast<std::uint8_t>(v >> 8));
     };
-    auto text = [&](const char* s) { bytes.insert(bytes.end(), s, s + 4); };
+    auto text = [&](const char* s) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(s[i]));
+    };
     const auto dataBytes = static_cast<std::uint32_t>(samples.size());
     text("RIFF");
     u32(36 + dataBytes);

@@ -162,8 +162,8 @@ TEST(ShippedTranslationsTest, OtherCulturesHoldNoKeyThatEnglishLacks) {
             // A placeholder the English text does not have would find no argument.
             for (int index = 0; index < 10; ++index) {
                 const std::string placeholder = "{" + std::to_string(index) + "}";
-                if (value.find(placeholder) != std::string::npos)
-                    EXPECT_NE(original->find(placeholder), std::string::npos) << culture->Identifier() << " " << key;
+                if (value.find(placeholder) != std::string::npos) {
+                    EXPECT_NE(original->find(placeholder), std::string::npos) << culture->Identifier() << " " << key; }
             }
         }
     }

@@ -154,7 +154,7 @@ TEST(StoredFields, AWrongKindReadsAsTheDefaultAndIsKeptBesideIt) {
             const StoredValue* want = wanted.Find(row.key);
             const StoredValue* got = again.Find(row.key);
             ASSERT_EQ(want == nullptr, got == nullptr) << row.key;
-            if (want) EXPECT_EQ(OBRIX::Storage::Serialization::Encode(*got), OBRIX::Storage::Serialization::Encode(*want)) << row.key;
+            if (want) { EXPECT_EQ(OBRIX::Storage::Serialization::Encode(*got), OBRIX::Storage::Serialization::Encode(*want)) << row.key; }
         }
         // A second read finds nothing more to keep aside.
         Sample second;
@@ -231,10 +231,10 @@ TEST(StoredFields, RewritingAfterAChangeGivesTheBytesOfAFreshWrite) {
         Fields().Write(sample, kept);
         const StoredValue fresh(Fields().Write(sample).InternalDictionary());
         EXPECT_EQ(StoredValue(kept.InternalDictionary()), fresh) << change.what;
-        if (!change.addsAKey)
+        if (!change.addsAKey) {
             EXPECT_EQ(OBRIX::Storage::Serialization::Encode(StoredValue(kept.InternalDictionary())),
                       OBRIX::Storage::Serialization::Encode(fresh))
-                << change.what;
+                << change.what; }
         Sample back;
         Fields().Read(back, kept);
         EXPECT_EQ(back.count, sample.count) << change.what;

@@ -137,7 +137,7 @@ struct Drawing {
     std::vector<Quad> quads;
     bool clipped = false;
     // Every texel this colour (an untextured quad's picture) instead of noise.
-    std::optional<Color32> uniform;
+    std::optional<Color32> uniform{};
     // Shaped like a sprite: clear around an oval, translucent at its rim.
     bool shaped = false;
 };

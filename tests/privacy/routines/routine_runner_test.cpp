@@ -158,7 +158,7 @@ TEST_F(RoutinesRunnerTest, ADownloadIsWrittenWholeOrNotAtAll) {
         EXPECT_EQ(answer.text, c.destination);
         EXPECT_EQ(log.Count(LogLevel::Warning), c.success ? 0u : 1u);
         EXPECT_EQ(FS::Exists(c.destination), c.success);
-        if (c.success) EXPECT_EQ(FS::ReadFile(c.destination), std::string(3000, 'p'));
+        if (c.success) { EXPECT_EQ(FS::ReadFile(c.destination), std::string(3000, 'p')); }
     }
     // No temporary file is left behind by any of them.
     EXPECT_EQ(FS::ListFiles(folder.Path()), std::vector<std::string>{"image.png"});
@@ -194,7 +194,7 @@ TEST_F(RoutinesRunnerTest, RefusesAddressesThatAreNotHttpsAndAnswersAboveTheLimi
         EXPECT_FALSE(FS::Exists(folder / "copy"));
         EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
         EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
-        if (std::string_view(c.limit).empty()) EXPECT_EQ(server.RequestCount(), before);
+        if (std::string_view(c.limit).empty()) { EXPECT_EQ(server.RequestCount(), before); }
     }
 }
 

@@ -42,7 +42,7 @@ TEST_F(AudioPlaybackTest, SwitchingMusicScenesCrossFadesOverOneAndAHalfSeconds) 
     for (int frame = 0; frame < 6; ++frame) {
         engine->Advance(0.25);
         volumes.emplace_back(welcome->Volume(), game->Volume());
-        if (frame < 5) EXPECT_EQ(playback->ActiveAudioSource(), welcome) << "the old source stays active while fading";
+        if (frame < 5) { EXPECT_EQ(playback->ActiveAudioSource(), welcome) << "the old source stays active while fading"; }
     }
     const std::vector<std::pair<float, float>> expected = {
         {5 / 6.0f, 1 / 6.0f}, {4 / 6.0f, 2 / 6.0f}, {0.5f, 0.5f}, {2 / 6.0f, 4 / 6.0f}, {1 / 6.0f, 5 / 6.0f}, {0, 1}};

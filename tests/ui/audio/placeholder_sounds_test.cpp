@@ -36,7 +36,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         Audio::Initialize();
         const char* write = std::getenv("HF_WRITE_PLACEHOLDER_SOUNDS");
-        if (write && std::string(write) == "1") ASSERT_TRUE(PlaceholderSounds::WriteAll(AudioFolder().string()));
+        if (write && std::string(write) == "1") { ASSERT_TRUE(PlaceholderSounds::WriteAll(AudioFolder().string())); }
     }
     static void TearDownTestSuite() { Audio::Shutdown(); }
 };

@@ -189,7 +189,7 @@ TEST_F(GenericPopupTest, LargeIconRules) {
         image->GetLayoutElement()->SetMinWidth(-1);
         EXPECT_EQ(image->ApplySettings(&c.settings), c.shown);
         EXPECT_EQ(image->IconRoot()->ActiveSelf(), c.shown);
-        if (c.shown) EXPECT_EQ(image->GetLayoutElement()->MinWidth(), c.minWidth);
+        if (c.shown) { EXPECT_EQ(image->GetLayoutElement()->MinWidth(), c.minWidth); }
     }
     EXPECT_FALSE(image->ApplySettings(nullptr));
     EXPECT_FALSE(image->IconRoot()->ActiveSelf());

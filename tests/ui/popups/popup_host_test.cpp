@@ -206,7 +206,7 @@ TEST_F(PopupHostTest, HudRegionsHideWhileTheRequestIsOpen) {
 
     Manager().RequestSinglePopup(Req<PlainPopup>("B", {.hiddenHudRegion = HUDRegionType::None}));
     for (HUDRegion* region : hud->Regions())
-        if (region->HudRegion() != HUDRegionType::VisitingInfo) EXPECT_TRUE(region->IsVisible());
+        if (region->HudRegion() != HUDRegionType::VisitingInfo) { EXPECT_TRUE(region->IsVisible()); }
 }
 
 TEST_F(PopupHostTest, ScreenNamesFollowTheShownPopups) {
