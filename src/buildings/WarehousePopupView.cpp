@@ -157,16 +157,18 @@ BuildingWarehousePopup* BuildingWarehousePopup::Create(GameObject* parent) {
     parts.goToChestsButton = chests;
 
     // The filter panel: three buttons at the top right, the panel over the list.
+    // Reset gets the widest face: its word is the longest in most languages
+    // ("Zurücksetzen", "Réinitialiser") and would shrink to a speck at 110.
     auto* filterView = window->AddComponent<BuildingWarehousePopupFilterView>();
     BuildingWarehousePopupFilterView::Parts fp;
-    fp.filterButton = Kit::Button(window, "FilterButton", {110, 48}, {60, 172}, ButtonStyleType::RectangleBlue,
+    fp.filterButton = Kit::Button(window, "FilterButton", {96, 48}, {16, 172}, ButtonStyleType::RectangleBlue,
                                   Localization::Key("filter"), FontSize::Size18);
-    fp.sortByButton = Kit::Button(window, "SortByButton", {110, 48}, {178, 172}, ButtonStyleType::RectangleBlue,
+    fp.sortByButton = Kit::Button(window, "SortByButton", {124, 48}, {134, 172}, ButtonStyleType::RectangleBlue,
                                   Localization::Key("sort_by"), FontSize::Size18);
-    fp.resetButton = Kit::Button(window, "ResetButton", {110, 48}, {297, 172}, ButtonStyleType::RectangleRed,
+    fp.resetButton = Kit::Button(window, "ResetButton", {150, 48}, {277, 172}, ButtonStyleType::RectangleRed,
                                  Localization::Key("reset_all"), FontSize::Size18);
-    fp.filterBadge = Kit::Frame(fp.filterButton->GetGameObject(), "Badge", {20, 20}, {48, 20}, FrameGradientType::PersonalSaleInner, 10)->GetGameObject();
-    fp.sortByBadge = Kit::Frame(fp.sortByButton->GetGameObject(), "Badge", {20, 20}, {48, 20}, FrameGradientType::PersonalSaleInner, 10)->GetGameObject();
+    fp.filterBadge = Kit::Frame(fp.filterButton->GetGameObject(), "Badge", {20, 20}, {42, 20}, FrameGradientType::PersonalSaleInner, 10)->GetGameObject();
+    fp.sortByBadge = Kit::Frame(fp.sortByButton->GetGameObject(), "Badge", {20, 20}, {54, 20}, FrameGradientType::PersonalSaleInner, 10)->GetGameObject();
     fp.filterButton->OnClick.Add([filterView] { filterView->OnShowFilterClicked(); }, filterView);
     fp.sortByButton->OnClick.Add([filterView] { filterView->OnShowSortByClicked(); }, filterView);
     fp.resetButton->OnClick.Add([filterView] { filterView->OnResetAllClicked(); }, filterView);

@@ -63,14 +63,6 @@ namespace {
 
 class PlacementPlayTest : public Testing::GameChainTest {
 protected:
-    // The game scene with Island01 shown, reached through the title's play.
-    Game* Start() {
-        WelcomeView* title = ReachTitle();
-        if (!title) return nullptr;
-        title->OnPlayClick();
-        game = OpenIsland();
-        return game;
-    }
     Island& Own() { return *game->IslandsManager().GetIsland(IslandId::Island01); }
     IslandView* View() { return engine->FindActiveComponent<IslandView>(); }
     BuildingBuilder& Builder() { return Own().BuildingBuilder(); }
@@ -151,7 +143,6 @@ protected:
     }
 
     Vector2 last;
-    Game* game = nullptr;
 };
 
 TEST_F(PlacementPlayTest, AShopPickShowsThePreviewThatDragsRedAndWhiteFlipsAndIsConfirmed) {

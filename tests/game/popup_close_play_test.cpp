@@ -56,13 +56,6 @@ namespace {
 
 class PopupClosePlayTest : public Testing::GameChainTest {
 public:  // the table's steps play through these
-    Game* Start() {
-        WelcomeView* title = ReachTitle();
-        if (!title) return nullptr;
-        title->OnPlayClick();
-        game = OpenIsland();
-        return game;
-    }
     Island& Own() { return *game->IslandsManager().GetIsland(IslandId::Island01); }
     IslandView* View() { return engine->FindActiveComponent<IslandView>(); }
     PopupManagerView* Host() { return engine->FindActiveComponent<PopupManagerView>(); }
@@ -189,8 +182,6 @@ public:  // the table's steps play through these
                  .Add(9, InputEvent::MouseUp(at)),
              14);
     }
-
-    Game* game = nullptr;
 };
 
 struct CloseCase {

@@ -144,8 +144,6 @@ protected:
     bool WaitFor(const std::function<bool()>& done, double seconds = 10) {
         return engine->AdvanceUntil(done, Step, static_cast<int>(seconds / Step));
     }
-
-    Game* game = nullptr;
 };
 
 // ---- two level-ups earned with the shipped balancing ----------------------------------------

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "buildings/BuildingPopup.h"
+#include "buildings/WarehousePopup.h"
 #include "buildings/BuildingShopList.h"
 #include "buildings/BuildingProperties.h"
 #include "content/assets/UISpriteAssetCollection.h"
@@ -201,7 +202,7 @@ protected:
     }
 };
 
-TEST_P(TextsFitInLanguageTest, TheTitleHUDRoadsBarAndBuildingPopupKeepTheirTextsInside) {
+TEST_P(TextsFitInLanguageTest, TheTitleHUDRoadsBarWarehouseAndBuildingPopupKeepTheirTextsInside) {
     ASSERT_TRUE(SpeakDuringSplash(GetParam()));
     WelcomeView* title = ReachTitle();
     ASSERT_NE(title, nullptr);
@@ -216,6 +217,21 @@ TEST_P(TextsFitInLanguageTest, TheTitleHUDRoadsBarAndBuildingPopupKeepTheirTexts
     ASSERT_NE(engine->FindActiveComponent<RoadSelectionPopup>(), nullptr);
     Check("roads");
     ASSERT_TRUE(Tap("CancelButton"));
+
+    ASSERT_TRUE(Tap("WarehouseButton"));
+    ASSERT_NE(engine->FindActiveComponent<BuildingWarehousePopup>(), nullptr);
+    Frames(20, Step);
+    Check("warehouse");
+    // The filter row's words stay near the size asked for, not merely above
+    // the smallest readable one ("Zurücksetzen" fell to the kit's floor).
+    for (const char* name : {"FilterButton", "SortByButton", "ResetButton"}) {
+        KorvButton* button = Button(name);
+        ASSERT_NE(button, nullptr) << name;
+        for (KorvText* label : button->GetGameObject()->GetComponentsInChildren<KorvText>())
+            EXPECT_GE(label->ActualFontSize(), 16) << name << " \"" << label->GetText() << "\"";
+    }
+    ASSERT_TRUE(Tap("CloseButton"));
+    Frames(20, Step);
 
     ASSERT_TRUE(Tap("ShopButton"));
     Frames(20, Step);

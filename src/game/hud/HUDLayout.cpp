@@ -19,6 +19,7 @@
 #include "game/hud/HUDLevelView.h"
 #include "game/hud/HUDRegionElements.h"
 #include "game/hud/HUDView.h"
+#include "economy/LevelUpPopup.h"
 #include "game/hud/Pling.h"
 #include "game/hud/PopupCurrencyBarsView.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
@@ -85,14 +86,20 @@ const SpritePtr& StarSprite() {
     return sprite;
 }
 
-// A bump: the object swells and settles back.
-Tweening::Tweener* AddBump(GameObject* object, float scale = 1.3f, float duration = 0.25f) {
+// A scale tween of the object between two sizes, on game time.
+Tweening::Tweener* AddScale(GameObject* object, float from, float to, float duration) {
     auto* track = object->AddComponent<Tweening::TransformScaleTweenerTrack>();
-    track->Setup(object, Vector3{scale, scale, 1}, Vector3::One(), 0, duration);
+    track->Setup(object, Vector3{from, from, 1}, Vector3{to, to, 1}, 0, duration);
     track->SetCurve(AnimationCurve::DefaultEaseInOut());
     auto* tweener = object->AddComponent<Tweening::Tweener>();
-    tweener->SetDeltaTimeType(DeltaTimeType::Unscaled);
     tweener->SetTracks({track});
+    return tweener;
+}
+
+// A bump: the object swells and settles back.
+Tweening::Tweener* AddBump(GameObject* object, float scale = 1.3f, float duration = 0.25f) {
+    Tweening::Tweener* tweener = AddScale(object, scale, 1, duration);
+    tweener->SetDeltaTimeType(DeltaTimeType::Unscaled);
     return tweener;
 }
 
@@ -186,6 +193,25 @@ LevelBar LevelBarFrame(GameObject* levelObject, float barWidth) {
     GameObject* levelLabelObject = Place("LevelNumber", star, Centre, Centre, {0, 0}, {64, 64});
     KorvText* label = AddLabel(levelLabelObject, TextStyleType::WhiteHeaderSh, 30, UI::TextAnchor::MiddleCenter);
     return {target, label, xpFill, bump};
+}
+
+// The level badge's tooltip right of the XP bar, where the top edge is
+// free (under it the currency bars, drawn later, would cover it): the badge
+// is its button; it pops out of nothing and shrinks back.
+XPNeededView* XPNeededTooltip(GameObject* levelObject, GameObject* badge) {
+    GameObject* tip =
+        Frame("XPNeeded", levelObject, {1, 0.5f}, {0, 0.5f}, {10, 0}, {300, 46}, FrameGradientType::NormalOuter);
+    auto* view = tip->AddComponent<XPNeededView>();
+    view->_text = Kit::Text(tip, "XPNeededText", {284, 40}, {0, 0}, TextStyleType::WhiteHeaderSh, 22);
+    view->_showTweener = AddScale(tip, 0, 1, 0.2f);
+    view->_hideTweener = AddScale(tip, 1, 0, 0.15f);
+    tip->SetAsLastSibling();
+    UI::Image* face = badge->GetComponent<UI::Image>();
+    face->SetRaycastTarget(true);
+    auto* button = badge->AddComponent<KorvButton>();
+    button->SetTargetGraphic(face);
+    button->OnClick.Add([view] { view->OnClicked(); }, view);
+    return view;
 }
 
 HUDProgressBar* CityBar(GameObject* parent, const ArtLibrary& art, const std::string& name, const char* icon,
@@ -394,6 +420,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     auto* levelView = levelObject->AddComponent<HUDLevelView>();
     levelView->SetAnimationTarget(xpTarget);
     levelView->Setup(level.label, level.fill, level.bump, levelUp);
+    levelView->SetXPNeededView(XPNeededTooltip(levelObject, star));
     auto* levelElement = levelObject->AddComponent<HUDRegionCurrencyElement>();
     levelElement->SetCurrencyTweenHelper(levelView);
     regionOf(HUDRegionType::Level)->AddElement(levelElement);

@@ -2,6 +2,7 @@
 
 #include "content/localization/Localization.h"
 #include "economy/GameState.h"
+#include "economy/LevelUpPopup.h"
 #include "economy/LevelUpPopupRequest.h"
 #include "economy/LevelUpPopupSequence.h"
 #include "engine/GameObject.h"
@@ -26,6 +27,8 @@ void HUDLevelView::Setup(KorvText* levelLabel, UI::Image* levelProgressBar, Twee
     _levelUpTweener = levelUpTweener;
 }
 
+void HUDLevelView::SetXPNeededView(XPNeededView* view) { _xpNeededView = view; }
+
 void HUDLevelView::Initialize(GameState* gameState, PopupManager* popupManager,
                               LiveOpsEventQueryManager* /*liveOpsEventQueryManager*/,
                               IslandsManagerView* islandsManagerView, OneTimeOfferManager* /*oneTimeOfferManager*/,
@@ -37,6 +40,7 @@ void HUDLevelView::Initialize(GameState* gameState, PopupManager* popupManager,
     HUDCurrencyTweenHelper::Initialize(_iconTweener.Get());
     _shouldShowLevel = _currentlyShowingLevel = gameState ? gameState->Level() : 1;
     _currentProgress = Decimal::FromFloat(gameState ? gameState->LevelProgress() : 0.0f);
+    if (XPNeededView* xpNeeded = _xpNeededView.Get()) xpNeeded->Initialize(gameState);
 
     // The own finished event is raised by the base's FinishedTweening.
     if (popupManager)

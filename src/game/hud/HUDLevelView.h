@@ -31,6 +31,7 @@ class LevelUpPopupSequence;
 class LiveOpsEventQueryManager;
 class OneTimeOfferManager;
 class PopupManager;
+class XPNeededView;
 
 class HUDLevelView : public HUDCurrencyTweenHelper {
 public:
@@ -56,6 +57,9 @@ public:
     // Scene data.
     void Setup(KorvText* levelLabel, UI::Image* levelProgressBar, Tweening::Tweener* iconTweener,
                Tweening::Tweener* levelUpTweener);
+    // The tooltip a tap on the level badge opens.
+    void SetXPNeededView(XPNeededView* view);
+    XPNeededView* GetXPNeededView() const { return _xpNeededView.Get(); }
     void SetOneTimeOfferRequests(OneTimeOfferRequestFactory factory) { _oneTimeOfferRequest = std::move(factory); }
     // The island input while no islands view is given (a test scene).
     void SetIslandInput(IslandInput* input);
@@ -79,6 +83,7 @@ private:
     WeakRef<KorvText> _levelLabel;
     WeakRef<UI::Image> _levelProgressBar;
     WeakRef<Tweening::Tweener> _levelUpTweener;
+    WeakRef<XPNeededView> _xpNeededView;
     const int _disableInputRequest = 0;  // its address identifies the input lock
     GameState* _gameState = nullptr;
     PopupManager* _popupManager = nullptr;

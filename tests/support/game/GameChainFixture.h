@@ -63,6 +63,16 @@ protected:
         Frames(60, Step);
         return scene()->GetModel()->Game();
     }
+    // The game scene with Island01 shown, reached through the title's play;
+    // kept in `game`.
+    Game* Start() {
+        WelcomeView* title = ReachTitle();
+        if (!title) return nullptr;
+        title->OnPlayClick();
+        game = OpenIsland();
+        return game;
+    }
+    Game* game = nullptr;
 
     // A headless picture of what the player sees, in the working folder.
     bool Picture(const std::string& file) {
