@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/localization/Localization.h"
-#include "economy/CurrenciesEarnedReason.h"
+#include "economy/types/CurrenciesEarnedReason.h"
 #include "economy/GameState.h"
 #include "economy/LevelUpPopup.h"
 #include "engine/GameObject.h"
