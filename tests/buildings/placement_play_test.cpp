@@ -64,7 +64,6 @@ namespace {
 class PlacementPlayTest : public Testing::GameChainTest {
 protected:
     Island& Own() { return *game->IslandsManager().GetIsland(IslandId::Island01); }
-    IslandView* View() { return engine->FindActiveComponent<IslandView>(); }
     BuildingBuilder& Builder() { return Own().BuildingBuilder(); }
     BuildingPreviewView* PreviewView() {
         return View() && View()->GetBuildingBuilderView() ? View()->GetBuildingBuilderView()->PreviewBuildingView()
@@ -75,14 +74,6 @@ protected:
         return popups ? popups->TopPopup() : nullptr;
     }
 
-    // Screen pixels (bottom-left origin) of the middle of a cell, where a
-    // finger lands to put a 1 x 1 preview on it.
-    Vector2 ScreenOf(GridIndex cell) {
-        Camera* camera = View()->CameraOperatorView()->CameraToOperate();
-        const Vector3 world = View()->GetIsometricGridView()->GridIndexToWorldPosition(cell) +
-                              Vector3{0, IsometricGridView::ElementSize.y * 0.5f, 0};
-        return camera->WorldToScreenPoint(world).XY();
-    }
     // The middle of the named button on screen.
     std::optional<Vector2> ButtonNamed(const std::string& name) {
         for (KorvButton* button : engine->FindActiveComponents<KorvButton>())

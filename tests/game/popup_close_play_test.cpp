@@ -57,7 +57,6 @@ namespace {
 class PopupClosePlayTest : public Testing::GameChainTest {
 public:  // the table's steps play through these
     Island& Own() { return *game->IslandsManager().GetIsland(IslandId::Island01); }
-    IslandView* View() { return engine->FindActiveComponent<IslandView>(); }
     PopupManagerView* Host() { return engine->FindActiveComponent<PopupManagerView>(); }
     Popup* TopPopup() { return Host() ? Host()->TopPopup() : nullptr; }
     template <typename T>
@@ -65,21 +64,6 @@ public:  // the table's steps play through these
         return dynamic_cast<T*>(TopPopup());
     }
 
-    Vector2 ScreenOf(GridIndex cell) {
-        Camera* camera = View()->CameraOperatorView()->CameraToOperate();
-        const Vector3 world = View()->GetIsometricGridView()->GridIndexToWorldPosition(cell) +
-                              Vector3{0, IsometricGridView::ElementSize.y * 0.5f, 0};
-        return camera->WorldToScreenPoint(world).XY();
-    }
-    static Vector2 Centre(const Component* c) {
-        const RectF r = UI::RectTransform::Of(c->GetGameObject())->WorldRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
-    static bool Under(const GameObject* object, const GameObject* root) {
-        for (const GameObject* o = object; o; o = o->Parent())
-            if (o == root) return true;
-        return false;
-    }
     // The active button of that name, in the top popup when one is open
     // (the HUD has buttons of the same names), else anywhere.
     KorvButton* Button(const std::string& name) {
@@ -161,16 +145,6 @@ public:  // the table's steps play through these
         EXPECT_EQ(TopPopup(), nullptr);
     }
 
-    // A headless picture of what the player sees, in the test's folder.
-    bool Picture(const std::string& file) {
-        auto display = Display::Create(DisplayOptions{});
-        if (!display) return false;
-        display->Attach(*engine);
-        Frames(2, Step);
-        const bool saved = display->SaveScreenshot((std::filesystem::current_path() / file).string());
-        display->Detach();
-        return saved;
-    }
     // The preview dragged by a finger from where it stands to `to`.
     void DragPreviewTo(GridIndex to) {
         const Vector2 from = ScreenOf(Own().BuildingBuilder().Preview()->Area().Index), at = ScreenOf(to);

@@ -87,7 +87,6 @@ protected:
         return game;
     }
     Island& Own() { return *game->IslandsManager().GetIsland(IslandId::Island01); }
-    IslandView* View() { return engine->FindActiveComponent<IslandView>(); }
     GameState& State() { return game->GameState(); }
     std::int64_t Held(const char* currency) { return State().Balance()->GetValue(currency); }
     Popup* TopPopup() {
@@ -99,22 +98,6 @@ protected:
         return dynamic_cast<T*>(TopPopup());
     }
 
-    // ---- where things are on screen (pixels from the bottom left) ----
-    Camera* IslandCamera() { return View()->CameraOperatorView()->CameraToOperate(); }
-    Vector2 ScreenOf(GridIndex cell) {
-        const Vector3 world = View()->GetIsometricGridView()->GridIndexToWorldPosition(cell) +
-                              Vector3{0, IsometricGridView::ElementSize.y * 0.5f, 0};
-        return IslandCamera()->WorldToScreenPoint(world).XY();
-    }
-    static Vector2 Centre(const Component* c) {
-        const RectF r = UI::RectTransform::Of(c->GetGameObject())->WorldRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
-    static bool Under(const GameObject* object, const GameObject* root) {
-        for (const GameObject* o = object; o; o = o->Parent())
-            if (o == root) return true;
-        return false;
-    }
     // The active button of that name, below `root` when one is given.
     KorvButton* Button(const std::string& name, const Component* root = nullptr) {
         for (KorvButton* button : engine->FindActiveComponents<KorvButton>())

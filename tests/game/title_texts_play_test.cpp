@@ -71,10 +71,6 @@ struct TitleAddresses {
 class ChainPlay : public Testing::GameChainTest {
 protected:
     Multipliers multipliers;
-    static Vector2 Centre(const Component* c) {
-        const RectF r = UI::RectTransform::Of(c->GetGameObject())->WorldRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
     void TapAt(Vector2 at, int frames = 20) {
         Input::Play(std::make_shared<InputScript>(InputScript().Add(0, InputEvent::MouseMove(at)).Tap(1, at, 2)));
         Frames(frames, Step);

@@ -9,9 +9,12 @@
 #include "core/services/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
 #include "engine/Scene.h"
+#include "engine/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Game.h"
 #include "game/GameScenes.h"
 #include "game/Loader.h"
@@ -19,6 +22,9 @@
 #include "game/SceneBootstrappers.h"
 #include "game/WelcomeSceneRequest.h"
 #include "game/WelcomeView.h"
+#include "island/IslandCameraOperatorView.h"
+#include "island/IslandView.h"
+#include "island/IsometricGridView.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/popups/StorageSandbox.h"
 
@@ -73,6 +79,24 @@ protected:
         return game;
     }
     Game* game = nullptr;
+
+    // ---- where things are on screen (pixels from the bottom left) ----
+    IslandView* View() { return engine->FindActiveComponent<IslandView>(); }
+    Camera* IslandCamera() { return View()->CameraOperatorView()->CameraToOperate(); }
+    Vector2 ScreenOf(GridIndex cell) {
+        const Vector3 world = View()->GetIsometricGridView()->GridIndexToWorldPosition(cell) +
+                              Vector3{0, IsometricGridView::ElementSize.y * 0.5f, 0};
+        return IslandCamera()->WorldToScreenPoint(world).XY();
+    }
+    static Vector2 Centre(const Component* c) {
+        const RectF r = UI::RectTransform::Of(c->GetGameObject())->WorldRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    static bool Under(const GameObject* object, const GameObject* root) {
+        for (const GameObject* o = object; o; o = o->Parent())
+            if (o == root) return true;
+        return false;
+    }
 
     // A headless picture of what the player sees, in the working folder.
     bool Picture(const std::string& file) {
