@@ -647,7 +647,12 @@ TEST_F(GameSceneTest, ATappedChestPopsItsPlingsAndItsTokensFlyFromIt) {
         for (FlyingCurrency* icon : spawner->GetGameObject()->GetComponentsInChildren<FlyingCurrency>())
             if (icon->GetCurrency().Name == "Token") token = icon;
     }
-    EXPECT_FALSE(island.IsometricGrid().ContainsGridObject(*chest)) << "the tap collects the chest";
+    // The collected chest is gone: compare addresses only, never touch it.
+    const IGridObject* collected = chest;
+    EXPECT_TRUE(island.IsometricGrid()
+                    .FindGridObjects([&](const IGridObject* object) { return object == collected; })
+                    .empty())
+        << "the tap collects the chest";
     ASSERT_NE(token, nullptr) << "the tokens fly";
     EXPECT_LT((token->GetGameObject()->WorldPosition().XY() - start.XY()).Length(), 30.0f)
         << "the flight starts at the chest";
