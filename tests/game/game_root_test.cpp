@@ -15,7 +15,9 @@
 #include "backend/GameServer.h"
 #include "core/DevicePreferences.h"
 #include "core/Log.h"
+#include "core/DateTime.h"
 #include "core/storage/KeptAside.h"
+#include "economy/GameStats.h"
 #include "core/storage/Serialization.h"
 #include "core/services/StorageController.h"
 #include "core/storage/StoredValue.h"
@@ -734,6 +736,37 @@ TEST_F(GameRootTest, AWrongTypedValueSetsAsideOnlyTheEntryWhoseReadFailed) {
         model.StopGame();
         EXPECT_TRUE(model.StartGame().SetAsideEntries().empty());
         EXPECT_EQ(root.Find(std::string(c.damagedKey) + "_Unreadable2"), nullptr);
+    }
+}
+
+// A saved date no calendar holds is damage of that one value, not a fault of
+// the code: the session starts, the date reads as its default and is kept
+// beside it, and nothing at the root is set aside.
+TEST_F(GameRootTest, ASavedDateNoCalendarHoldsCostsOnlyItself) {
+    Testing::StorageSandbox sandbox;
+    StorageDictionary saved;
+    {
+        Model model(Model::Roots{saved, {}, {}, {}}, {});
+        model.StartGame().Serialize();
+    }
+    const StorageDictionary stats = saved.GetStorageDict(Game::GameStatsStorageKey);
+    ASSERT_TRUE(stats.Contains(GameStats::LastDatePlayedKey));
+    stats.Set(GameStats::LastDatePlayedKey, static_cast<std::int64_t>(DateTime::MaxTicks + 1));
+    const StorageDictionary before(CloneMap(saved.InternalDictionary()));
+
+    Model model(Model::Roots{saved, {}, {}, {}}, {});
+    Game* game = nullptr;
+    ASSERT_NO_THROW(game = &model.StartGame());
+    EXPECT_TRUE(game->SetAsideEntries().empty());
+    const StorageDictionary read = saved.GetStorageDict(Game::GameStatsStorageKey);
+    const StoredValue* kept = read.Find(std::string(GameStats::LastDatePlayedKey) + KeptAside::Suffix + "1");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->IdenticalTo(*before.GetStorageDict(Game::GameStatsStorageKey).Find(GameStats::LastDatePlayedKey)));
+    for (const auto& [key, value] : *before.InternalDictionary()) {
+        if (key == Game::GameStatsStorageKey) continue;
+        SCOPED_TRACE(key);
+        ASSERT_NE(saved.Find(key), nullptr);
+        EXPECT_TRUE(saved.Find(key)->IdenticalTo(value));
     }
 }
 
