@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -736,6 +739,36 @@ TEST_F(GameRootTest, AWrongTypedValueSetsAsideOnlyTheEntryWhoseReadFailed) {
         model.StopGame();
         EXPECT_TRUE(model.StartGame().SetAsideEntries().empty());
         EXPECT_EQ(root.Find(std::string(c.damagedKey) + "_Unreadable2"), nullptr);
+    }
+}
+
+// An error that is no storage type error is a fault of the code or the
+// content, not of the save: it leaves the start as it came, and nothing of
+// the save is set aside for it. Here the first island's layout claims more
+// cells than memory can hold.
+TEST_F(GameRootTest, AnErrorThatIsNoStorageTypeErrorStaysAFaultAndSetsNothingAside) {
+    Testing::StorageSandbox sandbox;
+    auto layout = IslandSetupLoader::LoadFile(std::string(HF_DATA_DIR) + "/IslandSetups/Island01.json");
+    ASSERT_TRUE(layout.setup);
+    StorageDictionary saved;
+    {
+        Model model(Model::Roots{saved, {}, {}, {}}, {layout.setup});
+        model.StartGame().Serialize();
+    }
+    ASSERT_NE(saved.Find("Island01"), nullptr);
+    auto huge = std::const_pointer_cast<IslandSetup>(
+        IslandSetupLoader::LoadFile(std::string(HF_DATA_DIR) + "/IslandSetups/Island01.json").setup);
+    ASSERT_TRUE(huge);
+    huge->SetSize({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
+    const StorageDictionary before(CloneMap(saved.InternalDictionary()));
+
+    Model model(Model::Roots{saved, {}, {}, {}}, {huge});
+    EXPECT_THROW(model.StartGame(), std::length_error);
+    EXPECT_EQ(saved.InternalDictionary()->size(), before.InternalDictionary()->size());
+    for (const auto& [key, value] : *before.InternalDictionary()) {
+        SCOPED_TRACE(key);
+        ASSERT_NE(saved.Find(key), nullptr);
+        EXPECT_TRUE(saved.Find(key)->IdenticalTo(value));
     }
 }
 
