@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -15,7 +18,9 @@
 #include "backend/GameServer.h"
 #include "core/DevicePreferences.h"
 #include "core/Log.h"
+#include "core/DateTime.h"
 #include "core/storage/KeptAside.h"
+#include "economy/GameStats.h"
 #include "core/storage/Serialization.h"
 #include "core/services/StorageController.h"
 #include "core/storage/StoredValue.h"
@@ -734,6 +739,67 @@ TEST_F(GameRootTest, AWrongTypedValueSetsAsideOnlyTheEntryWhoseReadFailed) {
         model.StopGame();
         EXPECT_TRUE(model.StartGame().SetAsideEntries().empty());
         EXPECT_EQ(root.Find(std::string(c.damagedKey) + "_Unreadable2"), nullptr);
+    }
+}
+
+// An error that is no storage type error is a fault of the code or the
+// content, not of the save: it leaves the start as it came, and nothing of
+// the save is set aside for it. Here the first island's layout claims more
+// cells than memory can hold.
+TEST_F(GameRootTest, AnErrorThatIsNoStorageTypeErrorStaysAFaultAndSetsNothingAside) {
+    Testing::StorageSandbox sandbox;
+    auto layout = IslandSetupLoader::LoadFile(std::string(HF_DATA_DIR) + "/IslandSetups/Island01.json");
+    ASSERT_TRUE(layout.setup);
+    StorageDictionary saved;
+    {
+        Model model(Model::Roots{saved, {}, {}, {}}, {layout.setup});
+        model.StartGame().Serialize();
+    }
+    ASSERT_NE(saved.Find("Island01"), nullptr);
+    auto huge = std::const_pointer_cast<IslandSetup>(
+        IslandSetupLoader::LoadFile(std::string(HF_DATA_DIR) + "/IslandSetups/Island01.json").setup);
+    ASSERT_TRUE(huge);
+    huge->SetSize({std::numeric_limits<int>::max(), std::numeric_limits<int>::max()});
+    const StorageDictionary before(CloneMap(saved.InternalDictionary()));
+
+    Model model(Model::Roots{saved, {}, {}, {}}, {huge});
+    EXPECT_THROW(model.StartGame(), std::length_error);
+    EXPECT_EQ(saved.InternalDictionary()->size(), before.InternalDictionary()->size());
+    for (const auto& [key, value] : *before.InternalDictionary()) {
+        SCOPED_TRACE(key);
+        ASSERT_NE(saved.Find(key), nullptr);
+        EXPECT_TRUE(saved.Find(key)->IdenticalTo(value));
+    }
+}
+
+// A saved date no calendar holds is damage of that one value, not a fault of
+// the code: the session starts, the date reads as its default and is kept
+// beside it, and nothing at the root is set aside.
+TEST_F(GameRootTest, ASavedDateNoCalendarHoldsCostsOnlyItself) {
+    Testing::StorageSandbox sandbox;
+    StorageDictionary saved;
+    {
+        Model model(Model::Roots{saved, {}, {}, {}}, {});
+        model.StartGame().Serialize();
+    }
+    const StorageDictionary stats = saved.GetStorageDict(Game::GameStatsStorageKey);
+    ASSERT_TRUE(stats.Contains(GameStats::LastDatePlayedKey));
+    stats.Set(GameStats::LastDatePlayedKey, static_cast<std::int64_t>(DateTime::MaxTicks + 1));
+    const StorageDictionary before(CloneMap(saved.InternalDictionary()));
+
+    Model model(Model::Roots{saved, {}, {}, {}}, {});
+    Game* game = nullptr;
+    ASSERT_NO_THROW(game = &model.StartGame());
+    EXPECT_TRUE(game->SetAsideEntries().empty());
+    const StorageDictionary read = saved.GetStorageDict(Game::GameStatsStorageKey);
+    const StoredValue* kept = read.Find(std::string(GameStats::LastDatePlayedKey) + KeptAside::Suffix + "1");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->IdenticalTo(*before.GetStorageDict(Game::GameStatsStorageKey).Find(GameStats::LastDatePlayedKey)));
+    for (const auto& [key, value] : *before.InternalDictionary()) {
+        if (key == Game::GameStatsStorageKey) continue;
+        SCOPED_TRACE(key);
+        ASSERT_NE(saved.Find(key), nullptr);
+        EXPECT_TRUE(saved.Find(key)->IdenticalTo(value));
     }
 }
 

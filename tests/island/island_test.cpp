@@ -615,6 +615,56 @@ TEST_F(IslandTest, ChangedContentDeletesNoSavedEntry) {
     EXPECT_NE(large->Serialize().GetStorageDict("IsometricGrid").Find("(5,5)"), nullptr);
 }
 
+// A balancing file that no longer lists the house (or an older build that
+// does not list it yet): the saved house is kept as it was through a load and
+// a save, and stands again, where it stood and as it was, once the kind is back.
+TEST_F(IslandTest, AKindMissingFromTheBalancingComesBackWithIt) {
+    const std::string save = R"js({
+      "IsometricGrid": {
+        "(5,5)": {"Index": {"U": 5, "V": 5}, "Mirrored": true, "PrefabName": "house",
+                  "GridTile": {"Mirrored": true, "UniqueIdentifier": "00000000-0000-4000-8000-000000000081",
+                               "State": 3, "level": 2}},
+        "(1,1)": {"Index": {"U": 1, "V": 1}, "Mirrored": false, "PrefabName": "tree",
+                  "GridTile": {"Mirrored": false, "UniqueIdentifier": "00000000-0000-4000-8000-000000000082"}}
+      }
+    })js";
+    const auto layout = [] { return Testing::SetupFromRows(std::vector<std::string>(12, std::string(12, 'G'))); };
+    std::vector<std::string> withoutHouse;
+    for (const std::string& line : balancing)
+        if (line.rfind("house.", 0) != 0) withoutHouse.push_back(line);
+    const std::unique_ptr<Korv::Properties> lacking = Testing::RegistryFromText(Testing::PropertiesText(withoutHouse));
+    ASSERT_EQ(lacking->GetProperties<BuildingProperties>("house"), nullptr);
+
+    Korv::Properties* const full = properties;
+    properties = lacking.get();
+    std::string bytes;
+    {
+        auto island = MakeIsland(layout(), Testing::SaveFromJson(save));
+        EXPECT_EQ(island->IsometricGrid().FindGridObject(5, 5), nullptr);
+        ASSERT_NE(island->IsometricGrid().FindGridObject(1, 1), nullptr) << "the rest of the grid loads";
+        const StorageDictionary grid = island->Serialize().GetStorageDict("IsometricGrid");
+        const StoredValue* kept = grid.Find("(5,5)");
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(OBRIX::Storage::Serialization::Encode(*kept),
+                  OBRIX::Storage::Serialization::Encode(
+                      *Testing::SaveFromJson(save).GetStorageDict("IsometricGrid").Find("(5,5)")));
+        bytes = StorageController::StorageToString(island->Serialize());
+    }
+    properties = full;
+    StorageDictionary copy;
+    ASSERT_TRUE(StorageController::StringToStorage(bytes, copy));
+    auto island = MakeIsland(layout(), copy);
+    auto* house = dynamic_cast<Building*>(island->IsometricGrid().FindGridObject(5, 5));
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->BaseKey(), "house");
+    EXPECT_EQ(house->Area().Index, GridIndex(5, 5));
+    EXPECT_EQ(house->CurrentLevel(), 2);
+    EXPECT_EQ(house->State(), BuildingState::Normal);
+    EXPECT_TRUE(house->IsFlipped());
+    EXPECT_EQ(house->UniqueIdentifier(), "00000000-0000-4000-8000-000000000081");
+    EXPECT_EQ(island->BuildingCount(), 2);
+}
+
 }  // namespace
 }  // namespace Korv
 

@@ -1,5 +1,7 @@
 #include "core/storage/StorageDictionary.h"
 
+#include <stdexcept>
+
 #include "core/StringFormat.h"
 #include "engine/math/Vector.h"
 
@@ -128,10 +130,24 @@ DateTime StorageDictionary::GetDateTime(std::string_view key, DateTime defaultVa
     return GetDateTimeIfPresent(key).value_or(defaultValue);
 }
 
+namespace {
+
+// A packed date outside the calendar is damage of that one saved value, as
+// a value of the wrong kind is: it is reported the same way.
+DateTime UnpackedDate(std::int64_t packed, const void* map, std::string_view key) {
+    try {
+        return DateTime::FromPackedBinary(packed);
+    } catch (const std::invalid_argument& e) {
+        throw StoredKindError(Fmt("Found {0} at _storage[{1}]: {2}", packed, key, e.what()), map, std::string(key));
+    }
+}
+
+}  // namespace
+
 std::optional<DateTime> StorageDictionary::GetDateTimeIfPresent(std::string_view key) const {
     const StoredValue* v = _storage->Find(key);
     if (!v) return std::nullopt;
-    return DateTime::FromPackedBinary(Read<std::int64_t>(*v, key));
+    return UnpackedDate(Read<std::int64_t>(*v, key), _storage.get(), key);
 }
 
 std::vector<DateTime> StorageDictionary::GetDateTimeList(std::string_view key) const {
@@ -142,7 +158,7 @@ std::vector<DateTime> StorageDictionary::GetDateTimeList(std::string_view key) c
     if (!list) ThrowMismatch(v->KindName(), key, KindName(StoredKind::List));
     out.reserve((*list)->size());
     for (std::size_t i = 0; i < (*list)->size(); ++i)
-        out.push_back(DateTime::FromPackedBinary(ReadElement<std::int64_t>((**list)[i], key, i)));
+        out.push_back(UnpackedDate(ReadElement<std::int64_t>((**list)[i], key, i), _storage.get(), key));
     return out;
 }
 
