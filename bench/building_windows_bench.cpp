@@ -26,7 +26,7 @@
 #include "economy/Multipliers.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "island/IslandSetup.h"
+#include "island/types/IslandSetup.h"
 #include "island/IslandsManager.h"
 #include "social/IslandVisitingManager.h"
 #include "ui/popups/PopupManager.h"

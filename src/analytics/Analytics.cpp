@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "backend/FirebaseManager.h"
+#include "analytics/IFirebaseAnalytics.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
 
@@ -179,6 +179,19 @@ std::string NumberOf(E value) {
     return std::to_string(static_cast<std::underlying_type_t<E>>(value));
 }
 
+// The adapter while it can send, or null.
+IFirebaseAnalytics* SendingAdapter() {
+    const AnalyticsAdapterHooks& hooks = AnalyticsAdapterHooks::Get();
+    if (!hooks.isAvailable || !hooks.adapter || !hooks.isAvailable()) return nullptr;
+    return &hooks.adapter();
+}
+
+// One of the adapter's standard names (empty while it is unavailable).
+std::string StandardName(std::string (IFirebaseAnalytics::*name)()) {
+    const AnalyticsAdapterHooks& hooks = AnalyticsAdapterHooks::Get();
+    return hooks.adapter ? (hooks.adapter().*name)() : std::string();
+}
+
 void PutTwo(std::string& out, int value) {
     out.push_back(static_cast<char>('0' + value / 10 % 10));
     out.push_back(static_cast<char>('0' + value % 10));
@@ -188,9 +201,13 @@ void PutTwo(std::string& out, int value) {
 
 // ---- Machinery -----------------------------------------------------------------
 
+AnalyticsAdapterHooks& AnalyticsAdapterHooks::Get() {
+    static AnalyticsAdapterHooks hooks;
+    return hooks;
+}
+
 void Analytics::LogEvent(std::string_view eventName, std::span<const AnalyticsParameter> parameters) {
-    if (!FirebaseManager::IsAvailable()) return;
-    FirebaseManager::Analytics().LogEvent(eventName, parameters);
+    if (IFirebaseAnalytics* adapter = SendingAdapter()) adapter->LogEvent(eventName, parameters);
 }
 
 void Analytics::LogEvent(std::string_view eventName, std::initializer_list<AnalyticsParameter> parameters) {
@@ -198,8 +215,9 @@ void Analytics::LogEvent(std::string_view eventName, std::initializer_list<Analy
 }
 
 bool Analytics::SetUserProperty(std::string_view key, std::string_view value) {
-    if (!FirebaseManager::IsAvailable()) return false;
-    FirebaseManager::Analytics().SetUserProperty(key, value);
+    IFirebaseAnalytics* adapter = SendingAdapter();
+    if (adapter == nullptr) return false;
+    adapter->SetUserProperty(key, value);
     return true;
 }
 
@@ -210,8 +228,7 @@ bool Analytics::SetUserProperty(std::string_view key, std::int32_t value) {
 bool Analytics::SetUserProperty(std::string_view key, bool value) { return SetUserProperty(key, BoolText(value)); }
 
 void Analytics::SetUserId(const std::string& id) {
-    if (!FirebaseManager::IsAvailable()) return;
-    FirebaseManager::Analytics().SetUserId(id);
+    if (IFirebaseAnalytics* adapter = SendingAdapter()) adapter->SetUserId(id);
 }
 
 void Analytics::LogEventsWhenPassingThreshold(std::span<const AnalyticsThreshold> table, std::int64_t oldValue,
@@ -223,23 +240,23 @@ void Analytics::LogEventsWhenPassingThreshold(std::span<const AnalyticsThreshold
 }
 
 AnalyticsParameter Analytics::CurrencyParameter(const std::string& currencyName) {
-    return AnalyticsParameter(FirebaseManager::Analytics().ParameterVirtualCurrencyName(), currencyName);
+    return AnalyticsParameter(StandardName(&IFirebaseAnalytics::ParameterVirtualCurrencyName), currencyName);
 }
 
 AnalyticsParameter Analytics::ValueParameter(std::int64_t value) {
-    return AnalyticsParameter(FirebaseManager::Analytics().ParameterValue(), value);
+    return AnalyticsParameter(StandardName(&IFirebaseAnalytics::ParameterValue), value);
 }
 
 AnalyticsParameter Analytics::ValueParameter(const std::string& value) {
-    return AnalyticsParameter(FirebaseManager::Analytics().ParameterValue(), value);
+    return AnalyticsParameter(StandardName(&IFirebaseAnalytics::ParameterValue), value);
 }
 
 AnalyticsParameter Analytics::ValueParameter(bool value) {
-    return AnalyticsParameter(FirebaseManager::Analytics().ParameterValue(), BoolText(value));
+    return AnalyticsParameter(StandardName(&IFirebaseAnalytics::ParameterValue), BoolText(value));
 }
 
 AnalyticsParameter Analytics::ItemNameParameter(const std::string& itemName) {
-    return AnalyticsParameter(FirebaseManager::Analytics().ParameterItemName(), itemName);
+    return AnalyticsParameter(StandardName(&IFirebaseAnalytics::ParameterItemName), itemName);
 }
 
 AnalyticsParameter Analytics::BoolParameter(std::string_view name, bool value) {
@@ -348,7 +365,7 @@ void Analytics::SetIDFVUserProperty(const std::string& idfv) { SetUserProperty(U
 void Analytics::SpendVirtualCurrency(const std::string& currencyName, CurrenciesSpentReason spentReason,
                                      std::int64_t amount) {
     if (amount == 0) return;
-    LogEvent(FirebaseManager::Analytics().EventSpendVirtualCurrency(),
+    LogEvent(StandardName(&IFirebaseAnalytics::EventSpendVirtualCurrency),
              {CurrencyParameter(currencyName), ValueParameter(amount),
               ItemNameParameter(GetSpentReasonString(spentReason))});
 }
@@ -356,7 +373,7 @@ void Analytics::SpendVirtualCurrency(const std::string& currencyName, Currencies
 void Analytics::EarnVirtualCurrency(const std::string& currencyName, CurrenciesEarnedReason earnedReason,
                                     std::int64_t amount, std::int64_t currentTotal) {
     if (amount == 0) return;
-    LogEvent(FirebaseManager::Analytics().EventEarnVirtualCurrency(),
+    LogEvent(StandardName(&IFirebaseAnalytics::EventEarnVirtualCurrency),
              {CurrencyParameter(currencyName), ValueParameter(amount),
               ItemNameParameter(GetEarnedReasonString(earnedReason)), Param(ParameterTotal, currentTotal)});
 }

@@ -2,7 +2,7 @@
 // The social network's connection, as far as app events need it: it starts
 // the network's client library and hands out the app-event reporter. Login
 // and account linking come with the backend.
-#include "analytics/FacebookEventsImplementation.h"
+#include "backend/FacebookEventsImplementation.h"
 #include "core/Givens.h"
 #include "core/NothingToRelease.h"
 

@@ -21,6 +21,14 @@ IRemoteConfigService& ProcessRemoteConfigService() {
 
 const bool registeredReset = GlobalState::Register("FirebaseManager", [] { Slot().reset(); });
 
+// The analytics facade sends through this adapter.
+const bool analyticsHooksSet = [] {
+    AnalyticsAdapterHooks& hooks = AnalyticsAdapterHooks::Get();
+    hooks.isAvailable = [] { return FirebaseManager::IsAvailable(); };
+    hooks.adapter = []() -> IFirebaseAnalytics& { return FirebaseManager::Analytics(); };
+    return true;
+}();
+
 }  // namespace
 
 IFirebase& FirebaseManager::Instance() {

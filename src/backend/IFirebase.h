@@ -3,7 +3,7 @@
 // sees it through FirebaseManager.
 #include <string>
 
-#include "backend/IFirebaseAnalytics.h"
+#include "analytics/IFirebaseAnalytics.h"
 #include "backend/IFirebaseMessagingGifts.h"
 #include "backend/IFirebaseMessagingPopupRequest.h"
 #include "content/FirebaseRemoteConfig.h"

@@ -15,7 +15,7 @@
 #include "content/localization/Localization.h"
 #include "core/Log.h"
 #include "core/services/Timing.h"
-#include "economy/CurrencyConversionButton.h"
+#include "buildings/CurrencyConversionButton.h"
 #include "economy/CurrencyConversionLine.h"
 #include "economy/CurrencyConversionManager.h"
 #include "economy/GameState.h"

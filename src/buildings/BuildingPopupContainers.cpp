@@ -22,7 +22,7 @@
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "core/services/Timing.h"
-#include "economy/CurrencyConversionButton.h"
+#include "buildings/CurrencyConversionButton.h"
 #include "economy/CurrencyConversionLine.h"
 #include "economy/CurrencyConversionProcess.h"
 #include "economy/CurrencyConversionProperties.h"

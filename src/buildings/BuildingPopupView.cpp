@@ -7,7 +7,7 @@
 #include "content/assets/BuildingPropertyAssetCollection.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/localization/Localization.h"
-#include "economy/CurrencyConversionButton.h"
+#include "buildings/CurrencyConversionButton.h"
 #include "economy/CurrencyConversionLine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"

@@ -13,7 +13,7 @@
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "economy/GameState.h"
-#include "shop/Korv5StoreProduct.h"
+#include "shop/types/Korv5StoreProduct.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"
 

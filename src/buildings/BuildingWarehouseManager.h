@@ -14,7 +14,7 @@
 #include "buildings/types/WarehouseSource.h"
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
-#include "shop/IProductConsumer.h"
+#include "shop/types/IProductConsumer.h"
 
 namespace Korv {
 

@@ -12,7 +12,7 @@
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
 #include "economy/money/Currency.h"
-#include "shop/IProductConsumer.h"
+#include "shop/types/IProductConsumer.h"
 
 namespace Korv {
 

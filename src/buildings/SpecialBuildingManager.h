@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "island/IslandSetup.h"
+#include "island/types/IslandSetup.h"
 
 namespace Korv {
 

@@ -9,7 +9,7 @@
 #include "chests/types/TreasureChestType.h"
 #include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
-#include "shop/IProductConsumer.h"
+#include "shop/types/IProductConsumer.h"
 
 namespace Korv {
 

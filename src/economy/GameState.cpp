@@ -26,7 +26,7 @@
 #include "economy/Multipliers.h"
 #include "engine/Time.h"
 #include "core/GameVersion.h"
-#include "island/IslandExtensions.h"
+#include "island/types/IslandExtensions.h"
 #include "platform/UrlOpener.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"

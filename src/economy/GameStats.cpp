@@ -5,13 +5,12 @@
 
 #include "analytics/Analytics.h"
 #include "analytics/IFacebookEvents.h"
-#include "buildings/LandmarkBuildingProperties.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "core/storage/KeptAside.h"
 #include "economy/StoredTrackedFields.h"
-#include "shop/Korv5StoreProduct.h"
+#include "shop/types/Korv5StoreProduct.h"
 
 namespace Korv {
 
@@ -208,17 +207,17 @@ void GameStats::InterstitialWatched(bool clicked) {
 
 void GameStats::ProfitCollected() { _timesCollected.Increment(1); }
 
-void GameStats::BuildingAdded(const Korv::BuildingProperties& properties) {
+void GameStats::BuildingAdded(BuildingRarity rarity, BuildingType type, SurfaceType surface) {
     _totalNumberOfBuildingsBuilt.Increment(1);
-    if (properties.BuildingRarity() == BuildingRarity::Rare) _totalNumberOfRareBuildingsBuilt.Increment(1);
-    switch (properties.BuildingType()) {
+    if (rarity == BuildingRarity::Rare) _totalNumberOfRareBuildingsBuilt.Increment(1);
+    switch (type) {
         case BuildingType::Commercial: _totalNumberOfCommercialBuildingsBuilt.Increment(1); break;
         case BuildingType::Residential: _totalNumberOfResidentialBuildingsBuilt.Increment(1); break;
         case BuildingType::Community: _totalNumberOfCommunityBuildingsBuilt.Increment(1); break;
         case BuildingType::Decoration: _totalNumberOfDecorationBuildingsBuilt.Increment(1); break;
         default: break;
     }
-    switch (properties.SurfaceType()) {
+    switch (surface) {
         case SurfaceType::Grass: _totalNumberOfBuildingsBuiltOnGrass.Increment(1); break;
         case SurfaceType::Beach: _totalNumberOfBuildingsBuiltOnBeach.Increment(1); break;
         case SurfaceType::Water: _totalNumberOfBuildingsBuiltOnWater.Increment(1); break;
@@ -500,16 +499,14 @@ void GameStats::DailyRewardStreakCompleted() {
     Analytics::DailyBonusStreakCompleted(1, _numberOfDailyBonusStreaksCompleted, old);
 }
 
-void GameStats::KeydealPurchased(const Korv::BuildingProperties& buildingProperties, const Currency& price) {
-    if (!dynamic_cast<const LandmarkBuildingProperties*>(&buildingProperties))
-        _numberOfKeyDealsWithoutLandmarksPurchased.Increment(1);
-    Analytics::KeyDealPurchased(buildingProperties.BaseKey(), price);
+void GameStats::KeydealPurchased(BuildingType type, const std::string& buildingKey, const Currency& price) {
+    if (type != BuildingType::Landmark) _numberOfKeyDealsWithoutLandmarksPurchased.Increment(1);
+    Analytics::KeyDealPurchased(buildingKey, price);
 }
 
-void GameStats::OneTimeOfferBuildingPurchased(const Korv::BuildingProperties& buildingProperties,
-                                              const Currency& price) {
+void GameStats::OneTimeOfferBuildingPurchased(const std::string& buildingKey, const Currency& price) {
     ++_oneTimeOfferBuildingsPurchased;
-    Analytics::OneTimeOfferBuildingPurchased(buildingProperties.BaseKey(), price, 1, _oneTimeOfferBuildingsPurchased);
+    Analytics::OneTimeOfferBuildingPurchased(buildingKey, price, 1, _oneTimeOfferBuildingsPurchased);
 }
 
 void GameStats::OneTimeOfferTreasureChestPurchased(TreasureChestType chestType, const Korv5StoreProduct& product) {

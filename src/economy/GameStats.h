@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "analytics/types/VideoSource.h"
-#include "buildings/BuildingProperties.h"
+#include "buildings/types/BuildingRarity.h"
+#include "buildings/types/BuildingType.h"
+#include "island/types/SurfaceType.h"
 #include "chests/types/TreasureChestType.h"
 #include "core/DateTime.h"
 #include "core/Decimal.h"
@@ -245,16 +247,23 @@ public:
     void ProfitCollected();
     // Only the building's balancing entry matters: rarity, kind and surface.
     // The building hands out its entry by reference or by pointer.
-    template <typename TBuilding>
-    void BuildingAdded(const TBuilding& building) {
-        const auto& properties = building.BuildingProperties();
-        if constexpr (requires { *properties; }) {
-            if (properties) BuildingAdded(*properties);
+    // The stats know buildings only by these values, so the economy sits
+    // below the buildings; a building or its entry is read here, at the
+    // caller's side.
+    template <typename TBuildingOrEntry>
+    void BuildingAdded(const TBuildingOrEntry& building) {
+        if constexpr (requires { building.BuildingProperties(); }) {
+            const auto& properties = building.BuildingProperties();
+            if constexpr (requires { *properties; }) {
+                if (properties) BuildingAdded(*properties);
+            } else {
+                BuildingAdded(properties);
+            }
         } else {
-            BuildingAdded(properties);
+            BuildingAdded(building.BuildingRarity(), building.BuildingType(), building.SurfaceType());
         }
     }
-    void BuildingAdded(const Korv::BuildingProperties& buildingProperties);
+    void BuildingAdded(BuildingRarity rarity, BuildingType type, SurfaceType surface);
     void BuildingFinished(const std::string& buildingName);
     void BuildingUpgraded(std::int32_t newLevel);
     // Creates the entry at 0 when missing.
@@ -302,8 +311,16 @@ public:
     void TutorialFinished(TutorialType type, TutorialSequenceType sequenceType, std::int32_t number);
     void TutorialStopped(TutorialType type, TutorialSequenceType sequenceType, std::int32_t number);
     void DailyRewardStreakCompleted();
-    void KeydealPurchased(const Korv::BuildingProperties& buildingProperties, const Currency& price);
-    void OneTimeOfferBuildingPurchased(const Korv::BuildingProperties& buildingProperties, const Currency& price);
+    template <typename TBuildingEntry>
+    void KeydealPurchased(const TBuildingEntry& buildingProperties, const Currency& price) {
+        KeydealPurchased(buildingProperties.BuildingType(), buildingProperties.BaseKey(), price);
+    }
+    void KeydealPurchased(BuildingType type, const std::string& buildingKey, const Currency& price);
+    template <typename TBuildingEntry>
+    void OneTimeOfferBuildingPurchased(const TBuildingEntry& buildingProperties, const Currency& price) {
+        OneTimeOfferBuildingPurchased(buildingProperties.BaseKey(), price);
+    }
+    void OneTimeOfferBuildingPurchased(const std::string& buildingKey, const Currency& price);
     void OneTimeOfferTreasureChestPurchased(TreasureChestType chestType, const Korv5StoreProduct& product);
 
     // ---- Friends ----

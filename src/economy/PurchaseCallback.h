@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "economy/money/Currency.h"
-#include "shop/Korv5StoreProduct.h"
-#include "shop/Purchase.h"
+#include "shop/types/Korv5StoreProduct.h"
+#include "shop/types/Purchase.h"
 
 namespace Korv {
 

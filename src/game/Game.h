@@ -63,7 +63,7 @@
 #include "game/services/CriticalProcesses.h"
 #include "game/UpdateCheckManager.h"
 #include "island/ExpansionCostManager.h"
-#include "island/IslandSetup.h"
+#include "island/types/IslandSetup.h"
 #include "island/IslandsManager.h"
 #include "liveops/BuildingPackProductConsumer.h"
 #include "liveops/DiamondKeysCurrencyExchangeEventTrigger.h"

@@ -10,7 +10,7 @@
 #include "game/Forever.h"
 #include "game/Game.h"
 #include "game/constants/GameQuitter.h"
-#include "island/IslandSetup.h"
+#include "island/types/IslandSetup.h"
 
 namespace Korv {
 

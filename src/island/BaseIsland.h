@@ -12,7 +12,7 @@
 #include "core/storage/StorageDictionary.h"
 #include "island/GridTile.h"
 #include "island/IslandCameraOperator.h"
-#include "island/IslandSetup.h"
+#include "island/types/IslandSetup.h"
 #include "island/IsometricGrid.h"
 #include "island/Road.h"
 #include "island/RoadTile.h"

@@ -13,7 +13,7 @@
 #include "island/GridIndex.h"
 #include "island/GridSize.h"
 #include "island/types/IslandId.h"
-#include "island/IslandSetup.h"
+#include "island/types/IslandSetup.h"
 #include "island/types/SurfaceType.h"
 #include "ui/popups/PopupRequest.h"
 

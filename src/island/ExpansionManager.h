@@ -12,7 +12,7 @@
 #include "island/ExpansionBlock.h"
 #include "island/GridArea.h"
 #include "island/GridIndex.h"
-#include "island/IslandSetup.h"
+#include "island/types/IslandSetup.h"
 
 namespace Korv {
 

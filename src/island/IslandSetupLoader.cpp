@@ -7,7 +7,7 @@
 #include "core/FileSystem.h"
 #include "core/Json.h"
 #include "core/Log.h"
-#include "island/IslandExtensions.h"
+#include "island/types/IslandExtensions.h"
 
 namespace Korv {
 

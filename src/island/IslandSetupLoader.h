@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "island/IslandSetup.h"
+#include "island/types/IslandSetup.h"
 
 namespace Korv {
 

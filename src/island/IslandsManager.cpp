@@ -14,7 +14,7 @@
 #include "core/storage/KeptAside.h"
 #include "economy/GameStats.h"
 #include "island/ExpansionManager.h"
-#include "island/IslandExtensions.h"
+#include "island/types/IslandExtensions.h"
 #include "island/PresentWalkerBalloonWaveController.h"
 #include "island/RoadAgent.h"
 #include "island/RoadAgentManager.h"

@@ -18,7 +18,7 @@
 #include "core/storage/StorageDictionary.h"
 #include "island/Island.h"
 #include "island/types/IslandId.h"
-#include "island/IslandSetup.h"
+#include "island/types/IslandSetup.h"
 #include "social/types/IslandVisitingSource.h"
 
 namespace Korv {

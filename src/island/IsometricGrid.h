@@ -24,7 +24,7 @@
 #include "island/GridArea.h"
 #include "island/IGridObject.h"
 #include "island/types/IslandId.h"
-#include "island/IslandSetup.h"
+#include "island/types/IslandSetup.h"
 #include "island/types/SurfaceType.h"
 
 namespace Korv {

@@ -5,7 +5,7 @@
 // their files load; a type without one reads as none.
 #include <memory>
 
-#include "island/SpecialBuildingType.h"
+#include "island/types/SpecialBuildingType.h"
 
 namespace Korv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Grants a building pack bought in the store. No such product is sold yet.
 #include "core/Givens.h"
-#include "shop/IProductConsumer.h"
+#include "shop/types/IProductConsumer.h"
 
 namespace Korv {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Givens.h"
-#include "shop/IProductConsumer.h"
+#include "shop/types/IProductConsumer.h"
 
 namespace Korv {
 

@@ -1,6 +1,6 @@
 #include "minigames/FishingLocationManagerView.h"
 
-#include "island/IslandSetup.h"
+#include "island/types/IslandSetup.h"
 #include "minigames/FishingEvent.h"
 
 namespace Korv {

@@ -4,7 +4,7 @@
 #include "core/Event.h"
 #include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
-#include "shop/IProductConsumer.h"
+#include "shop/types/IProductConsumer.h"
 
 namespace Korv {
 

@@ -2,7 +2,7 @@
 // Grants the starter deal bought in old versions. Until the store exists no
 // such purchase arrives.
 #include "core/Givens.h"
-#include "shop/IProductConsumer.h"
+#include "shop/types/IProductConsumer.h"
 
 namespace Korv {
 

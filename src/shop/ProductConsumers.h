@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "shop/IProductConsumer.h"
+#include "shop/types/IProductConsumer.h"
 
 namespace Korv {
 

@@ -2,7 +2,7 @@
 // The shop's catalogue. Until the shop exists nothing is for sale and no
 // product is granted.
 #include "core/Givens.h"
-#include "shop/IProductConsumer.h"
+#include "shop/types/IProductConsumer.h"
 
 namespace Korv {
 

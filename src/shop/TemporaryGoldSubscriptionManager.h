@@ -2,7 +2,7 @@
 // The temporary gold subscription. Until the shop exists the player has none.
 #include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
-#include "shop/IProductConsumer.h"
+#include "shop/types/IProductConsumer.h"
 
 namespace Korv {
 

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/services/StorageController.h"
-#include "island/IslandExtensions.h"
+#include "island/types/IslandExtensions.h"
 
 namespace Korv {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "analytics/Analytics.h"
-#include "analytics/FacebookEventsImplementation.h"
+#include "backend/FacebookEventsImplementation.h"
 #include "backend/SocialNetworkClient.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 

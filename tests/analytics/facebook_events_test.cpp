@@ -2,7 +2,7 @@
 // initialised, zero spends skipped, the level as text.
 #include <gtest/gtest.h>
 
-#include "analytics/FacebookEventsImplementation.h"
+#include "backend/FacebookEventsImplementation.h"
 #include "backend/FacebookManager.h"
 #include "backend/SocialNetworkClient.h"
 #include "support/analytics/RecordingAnalyticsService.h"

@@ -11,7 +11,7 @@
 #include "buildings/FullProfitCollectBehaviour.h"
 #include "buildings/MultiTapProfitCollectBehaviour.h"
 #include "core/Log.h"
-#include "economy/CurrencyConversionButton.h"
+#include "buildings/CurrencyConversionButton.h"
 #include "economy/CurrencyConversionLine.h"
 #include "economy/CurrencyConversionProperties.h"
 #include "engine/GameObject.h"

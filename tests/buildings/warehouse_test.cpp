@@ -12,7 +12,7 @@
 #include "core/Log.h"
 #include "core/services/StorageController.h"
 #include "economy/GameState.h"
-#include "shop/Korv5StoreProduct.h"
+#include "shop/types/Korv5StoreProduct.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "buildings/BuildingTestSupport.h"

@@ -5,7 +5,7 @@
 
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/TrackedProperty.h"
-#include "economy/TrackedPropertyProgressors.h"
+#include "quests/TrackedPropertyProgressors.h"
 
 using namespace Korv;
 

@@ -18,7 +18,7 @@
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
 #include "island/Island.h"
-#include "island/IslandSetup.h"
+#include "island/types/IslandSetup.h"
 #include "island/IslandSetupLoader.h"
 #include "island/SceneryProperties.h"
 #include "privacy/LocalNotificationManager.h"

@@ -4,7 +4,7 @@
 
 #include "core/FileSystem.h"
 #include "core/Log.h"
-#include "island/IslandExtensions.h"
+#include "island/types/IslandExtensions.h"
 #include "island/IslandSetupLoader.h"
 #include "island/Island.h"
 #include "support/economy/EconomyTestSupport.h"

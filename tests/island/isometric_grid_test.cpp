@@ -11,7 +11,7 @@
 
 #include "core/Log.h"
 #include "island/IsometricGrid.h"
-#include "island/IslandSetup.h"
+#include "island/types/IslandSetup.h"
 #include "island/Island.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "IslandTestSupport.h"

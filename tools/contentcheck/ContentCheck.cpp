@@ -15,7 +15,7 @@
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "economy/money/Currency.h"
-#include "island/IslandExtensions.h"
+#include "island/types/IslandExtensions.h"
 #include "island/IslandSetupLoader.h"
 #include "island/types/RoadType.h"
 #include "island/types/SurfaceType.h"

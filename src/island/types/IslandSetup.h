@@ -11,7 +11,7 @@
 #include "core/Event.h"
 #include "engine/math/Vector.h"
 #include "island/types/IslandId.h"
-#include "island/SpecialBuildingType.h"
+#include "island/types/SpecialBuildingType.h"
 #include "island/types/SurfaceType.h"
 
 namespace Korv {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Decimal.h"
-#include "shop/StoreProductCategory.h"
+#include "shop/types/StoreProductCategory.h"
 
 namespace Korv {
 

@@ -1,4 +1,4 @@
-#include "analytics/FacebookEventsImplementation.h"
+#include "backend/FacebookEventsImplementation.h"
 
 #include <string>
 

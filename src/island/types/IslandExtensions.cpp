@@ -1,4 +1,4 @@
-#include "island/IslandExtensions.h"
+#include "island/types/IslandExtensions.h"
 
 namespace Korv {
 

@@ -1,4 +1,4 @@
-#include "economy/CurrencyConversionButton.h"
+#include "buildings/CurrencyConversionButton.h"
 
 #include <utility>
 

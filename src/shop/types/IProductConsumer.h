@@ -2,7 +2,7 @@
 // How a bought store product reaches the player: the first consumer that
 // can consume it grants it.
 #include "content/types/ILocalizedString.h"
-#include "shop/Korv5StoreProduct.h"
+#include "shop/types/Korv5StoreProduct.h"
 
 namespace Korv {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The analytics part of the analytics service adapter, as the analytics
 // facade uses it.
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,16 @@ public:
     virtual void SetUserProperty(std::string_view name, std::string_view property) = 0;
     virtual void SetCurrentScreen(std::string_view screenName, std::string_view className) = 0;
     virtual void SetAnalyticsEnabled(bool enabled) = 0;
+};
+
+// How the facade reaches the process's adapter, which the backend owns: the
+// backend sets these when the game's library loads. Unset, the facade sends
+// nothing and the standard names are empty.
+struct AnalyticsAdapterHooks {
+    std::function<bool()> isAvailable;
+    std::function<IFirebaseAnalytics&()> adapter;
+
+    static AnalyticsAdapterHooks& Get();
 };
 
 }  // namespace Korv
