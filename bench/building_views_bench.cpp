@@ -41,6 +41,8 @@
 #include "island/OverlayManager.h"
 #include "island/SceneryProperties.h"
 #include "ui/popups/PopupManager.h"
+#include "content/FeatureFlagProperties.h"
+#include "economy/GameStateProperties.h"
 
 namespace Korv {
 namespace {
@@ -68,8 +70,8 @@ struct World {
         Screen::SetSize(1280, 720);
         SortingLayers::Define({"Ground", "Roads", "Default", "Foreground", "Overlay"});
         gameState = std::make_unique<GameState>(StorageDictionary(), multipliers, popups, runner,
-                                                properties->GameStateProperties(),
-                                                *properties->FeatureFlagProperties(), nullptr, legacy, gameStats);
+                                                properties->Fixed<Slots::GameStateProperties>(),
+                                                *properties->Fixed<Slots::FeatureFlagProperties>(), nullptr, legacy, gameStats);
         cranes = std::make_unique<CraneManager>(StorageDictionary(), timing, popups, nullptr);
         auto layout = std::make_shared<IslandSetup>();
         layout->SetSize({Size, Size});

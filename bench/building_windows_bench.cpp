@@ -30,6 +30,7 @@
 #include "island/IslandsManager.h"
 #include "social/IslandVisitingManager.h"
 #include "ui/popups/PopupManager.h"
+#include "economy/GameStateProperties.h"
 
 namespace Korv {
 namespace {
@@ -65,8 +66,8 @@ struct Session {
               Balancing(), std::make_unique<PropertiesDictionary>(PropertiesTable{})))),
           stats(save.GetStorageDict("GameStats")),
           legacy(KorvGameVersion{3, 6, 0}),
-          state(save.GetStorageDict("GameState"), multipliers, popups, runner, properties->GameStateProperties(),
-                *properties->FeatureFlagProperties(), nullptr, legacy, stats),
+          state(save.GetStorageDict("GameState"), multipliers, popups, runner, properties->Fixed<Slots::GameStateProperties>(),
+                *properties->Fixed<Slots::FeatureFlagProperties>(), nullptr, legacy, stats),
           cranes(save.GetStorageDict("CraneManager"), timing, popups, nullptr) {
         auto setup = std::make_shared<IslandSetup>();
         setup->SetIsland(IslandId::Island01);

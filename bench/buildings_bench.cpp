@@ -41,6 +41,8 @@
 #include "island/IsometricGrid.h"
 #include "social/IslandVisitingManager.h"
 #include "ui/popups/PopupManager.h"
+#include "content/FeatureFlagProperties.h"
+#include "economy/GameStateProperties.h"
 
 namespace Korv {
 namespace {
@@ -94,8 +96,8 @@ struct Session {
               Balancing(), std::make_unique<PropertiesDictionary>(PropertiesTable{})))),
           stats(save.GetStorageDict("GameStats")),
           legacy(KorvGameVersion{3, 6, 0}),
-          state(save.GetStorageDict("GameState"), multipliers, popups, runner, properties->GameStateProperties(),
-                *properties->FeatureFlagProperties(), nullptr, legacy, stats),
+          state(save.GetStorageDict("GameState"), multipliers, popups, runner, properties->Fixed<Slots::GameStateProperties>(),
+                *properties->Fixed<Slots::FeatureFlagProperties>(), nullptr, legacy, stats),
           cranes(save.GetStorageDict("CraneManager"), timing, popups, nullptr) {
         std::vector<IslandSetupPtr> setups;
         for (int i = 0; i < 9; ++i) setups.push_back(Layout(static_cast<IslandId>(i), IslandSize));

@@ -42,6 +42,8 @@
 #include "island/SceneryProperties.h"
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "ui/popups/PopupManager.h"
+#include "content/FeatureFlagProperties.h"
+#include "economy/GameStateProperties.h"
 
 namespace Korv {
 namespace {
@@ -123,7 +125,7 @@ struct City {
         runner = std::make_unique<RoutineRunner>("GameRoutineRunner");
         stats = std::make_unique<GameStats>(save.GetStorageDict("GameStats"));
         state = std::make_unique<GameState>(save.GetStorageDict("GameState"), multipliers, popups, *runner,
-                                            properties->GameStateProperties(), *properties->FeatureFlagProperties(),
+                                            properties->Fixed<Slots::GameStateProperties>(), *properties->Fixed<Slots::FeatureFlagProperties>(),
                                             &telemetry, legacy, *stats);
         cranes = std::make_unique<CraneManager>(save.GetStorageDict("CraneManager"), *timing, popups, &telemetry);
         engine->Advance(0.0);

@@ -19,6 +19,7 @@
 #include "economy/GameStats.h"
 #include "economy/Multipliers.h"
 #include "ui/popups/PopupManager.h"
+#include "economy/GameStateProperties.h"
 
 using namespace Korv;
 
@@ -37,7 +38,7 @@ struct Session {
             CombinedPropertiesDictionary::CreateFromText(text, std::make_unique<PropertiesDictionary>(PropertiesTable{})));
         stats = std::make_unique<GameStats>(save.GetStorageDict("GameStats"));
         state = std::make_unique<GameState>(save.GetStorageDict("GameState"), multipliers, popups, runner,
-                                            properties->GameStateProperties(), *properties->FeatureFlagProperties(),
+                                            properties->Fixed<Slots::GameStateProperties>(), *properties->Fixed<Slots::FeatureFlagProperties>(),
                                             &telemetry, legacy, *stats);
     }
     ~Session() { Log::SetMinimumLevel(LogLevel::Info); }

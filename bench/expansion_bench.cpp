@@ -23,6 +23,7 @@
 #include "island/Island.h"
 #include "island/SceneryManager.h"
 #include "island/SceneryProperties.h"
+#include "island/ExpansionCostProperties.h"
 
 namespace Korv {
 namespace {
@@ -47,7 +48,7 @@ struct World {
     World()
         : properties(std::make_unique<Properties>(CombinedPropertiesDictionary::CreateFromText(
               Balancing(), std::make_unique<PropertiesDictionary>(PropertiesTable{})))),
-          costs(StorageDictionary(), *properties->ExpansionCostProperties()) {
+          costs(StorageDictionary(), *properties->Fixed<Slots::ExpansionCostProperties>()) {
         // The gold-cost counter lives in the game root of a loaded store.
         std::string folder = (std::filesystem::temp_directory_path() / "hf-expansion-bench-XXXXXX").string();
         if (::mkdtemp(folder.data())) Paths::SetPersistentDataDir(folder);
@@ -61,7 +62,7 @@ struct World {
             for (int v = 0; v < Blocks; ++v) expansions.emplace_back(Vector2Int(u, v), u == 0 && v == 0, false, 8, true);
         layout->SetExpansions(std::move(expansions));
         setup = layout;
-        grouped = SceneryManager::GroupBySurfaceType(properties->AllScenery());
+        grouped = SceneryManager::GroupBySurfaceType(properties->Fixed<Slots::AllScenery>());
         Random::SetSeed(5);
     }
 

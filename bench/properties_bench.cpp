@@ -14,6 +14,7 @@
 #include "content/properties/Properties.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
+#include "buildings/BuildingProperties.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void BM_ParseAndBuildRegistry(benchmark::State& state) {
     Korv::Log::SetMinimumLevel(Korv::LogLevel::Error);
     for (auto _ : state) {
         Korv::Properties properties(Korv::CombinedPropertiesDictionary::Create(text));
-        benchmark::DoNotOptimize(properties.AllBuildingProperties().size());
+        benchmark::DoNotOptimize(properties.Fixed<Slots::AllBuildingProperties>().size());
     }
     Korv::Log::SetMinimumLevel(Korv::LogLevel::Info);
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -2,6 +2,8 @@
 // Not a balancing object of its own: the four offer-decision questions, kept together.
 // The registry builds it once.
 
+#include <string_view>
+#include "content/properties/FixedSlot.h"
 #include <memory>
 #include <vector>
 
@@ -40,5 +42,18 @@ private:
     std::shared_ptr<Korv::GameTuneTemporaryGoldSubscriptionProperties> _gameTuneTemporaryGoldSubscriptionProperties;
     std::shared_ptr<Korv::GameTuneChestContentPopupProperties> _gameTuneChestContentPopupProperties;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view GameTuneOneTimeOfferPropertiesBaseKey = "gameTuneOneTimeOffer";
+inline constexpr std::string_view GameTuneShop2IAPStylePropertiesBaseKey = "gameTuneShop2IAPStyle";
+inline constexpr std::string_view GameTuneTemporaryGoldSubscriptionBaseKey = "gameTuneTemporaryGoldSubscription";
+inline constexpr std::string_view GameTuneChestContentPopupPropertiesBaseKey = "gameTuneChestContentPopup";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct GameTuneProperties : FixedSlot<Korv::GameTuneProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

@@ -2,6 +2,7 @@
 // Balancing data of the HUD video-offer button (base key "hudVideoButton").
 // Built by the balancing registry; the values its feature reads are added with that feature.
 
+#include "content/properties/FixedSlot.h"
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,10 @@ public:
 
     HUDVideoButtonProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 };
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct HUDVideoButtonProperties : FixedSlot<Korv::HUDVideoButtonProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

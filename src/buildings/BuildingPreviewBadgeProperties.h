@@ -2,6 +2,7 @@
 // Balancing data of the property badges of shop building items (base key
 // "buildingPreviewBadges"): for each building type, which two statistics
 // its shop cards show and how many of them.
+#include "content/properties/FixedSlot.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,5 +50,15 @@ private:
 
     Badges _commercial, _residential, _community, _decoration, _landmark;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view BuildingPreviewBadgesBaseKey = "buildingPreviewBadges";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct BuildingPreviewBadgeProperties : FixedSlot<Korv::BuildingPreviewBadgeProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

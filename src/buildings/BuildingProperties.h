@@ -4,6 +4,7 @@
 // cranes it holds and at which player levels further copies unlock. Read
 // once, shared by every building of the kind.
 
+#include "content/properties/FixedSlot.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -123,5 +124,24 @@ private:
     std::int64_t _silverKeysConstructionCost;
     std::int64_t _goldKeysConstructionCost;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view CommercialBuildingPropertiesTypeKey = "commercial";
+inline constexpr std::string_view CommunityBuildingPropertiesTypeKey = "community";
+inline constexpr std::string_view DecorationBuildingPropertiesTypeKey = "decoration";
+inline constexpr std::string_view LandmarkBuildingPropertiesTypeKey = "landmark";
+inline constexpr std::string_view ResidentialBuildingPropertiesTypeKey = "residential";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct AllCommercialBuildings : FixedListSlot<Korv::BuildingProperties> {};
+struct AllCommunityBuildings : FixedListSlot<Korv::BuildingProperties> {};
+struct AllDecorationBuildings : FixedListSlot<Korv::BuildingProperties> {};
+struct AllLandmarkBuildings : FixedListSlot<Korv::BuildingProperties> {};
+struct AllResidentialBuildings : FixedListSlot<Korv::BuildingProperties> {};
+struct AllBuildingProperties : FixedListSlot<Korv::BuildingProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

@@ -17,7 +17,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/BuildingLiveOpsEvents.h"
-#include "shop/ShopPopupComparer.h"
+#include "buildings/ShopPopupComparer.h"
 #include "ui/FrameGradient.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -57,14 +57,14 @@ void BuildingShopItemRecyclerLayout::Initialize(BuildingsManager* buildingsManag
     _badgeProperties.clear();
     if (!properties) return;
     // Which statistics the kind's cards show comes from the balancing.
-    if (const auto& badges = properties->BuildingPreviewBadgeProperties())
+    if (const auto& badges = properties->Fixed<Slots::BuildingPreviewBadgeProperties>())
         _badgeProperties = badges->GetBadgeProperties(buildingType);
     switch (buildingType) {
-        case BuildingType::Residential: _buildings = &properties->AllResidentialBuildings(); break;
-        case BuildingType::Commercial: _buildings = &properties->AllCommercialBuildings(); break;
-        case BuildingType::Community: _buildings = &properties->AllCommunityBuildings(); break;
-        case BuildingType::Decoration: _buildings = &properties->AllDecorationBuildings(); break;
-        case BuildingType::Landmark: _buildings = &properties->AllLandmarkBuildings(); break;
+        case BuildingType::Residential: _buildings = &properties->Fixed<Slots::AllResidentialBuildings>(); break;
+        case BuildingType::Commercial: _buildings = &properties->Fixed<Slots::AllCommercialBuildings>(); break;
+        case BuildingType::Community: _buildings = &properties->Fixed<Slots::AllCommunityBuildings>(); break;
+        case BuildingType::Decoration: _buildings = &properties->Fixed<Slots::AllDecorationBuildings>(); break;
+        case BuildingType::Landmark: _buildings = &properties->Fixed<Slots::AllLandmarkBuildings>(); break;
     }
 }
 
@@ -81,8 +81,8 @@ std::vector<BuildingShopItemElement> BuildingShopItemRecyclerLayout::FilterBuild
     if (!_buildings || !_gameState) return entries;
     const int level = _gameState->Level();
     const int maxLevel = _gameState->MaxLevel();
-    const bool cashForGold = _properties && _properties->FeatureFlagProperties() &&
-                             _properties->FeatureFlagProperties()->CashBuildingsForGoldAfterMaxEnabled();
+    const bool cashForGold = _properties && _properties->Fixed<Slots::FeatureFlagProperties>() &&
+                             _properties->Fixed<Slots::FeatureFlagProperties>()->CashBuildingsForGoldAfterMaxEnabled();
     std::vector<std::string> viewed;
     if (_buildingsManager) viewed = _buildingsManager->ViewedBuildingHistory();
     std::sort(viewed.begin(), viewed.end());
@@ -131,8 +131,8 @@ void BuildingShopItemRecyclerLayout::InitializeElementView(BuildingShopItemView*
     RecyclerLayout::InitializeElementView(view, element);
     const BuildingProperties& kind = *element.BuildingProperties;
     const Currency price = _buildingsManager ? _buildingsManager->GetConstructionCost(kind) : kind.BaseConstructionCost();
-    const bool badges = _properties && _properties->FeatureFlagProperties() &&
-                        _properties->FeatureFlagProperties()->BuildingPropertyPreviewInShop();
+    const bool badges = _properties && _properties->Fixed<Slots::FeatureFlagProperties>() &&
+                        _properties->Fixed<Slots::FeatureFlagProperties>()->BuildingPropertyPreviewInShop();
     view->Initialize(element.BuildingProperties, element.BuildingSaleEvent, badges, _badgeProperties,
                      _popupManager, price, element.NextUnlockLevel, element.IsLocked, element.IsNew,
                      _popupSequence.lock());

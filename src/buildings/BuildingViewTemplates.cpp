@@ -453,7 +453,7 @@ GridTileViewBuilder BuildingViewTemplates::ViewBuilder(const std::shared_ptr<con
 std::vector<std::optional<GridTileViewTemplate>> BuildingViewTemplates::ViewTemplates(Properties& properties,
                                                                                       const ArtLibrary& art) {
     std::vector<std::optional<GridTileViewTemplate>> list;
-    for (const auto& kind : properties.AllBuildingProperties())
+    for (const auto& kind : properties.Fixed<Slots::AllBuildingProperties>())
         list.emplace_back(GridTileViewTemplate(kind->BaseKey(), ViewBuilder(kind, art)));
     return list;
 }

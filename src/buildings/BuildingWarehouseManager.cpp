@@ -27,7 +27,7 @@ BuildingWarehouseManager::BuildingWarehouseManager(StorageDictionary storage, Ga
     : _storage(std::move(storage)),
       _gameState(gameState),
       _properties(properties),
-      _warehouseProperties(properties.BuildingWarehouseProperties()),
+      _warehouseProperties(properties.Fixed<Slots::BuildingWarehouseProperties>()),
       _popupManager(popupManager),
       _gameEventSequenceManager(gameEventSequenceManager) {
     _unlockedSlots = _storage.Get<int>(UnlockedSlotsKey, InitiallyUnlockedCount);
@@ -164,7 +164,7 @@ bool BuildingWarehouseManager::ConsumeProduct(const Korv5StoreProduct& product) 
         Log::Error("Can't consume product '" + product.Title() + "' because it has no property 'name'.");
         return false;
     }
-    const auto& landmarks = _properties.AllLandmarkBuildings();
+    const auto& landmarks = _properties.Fixed<Slots::AllLandmarkBuildings>();
     auto it = std::find_if(landmarks.begin(), landmarks.end(), [&](const auto& l) { return l->BaseKey() == name; });
     if (it == landmarks.end()) {
         Log::Error("Can't consume product '" + product.Title() + "' because name '" + name +

@@ -1,6 +1,7 @@
 #pragma once
 // Balancing data of the building warehouse (base key "buildingWarehouse"):
 // the cash price of every slot after the first, which is free.
+#include "content/properties/FixedSlot.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,15 @@ public:
 private:
     std::vector<int> _prices;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view BuildingWarehousePropertiesBaseKey = "buildingWarehouse";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct BuildingWarehouseProperties : FixedSlot<Korv::BuildingWarehouseProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

@@ -96,9 +96,9 @@ int BuildingsManager::GetNewBuildingCount() const {
 int BuildingsManager::GetNewBuildingCount(BuildingType buildingType) const {
     const std::vector<std::shared_ptr<BuildingProperties>>* kinds = nullptr;
     switch (buildingType) {
-        case BuildingType::Residential: kinds = &_properties.AllResidentialBuildings(); break;
-        case BuildingType::Commercial: kinds = &_properties.AllCommercialBuildings(); break;
-        case BuildingType::Community: kinds = &_properties.AllCommunityBuildings(); break;
+        case BuildingType::Residential: kinds = &_properties.Fixed<Slots::AllResidentialBuildings>(); break;
+        case BuildingType::Commercial: kinds = &_properties.Fixed<Slots::AllCommercialBuildings>(); break;
+        case BuildingType::Community: kinds = &_properties.Fixed<Slots::AllCommunityBuildings>(); break;
         default: return 0;
     }
     const int level = _gameState.Level();

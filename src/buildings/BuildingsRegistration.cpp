@@ -17,17 +17,17 @@
 #include "buildings/DecorationBuilding.h"
 #include "buildings/LandmarkBuilding.h"
 #include "buildings/ResidentialBuilding.h"
+#include "buildings/BuildingProperties.h"
 
 namespace Korv {
 
 void RegisterBuildings(FeatureRegistry& registry) {
-    using P = Properties;
     BalancingFactory& b = registry.balancing;
-    b.Add(P::CommercialBuildingPropertiesTypeKey, &BalancingFactory::Make<CommercialBuildingProperties>);
-    b.Add(P::CommunityBuildingPropertiesTypeKey, &BalancingFactory::Make<CommunityBuildingProperties>);
-    b.Add(P::DecorationBuildingPropertiesTypeKey, &BalancingFactory::Make<DecorationBuildingProperties>);
-    b.Add(P::LandmarkBuildingPropertiesTypeKey, &BalancingFactory::Make<LandmarkBuildingProperties>);
-    b.Add(P::ResidentialBuildingPropertiesTypeKey, &BalancingFactory::Make<ResidentialBuildingProperties>);
+    b.Add(BalancingKeys::CommercialBuildingPropertiesTypeKey, &BalancingFactory::Make<CommercialBuildingProperties>);
+    b.Add(BalancingKeys::CommunityBuildingPropertiesTypeKey, &BalancingFactory::Make<CommunityBuildingProperties>);
+    b.Add(BalancingKeys::DecorationBuildingPropertiesTypeKey, &BalancingFactory::Make<DecorationBuildingProperties>);
+    b.Add(BalancingKeys::LandmarkBuildingPropertiesTypeKey, &BalancingFactory::Make<LandmarkBuildingProperties>);
+    b.Add(BalancingKeys::ResidentialBuildingPropertiesTypeKey, &BalancingFactory::Make<ResidentialBuildingProperties>);
     registry.popups.SetPictureMaker([](GameObject* object, UI::Image* image) -> Component* {
         auto* picture = object->AddComponent<BuildingImage>();
         picture->SetImage(image);

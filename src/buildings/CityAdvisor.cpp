@@ -105,7 +105,7 @@ std::shared_ptr<CityAdvisorAdvice> CityAdvisor::GenerateAdvice() {
     std::shared_ptr<CityAdvisorAdvice> advice;
     switch (rule) {
         case Rule::Community:
-            advice = BuildingAdvice({&p.AllCommunityBuildings(), &p.AllDecorationBuildings()}, [](const auto& name) {
+            advice = BuildingAdvice({&p.Fixed<Slots::AllCommunityBuildings>(), &p.Fixed<Slots::AllDecorationBuildings>()}, [](const auto& name) {
                 return Localization::Format(Localization::Key("city_advisor_not_happy"), {name});
             });
             break;
@@ -121,7 +121,7 @@ std::shared_ptr<CityAdvisorAdvice> CityAdvisor::GenerateAdvice() {
         }
         case Rule::Commercial: {
             const int n = housing - jobs;
-            advice = BuildingAdvice({&p.AllCommercialBuildings()}, [n](const auto& name) {
+            advice = BuildingAdvice({&p.Fixed<Slots::AllCommercialBuildings>()}, [n](const auto& name) {
                 return Localization::Format(Localization::PluralKey("city_advisor_jobs_needed", n),
                                             {Localization::Integer(std::int64_t{n}), name});
             });
@@ -129,14 +129,14 @@ std::shared_ptr<CityAdvisorAdvice> CityAdvisor::GenerateAdvice() {
         }
         case Rule::Residential: {
             const int n = jobs - housing;
-            advice = BuildingAdvice({&p.AllResidentialBuildings()}, [n](const auto& name) {
+            advice = BuildingAdvice({&p.Fixed<Slots::AllResidentialBuildings>()}, [n](const auto& name) {
                 return Localization::Format(Localization::PluralKey("city_advisor_more_people_needed", n),
                                             {Localization::Integer(std::int64_t{n}), name});
             });
             break;
         }
         case Rule::AttractPeople:
-            advice = BuildingAdvice({&p.AllResidentialBuildings()}, [](const auto& name) {
+            advice = BuildingAdvice({&p.Fixed<Slots::AllResidentialBuildings>()}, [](const auto& name) {
                 return Localization::Format(Localization::Key("city_advisor_atttract_more_people"), {name});
             });
             break;

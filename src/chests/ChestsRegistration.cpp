@@ -2,13 +2,13 @@
 
 #include "content/properties/Properties.h"
 #include "chests/TreasureChestProperties.h"
+#include "chests/TreasureChestManagerProperties.h"
 
 namespace Korv {
 
 void RegisterChests(FeatureRegistry& registry) {
-    using P = Properties;
     BalancingFactory& b = registry.balancing;
-    b.Add(P::TreasureChestPropertiesTypeKey, &BalancingFactory::Make<TreasureChestProperties>);
+    b.Add(BalancingKeys::TreasureChestPropertiesTypeKey, &BalancingFactory::Make<TreasureChestProperties>);
 }
 
 }  // namespace Korv

@@ -2,6 +2,8 @@
 // Balancing data of the second chest-content table (base key "treasureChestContent2").
 // Built by the balancing registry; the values its feature reads are added with that feature.
 
+#include <string_view>
+#include "content/properties/FixedSlot.h"
 #include <string>
 
 #include "chests/TreasureChestContentBaseProperties.h"
@@ -14,5 +16,15 @@ class TreasureChestContent2Properties : public TreasureChestContentBasePropertie
 public:
     TreasureChestContent2Properties(const PropertiesDictionary& propsDict, std::string baseKey, Properties& properties);
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view TreasureChestContent2PropertiesBaseKey = "treasureChestContent2";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct TreasureChestContent2Properties : FixedSlot<Korv::TreasureChestContent2Properties> {};
+}  // namespace Slots
 
 }  // namespace Korv

@@ -2,6 +2,7 @@
 // The feature switches of the balancing data (base key "featureFlags"). The
 // operators turn features and variants on or off through the balancing file
 // and its server overrides, without a new build. Read once when built.
+#include "content/properties/FixedSlot.h"
 #include <string>
 #include <string_view>
 
@@ -110,5 +111,15 @@ private:
     bool _hudVideoButtonEnabled;
     bool _freeKeysButtonEnabled;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view FeatureFlagPropertiesBaseKey = "featureFlags";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct FeatureFlagProperties : FixedSlot<Korv::FeatureFlagProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

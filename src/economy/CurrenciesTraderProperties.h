@@ -9,6 +9,7 @@
 // clamped to what a decimal can hold and amounts saturate at the 64-bit
 // range, so no balancing value makes the offer computation throw (the first
 // clamp is logged).
+#include "content/properties/FixedSlot.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -128,5 +129,15 @@ std::int64_t Truncate(const Decimal& value, const CurrenciesTraderProperties& p)
 // Half to even.
 std::int64_t Round(const Decimal& value, const CurrenciesTraderProperties& p);
 }  // namespace TraderArithmetic
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view CurrenciesTraderPropertiesBaseKey = "currenciesTrader";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct CurrenciesTraderProperties : FixedSlot<Korv::CurrenciesTraderProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

@@ -3,6 +3,7 @@
 // the level that unlocks them, the master switch, and the two catalogues in
 // the order the balancing data yields their base keys.
 
+#include "content/properties/FixedSlot.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,5 +42,17 @@ private:
     std::vector<std::shared_ptr<Korv::CurrencyConversionProperties>> _currencyConversionProperties;
     std::vector<std::shared_ptr<Korv::CurrencyConversionProperties>> _currencyConversionAlternativeProperties;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view CurrencyConversionsPropertiesBaseKey = "currencyConversions";
+inline constexpr std::string_view CurrencyConversionPropertiesTypeKey = "currencyConversion";
+inline constexpr std::string_view CurrencyConversionAlternativePropertiesTypeKey = "currencyConversionAlternative";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct CurrencyConversionsProperties : FixedSlot<Korv::CurrencyConversionsProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

@@ -4,29 +4,25 @@
 #include "economy/CurrencyConversionProperties.h"
 #include "economy/LevelProperties.h"
 #include "economy/CurrenciesTraderPopup.h"
-#include "economy/LevelUpPopup.h"
-#include "economy/ProfitMultiplierPopup.h"
-#include "economy/ReceiveRewardPopup.h"
 #include "economy/SpeedupPopup.h"
 #include "economy/StartingCurrenciesPopup.h"
+#include "economy/CurrencyConversionsProperties.h"
+#include "economy/GameStateProperties.h"
 
 namespace Korv {
 
 void RegisterEconomy(FeatureRegistry& registry) {
-    using P = Properties;
     BalancingFactory& b = registry.balancing;
-    b.Add(P::CurrencyConversionPropertiesTypeKey, &BalancingFactory::Make<CurrencyConversionProperties>);
-    b.Add(P::CurrencyConversionAlternativePropertiesTypeKey, &BalancingFactory::Make<CurrencyConversionProperties>);
-    b.Add(P::LevelPropertiesTypeKey, &BalancingFactory::Make<LevelProperties>);
-    registry.popups.Add<ProfitMultiplierPopup>([](GameObject* p) { return ProfitMultiplierPopup::Create(p); });
-    registry.popups.Add<LevelUpPopup>([](GameObject* p) { return LevelUpPopup::Create(p); });
+    b.Add(BalancingKeys::CurrencyConversionPropertiesTypeKey, &BalancingFactory::Make<CurrencyConversionProperties>);
+    b.Add(BalancingKeys::CurrencyConversionAlternativePropertiesTypeKey, &BalancingFactory::Make<CurrencyConversionProperties>);
+    b.Add(BalancingKeys::LevelPropertiesTypeKey, &BalancingFactory::Make<LevelProperties>);
     registry.popups.Add<CurrenciesTraderPopup>([](GameObject* p) { return CurrenciesTraderPopup::Create(p); });
     registry.popups.Add<CurrenciesTraderUnavailablePopup>(
         [](GameObject* p) { return CurrenciesTraderUnavailablePopup::Create(p); });
-    registry.popups.Add<ReceiveRewardPopup>([](GameObject* p) { return ReceiveRewardPopup::Create(p); });
     registry.popups.Add<SpeedupPopup>([](GameObject* p) { return SpeedupPopup::Create(p); });
     registry.popups.Add<StartingCurrenciesPopup>([](GameObject* p) { return StartingCurrenciesPopup::Create(p); });
-    // The currency trader registers itself (economy/trader): it is a building kind.
+    // The currency trader (economy/trader) and the parts that read the city
+    // (economy/city) register themselves: they sit above the buildings.
 }
 
 }  // namespace Korv

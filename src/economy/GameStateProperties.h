@@ -2,6 +2,7 @@
 // Balancing data of the player state (base key "gameState") with the level
 // table: entry i describes level i + 1, in the order of the balancing data.
 
+#include "content/properties/FixedSlot.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,5 +36,16 @@ private:
     std::vector<std::shared_ptr<Korv::LevelProperties>> _allLevelProperties;
     Decimal _diamondKeyToGoldKeyConversionRate;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view GameStatePropertiesBaseKey = "gameState";
+inline constexpr std::string_view LevelPropertiesTypeKey = "level";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct GameStateProperties : FixedSlot<Korv::GameStateProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

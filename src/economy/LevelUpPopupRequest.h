@@ -4,6 +4,7 @@
 // the game state (which grants the reward) and the balancing (which lists
 // the unlocked kinds), as a popup here cannot reach the game root.
 #include <cstdint>
+#include <typeinfo>
 
 #include "economy/money/Currency.h"
 #include "ui/popups/PopupRequest.h"
@@ -22,6 +23,13 @@ public:
     CurrenciesPtr Reward;
     GameState* GameStateService;
     const Properties* PropertiesService;
+
+    // The popup that shows these requests shows the unlocked buildings, so
+    // it sits above them (economy/city) and names itself when its files load.
+    static void SetPopupType(const std::type_info& popupType) { PopupTypeSlot() = &popupType; }
+
+private:
+    static const std::type_info*& PopupTypeSlot();
 };
 
 }  // namespace Korv

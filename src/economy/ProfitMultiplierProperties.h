@@ -3,6 +3,7 @@
 // the gold prices of multiplying and of collecting all waiting profit, the
 // counts that switch between the gold and the video offer, the least waiting
 // cash worth an offer, and the multiplier. Every key may be left out.
+#include "content/properties/FixedSlot.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,5 +39,15 @@ private:
     std::int64_t _minimumCash;
     std::int32_t _multiplier;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view ProfitMultiplierPropertiesBaseKey = "profitMultiplier";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct ProfitMultiplierProperties : FixedSlot<Korv::ProfitMultiplierProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

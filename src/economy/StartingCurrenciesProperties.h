@@ -3,6 +3,7 @@
 // The cash of the gift, and the countries where each half of the gift can
 // be doubled by a video; the gold comes from the local A/B test.
 
+#include "content/properties/FixedSlot.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,5 +35,16 @@ private:
     std::vector<std::string> _doubleWithVideoActiveInCountries;
     std::shared_ptr<Korv::StartingGoldAbTestProperties> _startingGoldAbTestProperties;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view StartingCurrenciesPropertiesBaseKey = "startingCurrencies";
+inline constexpr std::string_view StartingGoldAbTestPropertiesBaseKey = "startingGoldAbTest";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct StartingCurrenciesProperties : FixedSlot<Korv::StartingCurrenciesProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

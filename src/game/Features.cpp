@@ -9,6 +9,7 @@
 #include "buildings/BuildingsRegistration.h"
 #include "chests/ChestsRegistration.h"
 #include "economy/EconomyRegistration.h"
+#include "economy/city/EconomyCityRegistration.h"
 #include "economy/trader/CurrenciesTraderRegistration.h"
 #include "island/GridTileFactory.h"
 #include "island/IslandRegistration.h"
@@ -16,6 +17,7 @@
 #include "minigames/MinigamesRegistration.h"
 #include "quests/QuestsRegistration.h"
 #include "shop/ShopRegistration.h"
+#include "shop/popup/ShopPopupRegistration.h"
 #include "social/SocialRegistration.h"
 #include "worldmap/WorldmapRegistration.h"
 
@@ -29,6 +31,7 @@ const FeatureRegistry& Features() {
         RegisterWorldmap(registry);
         RegisterBuildings(registry);
         RegisterEconomy(registry);
+        RegisterEconomyCity(registry);
         RegisterCurrenciesTrader(registry);
         RegisterQuests(registry);
         RegisterMinigames(registry);
@@ -37,6 +40,7 @@ const FeatureRegistry& Features() {
         RegisterChests(registry);
         RegisterLiveops(registry);
         RegisterShop(registry);
+        RegisterShopPopup(registry);
         RegisterSocial(registry);
         RegisterUI(registry);
         RegisterGame(registry);

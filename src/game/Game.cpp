@@ -15,6 +15,43 @@
 #include "game/Device.h"
 #include "game/SpecialRewardGrants.h"
 #include "liveops/LiveOpsEventQueryManager.h"
+#include "analytics/AdMobInterstitialAdsProperties.h"
+#include "analytics/AdMobVideoAdsProperties.h"
+#include "analytics/AdProvidersShowChanceProperties.h"
+#include "analytics/GameEventSequenceProperties.h"
+#include "analytics/GameTuneProperties.h"
+#include "analytics/HUDVideoButtonProperties.h"
+#include "analytics/InterstitialAdsProperties.h"
+#include "analytics/VideoAdsProperties.h"
+#include "backend/FacebookProperties.h"
+#include "backend/GameSparksProperties.h"
+#include "buildings/BuildingProperties.h"
+#include "chests/FreeKeysRewarderProperties.h"
+#include "content/FeatureFlagProperties.h"
+#include "content/IOSDeviceProperties.h"
+#include "core/performance/PerformanceMonitorProperties.h"
+#include "economy/CurrenciesTraderProperties.h"
+#include "economy/CurrencyConversionsProperties.h"
+#include "economy/GameStateProperties.h"
+#include "economy/ProfitMultiplierProperties.h"
+#include "economy/StartingCurrenciesProperties.h"
+#include "island/ExpansionCostProperties.h"
+#include "liveops/DiamondKeysCurrencyExchangeEventTriggerProperties.h"
+#include "liveops/QuillonServerIAPSaleEventTriggerProperties.h"
+#include "minigames/DailyRewardsProperties.h"
+#include "minigames/FishingEventProperties.h"
+#include "minigames/WheelOfFortuneProperties.h"
+#include "privacy/AboutYouProperties.h"
+#include "privacy/CrossPromoProperties.h"
+#include "privacy/NewsletterProperties.h"
+#include "privacy/RatingRequesterProperties.h"
+#include "quests/QuestsManagerProperties.h"
+#include "shop/CraneOfferManagerProperties.h"
+#include "shop/FlyingStartDealProperties.h"
+#include "shop/TemporaryGoldSubscriptionProperties.h"
+#include "social/FriendsManagerProperties.h"
+#include "social/IslandVisitingCurrencyProperties.h"
+#include "worldmap/IslandConnectionGraphProperties.h"
 
 namespace Korv {
 
@@ -117,13 +154,13 @@ int TotalBuildingCount(M& islandsManager) {
         return 0;
 }
 
-FeatureFlagProperties& FeatureFlags(Game& g) { return *g.Properties().FeatureFlagProperties(); }
+FeatureFlagProperties& FeatureFlags(Game& g) { return *g.Properties().Fixed<Slots::FeatureFlagProperties>(); }
 LiveOpsEventQueryManager& Queries(Game& g) { return g.LiveOpsEventsManager().QueryManager(); }
 
 template <typename M>
 std::unique_ptr<M> MakeVideoAdsManager(Game& g, StorageDictionary d, const std::shared_ptr<VideoAdsProperties>& p) {
     return std::make_unique<M>(d, g.AdProviderPool(), g.CriticalProcesses(), g.GameRoutineRunner(), *p,
-                               *g.Properties().AdProvidersShowChanceProperties(), g.ConsentManager(), g.PopupManager());
+                               *g.Properties().Fixed<Slots::AdProvidersShowChanceProperties>(), g.ConsentManager(), g.PopupManager());
 }
 
 // Whether the map is inside the value (itself a map or a list).
@@ -227,7 +264,7 @@ const std::vector<Game::Row>& Game::Rows() {
         Keyed<&Game::_timing>("Timing", TimingStorageKey, StoredByRoot<6>{}, NotReleased{},
             [](Game&, const Outside&, StorageDictionary d) { return std::make_unique<Korv::Timing>(d); }),
         Unkeyed<&Game::_performanceMonitor>("PerformanceMonitor", NotReleased{}, [](Game& g, const Outside&) {
-            return std::make_unique<Korv::PerformanceMonitor>(g.Properties().PerformanceMonitorProperties());
+            return std::make_unique<Korv::PerformanceMonitor>(g.Properties().Fixed<Slots::PerformanceMonitorProperties>());
         }),
         Unkeyed<&Game::_criticalProcesses>("CriticalProcesses", NotReleased{},
             [](Game&, const Outside&) { return std::make_unique<Korv::CriticalProcesses>(); }),
@@ -235,7 +272,7 @@ const std::vector<Game::Row>& Game::Rows() {
             "GameSparksAutoSyncer", GameSparksAutoSyncerStorageKey, Serialized<49>{}, NotReleased{},
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::GameSparksAutoSyncer>(d, g.GameRoutineRunner(), o.backend.Authenticator(),
-                                                                    *g.Properties().GameSparksProperties());
+                                                                    *g.Properties().Fixed<Slots::GameSparksProperties>());
             }),
         Keyed<&Game::_requestableAssets>(
             "RequestableAssets", RequestableAssetsStorageKey, Serialized<41>{}, NotReleased{},
@@ -249,7 +286,7 @@ const std::vector<Game::Row>& Game::Rows() {
             "GameEventSequenceManager", GameEventSequenceManagerStorageKey, Serialized<42>{}, Released<10>{},
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::GameEventSequenceManager>(
-                    d, g.Timing(), *g.Properties().GameEventSequenceProperties(), g.GameRoutineRunner(),
+                    d, g.Timing(), *g.Properties().Fixed<Slots::GameEventSequenceProperties>(), g.GameRoutineRunner(),
                     o.user.UserKey(), o.backend.AuthenticationController());
             }),
         Keyed<&Game::_aboutYouData>("AboutYouData", AboutYouDataStorageKey, Serialized<38>{}, NotReleased{},
@@ -274,7 +311,7 @@ const std::vector<Game::Row>& Game::Rows() {
             "GameState", GameStateStorageKey, StoredByRoot<7>{}, NotReleased{},
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::GameState>(d, o.multipliers, g.PopupManager(), g.GameRoutineRunner(),
-                                                         g.Properties().GameStateProperties(), FeatureFlags(g),
+                                                         g.Properties().Fixed<Slots::GameStateProperties>(), FeatureFlags(g),
                                                          &g.GameEventSequenceManager(), g.LegacyFeatureFlags(),
                                                          g.GameStats());
             }),
@@ -293,20 +330,20 @@ const std::vector<Game::Row>& Game::Rows() {
             [](Game& g, const Outside& o, StorageDictionary d) {
                 Korv::Properties& p = g.Properties();
                 return std::make_unique<Korv::AdProviderPool>(d, g.GameRoutineRunner(), o.user, g.CriticalProcesses(),
-                                                              g.GameStats(), *p.AdMobInterstitialAdsProperties(),
-                                                              *p.AdMobVideoAdsProperties(), g.AboutYouData(),
+                                                              g.GameStats(), *p.Fixed<Slots::AdMobInterstitialAdsProperties>(),
+                                                              *p.Fixed<Slots::AdMobVideoAdsProperties>(), g.AboutYouData(),
                                                               g.ConsentManager());
             }),
         // Each placement has its own balancing; the show chances are shared.
         Keyed<&Game::_videoAds1Manager>(
             "VideoAds1Manager", VideoAds1ManagerStorageKey, Serialized<3>{}, NotReleased{},
             [](Game& g, const Outside&, StorageDictionary d) {
-                return MakeVideoAdsManager<Korv::VideoAds1Manager>(g, d, g.Properties().VideoAds1Properties());
+                return MakeVideoAdsManager<Korv::VideoAds1Manager>(g, d, g.Properties().Fixed<Slots::VideoAds1Properties>());
             }),
         Keyed<&Game::_videoAds2Manager>(
             "VideoAds2Manager", VideoAds2ManagerStorageKey, Serialized<4>{}, NotReleased{},
             [](Game& g, const Outside&, StorageDictionary d) {
-                return MakeVideoAdsManager<Korv::VideoAds2Manager>(g, d, g.Properties().VideoAds2Properties());
+                return MakeVideoAdsManager<Korv::VideoAds2Manager>(g, d, g.Properties().Fixed<Slots::VideoAds2Properties>());
             }),
         // The third placement keeps its own entry (so what it records
         // survives the session), saved right after the second's; a save from
@@ -314,7 +351,7 @@ const std::vector<Game::Row>& Game::Rows() {
         Keyed<&Game::_videoAds3Manager>(
             "VideoAds3Manager", VideoAds3ManagerStorageKey, Serialized<4>{}, NotReleased{},
             [](Game& g, const Outside&, StorageDictionary d) {
-                return MakeVideoAdsManager<Korv::VideoAds3Manager>(g, d, g.Properties().VideoAds3Properties());
+                return MakeVideoAdsManager<Korv::VideoAds3Manager>(g, d, g.Properties().Fixed<Slots::VideoAds3Properties>());
             },
             [](Game& g) {
                 if (g._storage.Contains(VideoAds3ManagerStorageKey)) return;
@@ -325,7 +362,7 @@ const std::vector<Game::Row>& Game::Rows() {
             "HUDVideoButtonManager", HUDVideoManagerStorageKey, StoredByRoot<9>{}, NotReleased{},
             [](Game& g, const Outside&, StorageDictionary d) {
                 return std::make_unique<Korv::HUDVideoButtonManager>(
-                    d, *g.Properties().HUDVideoButtonProperties(), g.VideoAds1Manager(), g.GameState(),
+                    d, *g.Properties().Fixed<Slots::HUDVideoButtonProperties>(), g.VideoAds1Manager(), g.GameState(),
                     g.GameRoutineRunner(), g.PopupManager(), FeatureFlags(g));
             }),
         Keyed<&Game::_startingCurrenciesManager>(
@@ -333,13 +370,13 @@ const std::vector<Game::Row>& Game::Rows() {
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::StartingCurrenciesManager>(
                     d, g.GameState(), g.VideoAds3Manager(), &g.GameEventSequenceManager(),
-                    *g.Properties().StartingCurrenciesProperties(), o.device.LocalAbTestManager(),
+                    *g.Properties().Fixed<Slots::StartingCurrenciesProperties>(), o.device.LocalAbTestManager(),
                     g.LegacyFeatureFlags());
             }),
         Unkeyed<&Game::_freeKeysRewarder>("FreeKeysRewarder", NotReleased{}, [](Game& g, const Outside&) {
             return std::make_unique<Korv::FreeKeysRewarder>(g.PopupManager(), g.VideoAds1Manager(),
                                                             g.GameEventSequenceManager(),
-                                                            *g.Properties().FreeKeysRewarderProperties(), FeatureFlags(g));
+                                                            *g.Properties().Fixed<Slots::FreeKeysRewarderProperties>(), FeatureFlags(g));
         }),
         Keyed<&Game::_buildingWarehouseManager>(
             "BuildingWarehouseManager", BuildingWarehouseManagerStorageKey, Serialized<17>{}, NotReleased{},
@@ -350,19 +387,19 @@ const std::vector<Game::Row>& Game::Rows() {
         Unkeyed<&Game::_goldProfitBuildingIAPConsumer>(
             "GoldProfitBuildingIAPConsumer", NotReleased{}, [](Game& g, const Outside&) {
                 return std::make_unique<Korv::GoldProfitBuildingIAPConsumer>(
-                    g.BuildingWarehouseManager(), g.Properties().AllCommercialBuildings());
+                    g.BuildingWarehouseManager(), g.Properties().Fixed<Slots::AllCommercialBuildings>());
             }),
         Keyed<&Game::_expansionCostManager>(
             "ExpansionCostManager", ExpansionCostManagerStorageKey, Serialized<12>{}, NotReleased{},
             [](Game& g, const Outside&, StorageDictionary d) {
-                return std::make_unique<Korv::ExpansionCostManager>(d, *g.Properties().ExpansionCostProperties());
+                return std::make_unique<Korv::ExpansionCostManager>(d, *g.Properties().Fixed<Slots::ExpansionCostProperties>());
             }),
         Keyed<&Game::_friendsManager>(
             "FriendsManager", FriendsManagerStorageKey, Serialized<13>{}, Released<6>{},
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::FriendsManager>(
                     d, g.GameState(), o.backend.Friends(), o.backend.Authenticator(),
-                    *g.Properties().FriendsManagerProperties(), g.GameEventSequenceManager(), g.GameStats(),
+                    *g.Properties().Fixed<Slots::FriendsManagerProperties>(), g.GameEventSequenceManager(), g.GameStats(),
                     g.GameRoutineRunner(), g.LegacyFeatureFlags());
             }),
         Keyed<&Game::_likeRegistrar>("LikeRegistrar", LikeRegistrarStorageKey, Serialized<14>{}, NotReleased{},
@@ -403,7 +440,7 @@ const std::vector<Game::Row>& Game::Rows() {
             "QuillonServerIAPSaleEventTrigger", Released<12>{}, [](Game& g, const Outside& o) {
                 return std::make_unique<Korv::QuillonServerIAPSaleEventTrigger>(
                     o.webService, g.LiveOpsEventsManager(), Queries(g), g.RequestableAssets(), g.PopupManager(),
-                    g.GameRoutineRunner(), *g.Properties().QuillonServerIAPSaleEventTriggerProperties(),
+                    g.GameRoutineRunner(), *g.Properties().Fixed<Slots::QuillonServerIAPSaleEventTriggerProperties>(),
                     *g._tutorialIntermediary);
             }),
         Keyed<&Game::_diamondKeysCurrencyExchangeEventTrigger>(
@@ -411,8 +448,8 @@ const std::vector<Game::Row>& Game::Rows() {
             Serialized<11>{}, ReleasedAfterwards<3>{}, [](Game& g, const Outside&, StorageDictionary d) {
                 return std::make_unique<Korv::DiamondKeysCurrencyExchangeEventTrigger>(
                     d, g.LiveOpsEventsManager(), g.GameState(), g.RequestableAssets(), g.PopupManager(),
-                    g.GameRoutineRunner(), *g.Properties().DiamondKeysCurrencyExchangeEventTriggerProperties(),
-                    *g.Properties().GameStateProperties(), *g._tutorialIntermediary);
+                    g.GameRoutineRunner(), *g.Properties().Fixed<Slots::DiamondKeysCurrencyExchangeEventTriggerProperties>(),
+                    *g.Properties().Fixed<Slots::GameStateProperties>(), *g._tutorialIntermediary);
             }),
         Unkeyed<&Game::_presentsEventManager>("PresentsEventManager", NotReleased{}, [](Game& g, const Outside&) {
             return std::make_unique<Korv::PresentsEventManager>(Queries(g));
@@ -420,7 +457,7 @@ const std::vector<Game::Row>& Game::Rows() {
         Unkeyed<&Game::_currencyConversionManager>(
             "CurrencyConversionManager", NotReleased{}, [](Game& g, const Outside&) {
                 return std::make_unique<Korv::CurrencyConversionManager>(
-                    g.GameState(), g.Properties().CurrencyConversionsProperties(), &g.PresentsEventManager(),
+                    g.GameState(), g.Properties().Fixed<Slots::CurrencyConversionsProperties>(), &g.PresentsEventManager(),
                     FeatureFlags(g), g.LegacyFeatureFlags());
             }),
         Unkeyed<&Game::_shopManager>("ShopManager", Released<21>{}, [](Game& g, const Outside& o) {
@@ -429,14 +466,14 @@ const std::vector<Game::Row>& Game::Rows() {
         Keyed<&Game::_currenciesTrader>(
             "CurrenciesTrader", CurrenciesTraderStorageKey, Serialized<48>{}, NotReleased{},
             [](Game& g, const Outside&, StorageDictionary d) {
-                return std::make_unique<Korv::CurrenciesTrader>(d, g.Properties().CurrenciesTraderProperties(),
+                return std::make_unique<Korv::CurrenciesTrader>(d, g.Properties().Fixed<Slots::CurrenciesTraderProperties>(),
                                                                 g.GameState(), g.GameRoutineRunner(), FeatureFlags(g));
             }),
         Keyed<&Game::_islandVisitingCurrencyManager>(
             "IslandVisitingCurrencyManager", IslandVisitingTokenManagerStorageKey, Serialized<23>{}, NotReleased{},
             [](Game& g, const Outside&, StorageDictionary d) {
                 return std::make_unique<Korv::IslandVisitingCurrencyManager>(
-                    d, g.FriendsManager(), *g.Properties().IslandVisitingCurrencyProperties());
+                    d, g.FriendsManager(), *g.Properties().Fixed<Slots::IslandVisitingCurrencyProperties>());
             }),
         // Its islands take their entries from the game root itself.
         Keyed<&Game::_islandsManager>(
@@ -460,7 +497,7 @@ const std::vector<Game::Row>& Game::Rows() {
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::WorldMap>(d, g.Timing(), g.GameRoutineRunner(), o.multipliers,
                                                         g.GameState(), g.IslandsManager(),
-                                                        *g.Properties().IslandConnectionGraphProperties(),
+                                                        *g.Properties().Fixed<Slots::IslandConnectionGraphProperties>(),
                                                         *g._tutorialIntermediary, g.GameEventSequenceManager());
             }),
         Keyed<&Game::_crossPromoPopupScheduler>(
@@ -468,13 +505,13 @@ const std::vector<Game::Row>& Game::Rows() {
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::CrossPromoPopupScheduler>(d, g.PopupManager(), g.WorldMap(),
                                                                         g.GameState(), o.gameServer.CrossPromo(),
-                                                                        *g.Properties().CrossPromoProperties());
+                                                                        *g.Properties().Fixed<Slots::CrossPromoProperties>());
             }),
         Keyed<&Game::_arcadeManager>("ArcadeManager", MinigamesManagerStorageKey, Serialized<25>{}, Released<8>{},
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::ArcadeManager>(d, o.webService, g.GameState(),
                                                              g.GameEventSequenceManager(),
-                                                             *g.Properties().WheelOfFortuneProperties(),
+                                                             *g.Properties().Fixed<Slots::WheelOfFortuneProperties>(),
                                                              g.PresentsEventManager(), Queries(g));
             }),
         Keyed<&Game::_interstitialAdsManager>(
@@ -482,7 +519,7 @@ const std::vector<Game::Row>& Game::Rows() {
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::InterstitialAdsManager>(
                     d, g.GameState(), g.PopupManager(), g.IslandsManager(), g.AdProviderPool(), g.CriticalProcesses(),
-                    o.iapStore, *g.Properties().InterstitialAdsProperties());
+                    o.iapStore, *g.Properties().Fixed<Slots::InterstitialAdsProperties>());
             }),
         Unkeyed<&Game::_questFactory>("QuestFactory", NotReleased{}, [](Game& g, const Outside&) {
             return std::make_unique<Korv::QuestFactory>(g.GameState(), g.GameStats(), g.GameEventSequenceManager(),
@@ -493,7 +530,7 @@ const std::vector<Game::Row>& Game::Rows() {
         Keyed<&Game::_questsManager>("QuestsManager", QuestsManagerStorageKey, Serialized<32>{}, ReleasedAfterwards<5>{},
             [](Game& g, const Outside&, StorageDictionary d) {
                 return std::make_unique<Korv::QuestsManager>(d, g.GameStats(), g.GameRoutineRunner(), *g._questFactory,
-                                                             *g.Properties().QuestsManagerProperties());
+                                                             *g.Properties().Fixed<Slots::QuestsManagerProperties>());
             }),
         Keyed<&Game::_treasureChestManager>(
             "TreasureChestManager", TreasureChestManagerStorageKey, Serialized<19>{}, Released<20>{},
@@ -513,7 +550,7 @@ const std::vector<Game::Row>& Game::Rows() {
             }),
         Keyed<&Game::_fishingEvent>("FishingEvent", FishingEventStorageKey, Serialized<24>{}, ReleasedAfterwards<7>{},
             [](Game& g, const Outside&, StorageDictionary d) {
-                return std::make_unique<Korv::FishingEvent>(d, *g.Properties().FishingEventProperties(),
+                return std::make_unique<Korv::FishingEvent>(d, *g.Properties().Fixed<Slots::FishingEventProperties>(),
                                                             *g._questFactory, g.GameState(),
                                                             g.GameEventSequenceManager(), g.LocalNotificationManager(),
                                                             g.PopupManager(), g.GameRoutineRunner(), g.Timing());
@@ -522,7 +559,7 @@ const std::vector<Game::Row>& Game::Rows() {
             "GameTuneManager", GameTuneManagerStorageKey, ImplementationSerialized<45>{}, NotReleased{},
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::GameTuneManager>(d, g.GameState(), o.backend.CloudStorage(),
-                                                               *g.Properties().GameTuneProperties(), FeatureFlags(g),
+                                                               *g.Properties().Fixed<Slots::GameTuneProperties>(), FeatureFlags(g),
                                                                g.ConsentManager());
             }),
         Keyed<&Game::_keyDealsManager>(
@@ -563,21 +600,21 @@ const std::vector<Game::Row>& Game::Rows() {
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::CraneOfferManager>(d, g.CraneManager(), g.PopupManager(),
                                                                  g.GameRoutineRunner(), o.iapStore,
-                                                                 *g.Properties().CraneManagerOfferProperties());
+                                                                 *g.Properties().Fixed<Slots::CraneManagerOfferProperties>());
             }),
         Keyed<&Game::_flyingStartDealManager>(
             "FlyingStartDealManager", FlyingStartDealStorageKey, Serialized<35>{}, ReleasedAfterwards<9>{},
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::FlyingStartDealManager>(d, *g._tutorialIntermediary, g.GameState(),
                                                                       g.GameRoutineRunner(), o.iapStore,
-                                                                      *g.Properties().FlyingStartDealProperties());
+                                                                      *g.Properties().Fixed<Slots::FlyingStartDealProperties>());
             }),
         Keyed<&Game::_newsletterManager>(
             "NewsletterManager", NewsletterManagerStorageKey, Serialized<36>{}, NotReleased{},
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::NewsletterManager>(d, o.webService, g.PopupManager(), g.ServerGifts(),
                                                                  g.GameRoutineRunner(),
-                                                                 *g.Properties().NewsletterProperties(),
+                                                                 *g.Properties().Fixed<Slots::NewsletterProperties>(),
                                                                  g.GameEventSequenceManager());
             }),
         Keyed<&Game::_dailyRewardsManager>(
@@ -585,14 +622,14 @@ const std::vector<Game::Row>& Game::Rows() {
             [](Game& g, const Outside&, StorageDictionary d) {
                 return std::make_unique<Korv::DailyRewardsManager>(d, g.GameState(), g.LocalNotificationManager(),
                                                                    g.PopupManager(), g.GameStats(),
-                                                                   *g.Properties().DailyRewardsProperties(),
+                                                                   *g.Properties().Fixed<Slots::DailyRewardsProperties>(),
                                                                    g.VideoAds3Manager(), g.GameEventSequenceManager());
             }),
         Keyed<&Game::_profitMultiplier>(
             "ProfitMultiplier", ProfitMultiplierStorageKey, Serialized<28>{}, NotReleased{},
             [](Game& g, const Outside&, StorageDictionary d) {
                 return std::make_unique<Korv::ProfitMultiplier>(d, g.IslandsManager(), g.PopupManager(),
-                                                                g.Properties().ProfitMultiplierProperties(),
+                                                                g.Properties().Fixed<Slots::ProfitMultiplierProperties>(),
                                                                 g.VideoAds3Manager(), g.GameState(), FeatureFlags(g));
             }),
         Unkeyed<&Game::_specialRewardDistributor>(
@@ -607,14 +644,14 @@ const std::vector<Game::Row>& Game::Rows() {
         }),
         Keyed<&Game::_deviceAnalytics>("DeviceAnalytics", DeviceAnalyticsStorageKey, Serialized<44>{}, NotReleased{},
             [](Game& g, const Outside&, StorageDictionary d) {
-                return std::make_unique<Korv::DeviceAnalytics>(d, *g.Properties().IOSDeviceProperties());
+                return std::make_unique<Korv::DeviceAnalytics>(d, *g.Properties().Fixed<Slots::IOSDeviceProperties>());
             }),
         Keyed<&Game::_ratingRequester>(
             "RatingRequester", RatingRequesterStorageKey, Serialized<37>{}, Released<4>{},
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::RatingRequester>(d, o.webService, g.PopupManager(), g.GameState(),
                                                                FeatureFlags(g),
-                                                               *g.Properties().RatingRequesterProperties());
+                                                               *g.Properties().Fixed<Slots::RatingRequesterProperties>());
             }),
         Unkeyed<&Game::_engagementTracker>("EngagementTracker", NotReleased{}, [](Game& g, const Outside&) {
             return std::make_unique<Korv::EngagementTracker>(g.GameRoutineRunner());
@@ -623,7 +660,7 @@ const std::vector<Game::Row>& Game::Rows() {
             "TemporaryGoldSubscriptionManager", TemporaryGoldSubscriptionManagerKey, Serialized<43>{}, NotReleased{},
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::TemporaryGoldSubscriptionManager>(
-                    d, g.GameState(), g.PopupManager(), *g.Properties().TemporaryGoldSubscriptionProperties(),
+                    d, g.GameState(), g.PopupManager(), *g.Properties().Fixed<Slots::TemporaryGoldSubscriptionProperties>(),
                     o.iapStore);
             }),
         Unkeyed<&Game::_appleATTManager>("AppleATTManager", NotReleased{}, [](Game& g, const Outside&) {
@@ -637,7 +674,7 @@ const std::vector<Game::Row>& Game::Rows() {
                     d, &g.GameState(), &g.GameStats(), &g.WorldMap(), &g.PopupManager(), &g.IslandsManager(),
                     &g.CraneManager(), &g.BuildingWarehouseManager(), &g.TreasureChestManager(),
                     &g.CurrencyConversionManager(), &g.FishingEvent(), &g.AboutYouData(), &FeatureFlags(g),
-                    g.Properties().AboutYouProperties().get(), &g.ArcadeManager().WheelOfFortune(),
+                    g.Properties().Fixed<Slots::AboutYouProperties>().get(), &g.ArcadeManager().WheelOfFortune(),
                     &g.StartingCurrenciesManager(), &g.PresentsEventManager(),
                     &g.QuestsManager().OngoingQuestsManager(), &g.InterstitialAdsManager(), &g.LegacyFeatureFlags(),
                     &g.FacebookManager(), &g.WeeklyChallengesEventManager(), &g.BuildingsManager(),
@@ -659,7 +696,7 @@ const std::vector<Game::Row>& Game::Rows() {
             }),
         Unkeyed<&Game::_facebookLinkRewarder>("FacebookLinkRewarder", Released<16>{}, [](Game& g, const Outside& o) {
             return std::make_unique<Korv::FacebookLinkRewarder>(o.facebookStateManager, g.PopupManager(),
-                                                                *g.Properties().FacebookProperties());
+                                                                *g.Properties().Fixed<Slots::FacebookProperties>());
         }),
         Keyed<&Game::_giftCodeIssuer>("GiftCodeIssuer", GiftCodeIssuerStorageKey, Serialized<51>{}, NotReleased{},
             [](Game& g, const Outside& o, StorageDictionary d) {

@@ -57,7 +57,7 @@
 #include "economy/CurrencyConversionManager.h"
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
-#include "economy/ProfitMultiplier.h"
+#include "economy/city/ProfitMultiplier.h"
 #include "economy/SpecialRewardDistributor.h"
 #include "economy/StartingCurrenciesManager.h"
 #include "game/services/CriticalProcesses.h"

@@ -18,6 +18,7 @@
 #include "game/hud/PlingManager.h"
 #include "island/IslandsManager.h"
 #include "liveops/LiveOpsEventsManager.h"
+#include "content/FeatureFlagProperties.h"
 
 namespace Korv {
 
@@ -58,7 +59,7 @@ void GameHUD::Initialize(Model& model, IslandsManagerView* islandsManagerView) {
     _scene.buildingAnimator->Initialize(_scene.spawner, islandsManagerView);
     InitializeHUDView(*_scene.hud, model, islandsManagerView);
     _scene.visitingHud->Initialize(&game->PopupManager(), islandsManagerView, nullptr,
-                                   game->Properties().FeatureFlagProperties().get());
+                                   game->Properties().Fixed<Slots::FeatureFlagProperties>().get());
     _scene.controller->Initialize(game->IslandsManager().IsVisiting());
 }
 
@@ -67,7 +68,7 @@ void GameHUD::InitializeHUDView(HUDView& hud, Model& model, IslandsManagerView* 
     hud.Initialize(&game.GameState(), &game.GameStats(), &game.PopupManager(), &game.WorldMap(),
                    &game.BuildingWarehouseManager(), &game.BuildingsManager(), islandsManagerView,
                    &game.CraneManager(), &game.QuestsManager(), &game.TreasureChestManager(), &game.ArcadeManager(),
-                   &game.FishingEvent(), &game.CraneOfferManager(), game.Properties().FeatureFlagProperties().get(),
+                   &game.FishingEvent(), &game.CraneOfferManager(), game.Properties().Fixed<Slots::FeatureFlagProperties>().get(),
                    &game.FlyingStartDealManager(), &game.FriendsManager(), &game.PresentsEventManager(),
                    &model.Forever().GameServer().VIPSubscriptionManager(), &game.VIPGameManager(),
                    &game.OneTimeOfferManager(), &game.WeeklyChallengesEventManager(), &game.CurrenciesTrader(),

@@ -82,6 +82,7 @@
 #include "worldmap/IslandConnectionGraphProperties.h"
 #include "worldmap/IslandConnectionProperties.h"
 #include "worldmap/IslandProperties.h"
+#include "island/types/SpecialBuildingType.h"
 
 namespace Korv {
 
@@ -89,160 +90,144 @@ void Properties::Build() {
     const PropertiesDictionary& dict = *_propsDict;
     auto key = [](std::string_view k) { return std::string(k); };
 
-    _adMobInterstitialAdsProperties =
-        std::make_shared<Korv::AdMobInterstitialAdsProperties>(dict, key(AdMobInterstitialAdsPropertiesBaseKey));
-    _adMobVideoAdsProperties =
-        std::make_shared<Korv::AdMobVideoAdsProperties>(dict, key(AdMobVideoAdsPropertiesBaseKey));
-    _buildingWarehouseProperties =
-        std::make_shared<Korv::BuildingWarehouseProperties>(dict, key(BuildingWarehousePropertiesBaseKey));
+    SetFixed<Slots::AdMobInterstitialAdsProperties>(std::make_shared<Korv::AdMobInterstitialAdsProperties>(dict, key(BalancingKeys::AdMobInterstitialAdsPropertiesBaseKey)));
+    SetFixed<Slots::AdMobVideoAdsProperties>(std::make_shared<Korv::AdMobVideoAdsProperties>(dict, key(BalancingKeys::AdMobVideoAdsPropertiesBaseKey)));
+    SetFixed<Slots::BuildingWarehouseProperties>(std::make_shared<Korv::BuildingWarehouseProperties>(dict, key(BalancingKeys::BuildingWarehousePropertiesBaseKey)));
     {
-        auto conversions = ObjectsOfType<CurrencyConversionProperties>(CurrencyConversionPropertiesTypeKey);
-        auto alternatives = ObjectsOfType<CurrencyConversionProperties>(CurrencyConversionAlternativePropertiesTypeKey);
-        _currencyConversionsProperties = std::make_shared<Korv::CurrencyConversionsProperties>(
-            dict, key(CurrencyConversionsPropertiesBaseKey), std::move(conversions), std::move(alternatives));
+        auto conversions = ObjectsOfType<CurrencyConversionProperties>(BalancingKeys::CurrencyConversionPropertiesTypeKey);
+        auto alternatives = ObjectsOfType<CurrencyConversionProperties>(BalancingKeys::CurrencyConversionAlternativePropertiesTypeKey);
+        SetFixed<Slots::CurrencyConversionsProperties>(std::make_shared<Korv::CurrencyConversionsProperties>(
+            dict, key(BalancingKeys::CurrencyConversionsPropertiesBaseKey), std::move(conversions), std::move(alternatives)));
     }
-    _dailyRewardsProperties = std::make_shared<Korv::DailyRewardsProperties>(
-        dict, key(DailyRewardsPropertiesBaseKey),
-        ObjectsOfType<DailyRewardStreakProperties>(DailyRewardStreakPropertiesTypeKey));
-    _expansionCostProperties =
-        std::make_shared<Korv::ExpansionCostProperties>(dict, key(ExpansionCostPropertiesBaseKey));
-    _featureFlagProperties = std::make_shared<Korv::FeatureFlagProperties>(dict, key(FeatureFlagPropertiesBaseKey));
+    SetFixed<Slots::DailyRewardsProperties>(std::make_shared<Korv::DailyRewardsProperties>(
+        dict, key(BalancingKeys::DailyRewardsPropertiesBaseKey),
+        ObjectsOfType<DailyRewardStreakProperties>(BalancingKeys::DailyRewardStreakPropertiesTypeKey)));
+    SetFixed<Slots::ExpansionCostProperties>(std::make_shared<Korv::ExpansionCostProperties>(dict, key(BalancingKeys::ExpansionCostPropertiesBaseKey)));
+    SetFixed<Slots::FeatureFlagProperties>(std::make_shared<Korv::FeatureFlagProperties>(dict, key(BalancingKeys::FeatureFlagPropertiesBaseKey)));
     {
-        auto minigame = std::make_shared<FishingMinigameProperties>(dict, key(FishingMinigamePropertiesBaseKey));
-        auto quest = std::make_shared<TimedQuestProperties>(dict, key(FishingQuestPropertiesBaseKey), *this);
-        _fishingEventProperties = std::make_shared<Korv::FishingEventProperties>(
-            dict, key(FishingEventPropertiesBaseKey), std::move(minigame), std::move(quest));
+        auto minigame = std::make_shared<FishingMinigameProperties>(dict, key(BalancingKeys::FishingMinigamePropertiesBaseKey));
+        auto quest = std::make_shared<TimedQuestProperties>(dict, key(BalancingKeys::FishingQuestPropertiesBaseKey), *this);
+        SetFixed<Slots::FishingEventProperties>(std::make_shared<Korv::FishingEventProperties>(
+            dict, key(BalancingKeys::FishingEventPropertiesBaseKey), std::move(minigame), std::move(quest)));
     }
-    _flyingStartDealProperties =
-        std::make_shared<Korv::FlyingStartDealProperties>(dict, key(FlyingStartDealPropertiesBaseKey));
-    _friendsManagerProperties =
-        std::make_shared<Korv::FriendsManagerProperties>(dict, key(FriendsManagerPropertiesBaseKey));
-    _gameStateProperties = std::make_shared<Korv::GameStateProperties>(
-        dict, key(GameStatePropertiesBaseKey), ObjectsOfType<LevelProperties>(LevelPropertiesTypeKey));
-    _interstitialAdsProperties =
-        std::make_shared<Korv::InterstitialAdsProperties>(dict, key(InterstitialAdsPropertiesBaseKey));
-    _islandConnectionGraphProperties = std::make_shared<Korv::IslandConnectionGraphProperties>(
-        ObjectsOfType<IslandConnectionProperties>(IslandConnectionPropertiesTypeKey));
-    _islandVisitingCurrencyProperties =
-        std::make_shared<Korv::IslandVisitingCurrencyProperties>(dict, key(IslandVisitingCurrencyBaseKey));
-    _keyDealsProperties = std::make_shared<Korv::KeyDealsProperties>(dict, key(KeyDealsPropertiesBaseKey));
-    _newsletterProperties = std::make_shared<Korv::NewsletterProperties>(dict, key(NewsletterPropertiesBaseKey));
+    SetFixed<Slots::FlyingStartDealProperties>(std::make_shared<Korv::FlyingStartDealProperties>(dict, key(BalancingKeys::FlyingStartDealPropertiesBaseKey)));
+    SetFixed<Slots::FriendsManagerProperties>(std::make_shared<Korv::FriendsManagerProperties>(dict, key(BalancingKeys::FriendsManagerPropertiesBaseKey)));
+    SetFixed<Slots::GameStateProperties>(std::make_shared<Korv::GameStateProperties>(
+        dict, key(BalancingKeys::GameStatePropertiesBaseKey), ObjectsOfType<LevelProperties>(BalancingKeys::LevelPropertiesTypeKey)));
+    SetFixed<Slots::InterstitialAdsProperties>(std::make_shared<Korv::InterstitialAdsProperties>(dict, key(BalancingKeys::InterstitialAdsPropertiesBaseKey)));
+    SetFixed<Slots::IslandConnectionGraphProperties>(std::make_shared<Korv::IslandConnectionGraphProperties>(
+        ObjectsOfType<IslandConnectionProperties>(BalancingKeys::IslandConnectionPropertiesTypeKey)));
+    SetFixed<Slots::IslandVisitingCurrencyProperties>(std::make_shared<Korv::IslandVisitingCurrencyProperties>(dict, key(BalancingKeys::IslandVisitingCurrencyBaseKey)));
+    SetFixed<Slots::KeyDealsProperties>(std::make_shared<Korv::KeyDealsProperties>(dict, key(BalancingKeys::KeyDealsPropertiesBaseKey)));
+    SetFixed<Slots::NewsletterProperties>(std::make_shared<Korv::NewsletterProperties>(dict, key(BalancingKeys::NewsletterPropertiesBaseKey)));
     {
         auto building =
-            std::make_shared<OneTimeOfferBuildingProperties>(dict, key(OneTimeOfferBuildingPropertiesBaseKey));
+            std::make_shared<OneTimeOfferBuildingProperties>(dict, key(BalancingKeys::OneTimeOfferBuildingPropertiesBaseKey));
         auto chest = std::make_shared<OneTimeOfferTreasureChestProperties>(
-            dict, key(OneTimeOfferTreasureChestPropertiesBaseKey));
-        _oneTimeOfferProperties = std::make_shared<Korv::OneTimeOfferProperties>(std::move(building), std::move(chest));
+            dict, key(BalancingKeys::OneTimeOfferTreasureChestPropertiesBaseKey));
+        SetFixed<Slots::OneTimeOfferProperties>(std::make_shared<Korv::OneTimeOfferProperties>(std::move(building), std::move(chest)));
     }
-    _ongoingQuestsManagerProperties = std::make_shared<Korv::OngoingQuestsManagerProperties>(
-        dict, key(OngoingQuestsManagerPropertiesBaseKey),
-        ObjectsOfType<OngoingQuestProperties>(OngoingQuestPropertiesTypeKey));
+    SetFixed<Slots::OngoingQuestsManagerProperties>(std::make_shared<Korv::OngoingQuestsManagerProperties>(
+        dict, key(BalancingKeys::OngoingQuestsManagerPropertiesBaseKey),
+        ObjectsOfType<OngoingQuestProperties>(BalancingKeys::OngoingQuestPropertiesTypeKey)));
     {
-        auto allDailyQuestsQuest = GetProperties<DailyQuestProperties>(AllDailyQuestsQuestBaseKey);
-        auto dailyQuests = ObjectsOfType<DailyQuestProperties>(DailyQuestPropertiesTypeKey);
-        auto questGroups = ObjectsOfType<QuestGroupProperties>(QuestGroupPropertiesTypeKey);
+        auto allDailyQuestsQuest = GetProperties<DailyQuestProperties>(BalancingKeys::AllDailyQuestsQuestBaseKey);
+        auto dailyQuests = ObjectsOfType<DailyQuestProperties>(BalancingKeys::DailyQuestPropertiesTypeKey);
+        auto questGroups = ObjectsOfType<QuestGroupProperties>(BalancingKeys::QuestGroupPropertiesTypeKey);
         auto daily = std::make_shared<DailyQuestsManagerProperties>(std::move(allDailyQuestsQuest),
                                                                     std::move(dailyQuests), std::move(questGroups));
-        _questsManagerProperties =
-            std::make_shared<Korv::QuestsManagerProperties>(_ongoingQuestsManagerProperties, std::move(daily));
+        SetFixed<Slots::QuestsManagerProperties>(std::make_shared<Korv::QuestsManagerProperties>(Fixed<Slots::OngoingQuestsManagerProperties>(), std::move(daily)));
     }
-    _treasureChestManagerProperties = std::make_shared<Korv::TreasureChestManagerProperties>(
-        dict, key(TreasureChestManagerPropertiesBaseKey),
-        ObjectsOfType<TreasureChestProperties>(TreasureChestPropertiesTypeKey));
-    _adProvidersShowChanceProperties =
-        std::make_shared<Korv::AdProvidersShowChanceProperties>(dict, key(AdProvidersShowChancePropertiesKey));
-    _videoAds1Properties = std::make_shared<VideoAdsProperties>(dict, key(VideoAds1PropertiesBaseKey));
-    _videoAds2Properties = std::make_shared<VideoAdsProperties>(dict, key(VideoAds2PropertiesBaseKey));
-    _videoAds3Properties = std::make_shared<VideoAdsProperties>(dict, key(VideoAds3PropertiesBaseKey));
+    SetFixed<Slots::TreasureChestManagerProperties>(std::make_shared<Korv::TreasureChestManagerProperties>(
+        dict, key(BalancingKeys::TreasureChestManagerPropertiesBaseKey),
+        ObjectsOfType<TreasureChestProperties>(BalancingKeys::TreasureChestPropertiesTypeKey)));
+    SetFixed<Slots::AdProvidersShowChanceProperties>(std::make_shared<Korv::AdProvidersShowChanceProperties>(dict, key(BalancingKeys::AdProvidersShowChancePropertiesKey)));
+    SetFixed<Slots::VideoAds1Properties>(std::make_shared<VideoAdsProperties>(dict, key(BalancingKeys::VideoAds1PropertiesBaseKey)));
+    SetFixed<Slots::VideoAds2Properties>(std::make_shared<VideoAdsProperties>(dict, key(BalancingKeys::VideoAds2PropertiesBaseKey)));
+    SetFixed<Slots::VideoAds3Properties>(std::make_shared<VideoAdsProperties>(dict, key(BalancingKeys::VideoAds3PropertiesBaseKey)));
     {
-        auto streaks = ObjectsOfType<WheelOfFortuneStreakProperties>(WheelOfFortuneStreakPropertiesTypeKey);
+        auto streaks = ObjectsOfType<WheelOfFortuneStreakProperties>(BalancingKeys::WheelOfFortuneStreakPropertiesTypeKey);
         auto presentStreaks =
-            ObjectsOfType<WheelOfFortuneStreakProperties>(WheelOfFortunePresentEventStreakPropertiesTypeKey);
-        _wheelOfFortuneProperties = std::make_shared<Korv::WheelOfFortuneProperties>(
-            dict, key(WheelOfFortunePropertiesBaseKey), std::move(streaks), std::move(presentStreaks));
+            ObjectsOfType<WheelOfFortuneStreakProperties>(BalancingKeys::WheelOfFortunePresentEventStreakPropertiesTypeKey);
+        SetFixed<Slots::WheelOfFortuneProperties>(std::make_shared<Korv::WheelOfFortuneProperties>(
+            dict, key(BalancingKeys::WheelOfFortunePropertiesBaseKey), std::move(streaks), std::move(presentStreaks)));
     }
-    _quillonServerIAPSaleEventTriggerProperties = std::make_shared<Korv::QuillonServerIAPSaleEventTriggerProperties>(
-        dict, key(QuillonServerIAPSaleEventTriggerPropertiesBaseKey));
-    _diamondKeysCurrencyExchangeEventTriggerProperties =
-        std::make_shared<Korv::DiamondKeysCurrencyExchangeEventTriggerProperties>(
-            dict, key(DiamondKeysCurrencyExchangeEventTriggerPropertiesBaseKey));
+    SetFixed<Slots::QuillonServerIAPSaleEventTriggerProperties>(std::make_shared<Korv::QuillonServerIAPSaleEventTriggerProperties>(
+        dict, key(BalancingKeys::QuillonServerIAPSaleEventTriggerPropertiesBaseKey)));
+    SetFixed<Slots::DiamondKeysCurrencyExchangeEventTriggerProperties>(std::make_shared<Korv::DiamondKeysCurrencyExchangeEventTriggerProperties>(
+            dict, key(BalancingKeys::DiamondKeysCurrencyExchangeEventTriggerPropertiesBaseKey)));
     {
-        auto iap = ObjectsOfType<CraneOfferIAPProperties>(CraneOfferIAPPropertiesTypeKey);
-        auto currency = ObjectsOfType<CraneOfferCurrencyProperties>(CraneOfferCurrencyPropertiesTypeKey);
-        _craneManagerOfferProperties = std::make_shared<CraneOfferManagerProperties>(
-            dict, key(CraneOfferManagerPropertiesBaseKey), std::move(iap), std::move(currency));
+        auto iap = ObjectsOfType<CraneOfferIAPProperties>(BalancingKeys::CraneOfferIAPPropertiesTypeKey);
+        auto currency = ObjectsOfType<CraneOfferCurrencyProperties>(BalancingKeys::CraneOfferCurrencyPropertiesTypeKey);
+        SetFixed<Slots::CraneManagerOfferProperties>(std::make_shared<CraneOfferManagerProperties>(
+            dict, key(BalancingKeys::CraneOfferManagerPropertiesBaseKey), std::move(iap), std::move(currency)));
     }
     {
         auto startingGold =
-            std::make_shared<StartingGoldAbTestProperties>(dict, key(StartingGoldAbTestPropertiesBaseKey));
-        _startingCurrenciesProperties = std::make_shared<Korv::StartingCurrenciesProperties>(
-            dict, key(StartingCurrenciesPropertiesBaseKey), std::move(startingGold));
+            std::make_shared<StartingGoldAbTestProperties>(dict, key(BalancingKeys::StartingGoldAbTestPropertiesBaseKey));
+        SetFixed<Slots::StartingCurrenciesProperties>(std::make_shared<Korv::StartingCurrenciesProperties>(
+            dict, key(BalancingKeys::StartingCurrenciesPropertiesBaseKey), std::move(startingGold)));
     }
     {
-        auto balloons = ObjectsOfType<WalkerBalloonProperties>(WalkerBalloonPropertiesTypeKey);
-        auto groups = ObjectsOfType<WalkerBalloonGroupProperties>(WalkerBalloonGroupPropertiesTypeKey);
-        _walkerBalloonSpawnerProperties = std::make_shared<Korv::WalkerBalloonSpawnerProperties>(
-            dict, key(WalkerBalloonSpawnerPropertiesBaseKey), std::move(balloons), std::move(groups));
+        auto balloons = ObjectsOfType<WalkerBalloonProperties>(BalancingKeys::WalkerBalloonPropertiesTypeKey);
+        auto groups = ObjectsOfType<WalkerBalloonGroupProperties>(BalancingKeys::WalkerBalloonGroupPropertiesTypeKey);
+        SetFixed<Slots::WalkerBalloonSpawnerProperties>(std::make_shared<Korv::WalkerBalloonSpawnerProperties>(
+            dict, key(BalancingKeys::WalkerBalloonSpawnerPropertiesBaseKey), std::move(balloons), std::move(groups)));
     }
-    _freeKeysRewarderProperties =
-        std::make_shared<Korv::FreeKeysRewarderProperties>(dict, key(FreeKeysRewarderPropertiesBaseKey));
-    _gameEventSequenceProperties =
-        std::make_shared<Korv::GameEventSequenceProperties>(dict, key(GameEventSequencePropertiesBaseKey));
+    SetFixed<Slots::FreeKeysRewarderProperties>(std::make_shared<Korv::FreeKeysRewarderProperties>(dict, key(BalancingKeys::FreeKeysRewarderPropertiesBaseKey)));
+    SetFixed<Slots::GameEventSequenceProperties>(std::make_shared<Korv::GameEventSequenceProperties>(dict, key(BalancingKeys::GameEventSequencePropertiesBaseKey)));
     {
         auto oneTimeOffer =
-            std::make_shared<GameTuneOneTimeOfferProperties>(dict, key(GameTuneOneTimeOfferPropertiesBaseKey));
+            std::make_shared<GameTuneOneTimeOfferProperties>(dict, key(BalancingKeys::GameTuneOneTimeOfferPropertiesBaseKey));
         auto shopStyle =
-            std::make_shared<GameTuneShop2IAPStyleProperties>(dict, key(GameTuneShop2IAPStylePropertiesBaseKey));
+            std::make_shared<GameTuneShop2IAPStyleProperties>(dict, key(BalancingKeys::GameTuneShop2IAPStylePropertiesBaseKey));
         auto goldSubscription = std::make_shared<GameTuneTemporaryGoldSubscriptionProperties>(
-            dict, key(GameTuneTemporaryGoldSubscriptionBaseKey));
+            dict, key(BalancingKeys::GameTuneTemporaryGoldSubscriptionBaseKey));
         auto chestPopup = std::make_shared<GameTuneChestContentPopupProperties>(
-            dict, key(GameTuneChestContentPopupPropertiesBaseKey));
-        _gameTuneProperties = std::make_shared<Korv::GameTuneProperties>(
-            std::move(oneTimeOffer), std::move(shopStyle), std::move(goldSubscription), std::move(chestPopup));
+            dict, key(BalancingKeys::GameTuneChestContentPopupPropertiesBaseKey));
+        SetFixed<Slots::GameTuneProperties>(std::make_shared<Korv::GameTuneProperties>(
+            std::move(oneTimeOffer), std::move(shopStyle), std::move(goldSubscription), std::move(chestPopup)));
     }
-    _performanceMonitorProperties =
-        std::make_shared<Korv::PerformanceMonitorProperties>(dict, key(PerformanceMonitorPropertiesBaseKey));
-    _aboutYouProperties = std::make_shared<Korv::AboutYouProperties>(dict, key(AboutYouPropertiesBaseKey));
-    _currencyIapShopItemProperties =
-        std::make_shared<Korv::CurrencyIapShopItemProperties>(dict, key(CurrencyIapShopItemPropertiesBaseKey));
-    _crossPromoProperties = std::make_shared<Korv::CrossPromoProperties>(dict, key(CrossPromoPropertiesBaseKey));
-    _currenciesTraderProperties =
-        std::make_shared<Korv::CurrenciesTraderProperties>(dict, key(CurrenciesTraderPropertiesBaseKey));
-    _profitMultiplierProperties =
-        std::make_shared<Korv::ProfitMultiplierProperties>(dict, key(ProfitMultiplierPropertiesBaseKey));
-    _temporaryGoldSubscriptionProperties = std::make_shared<Korv::TemporaryGoldSubscriptionProperties>(
-        dict, key(TemporaryGoldSubscriptionPropertiesBaseKey));
-    _iosDeviceProperties = std::make_shared<Korv::IOSDeviceProperties>(dict, key(IOSDevicePropertiesBaseKey));
-    _facebookProperties = std::make_shared<Korv::FacebookProperties>(dict, key(FacebookPropertiesBaseKey));
-    _buildingPreviewBadgeProperties =
-        std::make_shared<Korv::BuildingPreviewBadgeProperties>(dict, key(BuildingPreviewBadgesBaseKey));
-    _ratingRequesterProperties =
-        std::make_shared<Korv::RatingRequesterProperties>(dict, key(RatingRequesterPropertiesBaseKey));
-    _gameSparksProperties = std::make_shared<Korv::GameSparksProperties>(dict, key(GameSparksPropertiesBaseKey));
-    _weeklyChallengesEventProperties = std::make_shared<Korv::WeeklyChallengesEventProperties>(
-        dict, key(WeeklyChallengesEventPropertiesBaseKey), *this);
-    _treasureChestContent2Properties = std::make_shared<Korv::TreasureChestContent2Properties>(
-        dict, key(TreasureChestContent2PropertiesBaseKey), *this);
-    _treasureChestContent3Properties = std::make_shared<Korv::TreasureChestContent3Properties>(
-        dict, key(TreasureChestContent3PropertiesBaseKey), *this);
-    _deepLinkRewardProperties = ObjectsOfType<Korv::DeepLinkRewardProperties>(DeepLinkRewardPropertiesTypeKey);
-    _allWalkerProperties = ObjectsOfType<WalkerProperties>(WalkerPropertiesTypeKey);
-    _hudVideoButtonProperties =
-        std::make_shared<Korv::HUDVideoButtonProperties>(dict, key(Korv::HUDVideoButtonProperties::PropertiesBaseKey));
-    _allIslandProperties = ObjectsOfType<IslandProperties>(IslandPropertiesTypeKey);
-    _allCommercialBuildings = ObjectsOfType<BuildingProperties>(CommercialBuildingPropertiesTypeKey);
-    _allCommunityBuildings = ObjectsOfType<BuildingProperties>(CommunityBuildingPropertiesTypeKey);
-    _allDecorationBuildings = ObjectsOfType<BuildingProperties>(DecorationBuildingPropertiesTypeKey);
-    _allLandmarkBuildings = ObjectsOfType<BuildingProperties>(LandmarkBuildingPropertiesTypeKey);
-    _allResidentialBuildings = ObjectsOfType<BuildingProperties>(ResidentialBuildingPropertiesTypeKey);
-    _allScenery = ObjectsOfType<SceneryProperties>(SceneryPropertiesTypeKey);
-    _airshipPlatformProperties =
-        std::make_shared<Korv::AirshipPlatformProperties>(dict, key(AirshipLandPlatformPropertiesBaseKey));
-    _currenciesTraderBuildingProperties = std::make_shared<Korv::CurrenciesTraderBuildingProperties>(
-        dict, key(CurrenciesTraderBuildingPropertiesBaseKey));
-    for (const auto* list : {&_allCommercialBuildings, &_allCommunityBuildings, &_allDecorationBuildings,
-                             &_allLandmarkBuildings, &_allResidentialBuildings}) {
-        _allBuildingProperties.insert(_allBuildingProperties.end(), list->begin(), list->end());
+    SetFixed<Slots::PerformanceMonitorProperties>(std::make_shared<Korv::PerformanceMonitorProperties>(dict, key(BalancingKeys::PerformanceMonitorPropertiesBaseKey)));
+    SetFixed<Slots::AboutYouProperties>(std::make_shared<Korv::AboutYouProperties>(dict, key(BalancingKeys::AboutYouPropertiesBaseKey)));
+    SetFixed<Slots::CurrencyIapShopItemProperties>(std::make_shared<Korv::CurrencyIapShopItemProperties>(dict, key(BalancingKeys::CurrencyIapShopItemPropertiesBaseKey)));
+    SetFixed<Slots::CrossPromoProperties>(std::make_shared<Korv::CrossPromoProperties>(dict, key(BalancingKeys::CrossPromoPropertiesBaseKey)));
+    SetFixed<Slots::CurrenciesTraderProperties>(std::make_shared<Korv::CurrenciesTraderProperties>(dict, key(BalancingKeys::CurrenciesTraderPropertiesBaseKey)));
+    SetFixed<Slots::ProfitMultiplierProperties>(std::make_shared<Korv::ProfitMultiplierProperties>(dict, key(BalancingKeys::ProfitMultiplierPropertiesBaseKey)));
+    SetFixed<Slots::TemporaryGoldSubscriptionProperties>(std::make_shared<Korv::TemporaryGoldSubscriptionProperties>(
+        dict, key(BalancingKeys::TemporaryGoldSubscriptionPropertiesBaseKey)));
+    SetFixed<Slots::IOSDeviceProperties>(std::make_shared<Korv::IOSDeviceProperties>(dict, key(BalancingKeys::IOSDevicePropertiesBaseKey)));
+    SetFixed<Slots::FacebookProperties>(std::make_shared<Korv::FacebookProperties>(dict, key(BalancingKeys::FacebookPropertiesBaseKey)));
+    SetFixed<Slots::BuildingPreviewBadgeProperties>(std::make_shared<Korv::BuildingPreviewBadgeProperties>(dict, key(BalancingKeys::BuildingPreviewBadgesBaseKey)));
+    SetFixed<Slots::RatingRequesterProperties>(std::make_shared<Korv::RatingRequesterProperties>(dict, key(BalancingKeys::RatingRequesterPropertiesBaseKey)));
+    SetFixed<Slots::GameSparksProperties>(std::make_shared<Korv::GameSparksProperties>(dict, key(BalancingKeys::GameSparksPropertiesBaseKey)));
+    SetFixed<Slots::WeeklyChallengesEventProperties>(std::make_shared<Korv::WeeklyChallengesEventProperties>(
+        dict, key(BalancingKeys::WeeklyChallengesEventPropertiesBaseKey), *this));
+    SetFixed<Slots::TreasureChestContent2Properties>(std::make_shared<Korv::TreasureChestContent2Properties>(
+        dict, key(BalancingKeys::TreasureChestContent2PropertiesBaseKey), *this));
+    SetFixed<Slots::TreasureChestContent3Properties>(std::make_shared<Korv::TreasureChestContent3Properties>(
+        dict, key(BalancingKeys::TreasureChestContent3PropertiesBaseKey), *this));
+    SetFixed<Slots::DeepLinkRewardProperties>(ObjectsOfType<Korv::DeepLinkRewardProperties>(BalancingKeys::DeepLinkRewardPropertiesTypeKey));
+    SetFixed<Slots::AllWalkerProperties>(ObjectsOfType<WalkerProperties>(BalancingKeys::WalkerPropertiesTypeKey));
+    SetFixed<Slots::HUDVideoButtonProperties>(std::make_shared<Korv::HUDVideoButtonProperties>(dict, key(Korv::HUDVideoButtonProperties::PropertiesBaseKey)));
+    SetFixed<Slots::AllIslandProperties>(ObjectsOfType<IslandProperties>(BalancingKeys::IslandPropertiesTypeKey));
+    SetFixed<Slots::AllCommercialBuildings>(ObjectsOfType<BuildingProperties>(BalancingKeys::CommercialBuildingPropertiesTypeKey));
+    SetFixed<Slots::AllCommunityBuildings>(ObjectsOfType<BuildingProperties>(BalancingKeys::CommunityBuildingPropertiesTypeKey));
+    SetFixed<Slots::AllDecorationBuildings>(ObjectsOfType<BuildingProperties>(BalancingKeys::DecorationBuildingPropertiesTypeKey));
+    SetFixed<Slots::AllLandmarkBuildings>(ObjectsOfType<BuildingProperties>(BalancingKeys::LandmarkBuildingPropertiesTypeKey));
+    SetFixed<Slots::AllResidentialBuildings>(ObjectsOfType<BuildingProperties>(BalancingKeys::ResidentialBuildingPropertiesTypeKey));
+    SetFixed<Slots::AllScenery>(ObjectsOfType<SceneryProperties>(BalancingKeys::SceneryPropertiesTypeKey));
+    SetFixed<Slots::AirshipPlatformProperties>(std::make_shared<Korv::AirshipPlatformProperties>(dict, key(BalancingKeys::AirshipLandPlatformPropertiesBaseKey)));
+    SetFixed<Slots::CurrenciesTraderBuildingProperties>(std::make_shared<Korv::CurrenciesTraderBuildingProperties>(
+        dict, key(BalancingKeys::CurrenciesTraderBuildingPropertiesBaseKey)));
+    {
+        std::vector<std::shared_ptr<BuildingProperties>> all;
+        for (const auto* list : {&Fixed<Slots::AllCommercialBuildings>(), &Fixed<Slots::AllCommunityBuildings>(),
+                                 &Fixed<Slots::AllDecorationBuildings>(), &Fixed<Slots::AllLandmarkBuildings>(),
+                                 &Fixed<Slots::AllResidentialBuildings>()}) {
+            all.insert(all.end(), list->begin(), list->end());
+        }
+        SetFixed<Slots::AllBuildingProperties>(std::move(all));
     }
 }
 

@@ -53,6 +53,8 @@
 #include "shop/VIPGameManager.h"
 #include "ui/popups/PopupManager.h"
 #include "worldmap/WorldMap.h"
+#include "content/FeatureFlagProperties.h"
+#include "worldmap/IslandProperties.h"
 
 namespace Korv {
 
@@ -140,7 +142,7 @@ void GameBootstrapper::Start() {
     IslandsManagerView* islands = _refs.islandsManagerView;
     WorldMapView* worldMap = _refs.worldMapView;
     LiveOpsEventQueryManager* liveOpsQuery = &game.LiveOpsEventsManager().QueryManager();
-    const FeatureFlagProperties* featureFlags = game.Properties().FeatureFlagProperties().get();
+    const FeatureFlagProperties* featureFlags = game.Properties().Fixed<Slots::FeatureFlagProperties>().get();
     // Neither a canvas scaler nor a camera of its own: the game's canvas
     // is drawn over the screen at its size.
     KorvCanvasScaler* canvasScaler = nullptr;
@@ -177,7 +179,7 @@ void GameBootstrapper::Start() {
     }
     if (worldMap) {
         worldMap->Initialize(&game.Timing(), &game.PopupManager(), &game.VIPGameManager(), islands, &game.WorldMap(),
-                             game.Properties().AllIslandProperties(), liveOpsQuery, &game.CurrenciesTrader());
+                             game.Properties().Fixed<Slots::AllIslandProperties>(), liveOpsQuery, &game.CurrenciesTrader());
         log("WorldMapView");
     }
     if (_refs.vipSequenceManager) {

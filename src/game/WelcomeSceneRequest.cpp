@@ -18,6 +18,7 @@
 #include "core/services/StorageController.h"
 #include "game/Game.h"
 #include "game/Model.h"
+#include "worldmap/IslandProperties.h"
 
 namespace Korv {
 
@@ -108,7 +109,7 @@ void StartupServices::StartGame(Model& model) {
     Game& game = model.StartGame();
     // A balancing file that is missing, empty or cut short reads as a table
     // without islands: the session would show its HUD over the empty sea.
-    if (game.Properties().AllIslandProperties().empty())
+    if (game.Properties().Fixed<Slots::AllIslandProperties>().empty())
         throw StartupError(std::string(Properties::PropertiesFileName),
                            "it lists no island: the file is missing, empty or cut short");
     Analytics::SetNotificationsEnabled(model.Device().Settings().NotificationsEnabled());

@@ -1,6 +1,7 @@
 #pragma once
 // Balancing data of the chest on an expansion block (type "expansionChest",
 // base key "ExpansionChest"): the range of tokens it pays.
+#include <string_view>
 #include <string>
 
 #include "island/GridTileProperties.h"
@@ -22,5 +23,11 @@ private:
     int _minTokens;
     int _maxTokens;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view ExpansionChestPropertiesBaseKey = "ExpansionChest";
+inline constexpr std::string_view ExpansionChestPropertiesTypeKey = "expansionChest";
+}  // namespace BalancingKeys
 
 }  // namespace Korv

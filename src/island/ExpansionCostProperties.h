@@ -1,6 +1,8 @@
 #pragma once
 // Balancing data of the prices of expansion blocks (base key "expansionCost"):
 // the cash costs handed out in the order blocks first need a price.
+#include <string_view>
+#include "content/properties/FixedSlot.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,5 +22,15 @@ public:
 private:
     std::vector<std::int64_t> _costs;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view ExpansionCostPropertiesBaseKey = "expansionCost";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct ExpansionCostProperties : FixedSlot<Korv::ExpansionCostProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

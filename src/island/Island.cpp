@@ -31,6 +31,7 @@
 #include "island/WalkerBalloonSpawnerProperties.h"
 #include "island/WeatherManager.h"
 #include "privacy/LocalNotificationManager.h"
+#include "island/WalkerProperties.h"
 
 namespace Korv {
 
@@ -58,7 +59,7 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
                const std::unordered_map<SurfaceType, std::vector<std::shared_ptr<const SceneryProperties>>>&
                    groupedSceneryProperties)
     : BaseIsland(std::move(storage), std::move(islandSetup), timing, routineRunner, weatherPerformanceListener,
-                 {properties.AllWalkerProperties().begin(), properties.AllWalkerProperties().end()}),
+                 {properties.Fixed<Slots::AllWalkerProperties>().begin(), properties.Fixed<Slots::AllWalkerProperties>().end()}),
       _islandProperties(std::move(islandProperties)),
       _properties(&properties),
       _routineRunner(routineRunner),
@@ -97,7 +98,7 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
     // 7. The walker balloon spawner.
     _walkerBalloonSpawner = KeptAside::ReadOrKeepAside(_storage, WalkerBalloonSpawnerStorageKey, [&] {
         return std::make_unique<Korv::WalkerBalloonSpawner>(
-            _storage.GetStorageDict(WalkerBalloonSpawnerStorageKey), *properties.WalkerBalloonSpawnerProperties(),
+            _storage.GetStorageDict(WalkerBalloonSpawnerStorageKey), *properties.Fixed<Slots::WalkerBalloonSpawnerProperties>(),
             RoadAgentManager(), tutorialIntermediary,
             WalkerBalloonServices{gameState, gameStats, popupManager, routineRunner, gameEventSequenceManager},
             _cityAdvisor.get(), serverMultipliers, presentsEventManager, presentWalkerBalloonWaveController,

@@ -17,6 +17,7 @@
 #include "island/ExpansionSign.h"
 #include "island/Road.h"
 #include "island/Scenery.h"
+#include "island/WalkerBalloonSpawnerProperties.h"
 
 namespace Korv {
 
@@ -30,10 +31,10 @@ std::shared_ptr<BaseProperties> MakeWalker(const PropertiesDictionary& dict, Pro
 // One balloon type, three classes chosen by the base key.
 std::shared_ptr<BaseProperties> MakeWalkerBalloon(const PropertiesDictionary& dict, Properties&,
                                                   const std::string& baseKey) {
-    if (baseKey == Properties::SilverKeyWalkerBalloonPropertiesBaseKey) {
+    if (baseKey == BalancingKeys::SilverKeyWalkerBalloonPropertiesBaseKey) {
         return std::make_shared<SilverKeyBalloonProperties>(dict, baseKey);
     }
-    if (baseKey == Properties::PresentWalkerBalloonPropertiesBaseKey) {
+    if (baseKey == BalancingKeys::PresentWalkerBalloonPropertiesBaseKey) {
         return std::make_shared<PresentWalkerBalloonProperties>(dict, baseKey);
     }
     return std::make_shared<WalkerBalloonProperties>(dict, baseKey);
@@ -42,15 +43,14 @@ std::shared_ptr<BaseProperties> MakeWalkerBalloon(const PropertiesDictionary& di
 }  // namespace
 
 void RegisterIsland(FeatureRegistry& registry) {
-    using P = Properties;
     BalancingFactory& b = registry.balancing;
-    b.Add(P::ExpansionChestPropertiesTypeKey, &BalancingFactory::Make<ExpansionChestProperties>);
-    b.Add(P::ExpansionSignPropertiesTypeKey, &BalancingFactory::Make<ExpansionSignProperties>);
-    b.Add(P::RoadPropertiesTypeKey, &BalancingFactory::Make<RoadProperties>);
-    b.Add(P::SceneryPropertiesTypeKey, &BalancingFactory::Make<SceneryProperties>);
-    b.Add(P::WalkerPropertiesTypeKey, &MakeWalker);
-    b.Add(P::WalkerBalloonPropertiesTypeKey, &MakeWalkerBalloon);
-    b.Add(P::WalkerBalloonGroupPropertiesTypeKey, &BalancingFactory::Make<WalkerBalloonGroupProperties>);
+    b.Add(BalancingKeys::ExpansionChestPropertiesTypeKey, &BalancingFactory::Make<ExpansionChestProperties>);
+    b.Add(BalancingKeys::ExpansionSignPropertiesTypeKey, &BalancingFactory::Make<ExpansionSignProperties>);
+    b.Add(BalancingKeys::RoadPropertiesTypeKey, &BalancingFactory::Make<RoadProperties>);
+    b.Add(BalancingKeys::SceneryPropertiesTypeKey, &BalancingFactory::Make<SceneryProperties>);
+    b.Add(BalancingKeys::WalkerPropertiesTypeKey, &MakeWalker);
+    b.Add(BalancingKeys::WalkerBalloonPropertiesTypeKey, &MakeWalkerBalloon);
+    b.Add(BalancingKeys::WalkerBalloonGroupPropertiesTypeKey, &BalancingFactory::Make<WalkerBalloonGroupProperties>);
     registry.popups.Add<BuyExpansionPopup>([](GameObject* parent) { return BuyExpansionPopup::Create(parent); });
     registry.popups.Add<RoadSelectionPopup>([](GameObject* parent) { return RoadSelectionPopup::Create(parent); });
     // The island's own tile kinds.

@@ -15,7 +15,10 @@
 #include "island/GridTileView.h"
 #include "island/IslandArt.h"
 #include "island/Road.h"
+#include "island/ExpansionChestProperties.h"
+#include "island/ExpansionSignProperties.h"
 #include "island/SceneryProperties.h"
+#include "island/types/SpecialBuildingType.h"
 
 namespace Korv {
 
@@ -75,9 +78,9 @@ SpritePtr IslandViewTemplates::TileSprite(const ArtLibrary& art, const std::stri
     std::string name;
     if (type == "scenery")
         name = "Scenery/" + baseKey;
-    else if (baseKey == Properties::ExpansionSignPropertiesBaseKey)
+    else if (baseKey == BalancingKeys::ExpansionSignPropertiesBaseKey)
         name = "Expansion/BuySignRegularLand0";
-    else if (baseKey == Properties::ExpansionChestPropertiesBaseKey)
+    else if (baseKey == BalancingKeys::ExpansionChestPropertiesBaseKey)
         name = "Expansion/ChestLockedLand";
     else
         return art.Has(ArtLibrary::BuildingName(baseKey, 1)) || art.Has(ArtLibrary::BuildingName(baseKey, 0))
@@ -108,24 +111,24 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
             builder = maker->second(baseKey, sprite, size, art);
         else if (type == "scenery")
             builder = SceneryViewBuilder(baseKey, sprite, size);
-        else if (baseKey == Properties::ExpansionSignPropertiesBaseKey)
+        else if (baseKey == BalancingKeys::ExpansionSignPropertiesBaseKey)
             builder = ExpansionSignViewBuilder(art);
-        else if (baseKey == Properties::ExpansionChestPropertiesBaseKey)
+        else if (baseKey == BalancingKeys::ExpansionChestPropertiesBaseKey)
             builder = ExpansionChestViewBuilder(art);
         else
             builder = TileViewBuilder(baseKey, sprite, size);
         list.emplace_back(GridTileViewTemplate(baseKey, std::move(builder)));
     };
-    for (const auto& building : properties.AllBuildingProperties()) {
+    for (const auto& building : properties.Fixed<Slots::AllBuildingProperties>()) {
         if (BuildingMaker())
             list.emplace_back(GridTileViewTemplate(building->BaseKey(), BuildingMaker()(building->BaseKey(), properties, art)));
         else
             add(building->BaseKey(), "building");
     }
-    for (const auto& scenery : properties.AllScenery()) add(scenery->BaseKey(), "scenery");
+    for (const auto& scenery : properties.Fixed<Slots::AllScenery>()) add(scenery->BaseKey(), "scenery");
     for (std::string_view key :
-         {Properties::ExpansionSignPropertiesBaseKey, Properties::ExpansionChestPropertiesBaseKey,
-          Properties::AirshipLandPlatformPropertiesBaseKey, Properties::CurrenciesTraderBuildingPropertiesBaseKey})
+         {BalancingKeys::ExpansionSignPropertiesBaseKey, BalancingKeys::ExpansionChestPropertiesBaseKey,
+          BalancingKeys::AirshipLandPlatformPropertiesBaseKey, BalancingKeys::CurrenciesTraderBuildingPropertiesBaseKey})
         if (properties.HasProperties(key)) add(std::string(key), "special");
     return list;
 }
@@ -249,7 +252,7 @@ GridTileViewBuilder IslandViewTemplates::ExpansionSignViewBuilder(const ArtLibra
                                         Frames(art, "Expansion/BuySignSaleWater", 3)};
     return [frames](GameObject* parent) -> GridTileView* {
         const SpritePtr first = frames.regularLand.empty() ? nullptr : frames.regularLand.front();
-        auto* view = MakeView<ExpansionSignView>(std::string(Properties::ExpansionSignPropertiesBaseKey), parent, first, ObjectLayer);
+        auto* view = MakeView<ExpansionSignView>(std::string(BalancingKeys::ExpansionSignPropertiesBaseKey), parent, first, ObjectLayer);
         view->GetGameObject()->SetActive(false);
         auto* animation = view->GetGameObject()->AddComponent<AnimatedSprite>(view->MainSpriteRenderer());
         animation->SetSprites(frames.regularLand);
@@ -271,7 +274,7 @@ GridTileViewBuilder IslandViewTemplates::ExpansionChestViewBuilder(const ArtLibr
     const SpritePtr coin = get("Particles/Coin");
     return [=](GameObject* parent) -> GridTileView* {
         // The idle looks and animations are children: the main renderer stays empty.
-        auto* view = MakeView<ExpansionChestView>(std::string(Properties::ExpansionChestPropertiesBaseKey), parent, nullptr,
+        auto* view = MakeView<ExpansionChestView>(std::string(BalancingKeys::ExpansionChestPropertiesBaseKey), parent, nullptr,
                                                   ObjectLayer);
         GameObject* root = view->GetGameObject();
         ExpansionChestView::Parts parts;

@@ -57,13 +57,13 @@ IslandsManager::IslandsManager(StorageDictionary storage, StorageDictionary game
       _islandVisitingCurrencyManager(islandVisitingCurrencyManager),
       _gameEventSequenceManager(gameEventSequenceManager),
       _currenciesTrader(currenciesTrader) {
-    if (const auto& spawner = properties.WalkerBalloonSpawnerProperties()) {
+    if (const auto& spawner = properties.Fixed<Slots::WalkerBalloonSpawnerProperties>()) {
         _presentWalkerBalloonWaveController = std::make_unique<PresentWalkerBalloonWaveController>(
             _storage.GetStorageDict(PresentWalkerBalloonWaveControllerKey), presentsEventManager,
             spawner->PresentWaveMaxCollect(), spawner->PresentWaveDurationSeconds(),
             spawner->PresentWaveIntervalSeconds(), spawner->PresentWaveEnabled());
     }
-    if (const auto& flags = properties.FeatureFlagProperties()) {
+    if (const auto& flags = properties.Fixed<Slots::FeatureFlagProperties>()) {
         _islandsAreActiveByDefault = flags->HudBarsAlternativeCalculation();
     }
     if (_timing != nullptr) {
@@ -78,9 +78,9 @@ IslandsManager::IslandsManager(StorageDictionary storage, StorageDictionary game
     _lastOpenedIsland = KeptAside::ReadOrKeepAside(
         _storage, LastOpenedIslandKey, [&] { return _storage.GetEnum(LastOpenedIslandKey, IslandId::Island01); });
 
-    const GroupedSceneryProperties groupedScenery = SceneryManager::GroupBySurfaceType(properties.AllScenery());
+    const GroupedSceneryProperties groupedScenery = SceneryManager::GroupBySurfaceType(properties.Fixed<Slots::AllScenery>());
 
-    for (const auto& islandProperties : properties.AllIslandProperties()) {
+    for (const auto& islandProperties : properties.Fixed<Slots::AllIslandProperties>()) {
         if (!islandProperties) continue;
         const IslandId id = islandProperties->IslandId();
         if (GetIsland(id) != nullptr) {

@@ -29,4 +29,9 @@ private:
     Korv::RoadType _interactionMask;
 };
 
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view RoadPropertiesTypeKey = "road";
+}  // namespace BalancingKeys
+
 }  // namespace Korv

@@ -38,4 +38,10 @@ private:
     int _cooldownAfterShowMinutes;
 };
 
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view SilverKeyWalkerBalloonPropertiesBaseKey = "silverKeyBalloon";
+inline constexpr std::string_view PresentWalkerBalloonPropertiesBaseKey = "presentBalloon";
+}  // namespace BalancingKeys
+
 }  // namespace Korv

@@ -2,6 +2,7 @@
 // Balancing data of when walker balloons appear (base key "walkerBalloons"):
 // the limits and pauses of the normal balloons and of the present waves,
 // with every balloon kind and every balloon group of the balancing data.
+#include "content/properties/FixedSlot.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,5 +65,17 @@ private:
     float _presentWaveMaxSpawnDelay;
     bool _presentWaveEnabled;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view WalkerBalloonSpawnerPropertiesBaseKey = "walkerBalloons";
+inline constexpr std::string_view WalkerBalloonPropertiesTypeKey = "walkerBalloon";
+inline constexpr std::string_view WalkerBalloonGroupPropertiesTypeKey = "walkerBalloonGroup";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct WalkerBalloonSpawnerProperties : FixedSlot<Korv::WalkerBalloonSpawnerProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

@@ -2,6 +2,7 @@
 // Balancing data of one kind of walker, car or boat (objects of type
 // "walker"): the road kinds it may use, whether it exists at all, and the
 // buildings of which one must stand on the island before it appears.
+#include "content/properties/FixedSlot.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,5 +34,15 @@ private:
     bool _enabled;
     std::vector<std::shared_ptr<BuildingProperties>> _unlockBuildings;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view WalkerPropertiesTypeKey = "walker";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct AllWalkerProperties : FixedListSlot<Korv::WalkerProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

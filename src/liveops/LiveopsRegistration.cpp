@@ -5,16 +5,16 @@
 #include "liveops/WeeklyChallengesEventWeekBuildingProperties.h"
 #include "liveops/WeeklyChallengesEventWeekCurrencyProperties.h"
 #include "liveops/WeeklyChallengesEventWeekTreasureChestProperties.h"
+#include "liveops/WeeklyChallengesEventProperties.h"
 
 namespace Korv {
 
 void RegisterLiveops(FeatureRegistry& registry) {
-    using P = Properties;
     BalancingFactory& b = registry.balancing;
-    b.Add(P::WeeklyChallengeQuestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<WeeklyChallengeQuestProperties>);
-    b.Add(P::WeeklyChallengesEventWeekBuildingPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<WeeklyChallengesEventWeekBuildingProperties>);
-    b.Add(P::WeeklyChallengesEventWeekCurrencyPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<WeeklyChallengesEventWeekCurrencyProperties>);
-    b.Add(P::WeeklyChallengesEventWeekTreasureChestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<WeeklyChallengesEventWeekTreasureChestProperties>);
+    b.Add(BalancingKeys::WeeklyChallengeQuestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<WeeklyChallengeQuestProperties>);
+    b.Add(BalancingKeys::WeeklyChallengesEventWeekBuildingPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<WeeklyChallengesEventWeekBuildingProperties>);
+    b.Add(BalancingKeys::WeeklyChallengesEventWeekCurrencyPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<WeeklyChallengesEventWeekCurrencyProperties>);
+    b.Add(BalancingKeys::WeeklyChallengesEventWeekTreasureChestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<WeeklyChallengesEventWeekTreasureChestProperties>);
 }
 
 }  // namespace Korv

@@ -2,6 +2,8 @@
 // Balancing data of the fishing event (base key "fishingEvent").
 // Built by the balancing registry; the values its feature reads are added with that feature.
 
+#include <string_view>
+#include "content/properties/FixedSlot.h"
 #include <memory>
 #include <string>
 
@@ -25,5 +27,17 @@ private:
     std::shared_ptr<Korv::FishingMinigameProperties> _minigameProperties;
     std::shared_ptr<Korv::TimedQuestProperties> _questProperties;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view FishingEventPropertiesBaseKey = "fishingEvent";
+inline constexpr std::string_view FishingMinigamePropertiesBaseKey = "fishingMinigame";
+inline constexpr std::string_view FishingQuestPropertiesBaseKey = "fishingQuest";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct FishingEventProperties : FixedSlot<Korv::FishingEventProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

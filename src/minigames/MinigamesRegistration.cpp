@@ -3,15 +3,16 @@
 #include "content/properties/Properties.h"
 #include "minigames/DailyRewardStreakProperties.h"
 #include "minigames/WheelOfFortuneStreakProperties.h"
+#include "minigames/DailyRewardsProperties.h"
+#include "minigames/WheelOfFortuneProperties.h"
 
 namespace Korv {
 
 void RegisterMinigames(FeatureRegistry& registry) {
-    using P = Properties;
     BalancingFactory& b = registry.balancing;
-    b.Add(P::DailyRewardStreakPropertiesTypeKey, &BalancingFactory::Make<DailyRewardStreakProperties>);
-    b.Add(P::WheelOfFortunePresentEventStreakPropertiesTypeKey, &BalancingFactory::Make<WheelOfFortuneStreakProperties>);
-    b.Add(P::WheelOfFortuneStreakPropertiesTypeKey, &BalancingFactory::Make<WheelOfFortuneStreakProperties>);
+    b.Add(BalancingKeys::DailyRewardStreakPropertiesTypeKey, &BalancingFactory::Make<DailyRewardStreakProperties>);
+    b.Add(BalancingKeys::WheelOfFortunePresentEventStreakPropertiesTypeKey, &BalancingFactory::Make<WheelOfFortuneStreakProperties>);
+    b.Add(BalancingKeys::WheelOfFortuneStreakPropertiesTypeKey, &BalancingFactory::Make<WheelOfFortuneStreakProperties>);
 }
 
 }  // namespace Korv

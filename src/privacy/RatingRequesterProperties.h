@@ -2,6 +2,7 @@
 // Balancing data of the rating request (base key "ratingRequester"): how far
 // a player must have come before being asked, and how long to wait after a
 // rating.
+#include "content/properties/FixedSlot.h"
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,15 @@ private:
     int _minimumSessionLengthSeconds;
     int _delayAfterRatingDays;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view RatingRequesterPropertiesBaseKey = "ratingRequester";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct RatingRequesterProperties : FixedSlot<Korv::RatingRequesterProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

@@ -2,6 +2,7 @@
 // Not a balancing object of its own: the daily quests, gathered from their balancing objects.
 // The registry builds it once.
 
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -31,5 +32,12 @@ private:
     std::vector<std::shared_ptr<Korv::DailyQuestProperties>> _dailyQuestProperties;
     std::vector<std::shared_ptr<Korv::QuestGroupProperties>> _questGroupProperties;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view AllDailyQuestsQuestBaseKey = "allDailyQuestsQuest";
+inline constexpr std::string_view DailyQuestPropertiesTypeKey = "dailyQuest";
+inline constexpr std::string_view QuestGroupPropertiesTypeKey = "questGroup";
+}  // namespace BalancingKeys
 
 }  // namespace Korv

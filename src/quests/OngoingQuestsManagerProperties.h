@@ -2,6 +2,8 @@
 // Balancing data of the ongoing quests (base key "ongoingQuestsManager").
 // Built by the balancing registry; the values its feature reads are added with that feature.
 
+#include <string_view>
+#include "content/properties/FixedSlot.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,5 +26,16 @@ public:
 private:
     std::vector<std::shared_ptr<Korv::OngoingQuestProperties>> _ongoingQuestProperties;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view OngoingQuestsManagerPropertiesBaseKey = "ongoingQuestsManager";
+inline constexpr std::string_view OngoingQuestPropertiesTypeKey = "ongoingQuest";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct OngoingQuestsManagerProperties : FixedSlot<Korv::OngoingQuestsManagerProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

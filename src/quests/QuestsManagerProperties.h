@@ -2,6 +2,7 @@
 // Not a balancing object of its own: the quest managers, gathered from their balancing objects.
 // The registry builds it once.
 
+#include "content/properties/FixedSlot.h"
 #include <memory>
 #include <vector>
 
@@ -26,5 +27,10 @@ private:
     std::shared_ptr<Korv::OngoingQuestsManagerProperties> _ongoingQuestsManagerProperties;
     std::shared_ptr<Korv::DailyQuestsManagerProperties> _dailyQuestsManagerProperties;
 };
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct QuestsManagerProperties : FixedSlot<Korv::QuestsManagerProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

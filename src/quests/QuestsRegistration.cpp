@@ -4,15 +4,16 @@
 #include "quests/DailyQuestProperties.h"
 #include "quests/OngoingQuestProperties.h"
 #include "quests/QuestGroupProperties.h"
+#include "quests/DailyQuestsManagerProperties.h"
+#include "quests/OngoingQuestsManagerProperties.h"
 
 namespace Korv {
 
 void RegisterQuests(FeatureRegistry& registry) {
-    using P = Properties;
     BalancingFactory& b = registry.balancing;
-    b.Add(P::DailyQuestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<DailyQuestProperties>);
-    b.Add(P::OngoingQuestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<OngoingQuestProperties>);
-    b.Add(P::QuestGroupPropertiesTypeKey, &BalancingFactory::Make<QuestGroupProperties>);
+    b.Add(BalancingKeys::DailyQuestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<DailyQuestProperties>);
+    b.Add(BalancingKeys::OngoingQuestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<OngoingQuestProperties>);
+    b.Add(BalancingKeys::QuestGroupPropertiesTypeKey, &BalancingFactory::Make<QuestGroupProperties>);
 }
 
 }  // namespace Korv

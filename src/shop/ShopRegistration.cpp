@@ -8,7 +8,7 @@
 #include "shop/CraneHireBuyPopup.h"
 #include "shop/MoreCashGoldPopup.h"
 #include "shop/OneTimeOfferPopupRequest.h"
-#include "shop/ShopPopup.h"
+#include "shop/CraneOfferManagerProperties.h"
 
 namespace Korv {
 
@@ -20,11 +20,9 @@ const bool moreCashGoldPopupSet = (MoreCashGoldPopupRequest::SetPopupType(typeid
 }  // namespace
 
 void RegisterShop(FeatureRegistry& registry) {
-    using P = Properties;
     BalancingFactory& b = registry.balancing;
-    b.Add(P::CraneOfferCurrencyPropertiesTypeKey, &BalancingFactory::Make<CraneOfferCurrencyProperties>);
-    b.Add(P::CraneOfferIAPPropertiesTypeKey, &BalancingFactory::Make<CraneOfferIAPProperties>);
-    registry.popups.Add<ShopPopup>([](GameObject* p) { return ShopPopup::Create(p); });
+    b.Add(BalancingKeys::CraneOfferCurrencyPropertiesTypeKey, &BalancingFactory::Make<CraneOfferCurrencyProperties>);
+    b.Add(BalancingKeys::CraneOfferIAPPropertiesTypeKey, &BalancingFactory::Make<CraneOfferIAPProperties>);
     registry.popups.Add<CraneHireBuyPopup>([](GameObject* p) { return CraneHireBuyPopup::Create(p); });
     registry.popups.Add<MoreCashGoldPopup>([](GameObject* p) { return MoreCashGoldPopup::Create(p); });
 }

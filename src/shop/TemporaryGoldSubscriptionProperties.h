@@ -2,6 +2,7 @@
 // Balancing data of the temporary gold subscription (base key
 // "temporaryGoldSubscription"): the gold paid at once and the gold of each
 // following day.
+#include "content/properties/FixedSlot.h"
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,15 @@ private:
     int _goldAtStartOfSubscription;
     int _goldPerDay;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view TemporaryGoldSubscriptionPropertiesBaseKey = "temporaryGoldSubscription";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct TemporaryGoldSubscriptionProperties : FixedSlot<Korv::TemporaryGoldSubscriptionProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

@@ -16,6 +16,7 @@
 #include "social/VisitingBuilding.h"
 #include "worldmap/AirshipPlatform.h"
 #include "worldmap/AirshipPlatformProperties.h"
+#include "island/WalkerProperties.h"
 
 namespace Korv {
 
@@ -56,7 +57,7 @@ VisitingIsland::VisitingIsland(StorageDictionary storage, IslandSetupPtr islandS
                                RoutineRunner* routineRunner, PerformanceListener* weatherPerformanceListener,
                                CurrenciesTrader* currenciesTrader, std::string userId)
     : BaseIsland(std::move(storage), std::move(islandSetup), timing, routineRunner, weatherPerformanceListener,
-                 {properties.AllWalkerProperties().begin(), properties.AllWalkerProperties().end()}),
+                 {properties.Fixed<Slots::AllWalkerProperties>().begin(), properties.Fixed<Slots::AllWalkerProperties>().end()}),
       _properties(&properties),
       _islandsManager(islandsManager),
       _currenciesTrader(currenciesTrader),

@@ -2,6 +2,7 @@
 // Balancing data of one island (objects of type "island"): which island it
 // describes and the prices of the trip that unlocks it.
 
+#include "content/properties/FixedSlot.h"
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,15 @@ private:
     Currency _cashCost;
     Currency _goldCost;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view IslandPropertiesTypeKey = "island";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct AllIslandProperties : FixedListSlot<Korv::IslandProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

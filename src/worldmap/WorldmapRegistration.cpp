@@ -7,6 +7,7 @@
 #include "island/GridTileFactory.h"
 #include "island/SpecialBuildingKinds.h"
 #include "worldmap/AirshipPlatform.h"
+#include "worldmap/IslandConnectionGraphProperties.h"
 
 namespace Korv {
 
@@ -15,16 +16,15 @@ namespace {
 const bool airshipPlatformKindSet = SpecialBuildingKinds::Set(
     SpecialBuildingType::AirshipPlatformLand,
     [](Properties& properties) -> std::shared_ptr<const GridTileProperties> {
-        return properties.AirshipPlatformProperties();
+        return properties.Fixed<Slots::AirshipPlatformProperties>();
     });
 }  // namespace
 
 void RegisterWorldmap(FeatureRegistry& registry) {
-    using P = Properties;
     BalancingFactory& b = registry.balancing;
-    b.Add(P::AirshipPlatformPropertiesTypeKey, &BalancingFactory::Make<AirshipPlatformProperties>);
-    b.Add(P::IslandPropertiesTypeKey, &BalancingFactory::Make<IslandProperties>);
-    b.Add(P::IslandConnectionPropertiesTypeKey, &BalancingFactory::Make<IslandConnectionProperties>);
+    b.Add(BalancingKeys::AirshipPlatformPropertiesTypeKey, &BalancingFactory::Make<AirshipPlatformProperties>);
+    b.Add(BalancingKeys::IslandPropertiesTypeKey, &BalancingFactory::Make<IslandProperties>);
+    b.Add(BalancingKeys::IslandConnectionPropertiesTypeKey, &BalancingFactory::Make<IslandConnectionProperties>);
     // The airship platform stands on the island's grid.
     registry.Get<GridTileFactory>().Add<AirshipPlatformProperties>([](const auto& p, GridTileRequest& r) -> GridTilePtr {
         return std::make_shared<AirshipPlatform>(r.storage, p, r.grid, r.index, r.islandsManager, false);

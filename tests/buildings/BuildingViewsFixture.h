@@ -25,6 +25,7 @@
 #include "island/IsometricGridView.h"
 #include "island/OverlayManager.h"
 #include "buildings/BuildingTestSupport.h"
+#include "buildings/BuildingProperties.h"
 
 namespace Korv::Testing {
 
@@ -73,7 +74,7 @@ struct BuildingViewsScene {
             return plingManagers.back().get();
         });
         std::vector<std::optional<GridTileViewTemplate>> templates;
-        for (const auto& kind : properties.AllBuildingProperties()) {
+        for (const auto& kind : properties.Fixed<Slots::AllBuildingProperties>()) {
             const std::string key = kind->BaseKey();
             const GridSize size = kind->Size();
             if (kind->BuildingType() == BuildingType::Residential)

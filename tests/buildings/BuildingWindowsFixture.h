@@ -21,7 +21,7 @@
 #include "buildings/BuildingsManager.h"
 #include "buildings/WarehousePopup.h"
 #include "shop/CraneHireBuyPopup.h"
-#include "shop/ShopPopup.h"
+#include "shop/popup/ShopPopup.h"
 #include "content/assets/ArtLibrary.h"
 #include "content/assets/BuildingsAssetCollection.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"

@@ -48,7 +48,7 @@ protected:
         return view;
     }
     const CurrencyConversionProperties& Conversion(const std::string& name) {
-        for (const auto& c : Properties().CurrencyConversionsProperties()->CurrencyConversionProperties())
+        for (const auto& c : Properties().Fixed<Slots::CurrencyConversionsProperties>()->CurrencyConversionProperties())
             if (c->BaseKey() == name) return *c;
         throw std::runtime_error("no conversion " + name);
     }

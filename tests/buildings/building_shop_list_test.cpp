@@ -13,8 +13,8 @@
 #include "liveops/BuildingLiveOpsEvents.h"
 #include "shop/CraneHireBuyPopup.h"
 #include "shop/CraneHireBuyPopupRequest.h"
-#include "shop/ShopPopup.h"
-#include "shop/ShopPopupComparer.h"
+#include "shop/popup/ShopPopup.h"
+#include "buildings/ShopPopupComparer.h"
 #include "shop/ShopPopupRequest.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "support/render/RenderTestSupport.h"
@@ -42,7 +42,7 @@ std::vector<std::string> ShopKinds() {
 class BuildingShopListTest : public Testing::BuildingWindowsTest {
 protected:
     explicit BuildingShopListTest(bool cashCopiesForGold = false)
-        : BuildingWindowsTest(With(ShopKinds(), {std::string(Properties::FeatureFlagPropertiesBaseKey) +
+        : BuildingWindowsTest(With(ShopKinds(), {std::string(BalancingKeys::FeatureFlagPropertiesBaseKey) +
                                                  ".cashBuildingsForGoldAfterMaxEnabled = " +
                                                  (cashCopiesForGold ? "true" : "false")})) {
         BuildingNameCollation::Clear();
@@ -98,7 +98,7 @@ TEST_F(BuildingShopListTest, EntriesFollowLevelCopiesAndTheHighestLevel) {
 }
 
 TEST_F(BuildingShopListWithGoldCopiesTest, PastTheCopiesTheSwitchKeepsTheEntryAtItsGoldPrice) {
-    ASSERT_TRUE(properties->FeatureFlagProperties()->CashBuildingsForGoldAfterMaxEnabled());
+    ASSERT_TRUE(properties->Fixed<Slots::FeatureFlagProperties>()->CashBuildingsForGoldAfterMaxEnabled());
     ReachLevel(4);
     for (int i = 0; i < 3; ++i) Built("rowhouse", GridIndex(2 * i, 0));
     auto* tab = Tab(BuildingType::Residential);

@@ -38,7 +38,7 @@ protected:
         for (int i = 0; i < times; ++i) building.UpdateEmployees();
     }
     const CurrencyConversionProperties& Conversion(const std::string& name) {
-        for (const auto& c : Properties().CurrencyConversionsProperties()->CurrencyConversionProperties()) {
+        for (const auto& c : Properties().Fixed<Slots::CurrencyConversionsProperties>()->CurrencyConversionProperties()) {
             if (c->BaseKey() == name) return *c;
         }
         throw std::runtime_error("no conversion " + name);

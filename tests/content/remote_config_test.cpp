@@ -153,8 +153,8 @@ TEST(FirebaseRemoteConfig, RemoteValueBeatsTheWebApiValueInTheBalancing) {
         "featureFlags.vipEnabled = false\nfeatureFlags.useDiamondKeys = false\n"
         "[NotOverridable]featureFlags.gameTuneEnabled = false",
         overrides);
-    EXPECT_TRUE(registry->FeatureFlagProperties()->VIPEnabled());
-    EXPECT_TRUE(registry->FeatureFlagProperties()->DiamondKeysEnabled());
+    EXPECT_TRUE(registry->Fixed<Slots::FeatureFlagProperties>()->VIPEnabled());
+    EXPECT_TRUE(registry->Fixed<Slots::FeatureFlagProperties>()->DiamondKeysEnabled());
 }
 
 }  // namespace

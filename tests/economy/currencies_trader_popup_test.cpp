@@ -40,6 +40,8 @@
 #include "ui/widgets/DateTimeTimerView.h"
 #include "ui/KorvText.h"
 #include "ui/UIStyleLibrary.h"
+#include "economy/trader/CurrenciesTraderBuildingProperties.h"
+#include "island/types/SpecialBuildingType.h"
 
 namespace Korv {
 namespace {
@@ -227,7 +229,7 @@ TEST_F(CurrenciesTraderPopupTest, ATapOnTheDockOpensThePopupTheTraderStandsFor) 
     Properties& properties = model->Game()->Properties();
     GridTileViewBuilder build;
     for (const auto& t : IslandViewTemplates::TileViewTemplates(properties, IslandViewTemplates::SharedArt()))
-        if (t && t->BaseKey() == Properties::CurrenciesTraderBuildingPropertiesBaseKey) build = t->Build();
+        if (t && t->BaseKey() == BalancingKeys::CurrenciesTraderBuildingPropertiesBaseKey) build = t->Build();
     ASSERT_TRUE(build);
     IsometricGrid grid{*Testing::GrassSetup(8)};
     std::set<std::string> titles;
@@ -245,7 +247,7 @@ TEST_F(CurrenciesTraderPopupTest, ATapOnTheDockOpensThePopupTheTraderStandsFor) 
         if (!c.offer && trader->CurrentOffer()) trader->PurchaseOffer(trader->CurrentOffer(), nullptr);
         ASSERT_EQ(trader->CurrentOffer() != nullptr, c.offer);
 
-        CurrenciesTraderBuilding dock(StorageDictionary(), properties.CurrenciesTraderBuildingProperties(), grid,
+        CurrenciesTraderBuilding dock(StorageDictionary(), properties.Fixed<Slots::CurrenciesTraderBuildingProperties>(), grid,
                                       GridIndex(2, 2), trader.get(), &Manager());
         GameObject* host = GameObject::Create("Island");
         auto* view = dynamic_cast<CurrenciesTraderBuildingView*>(build(host));

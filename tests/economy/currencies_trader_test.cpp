@@ -21,6 +21,7 @@
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "support/utilities/RecordingRandom.h"
+#include "content/FeatureFlagProperties.h"
 
 namespace Korv {
 namespace {
@@ -63,8 +64,8 @@ protected:
     CurrenciesTrader& Trader() {
         if (!trader) {
             State();
-            trader = std::make_unique<CurrenciesTrader>(TraderStorage(), Properties().CurrenciesTraderProperties(),
-                                                        State(), Runner(), *Properties().FeatureFlagProperties());
+            trader = std::make_unique<CurrenciesTrader>(TraderStorage(), Properties().Fixed<Slots::CurrenciesTraderProperties>(),
+                                                        State(), Runner(), *Properties().Fixed<Slots::FeatureFlagProperties>());
             changes = trader->CurrentOfferChangedEvent.Subscribe([this](CurrenciesTraderOfferPtr o) {
                 offersSeen.push_back(o);
             });

@@ -53,7 +53,7 @@ protected:
         if (!manager_) {
             legacy_ = std::make_unique<LegacyFeatureFlags>(firstVersion);
             manager_ = std::make_unique<CurrencyConversionManager>(
-                State(), Properties().CurrencyConversionsProperties(), &presents, *Properties().FeatureFlagProperties(),
+                State(), Properties().Fixed<Slots::CurrencyConversionsProperties>(), &presents, *Properties().Fixed<Slots::FeatureFlagProperties>(),
                 *legacy_);
         }
         return *manager_;
@@ -126,7 +126,7 @@ TEST_F(CurrencyConversionTest, ConversionEntriesReadTheirKeysAndFallBackToTheGre
     Conversion("currencyConversion", "unknownStyle", "Cash,10", "Gold,1", "buttonStyle = Sparkly");
     balancing.push_back("currencyConversions.unlockLevel = 3");
     balancing.push_back("currencyConversions.enabled = false");
-    const auto& all = Properties().CurrencyConversionsProperties();
+    const auto& all = Properties().Fixed<Slots::CurrencyConversionsProperties>();
     EXPECT_EQ(all->UnlockLevel(), 3);
     EXPECT_FALSE(all->Enabled());
     ASSERT_EQ(all->CurrencyConversionProperties().size(), 3u);

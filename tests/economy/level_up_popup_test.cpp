@@ -20,7 +20,7 @@
 #include "economy/types/CurrenciesEarnedReason.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
-#include "economy/LevelUpPopup.h"
+#include "economy/city/LevelUpPopup.h"
 #include "ui/TextWaveAnimation.h"
 #include "ui/popups/FPSLimiter.h"
 #include "economy/LevelUpPopupRequest.h"
@@ -109,7 +109,7 @@ TEST_F(LevelUpPopupTest, TheSequenceQueuesLevelUpsAndPutsOtherPopupsOnTop) {
     auto shared = std::make_shared<LevelUpPopupSequence>();
     auto five = std::make_shared<LevelUpPopupRequest>(5, nullptr);
     auto six = std::make_shared<LevelUpPopupRequest>(6, nullptr);
-    auto building = std::make_shared<BuildingPopupRequest>(Balancing().AllBuildingProperties().front(), false, false,
+    auto building = std::make_shared<BuildingPopupRequest>(Balancing().Fixed<Slots::AllBuildingProperties>().front(), false, false,
                                                            false, nullptr);
     shared->AddRequest(five);
     shared->AddRequest(six);

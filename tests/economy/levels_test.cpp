@@ -189,10 +189,10 @@ TEST(LevelPropertiesTest, ReadsTheLevelTableOfTheShippedData) {
     auto registry = Korv::Testing::RegistryFromText(
         "level01.type = level\nlevel01.xpNeeded = 0\nlevel02.type = level\nlevel02.xpNeeded = 100\n"
         "level02.reward = [Cash,125,Gold,2]\ngameState.diamondKeyToGoldKeyConversionRate = 2.5\n");
-    const auto& table = registry->GameStateProperties()->LevelProperties();
+    const auto& table = registry->Fixed<Slots::GameStateProperties>()->LevelProperties();
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table[1]->XpNeeded(), 100);
     EXPECT_EQ(table[1]->Reward()->GetValue("Cash"), 125);
     EXPECT_TRUE(table[0]->Reward()->IsEmpty());
-    EXPECT_EQ(registry->GameStateProperties()->DiamondKeyToGoldKeyConversionRate(), Decimal::Parse("2.5"));
+    EXPECT_EQ(registry->Fixed<Slots::GameStateProperties>()->DiamondKeyToGoldKeyConversionRate(), Decimal::Parse("2.5"));
 }

@@ -8,10 +8,12 @@
 #include "buildings/FullProfitCollectBehaviour.h"
 #include "core/Log.h"
 #include "economy/CurrencyConversionsProperties.h"
-#include "economy/ProfitMultiplier.h"
+#include "economy/city/ProfitMultiplier.h"
 #include "island/Island.h"
 #include "island/IslandsManager.h"
 #include "support/economy/EconomyTestSupport.h"
+#include "content/FeatureFlagProperties.h"
+#include "economy/ProfitMultiplierProperties.h"
 
 using namespace Korv;
 using namespace Korv::Testing;
@@ -87,8 +89,8 @@ protected:
     }
     ProfitMultiplier& Start() {
         manager = std::make_unique<ProfitMultiplier>(gameSave.GetStorageDict("ProfitMultiplier"), *islandsManager,
-                                                     Popups(), Properties().ProfitMultiplierProperties(), videos,
-                                                     State(), *Properties().FeatureFlagProperties());
+                                                     Popups(), Properties().Fixed<Slots::ProfitMultiplierProperties>(), videos,
+                                                     State(), *Properties().Fixed<Slots::FeatureFlagProperties>());
         return *manager;
     }
     std::shared_ptr<ProfitMultiplierPopupRequest> Shown() {
@@ -204,7 +206,7 @@ TEST_F(ProfitMultiplierTest, CollectingEarnsEveryCashProfitOnceAndLeavesTheOther
     // The second bakery's profit waits as a conversion yield without cash.
     bakeries[1]->OnPressed();
     bakeries[1]->StartCurrencyConversion(
-        *Properties().CurrencyConversionsProperties()->CurrencyConversionProperties()[0]);
+        *Properties().Fixed<Slots::CurrencyConversionsProperties>()->CurrencyConversionProperties()[0]);
     bakeries[1]->SpeedupCurrencyConversion();
     Seconds(0.25);
     ASSERT_NE(bakeries[1]->ProfitCollectBehaviour(), nullptr);

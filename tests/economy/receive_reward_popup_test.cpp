@@ -9,11 +9,12 @@
 #include "buildings/BuildingsManager.h"
 #include "core/Log.h"
 #include "economy/GameState.h"
-#include "economy/ReceiveRewardPopup.h"
-#include "economy/Reward.h"
-#include "economy/RewardItemData.h"
+#include "economy/city/ReceiveRewardPopup.h"
+#include "economy/city/Reward.h"
+#include "economy/city/RewardItemData.h"
 #include "game/Game.h"
 #include "support/popups/PopupViewFixture.h"
+#include "buildings/BuildingProperties.h"
 
 namespace Korv {
 namespace {
@@ -24,7 +25,7 @@ protected:
         auto currencies = std::make_shared<Currencies>();
         for (const auto& [name, value] : amounts) currencies->SetValue(name, value);
         std::vector<BuildingPropertiesPtr> buildings;
-        if (withBuilding) buildings.push_back(model->Game()->Properties().AllBuildingProperties().front());
+        if (withBuilding) buildings.push_back(model->Game()->Properties().Fixed<Slots::AllBuildingProperties>().front());
         return std::make_shared<Reward>(currencies, buildings);
     }
     ReceiveRewardServices Services() {

@@ -7,7 +7,7 @@
 #include "buildings/BuildingProperties.h"
 #include "buildings/BuildingWarehouseManager.h"
 #include "core/Log.h"
-#include "economy/Reward.h"
+#include "economy/city/Reward.h"
 #include "minigames/PresentsEventManager.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "support/localization/LocalizationFixture.h"

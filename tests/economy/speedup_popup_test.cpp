@@ -66,7 +66,7 @@ protected:
 
     std::shared_ptr<SpeedupPopupRequest> BuildingRequest(const std::shared_ptr<NormalUpspeedableProcess>& process) {
         auto request = Request(process);
-        kind = model->Game()->Properties().AllResidentialBuildings().front();
+        kind = model->Game()->Properties().Fixed<Slots::AllResidentialBuildings>().front();
         UISpriteAssetCollection* sprites = UISpriteAssetCollection::Instance();
         crane = sprites ? sprites->GetAsset(UISpriteType::Crane) : nullptr;
         request->SetCancelButton("wait", "", nullptr).SetIcon(kind, crane, true, true);

@@ -46,7 +46,7 @@ protected:
             legacy = std::make_unique<LegacyFeatureFlags>(firstVersion);
             manager = std::make_unique<StartingCurrenciesManager>(
                 gameSave.GetStorageDict("StartingCurrenciesManagerStorageKey"), State(), ads, &telemetry,
-                *Properties().StartingCurrenciesProperties(), abTests, *legacy);
+                *Properties().Fixed<Slots::StartingCurrenciesProperties>(), abTests, *legacy);
             awarded = manager->AwardedAllCurrenciesEvent.Subscribe([this] { ++awards; });
         }
         return *manager;

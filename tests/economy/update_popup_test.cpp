@@ -24,6 +24,7 @@
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/GenericPopup.h"
+#include "economy/GameStateProperties.h"
 
 namespace Korv {
 namespace {
@@ -34,7 +35,7 @@ protected:
         : properties(Testing::RegistryFromText(Testing::PropertiesText(Testing::DefaultEconomyBalancing()))) {
         stats = std::make_unique<GameStats>(save.GetStorageDict("GameStats"));
         state = std::make_unique<GameState>(save.GetStorageDict("GameState"), multipliers, Manager(), runner,
-                                            properties->GameStateProperties(), *properties->FeatureFlagProperties(),
+                                            properties->Fixed<Slots::GameStateProperties>(), *properties->Fixed<Slots::FeatureFlagProperties>(),
                                             &telemetry, legacy, *stats);
     }
     ~UpdatePopupTest() override {

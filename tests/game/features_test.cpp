@@ -6,29 +6,49 @@
 
 #include "content/properties/BalancingFactory.h"
 #include "content/properties/Properties.h"
+#include "backend/DeepLinkRewardProperties.h"
+#include "buildings/BuildingProperties.h"
+#include "chests/TreasureChestManagerProperties.h"
+#include "economy/CurrencyConversionsProperties.h"
+#include "economy/GameStateProperties.h"
+#include "economy/trader/CurrenciesTraderBuildingProperties.h"
+#include "island/ExpansionChestProperties.h"
+#include "island/ExpansionSignProperties.h"
+#include "island/RoadProperties.h"
+#include "island/SceneryProperties.h"
+#include "island/WalkerBalloonSpawnerProperties.h"
+#include "island/WalkerProperties.h"
+#include "liveops/WeeklyChallengesEventProperties.h"
+#include "minigames/DailyRewardsProperties.h"
+#include "minigames/WheelOfFortuneProperties.h"
+#include "quests/DailyQuestsManagerProperties.h"
+#include "quests/OngoingQuestsManagerProperties.h"
+#include "shop/CraneOfferManagerProperties.h"
+#include "worldmap/AirshipPlatformProperties.h"
+#include "worldmap/IslandConnectionGraphProperties.h"
+#include "worldmap/IslandProperties.h"
 
 using namespace Korv;
 
 namespace {
 
 TEST(Features, EveryBalancingTypeHasItsFactoryRow) {
-    using P = Properties;
     const std::string_view types[] = {
-        P::AirshipPlatformPropertiesTypeKey, P::CommercialBuildingPropertiesTypeKey,
-        P::CommunityBuildingPropertiesTypeKey, P::CraneOfferCurrencyPropertiesTypeKey,
-        P::CraneOfferIAPPropertiesTypeKey, P::CurrenciesTraderBuildingPropertiesTypeKey,
-        P::CurrencyConversionPropertiesTypeKey, P::CurrencyConversionAlternativePropertiesTypeKey,
-        P::DailyQuestPropertiesTypeKey, P::DailyRewardStreakPropertiesTypeKey,
-        P::DecorationBuildingPropertiesTypeKey, P::DeepLinkRewardPropertiesTypeKey,
-        P::ExpansionChestPropertiesTypeKey, P::ExpansionSignPropertiesTypeKey, P::IslandPropertiesTypeKey,
-        P::IslandConnectionPropertiesTypeKey, P::LandmarkBuildingPropertiesTypeKey, P::LevelPropertiesTypeKey,
-        P::OngoingQuestPropertiesTypeKey, P::QuestGroupPropertiesTypeKey, P::ResidentialBuildingPropertiesTypeKey,
-        P::RoadPropertiesTypeKey, P::SceneryPropertiesTypeKey, P::TreasureChestPropertiesTypeKey,
-        P::WalkerPropertiesTypeKey, P::WalkerBalloonPropertiesTypeKey, P::WalkerBalloonGroupPropertiesTypeKey,
-        P::WeeklyChallengeQuestPropertiesTypeKey, P::WeeklyChallengesEventWeekBuildingPropertiesTypeKey,
-        P::WeeklyChallengesEventWeekCurrencyPropertiesTypeKey,
-        P::WeeklyChallengesEventWeekTreasureChestPropertiesTypeKey,
-        P::WheelOfFortunePresentEventStreakPropertiesTypeKey, P::WheelOfFortuneStreakPropertiesTypeKey,
+        BalancingKeys::AirshipPlatformPropertiesTypeKey, BalancingKeys::CommercialBuildingPropertiesTypeKey,
+        BalancingKeys::CommunityBuildingPropertiesTypeKey, BalancingKeys::CraneOfferCurrencyPropertiesTypeKey,
+        BalancingKeys::CraneOfferIAPPropertiesTypeKey, BalancingKeys::CurrenciesTraderBuildingPropertiesTypeKey,
+        BalancingKeys::CurrencyConversionPropertiesTypeKey, BalancingKeys::CurrencyConversionAlternativePropertiesTypeKey,
+        BalancingKeys::DailyQuestPropertiesTypeKey, BalancingKeys::DailyRewardStreakPropertiesTypeKey,
+        BalancingKeys::DecorationBuildingPropertiesTypeKey, BalancingKeys::DeepLinkRewardPropertiesTypeKey,
+        BalancingKeys::ExpansionChestPropertiesTypeKey, BalancingKeys::ExpansionSignPropertiesTypeKey, BalancingKeys::IslandPropertiesTypeKey,
+        BalancingKeys::IslandConnectionPropertiesTypeKey, BalancingKeys::LandmarkBuildingPropertiesTypeKey, BalancingKeys::LevelPropertiesTypeKey,
+        BalancingKeys::OngoingQuestPropertiesTypeKey, BalancingKeys::QuestGroupPropertiesTypeKey, BalancingKeys::ResidentialBuildingPropertiesTypeKey,
+        BalancingKeys::RoadPropertiesTypeKey, BalancingKeys::SceneryPropertiesTypeKey, BalancingKeys::TreasureChestPropertiesTypeKey,
+        BalancingKeys::WalkerPropertiesTypeKey, BalancingKeys::WalkerBalloonPropertiesTypeKey, BalancingKeys::WalkerBalloonGroupPropertiesTypeKey,
+        BalancingKeys::WeeklyChallengeQuestPropertiesTypeKey, BalancingKeys::WeeklyChallengesEventWeekBuildingPropertiesTypeKey,
+        BalancingKeys::WeeklyChallengesEventWeekCurrencyPropertiesTypeKey,
+        BalancingKeys::WeeklyChallengesEventWeekTreasureChestPropertiesTypeKey,
+        BalancingKeys::WheelOfFortunePresentEventStreakPropertiesTypeKey, BalancingKeys::WheelOfFortuneStreakPropertiesTypeKey,
     };
     const BalancingFactory& table = BalancingFactoryTable();
     for (std::string_view type : types) EXPECT_NE(table.Find(type), nullptr) << type;

@@ -84,7 +84,7 @@ protected:
         ReadKinds();
         ReadBlocks();
         costs = std::make_unique<ExpansionCostManager>(gameSave.GetStorageDict("ExpansionCostManager"),
-                                                      *Properties().ExpansionCostProperties());
+                                                      *Properties().Fixed<Slots::ExpansionCostProperties>());
     }
 
     void ReadKinds() {
@@ -245,7 +245,7 @@ protected:
 
 TEST_F(FirstHourEconomy, TheGreedyPlayerReachesLevelTenWithinTheHourAndIsNeverStuck) {
     // The new player's gift, collected at the start.
-    const auto& starting = *Properties().StartingCurrenciesProperties();
+    const auto& starting = *Properties().Fixed<Slots::StartingCurrenciesProperties>();
     std::int64_t startingCash = 0;
     Properties().PropsDict().TryGetValue("startingCurrencies", "cashValue", startingCash);
     Earn(Currency::CashCurrency(startingCash), CurrenciesEarnedReason::StartingCurrencies);

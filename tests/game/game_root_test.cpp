@@ -38,6 +38,36 @@
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/popups/StorageSandbox.h"
+#include "analytics/AdMobInterstitialAdsProperties.h"
+#include "analytics/AdMobVideoAdsProperties.h"
+#include "analytics/AdProvidersShowChanceProperties.h"
+#include "analytics/GameEventSequenceProperties.h"
+#include "analytics/GameTuneProperties.h"
+#include "analytics/HUDVideoButtonProperties.h"
+#include "analytics/InterstitialAdsProperties.h"
+#include "analytics/VideoAdsProperties.h"
+#include "backend/FacebookProperties.h"
+#include "backend/GameSparksProperties.h"
+#include "buildings/BuildingProperties.h"
+#include "chests/FreeKeysRewarderProperties.h"
+#include "content/FeatureFlagProperties.h"
+#include "content/IOSDeviceProperties.h"
+#include "economy/GameStateProperties.h"
+#include "liveops/DiamondKeysCurrencyExchangeEventTriggerProperties.h"
+#include "liveops/QuillonServerIAPSaleEventTriggerProperties.h"
+#include "minigames/DailyRewardsProperties.h"
+#include "minigames/FishingEventProperties.h"
+#include "minigames/WheelOfFortuneProperties.h"
+#include "privacy/CrossPromoProperties.h"
+#include "privacy/NewsletterProperties.h"
+#include "privacy/RatingRequesterProperties.h"
+#include "quests/QuestsManagerProperties.h"
+#include "shop/CraneOfferManagerProperties.h"
+#include "shop/FlyingStartDealProperties.h"
+#include "shop/TemporaryGoldSubscriptionProperties.h"
+#include "social/FriendsManagerProperties.h"
+#include "social/IslandVisitingCurrencyProperties.h"
+#include "worldmap/IslandConnectionGraphProperties.h"
 
 namespace Korv {
 namespace {
@@ -232,42 +262,42 @@ const void* SessionsOwn(Model& model, Game& game) {
     else if constexpr (std::is_same_v<U, DailyRewardsManager>) return &game.DailyRewardsManager();
     // Balancing: the session's own, never a copy.
     else if constexpr (std::is_same_v<U, std::vector<std::shared_ptr<BuildingProperties>>>)
-        return &p.AllCommercialBuildings();
+        return &p.Fixed<Slots::AllCommercialBuildings>();
     else if constexpr (std::is_same_v<U, VideoAdsProperties>) return nullptr;
-    else if constexpr (std::is_same_v<U, GameSparksProperties>) return p.GameSparksProperties().get();
-    else if constexpr (std::is_same_v<U, GameEventSequenceProperties>) return p.GameEventSequenceProperties().get();
-    else if constexpr (std::is_same_v<U, FeatureFlagProperties>) return p.FeatureFlagProperties().get();
-    else if constexpr (std::is_same_v<U, AdMobInterstitialAdsProperties>) return p.AdMobInterstitialAdsProperties().get();
-    else if constexpr (std::is_same_v<U, AdMobVideoAdsProperties>) return p.AdMobVideoAdsProperties().get();
+    else if constexpr (std::is_same_v<U, GameSparksProperties>) return p.Fixed<Slots::GameSparksProperties>().get();
+    else if constexpr (std::is_same_v<U, GameEventSequenceProperties>) return p.Fixed<Slots::GameEventSequenceProperties>().get();
+    else if constexpr (std::is_same_v<U, FeatureFlagProperties>) return p.Fixed<Slots::FeatureFlagProperties>().get();
+    else if constexpr (std::is_same_v<U, AdMobInterstitialAdsProperties>) return p.Fixed<Slots::AdMobInterstitialAdsProperties>().get();
+    else if constexpr (std::is_same_v<U, AdMobVideoAdsProperties>) return p.Fixed<Slots::AdMobVideoAdsProperties>().get();
     else if constexpr (std::is_same_v<U, AdProvidersShowChanceProperties>)
-        return p.AdProvidersShowChanceProperties().get();
-    else if constexpr (std::is_same_v<U, HUDVideoButtonProperties>) return p.HUDVideoButtonProperties().get();
-    else if constexpr (std::is_same_v<U, FreeKeysRewarderProperties>) return p.FreeKeysRewarderProperties().get();
-    else if constexpr (std::is_same_v<U, FriendsManagerProperties>) return p.FriendsManagerProperties().get();
+        return p.Fixed<Slots::AdProvidersShowChanceProperties>().get();
+    else if constexpr (std::is_same_v<U, HUDVideoButtonProperties>) return p.Fixed<Slots::HUDVideoButtonProperties>().get();
+    else if constexpr (std::is_same_v<U, FreeKeysRewarderProperties>) return p.Fixed<Slots::FreeKeysRewarderProperties>().get();
+    else if constexpr (std::is_same_v<U, FriendsManagerProperties>) return p.Fixed<Slots::FriendsManagerProperties>().get();
     else if constexpr (std::is_same_v<U, QuillonServerIAPSaleEventTriggerProperties>)
-        return p.QuillonServerIAPSaleEventTriggerProperties().get();
+        return p.Fixed<Slots::QuillonServerIAPSaleEventTriggerProperties>().get();
     else if constexpr (std::is_same_v<U, DiamondKeysCurrencyExchangeEventTriggerProperties>)
-        return p.DiamondKeysCurrencyExchangeEventTriggerProperties().get();
-    else if constexpr (std::is_same_v<U, GameStateProperties>) return p.GameStateProperties().get();
+        return p.Fixed<Slots::DiamondKeysCurrencyExchangeEventTriggerProperties>().get();
+    else if constexpr (std::is_same_v<U, GameStateProperties>) return p.Fixed<Slots::GameStateProperties>().get();
     else if constexpr (std::is_same_v<U, IslandVisitingCurrencyProperties>)
-        return p.IslandVisitingCurrencyProperties().get();
+        return p.Fixed<Slots::IslandVisitingCurrencyProperties>().get();
     else if constexpr (std::is_same_v<U, IslandConnectionGraphProperties>)
-        return p.IslandConnectionGraphProperties().get();
-    else if constexpr (std::is_same_v<U, CrossPromoProperties>) return p.CrossPromoProperties().get();
-    else if constexpr (std::is_same_v<U, WheelOfFortuneProperties>) return p.WheelOfFortuneProperties().get();
-    else if constexpr (std::is_same_v<U, InterstitialAdsProperties>) return p.InterstitialAdsProperties().get();
-    else if constexpr (std::is_same_v<U, QuestsManagerProperties>) return p.QuestsManagerProperties().get();
-    else if constexpr (std::is_same_v<U, FishingEventProperties>) return p.FishingEventProperties().get();
-    else if constexpr (std::is_same_v<U, GameTuneProperties>) return p.GameTuneProperties().get();
-    else if constexpr (std::is_same_v<U, CraneOfferManagerProperties>) return p.CraneManagerOfferProperties().get();
-    else if constexpr (std::is_same_v<U, FlyingStartDealProperties>) return p.FlyingStartDealProperties().get();
-    else if constexpr (std::is_same_v<U, NewsletterProperties>) return p.NewsletterProperties().get();
-    else if constexpr (std::is_same_v<U, DailyRewardsProperties>) return p.DailyRewardsProperties().get();
-    else if constexpr (std::is_same_v<U, IOSDeviceProperties>) return p.IOSDeviceProperties().get();
-    else if constexpr (std::is_same_v<U, RatingRequesterProperties>) return p.RatingRequesterProperties().get();
+        return p.Fixed<Slots::IslandConnectionGraphProperties>().get();
+    else if constexpr (std::is_same_v<U, CrossPromoProperties>) return p.Fixed<Slots::CrossPromoProperties>().get();
+    else if constexpr (std::is_same_v<U, WheelOfFortuneProperties>) return p.Fixed<Slots::WheelOfFortuneProperties>().get();
+    else if constexpr (std::is_same_v<U, InterstitialAdsProperties>) return p.Fixed<Slots::InterstitialAdsProperties>().get();
+    else if constexpr (std::is_same_v<U, QuestsManagerProperties>) return p.Fixed<Slots::QuestsManagerProperties>().get();
+    else if constexpr (std::is_same_v<U, FishingEventProperties>) return p.Fixed<Slots::FishingEventProperties>().get();
+    else if constexpr (std::is_same_v<U, GameTuneProperties>) return p.Fixed<Slots::GameTuneProperties>().get();
+    else if constexpr (std::is_same_v<U, CraneOfferManagerProperties>) return p.Fixed<Slots::CraneManagerOfferProperties>().get();
+    else if constexpr (std::is_same_v<U, FlyingStartDealProperties>) return p.Fixed<Slots::FlyingStartDealProperties>().get();
+    else if constexpr (std::is_same_v<U, NewsletterProperties>) return p.Fixed<Slots::NewsletterProperties>().get();
+    else if constexpr (std::is_same_v<U, DailyRewardsProperties>) return p.Fixed<Slots::DailyRewardsProperties>().get();
+    else if constexpr (std::is_same_v<U, IOSDeviceProperties>) return p.Fixed<Slots::IOSDeviceProperties>().get();
+    else if constexpr (std::is_same_v<U, RatingRequesterProperties>) return p.Fixed<Slots::RatingRequesterProperties>().get();
     else if constexpr (std::is_same_v<U, TemporaryGoldSubscriptionProperties>)
-        return p.TemporaryGoldSubscriptionProperties().get();
-    else if constexpr (std::is_same_v<U, FacebookProperties>) return p.FacebookProperties().get();
+        return p.Fixed<Slots::TemporaryGoldSubscriptionProperties>().get();
+    else if constexpr (std::is_same_v<U, FacebookProperties>) return p.Fixed<Slots::FacebookProperties>().get();
     else static_assert(std::is_void_v<T*>, "a given of a class the session does not hold");
 }
 
@@ -356,9 +386,9 @@ TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
 
     // Each video placement has its own balancing.
     Properties& p = game.Properties();
-    EXPECT_EQ(game.VideoAds1Manager().Given<VideoAdsProperties>(), p.VideoAds1Properties().get());
-    EXPECT_EQ(game.VideoAds2Manager().Given<VideoAdsProperties>(), p.VideoAds2Properties().get());
-    EXPECT_EQ(game.VideoAds3Manager().Given<VideoAdsProperties>(), p.VideoAds3Properties().get());
+    EXPECT_EQ(game.VideoAds1Manager().Given<VideoAdsProperties>(), p.Fixed<Slots::VideoAds1Properties>().get());
+    EXPECT_EQ(game.VideoAds2Manager().Given<VideoAdsProperties>(), p.Fixed<Slots::VideoAds2Properties>().get());
+    EXPECT_EQ(game.VideoAds3Manager().Given<VideoAdsProperties>(), p.Fixed<Slots::VideoAds3Properties>().get());
     // The telemetry knows the player by the device user's key.
     EXPECT_EQ(game.GameEventSequenceManager().FriendCode(), model->Device().User().UserKey());
 }
@@ -435,7 +465,7 @@ TEST_F(GameRootTest, ANewSaveGetsTheStartingGiftOnceAndALegacySaveNever) {
         if (c.firstVersion) root.Set("FirstVersion", *c.firstVersion);
         auto model = MakeModel(root);
         Game& game = model->StartGame();
-        const std::int64_t cash = game.Properties().StartingCurrenciesProperties()->CashValue();
+        const std::int64_t cash = game.Properties().Fixed<Slots::StartingCurrenciesProperties>()->CashValue();
         const std::int64_t gold = game.StartingCurrenciesManager().StartingGoldReward()->MultipliedCurrency().Value;
         ASSERT_GT(cash, 0);
         ASSERT_GT(gold, 0);

@@ -674,8 +674,8 @@ TEST_F(GameSceneTest, TheShopsCardsShowTheBadgesTheBalancingNamesAndLandmarkCard
     GameBootstrapper* scene = Play();
     ASSERT_NE(scene, nullptr);
     Game& game = *scene->GetModel()->Game();
-    ASSERT_TRUE(game.Properties().FeatureFlagProperties()->BuildingPropertyPreviewInShop());
-    const auto table = game.Properties().BuildingPreviewBadgeProperties();
+    ASSERT_TRUE(game.Properties().Fixed<Slots::FeatureFlagProperties>()->BuildingPropertyPreviewInShop());
+    const auto table = game.Properties().Fixed<Slots::BuildingPreviewBadgeProperties>();
     ASSERT_NE(table, nullptr);
     TapControl(HUDButton("ShopButton"));
     Frames(30, Step);
@@ -755,7 +755,7 @@ TEST_F(GameSceneTest, ATapOnTheAdvisorsBubbleShowsItsAdviceAndBuildOpensTheBuild
     ASSERT_TRUE(popup && popup->IsOpen()) << "build opens the building popup";
     const std::string name = popup->GetParts().title->LocalizedString()->Translate();
     bool advised = false;
-    for (const auto& kind : scene->GetModel()->Game()->Properties().AllResidentialBuildings())
+    for (const auto& kind : scene->GetModel()->Game()->Properties().Fixed<Slots::AllResidentialBuildings>())
         advised = advised || kind->LocalizedName()->Translate() == name;
     EXPECT_TRUE(advised) << name << " is a home";
     EXPECT_FALSE(advice->IsOpen());

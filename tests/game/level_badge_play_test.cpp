@@ -9,7 +9,7 @@
 #include "content/localization/Localization.h"
 #include "economy/types/CurrenciesEarnedReason.h"
 #include "economy/GameState.h"
-#include "economy/LevelUpPopup.h"
+#include "economy/city/LevelUpPopup.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"

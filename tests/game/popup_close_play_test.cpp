@@ -41,7 +41,7 @@
 #include "island/IsometricGridView.h"
 #include "island/RoadSelectionPopup.h"
 #include "shop/MoreCashGoldPopup.h"
-#include "shop/ShopPopup.h"
+#include "shop/popup/ShopPopup.h"
 #include "support/game/GameChainFixture.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/GenericPopup.h"

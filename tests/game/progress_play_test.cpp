@@ -38,7 +38,7 @@
 #include "economy/types/CurrenciesEarnedReason.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
-#include "economy/LevelUpPopup.h"
+#include "economy/city/LevelUpPopup.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

@@ -26,13 +26,13 @@
 #include "content/properties/Properties.h"
 #include "economy/types/CurrenciesSpentReason.h"
 #include "economy/Multipliers.h"
-#include "economy/ReceiveRewardPopup.h"
+#include "economy/city/ReceiveRewardPopup.h"
 #include "economy/SpeedupPopup.h"
 #include "economy/SpeedupPopupRequest.h"
 #include "economy/UpspeedableProcessBase.h"
 #include "ui/popups/GenericPopupImage.h"
 #include "ui/popups/PopupPicture.h"
-#include "economy/Reward.h"
+#include "economy/city/Reward.h"
 #include "economy/GameState.h"
 #include "content/localization/Localization.h"
 #include "core/DeploymentSettings.h"
@@ -255,7 +255,7 @@ TEST_F(ChainPlay, TheSpeedupPopupShowsTheBuildingWithItsCraneOnTheIconBackground
     // As a tap on a building under construction asks for it.
     auto process = std::make_shared<NormalUpspeedableProcess>(game->Timing(), multipliers, game->GameState(), 3600,
                                                               CurrenciesSpentReason::Unknown);
-    const auto kind = game->Properties().AllResidentialBuildings().front();
+    const auto kind = game->Properties().Fixed<Slots::AllResidentialBuildings>().front();
     const SpritePtr crane = UISpriteAssetCollection::Instance()->GetAsset(UISpriteType::Crane);
     ASSERT_NE(crane, nullptr);
     auto request = std::make_shared<SpeedupPopupRequest>(process, "building_construction");

@@ -22,6 +22,7 @@
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "support/popups/StorageSandbox.h"
+#include "island/ExpansionCostProperties.h"
 
 namespace Korv::Testing {
 
@@ -73,7 +74,7 @@ protected:
     ExpansionCostManager& CostManager() {
         if (!costManager) {
             costManager = std::make_unique<ExpansionCostManager>(gameSave.GetStorageDict(ExpansionCostManager::StorageKey),
-                                                                 *Properties().ExpansionCostProperties());
+                                                                 *Properties().Fixed<Slots::ExpansionCostProperties>());
         }
         return *costManager;
     }
@@ -82,7 +83,7 @@ protected:
     // from it is a reload.
     std::unique_ptr<Island> MakeIsland(IslandSetupPtr setup, bool withScenery = true) {
         if (withScenery) {
-            grouped = SceneryManager::GroupBySurfaceType(Properties().AllScenery());
+            grouped = SceneryManager::GroupBySurfaceType(Properties().Fixed<Slots::AllScenery>());
         } else {
             grouped.clear();
         }

@@ -275,7 +275,7 @@ TEST_F(IslandTest, ReadyNotifications) {
 
     // A converting shop counts apart; the five others still profit.
     addShop();
-    shops[0]->StartCurrencyConversion(*Properties().CurrencyConversionsProperties()->CurrencyConversionProperties()[0]);
+    shops[0]->StartCurrencyConversion(*Properties().Fixed<Slots::CurrencyConversionsProperties>()->CurrencyConversionProperties()[0]);
     ASSERT_TRUE(shops[0]->IsConverting());
     for (int i = 0; i < 200; ++i) engine->Advance(0.5);  // 100 s more
     notes = island->GetNotifications();

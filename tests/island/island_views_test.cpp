@@ -310,7 +310,7 @@ TEST_F(IslandsManagerViewTest, TheOwnIslandViewWiresEveryPartSoRoadModeAndBuying
 
     // Placing a building: the builder's view shows its preview over the grid.
     ASSERT_NE(own->GetBuildingBuilderView(), nullptr);
-    auto kind = island->GetProperties()->AllBuildingProperties().front();
+    auto kind = island->GetProperties()->Fixed<Slots::AllBuildingProperties>().front();
     island->BuildingBuilder().StartBuilding(kind, {3, 3}, BuildingSource::Shop, Currency::CashCurrency(1), true, true,
                                             true, false, false);
     BuildingPreviewView* preview = own->GetBuildingBuilderView()->PreviewBuildingView();

@@ -54,7 +54,7 @@ protected:
     }
     WalkerBalloonFactory& Factory() {
         if (!factory_) {
-            const auto& p = *Properties().WalkerBalloonSpawnerProperties();
+            const auto& p = *Properties().Fixed<Slots::WalkerBalloonSpawnerProperties>();
             factory_ = std::make_unique<WalkerBalloonFactory>(
                 save.GetStorageDict("WalkerBalloonFactory"),
                 WalkerBalloonServices{&State(), &Stats(), &Popups(), &runner, &telemetry}, nullptr, &web.Multipliers(), nullptr,
@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(WalkerBalloonTest, TheBalancingClassFollowsTheBaseKeyAndBadTypesWarn) {
-    const auto& all = Properties().WalkerBalloonSpawnerProperties()->WalkerBalloonProperties();
+    const auto& all = Properties().Fixed<Slots::WalkerBalloonSpawnerProperties>()->WalkerBalloonProperties();
     int silver = 0, present = 0;
     for (const auto& p : all) {
         silver += dynamic_cast<const SilverKeyBalloonProperties*>(p.get()) != nullptr;
@@ -99,8 +99,8 @@ TEST_F(WalkerBalloonTest, TheBalancingClassFollowsTheBaseKeyAndBadTypesWarn) {
     EXPECT_EQ(present, 1);
     auto cash = Properties().GetProperties<WalkerBalloonProperties>("cashBalloon");
     EXPECT_EQ(cash->BalloonType(), WalkerBalloonType::Cash) << "parsed ignoring case";
-    EXPECT_EQ(Properties().WalkerBalloonSpawnerProperties()->MaxSpawnDelay(), 30.0f) << "defaults";
-    EXPECT_TRUE(Properties().WalkerBalloonSpawnerProperties()->PresentWaveEnabled());
+    EXPECT_EQ(Properties().Fixed<Slots::WalkerBalloonSpawnerProperties>()->MaxSpawnDelay(), 30.0f) << "defaults";
+    EXPECT_TRUE(Properties().Fixed<Slots::WalkerBalloonSpawnerProperties>()->PresentWaveEnabled());
 
     balancing.push_back("oddBalloon.type = walkerBalloon");
     balancing.push_back("oddBalloon.balloonType = Confetti");
@@ -240,7 +240,7 @@ TEST_F(WalkerBalloonTest, APresentBalloonNeedsTheEnabledEventAndEndsWithIt) {
         std::shared_ptr<PresentsEvent> CurrentPresentsEvent() const override { return event; }
         std::shared_ptr<PresentsEvent> event;
     } presents;
-    const auto& p = *Properties().WalkerBalloonSpawnerProperties();
+    const auto& p = *Properties().Fixed<Slots::WalkerBalloonSpawnerProperties>();
     WalkerBalloonFactory factory(save.GetStorageDict("Other"),
                                  WalkerBalloonServices{&State(), &Stats(), &Popups(), &runner, &telemetry}, nullptr,
                                  nullptr, &presents, nullptr, nullptr, p.WalkerBalloonGroupProperties(),

@@ -17,6 +17,7 @@
 #include "quests/TutorialManager.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "support/platform/FixedBindings.h"
+#include "economy/StartingCurrenciesProperties.h"
 
 namespace Korv {
 namespace {
@@ -42,7 +43,7 @@ protected:
         if (gift) gameSave.Set("StartingCurrenciesManagerStorageKey", gift->Serialize());
         gift = std::make_unique<StartingCurrenciesManager>(gameSave.GetStorageDict("StartingCurrenciesManagerStorageKey"),
                                                            State(), ads, nullptr,
-                                                           *Properties().StartingCurrenciesProperties(), abTests, legacy);
+                                                           *Properties().Fixed<Slots::StartingCurrenciesProperties>(), abTests, legacy);
         tutorials = std::make_unique<TutorialManager>(
             gameSave.GetStorageDict("TutorialManager"), &State(), &Stats(), nullptr, &Popups(), nullptr, nullptr,
             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, gift.get(), nullptr, nullptr,

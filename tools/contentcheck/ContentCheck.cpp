@@ -19,6 +19,18 @@
 #include "island/IslandSetupLoader.h"
 #include "island/types/RoadType.h"
 #include "island/types/SurfaceType.h"
+#include "buildings/BuildingProperties.h"
+#include "economy/GameStateProperties.h"
+#include "economy/ProfitMultiplierProperties.h"
+#include "economy/trader/CurrenciesTraderBuildingProperties.h"
+#include "island/ExpansionCostProperties.h"
+#include "island/RoadProperties.h"
+#include "island/SceneryProperties.h"
+#include "island/WalkerProperties.h"
+#include "worldmap/AirshipPlatformProperties.h"
+#include "worldmap/IslandConnectionGraphProperties.h"
+#include "worldmap/IslandProperties.h"
+#include "island/types/SpecialBuildingType.h"
 
 namespace Korv::ContentCheck {
 
@@ -54,8 +66,8 @@ constexpr std::string_view UpgradeLists[] = {"upgradeInstantGold", "upgradeDurat
 // The special buildings a layout names and the balancing entry each stands for.
 const std::map<SpecialBuildingType, std::string_view>& SpecialBuildingBaseKeys() {
     static const std::map<SpecialBuildingType, std::string_view> keys = {
-        {SpecialBuildingType::AirshipPlatformLand, Properties::AirshipLandPlatformPropertiesBaseKey},
-        {SpecialBuildingType::CurrenciesTrader, Properties::CurrenciesTraderBuildingPropertiesBaseKey},
+        {SpecialBuildingType::AirshipPlatformLand, BalancingKeys::AirshipLandPlatformPropertiesBaseKey},
+        {SpecialBuildingType::CurrenciesTrader, BalancingKeys::CurrenciesTraderBuildingPropertiesBaseKey},
     };
     return keys;
 }
@@ -171,7 +183,7 @@ private:
 
     // Level 1 is reached at 0 XP and every later level needs more.
     void CheckLevels() {
-        const auto levels = OfType(Properties::LevelPropertiesTypeKey);
+        const auto levels = OfType(BalancingKeys::LevelPropertiesTypeKey);
         if (levels.empty()) {
             AddBalancing("", "there is no level table (no entry of type level)");
             return;
@@ -251,7 +263,7 @@ private:
                 AddBalancing(baseKey, "the road kind " + baseKey + " has no entry");
                 continue;
             }
-            if (Text(baseKey, "type") != Properties::RoadPropertiesTypeKey) {
+            if (Text(baseKey, "type") != BalancingKeys::RoadPropertiesTypeKey) {
                 AddBalancing(FullKey(baseKey, "type"), "a road kind must have the type road");
             }
             if (Text(baseKey, "roadType") != baseKey) {
@@ -261,7 +273,7 @@ private:
     }
 
     void CheckExpansionCosts() {
-        const std::string baseKey(Properties::ExpansionCostPropertiesBaseKey);
+        const std::string baseKey(BalancingKeys::ExpansionCostPropertiesBaseKey);
         const auto costs = Numbers(baseKey, "cashCost");
         if (!costs) return;
         if (costs->empty()) {
@@ -275,11 +287,11 @@ private:
     // Multipliers scale what the player earns; 0 or less would take it away.
     void CheckMultipliers() {
         std::int64_t multiplier = 0;
-        const std::string profit(Properties::ProfitMultiplierPropertiesBaseKey);
+        const std::string profit(BalancingKeys::ProfitMultiplierPropertiesBaseKey);
         if (Dict().TryGetValue(profit, "multiplier", multiplier) && multiplier <= 0) {
             AddBalancing(FullKey(profit, "multiplier"), "is " + std::to_string(multiplier) + "; it must be above 0");
         }
-        for (const std::string& baseKey : OfType(Properties::CommercialBuildingPropertiesTypeKey)) {
+        for (const std::string& baseKey : OfType(BalancingKeys::CommercialBuildingPropertiesTypeKey)) {
             double conversion = 1;
             if (Dict().TryGetValue(baseKey, "conversionMultiplier", conversion) && !(conversion > 0)) {
                 AddBalancing(FullKey(baseKey, "conversionMultiplier"), "must be above 0");
@@ -291,7 +303,7 @@ private:
     // island reachable from the first by the airship's one-way routes.
     void CheckIslandsAndConnections() {
         std::map<IslandId, std::string> islands;
-        for (const std::string& baseKey : OfType(Properties::IslandPropertiesTypeKey)) {
+        for (const std::string& baseKey : OfType(BalancingKeys::IslandPropertiesTypeKey)) {
             NeedText(baseKey, "stringReference");
             const auto id = EnumNames<IslandId>::Parse(Text(baseKey, "islandId"), true);
             if (!id || !IslandExtensions::IsValid(*id)) {
@@ -310,7 +322,7 @@ private:
             }
         }
         std::map<IslandId, std::vector<IslandId>> routes;
-        for (const std::string& baseKey : OfType(Properties::IslandConnectionPropertiesTypeKey)) {
+        for (const std::string& baseKey : OfType(BalancingKeys::IslandConnectionPropertiesTypeKey)) {
             const auto from = EnumNames<IslandId>::Parse(Text(baseKey, "from"), true);
             const auto to = EnumNames<IslandId>::Parse(Text(baseKey, "to"), true);
             bool ok = true;
@@ -349,7 +361,7 @@ private:
         for (const KindLists& kind : BuildingKinds()) {
             for (const std::string& baseKey : OfType(kind.type)) buildings.insert(baseKey);
         }
-        for (const std::string& baseKey : OfType(Properties::WalkerPropertiesTypeKey)) {
+        for (const std::string& baseKey : OfType(BalancingKeys::WalkerPropertiesTypeKey)) {
             std::vector<std::string> names;
             if (!Dict().TryGetValue(baseKey, "unlockBuildings", names)) continue;
             for (const std::string& name : names) {
@@ -467,7 +479,7 @@ private:
     // scenery kind would stay bare on every island that has it.
     void CheckSceneryPerSurface() {
         std::set<SurfaceType> withScenery;
-        for (const std::string& baseKey : OfType(Properties::SceneryPropertiesTypeKey)) {
+        for (const std::string& baseKey : OfType(BalancingKeys::SceneryPropertiesTypeKey)) {
             if (auto s = EnumNames<SurfaceType>::Parse(Text(baseKey, "surface"), true)) withScenery.insert(*s);
         }
         std::set<SurfaceType> reported;

@@ -1,5 +1,6 @@
 #include "content/properties/Properties.h"
 
+#include <atomic>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -27,6 +28,11 @@ Properties::Properties(std::unique_ptr<CombinedPropertiesDictionary> propsDict) 
 }
 
 Properties::~Properties() = default;
+
+std::size_t Properties::NextSlotIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 std::shared_ptr<BaseProperties> Properties::GetPropertiesObject(std::string_view baseKey) {
     // A cached object is answered whatever kind is asked for: rebuilding it

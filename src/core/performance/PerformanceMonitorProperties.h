@@ -2,6 +2,7 @@
 // Balancing data of the performance monitor (base key "performanceMonitor"):
 // the frame rate below which optional features are switched off, the window
 // it is averaged over and how long a switched-off feature stays off.
+#include "content/properties/FixedSlot.h"
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,15 @@ private:
     int _rollingAverageFrameRateSeconds;
     double _featureDisabledCooldownSeconds;
 };
+
+// Where the balancing table holds these objects (base keys) and which "type" values name them.
+namespace BalancingKeys {
+inline constexpr std::string_view PerformanceMonitorPropertiesBaseKey = "performanceMonitor";
+}  // namespace BalancingKeys
+
+// The fixed objects every session builds (Properties::Fixed).
+namespace Slots {
+struct PerformanceMonitorProperties : FixedSlot<Korv::PerformanceMonitorProperties> {};
+}  // namespace Slots
 
 }  // namespace Korv

@@ -13,12 +13,12 @@ namespace {
 // A layout's currency trader is the one trader kind of the balancing.
 const bool currenciesTraderKindSet = SpecialBuildingKinds::Set(
     SpecialBuildingType::CurrenciesTrader, [](Properties& properties) -> std::shared_ptr<const GridTileProperties> {
-        return properties.CurrenciesTraderBuildingProperties();
+        return properties.Fixed<Slots::CurrenciesTraderBuildingProperties>();
     });
 }  // namespace
 
 void RegisterCurrenciesTrader(FeatureRegistry& registry) {
-    registry.balancing.Add(Properties::CurrenciesTraderBuildingPropertiesTypeKey,
+    registry.balancing.Add(BalancingKeys::CurrenciesTraderBuildingPropertiesTypeKey,
                            &BalancingFactory::Make<CurrenciesTraderBuildingProperties>);
     // The currencies trader stands on the island's grid, in its own view.
     CurrenciesTraderBuildingView::RegisterWithIslandTemplates();

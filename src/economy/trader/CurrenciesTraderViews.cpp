@@ -18,6 +18,8 @@
 #include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
 #include "ui/KorvText.h"
+#include "economy/trader/CurrenciesTraderBuildingProperties.h"
+#include "island/types/SpecialBuildingType.h"
 
 namespace Korv {
 
@@ -243,7 +245,7 @@ GridTileViewBuilder CurrenciesTraderBuildingView::ViewBuilder(SpritePtr sprite, 
                     countdown = Picture(art, "Icons/CurrenciesTraderCountdownBalloon");
     return [=](GameObject* parent) -> GridTileView* {
         auto* view = IslandViewTemplates::MakeTileView<CurrenciesTraderBuildingView>(
-            Properties::CurrenciesTraderBuildingPropertiesBaseKey.data(), parent, sprite,
+            BalancingKeys::CurrenciesTraderBuildingPropertiesBaseKey.data(), parent, sprite,
             IslandViewTemplates::ObjectLayer);
         GridObjectSpriteRenderer* renderer = view->Renderer();
         view->_characterObject = Layer(renderer, "Character", figure, 1, CharacterAt, CharacterScale);
@@ -279,7 +281,7 @@ GridTileViewBuilder CurrenciesTraderBuildingView::ViewBuilder(SpritePtr sprite, 
 
 void CurrenciesTraderBuildingView::RegisterWithIslandTemplates() {
     IslandViewTemplates::SetKindViewBuilderMaker(
-        std::string(Properties::CurrenciesTraderBuildingPropertiesBaseKey),
+        std::string(BalancingKeys::CurrenciesTraderBuildingPropertiesBaseKey),
         [](const std::string&, SpritePtr sprite, GridSize size, const ArtLibrary& art) {
             return ViewBuilder(std::move(sprite), size, art);
         });

@@ -19,7 +19,7 @@
 #include "game/hud/HUDLevelView.h"
 #include "game/hud/HUDRegionElements.h"
 #include "game/hud/HUDView.h"
-#include "economy/LevelUpPopup.h"
+#include "economy/city/LevelUpPopup.h"
 #include "game/hud/Pling.h"
 #include "game/hud/PopupCurrencyBarsView.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"

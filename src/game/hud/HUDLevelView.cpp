@@ -2,7 +2,7 @@
 
 #include "content/localization/Localization.h"
 #include "economy/GameState.h"
-#include "economy/LevelUpPopup.h"
+#include "economy/city/LevelUpPopup.h"
 #include "economy/LevelUpPopupRequest.h"
 #include "economy/LevelUpPopupSequence.h"
 #include "engine/GameObject.h"

@@ -20,6 +20,9 @@
 #include "support/balancing/BalancingTestSupport.h"
 #include "worldmap/AirshipPlatformProperties.h"
 #include "worldmap/IslandProperties.h"
+#include "buildings/BuildingProperties.h"
+#include "island/SceneryProperties.h"
+#include "quests/OngoingQuestsManagerProperties.h"
 
 namespace Korv {
 namespace {
@@ -57,19 +60,19 @@ std::vector<std::string> KeysOf(const std::vector<std::shared_ptr<BuildingProper
 
 TEST(PropertiesRegistry, TypeListsFollowTheFileOrderAndAllBuildingsJoinTheFive) {
     auto registry = RegistryFromText(Buildings);
-    EXPECT_EQ(KeysOf(registry->AllCommercialBuildings()), (std::vector<std::string>{"bakery", "market"}));
-    EXPECT_EQ(KeysOf(registry->AllResidentialBuildings()), (std::vector<std::string>{"villa", "flat"}));
-    EXPECT_EQ(KeysOf(registry->AllBuildingProperties()),
+    EXPECT_EQ(KeysOf(registry->Fixed<Slots::AllCommercialBuildings>()), (std::vector<std::string>{"bakery", "market"}));
+    EXPECT_EQ(KeysOf(registry->Fixed<Slots::AllResidentialBuildings>()), (std::vector<std::string>{"villa", "flat"}));
+    EXPECT_EQ(KeysOf(registry->Fixed<Slots::AllBuildingProperties>()),
               (std::vector<std::string>{"bakery", "market", "park", "statue", "fountain", "tower", "villa", "flat"}));
 
-    auto levels = registry->GameStateProperties()->AllLevelProperties();
+    auto levels = registry->Fixed<Slots::GameStateProperties>()->AllLevelProperties();
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[0]->BaseKey(), "level2");
     EXPECT_EQ(levels[1]->BaseKey(), "level1");
-    ASSERT_EQ(registry->AllIslandProperties().size(), 1u);
-    EXPECT_TRUE(registry->AllScenery().empty());
-    EXPECT_NE(dynamic_cast<CommercialBuildingProperties*>(registry->AllBuildingProperties()[0].get()), nullptr);
-    EXPECT_NE(dynamic_cast<LandmarkBuildingProperties*>(registry->AllBuildingProperties()[5].get()), nullptr);
+    ASSERT_EQ(registry->Fixed<Slots::AllIslandProperties>().size(), 1u);
+    EXPECT_TRUE(registry->Fixed<Slots::AllScenery>().empty());
+    EXPECT_NE(dynamic_cast<CommercialBuildingProperties*>(registry->Fixed<Slots::AllBuildingProperties>()[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<LandmarkBuildingProperties*>(registry->Fixed<Slots::AllBuildingProperties>()[5].get()), nullptr);
 }
 
 TEST(PropertiesRegistry, ObjectsByBaseKeyAreCachedAndSharedWithTheLists) {
@@ -77,16 +80,16 @@ TEST(PropertiesRegistry, ObjectsByBaseKeyAreCachedAndSharedWithTheLists) {
     auto bakery = registry->GetProperties<BuildingProperties>("bakery");
     ASSERT_NE(bakery, nullptr);
     EXPECT_EQ(bakery, registry->GetProperties<CommercialBuildingProperties>("bakery"));
-    EXPECT_EQ(bakery, registry->AllCommercialBuildings()[0]);
+    EXPECT_EQ(bakery, registry->Fixed<Slots::AllCommercialBuildings>()[0]);
     EXPECT_EQ(registry->GetProperties<GridTileProperties>("bakery"), bakery);
 
     auto island = registry->GetProperties<IslandProperties>("home");
-    EXPECT_EQ(island, registry->AllIslandProperties()[0]);
+    EXPECT_EQ(island, registry->Fixed<Slots::AllIslandProperties>()[0]);
     EXPECT_EQ(registry->GetProperties<IslandProperties>("home"), island);
 
     auto list = registry->GetProperties<BuildingProperties>(std::vector<std::string>{"villa", "nowhere", "bakery"});
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0], registry->AllResidentialBuildings()[0]);
+    EXPECT_EQ(list[0], registry->Fixed<Slots::AllResidentialBuildings>()[0]);
     EXPECT_EQ(list[1], nullptr);
     EXPECT_EQ(list[2], bakery);
 }
@@ -127,38 +130,38 @@ TEST(PropertiesRegistry, OverridesOnlyTheOverrideTableKnowsDoNotCreateObjects) {
     EXPECT_FALSE(registry->HasProperties("ghost"));
     EXPECT_EQ(registry->GetProperties<BuildingProperties>("ghost"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Properties object with base key 'ghost' does not exist."));
-    EXPECT_EQ(registry->AllResidentialBuildings().size(), 2u);
+    EXPECT_EQ(registry->Fixed<Slots::AllResidentialBuildings>().size(), 2u);
 }
 
 TEST(PropertiesRegistry, TypeOverrideMovesAnObjectBetweenLists) {
     auto registry = RegistryFromText(Buildings, {{"villa.type", "landmark"}});
-    EXPECT_EQ(KeysOf(registry->AllResidentialBuildings()), std::vector<std::string>{"flat"});
-    EXPECT_EQ(KeysOf(registry->AllLandmarkBuildings()), (std::vector<std::string>{"villa", "tower"}));
+    EXPECT_EQ(KeysOf(registry->Fixed<Slots::AllResidentialBuildings>()), std::vector<std::string>{"flat"});
+    EXPECT_EQ(KeysOf(registry->Fixed<Slots::AllLandmarkBuildings>()), (std::vector<std::string>{"villa", "tower"}));
     EXPECT_NE(registry->GetProperties<LandmarkBuildingProperties>("villa"), nullptr);
 }
 
 TEST(PropertiesRegistry, ClassesChosenByBaseKeyAndFurtherInputs) {
     auto registry = RegistryFromText(Buildings);
-    const auto& balloons = registry->WalkerBalloonSpawnerProperties()->WalkerBalloonProperties();
+    const auto& balloons = registry->Fixed<Slots::WalkerBalloonSpawnerProperties>()->WalkerBalloonProperties();
     ASSERT_EQ(balloons.size(), 3u);
     EXPECT_EQ(dynamic_cast<SilverKeyBalloonProperties*>(balloons[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<SilverKeyBalloonProperties*>(balloons[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<PresentWalkerBalloonProperties*>(balloons[2].get()), nullptr);
-    ASSERT_EQ(registry->AllWalkerProperties().size(), 1u);
-    EXPECT_EQ(registry->AllWalkerProperties()[0]->BaseKey(), "walker1");
+    ASSERT_EQ(registry->Fixed<Slots::AllWalkerProperties>().size(), 1u);
+    EXPECT_EQ(registry->Fixed<Slots::AllWalkerProperties>()[0]->BaseKey(), "walker1");
 
-    const auto& daily = registry->QuestsManagerProperties()->DailyQuestsManagerProperties();
+    const auto& daily = registry->Fixed<Slots::QuestsManagerProperties>()->DailyQuestsManagerProperties();
     ASSERT_NE(daily, nullptr);
     EXPECT_EQ(daily->AllDailyQuestsQuestTargetProperties(),
               registry->GetProperties<DailyQuestProperties>("allDailyQuestsQuest"));
     EXPECT_EQ(daily->DailyQuestProperties().size(), 2u);
-    EXPECT_EQ(registry->QuestsManagerProperties()->OngoingQuestsManagerProperties(),
-              registry->OngoingQuestsManagerProperties());
+    EXPECT_EQ(registry->Fixed<Slots::QuestsManagerProperties>()->OngoingQuestsManagerProperties(),
+              registry->Fixed<Slots::OngoingQuestsManagerProperties>());
 }
 
 TEST(PropertiesRegistry, RowsBuiltDirectlyStayOutOfTheCache) {
     auto registry = RegistryFromText("AirshipLandPlatform.type = airshipPlatform");
-    auto direct = registry->AirshipPlatformProperties();
+    auto direct = registry->Fixed<Slots::AirshipPlatformProperties>();
     ASSERT_NE(direct, nullptr);
     auto onDemand = registry->GetProperties<AirshipPlatformProperties>("AirshipLandPlatform");
     ASSERT_NE(onDemand, nullptr);

@@ -34,17 +34,17 @@ TEST_F(ShippedBalancingFile, LoadsWithoutErrorsOrWarnings) {
 
 TEST_F(ShippedBalancingFile, HoldsTheDefaultsOfTheCode) {
     Properties properties(PropertiesTable{});
-    const auto& flags = *properties.FeatureFlagProperties();
+    const auto& flags = *properties.Fixed<Slots::FeatureFlagProperties>();
     EXPECT_TRUE(flags.CashBuildingsForGoldAfterMaxEnabled());
     EXPECT_FALSE(flags.VIPEnabled());
     EXPECT_EQ(flags.TreasureChestContentVariant(), TreasureChestContentPopupVariant::Version1);
 
-    const auto& monitor = *properties.PerformanceMonitorProperties();
+    const auto& monitor = *properties.Fixed<Slots::PerformanceMonitorProperties>();
     EXPECT_FLOAT_EQ(monitor.MinimumAcceptableFrameRate(), 15.0f);
     EXPECT_EQ(monitor.RollingAverageFrameRateSeconds(), 5);
     EXPECT_DOUBLE_EQ(monitor.FeatureDisabledCooldownSeconds(), 3600.0);
 
-    const auto& gold = *properties.StartingCurrenciesProperties()->StartingGoldAbTestProperties();
+    const auto& gold = *properties.Fixed<Slots::StartingCurrenciesProperties>()->StartingGoldAbTestProperties();
     EXPECT_EQ(gold.TestId(), -1);
     EXPECT_EQ(gold.StartDate(), DateTime::MinValue);
     EXPECT_FALSE(gold.IsActiveAt(DateTime(2021, 6, 1, DateTimeKind::Utc)));

@@ -24,6 +24,7 @@
 #include "ui/UIStyleLibrary.h"
 #include "ui/popups/HUDRegion.h"
 #include "ui/popups/HUDRegionUpdater.h"
+#include "content/FeatureFlagProperties.h"
 
 namespace Korv::Testing {
 
@@ -54,7 +55,7 @@ protected:
         scene.animator->Initialize(scene.spawner, &State(), cranes.get(), nullptr, nullptr);
         scene.buildingAnimator->Initialize(scene.spawner, nullptr);
         scene.hud->Initialize(&State(), &Stats(), &Popups(), nullptr, nullptr, nullptr, nullptr, cranes.get(), nullptr,
-                              nullptr, nullptr, nullptr, nullptr, Properties().FeatureFlagProperties().get(), nullptr,
+                              nullptr, nullptr, nullptr, nullptr, Properties().Fixed<Slots::FeatureFlagProperties>().get(), nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         scene.controller->Initialize(false);
         UI::Canvas::ForceUpdateCanvases();

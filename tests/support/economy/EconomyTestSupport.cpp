@@ -3,6 +3,7 @@
 #include "content/FeatureFlagProperties.h"
 #include "economy/MoreCashGoldPopupRequest.h"
 #include "support/balancing/BalancingTestSupport.h"
+#include "economy/GameStateProperties.h"
 
 namespace Korv::Testing {
 
@@ -77,8 +78,8 @@ Korv::GameState& EconomyTest::State() {
         Runner();
         legacy_ = std::make_unique<LegacyFeatureFlags>(firstVersion);
         state_ = std::make_unique<Korv::GameState>(GameStateStorage(), multipliers, Popups(), *runner_,
-                                                   Properties().GameStateProperties(),
-                                                   *Properties().FeatureFlagProperties(), &telemetry, *legacy_, stats);
+                                                   Properties().Fixed<Slots::GameStateProperties>(),
+                                                   *Properties().Fixed<Slots::FeatureFlagProperties>(), &telemetry, *legacy_, stats);
     }
     return *state_;
 }

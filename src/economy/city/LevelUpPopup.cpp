@@ -1,4 +1,4 @@
-#include "economy/LevelUpPopup.h"
+#include "economy/city/LevelUpPopup.h"
 
 #include <algorithm>
 #include <utility>
@@ -190,7 +190,7 @@ void LevelUpRewardItem::Initialize(SpritePtr currencyIcon, Translation::ILocaliz
 std::vector<std::shared_ptr<const BuildingProperties>> LevelUpPopup::UnlockedBuildings(const Properties& properties,
                                                                                        std::int32_t level) {
     std::vector<std::shared_ptr<const BuildingProperties>> buildings;
-    for (const auto& building : properties.AllBuildingProperties()) {
+    for (const auto& building : properties.Fixed<Slots::AllBuildingProperties>()) {
         const std::vector<int>& unlocks = building->UnlockLevels();
         if (std::find(unlocks.begin(), unlocks.end(), level) != unlocks.end()) buildings.push_back(building);
     }

@@ -1,4 +1,4 @@
-#include "economy/ReceiveRewardPopup.h"
+#include "economy/city/ReceiveRewardPopup.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "economy/ProfitMultiplier.h"
+#include "economy/city/ProfitMultiplier.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +11,7 @@
 #include "core/Log.h"
 #include "core/storage/StoredFields.h"
 #include "economy/GameState.h"
-#include "economy/ProfitMultiplierPopup.h"
+#include "economy/city/ProfitMultiplierPopup.h"
 #include "economy/ProfitMultiplierProperties.h"
 #include "island/Island.h"
 #include "island/types/IslandId.h"

@@ -1,4 +1,4 @@
-#include "shop/ShopPopup.h"
+#include "shop/popup/ShopPopup.h"
 
 #include "content/properties/Properties.h"
 
@@ -14,8 +14,8 @@
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "shop/CraneHireBuyPopup.h"
 #include "shop/CraneHireBuyPopupRequest.h"
-#include "shop/ShopPopupCurrencyAnimationTargetFinder.h"
-#include "shop/ShopPopupCurrencyBarsView.h"
+#include "shop/popup/ShopPopupCurrencyAnimationTargetFinder.h"
+#include "shop/popup/ShopPopupCurrencyBarsView.h"
 #include "shop/ShopPopupRequest.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "economy/ProfitMultiplier.h"
+#include "economy/city/ProfitMultiplier.h"
 #include "engine/WeakRef.h"
 #include "ui/popups/Popup.h"
 

@@ -1,4 +1,4 @@
-#include "economy/ProfitMultiplierPopup.h"
+#include "economy/city/ProfitMultiplierPopup.h"
 
 #include <algorithm>
 

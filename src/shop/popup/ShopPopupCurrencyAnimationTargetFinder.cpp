@@ -1,4 +1,4 @@
-#include "shop/ShopPopupCurrencyAnimationTargetFinder.h"
+#include "shop/popup/ShopPopupCurrencyAnimationTargetFinder.h"
 
 namespace Korv {
 

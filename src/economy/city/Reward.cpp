@@ -1,4 +1,4 @@
-#include "economy/Reward.h"
+#include "economy/city/Reward.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 
 #include "buildings/types/WarehouseSource.h"
 #include "economy/types/CurrenciesEarnedReason.h"
-#include "economy/Reward.h"
-#include "economy/RewardItemData.h"
+#include "economy/city/Reward.h"
+#include "economy/city/RewardItemData.h"
 #include "engine/Routine.h"
 #include "engine/WeakRef.h"
 #include "ui/popups/Popup.h"

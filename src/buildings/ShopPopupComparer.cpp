@@ -1,4 +1,4 @@
-#include "shop/ShopPopupComparer.h"
+#include "buildings/ShopPopupComparer.h"
 
 #include "buildings/BuildingNameCollation.h"
 #include "buildings/BuildingProperties.h"

@@ -1,4 +1,4 @@
-#include "shop/ShopPopupCurrencyBarsView.h"
+#include "shop/popup/ShopPopupCurrencyBarsView.h"
 
 #include "engine/ui/Image.h"
 #include "ui/KorvText.h"

@@ -1,4 +1,4 @@
-#include "economy/RewardItemData.h"
+#include "economy/city/RewardItemData.h"
 
 #include <utility>
 
@@ -8,7 +8,7 @@
 #include "content/localization/Localization.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
-#include "economy/Reward.h"
+#include "economy/city/Reward.h"
 #include "minigames/PresentsEventManager.h"
 
 namespace Korv {
