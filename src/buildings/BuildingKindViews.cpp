@@ -4,7 +4,7 @@
 
 #include "buildings/BuildingIcons.h"
 #include "buildings/BuildingParticles.h"
-#include "buildings/BuildingUnderlay.h"
+#include "island/BuildingUnderlay.h"
 #include "buildings/CommercialBuilding.h"
 #include "buildings/FullProfitCollectBehaviour.h"
 #include "buildings/LandmarkBuilding.h"

@@ -5,7 +5,7 @@
 #include "buildings/Building.h"
 #include "buildings/BuildingPreview.h"
 #include "buildings/BuildingProperties.h"
-#include "buildings/BuildingUnderlay.h"
+#include "island/BuildingUnderlay.h"
 #include "buildings/BuildingView.h"
 #include "buildings/LandmarkBuilding.h"
 #include "buildings/LandmarkBuildingProperties.h"

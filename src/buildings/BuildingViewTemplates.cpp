@@ -9,7 +9,7 @@
 #include "buildings/BuildingParticles.h"
 #include "buildings/BuildingPreviewView.h"
 #include "buildings/BuildingProperties.h"
-#include "buildings/BuildingUnderlay.h"
+#include "island/BuildingUnderlay.h"
 #include "buildings/CommercialBuildingProperties.h"
 #include "buildings/ConstructionYardAnimationView.h"
 #include "buildings/UpgradeSign.h"

@@ -1,6 +1,6 @@
 #include "island/GridTileView.h"
 
-#include "buildings/BuildingUnderlay.h"
+#include "island/BuildingUnderlay.h"
 #include "content/assets/MaterialAssetCollection.h"
 #include "core/services/ActionInvoker.h"
 #include "core/DeltaTimeType.h"

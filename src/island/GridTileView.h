@@ -5,7 +5,7 @@
 // pulse its colour. Tile kinds (buildings, signs, chests, scenery, the
 // airship platform, the trader) derive from it. Their templates are builder
 // functions in the buildings asset collection.
-#include "buildings/BuildingUnderlay.h"
+#include "island/BuildingUnderlay.h"
 #include "core/Action.h"
 #include "core/Event.h"
 #include "engine/Routine.h"

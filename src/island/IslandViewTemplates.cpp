@@ -5,7 +5,7 @@
 #include <map>
 
 #include "buildings/BuildingProperties.h"
-#include "buildings/BuildingUnderlay.h"
+#include "island/BuildingUnderlay.h"
 #include "content/properties/Properties.h"
 #include "core/GlobalState.h"
 #include "engine/GameObject.h"

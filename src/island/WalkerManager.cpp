@@ -1,6 +1,5 @@
 #include "island/WalkerManager.h"
 
-#include "buildings/BuildingProperties.h"
 #include "core/EnumExtensions.h"
 #include "island/BaseIsland.h"
 #include "island/WalkerProperties.h"

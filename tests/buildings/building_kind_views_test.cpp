@@ -14,7 +14,7 @@
 #include "buildings/BuildingPopupRequest.h"
 #include "buildings/BuildingPreview.h"
 #include "buildings/BuildingPreviewView.h"
-#include "buildings/BuildingUnderlay.h"
+#include "island/BuildingUnderlay.h"
 #include "buildings/MultiTapProfitCollectBehaviour.h"
 #include "economy/CurrencyConversionProperties.h"
 #include "economy/CurrencyConversionsProperties.h"

@@ -35,7 +35,7 @@
 #include "buildings/BuildingPreviewBadgeProperties.h"
 #include "buildings/BuildingShopList.h"
 #include "buildings/LandmarkBuildingProperties.h"
-#include "buildings/BuildingUnderlay.h"
+#include "island/BuildingUnderlay.h"
 #include "buildings/BuildingView.h"
 #include "buildings/LandmarkBuilding.h"
 #include "core/GlobalState.h"

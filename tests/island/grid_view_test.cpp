@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "buildings/BuildingUnderlay.h"
+#include "island/BuildingUnderlay.h"
 #include "content/assets/BuildingsAssetCollection.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"

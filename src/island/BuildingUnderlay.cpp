@@ -1,4 +1,4 @@
-#include "buildings/BuildingUnderlay.h"
+#include "island/BuildingUnderlay.h"
 
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
