@@ -81,7 +81,7 @@
 #include "worldmap/AirshipPlatformProperties.h"
 #include "worldmap/IslandConnectionGraphProperties.h"
 #include "worldmap/IslandConnectionProperties.h"
-#include "worldmap/IslandProperties.h"
+#include "island/IslandProperties.h"
 #include "island/types/SpecialBuildingType.h"
 
 namespace Korv {

@@ -54,7 +54,7 @@
 #include "ui/popups/PopupManager.h"
 #include "worldmap/WorldMap.h"
 #include "content/FeatureFlagProperties.h"
-#include "worldmap/IslandProperties.h"
+#include "island/IslandProperties.h"
 
 namespace Korv {
 

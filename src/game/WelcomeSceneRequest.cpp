@@ -18,7 +18,7 @@
 #include "core/services/StorageController.h"
 #include "game/Game.h"
 #include "game/Model.h"
-#include "worldmap/IslandProperties.h"
+#include "island/IslandProperties.h"
 
 namespace Korv {
 

@@ -23,7 +23,7 @@
 #include "buildings/CityAdvisor.h"
 #include "buildings/SpecialBuildingManager.h"
 #include "liveops/IslandSaleCurrencyModificationEffector.h"
-#include "worldmap/IslandProperties.h"
+#include "island/IslandProperties.h"
 #include "island/ExpansionManager.h"
 #include "island/GridTileFactory.h"
 #include "island/RoadAgentManager.h"

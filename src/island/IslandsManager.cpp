@@ -24,7 +24,7 @@
 #include "social/IslandsVisitingData.h"
 #include "social/VisitingIsland.h"
 #include "ui/widgets/SpinnerManager.h"
-#include "worldmap/IslandProperties.h"
+#include "island/IslandProperties.h"
 
 namespace Korv {
 

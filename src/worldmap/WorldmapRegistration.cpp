@@ -3,7 +3,7 @@
 #include "content/properties/Properties.h"
 #include "worldmap/AirshipPlatformProperties.h"
 #include "worldmap/IslandConnectionProperties.h"
-#include "worldmap/IslandProperties.h"
+#include "island/IslandProperties.h"
 #include "island/GridTileFactory.h"
 #include "island/SpecialBuildingKinds.h"
 #include "worldmap/AirshipPlatform.h"

@@ -26,7 +26,7 @@
 #include "shop/CraneOfferManagerProperties.h"
 #include "worldmap/AirshipPlatformProperties.h"
 #include "worldmap/IslandConnectionGraphProperties.h"
-#include "worldmap/IslandProperties.h"
+#include "island/IslandProperties.h"
 
 using namespace Korv;
 

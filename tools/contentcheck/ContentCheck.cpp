@@ -29,7 +29,7 @@
 #include "island/WalkerProperties.h"
 #include "worldmap/AirshipPlatformProperties.h"
 #include "worldmap/IslandConnectionGraphProperties.h"
-#include "worldmap/IslandProperties.h"
+#include "island/IslandProperties.h"
 #include "island/types/SpecialBuildingType.h"
 
 namespace Korv::ContentCheck {

@@ -19,7 +19,7 @@
 #include "quests/QuestsManagerProperties.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "worldmap/AirshipPlatformProperties.h"
-#include "worldmap/IslandProperties.h"
+#include "island/IslandProperties.h"
 #include "buildings/BuildingProperties.h"
 #include "island/SceneryProperties.h"
 #include "quests/OngoingQuestsManagerProperties.h"

@@ -1,4 +1,4 @@
-#include "worldmap/IslandProperties.h"
+#include "island/IslandProperties.h"
 
 #include <charconv>
 #include <utility>
