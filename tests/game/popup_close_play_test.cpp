@@ -48,6 +48,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
 #include "island/Island.h"
@@ -539,6 +540,32 @@ TEST_F(PopupClosePlayTest, TheQuitQuestionIsTheKitsWindow) {
     EXPECT_TRUE(Picture("quit_popup.png"));
     ASSERT_TRUE(Tap("CloseButton"));
     ExpectTheIslandIsBack("after the quit question");
+}
+
+// The starting gift in the game, as its tutorial asks for it: the advisor
+// beside it, and the figures counted to the gift ("play_starting_gift.png");
+// Collect grants it and the island comes back.
+TEST_F(PopupClosePlayTest, TheStartingGiftShowsItsAdvisorAndCountedFiguresInTheGame) {
+    ASSERT_NE(Start(), nullptr);
+    StartingCurrenciesManager& gift = game->StartingCurrenciesManager();
+    gift.SetHasCollectedAllCurrencies(false);
+    ASSERT_TRUE(Request(std::make_shared<StartingCurrenciesPopupRequest>(&gift)));
+    auto* popup = Top<StartingCurrenciesPopup>();
+    ASSERT_NE(popup, nullptr);
+    if (Button("CashDouble")) {
+        ASSERT_TRUE(Tap("CashDouble"));
+    }
+    Wait(40);
+    ASSERT_NE(popup->TutorialCharacterImage(), nullptr);
+    EXPECT_TRUE(popup->TutorialCharacterImage()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_NE(popup->TutorialCharacterImage()->GetSprite(), nullptr);
+    EXPECT_FALSE(popup->CashNumber()->Running());
+    EXPECT_EQ(popup->CashText()->GetText(),
+              Translation::Localization::Integer(gift.StartingCashReward()->GetCurrency().Value)->Translate());
+    EXPECT_TRUE(Picture("play_starting_gift.png"));
+    ASSERT_TRUE(Tap("CollectButton"));
+    EXPECT_TRUE(gift.HasCollectedAllCurrencies());
+    ExpectTheIslandIsBack("after the gift");
 }
 
 // Short of cash, the upgrade says what is missing and how much
