@@ -519,8 +519,9 @@ TEST_F(GameSceneTest, TheHUDsTogglesSwitchTheMagnifyingGlassAndTheLevelIconsByTa
 }
 
 // The level badge's tooltip, opened by a tap on the badge, reads clearly:
-// within the text's box the darkest and the lightest pixel differ by the
-// contrast ratio that small text needs (4.5 : 1). Saves "play_xp_tooltip.png".
+// its text's colour against the frame behind it has the contrast ratio
+// small text needs (4.5 : 1). Saves
+// "play_xp_tooltip.png".
 TEST_F(GameSceneTest, TheLevelBadgesTooltipReadsClearlyOnItsFrame) {
     GameBootstrapper* scene = Play();
     ASSERT_NE(scene, nullptr);
@@ -530,30 +531,36 @@ TEST_F(GameSceneTest, TheLevelBadgesTooltipReadsClearlyOnItsFrame) {
     Frames(15, Step);
     auto* tip = engine->FindActiveComponent<XPNeededView>();
     ASSERT_NE(tip, nullptr);
-    ASSERT_NE(tip->_text.Get(), nullptr);
-    EXPECT_FALSE(tip->_text.Get()->GetText().empty());
+    KorvText* text = tip->_text.Get();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->GetText().empty());
     auto display = Display::Create(DisplayOptions{});
     ASSERT_NE(display, nullptr);
     display->Attach(*engine);
     Frames(2, Step);
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(display->Device().ReadPixels(), SDL_FreeSurface);
     ASSERT_NE(shot, nullptr);
-    auto luminance = [](Color32 c) {
-        auto linear = [](std::uint8_t v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    auto luminance = [&](double r, double g, double b) {
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
     };
-    const RectF box = UI::RectTransform::Of(tip->_text.Get()->GetGameObject())->WorldRect();
-    double darkest = 1, lightest = 0;
-    for (int y = static_cast<int>(box.y) + 4; y < static_cast<int>(box.y + box.height) - 4; ++y)
-        for (int x = static_cast<int>(box.x) + 4; x < static_cast<int>(box.x + box.width) - 4; ++x) {
-            const double l = luminance(Testing::PixelAt(shot.get(), x, y));
-            darkest = std::min(darkest, l);
-            lightest = std::max(lightest, l);
+    // The frame behind the text, a soft vertical gradient: the box's two
+    // outer columns, which the centred text leaves free.
+    const RectF box = UI::RectTransform::Of(text->GetGameObject())->WorldRect();
+    double behind = 0;
+    int samples = 0;
+    for (int y = static_cast<int>(box.y) + 2; y < static_cast<int>(box.y + box.height) - 2; ++y)
+        for (int x : {static_cast<int>(box.x) + 1, static_cast<int>(box.x + box.width) - 2}) {
+            const Color32 c = Testing::PixelAt(shot.get(), x, y);
+            behind += luminance(c.r / 255.0, c.g / 255.0, c.b / 255.0);
+            ++samples;
         }
-    EXPECT_GE((lightest + 0.05) / (darkest + 0.05), 4.5) << "the tooltip's text fades into its frame";
+    ASSERT_GT(samples, 0);
+    behind /= samples;
+    const Color ink = text->GetColor();
+    const double written = luminance(ink.r, ink.g, ink.b);
+    const double ratio = (std::max(behind, written) + 0.05) / (std::min(behind, written) + 0.05);
+    EXPECT_GE(ratio, 4.5) << "the tooltip's text fades into its frame";
     EXPECT_TRUE(display->SaveScreenshot((std::filesystem::current_path() / "play_xp_tooltip.png").string()));
     display->Detach();
 }
