@@ -32,6 +32,8 @@
 #include "game/SceneBootstrappers.h"
 #include "game/WelcomeSceneRequest.h"
 #include "game/WelcomeView.h"
+#include "engine/ui/Canvas.h"
+#include "island/CinematicEffect.h"
 #include "island/IslandsManagerView.h"
 
 namespace Korv {
@@ -153,15 +155,36 @@ void BM_FirstFrameToPlayable(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameToPlayable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Whether the loader's or the island's cover is part-way through its fade,
+// seen after a frame: a cover that is fully shown or gone is not fading.
+bool AFadeIsRunning(Engine& engine) {
+    auto partWay = [](float alpha) { return alpha > 0.0f && alpha < 1.0f; };
+    // A loader fades the canvas it sits on: the splash's on its way out
+    // (Play waits for it), the loading screen's in and out.
+    auto fading = [&](const Component* loader) {
+        for (const GameObject* o = loader ? loader->GetGameObject() : nullptr; o; o = o->Parent())
+            if (auto* group = o->GetComponent<UI::CanvasGroup>(); group && partWay(group->Alpha())) return true;
+        return false;
+    };
+    if (fading(engine.FindActiveComponent<Korv5Loader>()) || fading(engine.FindActiveComponent<SplashLumivane>()))
+        return true;
+    if (auto* cover = engine.FindActiveComponent<CinematicEffect>())
+        if (partWay(cover->Alpha())) return true;
+    return false;
+}
+
 // The shipped settings file (its outside hosts, which do not resolve here) on
 // a fresh save, with frames on the window's real clock: launch to the title
 // screen (the splash's animation skipped) under 2 s of wall time, and from
 // play to the first playable frame under 1 s. The title's intro is skipped
-// too; a refused or unresolved service ends its step's wait at once.
+// too; a refused or unresolved service ends its step's wait at once. Play
+// is pressed as soon as the title's controls show, so it waits for the
+// splash's fade out; play_to_playable_without_fades_ms sets the fades aside
+// as the goal does (here about 0.3 s of about 2.6 s).
 void BM_ShippedSettingsRealClock(benchmark::State& state) {
     Bench::TheWorld();
     const auto folder = std::filesystem::temp_directory_path() / "hf-shipped-settings-bench";
-    double toTitle = 0, toPlayable = 0, toGameScene = 0;
+    double toTitle = 0, toPlayable = 0, toGameScene = 0, fades = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::remove_all(folder);
@@ -181,10 +204,17 @@ void BM_ShippedSettingsRealClock(benchmark::State& state) {
 
         const auto start = Clock::now();
         Clock::time_point titleAt{}, playAt{}, gameSceneAt{};
+        double fading = 0;
         Loader::LoadScene(std::make_shared<WelcomeSceneRequest>(nullptr, nullptr));
+        auto frameStart = Clock::now();
         for (long frame = 0; frame < 100000; ++frame) {
             engine->RunFrame();
             display->RenderFrame();
+            // The whole turn of the loop counts, so nothing between frames is lost.
+            const auto frameEnd = Clock::now();
+            if (playAt != Clock::time_point{} && AFadeIsRunning(*engine))
+                fading += std::chrono::duration<double>(frameEnd - frameStart).count();
+            frameStart = frameEnd;
             if (auto* splash = engine->FindActiveComponent<SplashLumivane>()) splash->SkipAnimation();
             if (auto* title = engine->FindActiveComponent<WelcomeView>()) {
                 if (titleAt == Clock::time_point{}) titleAt = Clock::now();
@@ -206,6 +236,7 @@ void BM_ShippedSettingsRealClock(benchmark::State& state) {
         toTitle += std::chrono::duration<double>(titleAt - start).count();
         toPlayable += std::chrono::duration<double>(end - playAt).count();
         toGameScene += std::chrono::duration<double>(gameSceneAt - playAt).count();
+        fades += fading;
 
         EndSession(state, engine);
     }
@@ -216,6 +247,10 @@ void BM_ShippedSettingsRealClock(benchmark::State& state) {
     // out (0.5 s each); the rest is the island's own reveal behind the cover
     // (its 1.2 s fade included): about 2.2 s of the whole are animations.
     state.counters["play_to_game_scene_ms"] = toGameScene / n * 1000;
+    // The goal sets the fixed fades aside: the frames in which the splash,
+    // the loading screen or the island's cover was part-way through its fade.
+    state.counters["play_to_playable_without_fades_ms"] = (toPlayable - fades) / n * 1000;
+    state.counters["fades_ms"] = fades / n * 1000;
 }
 BENCHMARK(BM_ShippedSettingsRealClock)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -17,6 +17,7 @@
 #include "ui/AnimatedSprite.h"
 #include "ui/AnimatedSpriteImage.h"
 #include "ui/FrameGradient.h"
+#include "ui/KitWidgets.h"
 
 namespace Korv {
 
@@ -46,28 +47,6 @@ GameObject* UIObject(const char* name, GameObject* parent, Vector2 size) {
 }
 
 // A soft starburst for the sale and landmark rays.
-SpritePtr RaysSprite() {
-    static SpritePtr sprite;
-    static const bool registered = GlobalState::Register("BuildingImageRays", [] { sprite.reset(); });
-    (void)registered;
-    if (sprite) return sprite;
-    constexpr int N = 128;
-    auto texture = Texture::Create(N, N, Color::Clear(), "BuildingImageRays");
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x) {
-            const float dx = (x + 0.5f) / N * 2 - 1, dy = (y + 0.5f) / N * 2 - 1;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            if (r > 1) continue;
-            const float angle = std::atan2(dy, dx);
-            const float ray = std::pow(std::max(0.0f, std::cos(angle * 8)), 3.0f);
-            const float alpha = ray * (1 - r) * 0.9f + (1 - r) * (1 - r) * 0.35f;
-            texture->SetPixel(x, y, Color(1, 0.93f, 0.55f, std::min(1.0f, alpha)));
-        }
-    texture->Apply();
-    sprite = Sprite::Create(texture);
-    return sprite;
-}
-
 }  // namespace
 
 MaterialPtr BuildingImageMaterial(MaterialType materialType) {
@@ -248,7 +227,7 @@ BuildingImage* BuildingImage::Create(GameObject* parent, const Look& look) {
     }
     GameObject* raysObject = UIObject("Rays", root, {s * 1.1f, s * 1.1f});
     UI::Image* rays = raysObject->AddComponent<UI::Image>();
-    rays->SetSprite(RaysSprite());
+    rays->SetSprite(Kit::RaysSprite());
     rays->SetRaycastTarget(false);
     components.push_back(raysObject->AddComponent<BuildingImageRays>());
 

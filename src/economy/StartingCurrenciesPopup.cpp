@@ -6,11 +6,23 @@
 #include "content/localization/Localization.h"
 #include "economy/EconomyPopupParts.h"
 #include "economy/StartingCurrenciesManager.h"
+#include "content/assets/ArtLibrary.h"
+#include "content/assets/TutorialCharacterSpriteAssetCollection.h"
 #include "engine/GameObject.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "quests/types/TutorialCharacterType.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/SpawnedParticles.h"
+#include "ui/UIParticleRenderer.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/tweening/ComponentTweenerTracks.h"
+#include "ui/tweening/TransformTweenerTracks.h"
+#include "ui/tweening/Tweener.h"
 
 namespace Korv {
 
@@ -20,6 +32,32 @@ namespace P = EconomyPopupParts;
 StartingCurrenciesPopupRequest::StartingCurrenciesPopupRequest(StartingCurrenciesManager* manager)
     : PopupRequest(typeid(StartingCurrenciesPopup), true, false, true, false, false, DefaultHiddenHudRegion),
       Manager(manager) {}
+
+namespace {
+
+constexpr float CountSeconds = 0.4f;
+
+::Tweening::Tweener* Scale(GameObject* target, Vector3 from, Vector3 to, float seconds, AnimationCurve curve) {
+    auto* track = target->AddComponent<::Tweening::TransformScaleTweenerTrack>();
+    track->SetComponent(target);
+    track->SetFromAndToScale(from, to);
+    track->SetDuration(seconds);
+    track->SetCurve(std::move(curve));
+    auto* tweener = target->AddComponent<::Tweening::Tweener>();
+    tweener->SetTracks({track});
+    return tweener;
+}
+
+// Up and back: a bump of the icon or the pulse of a button.
+AnimationCurve Bump() { return AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}}); }
+
+}  // namespace
+
+void StartingCurrenciesNumber::SetText(KorvText* text) { _text = text; }
+
+void StartingCurrenciesNumber::UpdateValue(Decimal value) {
+    if (KorvText* text = _text.Get()) text->SetLocalizedString(Localization::Integer(value.ToInt64()));
+}
 
 // ---- one half ---------------------------------------------------------------------------
 
@@ -34,7 +72,14 @@ void StartingCurrenciesMultipliedRewardView::Initialize(VideoMultipliedReward* r
 void StartingCurrenciesMultipliedRewardView::Show(const std::shared_ptr<PopupSequence>& popupSequence) {
     _popupSequence = popupSequence;
     const bool multiplied = _reward && _reward->IsMultiplied();
+    if (auto* pulse = _doubleTweener.Get()) {
+        pulse->StopAndReset(false);
+        pulse->SetLoop(!multiplied);
+        if (!multiplied) pulse->Play();
+    }
     if (KorvButton* button = _button.Get()) button->SetInteractable(!multiplied);
+    if (auto* flight = _flyingCurrencyTweener.Get()) flight->StopAndReset(false);
+    if (auto* check = _checkmarkTweener.Get()) check->StopAndReset(multiplied);
     if (GameObject* check = _checkmark.Get()) check->SetActive(multiplied);
 }
 
@@ -58,9 +103,21 @@ void StartingCurrenciesMultipliedRewardView::OnDoublePressed() {
     Doubled();
 }
 
+// The coin flies onto the half; once it lands the figure counts up and the
+// check mark pops in.
 void StartingCurrenciesMultipliedRewardView::Doubled() {
-    if (GameObject* check = _checkmark.Get()) check->SetActive(true);
-    if (_rewardChanged) _rewardChanged();
+    if (auto* pulse = _doubleTweener.Get()) pulse->SetLoop(false);
+    if (GameObject* coin = _flyingCurrency.Get()) coin->SetActive(true);
+    if (auto* flight = _flyingCurrencyTweener.Get()) flight->PlayFromStart();
+    StartRoutine(AfterTheFlight(this));
+}
+
+Routine StartingCurrenciesMultipliedRewardView::AfterTheFlight(StartingCurrenciesMultipliedRewardView* view) {
+    co_yield WaitForSecondsRealtime{FlyingCurrencySeconds};
+    if (GameObject* coin = view->_flyingCurrency.Get()) coin->SetActive(false);
+    if (view->_rewardChanged) view->_rewardChanged();
+    if (GameObject* check = view->_checkmark.Get()) check->SetActive(true);
+    if (auto* check = view->_checkmarkTweener.Get()) check->PlayFromStart();
 }
 
 // ---- the popup ------------------------------------------------------------------------------
@@ -98,6 +155,15 @@ void StartingCurrenciesPopup::Open(const PopupRequestPtr& request) {
         view->Initialize(_manager->StartingGoldReward(), [this, alive] {
             if (!alive.expired()) RewardDoubled(false);
         });
+    if (UI::Image* character = _tutorialCharacterImage.Get()) {
+        // The advisor the player chose; until the tutorials let the player
+        // choose, the default advisor.
+        SpritePtr sprite;
+        if (TutorialCharacterSpriteAssetCollection::IsAvailable())
+            sprite = TutorialCharacterSpriteAssetCollection::Instance()->GetAsset(TutorialCharacterType::Female);
+        character->SetSprite(sprite);
+        character->GetGameObject()->SetActive(sprite != nullptr);
+    }
     const bool offered = PrepareDoubling(*_manager);
     if (GameObject* c = _doubleContainer.Get()) c->SetActive(offered);
     if (KorvText* s = _subtitle.Get()) s->GetGameObject()->SetActive(offered);
@@ -110,28 +176,74 @@ void StartingCurrenciesPopup::Open(const PopupRequestPtr& request) {
 }
 
 void StartingCurrenciesPopup::UpdateCashNumber() {
-    if (_manager && _cashText.Get())
-        _cashText.Get()->SetLocalizedString(Localization::Integer(_manager->StartingCashReward()->GetCurrency().Value));
+    if (_manager)
+        if (auto* number = _cashNumberTweener.Get())
+            number->TweenTo(Decimal(_manager->StartingCashReward()->GetCurrency().Value), CountSeconds);
     UpdateRaysAndCollectButton();
 }
 
 void StartingCurrenciesPopup::UpdateGoldNumber() {
-    if (_manager && _goldText.Get())
-        _goldText.Get()->SetLocalizedString(Localization::Integer(_manager->StartingGoldReward()->GetCurrency().Value));
+    if (_manager)
+        if (auto* number = _goldNumberTweener.Get())
+            number->TweenTo(Decimal(_manager->StartingGoldReward()->GetCurrency().Value), CountSeconds);
     UpdateRaysAndCollectButton();
 }
 
-// A doubled half counts to its new amount with the quest-complete sound.
+// A doubled half counts to its new amount: its icon bumps, its reward
+// particles burst under the icon, and the quest-complete sound plays.
 void StartingCurrenciesPopup::RewardDoubled(bool cash) {
     if (cash)
         UpdateCashNumber();
     else
         UpdateGoldNumber();
+    if (auto* bump = (cash ? _cashIconTweener : _goldIconTweener).Get()) bump->PlayFromStart();
+    if (GameObject* icon = (cash ? _cashIcon : _goldIcon).Get()) PlayRewardParticles(icon, cash);
     if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::QuestComplete);
 }
 
+// The UICashReward or UIGoldReward burst: sparkles of the currency's tint
+// drawn in the UI under the icon, gone when they are done.
+void StartingCurrenciesPopup::PlayRewardParticles(GameObject* icon, bool cash) {
+    GameObject* object = P::Object(icon, cash ? "UICashReward" : "UIGoldReward", {10, 10});
+    object->SetActive(false);
+    const Color tint = cash ? Color(0.55f, 0.95f, 0.45f, 1) : Color(1.0f, 0.85f, 0.3f, 1);
+    auto* system = object->AddComponent<ParticleSystem>();
+    system->main.loop = false;
+    system->main.duration = 0.6f;
+    system->main.playOnAwake = false;
+    system->main.startLifetime = ParticleRange{0.5f, 0.9f};
+    system->main.startSpeed = ParticleRange{160, 320};
+    system->main.startSize = ParticleRange{18, 34};
+    system->main.startColor = tint;
+    system->main.maxParticles = 40;
+    system->emission.rateOverTime = 0;
+    system->emission.bursts.push_back(ParticleBurst{0, 24, 1, 0.01f});
+    system->shape.shape = ParticleShape::Circle;
+    system->shape.radius = 20;
+    system->colorOverLifetime.enabled = true;
+    system->colorOverLifetime.start = tint;
+    system->colorOverLifetime.end = Color(tint.r, tint.g, tint.b, 0);
+    auto* renderer = object->AddComponent<UIParticleRenderer>();
+    renderer->SetParticleSystem(system);
+    renderer->SetParticleSprite(_sparkle);
+    renderer->SetRaycastTarget(false);
+    object->SetActive(true);
+    auto* spawned = object->AddComponent<SpawnedParticles>();
+    spawned->SetParticleSystems({system});
+    spawned->Play();
+    _lastParticles = object;
+}
+
+// Both halves doubled: the rays come in and turn, and the collect button
+// pulses; otherwise no rays.
 void StartingCurrenciesPopup::UpdateRaysAndCollectButton() {
-    if (GameObject* rays = _rays.Get()) rays->SetActive(_manager && BothMultiplied(*_manager));
+    GameObject* rays = _rays.Get();
+    if (!rays) return;
+    const bool both = _manager && BothMultiplied(*_manager);
+    rays->SetActive(both);
+    if (!both) return;
+    for (auto* tweener : {_raysInTweener.Get(), _raysTweener.Get(), _collectButtonTweener.Get()})
+        if (tweener && !tweener->IsPlaying()) tweener->PlayFromStart();
 }
 
 void StartingCurrenciesPopup::OnCollectPressed() {
@@ -148,42 +260,96 @@ void StartingCurrenciesPopup::OnDestroy() {
 StartingCurrenciesPopup* StartingCurrenciesPopup::Create(GameObject* parent) {
     auto* popup = P::Root<StartingCurrenciesPopup>(parent, "StartingCurrenciesPopup");
     GameObject* root = popup->GetGameObject();
+    Kit::EnsureArt(parent);
+    {
+        static const ArtLibrary art(ArtLibrary::DefaultDir());
+        popup->_sparkle = art.Has("Particles/Sparkle") ? art.Get("Particles/Sparkle") : nullptr;
+    }
     KorvText* title = nullptr;
     GameObject* window = P::Window(root, {640, 470}, &title);
     title->SetLocalizedString(Localization::Key("starting_currencies_title"));
     popup->_subtitle = P::Text(window, "Subtitle", {560, 40}, {0, 140}, TextStyleType::BlackDefault, 26,
                                Localization::Key("starting_currencies_subtitle"));
-    GameObject* rays = P::Object(window, "Rays", {600, 240}, {0, 10});
-    rays->AddComponent<UI::Image>()->SetColor(Color(1.0f, 0.9f, 0.45f, 0.45f));
+    GameObject* rays = P::Object(window, "Rays", {520, 520}, {0, 30});
+    UI::Image* raysImage = rays->AddComponent<UI::Image>();
+    raysImage->SetSprite(Kit::RaysSprite());
+    raysImage->SetRaycastTarget(false);
     popup->_rays = rays;
+    {
+        auto* group = rays->AddComponent<UI::CanvasGroup>();
+        auto* fade = rays->AddComponent<::Tweening::CanvasGroupAlphaTweenerTrack>();
+        fade->Setup(group, 0.0f, 1.0f, 0.0f, 0.3f);
+        auto* raysIn = rays->AddComponent<::Tweening::Tweener>();
+        raysIn->AddTrack(fade);
+        popup->_raysInTweener = raysIn;
+        auto* turn = rays->AddComponent<::Tweening::TransformRotationZTweenerTrack>();
+        turn->Setup(rays, 0.0f, -360.0f, 0.0f, 12.0f);
+        auto* turning = rays->AddComponent<::Tweening::Tweener>();
+        turning->AddTrack(turn);
+        turning->SetLoop(true);
+        popup->_raysTweener = turning;
+    }
+    // The advisor leaning in from behind the window's left edge.
+    UI::Image* character = P::Icon(root, "TutorialCharacter", {240, 320}, {-330, -90});
+    character->SetPreserveAspect(true);
+    character->GetGameObject()->SetAsFirstSibling();
+    popup->_tutorialCharacterImage = character;
     GameObject* doubles = P::Object(window, "DoubleContainer", {600, 90}, {0, -95});
     popup->_doubleContainer = doubles;
 
     const auto half = [&](const char* name, const char* currency, float x, WeakRef<KorvText>& amount,
-                          WeakRef<StartingCurrenciesMultipliedRewardView>& viewRef) {
+                          WeakRef<StartingCurrenciesMultipliedRewardView>& viewRef,
+                          WeakRef<StartingCurrenciesNumber>& numberRef, WeakRef<GameObject>& iconRef,
+                          WeakRef<::Tweening::Tweener>& iconBumpRef) {
         GameObject* column = P::Object(window, name, {260, 200}, {x, 30});
         P::Panel(column, "Frame", {230, 180}, {0, 0}, Color(0.93f, 0.86f, 0.7f, 1));
-        P::Icon(column, "Icon", {110, 110}, {0, 25}, P::CurrencySprite(currency, 3));
+        GameObject* icon = P::Icon(column, "Icon", {110, 110}, {0, 25}, P::CurrencySprite(currency, 3))->GetGameObject();
+        iconRef = icon;
+        iconBumpRef = Scale(icon, {1, 1, 1}, {1.25f, 1.25f, 1}, 0.3f, Bump());
         amount = P::Text(column, "Amount", {220, 50}, {0, -60}, TextStyleType::BlackDefault, 40, nullptr);
+        auto* number = column->AddComponent<StartingCurrenciesNumber>();
+        number->SetText(amount.Get());
+        numberRef = number;
         auto* view = column->AddComponent<StartingCurrenciesMultipliedRewardView>();
         KorvButton* button = P::Button(doubles, std::string(name) + "Double", {220, 70}, {x, 0},
                                        ButtonStyleType::RectangleGreen, Localization::Key("starting_currencies_double"), 26);
         button->OnClick.Add([view] { view->OnDoublePressed(); }, view);
         view->_button = button;
+        view->_doubleTweener = Scale(button->GetGameObject(), {1, 1, 1}, {1.08f, 1.08f, 1}, 0.8f, Bump());
         view->_badgeText = P::Text(column, "Badge", {70, 40}, {90, 80}, TextStyleType::RedShSt, 30, nullptr);
-        GameObject* check = P::Object(column, "CheckMark", {60, 60}, {-85, 75});
-        check->AddComponent<UI::Image>()->SetColor(Color(0.3f, 0.75f, 0.25f, 1));
+        // The coin that flies from the double button onto the half.
+        GameObject* coin = P::Icon(column, "FlyingCurrency", {60, 60}, {0, -120}, P::CurrencySprite(currency, 2))
+                               ->GetGameObject();
+        {
+            // On the half, which stays active while the coin hides.
+            auto* rise = column->AddComponent<::Tweening::TransformLocalPositionTweenerTrack>();
+            rise->Setup(coin, Vector3{0, -120, 0}, Vector3{0, 25, 0}, 0.0f,
+                        StartingCurrenciesMultipliedRewardView::FlyingCurrencySeconds);
+            auto* flight = column->AddComponent<::Tweening::Tweener>();
+            flight->SetTracks({rise});
+            view->_flyingCurrencyTweener = flight;
+        }
+        coin->SetActive(false);
+        view->_flyingCurrency = coin;
+        GameObject* check = P::Panel(column, "CheckMark", {56, 56}, {-85, 75}, Color(0.3f, 0.75f, 0.25f, 1))
+                                ->GetGameObject();
+        P::Text(check, "Tick", {56, 56}, {0, 2}, TextStyleType::WhiteHeaderSh, 40, Localization::Literal("\u2713"));
+        view->_checkmarkTweener = Scale(check, {0, 0, 1}, {1, 1, 1}, 0.25f, AnimationCurve::EaseInOut(0, 0, 1, 1));
         check->SetActive(false);
         view->_checkmark = check;
         viewRef = view;
     };
-    half("Cash", "Cash", -140, popup->_cashText, popup->_cashRewardView);
-    half("Gold", "Gold", 140, popup->_goldText, popup->_goldRewardView);
+    half("Cash", "Cash", -140, popup->_cashText, popup->_cashRewardView, popup->_cashNumberTweener, popup->_cashIcon,
+         popup->_cashIconTweener);
+    half("Gold", "Gold", 140, popup->_goldText, popup->_goldRewardView, popup->_goldNumberTweener, popup->_goldIcon,
+         popup->_goldIconTweener);
 
     KorvButton* collect = P::Button(window, "CollectButton", {260, 80}, {0, -185}, ButtonStyleType::ShopGreen,
                                     Localization::Key("collect"), 34);
     collect->OnClick.Add([popup] { popup->OnCollectPressed(); }, popup);
     popup->_collectButton = collect;
+    popup->_collectButtonTweener = Scale(collect->GetGameObject(), {1, 1, 1}, {1.1f, 1.1f, 1}, 0.7f, Bump());
+    popup->_collectButtonTweener.Get()->SetLoop(true);
     P::FadeIn(root, popup);
     return popup;
 }

@@ -22,9 +22,9 @@ void QuitGamePopupGame::OnQuitClicked() {
 }
 
 QuitGamePopupGame* QuitGamePopupGame::Create(GameObject* parent) {
-    QuitGamePopupLayout layout = QuitGamePopupLayout::Build(parent, "QuitGamePopupGame");
-    auto* popup = layout.root->AddComponent<QuitGamePopupGame>();
-    layout.closeButton->OnClick.Add([popup] { popup->OnCloseClicked(); }, popup);
+    GameObject* root = QuitGamePopupLayout::Root(parent, "QuitGamePopupGame");
+    auto* popup = root->AddComponent<QuitGamePopupGame>();
+    QuitGamePopupLayout layout = QuitGamePopupLayout::Build(root, popup);
     layout.quitButton->OnClick.Add([popup] { popup->OnQuitClicked(); }, popup);
     return popup;
 }

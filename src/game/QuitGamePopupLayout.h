@@ -1,8 +1,8 @@
 #pragma once
 // The look of the quit confirmation, shared by the game and welcome scenes:
-// a window with a title, a line of text, a close button and a quit button.
-// Built inactive under `parent`; the caller adds its popup component to the
-// root and binds the two buttons.
+// the kit's window with its banner title and round close button bound to
+// the popup's close, a line of text and a red quit button. The caller makes
+// the root, adds its popup component and binds the quit button.
 #include <string>
 
 #include "engine/GameObject.h"
@@ -10,12 +10,16 @@
 
 namespace Korv {
 
+class BasePopup;
+
 struct QuitGamePopupLayout {
     GameObject* root = nullptr;
     KorvButton* closeButton = nullptr;
     KorvButton* quitButton = nullptr;
 
-    static QuitGamePopupLayout Build(GameObject* parent, const std::string& name);
+    // The popup's root under `parent`, stretched and inactive until opened.
+    static GameObject* Root(GameObject* parent, const std::string& name);
+    static QuitGamePopupLayout Build(GameObject* root, BasePopup* popup);
 };
 
 }  // namespace Korv

@@ -23,9 +23,9 @@ void QuitGamePopupWelcome::OnQuitClicked() {
 }
 
 QuitGamePopupWelcome* QuitGamePopupWelcome::Create(GameObject* parent) {
-    QuitGamePopupLayout layout = QuitGamePopupLayout::Build(parent, "QuitGamePopupWelcome");
-    auto* popup = layout.root->AddComponent<QuitGamePopupWelcome>();
-    layout.closeButton->OnClick.Add([popup] { popup->OnCloseClicked(); }, popup);
+    GameObject* root = QuitGamePopupLayout::Root(parent, "QuitGamePopupWelcome");
+    auto* popup = root->AddComponent<QuitGamePopupWelcome>();
+    QuitGamePopupLayout layout = QuitGamePopupLayout::Build(root, popup);
     layout.quitButton->OnClick.Add([popup] { popup->OnQuitClicked(); }, popup);
     return popup;
 }

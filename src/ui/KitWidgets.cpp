@@ -1,13 +1,17 @@
 #include "ui/KitWidgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/assets/ArtLibrary.h"
 #include "content/assets/BuildingPropertyAssetCollection.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/assets/SurfaceSpriteAssetCollection.h"
+#include "content/assets/TutorialCharacterSpriteAssetCollection.h"
 #include "content/assets/UISpriteAssetCollection.h"
 #include "content/localization/Localization.h"
+#include "core/GlobalState.h"
+#include "engine/render/Texture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Fitters.h"
@@ -172,9 +176,32 @@ UI::Image* Icon(GameObject* parent, const std::string& name, Vector2 size, Vecto
     return image;
 }
 
+SpritePtr RaysSprite() {
+    static SpritePtr sprite;
+    static const bool registered = GlobalState::Register("BuildingImageRays", [] { sprite.reset(); });
+    (void)registered;
+    if (sprite) return sprite;
+    constexpr int N = 128;
+    auto texture = Texture::Create(N, N, Color::Clear(), "BuildingImageRays");
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            const float dx = (x + 0.5f) / N * 2 - 1, dy = (y + 0.5f) / N * 2 - 1;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            if (r > 1) continue;
+            const float angle = std::atan2(dy, dx);
+            const float ray = std::pow(std::max(0.0f, std::cos(angle * 8)), 3.0f);
+            const float alpha = ray * (1 - r) * 0.9f + (1 - r) * (1 - r) * 0.35f;
+            texture->SetPixel(x, y, Color(1, 0.93f, 0.55f, std::min(1.0f, alpha)));
+        }
+    texture->Apply();
+    sprite = Sprite::Create(texture);
+    return sprite;
+}
+
 void EnsureArt(GameObject* owner) {
     if (UISpriteAssetCollection::IsAvailable() && SurfaceSpriteAssetCollection::IsAvailable() &&
-        BuildingPropertyAssetCollection::IsAvailable() && CurrencySpriteAssetCollection::IsAvailable())
+        BuildingPropertyAssetCollection::IsAvailable() && CurrencySpriteAssetCollection::IsAvailable() &&
+        TutorialCharacterSpriteAssetCollection::IsAvailable())
         return;
     const ArtLibrary art(ArtLibrary::DefaultDir());
     if (!UISpriteAssetCollection::IsAvailable())
@@ -186,9 +213,12 @@ void EnsureArt(GameObject* owner) {
             ->AddComponent<BuildingPropertyAssetCollection>(art.BuildingPropertySprites());
     if (!CurrencySpriteAssetCollection::IsAvailable())
         GameObject::Create("CurrencySprites", owner)->AddComponent<CurrencySpriteAssetCollection>(art.CurrencySprites());
+    if (!TutorialCharacterSpriteAssetCollection::IsAvailable())
+        GameObject::Create("TutorialCharacterSprites", owner)
+            ->AddComponent<TutorialCharacterSpriteAssetCollection>(art.TutorialCharacterSprites());
 }
 
-GameObject* Window(GameObject* root, Popup* popup, Vector2 size, BannerGradientType banner, KorvText** title,
+GameObject* Window(GameObject* root, BasePopup* popup, Vector2 size, BannerGradientType banner, KorvText** title,
                    KorvText** subtitle) {
     // Beside the popup (which is built hidden), so the art is there before
     // it first opens.

@@ -23,6 +23,7 @@ namespace Korv {
 
 class GameObject;
 class KorvButton;
+class BasePopup;
 class Popup;
 namespace UI {
 class Image;
@@ -89,6 +90,10 @@ UI::Image* Frame(GameObject* parent, const std::string& name, Vector2 size, Vect
 UI::Image* Icon(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
                 SpritePtr sprite = nullptr);
 
+// Soft golden rays from the centre, fading outwards: behind a rare
+// building's picture or a gift that is ready.
+SpritePtr RaysSprite();
+
 // The generated art the windows look up (interface pictures, surfaces,
 // building properties, currencies), added under `owner` for each kind the
 // scene has none of yet.
@@ -97,7 +102,7 @@ void EnsureArt(GameObject* owner);
 // A popup window: a cream panel with a banner title and the round red close
 // button bound to the popup's close. Answers the window; title and subtitle
 // labels come back through the out parameters.
-GameObject* Window(GameObject* root, Popup* popup, Vector2 size, BannerGradientType banner, KorvText** title,
+GameObject* Window(GameObject* root, BasePopup* popup, Vector2 size, BannerGradientType banner, KorvText** title,
                    KorvText** subtitle);
 
 // A recycling list as a scene lays it out: a scroll view over a masked

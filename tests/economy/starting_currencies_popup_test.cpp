@@ -24,6 +24,7 @@
 #include "economy/StartingCurrenciesProperties.h"
 #include "economy/StartingGoldAbTestProperties.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIRenderer.h"
 #include "game/Game.h"
 #include "support/balancing/BalancingTestSupport.h"
@@ -82,6 +83,8 @@ protected:
         return popup && popup->IsOpen() ? popup : nullptr;
     }
 
+    void TakePicture(StartingCurrenciesPopup* popup, const char* file);
+
     ArtLibrary art{std::string(HF_DATA_DIR) + "/Art"};
     std::unique_ptr<CombinedPropertiesDictionary> balancing;
     std::unique_ptr<StartingCurrenciesProperties> properties;
@@ -118,6 +121,57 @@ TEST_F(StartingCurrenciesPopupTest, OneHalfDoubledByAVideoThenCollectedOnce) {
     EXPECT_EQ(Held("Cash") - cashBefore, 2500);
 }
 
+// What the player sees on the way: the figures count up, a doubled half's
+// coin flies before its figure doubles and its check mark pops, its reward
+// particles burst under its icon; both doubled, the rays come in and turn
+// and the collect button pulses. The advisor stands beside the gift.
+TEST_F(StartingCurrenciesPopupTest, DoublingFliesTheCoinBurstsTheParticlesAndBothDoubledBringTheRays) {
+    StartingCurrenciesPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->TutorialCharacterImage(), nullptr);
+    EXPECT_NE(popup->TutorialCharacterImage()->GetSprite(), nullptr) << "no advisor";
+    EXPECT_TRUE(popup->TutorialCharacterImage()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(popup->CashNumber()->Running()) << "the opening count is done";
+
+    popup->CashView()->OnDoublePressed();
+    Seconds(0.2f);
+    EXPECT_EQ(Digits(popup->CashText()), 1250) << "the figure waits for the coin";
+    EXPECT_FALSE(popup->CashView()->CheckMark()->ActiveSelf());
+    EXPECT_EQ(popup->LastParticles(), nullptr);
+    Seconds(0.4f);
+    EXPECT_TRUE(popup->CashView()->CheckMark()->ActiveSelf());
+    EXPECT_TRUE(popup->CashNumber()->Running()) << "the figure counts up";
+    ASSERT_NE(popup->LastParticles(), nullptr);
+    EXPECT_EQ(popup->LastParticles()->Name(), "UICashReward");
+    EXPECT_EQ(popup->LastParticles()->Parent()->Name(), "Icon") << "under the cash icon";
+    Seconds(1.0f);
+    EXPECT_EQ(Digits(popup->CashText()), 2500);
+    EXPECT_FALSE(popup->Rays()->ActiveSelf());
+    EXPECT_FALSE(popup->CollectButtonTweener()->IsPlaying());
+
+    popup->GoldView()->OnDoublePressed();
+    Seconds(1.5f);
+    EXPECT_EQ(Digits(popup->GoldText()), 25);
+    EXPECT_EQ(popup->LastParticles() ? popup->LastParticles()->Name() : "", "UIGoldReward");
+    EXPECT_TRUE(popup->Rays()->ActiveSelf());
+    EXPECT_TRUE(popup->RaysTweener()->IsPlaying());
+    EXPECT_TRUE(popup->CollectButtonTweener()->IsPlaying());
+}
+
+// No video ready: both halves are doubled at once, so the rays show and turn
+// from the start and no double button is offered.
+TEST_F(StartingCurrenciesPopupTest, WithoutAVideoTheGiftOpensDoubledWithItsRays) {
+    ads.SetVideoReady(false);
+    StartingCurrenciesPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Digits(popup->CashText()), 2500);
+    EXPECT_EQ(Digits(popup->GoldText()), 25);
+    EXPECT_TRUE(popup->Rays()->ActiveSelf());
+    EXPECT_TRUE(popup->RaysTweener()->IsPlaying());
+    EXPECT_TRUE(popup->CollectButtonTweener()->IsPlaying());
+    EXPECT_FALSE(popup->CashView()->DoubleButton()->GetGameObject()->ActiveInHierarchy());
+}
+
 class StartingCurrenciesSoundsTest : public StartingCurrenciesPopupTest {
 protected:
     static void SetUpTestSuite() {
@@ -150,9 +204,20 @@ TEST_F(StartingCurrenciesSoundsTest, ADoubledHalfSoundsTheQuestCompleteAndCollec
     EXPECT_EQ(Sounds(), 2) << "and the chest's on collecting";
 }
 
+// Saves "starting_gift_popup.png" (offered) and "starting_gift_doubled.png"
+// (both halves doubled: the rays, the check marks and a burst).
 TEST_F(StartingCurrenciesPopupTest, ThePictureOfTheGift) {
     StartingCurrenciesPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
+    TakePicture(popup, "starting_gift_popup.png");
+    popup->CashView()->OnDoublePressed();
+    Seconds(1.5f);
+    popup->GoldView()->OnDoublePressed();
+    Seconds(0.62f);
+    TakePicture(popup, "starting_gift_doubled.png");
+}
+
+void StartingCurrenciesPopupTest::TakePicture(StartingCurrenciesPopup* popup, const char* file) {
     UpdateCanvases();
     auto device = SdlGraphicsDevice::CreateOffscreen(ScreenWidth, ScreenHeight);
     ASSERT_NE(device, nullptr);
@@ -160,7 +225,7 @@ TEST_F(StartingCurrenciesPopupTest, ThePictureOfTheGift) {
     device->Clear(background);
     UI::UIRenderer::RenderOverlays(*device);
     device->Present();
-    const std::string path = (std::filesystem::current_path() / "starting_gift_popup.png").string();
+    const std::string path = (std::filesystem::current_path() / file).string();
     ASSERT_TRUE(device->SaveScreenshot(path));
     std::printf("Starting gift popup saved to %s\n", path.c_str());
     // The collect button is drawn over the background.

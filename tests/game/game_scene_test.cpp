@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 
 #include <memory>
 
@@ -12,7 +14,9 @@
 
 #include "core/services/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
+#include "core/FileSystem.h"
 #include "core/Log.h"
+#include "core/Paths.h"
 #include "core/services/StorageController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -39,6 +43,7 @@
 #include "buildings/BuildingView.h"
 #include "buildings/LandmarkBuilding.h"
 #include "core/GlobalState.h"
+#include "economy/LevelUpPopup.h"
 #include "economy/trader/CurrenciesTraderBuilding.h"
 #include "economy/trader/CurrenciesTraderViews.h"
 #include "island/GridTileFactory.h"
@@ -85,6 +90,7 @@
 #include "support/engine/EngineTestSupport.h"
 #include "support/game/GameChainFixture.h"
 #include "support/popups/StorageSandbox.h"
+#include "support/storage/TempFolder.h"
 #include "support/render/RenderTestSupport.h"
 #include "support/tweening/AudioTestSupport.h"
 #include "ui/KorvButton.h"
@@ -512,6 +518,72 @@ TEST_F(GameSceneTest, TheHUDsTogglesSwitchTheMagnifyingGlassAndTheLevelIconsByTa
     EXPECT_FALSE(hud->UpgradesToggle()->ActiveObject()->ActiveSelf());
 }
 
+// The level badge's tooltip, opened by a tap on the badge, reads clearly:
+// its text's colour against the frame behind it has the contrast ratio
+// small text needs (4.5 : 1). Saves
+// "play_xp_tooltip.png".
+TEST_F(GameSceneTest, TheLevelBadgesTooltipReadsClearlyOnItsFrame) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    KorvButton* badge = HUDButton("LevelStar");
+    ASSERT_NE(badge, nullptr);
+    TapControl(badge);
+    Frames(15, Step);
+    auto* tip = engine->FindActiveComponent<XPNeededView>();
+    ASSERT_NE(tip, nullptr);
+    KorvText* text = tip->_text.Get();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->GetText().empty());
+    auto display = Display::Create(DisplayOptions{});
+    ASSERT_NE(display, nullptr);
+    display->Attach(*engine);
+    Frames(2, Step);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(display->Device().ReadPixels(), SDL_FreeSurface);
+    ASSERT_NE(shot, nullptr);
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    auto luminance = [&](double r, double g, double b) {
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    // The frame behind the text, a soft vertical gradient: the box's two
+    // outer columns, which the centred text leaves free.
+    const RectF box = UI::RectTransform::Of(text->GetGameObject())->WorldRect();
+    double behind = 0;
+    int samples = 0;
+    for (int y = static_cast<int>(box.y) + 2; y < static_cast<int>(box.y + box.height) - 2; ++y)
+        for (int x : {static_cast<int>(box.x) + 1, static_cast<int>(box.x + box.width) - 2}) {
+            const Color32 c = Testing::PixelAt(shot.get(), x, y);
+            behind += luminance(c.r / 255.0, c.g / 255.0, c.b / 255.0);
+            ++samples;
+        }
+    ASSERT_GT(samples, 0);
+    behind /= samples;
+    const Color ink = text->GetColor();
+    const double written = luminance(ink.r, ink.g, ink.b);
+    const double ratio = (std::max(behind, written) + 0.05) / (std::min(behind, written) + 0.05);
+    EXPECT_GE(ratio, 4.5) << "the tooltip's text fades into its frame";
+    EXPECT_TRUE(display->SaveScreenshot((std::filesystem::current_path() / "play_xp_tooltip.png").string()));
+    display->Detach();
+}
+
+// A drag over the island pans its camera by the way the hand went, also
+// one pressed, moved and released within a frame. The mouse is the
+// player's hand here, as in the window.
+TEST_F(GameSceneTest, ADragOverTheIslandPansTheCameraAlsoWhenItLastsOneFrame) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    Camera* camera = IslandCamera();
+    ASSERT_NE(camera, nullptr);
+    const float worldPerPixel = 2 * camera->OrthographicSize() / 720.0f;
+    const Vector3 before = camera->GetGameObject()->LocalPosition();
+    Input::Play(std::make_shared<InputScript>(
+        InputScript().Add(0, InputEvent::MouseMove({640, 300})).MouseDrag(1, {640, 300}, {560, 300}, 1)));
+    Frames(60, Step);
+    const Vector3 moved = camera->GetGameObject()->LocalPosition() - before;
+    // Dragged 80 pixels left, the camera goes right by about as much.
+    EXPECT_GT(moved.x, 0.5f * 80 * worldPerPixel);
+    EXPECT_LT(std::abs(moved.y), 0.25f * 80 * worldPerPixel);
+}
+
 // A clock tower placed on the island shows its reach through the HUD's
 // magnifying glass: the plate's four corners are the corners of the boost
 // area around the tower (reach 3 on every side of its 3 x 3 cells). Saves
@@ -665,12 +737,40 @@ TEST_F(GameSceneTest, ATappedChestPopsItsPlingsAndItsTokensFlyFromIt) {
     EXPECT_TRUE(Picture("play_chest_pling.png"));
 }
 
-// The shop's cards by the player's taps: an open home shows the statistics
-// the balancing's badge table names for homes (people, one badge), each
-// with its icon and figure, the other slots hidden; a landmark card shows no
-// empty badge and no picture without art. Saves "play_shop_badges.png" and
-// "play_shop_landmarks.png".
+// The shipped game data with one balancing line replaced: every other file
+// is the shipped one, linked.
+class ChangedBalancing {
+public:
+    ChangedBalancing(const std::string& line, const std::string& replacement) {
+        namespace fs = std::filesystem;
+        const fs::path shipped = HF_DATA_DIR;
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "korv5.objects.properties")
+                fs::create_directory_symlink(entry.path(), fs::path(folder.Path()) / entry.path().filename());
+        std::string text = FileSystem::ReadFile((shipped / "korv5.objects.properties").string());
+        const std::size_t at = text.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        if (at != std::string::npos) text.replace(at, line.size(), replacement);
+        FileSystem::WriteFile(folder / "korv5.objects.properties", text, false);
+        previous = Paths::PackagedDataDir();
+        Paths::SetPackagedDataDir(folder.Path());
+    }
+    ~ChangedBalancing() { Paths::SetPackagedDataDir(previous); }
+
+private:
+    Testing::TempFolder folder;
+    std::string previous;
+};
+
+// The shop's cards by the player's taps, with the badge switch on (it ships
+// off, as its default, for the servers to turn on): an open home shows the
+// statistics the balancing's badge table names for homes (people, one
+// badge), each with its icon and figure, the other slots hidden; a landmark
+// card shows no empty badge and no picture without art. Saves
+// "play_shop_badges.png" and "play_shop_landmarks.png".
 TEST_F(GameSceneTest, TheShopsCardsShowTheBadgesTheBalancingNamesAndLandmarkCardsNoEmptyOnes) {
+    ChangedBalancing badgesOn("featureFlags.buildingPropertyPreviewInShop = false",
+                              "featureFlags.buildingPropertyPreviewInShop = true");
     GameBootstrapper* scene = Play();
     ASSERT_NE(scene, nullptr);
     Game& game = *scene->GetModel()->Game();

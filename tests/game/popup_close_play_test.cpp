@@ -26,10 +26,29 @@
 #include "economy/types/CurrenciesEarnedReason.h"
 #include "economy/types/CurrenciesSpentReason.h"
 #include "economy/GameState.h"
+#include "economy/CurrenciesTraderPopup.h"
+#include "economy/LevelUpPopup.h"
+#include "economy/LevelUpPopupRequest.h"
+#include "economy/ProfitMultiplier.h"
+#include "economy/ProfitMultiplierPopup.h"
+#include "economy/ReceiveRewardPopup.h"
+#include "economy/Reward.h"
+#include "economy/SpeedupPopup.h"
+#include "economy/StartingCurrenciesManager.h"
+#include "economy/StartingCurrenciesPopup.h"
+#include "game/LanguageSelectPopup.h"
+#include "game/LanguageSelectPopupRequest.h"
+#include "game/QuitGamePopupGame.h"
+#include "island/BuyExpansionPopup.h"
+#include "island/BuyExpansionPopupRequest.h"
+#include "island/ExpansionBlock.h"
+#include "shop/CraneHireBuyPopup.h"
+#include "shop/CraneHireBuyPopupRequest.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
 #include "island/Island.h"
@@ -56,6 +75,9 @@ namespace {
 
 class PopupClosePlayTest : public Testing::GameChainTest {
 public:  // the table's steps play through these
+    using GameChainTest::game;
+    using GameChainTest::ScreenOf;
+    void Wait(int frames) { Frames(frames, Step); }
     Island& Own() { return *game->IslandsManager().GetIsland(IslandId::Island01); }
     PopupManagerView* Host() { return engine->FindActiveComponent<PopupManagerView>(); }
     Popup* TopPopup() { return Host() ? Host()->TopPopup() : nullptr; }
@@ -120,6 +142,17 @@ public:  // the table's steps play through these
             state.SpendCurrencies(Currency(currency, held - amount), CurrenciesSpentReason::Unknown, nullptr);
         else if (held < amount)
             state.EarnCurrencies(Currency(currency, amount - held), CurrenciesEarnedReason::CheatMenu, {});
+    }
+
+    // Asks the game's popup manager for a popup, as its feature does.
+    ::testing::AssertionResult Request(const PopupRequestPtr& request) {
+        game->PopupManager().RequestSinglePopup(request);
+        Frames(30, Step);
+        if (!TopPopup()) return ::testing::AssertionFailure() << "the request showed no popup";
+        return ::testing::AssertionSuccess();
+    }
+    void Escape() {
+        Play(InputScript().Add(0, InputEvent::KeyDown(KeyCode::Escape)).Add(1, InputEvent::KeyUp(KeyCode::Escape)), 30);
     }
 
     // What the player must find once every popup is gone.
@@ -329,6 +362,146 @@ const CloseCase CloseCases[] = {
          STEP(t.Tap("CancelButton"));
          return Ok();
      }},
+    {"level-up: Continue",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         STEP(t.Request(std::make_shared<LevelUpPopupRequest>(2, std::make_shared<Currencies>("Cash", 100),
+                                                              &t.game->GameState(), &t.game->Properties())));
+         CHECK(t.Top<LevelUpPopup>(), "no level-up popup");
+         // Continue shows once the new buildings have slid in.
+         for (int f = 0; f < 300 && !t.Button("ContinueButton"); ++f) t.Wait(1);
+         STEP(t.Tap("ContinueButton"));
+         CHECK(!t.Top<LevelUpPopup>(), "Continue kept the popup");
+         return Ok();
+     }},
+    {"level-up: a tap on the sliding strip, then Continue",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         STEP(t.Request(std::make_shared<LevelUpPopupRequest>(2, std::make_shared<Currencies>("Cash", 100),
+                                                              &t.game->GameState(), &t.game->Properties())));
+         t.Wait(20);
+         STEP(t.Tap("SkipOverlay"));
+         STEP(t.Tap("ContinueButton"));
+         return Ok();
+     }},
+    {"speed-up: a tap on the upgrading building, then the close button",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         t.SetBalance("Cash", 1000000);
+         STEP(t.OpenBuildingPopup(b));
+         STEP(t.Tap("CashButton"));
+         CHECK(b->IsUpgrading(), "the upgrade did not start");
+         t.Wait(30);
+         t.TapAt(t.ScreenOf(b->Area().Index));
+         CHECK(t.Top<SpeedupPopup>(), "a tap on the upgrading building opened no speed-up");
+         STEP(t.Tap("CloseButton"));
+         return Ok();
+     }},
+    {"speed-up: a tap on the upgrading building, then the gold speed-up",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
+         t.SetBalance("Cash", 1000000);
+         t.SetBalance("Gold", 100000);
+         STEP(t.OpenBuildingPopup(b));
+         STEP(t.Tap("CashButton"));
+         t.Wait(30);
+         t.TapAt(t.ScreenOf(b->Area().Index));
+         CHECK(t.Top<SpeedupPopup>(), "a tap on the upgrading building opened no speed-up");
+         STEP(t.Tap("SpeedupButton"));
+         CHECK(!b->IsUpgrading(), "the speed-up did not finish the upgrade");
+         return Ok();
+     }},
+    {"trader: the close button",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         STEP(t.Request(std::make_shared<CurrenciesTraderPopupRequest>(&t.game->CurrenciesTrader(), &t.game->GameState())));
+         CHECK(t.Top<CurrenciesTraderPopup>(), "no trader popup");
+         STEP(t.Tap("CloseButton"));
+         return Ok();
+     }},
+    {"starting gift: double the cash, then Collect",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         t.game->StartingCurrenciesManager().SetHasCollectedAllCurrencies(false);
+         STEP(t.Request(std::make_shared<StartingCurrenciesPopupRequest>(&t.game->StartingCurrenciesManager())));
+         CHECK(t.Top<StartingCurrenciesPopup>(), "no starting-gift popup");
+         if (t.Button("CashDouble")) STEP(t.Tap("CashDouble"));
+         STEP(t.Tap("CollectButton"));
+         CHECK(t.game->StartingCurrenciesManager().HasCollectedAllCurrencies(), "Collect granted nothing");
+         return Ok();
+     }},
+    {"receive reward: Collect",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         const std::int64_t cash = t.game->GameState().Balance()->GetValue("Cash");
+         STEP(t.Request(std::make_shared<ReceiveRewardPopupRequest>(std::make_shared<Reward>(Currency("Cash", 50)),
+                                                                    CurrenciesEarnedReason::CheatMenu,
+                                                                    WarehouseSource::Unknown, false, nullptr)));
+         CHECK(t.Top<ReceiveRewardPopup>(), "no reward popup");
+         STEP(t.Tap("CollectButton"));
+         t.Wait(60);
+         CHECK(t.game->GameState().Balance()->GetValue("Cash") == cash + 50, "Collect granted nothing");
+         return Ok();
+     }},
+    {"profit multiplier: the close button",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         auto offer = std::make_shared<ProfitMultiplierOfferCurrency>(
+             t.game->GameState(), std::vector<std::weak_ptr<CommercialBuilding>>{}, 2, true, true, Currency("Gold", 5),
+             Currency("Gold", 2));
+         STEP(t.Request(std::make_shared<ProfitMultiplierPopupRequest>(offer, &t.game->ProfitMultiplier())));
+         CHECK(t.Top<ProfitMultiplierPopup>(), "no profit multiplier popup");
+         STEP(t.Tap("CloseButton"));
+         return Ok();
+     }},
+    {"crane hire: the close button",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         bool cancelled = false;
+         STEP(t.Request(std::make_shared<CraneHireBuyPopupRequest>([](Currency) {}, [&cancelled] { cancelled = true; })));
+         CHECK(t.Top<CraneHireBuyPopup>(), "no crane hire popup");
+         STEP(t.Tap("CloseButton"));
+         CHECK(cancelled, "the close did not cancel the hire");
+         return Ok();
+     }},
+    {"crane hire: Hire",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         t.SetBalance("Gold", 100);
+         STEP(t.Request(std::make_shared<CraneHireBuyPopupRequest>([](Currency) {}, [] {})));
+         CHECK(t.Top<CraneHireBuyPopup>(), "no crane hire popup");
+         STEP(t.Tap("HireButton"));
+         return Ok();
+     }},
+    {"buy expansion: the close button",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         ExpansionBlock* locked = nullptr;
+         for (ExpansionBlock* block : t.Own().ExpansionManager().AllExpansionBlocks())
+             if (!block->Unlocked() && block->CanUnlock()) locked = block;
+         CHECK(locked, "no block to buy");
+         STEP(t.Request(std::make_shared<BuyExpansionPopupRequest>(locked, nullptr)));
+         CHECK(t.Top<BuyExpansionPopup>(), "no expansion popup");
+         STEP(t.Tap("CloseButton"));
+         return Ok();
+     }},
+    {"language select: Escape",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         STEP(t.Request(std::make_shared<Translation::LanguageSelectPopupRequest>()));
+         CHECK(t.Top<Translation::LanguageSelectPopup>(), "no language popup");
+         t.Escape();
+         return Ok();
+     }},
+    {"language select: a tap on the dimmed island",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         STEP(t.Request(std::make_shared<Translation::LanguageSelectPopupRequest>()));
+         CHECK(t.Top<Translation::LanguageSelectPopup>(), "no language popup");
+         t.TapAt({40, 360});
+         return Ok();
+     }},
+    {"quit: Escape on the island, then the close button",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         t.Escape();
+         CHECK(t.Top<QuitGamePopupGame>(), "Escape asked nothing");
+         STEP(t.Tap("CloseButton"));
+         return Ok();
+     }},
+    {"quit: Escape on the island, then Escape again",
+     [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
+         t.Escape();
+         CHECK(t.Top<QuitGamePopupGame>(), "Escape asked nothing");
+         t.Escape();
+         return Ok();
+     }},
 };
 
 TEST_P(PopupCloseTable, AfterTheTapsTheIslandIsLitTheHudIsBackAndShopOpensTheShop) {
@@ -345,6 +518,55 @@ INSTANTIATE_TEST_SUITE_P(EveryClosingButton, PopupCloseTable, ::testing::ValuesI
                          [](const ::testing::TestParamInfo<CloseCase>& info) {
                              return "Case" + std::to_string(info.index);
                          });
+
+// Escape on the island asks in the kit's window, like every other popup:
+// the banner title, the round close button and a red quit button with its
+// label ("quit_popup.png").
+TEST_F(PopupClosePlayTest, TheQuitQuestionIsTheKitsWindow) {
+    ASSERT_NE(Start(), nullptr);
+    Escape();
+    auto* popup = Top<QuitGamePopupGame>();
+    ASSERT_NE(popup, nullptr);
+    KorvButton* close = Button("CloseButton");
+    KorvButton* quit = Button("QuitButton");
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(close->InteractableStyleType(), ButtonStyleType::Close01) << "not the kit's close button";
+    EXPECT_EQ(quit->InteractableStyleType(), ButtonStyleType::RectangleRed) << "not a kit button";
+    bool titled = false;
+    for (KorvText* text : popup->GetGameObject()->GetComponentsInChildren<KorvText>())
+        if (text->GetText() == Translation::Localization::Key("quit_game_title")->Translate()) titled = true;
+    EXPECT_TRUE(titled);
+    EXPECT_TRUE(Picture("quit_popup.png"));
+    ASSERT_TRUE(Tap("CloseButton"));
+    ExpectTheIslandIsBack("after the quit question");
+}
+
+// The starting gift in the game, as its tutorial asks for it: the advisor
+// beside it, and the figures counted to the gift ("play_starting_gift.png");
+// Collect grants it and the island comes back.
+TEST_F(PopupClosePlayTest, TheStartingGiftShowsItsAdvisorAndCountedFiguresInTheGame) {
+    ASSERT_NE(Start(), nullptr);
+    StartingCurrenciesManager& gift = game->StartingCurrenciesManager();
+    gift.SetHasCollectedAllCurrencies(false);
+    ASSERT_TRUE(Request(std::make_shared<StartingCurrenciesPopupRequest>(&gift)));
+    auto* popup = Top<StartingCurrenciesPopup>();
+    ASSERT_NE(popup, nullptr);
+    if (Button("CashDouble")) {
+        ASSERT_TRUE(Tap("CashDouble"));
+    }
+    Wait(40);
+    ASSERT_NE(popup->TutorialCharacterImage(), nullptr);
+    EXPECT_TRUE(popup->TutorialCharacterImage()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_NE(popup->TutorialCharacterImage()->GetSprite(), nullptr);
+    EXPECT_FALSE(popup->CashNumber()->Running());
+    EXPECT_EQ(popup->CashText()->GetText(),
+              Translation::Localization::Integer(gift.StartingCashReward()->GetCurrency().Value)->Translate());
+    EXPECT_TRUE(Picture("play_starting_gift.png"));
+    ASSERT_TRUE(Tap("CollectButton"));
+    EXPECT_TRUE(gift.HasCollectedAllCurrencies());
+    ExpectTheIslandIsBack("after the gift");
+}
 
 // Short of cash, the upgrade says what is missing and how much
 // ("more_cash_gold.png"); OK reports the failure to the spend once.

@@ -109,6 +109,10 @@ void MultiTouchInputModule::ProcessTouches() {
                 pinch.Velocity = {0, 0};
                 ClearVelocity();
                 if (pinch.Pointers == 1) {
+                    // The gesture starts where the finger went down, so the
+                    // move that crossed the drag threshold pans too: a drag
+                    // done within one frame would else move nothing.
+                    pinch.Center = record->pressPosition;
                     pinch.Target = FindPinchReceiver(record->pointerPressRaycast.Object());
                     pinch.Reset();
                     ExecuteEvents::Execute<IBeginPinchHandler>(pinch.TargetObject(), pinch,

@@ -202,7 +202,8 @@ XPNeededView* XPNeededTooltip(GameObject* levelObject, GameObject* badge) {
     GameObject* tip =
         Frame("XPNeeded", levelObject, {1, 0.5f}, {0, 0.5f}, {10, 0}, {300, 46}, FrameGradientType::NormalOuter);
     auto* view = tip->AddComponent<XPNeededView>();
-    view->_text = Kit::Text(tip, "XPNeededText", {284, 40}, {0, 0}, TextStyleType::WhiteHeaderSh, 22);
+    // The frame is light: the kit's dark text reads on it.
+    view->_text = Kit::Text(tip, "XPNeededText", {284, 40}, {0, 0}, TextStyleType::BlueDarkDefault, 22);
     view->_showTweener = AddScale(tip, 0, 1, 0.2f);
     view->_hideTweener = AddScale(tip, 1, 0, 0.15f);
     tip->SetAsLastSibling();

@@ -130,7 +130,8 @@ TEST_F(MultiTouchInputTest, AOneFingerDragPansAndNeverZooms) {
     ASSERT_GE(r.size(), 4u);
     EXPECT_EQ(r.front().kind, "begin");
     EXPECT_EQ(r.front().pointers, 1);
-    EXPECT_EQ(r.front().center, Vector2(210, 300));
+    // The gesture starts at the press, so no pixel of the drag is lost.
+    EXPECT_EQ(r.front().center, Vector2(200, 300));
     for (std::size_t i = 1; i + 1 < r.size(); ++i) {
         EXPECT_EQ(r[i].kind, "pinch");
         EXPECT_FLOAT_EQ(r[i].distance, 0);
@@ -141,6 +142,20 @@ TEST_F(MultiTouchInputTest, AOneFingerDragPansAndNeverZooms) {
     EXPECT_EQ(r.back().pointers, 0);
     // The end keeps the last velocity: 10 pixels a frame is 600 per second.
     EXPECT_NEAR(r.back().velocity.x, 600, 1);
+    EXPECT_EQ(surface->clicks, 0);
+}
+
+TEST_F(MultiTouchInputTest, ADragWithinOneFramePansItsWholeWay) {
+    // Pressed, moved 60 pixels and released on the next frame: the
+    // threshold is crossed and the whole move made in one frame.
+    Play(InputScript().Drag(0, {200, 300}, {260, 300}, 1));
+    Frames(5);
+    auto r = surface->Take();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].kind, "begin");
+    EXPECT_EQ(r[1].kind, "pinch");
+    EXPECT_EQ(r[1].delta, Vector2(60, 0));
+    EXPECT_EQ(r[2].kind, "end");
     EXPECT_EQ(surface->clicks, 0);
 }
 
@@ -163,10 +178,12 @@ TEST_F(MultiTouchInputTest, JoiningLiftingAndStillFingersNeverJump) {
     s.Add(11, InputEvent::TouchUp(0, {110, 300}));
     Play(s);
 
-    Frames(2);  // 0, 1
+    Frames(2);  // 0, 1: the first finger's gesture starts at its press
     auto r = surface->Take();
-    ASSERT_EQ(r.size(), 1u);
+    ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].kind, "begin");
+    EXPECT_EQ(r[0].center, Vector2(100, 300));
+    EXPECT_EQ(r[1].delta, Vector2(20, 0));
     Frames(2);  // 2, 3: the second finger joins without an event
     EXPECT_TRUE(surface->Take().empty());
     Frames(1);  // 4
