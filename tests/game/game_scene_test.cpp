@@ -43,7 +43,7 @@
 #include "buildings/BuildingView.h"
 #include "buildings/LandmarkBuilding.h"
 #include "core/GlobalState.h"
-#include "economy/LevelUpPopup.h"
+#include "economy/city/LevelUpPopup.h"
 #include "economy/trader/CurrenciesTraderBuilding.h"
 #include "economy/trader/CurrenciesTraderViews.h"
 #include "island/GridTileFactory.h"
