@@ -100,6 +100,14 @@ const BrokenCopy Cases[] = {
     {"UnreachableIsland",
      [](const DataCopy& d) { d.Edit(Balancing, R"((connection0[18]09\.from = )Island0[18])", "$1Island09"); },
      "korv5.objects.properties: island09: Island09 cannot be reached from Island01"},
+    {"NoConnectionFromIsland01ToIsland03",
+     [](const DataCopy& d) { d.Edit(Balancing, R"((connection0103\.to = )Island03)", "$1Island02"); },
+     "korv5.objects.properties: no island connection leads from Island01 to Island03"},
+    {"NegativeTravelTime",
+     [](const DataCopy& d) {
+         d.Edit(Balancing, R"(connection0301\.travelDurationSeconds = \d+)", "connection0301.travelDurationSeconds = -5");
+     },
+     "korv5.objects.properties: connection0301.travelDurationSeconds: must not be negative"},
     {"EmptyExpansionCostList",
      [](const DataCopy& d) { d.Edit(Balancing, R"(expansionCost\.cashCost = \[[^\]]*\])", "expansionCost.cashCost = []"); },
      "korv5.objects.properties: expansionCost.cashCost: is empty"},

@@ -341,6 +341,13 @@ private:
                                           " cannot be reached from Island01 through the island connections");
             }
         }
+        // The world-map tutorial sends a new player from Island01 to Island03
+        // while nothing else is unlocked: the map must reveal and reach it.
+        const auto& first = routes[IslandId::Island01];
+        if (std::find(first.begin(), first.end(), IslandId::Island03) == first.end()) {
+            AddBalancing("", "no island connection leads from Island01 to Island03, where the world-map tutorial "
+                             "sends a new player");
+        }
     }
 
     // A walker waiting for buildings must name building kinds.
