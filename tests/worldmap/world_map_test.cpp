@@ -20,6 +20,7 @@
 #include "worldmap/IslandConnectionGraph.h"
 #include "worldmap/IslandConnectionGraphProperties.h"
 #include "worldmap/IslandConnectionProperties.h"
+#include "worldmap/IslandPopupContent.h"
 #include "worldmap/WorldMap.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "island/IslandTestSupport.h"
@@ -486,6 +487,99 @@ TEST_F(WorldMapTest, APlatformStoresItsCinematicAndAVisitedOneHasShownIt) {
     ASSERT_NE(islands->CurrentIsland(), nullptr);
     own.OnPressed();
     EXPECT_EQ(islands->CurrentIsland(), nullptr);
+}
+
+
+using Content = IslandPopupContent::ContentType;
+
+TEST_F(WorldMapTest, TheIslandPopupShowsOneOfItsFourContents) {
+    UseLinks({{A, B, 100}, {A, C, 100}});
+    Land();
+    IslandPopupContent popup(*map, *islands);
+    struct Case {
+        const char* name;
+        IslandId island;
+        Content content;
+    };
+    auto check = [&](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            popup.Open(c.island);
+            EXPECT_EQ(popup.DetermineContentType(), c.content) << c.name;
+        }
+    };
+    check({{"unlocked", A, Content::Unlocked}, {"locked, the airship landed", B, Content::LockedAirshipAvailable}});
+    map->Airship().StartTravelling(B, 100, Currency::CashCurrency(1), CurrenciesSpentReason::AirshipSend);
+    check({{"the flight's destination", B, Content::Unlocking},
+           {"locked while the airship flies elsewhere", C, Content::LockedAirshipUnavailable}});
+    Seconds(101);
+    check({{"locked while it hovers over another", C, Content::LockedAirshipAvailable}});
+    EXPECT_FALSE(popup.OnUnlockInstantClicked()) << "the airship is away: nothing is bought";
+    EXPECT_EQ(map->Airship().CurrentState(), Ship::Hovering);
+
+    // The groups each content switches on.
+    const auto all = IslandPopupContent::GroupsOf(Content::All);
+    EXPECT_TRUE(all.locked && all.airshipAvailable && all.airshipUnavailable && all.unlocking && all.unlocked);
+    const auto unlocking = IslandPopupContent::GroupsOf(Content::Unlocking);
+    EXPECT_TRUE(unlocking.unlocking && !unlocking.locked && !unlocking.unlocked);
+    const auto away = IslandPopupContent::GroupsOf(Content::LockedAirshipUnavailable);
+    EXPECT_TRUE(away.locked && away.airshipUnavailable && !away.airshipAvailable);
+}
+
+TEST_F(WorldMapTest, TheIslandPopupsButtonsStartTripsAndEnterIslands) {
+    UseLinks({{A, B, 100}, {A, C, 0}});
+    Land();
+    IslandPopupContent popup(*map, *islands);
+    popup.Open(B);
+    EXPECT_EQ(popup.Duration(), 100);
+    ASSERT_TRUE(popup.CashPrice().has_value());
+    EXPECT_EQ(*popup.CashPrice(), Currency::CashCurrency(2000)) << "the island's own price";
+    EXPECT_EQ(*popup.GoldPrice(), Currency::GoldCurrency(20));
+    EXPECT_FALSE(popup.OnOpenIslandClicked()) << "locked";
+    EXPECT_TRUE(popup.OnUnlockClicked()) << "the popup closes also when the spend asks for more cash";
+    EXPECT_EQ(map->Airship().CurrentState(), Ship::Landed) << "2,000 cash is more than the 1,000 held";
+    EXPECT_EQ(MoreCashGoldRequests().size(), 1u);
+
+    // The world-map tutorial's free offer.
+    popup.TutorialOverrideData(5, 0, 0);
+    EXPECT_EQ(popup.Duration(), 5);
+    EXPECT_EQ(*popup.CashPrice(), Currency::CashCurrency(0));
+    EXPECT_TRUE(popup.OnUnlockClicked());
+    EXPECT_EQ(map->Airship().CurrentState(), Ship::Travelling);
+    EXPECT_EQ(map->Airship().TravelUpspeedableProcess()->Duration(), 5.0);
+    Seconds(6);
+    popup.Open(B);
+    EXPECT_EQ(popup.DetermineContentType(), Content::Unlocked);
+    EXPECT_EQ(popup.Duration(), -1);
+    EXPECT_FALSE(popup.CashPrice().has_value());
+    EXPECT_TRUE(popup.OnOpenIslandClicked());
+    EXPECT_EQ(map->Airship().CurrentState(), Ship::Landed) << "entering lands the airship";
+
+    popup.Open(C);
+    EXPECT_EQ(popup.Duration(), -1) << "no route from B";
+    popup.Close();
+}
+
+TEST_F(WorldMapTest, ACashTripOfNoTravelTimeIsRefusedButTheGoldTripGoes) {
+    UseLinks({{A, C, 0}});
+    Land();
+    IslandPopupContent popup(*map, *islands);
+    popup.Open(C);
+    EXPECT_EQ(popup.Duration(), 0);
+    EXPECT_FALSE(popup.OnUnlockClicked());
+    EXPECT_EQ(map->Airship().CurrentState(), Ship::Landed);
+    EXPECT_TRUE(popup.OnUnlockInstantClicked());
+    EXPECT_EQ(map->Airship().CurrentState(), Ship::Travelling);
+    EXPECT_EQ(State().Balance()->GetValue("Gold"), 70);
+}
+
+TEST(IslandPopupContentTest, SurfaceSharesAreListedLargestFirst) {
+    IsometricGrid grid{*Testing::SetupFromRows({"BBGGG"})};
+    const auto shares = IslandPopupContent::SurfaceShares(grid);
+    ASSERT_EQ(shares.size(), 2u);
+    EXPECT_EQ(shares[0].first, SurfaceType::Grass);
+    EXPECT_FLOAT_EQ(shares[0].second, 0.6f);
+    EXPECT_EQ(shares[1].first, SurfaceType::Beach);
+    EXPECT_FLOAT_EQ(shares[1].second, 0.4f);
 }
 
 }  // namespace
