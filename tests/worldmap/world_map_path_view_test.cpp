@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "worldmap/AirshipFlightProgress.h"
 #include "worldmap/IslandConnectionGraph.h"
 #include "worldmap/WorldMapPathView.h"
 
@@ -109,6 +110,32 @@ TEST(WorldMapPathViewTest, ARouteOfOneIslandHasNoWaypoints) {
     EXPECT_EQ(at, Vector3());
     EXPECT_EQ(angle, 0.0f);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Path does not contain any points!"));
+}
+
+}  // namespace
+}  // namespace Korv
+
+namespace Korv {
+namespace {
+
+TEST(AirshipFlightProgressTest, ASpeedUpAt40PercentFliesTheRestIn2Seconds) {
+    AirshipFlightProgress flight;
+    EXPECT_FLOAT_EQ(*flight.Fraction(0.4f, 10.0), 0.4f) << "the process's completion";
+    EXPECT_FLOAT_EQ(*flight.Fraction(1.7f, 10.0), 1.0f) << "clamped";
+    flight.OnUpspeeded(0.4f, 10.0);
+    EXPECT_TRUE(flight.IsUpspeeding());
+    EXPECT_FLOAT_EQ(*flight.Fraction(1.0f, 10.0), 0.4f) << "the process has ended, the flight has not";
+    EXPECT_FLOAT_EQ(*flight.Fraction(1.0f, 11.0), 0.7f);
+    EXPECT_FALSE(flight.Fraction(1.0f, 12.0).has_value()) << "the end: the view applies the state reached";
+    EXPECT_FALSE(flight.IsUpspeeding());
+    EXPECT_FLOAT_EQ(*flight.Fraction(0.0f, 12.5), 0.0f);
+}
+
+TEST(AirshipFlightProgressTest, AGoldTripFliesTheWholeRouteIn2Seconds) {
+    AirshipFlightProgress flight;
+    flight.OnUpspeeded(0.0f, 3.0);
+    EXPECT_FLOAT_EQ(*flight.Fraction(1.0f, 4.0), 0.5f);
+    EXPECT_FALSE(flight.Fraction(1.0f, 5.0).has_value());
 }
 
 }  // namespace
