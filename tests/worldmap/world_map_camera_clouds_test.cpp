@@ -1,12 +1,16 @@
 // The map camera's handling of drags, pinches, the wheel and its limits, and
-// the cloud layer's grid, breathing and clearing.
+// the cloud layer's grid, breathing and clearing, and the map's layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/Random.h"
 #include "worldmap/WorldMapCameraControl.h"
 #include "worldmap/WorldMapClouds.h"
+#include "worldmap/WorldMapLayout.h"
 
 namespace Korv {
 namespace {
@@ -174,6 +178,56 @@ TEST(WorldMapCloudsTest, BreathingRepeatsEvery20SecondsAndOffsetsShiftTheCycle) 
     const Vector2 kept = clouds.Cloud(0, 0).Scale;
     clouds.Animate(3.0f);
     EXPECT_EQ(clouds.Cloud(0, 0).Scale, kept);
+}
+
+}  // namespace
+}  // namespace Korv
+
+namespace Korv {
+namespace {
+
+TEST(WorldMapLayoutTest, TheShippedLayoutPlacesEveryIslandInRevealOrder) {
+    const auto result = WorldMapLayout::Load(std::string(HF_DATA_DIR) + "/" + WorldMapLayout::FileName);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    const WorldMapLayout& layout = *result.layout;
+    ASSERT_EQ(layout.islands.size(), 9u);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(layout.islands[i].island, static_cast<IslandId>(i));
+    // Under the shipped clouds, only Island01's area is clear for a new player.
+    WorldMapClouds clouds(layout.clouds, {layout.Find(IslandId::Island01)->cloudArea});
+    EXPECT_EQ(clouds.Columns() * clouds.Rows(), static_cast<int>(clouds.Clouds().size()));
+    for (int k : clouds.GetCloudsAround(layout.Find(IslandId::Island03)->cloudArea)) {
+        EXPECT_TRUE(clouds.Clouds()[k].IsVisible);
+    }
+    EXPECT_FALSE(clouds.GetCloudsAround(layout.Find(IslandId::Island03)->cloudArea).empty())
+        << "a reveal has clouds to clear";
+}
+
+TEST(WorldMapLayoutTest, EachFaultIsNamed) {
+    struct Case {
+        const char* name;
+        std::string json;
+        const char* error;
+    };
+    const char* bounds = R"("cameraBounds": {"minX": 0, "minY": 0, "maxX": 100, "maxY": 100},
+                            "clouds": {"minX": 0, "minY": 0, "maxX": 100, "maxY": 100})";
+    const std::string base = std::string("{") + bounds + ", \"islands\": [";
+    const std::vector<Case> cases{
+        {"no object", "[1]", "the file is no JSON object"},
+        {"no list", std::string("{") + bounds + "}", "islands: missing or not a list"},
+        {"unknown island", base + R"({"island": "Atlantis"}]})", "islands[0].island: 'Atlantis' is not an island"},
+        {"outside the bounds",
+         base + R"({"island": "Island01", "x": 500, "y": 5, "cloudArea": {"minX": 0, "minY": 0, "maxX": 9, "maxY": 9}}]})",
+         "islands[0]: Island01 lies outside the camera bounds"},
+        {"a turned area",
+         base + R"({"island": "Island01", "x": 5, "y": 5, "cloudArea": {"minX": 9, "minY": 0, "maxX": 0, "maxY": 9}}]})",
+         "islands[0].cloudArea: its minimum must lie below and left of its maximum"},
+        {"missing islands", base + "]}", "islands: Island09 has no place"},
+    };
+    for (const Case& c : cases) {
+        const auto result = WorldMapLayout::Parse(c.json);
+        EXPECT_FALSE(result.layout.has_value()) << c.name;
+        EXPECT_NE(std::find(result.errors.begin(), result.errors.end(), c.error), result.errors.end()) << c.name;
+    }
 }
 
 }  // namespace
