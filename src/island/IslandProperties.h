@@ -12,6 +12,10 @@
 
 namespace Korv {
 
+// An island named in the balancing as its name ("Island02") or its number;
+// anything else logs an error naming baseKey.key and reads as None.
+Korv::IslandId ParseIslandIdProperty(const std::string& text, std::string_view baseKey, std::string_view key);
+
 class IslandProperties : public BaseProperties {
 public:
     static constexpr std::string_view IslandKey = "islandId";

@@ -16,7 +16,7 @@ public:
     IslandConnectionGraphProperties(
         std::vector<std::shared_ptr<Korv::IslandConnectionProperties>> islandConnectionProperties);
 
-    const std::vector<std::shared_ptr<Korv::IslandConnectionProperties>>& IslandConnectionProperties() const {
+    const std::vector<std::shared_ptr<Korv::IslandConnectionProperties>>& IslandConnectionsProperties() const {
         return _islandConnectionProperties;
     }
 

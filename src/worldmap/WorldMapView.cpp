@@ -2,6 +2,7 @@
 
 #include "island/IslandsManager.h"
 #include "island/IslandsManagerView.h"
+#include "worldmap/WorldMap.h"
 
 namespace Korv {
 
@@ -11,12 +12,19 @@ void WorldMapView::Initialize(Timing*, PopupManager*, VIPGameManager*, IslandsMa
     _worldMap = worldMap;
     _islandsManagerView = islandsManagerView;
     _isVisible = !islandsManagerView || islandsManagerView->CurrentIslandView() == nullptr;
+    if (_worldMap) _worldMap->ToggleWorldMap(_isVisible);
     if (islandsManagerView)
         _islandChanged = islandsManagerView->IslandChangedEvent.Subscribe(
             [this](BaseIslandView* view) {
                 _isVisible = view == nullptr;
+                if (_worldMap) _worldMap->ToggleWorldMap(_isVisible);
                 if (view) _openedLastIsland = false;
             });
+}
+
+void WorldMapView::OpenWorldMap() {
+    IslandsManager* islands = _islandsManagerView ? _islandsManagerView->GetIslandsManager() : nullptr;
+    if (islands) islands->CloseCurrentIsland();
 }
 
 // Once for each time the player is left on no island: an island that cannot

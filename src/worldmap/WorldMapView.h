@@ -1,9 +1,10 @@
 #pragma once
-// The world map's screen, shown while no island is loaded. Until the map's
-// own views exist it has no islands to choose from, so whenever the player
-// is on no island (the game scene's start, an island closed) it takes them
-// back to the island they opened last, a frame later, once every view of the
-// scene has its objects.
+// The world map's screen, shown while no island is loaded; it tells the
+// model when it shows. Until the map's island views and popup exist it has
+// no islands to choose from, so whenever the player is on no island (the
+// game scene's start, an island closed) it takes them back to the island
+// they opened last, a frame later, once every view of the scene has its
+// objects.
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,12 @@ public:
                     LiveOpsEventQueryManager* liveOpsEventQueryManager, CurrenciesTrader* currenciesTrader);
     WorldMap* GetWorldMap() const { return _worldMap; }
     IslandsManagerView* GetIslandsManagerView() const { return _islandsManagerView; }
-    // The map shows exactly while no island view is loaded.
+    // The map shows exactly while no island view is loaded; the model
+    // follows.
     bool IsVisible() const { return _isVisible; }
+    // Leaves the island for the map: the HUD's map button, as the airship
+    // platform's tap does.
+    void OpenWorldMap();
 
 protected:
     void Update() override;

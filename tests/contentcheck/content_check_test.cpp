@@ -35,6 +35,7 @@ public:
         fs::create_directories(fs::path(folder.Path()) / "Localization");
         fs::copy_file(from / "Localization/English", fs::path(folder.Path()) / "Localization/English");
         fs::copy(from / "IslandSetups", fs::path(folder.Path()) / "IslandSetups", fs::copy_options::recursive);
+        fs::copy(from / "WorldMap", fs::path(folder.Path()) / "WorldMap", fs::copy_options::recursive);
     }
     std::string Path(const std::string& file) const { return folder / file; }
     std::string Read(const std::string& file) const { return FileSystem::ReadFile(Path(file)); }
@@ -100,6 +101,17 @@ const BrokenCopy Cases[] = {
     {"UnreachableIsland",
      [](const DataCopy& d) { d.Edit(Balancing, R"((connection0[18]09\.from = )Island0[18])", "$1Island09"); },
      "korv5.objects.properties: island09: Island09 cannot be reached from Island01"},
+    {"NoConnectionFromIsland01ToIsland03",
+     [](const DataCopy& d) { d.Edit(Balancing, R"((connection0103\.to = )Island03)", "$1Island02"); },
+     "korv5.objects.properties: no island connection leads from Island01 to Island03"},
+    {"NegativeTravelTime",
+     [](const DataCopy& d) {
+         d.Edit(Balancing, R"(connection0301\.travelDurationSeconds = \d+)", "connection0301.travelDurationSeconds = -5");
+     },
+     "korv5.objects.properties: connection0301.travelDurationSeconds: must not be negative"},
+    {"WorldMapLayoutWithoutAnIsland",
+     [](const DataCopy& d) { d.Edit("WorldMap/Layout.json", R"("Island05")", "\"Island04\""); },
+     "WorldMap/Layout.json: islands: Island05 has no place"},
     {"EmptyExpansionCostList",
      [](const DataCopy& d) { d.Edit(Balancing, R"(expansionCost\.cashCost = \[[^\]]*\])", "expansionCost.cashCost = []"); },
      "korv5.objects.properties: expansionCost.cashCost: is empty"},

@@ -10,6 +10,7 @@
 
 #include "content/localization/Localization.h"
 #include "content/properties/CombinedPropertiesDictionary.h"
+#include "worldmap/WorldMapLayout.h"
 #include "content/properties/Properties.h"
 #include "core/EnumNames.h"
 #include "core/FileSystem.h"
@@ -103,6 +104,7 @@ public:
             CheckWalkers();
         }
         CheckLayouts();
+        CheckWorldMapLayout();
         if (_properties) {
             CheckSurfacesOfKinds();
             CheckSceneryPerSurface();
@@ -353,6 +355,19 @@ private:
                                           " cannot be reached from Island01 through the island connections");
             }
         }
+        // The world-map tutorial sends a new player from Island01 to Island03
+        // while nothing else is unlocked: the map must reveal and reach it.
+        const auto& first = routes[IslandId::Island01];
+        if (std::find(first.begin(), first.end(), IslandId::Island03) == first.end()) {
+            AddBalancing("", "no island connection leads from Island01 to Island03, where the world-map tutorial "
+                             "sends a new player");
+        }
+    }
+
+    // The world map's layout places every island once, inside the camera's bounds.
+    void CheckWorldMapLayout() {
+        const std::string path = _folder + "/" + WorldMapLayout::FileName;
+        for (const std::string& error : WorldMapLayout::Load(path).errors) Add(WorldMapLayout::FileName, "", error);
     }
 
     // A walker waiting for buildings must name building kinds.

@@ -30,6 +30,16 @@ public:
         return Clamp(t - std::floor(t / length) * length, 0.0f, length);
     }
 
+    // The shortest signed turn from one heading to another, in degrees
+    // (-180 to 180).
+    static float DeltaAngle(float current, float target) {
+        float delta = Repeat(target - current, 360.0f);
+        if (delta > 180.0f) delta -= 360.0f;
+        return delta;
+    }
+    // A heading turned the shortest way from a towards b by t (clamped).
+    static float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+
     // One step of a critically damped spring from current toward target:
     // velocity carries the rate between calls; the change is limited to
     // maxSpeed x smoothTime; the result never passes the target.

@@ -18,6 +18,7 @@
 #include "island/IslandsManagerView.h"
 #include "island/IsometricGridView.h"
 #include "island/RoadSelectionPopupRequest.h"
+#include "worldmap/WorldMap.h"
 #include "shop/ShopPopupRequest.h"
 #include "social/IslandsVisitingData.h"
 #include "ui/KorvButton.h"
@@ -96,7 +97,12 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
     if (HUDPresentsEventCurrencyBar* bar = _presentsCurrencyBar.Get()) bar->Initialize(gameState, liveOpsEventQueryManager);
     if (HUDCurrencyAnimatorTargetFinder* finder = _hudCurrencyAnimatorTargetFinder.Get()) finder->Initialize();
 
-    // The world map has no visibility event yet; it starts hidden.
+    // The world map hides most of the HUD while it shows.
+    if (worldMap) {
+        _worldMapVisibility = worldMap->VisibilityChangedEvent.Subscribe(
+            [this](bool visible) { OnWorldMapVisibilityChanged(visible); });
+        if (worldMap->IsVisible()) OnWorldMapVisibilityChanged(true);
+    }
     if (islandsManagerView) {
         _islandChanged = islandsManagerView->IslandChangedEvent.Subscribe([this](BaseIslandView* view) { OnIslandViewChanged(view); });
         OnIslandViewChanged(islandsManagerView->CurrentIslandView());

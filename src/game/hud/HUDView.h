@@ -206,7 +206,7 @@ private:
     const char _hideWorldmapRequest = 0;
     const char _hideAllRequest = 0;
     WeakRef<BaseIslandView> _subscribedIsland;
-    Subscription _islandChanged, _cinematicChanged, _tilesHidden, _levelIcons, _levelingUp;
+    Subscription _islandChanged, _cinematicChanged, _tilesHidden, _levelIcons, _levelingUp, _worldMapVisibility;
 };
 
 // The HUD while visiting: the visited player's level, name and city bars
