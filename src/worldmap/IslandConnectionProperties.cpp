@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "worldmap/IslandProperties.h"
+#include "island/IslandProperties.h"
 
 namespace Korv {
 

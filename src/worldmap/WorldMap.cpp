@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/storage/StoredFields.h"
-#include "island/IslandExtensions.h"
+#include "island/types/IslandExtensions.h"
 #include "island/IslandsManager.h"
 #include "quests/TutorialIntermediary.h"
 #include "worldmap/IslandConnectionGraphProperties.h"

@@ -5,7 +5,7 @@
 #include "core/EnumNames.h"
 #include "core/FileSystem.h"
 #include "core/Json.h"
-#include "island/IslandExtensions.h"
+#include "island/types/IslandExtensions.h"
 
 namespace Korv {
 

@@ -24,6 +24,7 @@
 #include "worldmap/WorldMap.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "island/IslandTestSupport.h"
+#include "worldmap/AirshipPlatformProperties.h"
 
 namespace Korv {
 namespace {
@@ -55,7 +56,7 @@ std::vector<std::string> ConnectionLines(const std::vector<Link>& links) {
 struct Graph {
     explicit Graph(const std::vector<Link>& links)
         : registry(Testing::RegistryFromText(Testing::PropertiesText(ConnectionLines(links)))),
-          graph(registry->IslandConnectionGraphProperties()->IslandConnectionsProperties()) {}
+          graph(registry->Fixed<Slots::IslandConnectionGraphProperties>()->IslandConnectionsProperties()) {}
     std::unique_ptr<Properties> registry;
     IslandConnectionGraph graph;
 };
@@ -112,7 +113,7 @@ TEST(IslandConnectionGraphTest, AnswersAreCachedAndConnectionsListedAtBothEnds) 
 
 TEST(IslandConnectionGraphTest, MissingBalancingKeysReadAsTheirDefaults) {
     auto registry = Testing::RegistryFromText(Testing::PropertiesText({"odd.type = islandConnection", "odd.to = 3"}));
-    const auto& list = registry->IslandConnectionGraphProperties()->IslandConnectionsProperties();
+    const auto& list = registry->Fixed<Slots::IslandConnectionGraphProperties>()->IslandConnectionsProperties();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]->From(), IslandId::None);
     EXPECT_EQ(list[0]->To(), IslandId::Island04) << "an island may be written as its number";
@@ -160,7 +161,7 @@ protected:
         if (!map) {
             Islands();
             map = std::make_unique<WorldMap>(gameSave.GetStorageDict("WorldMap"), timing, Runner(), Multipliers(),
-                                             State(), *islands, *properties->IslandConnectionGraphProperties(),
+                                             State(), *islands, *properties->Fixed<Slots::IslandConnectionGraphProperties>(),
                                              intermediary, telemetry);
             map->NewIslandUnlockedEvent.Add([this](IslandId id) { unlockedEvents.push_back(id); });
             map->Airship().StateChangedEvent.Add(
@@ -469,7 +470,7 @@ TEST_F(WorldMapTest, APlatformStoresItsCinematicAndAVisitedOneHasShownIt) {
     UseLinks({{A, B, 10}});
     Land();
     IsometricGrid grid{*Testing::GrassSetup(8)};
-    auto kind = properties->AirshipPlatformProperties();
+    auto kind = properties->Fixed<Slots::AirshipPlatformProperties>();
     StorageDictionary storage;
     AirshipPlatform own(storage, kind, grid, GridIndex{2, 2}, islands.get(), false);
     EXPECT_FALSE(own.CinematicShown());
