@@ -6,6 +6,14 @@
 
 namespace Korv {
 
+// The player's key as the server gave it (the public friend code), filled
+// by the game's User.
+class IWebServiceUser {
+public:
+    virtual ~IWebServiceUser() = default;
+    virtual const std::string& UserKey() const = 0;
+};
+
 class IWebServiceDevice {
 public:
     virtual ~IWebServiceDevice() = default;
