@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
 
@@ -315,14 +314,16 @@ void WebApiService::PushPoll(const Lines& req, httplib::Response& res) {
     bool known = false;
     std::vector<Lines> messages = store_.TakePushMessages(Field(req, "token"), known);
     if (!known) return Text(res, "UNKNOWN_TOKEN", 403);
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    // One message a line, its data form-encoded in its order.
+    std::string body;
     for (const auto& message : messages) {
-        nlohmann::ordered_json data = nlohmann::ordered_json::object();
-        for (const auto& [key, value] : message) data[key] = value;
-        list.push_back(data);
+        std::string line;
+        for (const auto& [key, value] : message)
+            line += (line.empty() ? "" : "&") + httplib::detail::encode_query_param(key) + "=" +
+                    httplib::detail::encode_query_param(value);
+        body += line + "\n";
     }
-    res.status = 200;
-    res.set_content(list.dump(), "application/json");
+    Text(res, body);
 }
 
 }  // namespace Korv::Server

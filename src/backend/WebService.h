@@ -42,7 +42,7 @@ public:
 
     // The device and the backend may be none (tools): empty key and facts,
     // never signed in.
-    WebService(StorageDictionary storage, IWebServiceDevice* device = nullptr,
+    explicit WebService(StorageDictionary storage = StorageDictionary(), IWebServiceDevice* device = nullptr,
                GameSparksServer* gameSparksServer = nullptr);
     ~WebService();
     WebService(const WebService&) = delete;

@@ -247,11 +247,12 @@ TEST_F(WebApiServerTest, PushMessagesReachOnlyTheTokenOfTheirUserAndOnce) {
     EXPECT_EQ(token.size(), 32u);
     EXPECT_NE(token, tokenB);
     Operator({"push", "1", "type=gift", "GoldGift=100"});
+    Operator({"push", "2", "type=gift", "note=a b&c"});
 
     EXPECT_EQ(Post("/push/poll", {{"token", "guessed"}})->status, 403);
-    EXPECT_EQ(Post("/push/poll", {{"token", tokenB}})->body, "[]");
-    EXPECT_EQ(Post("/push/poll", {{"token", token}})->body, R"([{"type":"gift","GoldGift":"100"}])");
-    EXPECT_EQ(Post("/push/poll", {{"token", token}})->body, "[]");
+    EXPECT_EQ(Post("/push/poll", {{"token", tokenB}})->body, "type=gift&note=a%20b%26c\n");
+    EXPECT_EQ(Post("/push/poll", {{"token", token}})->body, "type=gift&GoldGift=100\n");
+    EXPECT_EQ(Post("/push/poll", {{"token", token}})->body, "");
 
     // A new registration replaces the device's old token.
     auto renewed = Post("/push/register", {{"uid", "device-a"}})->body;
