@@ -67,7 +67,9 @@ void ServerGifts::OnPullRequestCompleted(const WebService::PropertiesMap& proper
 
 void ServerGifts::OnReceivedFirebaseMessagingGift() {
     AddGift(FirebaseManager::MessagingGifts().ClaimGift(_properties));
-    ReceiveUndeliveredGifts(true);
+    // Shown right away: a queued request would wait for the next popup to
+    // drive the queue, which during play may never come.
+    ReceiveUndeliveredGifts(false);
 }
 
 void ServerGifts::ReceiveUndeliveredGifts(bool enqueue) {

@@ -82,6 +82,8 @@ void PushChannel::Update() {
         return;
     }
     if (_realTime() < _nextAt) return;
+    // A poll takes the messages off the server: none before someone listens.
+    if (!_token.empty() && _service.MessageReceivedEvent.Empty()) return;
     if (_token.empty()) {
         _registering = true;
         _request = Http::WebRequest::PostForm(_host + RegisterPath, {{"uid", _uid()}});
