@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "core/FormEncoding.h"
 #include "server/Random.h"
 
 namespace Korv::Server {
@@ -18,43 +19,6 @@ namespace {
 
 std::string Field(const httplib::Request& req, const char* name) {
     return req.has_param(name) ? req.get_param_value(name) : std::string();
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string FormDecode(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-// An url-encoded body's fields, in their order.
-Lines ParseForm(std::string_view body) {
-    Lines fields;
-    while (!body.empty()) {
-        auto amp = body.find('&');
-        std::string_view pair = body.substr(0, amp);
-        body = amp == std::string_view::npos ? std::string_view() : body.substr(amp + 1);
-        if (pair.empty()) continue;
-        auto eq = pair.find('=');
-        fields.emplace_back(FormDecode(pair.substr(0, eq)),
-                            eq == std::string_view::npos ? std::string() : FormDecode(pair.substr(eq + 1)));
-    }
-    return fields;
 }
 
 std::string Field(const Lines& form, const char* name) {
@@ -227,7 +191,7 @@ void PostForm(httplib::Server& server, const std::string& path, FormHandler hand
             return !tooLarge;
         });
         if (tooLarge) return Text(res, "FORM_TOO_LARGE", 413);
-        handler(ParseForm(body), res);
+        handler(FormEncoding::Parse(body), res);
     });
 }
 

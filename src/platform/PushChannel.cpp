@@ -1,6 +1,7 @@
 #include "platform/PushChannel.h"
 
 #include "core/DeploymentSettings.h"
+#include "core/FormEncoding.h"
 #include "core/Log.h"
 #include "core/LoopbackUrl.h"
 #include "engine/MainThreadQueue.h"
@@ -13,32 +14,10 @@ namespace Korv {
 
 namespace {
 
-int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string Decode(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && Hex(text[i + 1]) >= 0 && Hex(text[i + 2]) >= 0) {
-            out += static_cast<char>(Hex(text[i + 1]) * 16 + Hex(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 bool IsToken(const std::string& text) {
     if (text.size() != 32) return false;
     for (char c : text)
-        if (Hex(c) < 0) return false;
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
 }
 
@@ -63,15 +42,7 @@ std::unique_ptr<PushChannel> PushChannel::FromSettings(IAnalyticsService& servic
 
 OrderedMap<std::string, std::string> PushChannel::ParseMessage(const std::string& line) {
     OrderedMap<std::string, std::string> data;
-    std::string_view rest = line;
-    while (!rest.empty()) {
-        auto amp = rest.find('&');
-        std::string_view pair = rest.substr(0, amp);
-        rest = amp == std::string_view::npos ? std::string_view() : rest.substr(amp + 1);
-        if (pair.empty()) continue;
-        auto eq = pair.find('=');
-        data.Set(Decode(pair.substr(0, eq)), eq == std::string_view::npos ? std::string() : Decode(pair.substr(eq + 1)));
-    }
+    for (auto& [key, value] : FormEncoding::Parse(line)) data.Set(std::move(key), std::move(value));
     return data;
 }
 
