@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev libcurl4-openssl-dev ca-certificates
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libicu-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev
+  libicu-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
   libjpeg62-turbo-dev
   fonts-dejavu-core fonts-tlwg-loma-ttf
   strace

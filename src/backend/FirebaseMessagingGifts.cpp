@@ -10,6 +10,12 @@ void FirebaseMessagingGifts::OnMessageReceived(const PushMessageData& data) {
     ReceivedGiftEvent.Fire();
 }
 
+RewardPtr IFirebaseMessagingGifts::ClaimGift(Properties& properties) {
+    RewardPtr reward = std::make_shared<Reward>();
+    for (const PushMessageData& data : ClaimGifts()) reward = reward + Reward::ParseFromFirebaseMessage(data, properties);
+    return reward;
+}
+
 std::vector<PushMessageData> FirebaseMessagingGifts::ClaimGifts() { return std::exchange(_unclaimedGifts, {}); }
 
 }  // namespace Korv

@@ -6,11 +6,12 @@
 
 namespace Korv {
 
-GameServer::GameServer(StorageDictionary storage, Device&, StorageDictionary purchaseRoot)
+GameServer::GameServer(StorageDictionary storage, IWebServiceDevice& device, StorageDictionary purchaseRoot)
     : _storage(std::move(storage)),
       _routineRunner(std::make_unique<Korv::RoutineRunner>(RoutineRunnerName)),
       _gameSparksServer(std::make_unique<Korv::GameSparksServer>(_storage.GetStorageDict(GameSparksServerKey))),
-      _webService(std::make_unique<Korv::WebService>(_storage.GetStorageDict(WebServiceKey))),
+      _webService(std::make_unique<Korv::WebService>(_storage.GetStorageDict(WebServiceKey), &device,
+                                                      _gameSparksServer.get())),
       _crossPromo(std::make_unique<Korv::CrossPromo>()),
       _iapStore(std::make_unique<Korv::IAPStore>(std::move(purchaseRoot))),
       _vipSubscriptionManager(std::make_unique<Korv::VIPSubscriptionManager>(_storage.GetStorageDict(VIPManagerKey))) {}

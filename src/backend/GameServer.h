@@ -16,7 +16,7 @@
 
 namespace Korv {
 
-class Device;
+class IWebServiceDevice;
 
 class GameServer {
 public:
@@ -26,7 +26,7 @@ public:
     static constexpr const char* VIPManagerKey = "VIPManager";
 
     // The store lives on the purchase root (an empty one while no save is loaded).
-    GameServer(StorageDictionary storage, Device& device, StorageDictionary purchaseRoot = StorageDictionary());
+    GameServer(StorageDictionary storage, IWebServiceDevice& device, StorageDictionary purchaseRoot = StorageDictionary());
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 

@@ -1,18 +1,72 @@
 #pragma once
-// Redeeming gift codes. Until the web service exists no code can be checked;
-// the "GiftCodeIssuer" entry stays as saved.
-#include "core/Givens.h"
-#include "core/storage/UntouchedEntry.h"
+// The built-in apology codes: while a code's window is open and the player
+// has not used it, every play session starts with its popup; redeeming
+// opens the maker's gift-code page for the code and the player's public
+// key in the browser, and the code is never offered again. The reward
+// itself comes from the server (the page makes it a server gift).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/DateTime.h"
+#include "core/storage/StorageDictionary.h"
+#include "ui/popups/PopupRequest.h"
 
 namespace Korv {
 
+template <typename Model>
+class StoredFields;
 class PopupManager;
-class User;
+class IWebServiceUser;
 
-class GiftCodeIssuer : public UntouchedEntry, public Givens<PopupManager, User> {
+enum class GiftCodeBannerType : std::int32_t { Sorry50Gold = 0 };
+
+struct GiftCodeData {
+    int Id = 0;
+    std::string GiftCode;
+    GiftCodeBannerType BannerType = GiftCodeBannerType::Sorry50Gold;
+    std::string TitleKey;
+    // The body: this text, a line break, then the code at font size 40.
+    std::string BodyKey;
+    DateTime StartDateTime;
+    DateTime EndDateTime;
+};
+
+class GiftCodePopupRequest : public PopupRequest {
 public:
-    GiftCodeIssuer(StorageDictionary storage, PopupManager& popupManager, User& user)
-        : UntouchedEntry(std::move(storage)), Givens(popupManager, user) {}
+    explicit GiftCodePopupRequest(Korv::GiftCodeData giftCodeData);
+    const Korv::GiftCodeData& GiftCodeData() const { return _giftCodeData; }
+
+private:
+    Korv::GiftCodeData _giftCodeData;
+};
+
+class GiftCodeIssuer {
+public:
+    static constexpr const char* RedeemedIdsKey = "RedeemedIds";
+    // The settings naming the gift-code page.
+    static constexpr const char* PageUrlSetting = "web.gift_code_url";
+    using Clock = std::function<DateTime()>;
+
+    static const std::vector<GiftCodeData>& GiftCodes();
+
+    // Offers every open, unused code (the trusted clock by default).
+    GiftCodeIssuer(StorageDictionary storage, PopupManager& popupManager, IWebServiceUser& user, Clock clock = {});
+
+    void RedeemGiftCode(const GiftCodeData& giftCodeData);
+    // The page for a code and a key, both url-encoded; empty when the
+    // setting names no page.
+    static std::string PageAddress(const std::string& code, const std::string& userKey);
+    void Serialize();
+    const std::vector<int>& RedeemedIds() const { return _redeemedIds; }
+
+private:
+    friend class StoredFields<GiftCodeIssuer>;
+    static const StoredFields<GiftCodeIssuer>& Fields();
+
+    StorageDictionary _storage;
+    IWebServiceUser& _user;
+    std::vector<int> _redeemedIds;
 };
 
 }  // namespace Korv

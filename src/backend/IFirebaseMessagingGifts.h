@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Event.h"
+#include "economy/Reward.h"
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {
@@ -15,6 +16,12 @@ public:
     // The data maps of gifts received and not claimed yet, oldest first.
     virtual const std::vector<PushMessageData>& UnclaimedGifts() const = 0;
     virtual std::vector<PushMessageData> ClaimGifts() = 0;
+
+    bool HasUnclaimedGift() const { return !UnclaimedGifts().empty(); }
+    void FireReceivedGiftEvent() { ReceivedGiftEvent.Fire(); }
+    // Every unclaimed gift message's reward, summed in arrival order; the
+    // list is emptied.
+    RewardPtr ClaimGift(Properties& properties);
 
     Event<> ReceivedGiftEvent;
 };

@@ -12,6 +12,7 @@ namespace Korv {
 const char* LaunchOptions::Usage() {
     return "usage: harborfell [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
            "                  [--input-script FILE] [--step-ms MS] [--real-time] [--seed N]\n"
+           "                  [--deep-link URL]\n"
            "  --headless         no window; frames render offscreen at a fixed step\n"
            "  --frames N         run N frames (at most 10000000), then quit the normal way\n"
            "  --screenshot FILE  save the last frame as a PNG picture\n"
@@ -20,6 +21,7 @@ const char* LaunchOptions::Usage() {
            "                     (--save-dir DIR is the same flag)\n"
            "  --input-script FILE  play the taps, drags, waits and screenshots of FILE\n"
            "                     (docs/input-script.md); without one a headless run taps play\n"
+           "  --deep-link URL    open the game with this deep link (its \"code\" may bring a reward)\n"
            "  --step-ms MS       headless only: each frame is MS milliseconds of game time\n"
            "                     (1 to 3600000, default 33)\n"
            "  --real-time        headless only: pace the frames to the wall clock (60 a second);\n"
@@ -81,6 +83,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.dataDir = *v;
+        } else if (a == "--deep-link") {
+            const std::string* v = value("--deep-link");
+            if (!v) return std::nullopt;
+            options.deepLink = *v;
         } else if (a == "--input-script") {
             const std::string* v = value("--input-script");
             if (!v) return std::nullopt;

@@ -30,6 +30,8 @@ struct LaunchOptions {
     std::string dataDir;
     bool showHelp = false;
     std::string inputScriptPath;
+    // The deep link the game was opened with (--deep-link URL).
+    std::string deepLink;
     static constexpr long DefaultStepMs = 33;
     static constexpr long MinStepMs = 1;
     static constexpr long MaxStepMs = 3'600'000;

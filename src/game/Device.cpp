@@ -3,6 +3,8 @@
 #include "core/storage/KeptAside.h"
 #include "platform/LowMemory.h"
 
+#include <sys/utsname.h>
+
 namespace Korv {
 
 // Each part reads its own entry; a value of the wrong kind there costs only
@@ -39,6 +41,16 @@ Device::Device(StorageDictionary storage)
 }
 
 Device::~Device() = default;
+
+// A desktop reports no graphics vendor to the game; the machine's
+// architecture stands for the model.
+std::string Device::GraphicsDeviceVendor() const { return "unknown"; }
+
+std::string Device::DeviceModel() const {
+    utsname name{};
+    if (uname(&name) != 0) return "unknown";
+    return name.machine;
+}
 
 StorageDictionary Device::Serialize() const {
     _user->Serialize();

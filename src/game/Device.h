@@ -7,6 +7,7 @@
 
 #include "analytics/DeviceIds.h"
 #include "analytics/LocalAbTestManager.h"
+#include "backend/IWebServiceDevice.h"
 #include "core/Event.h"
 #include "core/GameVersion.h"
 #include "core/storage/StorageDictionary.h"
@@ -15,7 +16,7 @@
 
 namespace Korv {
 
-class Device : public IStorable {
+class Device : public IStorable, public IWebServiceDevice {
 public:
     static constexpr const char* FirstInstallVersionKey = "FirstInstallVersion";
     static constexpr const char* UserStorageKey = "Device";
@@ -39,6 +40,13 @@ public:
     void SetNumberOfLowMemoryWarnings(std::int32_t count) { _numberOfLowMemoryWarnings = count; }
 
     void OnLowMemory() { ++_numberOfLowMemoryWarnings; }
+
+    // What the web service sends and keeps of this device.
+    std::string WebUserKey() const override { return _user->UserKey(); }
+    void SetWebUserKey(const std::string& userKey) override { _user->SetUserKey(userKey); }
+    std::string GraphicsDeviceVendor() const override;
+    std::string DeviceModel() const override;
+    std::string DeviceTypeName() const override { return "Desktop"; }
     // Stops counting low-memory warnings.
     void Release() { _lowMemory.Reset(); }
 

@@ -1,6 +1,7 @@
 #include "game/Forever.h"
 
 #include "core/storage/KeptAside.h"
+#include "game/Device.h"
 
 namespace Korv {
 

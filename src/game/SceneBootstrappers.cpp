@@ -208,6 +208,7 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.CraneManager());
         _popupViewModel->Provide(&game.Timing());
         _popupViewModel->Provide(&game.Properties());
+        _popupViewModel->Provide(&game.GiftCodeIssuer());
         _popupViewModel->Provide(&game.CurrencyConversionManager());
         _popupViewModel->Provide(&game.VIPGameManager());
         _popupViewModel->Provide(&game.WorldMap());

@@ -5,6 +5,7 @@
 // device root's "Device" entry.
 #include <string>
 
+#include "backend/IWebServiceDevice.h"
 #include "core/GameVersion.h"
 #include "core/storage/StorageDictionary.h"
 
@@ -13,7 +14,7 @@ namespace Korv {
 template <typename Model>
 class StoredFields;
 
-class User {
+class User : public IWebServiceUser {
 public:
     static constexpr const char* UserKeyKey = "UserKey";
     static constexpr const char* IsPayingUserKey = "IsPayingUser";
@@ -30,7 +31,7 @@ public:
     // analytics and the crash reports who plays.
     User(StorageDictionary storage, KorvGameVersion firstInstallVersion);
 
-    const std::string& UserKey() const { return _userKey; }
+    const std::string& UserKey() const override { return _userKey; }
     bool IsPayingUser() const { return _isPayingUser; }
     const std::string& InstallId() const { return _installId; }
     // The install id was made in this run and no save holds it yet.

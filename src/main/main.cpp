@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/LaunchOptions.h"
+#include "platform/DeepLinkReceiver.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv) {
     Korv::Platform::UrlOpener::SetHeadless(options->headless);
     Korv::NativeBindings::SetInstance(std::make_shared<Korv::DesktopNativeBindings>(options->headless));
     Korv::Input::Attach(engine);
+    if (!options->deepLink.empty()) Korv::Platform::DeepLinkReceiver::SetPendingLink(options->deepLink);
 
     // What a script asks beyond input: pictures, time in the background, leaving.
     bool screenshotFailed = false;
@@ -156,6 +158,9 @@ int main(int argc, char** argv) {
                 break;
             case Korv::ScriptAction::Type::Quit:
                 Korv::Application::Quit();
+                break;
+            case Korv::ScriptAction::Type::DeepLink:
+                Korv::Platform::DeepLinkReceiver::ReceiveLink(action.file);
                 break;
         }
     });

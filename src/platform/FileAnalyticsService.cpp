@@ -28,6 +28,7 @@ FileAnalyticsService::FileAnalyticsService(std::string dataDir, std::int64_t max
       path_(FileSystem::Join(folder_, FileName)),
       olderPath_(FileSystem::Join(folder_, OlderFileName)),
       maxFileBytes_(maxFileBytes) {
+    push_ = PushChannel::FromSettings(*this);
     writer_ = std::thread([this] { WriterLoop(); });
 }
 
@@ -208,6 +209,7 @@ void FileAnalyticsService::HandOffLocked() {
 }
 
 void FileAnalyticsService::Update() {
+    if (push_) push_->Update();
     std::lock_guard lock(mutex_);
     if (buffer_.empty()) return;
     if (DeviceClock::Current().UptimeSinceBoot().Ticks() - bufferSince_ < FlushIntervalTicks) return;

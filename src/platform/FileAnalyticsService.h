@@ -13,6 +13,7 @@
 // older one. A write failure logs one warning and switches the file off.
 // Stamps come from the device clock.
 #include <atomic>
+#include <memory>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -21,6 +22,7 @@
 
 #include "core/DateTime.h"
 #include "platform/AnalyticsService.h"
+#include "platform/PushChannel.h"
 
 namespace Korv {
 
@@ -64,6 +66,8 @@ public:
     static std::string FormatStamp(DateTime utc);
 
 private:
+    // The push messages of the local server, when the settings name one.
+    std::unique_ptr<PushChannel> push_;
     // Lines are written straight into the buffer, under mutex_.
     void BeginLineLocked(std::string_view kind);
     void EndLineLocked();

@@ -77,6 +77,15 @@ TEST_P(BrokenCopies, NameTheFileAndKeyOfTheFault) {
 }
 
 const BrokenCopy Cases[] = {
+    {"DeepLinkRewardsSharingAnIdentifier",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(deepLinkCash\.identifier = \w+)", "deepLinkCash.identifier = HarborGold25"); },
+     "korv5.objects.properties: deepLinkCash.identifier: the identifier 'HarborGold25' is also deepLinkGold's"},
+    {"DeepLinkRewardOfNoBuildingKind",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(\[decorationFountain\])", "[decorationLighthouse]"); },
+     "korv5.objects.properties: deepLinkFountain.buildings: 'decorationLighthouse' is not a building kind"},
+    {"DeepLinkRewardGrantingNothing",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(deepLinkCash\.reward = [^\n]*\n)", ""); },
+     "korv5.objects.properties: deepLinkCash: a deep-link reward grants nothing"},
     {"MissingKey",
      [](const DataCopy& d) { d.Edit(Balancing, R"(commercialBakery\.constructionDurationSeconds = \d+\n)", ""); },
      "korv5.objects.properties: commercialBakery.constructionDurationSeconds: Property of type"},

@@ -174,8 +174,17 @@ TEST_F(TrustedClockTest, ASilentServerTimesOutAndFreesTheNextRefresh) {
     EXPECT_EQ(AntiCheatDateTime::LastConfirmedTimestampSource(), TimestampSource::Server);
 }
 
-TEST_F(TrustedClockTest, OnlyHttpsIsTrustedOutsideTests) {
+TEST_F(TrustedClockTest, OnlyHttpsOrTheLocalServerIsTrustedOutsideTests) {
+    // Plain http to this machine's own server stays trusted.
     DeploymentSettings::Set(AntiCheatDateTime::AllowInsecureSetting, "false");
+    AntiCheatDateTime::UtcNow();
+    ASSERT_TRUE(SettleServerRequest());
+    EXPECT_EQ(AntiCheatDateTime::LastConfirmedTimestampSource(), TimestampSource::Server);
+}
+
+TEST_F(TrustedClockTest, PlainHttpToAnotherHostIsNotTrusted) {
+    DeploymentSettings::Set(AntiCheatDateTime::AllowInsecureSetting, "false");
+    DeploymentSettings::Set(AntiCheatDateTime::HostSetting, "http://time.example.test");
     AntiCheatDateTime::UtcNow();
     Frames(5, 0.0);
     EXPECT_EQ(timeServer.Hits(), 0) << "a plain-http Date header could be forged";

@@ -359,7 +359,6 @@ TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
     ExpectTheSessionsOwn("KeyDealsManager", game.KeyDealsManager(), m, game);
     ExpectTheSessionsOwn("ComeBackNotificationsManager", game.ComeBackNotificationsManager(), m, game);
     ExpectTheSessionsOwn("OneTimeOfferManager", game.OneTimeOfferManager(), m, game);
-    ExpectTheSessionsOwn("ServerGifts", game.ServerGifts(), m, game);
     ExpectTheSessionsOwn("LeaderboardsManager", game.LeaderboardsManager(), m, game);
     ExpectTheSessionsOwn("CraneOfferManager", game.CraneOfferManager(), m, game);
     ExpectTheSessionsOwn("FlyingStartDealManager", game.FlyingStartDealManager(), m, game);
@@ -373,11 +372,9 @@ TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
     ExpectTheSessionsOwn("AppleATTManager", game.AppleATTManager(), m, game);
     ExpectTheSessionsOwn("FeatureAnnouncementManager", game.FeatureAnnouncementManager(), m, game);
     ExpectTheSessionsOwn("FacebookLinkRewarder", game.FacebookLinkRewarder(), m, game);
-    ExpectTheSessionsOwn("GiftCodeIssuer", game.GiftCodeIssuer(), m, game);
     ExpectTheSessionsOwn("BuildingPackProductConsumer", game.BuildingPackProductConsumer(), m, game);
     ExpectTheSessionsOwn("LocalNotificationPermissionRequester", game.LocalNotificationPermissionRequester(), m,
                          game);
-    ExpectTheSessionsOwn("DeepLinkingManager", game.DeepLinkingManager(), m, game);
     // The last consumer of the store's chain has no property of its own.
     ASSERT_EQ(game.ProductConsumers().Consumers().size(), 10u);
     auto* legacyStarterDeal = dynamic_cast<LegacyStarterDealProductConsumer*>(game.ProductConsumers().Consumers()[9]);

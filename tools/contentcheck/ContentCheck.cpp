@@ -102,6 +102,7 @@ public:
             CheckMultipliers();
             CheckIslandsAndConnections();
             CheckWalkers();
+            CheckDeepLinkRewards();
         }
         CheckLayouts();
         CheckWorldMapLayout();
@@ -384,6 +385,35 @@ private:
                     AddBalancing(FullKey(baseKey, "unlockBuildings"), "'" + name + "' is not a building kind");
                 }
             }
+        }
+    }
+
+    // A deep-link reward has an identifier of its own, grants something, and
+    // names building kinds only.
+    void CheckDeepLinkRewards() {
+        std::set<std::string> buildings;
+        for (const KindLists& kind : BuildingKinds()) {
+            for (const std::string& baseKey : OfType(kind.type)) buildings.insert(baseKey);
+        }
+        std::map<std::string, std::string> identifiers;
+        for (const std::string& baseKey : OfType(Properties::DeepLinkRewardPropertiesTypeKey)) {
+            const std::string identifier = Text(baseKey, "identifier");
+            if (identifier.empty()) {
+                AddBalancing(FullKey(baseKey, "identifier"), "a deep-link reward needs an identifier");
+            } else if (auto [it, added] = identifiers.emplace(identifier, baseKey); !added) {
+                AddBalancing(FullKey(baseKey, "identifier"),
+                             "the identifier '" + identifier + "' is also " + it->second + "'s");
+            }
+            std::vector<std::string> names;
+            Dict().TryGetValue(baseKey, "buildings", names);
+            for (const std::string& name : names) {
+                if (!buildings.count(name))
+                    AddBalancing(FullKey(baseKey, "buildings"), "'" + name + "' is not a building kind");
+            }
+            const std::string reward = Text(baseKey, "reward");
+            const bool noCurrencies = reward.empty() || reward == "[]" || reward == "empty";
+            if (noCurrencies && names.empty())
+                AddBalancing(baseKey, "a deep-link reward grants nothing: it has no reward and no buildings");
         }
     }
 

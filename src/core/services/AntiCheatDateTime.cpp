@@ -1,5 +1,7 @@
 #include "core/services/AntiCheatDateTime.h"
 
+#include "core/LoopbackUrl.h"
+
 #include <optional>
 
 #include "core/services/AndroidDeviceTime.h"
@@ -81,6 +83,8 @@ std::optional<std::string> TimeUrl() {
     while (!host.empty() && host.back() == '/') host.pop_back();
     if (host.empty()) return std::nullopt;
     if (host.rfind("https://", 0) == 0) return host + AntiCheatDateTime::TimePath;
+    // The local stand-in server answers over plain http on this machine only.
+    if (IsLoopbackHttp(host)) return host + AntiCheatDateTime::TimePath;
     if (host.rfind("http://", 0) == 0 && DeploymentSettings::Get(AntiCheatDateTime::AllowInsecureSetting, "false") == "true")
         return host + AntiCheatDateTime::TimePath;
     return std::nullopt;

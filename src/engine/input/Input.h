@@ -65,9 +65,9 @@ struct InputEvent {
 // What a script asks of the game beyond input: a screenshot, leaving the
 // game, or a time in the background.
 struct ScriptAction {
-    enum class Type { Screenshot, Quit, Pause };
+    enum class Type { Screenshot, Quit, Pause, DeepLink };
     Type type = Type::Quit;
-    std::string file;      // Screenshot
+    std::string file;      // Screenshot; the link of DeepLink
     double seconds = 0;    // Pause: how long the game stays in the background
     int line = 0;          // where the script asked for it
 };

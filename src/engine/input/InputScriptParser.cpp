@@ -121,6 +121,11 @@ public:
             Count(w, 1);
             script_.Action(frame_, {ScriptAction::Type::Screenshot, w[1], 0, line});
             frame_ += 1;
+        } else if (name == "deeplink") {
+            // A link arriving while the game runs, as the platform hands it over.
+            Count(w, 1);
+            script_.Action(frame_, {ScriptAction::Type::DeepLink, w[1], 0, line});
+            frame_ += 1;
         } else if (name == "quit") {
             Count(w, 0);
             script_.Action(frame_, {ScriptAction::Type::Quit, {}, 0, line});

@@ -1,0 +1,12 @@
+#pragma once
+// Unguessable values from the system's cryptographic generator.
+#include <string>
+
+namespace Korv::Server {
+
+// 8 characters of capitals and digits, without the look-alikes 0, O, 1 and I.
+std::string RandomUserKey();
+// 32 hexadecimal digits (128 bits).
+std::string RandomToken();
+
+}  // namespace Korv::Server

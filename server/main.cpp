@@ -1,0 +1,116 @@
+// harborfell-server: the local stand-in for the maker's web API and push
+// service. "serve" answers on 127.0.0.1 until SIGINT or SIGTERM; every
+// other command works on the database and ends.
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "core/DeploymentSettings.h"
+#include "server/OperatorCommands.h"
+#include "server/SqliteServerStore.h"
+#include "server/WebApiServer.h"
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: harborfell-server [--settings FILE] [--database FILE] [--port N] [--time DATE] COMMAND\n"
+                 "  serve                                       answer on 127.0.0.1 (the clock starts at --time)\n"
+              << Korv::Server::OperatorUsage();
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace Korv::Server;
+    std::string settingsPath, database, port, time;
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        if (a == "--settings") {
+            if (!value(settingsPath)) return Usage();
+        } else if (a == "--database") {
+            if (!value(database)) return Usage();
+        } else if (a == "--port") {
+            if (!value(port)) return Usage();
+        } else if (a == "--time") {
+            if (!value(time)) return Usage();
+        } else if (a == "--help" || a == "-h") {
+            return Usage();
+        } else {
+            words.push_back(a);
+        }
+    }
+    if (words.empty()) return Usage();
+
+    std::map<std::string, std::string> table;
+    std::string baseDir;
+    if (!settingsPath.empty()) {
+        std::ifstream in(settingsPath);
+        if (!in) return std::cerr << "Cannot read the settings " << settingsPath << "\n", 1;
+        std::ostringstream text;
+        text << in.rdbuf();
+        table = Korv::DeploymentSettings::Parse(text.str());
+        baseDir = std::filesystem::path(settingsPath).parent_path().string();
+    }
+    if (!database.empty()) table[ServerSettings::DatabaseKey] = std::filesystem::absolute(database).string();
+    if (!port.empty()) table[ServerSettings::PortKey] = port;
+    ServerSettings settings;
+    try {
+        settings = ServerSettings::FromTable(table, baseDir);
+    } catch (const std::exception&) {
+        return std::cerr << "Unreadable settings\n", 1;
+    }
+    if (settings.database.empty()) return std::cerr << "No database: set server.database or --database\n", 1;
+    std::optional<std::int64_t> start;
+    if (!time.empty()) {
+        start = ParseUtcTime(time);
+        if (!start) return std::cerr << "Unreadable --time " << time << "\n", 2;
+    }
+
+    try {
+        std::filesystem::path dbPath(settings.database);
+        if (dbPath.has_parent_path()) std::filesystem::create_directories(dbPath.parent_path());
+        SqliteServerStore store(settings.database);
+        if (words[0] != "serve") return RunOperatorCommand(store, words, std::cout);
+
+        // The signals are taken by one waiting thread, which stops the server.
+        sigset_t signals;
+        sigemptyset(&signals);
+        sigaddset(&signals, SIGINT);
+        sigaddset(&signals, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+        Clock clock = StartedClock(start);
+        HttpServer http(clock);
+        WebApiService webApi(store, settings, clock);
+        http.AddRoutes([&](httplib::Server& server) { webApi.Register(server); });
+        if (!http.Bind(settings.port)) {
+            std::cerr << "Cannot listen on 127.0.0.1:" << settings.port << "\n";
+            return 1;
+        }
+        std::thread stopper([&] {
+            int signal = 0;
+            sigwait(&signals, &signal);
+            http.Raw().stop();
+        });
+        std::cout << "harborfell-server listening on http://127.0.0.1:" << http.Port() << " (database "
+                  << settings.database << ", time " << HttpDate(clock()) << ")" << std::endl;
+        http.Listen();
+        // Listen ended otherwise than by a signal: wake the waiting thread.
+        pthread_kill(stopper.native_handle(), SIGTERM);
+        stopper.join();
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "harborfell-server: " << e.what() << "\n";
+        return 1;
+    }
+}

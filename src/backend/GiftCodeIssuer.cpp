@@ -1,0 +1,87 @@
+#include "backend/GiftCodeIssuer.h"
+
+#include <algorithm>
+
+#include "backend/GiftCodePopup.h"
+#include "core/DeploymentSettings.h"
+#include "core/Log.h"
+#include "core/LoopbackUrl.h"
+#include "core/services/AntiCheatDateTime.h"
+#include "core/storage/StoredFields.h"
+#include "engine/http/WebRequest.h"
+#include "backend/IWebServiceDevice.h"
+#include "platform/UrlOpener.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Korv {
+
+namespace {
+
+DateTime UtcMidnight(int year, int month, int day) {
+    return DateTime(year, month, day, DateTimeKind::Utc);
+}
+
+// Every region but the level, the currency, population and presents bars.
+constexpr HUDRegionType GiftCodeHiddenRegions = static_cast<HUDRegionType>(
+    static_cast<std::int32_t>(HUDRegionType::All) &
+    ~(static_cast<std::int32_t>(HUDRegionType::Level) | static_cast<std::int32_t>(HUDRegionType::CurrencyBars) |
+      static_cast<std::int32_t>(HUDRegionType::PopulationBars) | static_cast<std::int32_t>(HUDRegionType::PresentsBar)));
+
+}  // namespace
+
+GiftCodePopupRequest::GiftCodePopupRequest(Korv::GiftCodeData giftCodeData)
+    : PopupRequest(typeid(GiftCodePopup), false, false, true, true, false, GiftCodeHiddenRegions),
+      _giftCodeData(std::move(giftCodeData)) {}
+
+const std::vector<GiftCodeData>& GiftCodeIssuer::GiftCodes() {
+    static const std::vector<GiftCodeData> codes{
+        {0, "HARBORFEL0921", GiftCodeBannerType::Sorry50Gold, "update_on_crash_start_up_issues",
+         "issues_with_starting_game_apologies", UtcMidnight(2020, 9, 14), UtcMidnight(2020, 9, 21)},
+        {1, "SORRY0124", GiftCodeBannerType::Sorry50Gold, "technical_difficulties", "apologies_issues_playing",
+         UtcMidnight(2021, 1, 24), UtcMidnight(2021, 2, 1)},
+    };
+    return codes;
+}
+
+const StoredFields<GiftCodeIssuer>& GiftCodeIssuer::Fields() {
+    static const StoredFields<GiftCodeIssuer> fields{
+        Stored(RedeemedIdsKey, &GiftCodeIssuer::_redeemedIds, std::vector<int>()),
+    };
+    return fields;
+}
+
+GiftCodeIssuer::GiftCodeIssuer(StorageDictionary storage, PopupManager& popupManager, IWebServiceUser& user,
+                               Clock clock)
+    : _storage(std::move(storage)), _user(user) {
+    Fields().Read(*this, _storage);
+    const DateTime now = clock ? clock() : AntiCheatDateTime::UtcNow();
+    for (const GiftCodeData& code : GiftCodes()) {
+        if (std::find(_redeemedIds.begin(), _redeemedIds.end(), code.Id) != _redeemedIds.end()) continue;
+        if (code.StartDateTime <= now && code.EndDateTime >= now)
+            popupManager.RequestSinglePopup(std::make_shared<GiftCodePopupRequest>(code));
+    }
+}
+
+std::string GiftCodeIssuer::PageAddress(const std::string& code, const std::string& userKey) {
+    std::string page = DeploymentSettings::Get(PageUrlSetting, "");
+    if (page.rfind("https://", 0) != 0 && !IsLoopbackHttp(page)) return {};
+    // The code and the key are only values of the query: encoded, neither
+    // can change the address. The key is the public friend code.
+    return page + "?giftcode=" + Http::WebRequest::Escape(code) + "&friendcode=" + Http::WebRequest::Escape(userKey);
+}
+
+void GiftCodeIssuer::RedeemGiftCode(const GiftCodeData& giftCodeData) {
+    if (std::find(_redeemedIds.begin(), _redeemedIds.end(), giftCodeData.Id) == _redeemedIds.end())
+        _redeemedIds.push_back(giftCodeData.Id);
+    std::string address = PageAddress(giftCodeData.GiftCode, _user.UserKey());
+    if (address.empty()) {
+        Log::Warning(std::string("[GiftCodeIssuer] No gift-code page is set (") + PageUrlSetting + ")");
+        return;
+    }
+    Log::Info("[GiftCodeIssuer] Opening " + address);
+    Platform::UrlOpener::OpenURL(address);
+}
+
+void GiftCodeIssuer::Serialize() { Fields().Write(*this, _storage); }
+
+}  // namespace Korv

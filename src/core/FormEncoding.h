@@ -1,0 +1,47 @@
+#pragma once
+// The url-encoded form of HTML forms and query strings: "a=1&b=two+words".
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Korv::FormEncoding {
+
+// "+" is a blank and "%XX" a byte; a "%" without two hex digits stays as it is.
+inline std::string Decode(std::string_view text) {
+    auto hex = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+            out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The decoded fields in their order; a field without "=" has an empty value.
+inline std::vector<std::pair<std::string, std::string>> Parse(std::string_view text) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    while (!text.empty()) {
+        auto amp = text.find('&');
+        std::string_view pair = text.substr(0, amp);
+        text = amp == std::string_view::npos ? std::string_view() : text.substr(amp + 1);
+        if (pair.empty()) continue;
+        auto eq = pair.find('=');
+        fields.emplace_back(Decode(pair.substr(0, eq)),
+                            eq == std::string_view::npos ? std::string() : Decode(pair.substr(eq + 1)));
+    }
+    return fields;
+}
+
+}  // namespace Korv::FormEncoding

@@ -1,0 +1,18 @@
+#pragma once
+// Plain http is accepted only for a server on this machine (the local
+// stand-ins); every other host must be reached over https.
+#include <string_view>
+
+namespace Korv {
+
+// "http://127.0.0.1[:port][/...]" or "http://localhost[:port][/...]".
+inline bool IsLoopbackHttp(std::string_view url) {
+    for (std::string_view host : {std::string_view("http://127.0.0.1"), std::string_view("http://localhost")}) {
+        if (url.substr(0, host.size()) != host) continue;
+        std::string_view rest = url.substr(host.size());
+        if (rest.empty() || rest[0] == ':' || rest[0] == '/') return true;
+    }
+    return false;
+}
+
+}  // namespace Korv
