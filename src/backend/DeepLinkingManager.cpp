@@ -6,8 +6,8 @@
 #include "content/properties/Properties.h"
 #include "core/Log.h"
 #include "core/storage/StoredFields.h"
-#include "economy/ReceiveRewardPopup.h"
-#include "economy/Reward.h"
+#include "economy/city/ReceiveRewardPopup.h"
+#include "economy/city/Reward.h"
 #include "platform/DeepLinkReceiver.h"
 #include "ui/popups/PopupManager.h"
 
@@ -62,7 +62,7 @@ void DeepLinkingManager::RedeemCode(const std::string& code) {
         return;
     }
     std::shared_ptr<DeepLinkRewardProperties> match;
-    for (const auto& reward : _properties.DeepLinkRewardProperties())
+    for (const auto& reward : _properties.Fixed<Slots::DeepLinkRewardProperties>())
         if (reward && reward->Identifier() == code) {
             match = reward;
             break;

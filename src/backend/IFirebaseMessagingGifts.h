@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/Event.h"
-#include "economy/Reward.h"
+#include "economy/city/Reward.h"
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {

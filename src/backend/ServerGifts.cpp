@@ -5,7 +5,7 @@
 #include "backend/FirebaseManager.h"
 #include "backend/IFirebaseMessagingGifts.h"
 #include "core/storage/StoredFields.h"
-#include "economy/ReceiveRewardPopup.h"
+#include "economy/city/ReceiveRewardPopup.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Korv {

@@ -10,7 +10,7 @@
 
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Reward.h"
+#include "economy/city/Reward.h"
 #include "backend/WebService.h"
 
 namespace Korv {

@@ -6,7 +6,7 @@
 #include "backend/DeepLinkingManager.h"
 #include "core/Log.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/ReceiveRewardPopup.h"
+#include "economy/city/ReceiveRewardPopup.h"
 #include "platform/DeepLinkReceiver.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "support/engine/EngineTestSupport.h"

@@ -5,7 +5,7 @@
 
 #include "backend/ServerGifts.h"
 #include "backend/WebService.h"
-#include "economy/ReceiveRewardPopup.h"
+#include "economy/city/ReceiveRewardPopup.h"
 #include "platform/AnalyticsService.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/balancing/BalancingTestSupport.h"

@@ -6,7 +6,7 @@
 #include "backend/ServerGifts.h"
 #include "backend/WebService.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/ReceiveRewardPopup.h"
+#include "economy/city/ReceiveRewardPopup.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "support/engine/EngineTestSupport.h"
 #include "ui/popups/PopupManager.h"

@@ -32,6 +32,7 @@
 #include "worldmap/IslandConnectionGraphProperties.h"
 #include "island/IslandProperties.h"
 #include "island/types/SpecialBuildingType.h"
+#include "backend/DeepLinkRewardProperties.h"
 
 namespace Korv::ContentCheck {
 
@@ -396,7 +397,7 @@ private:
             for (const std::string& baseKey : OfType(kind.type)) buildings.insert(baseKey);
         }
         std::map<std::string, std::string> identifiers;
-        for (const std::string& baseKey : OfType(Properties::DeepLinkRewardPropertiesTypeKey)) {
+        for (const std::string& baseKey : OfType(BalancingKeys::DeepLinkRewardPropertiesTypeKey)) {
             const std::string identifier = Text(baseKey, "identifier");
             if (identifier.empty()) {
                 AddBalancing(FullKey(baseKey, "identifier"), "a deep-link reward needs an identifier");
