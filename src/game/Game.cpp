@@ -1,5 +1,8 @@
 #include "game/Game.h"
 
+#include "buildings/BuildingProperties.h"
+#include "content/localization/Localization.h"
+
 #include <algorithm>
 #include <functional>
 #include <type_traits>
@@ -119,6 +122,32 @@ int TotalBuildingCount(M& islandsManager) {
 
 FeatureFlagProperties& FeatureFlags(Game& g) { return *g.Properties().FeatureFlagProperties(); }
 LiveOpsEventQueryManager& Queries(Game& g) { return g.LiveOpsEventsManager().QueryManager(); }
+
+// What the quests ask of the live-ops events, the social network, the
+// islands and the buildings, which sit above them.
+QuestFactoryLinks QuestLinks(Game& g) {
+    auto find = [&g](const std::string& name) -> const BuildingProperties* {
+        for (const auto& building : g.Properties().AllBuildingProperties()) {
+            if (building && building->BaseKey() == name) return building.get();
+        }
+        return nullptr;
+    };
+    QuestFactoryLinks links;
+    links.xpMultiplier = [&g] { return Queries(g).GetXPMultiplier(); };
+    links.facebookEvents = &g.FacebookManager().EventsImplementation();
+    links.totalLockedExpansionCount = [&g] { return g.IslandsManager().GetTotalLockedExpansionCount(); };
+    links.lockedIslandCount = [&g] { return g.IslandsManager().IslandsLocked(); };
+    links.isBuilding = [find](const std::string& name) { return find(name) != nullptr; };
+    links.isBuildingUnlocked = [find](const std::string& name, std::int32_t level) {
+        const BuildingProperties* building = find(name);
+        return building && building->IsUnlocked(level);
+    };
+    links.buildingName = [find](const std::string& name) {
+        const BuildingProperties* building = find(name);
+        return building ? building->LocalizedName() : Translation::Localization::Literal(name);
+    };
+    return links;
+}
 
 template <typename M>
 std::unique_ptr<M> MakeVideoAdsManager(Game& g, StorageDictionary d, const std::shared_ptr<VideoAdsProperties>& p) {
@@ -488,7 +517,7 @@ const std::vector<Game::Row>& Game::Rows() {
             return std::make_unique<Korv::QuestFactory>(g.GameState(), g.GameStats(), g.GameEventSequenceManager(),
                                                         g.VideoAds3Manager(), Queries(g), g.FacebookManager(),
                                                         g.IslandsManager(), g.GameRoutineRunner(), g.PopupManager(),
-                                                        g.Properties(), g.WorldMap());
+                                                        g.Properties(), g.WorldMap(), QuestLinks(g));
         }),
         Keyed<&Game::_questsManager>("QuestsManager", QuestsManagerStorageKey, Serialized<32>{}, ReleasedAfterwards<5>{},
             [](Game& g, const Outside&, StorageDictionary d) {
