@@ -100,6 +100,11 @@ void DailyQuestsManager::GenerateDailyQuests() {
     DailyQuestsChangedEvent.Fire();
 }
 
+void DailyQuestsManager::Release() {
+    for (const auto& quest : _dailyQuests) quest->Release();
+    if (_allDailyQuestsQuest) _allDailyQuestsQuest->Release();
+}
+
 StorageDictionary DailyQuestsManager::Serialize() const {
     StorageDictionary storage;
     if (_allDailyQuestsQuest) storage.Set(AllDailyQuestsQuestKey, _allDailyQuestsQuest->Serialize());

@@ -40,6 +40,8 @@ public:
 
     void OnDayLapsed();
     StorageDictionary Serialize() const;
+    // Every quest stops following its statistic (the session's end).
+    void Release();
 
     Event<> DailyQuestsChangedEvent;
 

@@ -68,6 +68,10 @@ void OngoingQuestsManager::TrySortQuests() {
     });
 }
 
+void OngoingQuestsManager::Release() {
+    for (const auto& quest : _ongoingQuests) quest->Release();
+}
+
 StorageDictionary OngoingQuestsManager::Serialize() const {
     StorageDictionary storage;
     StorageDictionary quests;

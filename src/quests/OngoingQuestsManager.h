@@ -39,6 +39,8 @@ public:
     void TrySortQuests();
 
     StorageDictionary Serialize() const;
+    // Every quest stops following its statistic (the session's end).
+    void Release();
 
     // The count of achieved quests, on every state change of any quest.
     Event<std::int32_t> AchievedQuestCountChangedEvent;

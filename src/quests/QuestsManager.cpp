@@ -10,22 +10,6 @@
 
 namespace Korv {
 
-namespace {
-
-// Lapses the day at each end, for as long as the manager lives.
-Routine LapseRoutine(std::shared_ptr<bool> alive, QuestsManager* manager, std::function<void()> tryLapse) {
-    while (*alive) {
-        co_yield WaitUntil([alive, manager] { return !*alive || manager->EndTimestampUTC().has_value(); });
-        if (!*alive) co_return;
-        co_yield WaitUntilUTCDateTime(*manager->EndTimestampUTC());
-        if (!*alive) co_return;
-        tryLapse();
-        // The end is strictly earlier than now only a tick after it.
-        co_yield nullptr;
-    }
-}
-
-}  // namespace
 
 QuestsManager::QuestsManager(StorageDictionary storage, GameStats& gameStats, RoutineRunner& routineRunner,
                              QuestFactory& questFactory, QuestsManagerProperties& properties)
@@ -38,12 +22,35 @@ QuestsManager::QuestsManager(StorageDictionary storage, GameStats& gameStats, Ro
         _storage.GetStorageDict(DailyQuestsManagerKey), *properties.DailyQuestsManagerProperties(), questFactory,
         gameStats);
     TryLapseDay();
-    routineRunner.StartRoutine(LapseRoutine(_alive, this, [this] { TryLapseDay(); }));
+    Routine routine = LapseRoutine();
+    _lapseRoutine = routine;
+    routineRunner.StartRoutine(std::move(routine));
 }
 
-QuestsManager::~QuestsManager() { *_alive = false; }
+QuestsManager::~QuestsManager() { StopLapseRoutine(); }
 
-void QuestsManager::Release() { *_alive = false; }
+void QuestsManager::StopLapseRoutine() {
+    if (_lapseRoutine && _routineRunner) _routineRunner->StopRoutine(*_lapseRoutine);
+    _lapseRoutine.reset();
+}
+
+// The statistics the quests follow may go before the manager does.
+void QuestsManager::Release() {
+    StopLapseRoutine();
+    _ongoingQuestsManager->Release();
+    _dailyQuestsManager->Release();
+}
+
+// Lapses the day at each end, for as long as the manager lives.
+Routine QuestsManager::LapseRoutine() {
+    while (true) {
+        co_yield WaitUntil([this] { return EndTimestampUTC().has_value(); });
+        co_yield WaitUntilUTCDateTime(*EndTimestampUTC());
+        TryLapseDay();
+        // The end counts as passed only strictly after it: a frame on.
+        co_yield nullptr;
+    }
+}
 
 void QuestsManager::OnDayLapsed(TimeSpan /*timeSinceLapse*/) { _dailyQuestsManager->OnDayLapsed(); }
 

@@ -3,6 +3,9 @@
 // day's quests. The day ends at the player's next local midnight on the
 // trusted clock; a routine on the game runner lapses it there.
 #include <memory>
+#include <optional>
+
+#include "engine/Routine.h"
 
 #include "core/Givens.h"
 #include "core/services/DailyManager.h"
@@ -30,6 +33,7 @@ public:
     Korv::DailyQuestsManager& DailyQuestsManager() { return *_dailyQuestsManager; }
 
     StorageDictionary Serialize() override;
+    // Stops the lapse routine and every quest's following of its statistic.
     void Release();
 
 protected:
@@ -38,8 +42,11 @@ protected:
 private:
     std::unique_ptr<Korv::OngoingQuestsManager> _ongoingQuestsManager;
     std::unique_ptr<Korv::DailyQuestsManager> _dailyQuestsManager;
+    Routine LapseRoutine();
+    void StopLapseRoutine();
+
     RoutineRunner* _routineRunner;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    std::optional<Routine> _lapseRoutine;
 };
 
 }  // namespace Korv
