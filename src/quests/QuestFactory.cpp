@@ -47,6 +47,11 @@ bool QuestFactory::ValidateQuestProperties(const QuestProperties* properties) co
     return properties->QuestType() != QuestType::SpendDiamondKeys || _gameState->DiamondKeysEnabled();
 }
 
+XPMultiplierSource QuestFactory::XPMultiplier() const {
+    if (_links.xpMultiplier) return _links.xpMultiplier;
+    return [] { return Decimal::One; };
+}
+
 QuestRewardServices QuestFactory::Rewards(VideoSource videoSource) const {
     return {_videoAdsManager, _gameEventSequenceManager, videoSource, _gameState};
 }
@@ -86,9 +91,8 @@ std::unique_ptr<Quest> QuestFactory::CreateQuest(StorageDictionary questStorage,
 std::unique_ptr<Quest> QuestFactory::MakeQuest(StorageDictionary questStorage, const QuestProperties& properties,
                                                std::unique_ptr<QuestTarget> target,
                                                ProgressorAndDescription made) const {
-    auto xp = _links.xpMultiplier ? _links.xpMultiplier : [] { return Decimal::One; };
     return std::make_unique<Quest>(std::move(questStorage), properties, std::move(target), std::move(made.progressor),
-                                   std::move(made.description), *_gameState, std::move(xp), *_gameStats,
+                                   std::move(made.description), *_gameState, XPMultiplier(), *_gameStats,
                                    *_gameEventSequenceManager, _links.facebookEvents);
 }
 

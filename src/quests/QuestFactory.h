@@ -79,20 +79,24 @@ public:
     GameState& State() const { return *_gameState; }
     GameStats& Stats() const { return *_gameStats; }
 
-private:
+    // What the weekly challenges, which derive from the quest, build theirs with.
     struct ProgressorAndDescription {
         std::unique_ptr<QuestProgressor> progressor;
         QuestDescription description;
     };
+    // No progressor when the kind has no statistic (an error is logged).
     ProgressorAndDescription GetQuestProgressor(const StorageDictionary& questStorage,
                                                 const QuestProperties& properties,
                                                 QuestProgressOriginType progressOriginType) const;
+    QuestRewardServices Rewards(VideoSource videoSource) const;
+    XPMultiplierSource XPMultiplier() const;
+
+private:
     std::unique_ptr<QuestTarget> GetSingleQuestTarget(const StorageDictionary& questStorage,
                                                       const SingleQuestProperties& properties,
                                                       VideoSource videoSource) const;
     std::unique_ptr<Quest> MakeQuest(StorageDictionary questStorage, const QuestProperties& properties,
                                      std::unique_ptr<QuestTarget> target, ProgressorAndDescription made) const;
-    QuestRewardServices Rewards(VideoSource videoSource) const;
 
     GameState* _gameState;
     GameStats* _gameStats;

@@ -145,7 +145,7 @@ const BrokenCopy Cases[] = {
      [](const DataCopy& d) { d.Edit(Balancing, R"(commercialOffice\.constructionXP = \d+)", "commercialOffice.constructionXP = lots"); },
      "korv5.objects.properties: commercialOffice.constructionXP: Failed to parse property"},
     {"QuestGroupNamingNoDailyQuest",
-     [](const DataCopy& d) { d.Edit(Balancing, R"(questGroupDay1\.identifiers = \[dailyBuildRoads,)", "questGroupDay1.identifiers = [dailyBuildRoadz,"); },
+     [](const DataCopy& d) { d.Edit(Balancing, R"(questGroupDay1\.identifiers = \[dailyFirstRoads,)", "questGroupDay1.identifiers = [dailyBuildRoadz,"); },
      "korv5.objects.properties: questGroupDay1.identifiers: 'dailyBuildRoadz' is no daily quest"},
     {"DailyQuestShortOfRewards",
      [](const DataCopy& d) { d.Edit(Balancing, R"(dailyCollect\.randomRewards = \[[^\]]*\])", "dailyCollect.randomRewards = [Cash,1500]"); },
