@@ -1,7 +1,10 @@
 #include "game/Game.h"
 
 #include "buildings/BuildingProperties.h"
+#include "chests/KeyDealsPopupRequest.h"
 #include "content/localization/Localization.h"
+#include "shop/ShopPopupRequest.h"
+#include "social/SocialInteractionPopupRequest.h"
 
 #include <algorithm>
 #include <functional>
@@ -141,6 +144,26 @@ QuestFactoryLinks QuestLinks(Game& g) {
     links.isBuildingUnlocked = [find](const std::string& name, std::int32_t level) {
         const BuildingProperties* building = find(name);
         return building && building->IsUnlocked(level);
+    };
+    // The leaderboard's visits wait for the social popup's leaderboard tab.
+    links.showMePopup = [](QuestType type) -> PopupRequestPtr {
+        switch (type) {
+            case QuestType::SpendSilverKeys:
+            case QuestType::SpendGoldKeys:
+            case QuestType::SpendDiamondKeys:
+            case QuestType::OpenWoodenChest:
+            case QuestType::OpenSilverChest:
+            case QuestType::OpenGoldChest:
+            case QuestType::OpenDiamondChest:
+                return std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests, true);
+            case QuestType::VisitIslandFriend:
+            case QuestType::SendFriendGift:
+                return std::make_shared<SocialInteractionPopupRequest>(SocialInteractionPopup::PopupTab::FriendList);
+            case QuestType::PurchaseKeyDeal:
+                return std::make_shared<KeyDealsPopupRequest>();
+            default:
+                return nullptr;
+        }
     };
     links.buildingName = [find](const std::string& name) {
         const BuildingProperties* building = find(name);

@@ -31,6 +31,7 @@ std::unique_ptr<WeeklyChallenge> CreateWeeklyChallenge(QuestFactory& questFactor
     return std::make_unique<WeeklyChallenge>(std::move(questStorage), *challengeProperties, std::move(target),
                                              std::move(made.progressor), std::move(made.description),
                                              questFactory.State(), questFactory.XPMultiplier(),
+                                             questFactory.GetQuestActions(*challengeProperties),
                                              weeklyChallengesEventWeek);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Builds a weekly challenge the way the quest factory builds a quest: the
 // target (stored, or drawn and created paying in full), then the progressor
-// counting from now. None when it cannot be made. The challenges carry no
-// show-me action yet.
+// counting from now, and the kind's show-me action. None when it cannot be
+// made.
 #include <memory>
 
 #include "core/storage/StorageDictionary.h"

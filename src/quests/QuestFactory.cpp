@@ -13,6 +13,7 @@
 #include "economy/GameStats.h"
 #include "economy/TrackedPropertyProgressors.h"
 #include "quests/OngoingQuestProperties.h"
+#include "quests/QuestPopupRequest.h"
 #include "quests/QuestTypeTable.h"
 #include "quests/SingleQuestProperties.h"
 
@@ -31,16 +32,32 @@ QuestFactory::QuestFactory(GameState& gameState, GameStats& gameStats,
       _gameStats(&gameStats),
       _gameEventSequenceManager(&gameEventSequenceManager),
       _videoAdsManager(&videoAds3Manager),
-      _links(std::move(links)) {}
+      _links(std::move(links)),
+      _routineRunner(&routineRunner),
+      _popupManager(&popupManager) {}
 
 QuestFactory::QuestFactory(GameState& gameState, GameStats& gameStats,
                            GameEventSequenceManager& gameEventSequenceManager, BaseVideoAdsManager& videoAdsManager,
-                           QuestFactoryLinks links)
+                           QuestFactoryLinks links, RoutineRunner* routineRunner, PopupManager* popupManager)
     : _gameState(&gameState),
       _gameStats(&gameStats),
       _gameEventSequenceManager(&gameEventSequenceManager),
       _videoAdsManager(&videoAdsManager),
-      _links(std::move(links)) {}
+      _links(std::move(links)),
+      _routineRunner(routineRunner),
+      _popupManager(popupManager) {}
+
+std::unique_ptr<QuestActions> QuestFactory::GetQuestActions(const QuestProperties& properties) const {
+    if (!_routineRunner || !_popupManager) return nullptr;
+    PopupRequestPtr request;
+    if (properties.QuestType() == QuestType::AllDailyQuests) {
+        request = std::make_shared<QuestPopupRequest>(true);
+    } else if (_links.showMePopup) {
+        request = _links.showMePopup(properties.QuestType());
+    }
+    if (!request) return nullptr;
+    return std::make_unique<ShowPopupQuestActions>(*_routineRunner, *_popupManager, std::move(request));
+}
 
 bool QuestFactory::ValidateQuestProperties(const QuestProperties* properties) const {
     if (!properties) return false;

@@ -15,6 +15,7 @@
 #include "core/Givens.h"
 #include "core/storage/StorageDictionary.h"
 #include "quests/Quest.h"
+#include "quests/QuestActions.h"
 #include "quests/types/QuestType.h"
 
 namespace Korv {
@@ -46,6 +47,10 @@ struct QuestFactoryLinks {
     std::function<bool(const std::string& buildingName)> isBuilding;
     std::function<bool(const std::string& buildingName, std::int32_t level)> isBuildingUnlocked;
     std::function<Translation::ILocalizedStringPtr(const std::string& buildingName)> buildingName;
+    // The popup a show-me action of that kind opens when it is a popup of a
+    // feature above the quests (the shop's chests, the social lists, the key
+    // deals); none for other kinds.
+    std::function<PopupRequestPtr(QuestType type)> showMePopup;
 };
 
 class QuestFactory
@@ -59,13 +64,18 @@ public:
                  QuestFactoryLinks links = {});
     // Outside a session (tools, tests): only what the quests themselves use.
     QuestFactory(GameState& gameState, GameStats& gameStats, GameEventSequenceManager& gameEventSequenceManager,
-                 BaseVideoAdsManager& videoAdsManager, QuestFactoryLinks links = {});
+                 BaseVideoAdsManager& videoAdsManager, QuestFactoryLinks links = {},
+                 RoutineRunner* routineRunner = nullptr, PopupManager* popupManager = nullptr);
 
     // An ongoing quest.
     std::unique_ptr<Quest> CreateQuest(StorageDictionary questStorage, const OngoingQuestProperties* properties);
     // A daily, all-daily-quests or timed quest.
     std::unique_ptr<Quest> CreateQuest(StorageDictionary questStorage, const SingleQuestProperties* properties,
                                        QuestProgressOriginType progressOriginType, VideoSource videoSource);
+
+    // The show-me action of the quest's kind, or none. The island, world-map
+    // and shop-building actions come with the islands' show-me operations.
+    std::unique_ptr<QuestActions> GetQuestActions(const QuestProperties& properties) const;
 
     // False when there are no properties, or for a diamond-key quest while
     // diamond keys are off.
@@ -103,6 +113,9 @@ private:
     GameEventSequenceManager* _gameEventSequenceManager;
     BaseVideoAdsManager* _videoAdsManager;
     QuestFactoryLinks _links;
+    // Where show-me actions run and open their popups; none outside a session.
+    RoutineRunner* _routineRunner = nullptr;
+    PopupManager* _popupManager = nullptr;
 };
 
 }  // namespace Korv

@@ -47,7 +47,9 @@ protected:
                 return std::find(buildings.begin(), buildings.end(), name) != buildings.end();
             };
             l.isBuildingUnlocked = [this](const std::string&, std::int32_t level) { return level >= buildingLevel; };
-            factory_ = std::make_unique<QuestFactory>(State(), Stats(), telemetry, videoAds, std::move(l));
+            l.showMePopup = showMePopup;
+            factory_ = std::make_unique<QuestFactory>(State(), Stats(), telemetry, videoAds, std::move(l), &Runner(),
+                                                      &Popups());
         }
         return *factory_;
     }
@@ -77,6 +79,7 @@ protected:
     std::int32_t lockedIslands = 0;
     std::vector<std::string> buildings;
     std::int32_t buildingLevel = 1;
+    std::function<PopupRequestPtr(QuestType)> showMePopup;
     VideoAds3Manager videoAds;
 
 private:
