@@ -70,6 +70,14 @@ void GameEventSequenceManager::LogUnlockIsland(IslandId islandId, bool instant) 
     LogEvent("island_unlocked", {{"island", EnumNames<IslandId>::Name(islandId)}, {"instant", instant ? "true" : "false"}});
 }
 
+void GameEventSequenceManager::LogQuestCompleted(const std::string& questName) {
+    LogEvent("quest_completed", {{"quest_name", questName}});
+}
+
+void GameEventSequenceManager::LogQuestCollected(const std::string& questName) {
+    LogEvent("quest_collected", {{"quest_name", questName}});
+}
+
 void GameEventSequenceManager::LogCurrencyEarned(const Currency& currency, CurrenciesEarnedReason earnedReason) {
     if (!_active) return;
     LogEvent("currency_earned", {{"from_currency", currency.Name.value_or("")},

@@ -84,6 +84,9 @@ public:
     void LogRoadRemoved(int u, int v, IslandId island);
     // "island_unlocked" with "island" and "instant" ("true" or "false").
     void LogUnlockIsland(IslandId islandId, bool instant);
+    // "quest_completed" and "quest_collected" with "quest_name".
+    void LogQuestCompleted(const std::string& questName);
+    void LogQuestCollected(const std::string& questName);
     // Ages the active sequence by one minute.
     void MinutePlayed();
 

@@ -1,5 +1,11 @@
 #include "game/Game.h"
 
+#include "buildings/BuildingProperties.h"
+#include "chests/KeyDealsPopupRequest.h"
+#include "content/localization/Localization.h"
+#include "shop/ShopPopupRequest.h"
+#include "social/SocialInteractionPopupRequest.h"
+
 #include <algorithm>
 #include <functional>
 #include <type_traits>
@@ -156,6 +162,52 @@ int TotalBuildingCount(M& islandsManager) {
 
 FeatureFlagProperties& FeatureFlags(Game& g) { return *g.Properties().Fixed<Slots::FeatureFlagProperties>(); }
 LiveOpsEventQueryManager& Queries(Game& g) { return g.LiveOpsEventsManager().QueryManager(); }
+
+// What the quests ask of the live-ops events, the social network, the
+// islands and the buildings, which sit above them.
+QuestFactoryLinks QuestLinks(Game& g) {
+    auto find = [&g](const std::string& name) -> const BuildingProperties* {
+        for (const auto& building : g.Properties().AllBuildingProperties()) {
+            if (building && building->BaseKey() == name) return building.get();
+        }
+        return nullptr;
+    };
+    QuestFactoryLinks links;
+    links.xpMultiplier = [&g] { return Queries(g).GetXPMultiplier(); };
+    links.facebookEvents = &g.FacebookManager().EventsImplementation();
+    links.totalLockedExpansionCount = [&g] { return g.IslandsManager().GetTotalLockedExpansionCount(); };
+    links.lockedIslandCount = [&g] { return g.IslandsManager().IslandsLocked(); };
+    links.isBuilding = [find](const std::string& name) { return find(name) != nullptr; };
+    links.isBuildingUnlocked = [find](const std::string& name, std::int32_t level) {
+        const BuildingProperties* building = find(name);
+        return building && building->IsUnlocked(level);
+    };
+    // The leaderboard's visits wait for the social popup's leaderboard tab.
+    links.showMePopup = [](QuestType type) -> PopupRequestPtr {
+        switch (type) {
+            case QuestType::SpendSilverKeys:
+            case QuestType::SpendGoldKeys:
+            case QuestType::SpendDiamondKeys:
+            case QuestType::OpenWoodenChest:
+            case QuestType::OpenSilverChest:
+            case QuestType::OpenGoldChest:
+            case QuestType::OpenDiamondChest:
+                return std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests, true);
+            case QuestType::VisitIslandFriend:
+            case QuestType::SendFriendGift:
+                return std::make_shared<SocialInteractionPopupRequest>(SocialInteractionPopup::PopupTab::FriendList);
+            case QuestType::PurchaseKeyDeal:
+                return std::make_shared<KeyDealsPopupRequest>();
+            default:
+                return nullptr;
+        }
+    };
+    links.buildingName = [find](const std::string& name) {
+        const BuildingProperties* building = find(name);
+        return building ? building->LocalizedName() : Translation::Localization::Literal(name);
+    };
+    return links;
+}
 
 template <typename M>
 std::unique_ptr<M> MakeVideoAdsManager(Game& g, StorageDictionary d, const std::shared_ptr<VideoAdsProperties>& p) {
@@ -525,7 +577,7 @@ const std::vector<Game::Row>& Game::Rows() {
             return std::make_unique<Korv::QuestFactory>(g.GameState(), g.GameStats(), g.GameEventSequenceManager(),
                                                         g.VideoAds3Manager(), Queries(g), g.FacebookManager(),
                                                         g.IslandsManager(), g.GameRoutineRunner(), g.PopupManager(),
-                                                        g.Properties(), g.WorldMap());
+                                                        g.Properties(), g.WorldMap(), QuestLinks(g));
         }),
         Keyed<&Game::_questsManager>("QuestsManager", QuestsManagerStorageKey, Serialized<32>{}, ReleasedAfterwards<5>{},
             [](Game& g, const Outside&, StorageDictionary d) {

@@ -1,6 +1,6 @@
 #pragma once
-// Balancing data of the ongoing quests (base key "ongoingQuestsManager").
-// Built by the balancing registry; the values its feature reads are added with that feature.
+// Balancing data of the ongoing quests (base key "ongoingQuestsManager"):
+// how achieved quests that wait are pointed out, and every ongoing quest.
 
 #include <string_view>
 #include "content/properties/FixedSlot.h"
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/properties/BaseProperties.h"
+#include "quests/types/QuestType.h"
 
 namespace Korv {
 
@@ -16,15 +17,22 @@ class OngoingQuestProperties;
 
 class OngoingQuestsManagerProperties : public BaseProperties {
 public:
+    static constexpr const char* UncollectedQuestsTutorialKey = "uncollectedQuestsTutorial";
+    static constexpr const char* UncollectedQuestsPulseKey = "uncollectedQuestsPulse";
+
     OngoingQuestsManagerProperties(const PropertiesDictionary& propsDict, std::string baseKey,
                                    std::vector<std::shared_ptr<Korv::OngoingQuestProperties>> ongoingQuestProperties);
 
     const std::vector<std::shared_ptr<Korv::OngoingQuestProperties>>& OngoingQuestProperties() const {
         return _ongoingQuestProperties;
     }
+    Korv::UncollectedQuestsTutorialType UncollectedQuestsTutorialType() const { return _uncollectedQuestsTutorialType; }
+    bool UncollectedQuestsPulse() const { return _uncollectedQuestsPulse; }
 
 private:
     std::vector<std::shared_ptr<Korv::OngoingQuestProperties>> _ongoingQuestProperties;
+    Korv::UncollectedQuestsTutorialType _uncollectedQuestsTutorialType = Korv::UncollectedQuestsTutorialType::Default;
+    bool _uncollectedQuestsPulse = false;
 };
 
 // Where the balancing table holds these objects (base keys) and which "type" values name them.

@@ -1,8 +1,15 @@
 #pragma once
-// The daily and ongoing quests. Until they exist there is none; the
-// "QuestsManager" entry stays as saved.
+// The quests the player sees in the quest popup: the ongoing ladders and the
+// day's quests. The day ends at the player's next local midnight on the
+// trusted clock; a routine on the game runner lapses it there.
+#include <memory>
+#include <optional>
+
+#include "engine/Routine.h"
+
 #include "core/Givens.h"
-#include "core/storage/UntouchedEntry.h"
+#include "core/services/DailyManager.h"
+#include "quests/DailyQuestsManager.h"
 #include "quests/OngoingQuestsManager.h"
 
 namespace Korv {
@@ -12,17 +19,34 @@ class QuestFactory;
 class QuestsManagerProperties;
 class RoutineRunner;
 
-class QuestsManager : public UntouchedEntry,
+class QuestsManager : public DailyManager,
                       public Givens<GameStats, RoutineRunner, QuestFactory, QuestsManagerProperties> {
 public:
-    QuestsManager(StorageDictionary storage, GameStats& gameStats, RoutineRunner& routineRunner,
-                  QuestFactory& questFactory, QuestsManagerProperties& properties)
-        : UntouchedEntry(std::move(storage)), Givens(gameStats, routineRunner, questFactory, properties) {}
+    static constexpr const char* OngoingQuestsManagerKey = "OngoingQuestsManager";
+    static constexpr const char* DailyQuestsManagerKey = "DailyQuestsManager";
 
-    Korv::OngoingQuestsManager& OngoingQuestsManager() { return _ongoingQuestsManager; }
+    QuestsManager(StorageDictionary storage, GameStats& gameStats, RoutineRunner& routineRunner,
+                  QuestFactory& questFactory, QuestsManagerProperties& properties);
+    ~QuestsManager() override;
+
+    Korv::OngoingQuestsManager& OngoingQuestsManager() { return *_ongoingQuestsManager; }
+    Korv::DailyQuestsManager& DailyQuestsManager() { return *_dailyQuestsManager; }
+
+    StorageDictionary Serialize() override;
+    // Stops the lapse routine and every quest's following of its statistic.
+    void Release();
+
+protected:
+    void OnDayLapsed(TimeSpan timeSinceLapse) override;
 
 private:
-    Korv::OngoingQuestsManager _ongoingQuestsManager;
+    std::unique_ptr<Korv::OngoingQuestsManager> _ongoingQuestsManager;
+    std::unique_ptr<Korv::DailyQuestsManager> _dailyQuestsManager;
+    Routine LapseRoutine();
+    void StopLapseRoutine();
+
+    RoutineRunner* _routineRunner;
+    std::optional<Routine> _lapseRoutine;
 };
 
 }  // namespace Korv

@@ -1,51 +1,37 @@
 #pragma once
-// Quest progress over a tracked property: every change of the property adds
-// ParseValue(new) - ParseValue(old) to the progress. The last value seen is
-// stored, so changes made while the quest was not loaded count at the next
-// start. The typed progressors supply ParseValue and call Start() once they
-// are constructed (a base constructor cannot reach the override).
+// Quest progress over a tracked statistic: every change of the statistic
+// adds ParseValue(new) - ParseValue(old) to the progress (a fall lowers it,
+// with no floor). The statistic's last value seen is stored, so what changed
+// while the quest was not loaded counts at the next start. The typed
+// progressors supply ParseValue and call Start() once they are constructed
+// (a base constructor cannot reach the override).
 #include <cstdint>
-#include <memory>
-#include <type_traits>
+#include <optional>
 
-#include "core/Event.h"
-#include "core/storage/StorageDictionary.h"
-#include "economy/money/Currency.h"
 #include "economy/TrackedProperty.h"
+#include "quests/QuestProgressor.h"
 
 namespace Korv {
 
 template <typename T>
-class TrackedPropertyProgressor {
+class TrackedPropertyProgressor : public QuestProgressor {
 public:
     static constexpr const char* LastStateValueKey = "LastStateValue";
 
-    TrackedPropertyProgressor(StorageDictionary storage, TrackedPropertyReadOnly<T>& property,
+    TrackedPropertyProgressor(StorageDictionary storage, const TrackedPropertyReadOnly<T>& property,
                               std::int64_t startProgress, T currentStateValue)
-        : _storage(std::move(storage)),
+        : QuestProgressor(std::move(storage), startProgress),
           _property(&property),
-          _progress(startProgress),
-          _currentStateValue(currentStateValue),
-          _lastStateValue(ReadLast(_storage, currentStateValue)) {}
-    virtual ~TrackedPropertyProgressor() { Release(); }
-    TrackedPropertyProgressor(const TrackedPropertyProgressor&) = delete;
-    TrackedPropertyProgressor& operator=(const TrackedPropertyProgressor&) = delete;
+          _currentStateValue(std::move(currentStateValue)) {}
+    ~TrackedPropertyProgressor() override { Unfollow(); }
 
-    std::int64_t Progress() const { return _progress; }
-    const T& LastStateValue() const { return _lastStateValue; }
+    std::int64_t LastStateValue() const { return _lastStateValue; }
 
-    StorageDictionary Serialize() const {
-        if constexpr (std::is_same_v<T, CurrenciesPtr>) {
-            _storage.Set(LastStateValueKey, _lastStateValue ? _lastStateValue : std::make_shared<Currencies>());
-        } else {
-            _storage.Set(LastStateValueKey, _lastStateValue);
-        }
-        return _storage;
-    }
-
-    void Release() {
-        if (_property && _token) _property->ValueChangedEvent.Remove(_token);
-        _token = 0;
+    void Release() override { Unfollow(); }
+    StorageDictionary Serialize() const override {
+        StorageDictionary storage = QuestProgressor::Serialize();
+        storage.Set(LastStateValueKey, _lastStateValue);
+        return storage;
     }
 
 protected:
@@ -53,29 +39,30 @@ protected:
 
     // Catches up with what changed while the quest was not loaded, then follows.
     void Start() {
-        _progress += ParseValue(_currentStateValue) - ParseValue(_lastStateValue);
-        _lastStateValue = _currentStateValue;
-        _token = _property->ValueChangedEvent.Add([this](T oldValue, T newValue) {
-            _progress += ParseValue(newValue) - ParseValue(oldValue);
-            _lastStateValue = newValue;
-        });
+        const std::int64_t current = ParseValue(*_currentStateValue);
+        _currentStateValue.reset();
+        _lastStateValue = Storage().template Get<std::int64_t>(LastStateValueKey, current);
+        _token = _property->ValueChangedEvent.Add(
+            [this](T oldValue, T newValue) { UpdateProgress(ParseValue(oldValue), ParseValue(newValue)); });
+        UpdateProgress(_lastStateValue, current);
     }
 
 private:
-    static T ReadLast(const StorageDictionary& storage, const T& fallback) {
-        if constexpr (std::is_same_v<T, CurrenciesPtr>) {
-            if (!storage.Contains(LastStateValueKey)) return fallback;
-            return std::make_shared<Currencies>(storage.GetStorageDict(LastStateValueKey));
-        } else {
-            return storage.Get<T>(LastStateValueKey, fallback);
-        }
+    void UpdateProgress(std::int64_t oldValue, std::int64_t newValue) {
+        SetProgress(static_cast<std::int64_t>(static_cast<std::uint64_t>(Progress()) +
+                                              static_cast<std::uint64_t>(newValue) -
+                                              static_cast<std::uint64_t>(oldValue)));
+        _lastStateValue = newValue;
+    }
+    void Unfollow() {
+        if (_property && _token) _property->ValueChangedEvent.Remove(_token);
+        _property = nullptr;
+        _token = 0;
     }
 
-    StorageDictionary _storage;
-    TrackedPropertyReadOnly<T>* _property;
-    std::int64_t _progress;
-    T _currentStateValue;
-    T _lastStateValue;
+    const TrackedPropertyReadOnly<T>* _property;
+    std::optional<T> _currentStateValue;
+    std::int64_t _lastStateValue = 0;
     EventToken _token = 0;
 };
 

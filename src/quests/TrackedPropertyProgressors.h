@@ -9,7 +9,7 @@ namespace Korv {
 
 class TrackedIntPropertyProgressor : public TrackedPropertyProgressor<std::int32_t> {
 public:
-    TrackedIntPropertyProgressor(StorageDictionary storage, TrackedPropertyReadOnly<std::int32_t>& property,
+    TrackedIntPropertyProgressor(StorageDictionary storage, const TrackedPropertyReadOnly<std::int32_t>& property,
                                  std::int64_t startProgress, std::int32_t currentStateValue)
         : TrackedPropertyProgressor(std::move(storage), property, startProgress, currentStateValue) {
         Start();
@@ -21,7 +21,7 @@ protected:
 
 class TrackedLongPropertyProgressor : public TrackedPropertyProgressor<std::int64_t> {
 public:
-    TrackedLongPropertyProgressor(StorageDictionary storage, TrackedPropertyReadOnly<std::int64_t>& property,
+    TrackedLongPropertyProgressor(StorageDictionary storage, const TrackedPropertyReadOnly<std::int64_t>& property,
                                   std::int64_t startProgress, std::int64_t currentStateValue)
         : TrackedPropertyProgressor(std::move(storage), property, startProgress, currentStateValue) {
         Start();
@@ -34,7 +34,7 @@ protected:
 // Counts one currency of a tracked set (0 while the set lacks it).
 class TrackedCurrenciesPropertyProgressor : public TrackedPropertyProgressor<CurrenciesPtr> {
 public:
-    TrackedCurrenciesPropertyProgressor(StorageDictionary storage, TrackedPropertyReadOnly<CurrenciesPtr>& property,
+    TrackedCurrenciesPropertyProgressor(StorageDictionary storage, const TrackedPropertyReadOnly<CurrenciesPtr>& property,
                                         std::int64_t startProgress, CurrenciesPtr currentStateValue,
                                         std::string currencyType)
         : TrackedPropertyProgressor(std::move(storage), property, startProgress, std::move(currentStateValue)),

@@ -417,6 +417,11 @@ TEST_F(GameRootTest, ANewSaveGetsEveryEntryAndRoundTrips) {
     model->StartGame().Serialize();
     EXPECT_EQ(gameStatsPlayed(), 2);
     root.GetStorageDict("GameStats").Set("NumberOfTimesPlayed", 1);
+    // The ladder of sessions played follows that count.
+    auto timesPlayedLadder = [](StorageDictionary& d) {
+        return d.GetStorageDict("QuestsManager").GetStorageDict("OngoingQuestsManager").GetStorageDict("OngoingQuests");
+    };
+    timesPlayedLadder(root).Set("ongoingTimesPlayed", StorageDictionary(CloneMap(timesPlayedLadder(first).GetStorageDict("ongoingTimesPlayed").InternalDictionary())));
     EXPECT_EQ(StorageController::StorageToString(root), StorageController::StorageToString(first));
 }
 
@@ -651,9 +656,15 @@ TEST_F(GameRootTest, AWrongKindAtAnyStoredKeyCostsOnlyThatValue) {
             for (const auto& [entry, value] : *rootOf(control, r).InternalDictionary()) {
                 if (r == path.root && entry == path.keys.front()) continue;
                 // No island unlocked yet: the first unlocks again and adds
-                // its happiness to the game state and the statistics.
+                // its happiness to the game state and the statistics, which
+                // the quests follow.
                 if (path.keys.back() == "UnlockedIslands" &&
-                    (entry == "GameState" || entry == "GameStats" || isIsland(value)))
+                    (entry == "GameState" || entry == "GameStats" || entry == "QuestsManager" || isIsland(value)))
+                    continue;
+                // The quests follow the statistics: one read as its default
+                // moves their progress.
+                if (entry == "QuestsManager" && r == path.root &&
+                    (path.keys.front() == "GameStats" || path.keys.front() == "GameState"))
                     continue;
                 const StoredValue* other = rootOf(damaged, r).Find(entry);
                 ASSERT_NE(other, nullptr) << entry;

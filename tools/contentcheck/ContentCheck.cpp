@@ -1,6 +1,8 @@
 #include "ContentCheck.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -8,6 +10,7 @@
 #include <set>
 #include <string_view>
 
+#include "buildings/BuildingProperties.h"
 #include "content/localization/Localization.h"
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "worldmap/WorldMapLayout.h"
@@ -33,6 +36,9 @@
 #include "island/IslandProperties.h"
 #include "island/types/SpecialBuildingType.h"
 #include "backend/DeepLinkRewardProperties.h"
+#include "quests/DailyQuestsManager.h"
+#include "quests/QuestTypeTable.h"
+#include "quests/types/QuestType.h"
 
 namespace Korv::ContentCheck {
 
@@ -104,6 +110,7 @@ public:
             CheckIslandsAndConnections();
             CheckWalkers();
             CheckDeepLinkRewards();
+            CheckQuests();
         }
         CheckLayouts();
         CheckWorldMapLayout();
@@ -183,6 +190,104 @@ private:
             AddBalancing(KeyOfMessage(entry.message), entry.message);
         }
         return true;
+    }
+
+    // Quests: known kinds with a statistic, a real building, targets the
+    // factory can make, a reward per target, ladders with a first rung, and
+    // day groups of quests that exist and can be made.
+    std::optional<QuestType> QuestKind(const std::string& baseKey) {
+        const std::string text = Text(baseKey, "questType");
+        if (text.empty()) return std::nullopt;  // a missing key is the load's fault
+        const auto type = EnumNames<QuestType>::Parse(text);
+        if (!type) return std::nullopt;  // an unparsable value is the load's fault
+        if (!FindQuestType(*type)) {
+            AddBalancing(FullKey(baseKey, "questType"), "'" + text + "' is no quest kind a quest can follow");
+            return std::nullopt;
+        }
+        if (*type == QuestType::BuildSpecificBuilding) {
+            const std::string building = Text(baseKey, "buildingName");
+            const auto& all = _properties->AllBuildingProperties();
+            const bool found = std::any_of(all.begin(), all.end(), [&](const auto& b) { return b && b->BaseKey() == building; });
+            if (!found) AddBalancing(FullKey(baseKey, "buildingName"), "'" + building + "' is not a building");
+        }
+        return type;
+    }
+    void CheckSingleQuest(const std::string& baseKey) {
+        const auto type = QuestKind(baseKey);
+        std::vector<float> targets;
+        std::vector<Currency> rewards;
+        if (!Dict().TryGetValue(baseKey, "randomTargets", targets) || !Dict().TryGetValue(baseKey, "randomRewards", rewards))
+            return;
+        if (targets.empty()) AddBalancing(FullKey(baseKey, "randomTargets"), "is empty: the quest is never made");
+        if (rewards.size() != targets.size())
+            AddBalancing(FullKey(baseKey, "randomRewards"), "has " + std::to_string(rewards.size()) +
+                                                              " entries; randomTargets has " +
+                                                              std::to_string(targets.size()));
+        const bool percentileKind = type && (*type == QuestType::Population || *type == QuestType::Employees);
+        for (float t : targets) {
+            const bool percentile = t > 0.0f && t < 1.0f;
+            if (!std::isfinite(t) || t > 1e15f || (percentile && !percentileKind) || (!percentile && t < 1.0f)) {
+                AddBalancing(FullKey(baseKey, "randomTargets"),
+                             "target " + std::to_string(t) +
+                                 " must be a whole amount of at least 1, or a fraction for Population or Employees");
+            }
+        }
+    }
+    void CheckQuests() {
+        std::map<std::string, std::optional<QuestType>> daily;
+        for (const std::string& baseKey : OfType("dailyQuest")) {
+            CheckSingleQuest(baseKey);
+            const std::string id = Has(baseKey, "identifier") ? Text(baseKey, "identifier") : baseKey;
+            daily[id] = EnumNames<QuestType>::Parse(Text(baseKey, "questType"));
+        }
+        const std::string all = "allDailyQuestsQuest";
+        if (EnumNames<QuestType>::Parse(Text(all, "questType")) != QuestType::AllDailyQuests)
+            AddBalancing(FullKey(all, "questType"), "must be AllDailyQuests");
+        if (auto targets = Numbers(all, "randomTargets")) {
+            for (std::int64_t t : *targets) {
+                if (t > DailyQuestsManager::MaxDailyQuests)
+                    AddBalancing(FullKey(all, "randomTargets"), "target " + std::to_string(t) +
+                                                                   " cannot be reached: a day has at most " +
+                                                                   std::to_string(DailyQuestsManager::MaxDailyQuests) +
+                                                                   " daily quests");
+            }
+        }
+        CheckSingleQuest("fishingQuest");
+        for (const std::string& baseKey : OfType("ongoingQuest")) {
+            QuestKind(baseKey);
+            const auto targets = Numbers(baseKey, "predefinedTargets");
+            if (targets && targets->empty()) AddBalancing(FullKey(baseKey, "predefinedTargets"), "a ladder needs a first rung");
+            std::vector<Currency> rewards;
+            const bool autoReward = Currency::Parse(Text(baseKey, "autoGeneratedReward")).IsValid();
+            if (Dict().TryGetValue(baseKey, "predefinedRewards", rewards) && rewards.empty() && !autoReward)
+                AddBalancing(FullKey(baseKey, "predefinedRewards"), "a ladder needs a reward for its first rung");
+        }
+        const auto groups = OfType("questGroup");
+        if (groups.empty()) AddBalancing("", "there is no questGroup: no day has daily quests");
+        for (const std::string& baseKey : groups) {
+            std::vector<std::string> ids;
+            if (!Dict().TryGetValue(baseKey, "identifiers", ids)) continue;
+            int makeable = 0;
+            for (const std::string& id : ids) {
+                const auto found = daily.find(id);
+                if (found == daily.end()) {
+                    AddBalancing(FullKey(baseKey, "identifiers"), "'" + id + "' is no daily quest");
+                } else if (found->second != QuestType::SpendDiamondKeys) {
+                    ++makeable;
+                }
+            }
+            if (makeable < DailyQuestsManager::MaxDailyQuests)
+                AddBalancing(FullKey(baseKey, "identifiers"),
+                             "names " + std::to_string(makeable) + " daily quests that can be made with diamond keys off; a day needs " +
+                                 std::to_string(DailyQuestsManager::MaxDailyQuests));
+        }
+        // The sentence of every kind in English.
+        for (const QuestTypeRow& row : QuestTypeTable()) {
+            const std::string key = row.descriptionKey;
+            const bool found = _english.count(key) != 0 || _english.count(key + "$n") != 0 ||
+                               (key.size() > 2 && key.ends_with("$n") && _english.count(key.substr(0, key.size() - 2) + "$n"));
+            if (!found) Add("Localization/English", key, "the quest sentence of " + EnumNames<QuestType>::Name(row.type) + " is missing");
+        }
     }
 
     // Level 1 is reached at 0 XP and every later level needs more.
