@@ -167,7 +167,7 @@ LiveOpsEventQueryManager& Queries(Game& g) { return g.LiveOpsEventsManager().Que
 // islands and the buildings, which sit above them.
 QuestFactoryLinks QuestLinks(Game& g) {
     auto find = [&g](const std::string& name) -> const BuildingProperties* {
-        for (const auto& building : g.Properties().AllBuildingProperties()) {
+        for (const auto& building : g.Properties().Fixed<Slots::AllBuildingProperties>()) {
             if (building && building->BaseKey() == name) return building.get();
         }
         return nullptr;

@@ -11,7 +11,7 @@
 #include "core/StringFormat.h"
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
-#include "economy/TrackedPropertyProgressors.h"
+#include "quests/TrackedPropertyProgressors.h"
 #include "quests/OngoingQuestProperties.h"
 #include "quests/QuestPopupRequest.h"
 #include "quests/QuestTypeTable.h"

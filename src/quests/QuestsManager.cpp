@@ -7,6 +7,7 @@
 #include "core/services/WaitUntilUTCDateTime.h"
 #include "engine/Routine.h"
 #include "quests/QuestsManagerProperties.h"
+#include "quests/OngoingQuestsManagerProperties.h"
 
 namespace Korv {
 
@@ -17,7 +18,7 @@ QuestsManager::QuestsManager(StorageDictionary storage, GameStats& gameStats, Ro
       Givens(gameStats, routineRunner, questFactory, properties),
       _routineRunner(&routineRunner) {
     _ongoingQuestsManager = std::make_unique<Korv::OngoingQuestsManager>(
-        _storage.GetStorageDict(OngoingQuestsManagerKey), *properties.OngoingQuestsManagerProperties(), questFactory);
+        _storage.GetStorageDict(OngoingQuestsManagerKey), *properties.Fixed<Slots::OngoingQuestsManagerProperties>(), questFactory);
     _dailyQuestsManager = std::make_unique<Korv::DailyQuestsManager>(
         _storage.GetStorageDict(DailyQuestsManagerKey), *properties.DailyQuestsManagerProperties(), questFactory,
         gameStats);

@@ -105,7 +105,7 @@ protected:
     QuestsManager& Manager() {
         if (!manager) {
             manager = std::make_unique<QuestsManager>(Record(), Stats(), Runner(), Factory(),
-                                                      *Properties().QuestsManagerProperties());
+                                                      *Properties().Fixed<Slots::QuestsManagerProperties>());
             manager->DailyQuestsManager().DailyQuestsChangedEvent.Add([this] { ++generations; });
         }
         return *manager;

@@ -23,7 +23,7 @@ protected:
 
     TimedQuest& Timed() {
         if (!timed) {
-            timed = TimedQuest::Create(record, *Properties().FishingEventProperties()->QuestProperties(), Factory(),
+            timed = TimedQuest::Create(record, *Properties().Fixed<Slots::FishingEventProperties>()->QuestProperties(), Factory(),
                                        State(), Runner(), VideoSource::DoubleFishingQuestReward);
             timed->ExpiredEvent.Add([this] { ++expired; });
             timed->StartedEvent.Add([this] { ++started; });
@@ -108,7 +108,7 @@ TEST_F(TimedQuestTest, AQuestCollectedBeforeItsEndDoesNotExpireWhenLoaded) {
 TEST_F(TimedQuestTest, WithoutAPossibleTargetThereIsNoTimedQuest) {
     Balance("fishingQuest.randomTargets", "[]");
     Balance("fishingQuest.randomRewards", "[]");
-    EXPECT_EQ(TimedQuest::Create({}, *Properties().FishingEventProperties()->QuestProperties(), Factory(), State(),
+    EXPECT_EQ(TimedQuest::Create({}, *Properties().Fixed<Slots::FishingEventProperties>()->QuestProperties(), Factory(), State(),
                                  Runner(), VideoSource::DoubleFishingQuestReward),
               nullptr);
 }

@@ -206,7 +206,7 @@ private:
         }
         if (*type == QuestType::BuildSpecificBuilding) {
             const std::string building = Text(baseKey, "buildingName");
-            const auto& all = _properties->AllBuildingProperties();
+            const auto& all = _properties->Fixed<Slots::AllBuildingProperties>();
             const bool found = std::any_of(all.begin(), all.end(), [&](const auto& b) { return b && b->BaseKey() == building; });
             if (!found) AddBalancing(FullKey(baseKey, "buildingName"), "'" + building + "' is not a building");
         }
