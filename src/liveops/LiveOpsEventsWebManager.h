@@ -49,6 +49,7 @@ public:
     StorageDictionary Serialize() const override;
 
     const OrderedMap<std::string, std::string>& AbTests() const { return _abTests; }
+    bool IsRequestRunning() const { return _request != nullptr; }
     bool TryParseLiveOpsEvent(const JsonObject& properties, LiveOpsEventPtr& liveOpsEvent);
     void ParseBody(const std::string& body);
     void UpdateAbTests(std::int64_t test, const std::string& group);
