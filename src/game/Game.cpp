@@ -14,16 +14,24 @@
 #include "core/ParsingUtility.h"
 #include "core/storage/StorageErrors.h"
 #include "core/storage/StoredValue.h"
+#include "core/Paths.h"
 #include "game/Device.h"
+#include "platform/LocalLiveOpsService.h"
 #include "game/constants/KorvGameConstants.h"
 #include "game/SpecialRewardGrants.h"
 #include "liveops/LiveOpsEventQueryManager.h"
 
 namespace Korv {
 
-// The live-ops service's address: the setting "liveops.host".
+// The live-ops service's address: the setting "liveops.host"; without one,
+// the game's own loopback stand-in serving data/LiveOps/schedule.json.
 static LiveOpsEventsWebManager::Endpoint LiveOpsEndpoint() {
-    return {DeploymentSettings::Get("liveops.host", ""), false};
+    const std::string host = DeploymentSettings::Get("liveops.host", "");
+    if (!host.empty()) return {host, false};
+    auto* service = Platform::LocalLiveOpsService::Shared(Paths::PackagedDataDir() + "/LiveOps/schedule.json",
+                                                          Paths::PersistentDataDir());
+    if (!service) return {"", false};
+    return {service->BaseUrl(), true};
 }
 
 PopupRequestPtr ClaimOpeningPushMessagePopup() {

@@ -1,3 +1,4 @@
+#include "liveops/AnnouncementLayout.h"
 #include "liveops/AnnouncementPopups.h"
 
 #include "content/assets/LoadedAsset.h"
@@ -17,25 +18,12 @@ using Translation::Localization;
 
 namespace {
 
+using AnnouncementLayout::Label;
+using AnnouncementLayout::Object;
+using AnnouncementLayout::TextColor;
+
 const Color WindowColor{0.98f, 0.94f, 0.84f, 1};
-const Color TextColor{0.29f, 0.2f, 0.13f, 1};
 constexpr Vector2 BackgroundSize{520, 300};
-
-GameObject* Object(GameObject* parent, const char* name, Vector2 size, Vector2 position) {
-    GameObject* object = UI::Controls::CreateUIObject(name, parent, size);
-    UI::RectTransform::Of(object)->SetAnchoredPosition(position);
-    return object;
-}
-
-KorvText* Label(GameObject* parent, const char* name, Vector2 size, Vector2 position, int fontSize) {
-    auto* label = Object(parent, name, size, position)->AddComponent<KorvText>();
-    label->SetFontSize(fontSize);
-    label->SetColor(TextColor);
-    label->SetAlignment(UI::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    label->SetLocalizedString(Localization::Literal(""));
-    return label;
-}
 
 void SetText(KorvText* label, Translation::ILocalizedStringPtr text, TextStyleType style) {
     if (!label) return;

@@ -286,11 +286,17 @@ void LiveOpsEvent::TryShowPreStartAnnouncementPopup() {
     });
     PopupRequestPtr request;
     const bool hasAsset = TryGetPreStartAnnouncementPopupRequest(close, request);
+    RequestOrMarkShown(hasAsset, request, _pendingPreStartAnnouncementPopupRequest, close);
+}
+
+void LiveOpsEvent::RequestOrMarkShown(bool hasAsset, const PopupRequestPtr& request, PopupRequestPtr& pending,
+                                      const Callback& markShown) {
     if (hasAsset && request) {
-        _pendingPreStartAnnouncementPopupRequest = request;
+        pending = request;
         if (_services.popupManager) _services.popupManager->RequestSinglePopup(request);
     } else if (!hasAsset) {
-        close();
+        // No such announcement: it counts as seen.
+        markShown();
     }
 }
 
@@ -338,12 +344,7 @@ void LiveOpsEvent::TryShowEndAnnouncementPopup(bool ignoreState) {
     });
     PopupRequestPtr request;
     const bool hasAsset = TryGetEndAnnouncementPopupRequest(close, request);
-    if (hasAsset && request) {
-        _pendingEndAnnouncementPopupRequest = request;
-        if (_services.popupManager) _services.popupManager->RequestSinglePopup(request);
-    } else if (!hasAsset) {
-        close();
-    }
+    RequestOrMarkShown(hasAsset, request, _pendingEndAnnouncementPopupRequest, close);
 }
 
 void LiveOpsEvent::UpdateEndTime(DateTime newEndTime) {

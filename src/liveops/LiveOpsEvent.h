@@ -171,6 +171,8 @@ private:
     void OnStartAssetLoaded();
     void OnEndAssetLoaded();
     bool TryShowStartAnnouncementPopupInternal(Callback closeCallback);
+    void RequestOrMarkShown(bool hasAsset, const PopupRequestPtr& request, PopupRequestPtr& pending,
+                            const Callback& markShown);
     void StopStateRoutine();
     void ReleaseAssets();
     Routine StateRoutine();

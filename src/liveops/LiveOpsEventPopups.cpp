@@ -1,3 +1,4 @@
+#include "liveops/AnnouncementLayout.h"
 #include "liveops/LiveOpsEventPopups.h"
 
 #include "content/assets/MaterialAssetCollection.h"
@@ -19,23 +20,10 @@ using Translation::Localization;
 
 namespace {
 
-const Color TextColor{0.29f, 0.2f, 0.13f, 1};
+using AnnouncementLayout::Label;
+using AnnouncementLayout::Object;
+using AnnouncementLayout::TextColor;
 
-GameObject* Object(GameObject* parent, const char* name, Vector2 size, Vector2 position) {
-    GameObject* object = UI::Controls::CreateUIObject(name, parent, size);
-    UI::RectTransform::Of(object)->SetAnchoredPosition(position);
-    return object;
-}
-
-KorvText* Label(GameObject* parent, const char* name, Vector2 size, Vector2 position, int fontSize, Color color) {
-    auto* label = Object(parent, name, size, position)->AddComponent<KorvText>();
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetAlignment(UI::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    label->SetLocalizedString(Localization::Literal(""));
-    return label;
-}
 
 CurrencyView* AmountView(GameObject* parent, const char* name, Vector2 position) {
     GameObject* object = Object(parent, name, {200, 48}, position);

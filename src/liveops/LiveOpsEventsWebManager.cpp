@@ -50,6 +50,7 @@ void LiveOpsEventsWebManager::SendWebRequest() {
                             {"installId", _form.installId ? _form.installId() : std::string()}};
     _request = Http::WebRequest::PostForm(url, std::move(fields));
     _request->SetTimeout(RequestTimeoutSeconds);
+    _request->SetStallTimeout(RequestTimeoutSeconds);
     std::weak_ptr<bool> alive = _alive;
     _routineRunner.SendWebRequest(_request, [this, alive](Http::WebRequest& request) {
         if (alive.expired()) return;
