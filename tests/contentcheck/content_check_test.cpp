@@ -35,6 +35,7 @@ public:
         fs::create_directories(fs::path(folder.Path()) / "Localization");
         fs::copy_file(from / "Localization/English", fs::path(folder.Path()) / "Localization/English");
         fs::copy(from / "IslandSetups", fs::path(folder.Path()) / "IslandSetups", fs::copy_options::recursive);
+        fs::copy(from / "LiveOps", fs::path(folder.Path()) / "LiveOps", fs::copy_options::recursive);
     }
     std::string Path(const std::string& file) const { return folder / file; }
     std::string Read(const std::string& file) const { return FileSystem::ReadFile(Path(file)); }
@@ -144,6 +145,15 @@ const BrokenCopy Cases[] = {
     {"UnparsableValue",
      [](const DataCopy& d) { d.Edit(Balancing, R"(commercialOffice\.constructionXP = \d+)", "commercialOffice.constructionXP = lots"); },
      "korv5.objects.properties: commercialOffice.constructionXP: Failed to parse property"},
+    {"LiveOpsIdTwice",
+     [](const DataCopy& d) { d.Edit("LiveOps/schedule.json", R"("id": 5102)", "\"id\": 5101"); },
+     "LiveOps/schedule.json: events[1].id: the id 5101 is used twice"},
+    {"LiveOpsOverlapOfOneType",
+     [](const DataCopy& d) { d.Edit("LiveOps/schedule.json", R"("event_type": "MultipliedXPEvent")", "\"event_type\": \"Announcement\""); },
+     "LiveOps/schedule.json: events[1]: overlaps event 5101 of the same type"},
+    {"LiveOpsTypeNotBuilt",
+     [](const DataCopy& d) { d.Edit("LiveOps/schedule.json", R"("event_type": "Announcement")", "\"event_type\": \"PresentsEvent\""); },
+     "LiveOps/schedule.json: events[0].event_type: 'PresentsEvent' is not an event type this game builds"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ContentCheck, BrokenCopies, ::testing::ValuesIn(Cases),
