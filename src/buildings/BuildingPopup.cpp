@@ -28,6 +28,7 @@
 #include "island/IslandEnumExtensions.h"
 #include "island/IslandsManager.h"
 #include "liveops/BuildingLiveOpsEvents.h"
+#include "liveops/ExtraXPEvent.h"
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "shop/VIPGameManager.h"
 #include "ui/KitWidgets.h"

@@ -13,6 +13,7 @@
 #include "economy/trader/CurrenciesTraderRegistration.h"
 #include "island/GridTileFactory.h"
 #include "island/IslandRegistration.h"
+#include "liveops/LiveOpsEventTypeTable.h"
 #include "liveops/LiveopsRegistration.h"
 #include "minigames/MinigamesRegistration.h"
 #include "quests/QuestsRegistration.h"
@@ -56,5 +57,7 @@ const BalancingFactory& BalancingFactoryTable() { return Features().balancing; }
 const PopupBuilders& PopupBuilderTable() { return Features().popups; }
 
 const GridTileFactory& GridTileFactoryTable() { return Features().Get<GridTileFactory>(); }
+
+const LiveOpsEventTypeTable& LiveOpsEventTypes() { return Features().Get<LiveOpsEventTypeTable>(); }
 
 }  // namespace Korv

@@ -14,11 +14,16 @@
 #include "backend/FacebookStateManager.h"
 #include "backend/FirebaseManager.h"
 #include "backend/GameServer.h"
+#include "core/DeploymentSettings.h"
+#include "core/GameVersion.h"
 #include "core/Log.h"
 #include "core/ParsingUtility.h"
 #include "core/storage/StorageErrors.h"
 #include "core/storage/StoredValue.h"
+#include "core/Paths.h"
 #include "game/Device.h"
+#include "platform/LocalLiveOpsService.h"
+#include "game/constants/KorvGameConstants.h"
 #include "game/SpecialRewardGrants.h"
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "analytics/AdMobInterstitialAdsProperties.h"
@@ -60,6 +65,17 @@
 #include "worldmap/IslandConnectionGraphProperties.h"
 
 namespace Korv {
+
+// The live-ops service's address: the setting "liveops.host"; without one,
+// the game's own loopback stand-in serving data/LiveOps/schedule.json.
+static LiveOpsEventsWebManager::Endpoint LiveOpsEndpoint() {
+    const std::string host = DeploymentSettings::Get("liveops.host", "");
+    if (!host.empty()) return {host, false};
+    auto* service = Platform::LocalLiveOpsService::Shared(Paths::PackagedDataDir() + "/LiveOps/schedule.json",
+                                                          Paths::PersistentDataDir());
+    if (!service) return {"", false};
+    return {service->BaseUrl(), true};
+}
 
 PopupRequestPtr ClaimOpeningPushMessagePopup() {
     IFirebaseMessagingPopupRequest& pushMessage = FirebaseManager::MessagingPopupRequest();
@@ -476,17 +492,18 @@ const std::vector<Game::Row>& Game::Rows() {
                 return std::make_unique<Korv::LiveOpsEventsManager>(
                     d, o.iapStore, g.RequestableAssets(), g.PopupManager(), g.GameRoutineRunner(),
                     g.GoldProfitBuildingIAPConsumer(), g.GameStats(), g.GameState(), g.VIPGameManager(),
-                    g.LocalNotificationManager(), g.Properties(), *g._tutorialIntermediary);
+                    g.LocalNotificationManager(), g.Properties(), *g._tutorialIntermediary, LiveOpsEventTypes());
             }),
         // Shares the live-ops entry: it writes "AbTests" beside the events.
         Keyed<&Game::_liveOpsEventsWebManager>(
             "LiveOpsEventsWebManager", LiveOpsEventsManagerStorageKey, Serialized<47>{}, ReleasedAfterwards<2>{},
             [](Game& g, const Outside& o, StorageDictionary d) {
                 return std::make_unique<Korv::LiveOpsEventsWebManager>(
-                    d, g.LiveOpsEventsManager(), o.iapStore, g.RequestableAssets(), g.PopupManager(),
-                    g.GameRoutineRunner(), g.GoldProfitBuildingIAPConsumer(), g.GameStats(), o.user,
-                    g.VIPGameManager(), g.GameState(), g.LocalNotificationManager(), g.Properties(),
-                    *g._tutorialIntermediary);
+                    d, g.LiveOpsEventsManager(), g.GameRoutineRunner(), LiveOpsEndpoint(),
+                    Korv::LiveOpsEventsWebManager::Form{KorvGameConstants::AppIdentifier,
+                                                        KorvGameConstants::CurrentPlatform,
+                                                        KorvGameVersion::GetCurrentVersion().ToString(),
+                                                        [&user = o.user] { return user.InstallId(); }});
             }),
         Unkeyed<&Game::_quillonServerIAPSaleEventTrigger>(
             "QuillonServerIAPSaleEventTrigger", Released<12>{}, [](Game& g, const Outside& o) {

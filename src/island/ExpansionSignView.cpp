@@ -23,7 +23,7 @@ void ExpansionSignView::Initialize(GridTile* tile, Timing* timing, IsometricGrid
     _normalSprites = water ? _frames.regularWater : _frames.regularLand;
     _saleSprites = water ? _frames.saleWater : _frames.saleLand;
     if (LiveOpsEventQuery* query = _expansionSign ? _expansionSign->ExpansionSaleQuery() : nullptr)
-        _saleSubscription = query->ActiveEventChangedEvent.Subscribe([this] { UpdateState(); });
+        _saleSubscription = query->ActiveEventChangedEvent.Subscribe([this](const LiveOpsEventPtr&) { UpdateState(); });
     UpdateState();
 }
 

@@ -32,20 +32,4 @@ bool UpgradeSaleEvent::IsRelevantForBuilding(const std::string& baseKey) const {
     return _baseKeys.empty() || _baseKeys.contains(baseKey);
 }
 
-namespace LiveOpsEventsUtility {
-
-Translation::ILocalizedStringPtr GetMultiplierText(Decimal multiplier, int decimals) {
-    const Decimal rounded = Decimal::Round(multiplier, decimals);
-    return Localization::Format(Localization::Key("times_x"), {Localization::Literal(rounded.ToString())});
-}
-
-Translation::ILocalizedStringPtr GetDiscountPercentageText(const BuildingLiveOpsEvent& liveOpsEvent) {
-    return Localization::Concat(
-        {Localization::Literal("-"),
-         Localization::Format(Localization::Key("percentage"),
-                              {Localization::Integer(static_cast<std::int32_t>(liveOpsEvent.DiscountPercentage()))})});
-}
-
-}  // namespace LiveOpsEventsUtility
-
 }  // namespace Korv

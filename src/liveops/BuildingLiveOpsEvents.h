@@ -1,9 +1,9 @@
 #pragma once
 // The live-ops events that concern buildings, as far as the building popup
 // and the building shop read them: building sales (per building type and
-// cost type), upgrade sales, extra XP and key to success. Their schedule and
-// server data come with the live-ops features; until then the game never
-// runs one, and tests switch them on through the queries.
+// cost type), upgrade sales and key to success. Least forms on the event
+// base: the schedule does not build them yet, and they store nothing of
+// their own.
 #include <set>
 #include <string>
 
@@ -11,7 +11,9 @@
 #include "buildings/types/BuildingType.h"
 #include "core/Decimal.h"
 #include "economy/money/Currency.h"
+#include "liveops/IDiscountEvent.h"
 #include "liveops/LiveOpsEvent.h"
+#include "liveops/LiveOpsEventsUtility.h"
 
 namespace Korv {
 
@@ -19,16 +21,17 @@ namespace Korv {
 // Which prices a building sale lowers.
 enum class BuildingDiscountType : std::int32_t { PurchasePrice = 0, InstantPrice = 1, PurchaseAndInstantPrice = 2 };
 
-class BuildingLiveOpsEvent : public LiveOpsEvent {
+class BuildingLiveOpsEvent : public LiveOpsEvent, public IDiscountEvent {
 public:
-    BuildingLiveOpsEvent(BuildingDiscountType discountType, Decimal discountMultiplier)
-        : _discountType(discountType), _discountMultiplier(discountMultiplier) {}
+    BuildingLiveOpsEvent(BuildingDiscountType discountType, Decimal discountMultiplier,
+                         const LiveOpsEventTiming& timing = {}, const LiveOpsEventServices& services = {})
+        : LiveOpsEvent(timing, services), _discountType(discountType), _discountMultiplier(discountMultiplier) {}
 
     BuildingDiscountType ActiveDiscountType() const { return _discountType; }
     bool DiscountsPurchasePrice() const { return _discountType != BuildingDiscountType::InstantPrice; }
     bool DiscountsInstantPrice() const { return _discountType != BuildingDiscountType::PurchasePrice; }
     // What prices are multiplied by: 0.7 for 30 % off.
-    Decimal DiscountMultiplier() const { return _discountMultiplier; }
+    Decimal DiscountMultiplier() const override { return _discountMultiplier; }
     // The price times the multiplier, rounded to nearest, at least 1. Only a
     // real price is discounted: an invalid or free one stays as it is, so a
     // free placement never costs 1 during a sale.
@@ -48,8 +51,12 @@ public:
     enum class SaleCostType : std::int32_t { Cash = 0, Gold = 1, CashAndGold = 2 };
 
     BuildingSaleEvent(Korv::BuildingType buildingType, SaleCostType costType, BuildingDiscountType discountType,
-                      Decimal discountMultiplier)
-        : BuildingLiveOpsEvent(discountType, discountMultiplier), _buildingType(buildingType), _costType(costType) {}
+                      Decimal discountMultiplier, const LiveOpsEventTiming& timing = {},
+                      const LiveOpsEventServices& services = {})
+        : BuildingLiveOpsEvent(discountType, discountMultiplier, timing, services),
+          _buildingType(buildingType),
+          _costType(costType) {}
+    Korv::LiveOpsEventType LiveOpsEventType() const override { return Korv::LiveOpsEventType::Building; }
 
     Korv::BuildingType BuildingType() const { return _buildingType; }
     // A building of this type and rarity.
@@ -63,8 +70,10 @@ private:
 class UpgradeSaleEvent : public BuildingLiveOpsEvent {
 public:
     // An empty list of kinds covers every kind.
-    UpgradeSaleEvent(std::set<std::string> baseKeys, BuildingDiscountType discountType, Decimal discountMultiplier)
-        : BuildingLiveOpsEvent(discountType, discountMultiplier), _baseKeys(std::move(baseKeys)) {}
+    UpgradeSaleEvent(std::set<std::string> baseKeys, BuildingDiscountType discountType, Decimal discountMultiplier,
+                     const LiveOpsEventTiming& timing = {}, const LiveOpsEventServices& services = {})
+        : BuildingLiveOpsEvent(discountType, discountMultiplier, timing, services), _baseKeys(std::move(baseKeys)) {}
+    Korv::LiveOpsEventType LiveOpsEventType() const override { return Korv::LiveOpsEventType::Upgrade; }
     // A building of this base key.
     bool IsRelevantForBuilding(const std::string& baseKey) const;
 
@@ -72,18 +81,11 @@ private:
     std::set<std::string> _baseKeys;
 };
 
-class ExtraXPEvent : public LiveOpsEvent {
-public:
-    explicit ExtraXPEvent(Decimal multiplier) : _multiplier(multiplier) {}
-    Decimal Multiplier() const { return _multiplier; }
-    Decimal XPMultiplier() const override { return _multiplier; }
-
-private:
-    Decimal _multiplier;
-};
-
 class KeyToSuccessLiveOpsEvent : public LiveOpsEvent {
 public:
+    explicit KeyToSuccessLiveOpsEvent(const LiveOpsEventTiming& timing = {}, const LiveOpsEventServices& services = {})
+        : LiveOpsEvent(timing, services) {}
+    Korv::LiveOpsEventType LiveOpsEventType() const override { return Korv::LiveOpsEventType::KeyToSuccess; }
     bool ShouldGetRewards() const { return _shouldGetRewards; }
     void SetShouldGetRewards(bool value) { _shouldGetRewards = value; }
 
@@ -91,11 +93,5 @@ private:
     bool _shouldGetRewards = true;
 };
 
-namespace LiveOpsEventsUtility {
-// "x1.5" with the given number of decimals.
-Translation::ILocalizedStringPtr GetMultiplierText(Decimal multiplier, int decimals);
-// "-30%".
-Translation::ILocalizedStringPtr GetDiscountPercentageText(const BuildingLiveOpsEvent& liveOpsEvent);
-}  // namespace LiveOpsEventsUtility
 
 }  // namespace Korv

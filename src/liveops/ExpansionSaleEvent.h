@@ -17,8 +17,10 @@ class ExpansionSaleEvent : public LiveOpsEvent {
 public:
     static constexpr const char* ActiveDiscountTypeKey = "ActiveDiscountType";
 
-    explicit ExpansionSaleEvent(ExpansionDiscountType activeDiscountType = ExpansionDiscountType::Cash)
-        : _activeDiscountType(activeDiscountType) {}
+    explicit ExpansionSaleEvent(ExpansionDiscountType activeDiscountType = ExpansionDiscountType::Cash,
+                                const LiveOpsEventTiming& timing = {}, const LiveOpsEventServices& services = {})
+        : LiveOpsEvent(timing, services), _activeDiscountType(activeDiscountType) {}
+    Korv::LiveOpsEventType LiveOpsEventType() const override { return Korv::LiveOpsEventType::Expansion; }
 
     ExpansionDiscountType ActiveDiscountType() const { return _activeDiscountType; }
     bool Discounts(ExpansionDiscountType type) const {

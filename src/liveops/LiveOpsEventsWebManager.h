@@ -1,30 +1,73 @@
 #pragma once
-// Fetches the live-ops schedule. Until the web service exists nothing is
-// fetched; it shares the "LiveOpsEventsManager" entry, kept as saved.
-#include "core/Givens.h"
-#include "core/storage/UntouchedEntry.h"
+// Pulls the live-ops schedule once per start: one form POST, then every
+// acceptable entry of the answer becomes an event of its type and goes to
+// the events manager. Records the player's live-ops A/B groups ("AbTests"
+// in the shared "LiveOpsEventsManager" entry) as a user property.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/Json.h"
+#include "core/OrderedMap.h"
+#include "core/storage/StorageDictionary.h"
 #include "liveops/LiveOpsEventsManager.h"
 
 namespace Korv {
 
-class User;
+namespace Http { class WebRequest; }
+class RoutineRunner;
 
-class LiveOpsEventsWebManager
-    : public UntouchedEntry,
-      public Givens<LiveOpsEventsManager, IAPStore, RequestableAssets, PopupManager, RoutineRunner,
-                    GoldProfitBuildingIAPConsumer, GameStats, User, VIPGameManager, GameState, LocalNotificationManager,
-                    Properties, TutorialIntermediary> {
+class LiveOpsEventsWebManager : public IStorable {
 public:
-    LiveOpsEventsWebManager(StorageDictionary storage, LiveOpsEventsManager& liveOpsEventsManager, IAPStore& iapStore,
-                            RequestableAssets& requestableAssets, PopupManager& popupManager,
-                            RoutineRunner& routineRunner, GoldProfitBuildingIAPConsumer& goldProfitBuildingIAPConsumer,
-                            GameStats& gameStats, User& user, VIPGameManager& vipGameManager, GameState& gameState,
-                            LocalNotificationManager& localNotificationManager, Properties& properties,
-                            TutorialIntermediary& tutorialIntermediary)
-        : UntouchedEntry(std::move(storage)),
-          Givens(liveOpsEventsManager, iapStore, requestableAssets, popupManager, routineRunner,
-                 goldProfitBuildingIAPConsumer, gameStats, user, vipGameManager, gameState, localNotificationManager,
-                 properties, tutorialIntermediary) {}
+    static constexpr const char* AbTestsKey = "AbTests";
+    // A silent host must not hold the request for the whole session.
+    static constexpr double RequestTimeoutSeconds = 30.0;
+
+    struct Endpoint {
+        // The live-ops service's root URL ("/" is appended when missing).
+        std::string url;
+        // Only for the game's own loopback stand-in: plain http allowed.
+        bool allowLoopbackHttp = false;
+    };
+    struct Form {
+        std::string gameId;
+        std::string platform;
+        std::string gameVersion;
+        // The local user's install id, asked when the request is sent.
+        std::function<std::string()> installId;
+    };
+
+    // Sends the request at once.
+    LiveOpsEventsWebManager(StorageDictionary storage, LiveOpsEventsManager& liveOpsEventsManager,
+                            RoutineRunner& routineRunner, Endpoint endpoint, Form form);
+    ~LiveOpsEventsWebManager() override;
+
+    std::string GetEndPoint() const;
+    void SendWebRequest();
+    // Any answer still on its way is dropped.
+    void Release();
+    StorageDictionary Serialize() const override;
+
+    const OrderedMap<std::string, std::string>& AbTests() const { return _abTests; }
+    bool IsRequestRunning() const { return _request != nullptr; }
+    bool TryParseLiveOpsEvent(const JsonObject& properties, LiveOpsEventPtr& liveOpsEvent);
+    void ParseBody(const std::string& body);
+    void UpdateAbTests(std::int64_t test, const std::string& group);
+
+private:
+    void OnWebRequestCompleted(Http::WebRequest& request);
+    static void LogInvalid(const JsonObject& properties);
+
+    StorageDictionary _storage;
+    LiveOpsEventsManager& _liveOpsEventsManager;
+    RoutineRunner& _routineRunner;
+    Endpoint _endpoint;
+    Form _form;
+    OrderedMap<std::string, std::string> _abTests;
+    std::shared_ptr<Http::WebRequest> _request;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Known types this version does not build, each warned about once.
+    std::vector<std::string> _warnedUnbuiltTypes;
 };
 
 }  // namespace Korv

@@ -1,6 +1,12 @@
 #include "liveops/LiveopsRegistration.h"
 
 #include "content/properties/Properties.h"
+#include "liveops/AnnouncementLiveOpsEvent.h"
+#include "liveops/AnnouncementPopups.h"
+#include "liveops/CurrencyExchangeLiveOpsEvent.h"
+#include "liveops/ExtraXPEvent.h"
+#include "liveops/LiveOpsEventPopups.h"
+#include "liveops/LiveOpsEventTypeTable.h"
 #include "liveops/WeeklyChallengeQuestProperties.h"
 #include "liveops/WeeklyChallengesEventWeekBuildingProperties.h"
 #include "liveops/WeeklyChallengesEventWeekCurrencyProperties.h"
@@ -9,7 +15,45 @@
 
 namespace Korv {
 
+namespace {
+
+using Parsed = LiveOpsEventTypeTable::Parsed;
+
+void RegisterEventTypes(LiveOpsEventTypeTable& types) {
+    types.Add({LiveOpsEventType::Announcement, "Announcement",
+               [](const JsonObject&, const LiveOpsEventTiming& timing, const LiveOpsEventContext& c) {
+                   return Parsed{std::make_shared<AnnouncementLiveOpsEvent>(timing, c.services)};
+               },
+               [](StorageDictionary storage, const LiveOpsEventContext& c) -> LiveOpsEventPtr {
+                   return std::make_shared<AnnouncementLiveOpsEvent>(std::move(storage), c.services);
+               }});
+    types.Add({LiveOpsEventType::ExtraXP, "MultipliedXPEvent",
+               [](const JsonObject& entry, const LiveOpsEventTiming& timing, const LiveOpsEventContext& c) {
+                   auto multiplier = LiveOpsJson::DecimalNumber(entry, "multiplier");
+                   if (!multiplier) return Parsed{};
+                   return Parsed{std::make_shared<ExtraXPEvent>(timing, c.services, *multiplier)};
+               },
+               [](StorageDictionary storage, const LiveOpsEventContext& c) -> LiveOpsEventPtr {
+                   return std::make_shared<ExtraXPEvent>(std::move(storage), c.services);
+               }});
+    // Only the diamond-key trigger makes one; the schedule has no such type.
+    types.Add({LiveOpsEventType::CurrencyExchange, "", nullptr,
+               [](StorageDictionary storage, const LiveOpsEventContext& c) -> LiveOpsEventPtr {
+                   if (!c.gameState) return nullptr;
+                   return std::make_shared<CurrencyExchangeLiveOpsEvent>(std::move(storage), c.services, *c.gameState);
+               }});
+}
+
+}  // namespace
+
 void RegisterLiveops(FeatureRegistry& registry) {
+    RegisterEventTypes(registry.Get<LiveOpsEventTypeTable>());
+    registry.popups.Add<BasicAnnouncementPopup>([](GameObject* p) { return BasicAnnouncementPopup::Create(p); });
+    registry.popups.Add<AnnouncementWithTimerPopup>([](GameObject* p) { return AnnouncementWithTimerPopup::Create(p); });
+    registry.popups.Add<ExtraXPEventAnnouncementPopup>(
+        [](GameObject* p) { return ExtraXPEventAnnouncementPopup::Create(p); });
+    registry.popups.Add<CurrencyExchangeAnnouncementPopup>(
+        [](GameObject* p) { return CurrencyExchangeAnnouncementPopup::Create(p); });
     BalancingFactory& b = registry.balancing;
     b.Add(BalancingKeys::WeeklyChallengeQuestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<WeeklyChallengeQuestProperties>);
     b.Add(BalancingKeys::WeeklyChallengesEventWeekBuildingPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<WeeklyChallengesEventWeekBuildingProperties>);

@@ -20,20 +20,11 @@
 #include "island/Island.h"
 #include "island/IsometricGrid.h"
 #include "island/RoadProperties.h"
+#include "liveops/ExtraXPEvent.h"
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "island/IslandTestSupport.h"
 
 namespace Korv::Testing {
-
-// An extra-XP event at the multiplier the test chooses.
-class ExtraXPEvent : public LiveOpsEvent {
-public:
-    explicit ExtraXPEvent(Decimal multiplier) : _multiplier(multiplier) {}
-    Decimal XPMultiplier() const override { return _multiplier; }
-
-private:
-    Decimal _multiplier;
-};
 
 // Timed kinds: construction 100 s, upgrades 50 s then 60 s, demolition
 // 30 s; "kiosk" builds in no time, "monument" cannot be demolished.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/liveops/LiveOpsTestSupport.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingBuilder.h"
 #include "buildings/BuildingPopupRequest.h"
@@ -38,8 +39,7 @@ protected:
 
 TEST_F(BuildingLifecycleTest, ConstructionHoldsCranesRunsOnTheVipClockAndWaitsForTheTap) {
     timing.SetTimeScale(DeltaTimeType::VIPGame, 2.0);
-    liveOps.GetQuery(LiveOpsEventType::ExtraXP)
-        .SetActiveEvent(std::make_shared<Testing::ExtraXPEvent>(Decimal::Parse("1.25")));
+    Korv::Testing::SetActiveEvent(liveOps, LiveOpsEventType::ExtraXP, std::make_shared<ExtraXPEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{}, Decimal::Parse("1.25")));
     std::shared_ptr<Building> tower;
     TheIsland().BuyBuilding(Kind<BuildingProperties>("tower"), GridIndex(5, 5), Currency::CashCurrency(100), false,
                             true, true, false, false, [&](const std::shared_ptr<Building>& b) { tower = b; });

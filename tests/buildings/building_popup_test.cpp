@@ -4,6 +4,7 @@
 // Saves "building_popup.png" (a placed cottage over the island).
 #include <gtest/gtest.h>
 
+#include "support/liveops/LiveOpsTestSupport.h"
 #include "buildings/BuildConfirmPopupRequest.h"
 #include "buildings/BuildingImage.h"
 #include "buildings/BuildingWindowsFixture.h"
@@ -224,7 +225,7 @@ TEST_F(BuildingPopupTest, PricesUnderSales) {
         SCOPED_TRACE(c.what);
         auto sale = std::make_shared<BuildingSaleEvent>(BuildingType::Residential, BuildingSaleEvent::SaleCostType::Cash,
                                                         c.discount, c.multiplier);
-        sale->SetEndDateTime(DateTime::UtcNow() + TimeSpan::FromHours(3));
+        sale->UpdateEndTime(DateTime::UtcNow() + TimeSpan::FromHours(3));
         BuildingPopup* popup = ShowKind(c.kind, sale, c.fromWarehouse);
         EXPECT_EQ(TextOf(Stats(popup).cashCostLabel), c.cash);
         EXPECT_EQ(Shown(Stats(popup).regularSalePriceView), c.cashStruck);
@@ -245,26 +246,38 @@ TEST_F(BuildingPopupTest, PricesUnderSales) {
     }
 }
 
+// An extra-XP event the test can switch off.
+class SwitchableXPEvent : public ExtraXPEvent {
+public:
+    using ExtraXPEvent::ExtraXPEvent;
+    bool IsValid() const override { return valid; }
+    bool valid = true;
+};
+
 TEST_F(BuildingPopupTest, TheBannerShowsTheEventThatEndsFirstAndTheSaleWinsATie) {
     const DateTime now = DateTime::UtcNow();
     auto sale = std::make_shared<BuildingSaleEvent>(BuildingType::Residential, BuildingSaleEvent::SaleCostType::Cash,
                                                     BuildingDiscountType::PurchasePrice, Decimal::Parse("0.5"));
-    sale->SetTitle(Translation::Localization::Literal("Sale!"));
-    auto xp = std::make_shared<ExtraXPEvent>(Decimal::Parse("1.5"));
-    xp->SetTitle(Translation::Localization::Literal("Extra XP!"));
-    liveOps.GetQuery(BuildingType::Residential).SetActiveEvent(sale);
-    liveOps.GetQuery(LiveOpsEventType::ExtraXP).SetActiveEvent(xp);
+    LiveOpsEventTiming xpTiming;
+    xpTiming.id = 2;  // events of one id are one event on the timeline
+    auto xp = std::make_shared<SwitchableXPEvent>(xpTiming, LiveOpsEventServices{}, Decimal::Parse("1.5"));
+    Korv::Testing::SetActiveEvent(liveOps, LiveOpsEventType::Building, sale);
+    Korv::Testing::SetActiveEvent(liveOps, LiveOpsEventType::ExtraXP, xp);
     struct Case {
         int saleHours, xpHours;
-        const char* banner;
+        const char* winner;
     };
-    for (Case c : {Case{5, 2, "Extra XP!"}, Case{2, 5, "Sale!"}, Case{3, 3, "Sale!"}}) {
-        SCOPED_TRACE(c.banner);
-        sale->SetEndDateTime(now + TimeSpan::FromHours(c.saleHours));
-        xp->SetEndDateTime(now + TimeSpan::FromHours(c.xpHours));
+    // Without announcement assets both titles read the same; the banner's
+    // countdown tells which event it shows.
+    for (Case c : {Case{5, 2, "xp"}, Case{2, 5, "sale"}, Case{3, 3, "sale"}}) {
+        SCOPED_TRACE(c.winner);
+        sale->UpdateEndTime(now + TimeSpan::FromHours(c.saleHours));
+        xp->UpdateEndTime(now + TimeSpan::FromHours(c.xpHours));
         BuildingPopup* popup = ShowKind("residentialCottage");
         ASSERT_TRUE(Shown(popup->GetParts().eventBanner));
-        EXPECT_EQ(TextOf(popup->GetParts().eventBanner->Text()), c.banner);
+        const LiveOpsEvent* expected = std::string(c.winner) == "xp" ? static_cast<const LiveOpsEvent*>(xp.get()) : sale.get();
+        EXPECT_EQ(BuildingPopup::GetFirstEndTimeEvent({sale.get(), xp.get()}), expected);
+        EXPECT_EQ(TextOf(popup->GetParts().eventBanner->Text()), expected->Title()->Translate());
         EXPECT_TRUE(Shown(popup->GetParts().extraXPBadges[0]));
         EXPECT_EQ(TextOf(popup->GetParts().extraXPBadgeTexts[0]), "x1.5");
         EXPECT_TRUE(Shown(popup->GetParts().saleRays));
@@ -272,11 +285,10 @@ TEST_F(BuildingPopupTest, TheBannerShowsTheEventThatEndsFirstAndTheSaleWinsATie)
         Settle();
     }
     // An invalid event is skipped; nothing valid hides the banners.
-    sale->SetValid(false);
-    xp->SetValid(false);
-    EXPECT_EQ(BuildingPopup::GetFirstEndTimeEvent({sale.get(), xp.get(), nullptr}), nullptr);
-    xp->SetValid(true);
-    EXPECT_EQ(BuildingPopup::GetFirstEndTimeEvent({sale.get(), xp.get()}), xp.get());
+    xp->valid = false;
+    EXPECT_EQ(BuildingPopup::GetFirstEndTimeEvent({xp.get(), nullptr}), nullptr);
+    xp->valid = true;
+    EXPECT_EQ(BuildingPopup::GetFirstEndTimeEvent({xp.get(), nullptr}), xp.get());
     EXPECT_EQ(BuildingPopup::GetFirstEndTimeEvent({}), nullptr);
 }
 

@@ -36,6 +36,7 @@ public:
         fs::copy_file(from / "Localization/English", fs::path(folder.Path()) / "Localization/English");
         fs::copy(from / "IslandSetups", fs::path(folder.Path()) / "IslandSetups", fs::copy_options::recursive);
         fs::copy(from / "WorldMap", fs::path(folder.Path()) / "WorldMap", fs::copy_options::recursive);
+        fs::copy(from / "LiveOps", fs::path(folder.Path()) / "LiveOps", fs::copy_options::recursive);
     }
     std::string Path(const std::string& file) const { return folder / file; }
     std::string Read(const std::string& file) const { return FileSystem::ReadFile(Path(file)); }
@@ -186,6 +187,15 @@ const BrokenCopy Cases[] = {
     {"QuestSentenceWithoutEnglishText",
      [](const DataCopy& d) { d.Edit("Localization/English", R"(quest_build_roads\$n = [^\n]*\n)", ""); },
      "Localization/English: quest_build_roads: the quest sentence of BuildRoads is missing"},
+    {"LiveOpsIdTwice",
+     [](const DataCopy& d) { d.Edit("LiveOps/schedule.json", R"("id": 5102)", "\"id\": 5101"); },
+     "LiveOps/schedule.json: events[1].id: the id 5101 is used twice"},
+    {"LiveOpsOverlapOfOneType",
+     [](const DataCopy& d) { d.Edit("LiveOps/schedule.json", R"("event_type": "MultipliedXPEvent")", "\"event_type\": \"Announcement\""); },
+     "LiveOps/schedule.json: events[1]: overlaps event 5101 of the same type"},
+    {"LiveOpsTypeNotBuilt",
+     [](const DataCopy& d) { d.Edit("LiveOps/schedule.json", R"("event_type": "Announcement")", "\"event_type\": \"PresentsEvent\""); },
+     "LiveOps/schedule.json: events[0].event_type: 'PresentsEvent' is not an event type this game builds"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ContentCheck, BrokenCopies, ::testing::ValuesIn(Cases),

@@ -210,7 +210,7 @@ const void* SessionsOwn(Model& model, Game& game) {
     // The intermediary and the quest factory have no property: every manager
     // must hold the one the live-ops events and the quests were given.
     else if constexpr (std::is_same_v<U, TutorialIntermediary>)
-        return game.LiveOpsEventsManager().Given<TutorialIntermediary>();
+        return game.LiveOpsEventsManager().Context().services.tutorialIntermediary;
     else if constexpr (std::is_same_v<U, QuestFactory>) return game.QuestsManager().Given<QuestFactory>();
     else if constexpr (std::is_same_v<U, LiveOpsEventQueryManager>) return &game.LiveOpsEventsManager().QueryManager();
     // What outlives the session.
@@ -338,8 +338,16 @@ TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
     ExpectTheSessionsOwn("LikeRegistrar", game.LikeRegistrar(), m, game);
     ExpectTheSessionsOwn("IslandVisitingManager", game.IslandVisitingManager(), m, game);
     ExpectTheSessionsOwn("VIPGameManager", game.VIPGameManager(), m, game);
-    ExpectTheSessionsOwn("LiveOpsEventsManager", game.LiveOpsEventsManager(), m, game);
-    ExpectTheSessionsOwn("LiveOpsEventsWebManager", game.LiveOpsEventsWebManager(), m, game);
+    {
+        // The live-ops events are built with what the manager was given.
+        const LiveOpsEventContext& c = game.LiveOpsEventsManager().Context();
+        EXPECT_EQ(c.services.popupManager, &game.PopupManager());
+        EXPECT_EQ(c.services.routineRunner, &game.GameRoutineRunner());
+        EXPECT_EQ(c.services.requestableAssets, &game.RequestableAssets());
+        EXPECT_NE(c.services.tutorialIntermediary, nullptr);
+        EXPECT_EQ(c.gameState, &game.GameState());
+        EXPECT_EQ(c.gameStats, &game.GameStats());
+    }
     ExpectTheSessionsOwn("QuillonServerIAPSaleEventTrigger", game.QuillonServerIAPSaleEventTrigger(), m, game);
     ExpectTheSessionsOwn("DiamondKeysCurrencyExchangeEventTrigger", game.DiamondKeysCurrencyExchangeEventTrigger(), m,
                          game);

@@ -3,6 +3,7 @@
 // and saved, the area lock, the closest buyable block, and a reload.
 #include <gtest/gtest.h>
 
+#include "support/liveops/LiveOpsTestSupport.h"
 #include "core/Log.h"
 #include "core/services/StorageController.h"
 #include "island/ExpansionChest.h"
@@ -230,12 +231,11 @@ TEST_F(ExpansionTest, BlockWithoutCellsIsFreeAndTakesNoEntry) {
 TEST_F(ExpansionTest, CashSaleHalvesOnlyTheCashPrice) {
     auto island = MakeIsland(RowLayout(2), false);
     ExpansionBlock* block = island->ExpansionManager().GetBlock(1, 0);
-    liveOps.GetQuery(LiveOpsEventType::Expansion)
-        .SetActiveEvent(std::make_shared<ExpansionSaleEvent>(ExpansionDiscountType::Cash));
+    Korv::Testing::SetActiveEvent(liveOps, LiveOpsEventType::Expansion, std::make_shared<ExpansionSaleEvent>(ExpansionDiscountType::Cash));
     EXPECT_EQ(block->CashPrice().CurrentCurrency(), Currency::CashCurrency(50000));
     EXPECT_EQ(block->CashPrice().BaseCurrency(), Currency::CashCurrency(100000));
     EXPECT_EQ(block->GoldPrice().CurrentCurrency(), block->GoldPrice().BaseCurrency());
-    liveOps.GetQuery(LiveOpsEventType::Expansion).SetActiveEvent(nullptr);
+    Korv::Testing::SetActiveEvent(liveOps, LiveOpsEventType::Expansion, nullptr);
     EXPECT_EQ(block->CashPrice().CurrentCurrency(), Currency::CashCurrency(100000));
 }
 
@@ -243,7 +243,7 @@ TEST_F(ExpansionTest, PressingABuyableBlockAsksForItsBuyPopup) {
     auto island = MakeIsland(RowLayout(3), false);
     ExpansionBlock* block = island->ExpansionManager().GetBlock(1, 0);
     auto sale = std::make_shared<ExpansionSaleEvent>(ExpansionDiscountType::Gold);
-    liveOps.GetQuery(LiveOpsEventType::Expansion).SetActiveEvent(sale);
+    Korv::Testing::SetActiveEvent(liveOps, LiveOpsEventType::Expansion, sale);
     EXPECT_FALSE(island->ExpansionManager().GetBlock(2, 0)->OnPressed(nullptr));
     block->BuySign()->OnPressed();
     auto request = std::dynamic_pointer_cast<BuyExpansionPopupRequest>(Popups().TopPopupRequest());

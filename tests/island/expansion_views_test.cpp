@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "support/liveops/LiveOpsTestSupport.h"
 #include "content/assets/BuildingsAssetCollection.h"
 #include "core/services/Timing.h"
 #include "engine/GameObject.h"
@@ -129,7 +130,7 @@ TEST_F(ExpansionViewsTest, TheSignShowsItsGroundsFramesAndFollowsASaleWithoutARe
     for (SurfaceType ground : {SurfaceType::Grass, SurfaceType::Water}) {
         SCOPED_TRACE(EnumNames<SurfaceType>::Name(ground));
         gameSave = StorageDictionary();
-        liveOps.GetQuery(LiveOpsEventType::Expansion).SetActiveEvent(nullptr);
+        Korv::Testing::SetActiveEvent(liveOps, LiveOpsEventType::Expansion, nullptr);
         auto island = MakeIsland(Row(2, ground, 0));
         Show(*island);
         ExpansionSign* sign = island->ExpansionManager().GetBlock(1, 0)->BuySign();
@@ -141,12 +142,11 @@ TEST_F(ExpansionViewsTest, TheSignShowsItsGroundsFramesAndFollowsASaleWithoutARe
         const std::string kind = ground == SurfaceType::Water ? "Water" : "Land";
         const ArtLibrary& art = IslandViewTemplates::SharedArt();
         EXPECT_EQ(view->Animation()->Sprites().front(), art.Get("Expansion/BuySignRegular" + kind + "0"));
-        liveOps.GetQuery(LiveOpsEventType::Expansion)
-            .SetActiveEvent(std::make_shared<ExpansionSaleEvent>(ExpansionDiscountType::Cash));
+        Korv::Testing::SetActiveEvent(liveOps, LiveOpsEventType::Expansion, std::make_shared<ExpansionSaleEvent>(ExpansionDiscountType::Cash));
         EXPECT_TRUE(view->ShowsSale());
         EXPECT_EQ(view->Animation()->Sprites().front(), art.Get("Expansion/BuySignSale" + kind + "0"));
         EXPECT_EQ(ViewOf<ExpansionSignView>(sign), view) << "the same view";
-        liveOps.GetQuery(LiveOpsEventType::Expansion).SetActiveEvent(nullptr);
+        Korv::Testing::SetActiveEvent(liveOps, LiveOpsEventType::Expansion, nullptr);
         EXPECT_FALSE(view->ShowsSale());
         GameObject::Destroy(gridView->GetGameObject());
         GameObject::Destroy(input->GetGameObject());

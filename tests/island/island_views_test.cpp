@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/liveops/LiveOpsTestSupport.h"
 #include "content/assets/ArtLibrary.h"
 #include "island/IslandArt.h"
 #include "island/IsometricGrid.h"
@@ -513,8 +514,7 @@ TEST_F(BuyExpansionPopupTest, ShowsBothPricesAndTheSaleOnlyWhileOneRuns) {
                    Case{ExpansionDiscountType::CashAndGold, true, true, true}}) {
         SCOPED_TRACE(static_cast<int>(c.discount) * 10 + c.sale);
         auto event = std::make_shared<ExpansionSaleEvent>(c.discount);
-        event->SetTitle(Translation::Localization::Literal("Land sale"));
-        liveOps.GetQuery(LiveOpsEventType::Expansion).SetActiveEvent(c.sale ? event : nullptr);
+        Korv::Testing::SetActiveEvent(liveOps, LiveOpsEventType::Expansion, c.sale ? event : nullptr);
         OpenFor(block);
         const auto& parts = popup->GetParts();
         const Currency cashBase = block->CashPrice().BaseCurrency();
@@ -526,7 +526,8 @@ TEST_F(BuyExpansionPopupTest, ShowsBothPricesAndTheSaleOnlyWhileOneRuns) {
         EXPECT_EQ(Shown(parts.oldGoldPriceRoot), c.goldOnSale);
         EXPECT_EQ(Shown(parts.eventBanner), c.sale);
         if (c.sale) {
-            EXPECT_EQ(parts.eventBanner->Text()->GetText(), "Land sale");
+            // Without an announcement asset the sale goes by the shared title.
+            EXPECT_EQ(parts.eventBanner->Text()->GetText(), event->Title()->Translate());
         }
         const std::int64_t cashShown = c.cashOnSale ? cashBase.Value / 2 : cashBase.Value;
         EXPECT_EQ(block->CashPrice().CurrentCurrency().Value, cashShown);
@@ -542,11 +543,10 @@ TEST_F(BuyExpansionPopupTest, ShowsBothPricesAndTheSaleOnlyWhileOneRuns) {
 }
 
 TEST_F(BuyExpansionPopupTest, ASaleEndingWhileOpenChangesNeitherShownNorChargedPrice) {
-    liveOps.GetQuery(LiveOpsEventType::Expansion)
-        .SetActiveEvent(std::make_shared<ExpansionSaleEvent>(ExpansionDiscountType::Cash));
+    Korv::Testing::SetActiveEvent(liveOps, LiveOpsEventType::Expansion, std::make_shared<ExpansionSaleEvent>(ExpansionDiscountType::Cash));
     OpenFor(block);
     const std::int64_t salePrice = block->CashPrice().CurrentCurrency().Value;
-    liveOps.GetQuery(LiveOpsEventType::Expansion).SetActiveEvent(nullptr);
+    Korv::Testing::SetActiveEvent(liveOps, LiveOpsEventType::Expansion, nullptr);
     EXPECT_EQ(block->CashPrice().CurrentCurrency().Value, salePrice);
     const std::int64_t cash = State().Balance()->GetValue("Cash");
     popup->OnBuyWithCashClicked();

@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "liveops/ExtraXPEvent.h"
+#include "support/liveops/LiveOpsTestSupport.h"
 #include "AmbientLifeTestSupport.h"
 #include "backend/WebService.h"
 #include "core/Log.h"
@@ -19,14 +21,6 @@
 namespace Korv {
 namespace {
 
-class XPEvent : public LiveOpsEvent {
-public:
-    explicit XPEvent(Decimal m) : _m(m) {}
-    Decimal XPMultiplier() const override { return _m; }
-
-private:
-    Decimal _m;
-};
 
 // Every integer draw answers its lowest value.
 class LowestDraws : public RandomSource {
@@ -139,7 +133,7 @@ TEST_F(WalkerBalloonTest, RewardAmountsGrowWithTheLevel) {
 }
 
 TEST_F(WalkerBalloonTest, AnXPEventDoublesTheEarningWithTwoIcons) {
-    liveOps.GetQuery(LiveOpsEventType::ExtraXP).SetActiveEvent(std::make_shared<XPEvent>(Decimal(2)));
+    Korv::Testing::SetActiveEvent(liveOps, LiveOpsEventType::ExtraXP, std::make_shared<ExtraXPEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{}, Decimal(2)));
     LowestDraws lowest;
     RandomSource* previous = Random::SetSource(&lowest);
     auto balloon = Make("xpBalloon");

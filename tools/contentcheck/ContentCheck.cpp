@@ -17,6 +17,8 @@
 #include "content/properties/Properties.h"
 #include "core/EnumNames.h"
 #include "core/FileSystem.h"
+#include "core/Json.h"
+#include "liveops/LiveOpsEventTypeTable.h"
 #include "core/Log.h"
 #include "economy/money/Currency.h"
 #include "island/types/IslandExtensions.h"
@@ -114,6 +116,7 @@ public:
         }
         CheckLayouts();
         CheckWorldMapLayout();
+        CheckLiveOpsSchedule();
         if (_properties) {
             CheckSurfacesOfKinds();
             CheckSceneryPerSurface();
@@ -613,6 +616,65 @@ private:
     }
 
     // Every kind can be built somewhere: its surface exists on some island.
+    // The stand-in's schedule, read as the fetch reads an answer: every
+    // entry an object with a unique id and the members the fetch requires,
+    // a type this version builds, and no two windows of one type overlapping.
+    void CheckLiveOpsSchedule() {
+        const std::string file = "LiveOps/schedule.json";
+        const std::string path = _folder + "/" + file;
+        if (!FileSystem::Exists(path)) return;
+        const JsonValue root = Json::Deserialize(FileSystem::ReadFile(path));
+        const JsonObject* object = root.Get<JsonObject>();
+        const JsonValue* list = object ? object->Find("events") : nullptr;
+        if (!list || !list->Get<JsonArray>()) {
+            Add(file, "events", "the schedule must be an object with an array \"events\"");
+            return;
+        }
+        struct Window {
+            std::string type;
+            double from, to;
+            std::int64_t id;
+        };
+        std::vector<Window> windows;
+        std::set<std::int64_t> ids;
+        const auto& events = *list->Get<JsonArray>();
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const std::string key = "events[" + std::to_string(i) + "]";
+            const JsonObject* e = events[i].Get<JsonObject>();
+            if (!e) {
+                Add(file, key, "an entry must be an object");
+                continue;
+            }
+            const auto id = LiveOpsJson::Integer(*e, "id");
+            const std::string* type = LiveOpsJson::String(*e, "event_type");
+            const auto start = LiveOpsJson::Number(*e, "start_day");
+            const auto end = LiveOpsJson::Number(*e, "end_day");
+            if (!id) Add(file, key + ".id", "an integer id is required");
+            if (!LiveOpsJson::Integer(*e, "minimum_days_played"))
+                Add(file, key + ".minimum_days_played", "an integer is required");
+            if (!start || !end || *end <= *start)
+                Add(file, key + ".end_day", "start_day and end_day must be numbers, the end after the start");
+            if (e->Contains("pre_start_days") && !LiveOpsJson::Number(*e, "pre_start_days"))
+                Add(file, key + ".pre_start_days", "must be a number");
+            if (!type) {
+                Add(file, key + ".event_type", "a type name is required");
+                continue;
+            }
+            const auto* row = LiveOpsEventTypes().ByServerName(*type);
+            if (!row || !row->parse) Add(file, key + ".event_type", "'" + *type + "' is not an event type this game builds");
+            if (*type == "MultipliedXPEvent" && !LiveOpsJson::DecimalNumber(*e, "multiplier"))
+                Add(file, key + ".multiplier", "an extra-XP event needs a number \"multiplier\"");
+            if (id && !ids.insert(*id).second) Add(file, key + ".id", "the id " + std::to_string(*id) + " is used twice");
+            if (!id || !start || !end) continue;
+            const double pre = LiveOpsJson::Number(*e, "pre_start_days").value_or(0.0);
+            for (const Window& w : windows) {
+                if (w.type == *type && w.from < *end && *start - pre < w.to)
+                    Add(file, key, "overlaps event " + std::to_string(w.id) + " of the same type");
+            }
+            windows.push_back({*type, *start - pre, *end, *id});
+        }
+    }
+
     void CheckSurfacesOfKinds() {
         std::set<SurfaceType> surfaces;
         for (const auto& layout : _layouts) surfaces.insert(layout->Tiles().begin(), layout->Tiles().end());

@@ -85,6 +85,8 @@ public:
         return _downloadedAssets;
     }
     bool HasAssetManifest() const { return _availableAssets.has_value(); }
+    // The manifest is in and does not list the key: the host does not offer it.
+    bool IsKnownMissing(const std::string& key) const { return _availableAssets && !_availableAssets->count(key); }
     bool IsCoolingDown() const { return _isCoolingDown; }
 
 private:

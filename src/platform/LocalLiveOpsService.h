@@ -1,0 +1,56 @@
+#pragma once
+// The live-ops service's local stand-in, for a build with no "liveops.host":
+// cpp-httplib on 127.0.0.1 at a free port, answering the schedule POST with
+// the live-ops JSON made from a schedule file. The file's times are day
+// offsets ("start_day", "end_day") from the first request of the asking
+// install id, remembered in a file of the save folder as a server would, or
+// from now for a request without one; every other member of an entry is
+// passed on as written. A maintainer edits the file and restarts the game.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib { class Server; }
+
+namespace Korv::Platform {
+
+class LocalLiveOpsService {
+public:
+    static constexpr const char* FirstRequestsFileName = "LocalLiveOpsFirstRequests.json";
+
+    // scheduleFile: the schedule; stateFolder: where first requests are kept.
+    // nowSeconds: the clock, seconds since 1970 (injectable for tests).
+    LocalLiveOpsService(std::string scheduleFile, std::string stateFolder, std::int64_t (*nowSeconds)() = nullptr);
+    ~LocalLiveOpsService();
+    LocalLiveOpsService(const LocalLiveOpsService&) = delete;
+    LocalLiveOpsService& operator=(const LocalLiveOpsService&) = delete;
+
+    // False when no port could be opened.
+    bool Start();
+    void Stop();
+    // "http://127.0.0.1:<port>"; empty before Start.
+    std::string BaseUrl() const;
+
+    // The answer to one request of installId, as served.
+    std::string Answer(const std::string& installId);
+
+    // The game's one instance, started on first use; null when it cannot start.
+    static LocalLiveOpsService* Shared(const std::string& scheduleFile, const std::string& stateFolder);
+
+private:
+    std::int64_t FirstRequest(const std::string& installId, std::int64_t now);
+
+    std::string _scheduleFile;
+    std::string _stateFolder;
+    std::int64_t (*_nowSeconds)();
+    std::unique_ptr<httplib::Server> _server;
+    std::thread _thread;
+    int _port = 0;
+    std::atomic<bool> _listenEnded{false};
+    std::mutex _mutex;
+};
+
+}  // namespace Korv::Platform
