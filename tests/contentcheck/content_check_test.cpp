@@ -161,7 +161,7 @@ const BrokenCopy Cases[] = {
      "korv5.objects.properties: treasureChests.goldKeyValues: no worth for 'Token', which Platinum can hold"},
     {"ChestNeedingMoreRareBuildingsThanTheCatalogueHas",
      [](const DataCopy& d) { d.Edit(Balancing, R"(Gold\.guaranteedBuildings = \[BuildingGold,1)", "Gold.guaranteedBuildings = [BuildingGold,4"); },
-     "korv5.objects.properties: Gold: gives 4 rare buildings; the catalogue has 3 with a gold key price"},
+     "korv5.objects.properties: Gold: gives 4 rare buildings; the catalogue has 1 with a gold key price"},
     {"MissingChestKind",
      [](const DataCopy& d) { d.Edit(Balancing, R"(Wooden\.type = treasureChest)", "Wooden.type = level"); },
      "korv5.objects.properties: Wooden: the chest kind has no entry of type treasureChest"},

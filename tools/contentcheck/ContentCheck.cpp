@@ -219,7 +219,7 @@ private:
             return b.BuildingType() != BuildingType::Landmark && b.BuildingRarity() == BuildingRarity::Common &&
                    b.SilverKeysConstructionCost() > 0;
         });
-        // Rare as the generators pick them: landmarks with a gold key price count too.
+        // Rare as the generators pick them (landmarks have a rarity of their own).
         const int rares = count([](const BuildingProperties& b) {
             return b.BuildingRarity() == BuildingRarity::Rare && b.GoldKeysConstructionCost() > 0;
         });
