@@ -83,6 +83,10 @@ TEST_F(ChestManagerTest, TheFreeFirstChestComesOnceAtLevelTwo) {
     game.GameState().EarnLevels(Decimal(1));
     ASSERT_EQ(game.GameState().Level(), 2);
     EXPECT_TRUE(Chests().WoodenChestTimeExpired()) << "the timer has just run out";
+    game.Serialize();
+    EXPECT_EQ(Saved().GetDateTime(TreasureChestManager::LastWoodenChestCollectTimeKey, DateTime()),
+              AntiCheatDateTime::UtcNow().AddHours(-8))
+        << "saved a period back";
     game.VideoAds3Manager().SetVideoReady(true);
     ASSERT_TRUE(Chests().HasOpenableWoodenChest());
 
