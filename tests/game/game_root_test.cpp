@@ -390,6 +390,10 @@ TEST_F(GameRootTest, ANewSaveGetsEveryEntryAndRoundTrips) {
     model->StartGame().Serialize();
     EXPECT_EQ(gameStatsPlayed(), 2);
     root.GetStorageDict("GameStats").Set("NumberOfTimesPlayed", 1);
+    // Without islands fewer key deals than a set holds can be offered, and
+    // a short set is drawn again at every start.
+    ASSERT_LT(root.GetStorageDict("KeyDealsManager").GetList<MapPtr>("KeyDealsList").size(), 4u);
+    root.Set("KeyDealsManager", first.GetStorageDict("KeyDealsManager"));
     EXPECT_EQ(StorageController::StorageToString(root), StorageController::StorageToString(first));
 }
 
