@@ -183,6 +183,17 @@ TEST_F(ChestManagerTest, BuyingWithKeysClosesOtherPopupsButNoChestPopup) {
     EXPECT_FALSE(game.PopupManager().IsPopupRequested(other)) << "the other popup is closed";
 }
 
+TEST_F(ChestManagerTest, AChestPopupOnTopIsNotClosedByTheNextChest) {
+    Game& game = Start();
+    Chests().EarnTreasureChest(TreasureChestType::Silver, 1, false, false, true);
+    Frames(1, 0.0);
+    ASSERT_TRUE(std::dynamic_pointer_cast<TreasureChestPopupRequest>(game.PopupManager().TopPopupRequest()));
+    const PopupRequestPtr shown = game.PopupManager().TopPopupRequest();
+    Chests().EarnTreasureChest(TreasureChestType::Silver, 1, false, false, true);
+    EXPECT_TRUE(game.PopupManager().IsPopupRequested(shown));
+    EXPECT_EQ(ChestRequests().size(), 2u);
+}
+
 TEST_F(ChestManagerTest, TooFewKeysRollNothing) {
     Start();
     EXPECT_FALSE(Chests().CanOpenChest(TreasureChestType::Platinum));

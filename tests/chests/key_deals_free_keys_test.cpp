@@ -119,6 +119,16 @@ TEST_F(KeyDealsSessionTest, ASetOfFourLivesTwoHoursAndSurvivesARestart) {
     EXPECT_GT(again.NextUpdateTime(), end);
 }
 
+TEST_F(KeyDealsSessionTest, ASaveWhoseSetHasEndedDrawsANewOneAtOnce) {
+    Start().Serialize();
+    model.reset();
+    const DateTime past = AntiCheatDateTime::UtcNow().AddSeconds(-60);
+    roots.game.GetStorageDict("KeyDealsManager").Set(KeyDealsManager::NextUpdateTimeKey, past);
+    KeyDealsManager& deals = Start().KeyDealsManager();
+    EXPECT_NEAR(deals.DealTimeRemaining().TotalSeconds(), 7200, 1);
+    EXPECT_EQ(deals.KeyDeals().size(), 4u);
+}
+
 TEST_F(KeyDealsSessionTest, ABoughtDealGoesToTheWarehouseOnce) {
     Game& game = Start();
     game.GameState().EarnCurrencies(Currencies::Parse("[SilverKey,500,GoldKey,500]"), CurrenciesEarnedReason::Unknown, FlyingCurrenciesData{});
