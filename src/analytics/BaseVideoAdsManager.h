@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "analytics/types/VideoSource.h"
+#include "content/types/ILocalizedString.h"
 #include "core/Event.h"
+#include "engine/render/Sprite.h"
 #include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
 
@@ -56,6 +58,11 @@ public:
     // callback until CompletePending answers it (a slow network).
     virtual void ShowAd(ShowAdCallback callback, VideoSource source,
                         const std::shared_ptr<PopupSequence>& popupSequence);
+    // Asks the player to confirm in a message popup, then shows the video;
+    // declining or closing calls back with no success.
+    void ShowAdWithConfirmation(ShowAdCallback callback, VideoSource source,
+                                const std::shared_ptr<PopupSequence>& popupSequence,
+                                Translation::ILocalizedStringPtr bodyText, SpritePtr icon);
 
     void SetVideoReady(bool ready) {
         if (ready == _ready) return;

@@ -100,6 +100,18 @@ void GameEventSequenceManager::LogCranesAcquired(std::int32_t amount) {
     LogEvent("cranes_acquired", {{"crane_count", std::to_string(amount)}});
 }
 
+void GameEventSequenceManager::LogChestWithKeys(TreasureChestType chestType) {
+    LogEvent("chest_purchase_with_keys", {{"treasure_chest_type", EnumNames<TreasureChestType>::Name(chestType)}});
+}
+
+void GameEventSequenceManager::LogDoubleReward(VideoSource videoSource) {
+    LogEvent("double_reward", {{"double_reward_type", EnumNames<VideoSource>::Name(videoSource)}});
+}
+
+void GameEventSequenceManager::LogKeyDealPurchase(const std::string& buildingName) {
+    LogEvent("keydeal_purchased", {{"building", buildingName}});
+}
+
 void GameEventSequenceManager::MinutePlayed() {
     if (_active) ++_ageMinutes;
 }

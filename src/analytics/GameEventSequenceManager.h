@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "analytics/types/VideoSource.h"
+#include "chests/types/TreasureChestType.h"
 #include "core/Givens.h"
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
@@ -64,6 +66,11 @@ public:
     void LogCraneBoughtOrHired(bool hired);
     // "cranes_acquired" with "crane_count".
     void LogCranesAcquired(std::int32_t amount);
+    // A paid chest bought with keys, a reward doubled for a video, a key deal
+    // bought (by the building's base key).
+    void LogChestWithKeys(TreasureChestType chestType);
+    void LogDoubleReward(VideoSource videoSource);
+    void LogKeyDealPurchase(const std::string& buildingName);
     // "expansion_bought" with "island", "pos_u" and "pos_v".
     void LogExpansionBought(int u, int v, IslandId islandId);
     // Building steps, each with "island", "pos_u" and "pos_v" of the

@@ -1,10 +1,12 @@
 #pragma once
-// Balancing data of the key deals (base key "keyDeals").
-// Built by the balancing registry; the values its feature reads are added with that feature.
+// Balancing data of the key deals (base key "keyDeals"): how long a set
+// lasts, how far above the player's level a building may unlock and still
+// be offered, and how many deals a set holds.
 
 #include <string_view>
 #include "content/properties/FixedSlot.h"
 #include <string>
+#include <string_view>
 
 #include "content/properties/BaseProperties.h"
 
@@ -12,7 +14,23 @@ namespace Korv {
 
 class KeyDealsProperties : public BaseProperties {
 public:
+    static constexpr std::string_view RefreshTimeSecondsKey = "refreshTimeSeconds";
+    static constexpr std::string_view MaxLevelsHigherCashBuildingKey = "maxLevelsHigherCashBuilding";
+    static constexpr std::string_view MaxLevelsHigherGoldBuildingKey = "maxLevelsHigherGoldBuilding";
+    static constexpr std::string_view AmountKey = "amount";
+
     KeyDealsProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    int RefreshTimeSeconds() const { return _refreshTimeSeconds; }
+    int MaxLevelsHigherCashBuilding() const { return _maxLevelsHigherCashBuilding; }
+    int MaxLevelsHigherGoldBuilding() const { return _maxLevelsHigherGoldBuilding; }
+    int Amount() const { return _amount; }
+
+private:
+    int _refreshTimeSeconds;
+    int _maxLevelsHigherCashBuilding;
+    int _maxLevelsHigherGoldBuilding;
+    int _amount;
 };
 
 // Where the balancing table holds these objects (base keys) and which "type" values name them.

@@ -1,14 +1,19 @@
 #pragma once
-// Balancing data of the treasure chests (base key "treasureChests").
-// Built by the balancing registry; the values its feature reads are added with that feature.
+// Balancing data shared by every chest (base key "treasureChests"): the
+// chests themselves, what one silver or gold key is worth of each currency,
+// whether chests may hand out the presents currencies, and the wait between
+// two free wooden chests.
 
 #include <string_view>
 #include "content/properties/FixedSlot.h"
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/properties/BaseProperties.h"
+#include "core/Decimal.h"
+#include "core/OrderedMap.h"
 
 namespace Korv {
 
@@ -16,15 +21,33 @@ class TreasureChestProperties;
 
 class TreasureChestManagerProperties : public BaseProperties {
 public:
+    static constexpr std::string_view SilverKeyValuesKey = "silverKeyValues";
+    static constexpr std::string_view GoldKeyValuesKey = "goldKeyValues";
+    static constexpr std::string_view PresentsEnabledKey = "presentsEnabled";
+    static constexpr std::string_view WoodenChestRefreshTimerHoursKey = "woodenChestRefreshTimerHours";
+
     TreasureChestManagerProperties(const PropertiesDictionary& propsDict, std::string baseKey,
                                    std::vector<std::shared_ptr<Korv::TreasureChestProperties>> treasureChestProperties);
 
     const std::vector<std::shared_ptr<Korv::TreasureChestProperties>>& TreasureChestProperties() const {
         return _treasureChestProperties;
     }
+    // How much of the currency one silver (gold) key is worth; 0 when absent.
+    // "LevelUp", "Crane" and the fallback kinds are read the other way round,
+    // as keys per unit.
+    Decimal GetSilverKeyValue(std::string_view currency) const;
+    Decimal GetGoldKeyValue(std::string_view currency) const;
+    const OrderedMap<std::string, Decimal>& SilverKeyValues() const { return _silverKeyValues; }
+    const OrderedMap<std::string, Decimal>& GoldKeyValues() const { return _goldKeyValues; }
+    bool PresentsEnabled() const { return _presentsEnabled; }
+    double WoodenChestRefreshTimerHours() const { return _woodenChestRefreshTimerHours; }
 
 private:
     std::vector<std::shared_ptr<Korv::TreasureChestProperties>> _treasureChestProperties;
+    OrderedMap<std::string, Decimal> _silverKeyValues;
+    OrderedMap<std::string, Decimal> _goldKeyValues;
+    bool _presentsEnabled;
+    double _woodenChestRefreshTimerHours;
 };
 
 // Where the balancing table holds these objects (base keys) and which "type" values name them.

@@ -430,6 +430,10 @@ TEST_F(GameRootTest, ANewSaveGetsEveryEntryAndRoundTrips) {
         return d.GetStorageDict("QuestsManager").GetStorageDict("OngoingQuestsManager").GetStorageDict("OngoingQuests");
     };
     timesPlayedLadder(root).Set("ongoingTimesPlayed", StorageDictionary(CloneMap(timesPlayedLadder(first).GetStorageDict("ongoingTimesPlayed").InternalDictionary())));
+    // Without islands fewer key deals than a set holds can be offered, and
+    // a short set is drawn again at every start.
+    ASSERT_LT(root.GetStorageDict("KeyDealsManager").GetList<MapPtr>("KeyDealsList").size(), 4u);
+    root.Set("KeyDealsManager", first.GetStorageDict("KeyDealsManager"));
     EXPECT_EQ(StorageController::StorageToString(root), StorageController::StorageToString(first));
 }
 

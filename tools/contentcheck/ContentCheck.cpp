@@ -11,6 +11,10 @@
 #include <string_view>
 
 #include "buildings/BuildingProperties.h"
+#include "chests/FreeKeysRewarderProperties.h"
+#include "chests/KeyDealsProperties.h"
+#include "chests/TreasureChestManagerProperties.h"
+#include "chests/TreasureChestProperties.h"
 #include "content/localization/Localization.h"
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "worldmap/WorldMapLayout.h"
@@ -113,6 +117,8 @@ public:
             CheckWalkers();
             CheckDeepLinkRewards();
             CheckQuests();
+            CheckChests();
+            CheckKeyDealsAndFreeKeys();
         }
         CheckLayouts();
         CheckWorldMapLayout();
@@ -315,6 +321,108 @@ private:
             }
             previous = xp;
         }
+    }
+
+
+    // The four chest kinds, each paid one with a positive key price; known
+    // reward kinds, chances as fractions, bounds in order; a conversion
+    // value for each currency a chest can hold; catalogue buildings for each
+    // building a chest must give.
+    void CheckChests() {
+        static const std::set<std::string> kinds{"BuildingCash", "BuildingGold", "Landmark", "LevelUp", "Crane",
+                                                 "SilverKey", "GoldKey", "DiamondKey", "Gold", "Cash", "Token",
+                                                 "Present", "Ticket"};
+        const auto& manager = *_properties->TreasureChestManagerProperties();
+        std::set<TreasureChestType> seen;
+        const auto& all = _properties->AllBuildingProperties();
+        auto count = [&](auto&& keep) {
+            return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const auto& b) { return keep(*b); }));
+        };
+        const int commons = count([](const BuildingProperties& b) {
+            return b.BuildingType() != BuildingType::Landmark && b.BuildingRarity() == BuildingRarity::Common &&
+                   b.SilverKeysConstructionCost() > 0;
+        });
+        // Rare as the generators pick them (landmarks have a rarity of their own).
+        const int rares = count([](const BuildingProperties& b) {
+            return b.BuildingRarity() == BuildingRarity::Rare && b.GoldKeysConstructionCost() > 0;
+        });
+        const int landmarks = static_cast<int>(_properties->AllLandmarkBuildings().size());
+        for (const auto& chest : manager.TreasureChestProperties()) {
+            const std::string& base = chest->BaseKey();
+            if (!seen.insert(chest->TreasureChestType()).second)
+                AddBalancing(base, "a second chest of kind " + EnumNames<TreasureChestType>::Name(chest->TreasureChestType()));
+            const bool paid = chest->TreasureChestType() != TreasureChestType::Wooden;
+            if (paid && (!chest->Cost().IsValid() || chest->Cost().Value <= 0 ||
+                         !(chest->Cost().IsMatchingName("SilverKey") || chest->Cost().IsMatchingName("GoldKey") ||
+                           chest->Cost().IsMatchingName("DiamondKey"))))
+                AddBalancing(FullKey(base, "cost"), "a paid chest needs a key price above 0");
+            auto known = [&](std::string_view key, const std::string& kind) {
+                if (!kinds.count(kind)) AddBalancing(FullKey(base, key), "'" + kind + "' is no reward kind");
+            };
+            for (const auto& k : chest->Contains()) known("contains", k);
+            for (const auto& k : chest->FallbackCurrencies()) known("fallbackCurrencies", k);
+            for (const auto& [k, v] : chest->ContainsChances()) {
+                known("containsChance", k);
+                if (v < 0.0f || v > 1.0f) AddBalancing(FullKey(base, "containsChance"), "the chance of '" + k + "' is not within 0..1");
+            }
+            for (const auto& [k, v] : chest->GuaranteedBuildings()) {
+                known("guaranteedBuildings", k);
+                if (v < 0) AddBalancing(FullKey(base, "guaranteedBuildings"), "a negative count for '" + k + "'");
+            }
+            for (const auto& o : chest->VisibleOdds()) {
+                known("visibleOdds", o.Key());
+                if (o.Odds() < 0.0f || o.Odds() > 1.0f)
+                    AddBalancing(FullKey(base, "visibleOdds"), "the odds of '" + o.Key() + "' are not within 0..1");
+            }
+            if (chest->BonusLandmarkChance() < 0.0f || chest->BonusLandmarkChance() > 1.0f)
+                AddBalancing(FullKey(base, "bonusLandmarkChance"), "not within 0..1");
+            if (chest->MinCashBuildings() > chest->MaxCashBuildings())
+                AddBalancing(FullKey(base, "minCashBuildings"), "above maxCashBuildings");
+            if (chest->MinGoldBuildings() > chest->MaxGoldBuildings())
+                AddBalancing(FullKey(base, "minGoldBuildings"), "above maxGoldBuildings");
+            // Every currency the chest can hold needs a worth in the key of each pass it has.
+            for (const auto& k : chest->Contains()) {
+                if (k == "BuildingCash" || k == "BuildingGold" || k == "Landmark") continue;
+                if (chest->Value().GetValue("SilverKey") > 0 && manager.GetSilverKeyValue(k) <= Decimal::Zero)
+                    AddBalancing(FullKey(std::string(Properties::TreasureChestManagerPropertiesBaseKey), "silverKeyValues"),
+                                 "no worth for '" + k + "', which " + base + " can hold");
+                if (chest->Value().GetValue("GoldKey") > 0 && manager.GetGoldKeyValue(k) <= Decimal::Zero)
+                    AddBalancing(FullKey(std::string(Properties::TreasureChestManagerPropertiesBaseKey), "goldKeyValues"),
+                                 "no worth for '" + k + "', which " + base + " can hold");
+            }
+            const int needCommons = std::max(chest->MinCashBuildings(), 0) + chest->ContainsGuaranteed("BuildingCash");
+            const int needRares = std::max(chest->MinGoldBuildings(), 0) + chest->ContainsGuaranteed("BuildingGold");
+            if (needCommons > commons)
+                AddBalancing(base, "gives " + std::to_string(needCommons) + " common buildings; the catalogue has " +
+                                       std::to_string(commons) + " with a silver key price");
+            if (needRares > rares)
+                AddBalancing(base, "gives " + std::to_string(needRares) + " rare buildings; the catalogue has " +
+                                       std::to_string(rares) + " with a gold key price");
+            if (chest->ContainsGuaranteed("Landmark") > landmarks || (chest->ContainsChance("Landmark") > 0 && landmarks == 0))
+                AddBalancing(base, "gives landmarks; the catalogue has " + std::to_string(landmarks));
+        }
+        for (TreasureChestType type : {TreasureChestType::Wooden, TreasureChestType::Silver, TreasureChestType::Gold,
+                                       TreasureChestType::Platinum}) {
+            if (!seen.count(type))
+                AddBalancing(EnumNames<TreasureChestType>::Name(type), "the chest kind has no entry of type treasureChest");
+        }
+    }
+
+    void CheckKeyDealsAndFreeKeys() {
+        const auto& deals = *_properties->KeyDealsProperties();
+        const std::string d(Properties::KeyDealsPropertiesBaseKey);
+        if (deals.RefreshTimeSeconds() <= 0) AddBalancing(FullKey(d, "refreshTimeSeconds"), "must be above 0");
+        if (deals.Amount() <= 0) AddBalancing(FullKey(d, "amount"), "must be above 0");
+        if (deals.MaxLevelsHigherCashBuilding() < 0) AddBalancing(FullKey(d, "maxLevelsHigherCashBuilding"), "must not be negative");
+        if (deals.MaxLevelsHigherGoldBuilding() < 0) AddBalancing(FullKey(d, "maxLevelsHigherGoldBuilding"), "must not be negative");
+        const auto& keys = *_properties->FreeKeysRewarderProperties();
+        const std::string f(Properties::FreeKeysRewarderPropertiesBaseKey);
+        if (keys.MinSilverKeys() < 0 || keys.MinSilverKeys() > keys.MaxSilverKeys())
+            AddBalancing(FullKey(f, "minSilverKeys"), "must lie within 0..maxSilverKeys");
+        if (keys.MinGoldKeys() < 0 || keys.MinGoldKeys() > keys.MaxGoldKeys())
+            AddBalancing(FullKey(f, "minGoldKeys"), "must lie within 0..maxGoldKeys");
+        if (keys.GoldKeysChance() < 0.0f || keys.GoldKeysChance() > 1.0f)
+            AddBalancing(FullKey(f, "goldKeysChance"), "not within 0..1");
     }
 
     void CheckBuildingKinds() {

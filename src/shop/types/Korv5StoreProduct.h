@@ -25,11 +25,14 @@ public:
     std::int32_t CraneCount() const { return _craneCount; }
     // The landmark a landmark product grants (its "name" property); empty for other products.
     const std::string& LandmarkName() const { return _landmarkName; }
+    // The game's own name of the product, matched against balancing entries.
+    const std::string& GameProductName() const { return _gameProductName; }
 
     void SetTitle(std::string title) { _title = std::move(title); }
     void SetCategory(StoreProductCategory category) { _category = category; }
     void SetCraneCount(std::int32_t craneCount) { _craneCount = craneCount; }
     void SetLandmarkName(std::string landmarkName) { _landmarkName = std::move(landmarkName); }
+    void SetGameProductName(std::string gameProductName) { _gameProductName = std::move(gameProductName); }
 
 private:
     std::string _identifier;
@@ -39,6 +42,7 @@ private:
     StoreProductCategory _category{};
     std::int32_t _craneCount = 0;
     std::string _landmarkName;
+    std::string _gameProductName;
 };
 
 }  // namespace Korv
