@@ -6,8 +6,8 @@
 #include "content/FeatureFlagProperties.h"
 #include "content/localization/Localization.h"
 #include "core/Random.h"
-#include "economy/ReceiveRewardPopup.h"
-#include "economy/Reward.h"
+#include "economy/city/ReceiveRewardPopup.h"
+#include "economy/city/Reward.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Korv {

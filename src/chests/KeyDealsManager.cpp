@@ -31,8 +31,8 @@ KeyDealsManager::KeyDealsManager(StorageDictionary storage, GameState& gameState
     : Givens(gameState, gameStats, multipliers, buildingWarehouseManager, gameEventSequenceManager, islandsManager,
              routineRunner, properties, buildingsManager),
       _storage(std::move(storage)),
-      _properties(properties.KeyDealsProperties().get()),
-      _allBuildingProperties(properties.AllBuildingProperties()) {
+      _properties(properties.Fixed<Slots::KeyDealsProperties>().get()),
+      _allBuildingProperties(properties.Fixed<Slots::AllBuildingProperties>()) {
     Fields().Read(*this, _storage);
     // The deals are read by hand beside the table: their buildings resolve
     // through the balancing data.

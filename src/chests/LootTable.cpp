@@ -6,7 +6,7 @@
 
 #include "buildings/BuildingProperties.h"
 #include "core/Random.h"
-#include "economy/Reward.h"
+#include "economy/city/Reward.h"
 
 namespace Korv {
 

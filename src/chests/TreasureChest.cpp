@@ -11,7 +11,7 @@
 #include "minigames/PresentsEventManager.h"
 #include "shop/ChestShopProductBundle.h"
 #include "shop/IAPStore.h"
-#include "shop/Korv5StoreProduct.h"
+#include "shop/types/Korv5StoreProduct.h"
 
 namespace Korv {
 

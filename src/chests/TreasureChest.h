@@ -13,7 +13,7 @@
 #include "content/types/ILocalizedString.h"
 #include "core/Event.h"
 #include "core/OrderedMap.h"
-#include "shop/StoreProductCategory.h"
+#include "shop/types/StoreProductCategory.h"
 
 namespace Korv {
 

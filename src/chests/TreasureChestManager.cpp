@@ -32,7 +32,7 @@
 #include "quests/Tutorial.h"
 #include "quests/TutorialIntermediary.h"
 #include "shop/ChestShopProductBundle.h"
-#include "shop/Korv5StoreProduct.h"
+#include "shop/types/Korv5StoreProduct.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Korv {
@@ -88,9 +88,9 @@ TreasureChestManager::TreasureChestManager(
              liveOpsEventQueryManager, legacyFeatureFlags, buildingsManager, iapStore),
       _inSession(true),
       _storage(std::move(storage)) {
-    const TreasureChestManagerProperties& chestProperties = *properties.TreasureChestManagerProperties();
-    const ChestBuildingList landmarks = ToChestBuildings(properties.AllLandmarkBuildings());
-    const ChestBuildingList buildings = ToChestBuildings(properties.AllBuildingProperties());
+    const TreasureChestManagerProperties& chestProperties = *properties.Fixed<Slots::TreasureChestManagerProperties>();
+    const ChestBuildingList landmarks = ToChestBuildings(properties.Fixed<Slots::AllLandmarkBuildings>());
+    const ChestBuildingList buildings = ToChestBuildings(properties.Fixed<Slots::AllBuildingProperties>());
     _treasureChestGenerator = std::make_unique<TreasureChestGenerator>(
         chestProperties, gameState, &buildingsManager, landmarks, buildings, &presentsEventManager,
         &gameEventSequenceManager);
@@ -190,7 +190,7 @@ TimeSpan TreasureChestManager::WoodenChestTimeRemaining() const {
 bool TreasureChestManager::WoodenChestTimeExpired() const { return WoodenChestTimeRemaining() <= TimeSpan::Zero; }
 
 TreasureChestGeneratorBase& TreasureChestManager::ActiveTreasureChestGenerator() const {
-    const auto& flags = Given<Properties>()->FeatureFlagProperties();
+    const auto& flags = Given<Properties>()->Fixed<Slots::FeatureFlagProperties>();
     if (flags && flags->UseAlternativeTreasureChestGeneration()) return *_treasureChestGeneratorV2;
     return *_treasureChestGenerator;
 }

@@ -22,7 +22,7 @@
 #include "core/storage/StorageDictionary.h"
 #include "economy/money/Currency.h"
 #include "privacy/INotificationProvider.h"
-#include "shop/IProductConsumer.h"
+#include "shop/types/IProductConsumer.h"
 
 #include "core/storage/UntouchedEntry.h"
 #include "shop/types/IProductConsumer.h"

@@ -7,7 +7,7 @@
 #include "chests/types/TreasureChestType.h"
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
-#include "economy/Reward.h"
+#include "economy/city/Reward.h"
 
 namespace Korv {
 

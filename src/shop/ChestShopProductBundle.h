@@ -3,7 +3,7 @@
 // bonus-landmark variants. The sale and key-to-success questions follow the
 // live-ops queries once sale events exist; until then no chest is on sale
 // and the normal product is the active one.
-#include "shop/Korv5StoreProduct.h"
+#include "shop/types/Korv5StoreProduct.h"
 
 namespace Korv {
 

@@ -14,8 +14,9 @@
 #include "chests/TreasureChestRewards.h"
 #include "content/properties/Properties.h"
 #include "core/StringFormat.h"
-#include "economy/Reward.h"
+#include "economy/city/Reward.h"
 #include "support/economy/EconomyTestSupport.h"
+#include "buildings/BuildingProperties.h"
 
 namespace Korv::Testing {
 
@@ -64,7 +65,7 @@ protected:
         for (const std::string& e : entries) Add({kind + "." + e});
     }
 
-    const TreasureChestManagerProperties& ChestProperties() { return *Properties().TreasureChestManagerProperties(); }
+    const TreasureChestManagerProperties& ChestProperties() { return *Properties().Fixed<Slots::TreasureChestManagerProperties>(); }
     const TreasureChestProperties& Of(TreasureChestType type) {
         for (const auto& p : ChestProperties().TreasureChestProperties())
             if (p->TreasureChestType() == type) return *p;
@@ -74,8 +75,8 @@ protected:
     G& Generator() {
         static_assert(std::is_base_of_v<TreasureChestGeneratorBase, G>);
         if (!generators_[std::is_same_v<G, TreasureChestGeneratorV2>]) {
-            const auto& lm = Properties().AllLandmarkBuildings();
-            const auto& all = Properties().AllBuildingProperties();
+            const auto& lm = Properties().Fixed<Slots::AllLandmarkBuildings>();
+            const auto& all = Properties().Fixed<Slots::AllBuildingProperties>();
             generators_[std::is_same_v<G, TreasureChestGeneratorV2>] = std::make_unique<G>(
                 ChestProperties(), State(), nullptr, ChestBuildingList(lm.begin(), lm.end()),
                 ChestBuildingList(all.begin(), all.end()), nullptr, &telemetry);

@@ -112,7 +112,7 @@ TEST_F(ChestGeneratorTest, TheFallbackTakesWhatIsLeftAtItsValueOrAsKeys) {
 
 TEST_F(ChestGeneratorTest, TheMinimumBuildingsAreTakenWhateverTheyCost) {
     ChestBuildingList list;
-    for (const auto& b : Properties().AllBuildingProperties())
+    for (const auto& b : Properties().Fixed<Slots::AllBuildingProperties>())
         if (b->BaseKey().rfind("common", 0) == 0 && list.size() < 3) list.push_back(b);
     RecordingRandom random;
     random.QueueInt(2);  // the target count
@@ -192,7 +192,7 @@ TEST_F(ChestGeneratorTest, ARollOfZeroAddsAnEmptyEntryAndSpendsADraw) {
 
 TEST_F(ChestGeneratorTest, EqualBuildingBoundsAddNoBuildingItem) {
     LootTable table;
-    ChestBuildingList list(Properties().AllBuildingProperties().begin(), Properties().AllBuildingProperties().end());
+    ChestBuildingList list(Properties().Fixed<Slots::AllBuildingProperties>().begin(), Properties().Fixed<Slots::AllBuildingProperties>().end());
     TreasureChestGeneratorV2::TryAddBuildingsToLootTable(
         table, 2, 2, Decimal(1), [](const BuildingProperties& b) { return b.SilverKeysConstructionCost(); }, list);
     EXPECT_EQ(table.Count(), 0u);
@@ -261,12 +261,12 @@ TEST_P(ChestRulesTest, EveryOpeningOfTheFixtureKeepsTheRules) {
                    "maxCurrencies = Gold,15", "guaranteedCurrencies = [Gold,1,Present,2]",
                    "containsChance = [LevelUp,0.5,Crane,0.5,Landmark,0.5]", "guaranteedBuildings = [Landmark,1]",
                    "fallbackCurrencies = [Cash]", "bonusLandmarkChance = 0.5"});
-    const auto& lm = Properties().AllLandmarkBuildings();
+    const auto& lm = Properties().Fixed<Slots::AllLandmarkBuildings>();
     const ChestBuildingList landmarks(lm.begin(), lm.end());
     for (int level : {1, 3, 4}) {
         EndSession();
         GameStateStorage().Set(GameState::LevelKey, level);
-        const auto& all = Properties().AllBuildingProperties();
+        const auto& all = Properties().Fixed<Slots::AllBuildingProperties>();
         std::unique_ptr<TreasureChestGeneratorBase> g;
         if (v2)
             g = std::make_unique<TreasureChestGeneratorV2>(ChestProperties(), State(), nullptr, landmarks,

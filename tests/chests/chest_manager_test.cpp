@@ -14,7 +14,7 @@
 #include "game/Model.h"
 #include "quests/Tutorial.h"
 #include "quests/TutorialIntermediary.h"
-#include "shop/Korv5StoreProduct.h"
+#include "shop/types/Korv5StoreProduct.h"
 #include "support/engine/TrustedClockTestSupport.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"

@@ -9,6 +9,8 @@
 #include "analytics/VideoAds3Manager.h"
 #include "core/Log.h"
 #include "support/utilities/RecordingRandom.h"
+#include "buildings/BuildingProperties.h"
+#include "chests/TreasureChestManagerProperties.h"
 
 using namespace Korv;
 using namespace Korv::Testing;
@@ -74,7 +76,7 @@ TEST_F(ChestPropertiesTest, AChestReadsItsEntriesAndFallsBackWhereTheyAreMissing
 
 TEST_F(ChestPropertiesTest, TheOddsListsFollowDiamondKeysAndThePresentsEvent) {
     Chest("Silver", {"cost = SilverKey,20", "visibleOdds = [Gold,1.0,Landmark,0.05,DiamondKey,0.5,Present,1]"});
-    TreasureChest chest(State(), Properties().TreasureChestManagerProperties()->TreasureChestProperties()[0], nullptr,
+    TreasureChest chest(State(), Properties().Fixed<Slots::TreasureChestManagerProperties>()->TreasureChestProperties()[0], nullptr,
                         nullptr, nullptr, ChestProperties());
     auto keys = [](const std::vector<TreasureChestOdds>& odds) {
         std::vector<std::string> k;
@@ -93,7 +95,7 @@ TEST_F(ChestPropertiesTest, TheOddsListsFollowDiamondKeysAndThePresentsEvent) {
 
 TEST_F(ChestPropertiesTest, TheWoodenChestHasNoShopBundle) {
     Chest("Wooden", {"cost = SilverKey,0"});
-    TreasureChest chest(State(), Properties().TreasureChestManagerProperties()->TreasureChestProperties()[0], nullptr,
+    TreasureChest chest(State(), Properties().Fixed<Slots::TreasureChestManagerProperties>()->TreasureChestProperties()[0], nullptr,
                         nullptr, nullptr, ChestProperties());
     EXPECT_EQ(chest.ShopProductBundle(), nullptr);
 }
@@ -111,7 +113,7 @@ TEST_F(ChestPropertiesTest, DoublingDoublesTheCurrenciesOnceAndNotTheBuildings) 
     TreasureChestRewards rewards(TreasureChestType::Wooden, false, &telemetry);
     rewards.Reward().Currencies->SetValue("Cash", 3);
     rewards.Reward().Currencies->SetValue("LevelUp", 1);
-    rewards.Reward().Buildings = {Properties().AllBuildingProperties()[0], Properties().AllBuildingProperties()[1]};
+    rewards.Reward().Buildings = {Properties().Fixed<Slots::AllBuildingProperties>()[0], Properties().Fixed<Slots::AllBuildingProperties>()[1]};
     std::vector<bool> events;
     auto sub = rewards.VideoWatchedForDoubleRewardEvent.Subscribe([&](bool s) { events.push_back(s); });
     rewards.MultiplyRewardsWithoutVideo();
@@ -130,7 +132,7 @@ TEST_F(ChestPropertiesTest, DoublingDoublesTheCurrenciesOnceAndNotTheBuildings) 
 TEST_F(ChestPropertiesTest, ARecordRoundTripsThroughItsStoredForm) {
     TreasureChestRewards rewards(TreasureChestType::Gold, true, &telemetry);
     rewards.Reward().Currencies->SetValue("Gold", 7);
-    rewards.Reward().Buildings = {Properties().AllBuildingProperties()[2]};
+    rewards.Reward().Buildings = {Properties().Fixed<Slots::AllBuildingProperties>()[2]};
     rewards.DoubleRewards();
     const StorageDictionary stored = rewards.Serialize();
     TreasureChestRewards back(stored, Properties(), &telemetry);

@@ -10,13 +10,15 @@
 #include "ChestFixture.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "core/services/AntiCheatDateTime.h"
-#include "economy/ReceiveRewardPopup.h"
+#include "economy/city/ReceiveRewardPopup.h"
 #include "game/Game.h"
 #include "game/Model.h"
 #include "island/IslandSetupLoader.h"
 #include "support/popups/StorageSandbox.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "support/utilities/RecordingRandom.h"
+#include "chests/FreeKeysRewarderProperties.h"
+#include "content/FeatureFlagProperties.h"
 
 using namespace Korv;
 using namespace Korv::Testing;
@@ -162,8 +164,8 @@ protected:
         Set("featureFlags.freeKeysVideoEnabled", enabled ? "true" : "false");
         Set("freeKeysRewarder.goldKeysChance", std::to_string(goldChance));
         rewarder = std::make_unique<FreeKeysRewarder>(Popups(), video, telemetry,
-                                                      *Properties().FreeKeysRewarderProperties(),
-                                                      *Properties().FeatureFlagProperties());
+                                                      *Properties().Fixed<Slots::FreeKeysRewarderProperties>(),
+                                                      *Properties().Fixed<Slots::FeatureFlagProperties>());
         return *rewarder;
     }
     std::vector<std::shared_ptr<ReceiveRewardPopupRequest>> Prizes() { return RequestsOf<ReceiveRewardPopupRequest>(); }

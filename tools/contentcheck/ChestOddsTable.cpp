@@ -18,6 +18,8 @@
 #include "economy/GameStats.h"
 #include "economy/Multipliers.h"
 #include "ui/popups/PopupManager.h"
+#include "buildings/BuildingProperties.h"
+#include "economy/GameStateProperties.h"
 
 namespace Korv::ContentCheck {
 
@@ -35,17 +37,17 @@ std::vector<ChestOddsTable> ChestOddsTables(const std::string& dataFolder, int o
     RoutineRunner runner("ChestOddsRoutineRunner");
     LegacyFeatureFlags legacy(KorvGameVersion{3, 6, 0});
     GameEventSequenceManager telemetry;
-    GameState state(save.GetStorageDict("GameState"), multipliers, popups, runner, properties.GameStateProperties(),
-                    *properties.FeatureFlagProperties(), &telemetry, legacy, stats);
+    GameState state(save.GetStorageDict("GameState"), multipliers, popups, runner, properties.Fixed<Slots::GameStateProperties>(),
+                    *properties.Fixed<Slots::FeatureFlagProperties>(), &telemetry, legacy, stats);
 
-    const auto& manager = *properties.TreasureChestManagerProperties();
-    const auto& lm = properties.AllLandmarkBuildings();
-    const auto& all = properties.AllBuildingProperties();
+    const auto& manager = *properties.Fixed<Slots::TreasureChestManagerProperties>();
+    const auto& lm = properties.Fixed<Slots::AllLandmarkBuildings>();
+    const auto& all = properties.Fixed<Slots::AllBuildingProperties>();
     TreasureChestGenerator keyBudget(manager, state, nullptr, ChestBuildingList(lm.begin(), lm.end()),
                                      ChestBuildingList(all.begin(), all.end()), nullptr, &telemetry);
     TreasureChestGeneratorV2 lootTable(manager, state, nullptr, ChestBuildingList(lm.begin(), lm.end()),
                                        ChestBuildingList(all.begin(), all.end()), nullptr, &telemetry);
-    const bool v2 = properties.FeatureFlagProperties()->UseAlternativeTreasureChestGeneration();
+    const bool v2 = properties.Fixed<Slots::FeatureFlagProperties>()->UseAlternativeTreasureChestGeneration();
 
     std::vector<ChestOddsTable> tables;
     for (const auto& chest : manager.TreasureChestProperties()) {

@@ -332,9 +332,9 @@ private:
         static const std::set<std::string> kinds{"BuildingCash", "BuildingGold", "Landmark", "LevelUp", "Crane",
                                                  "SilverKey", "GoldKey", "DiamondKey", "Gold", "Cash", "Token",
                                                  "Present", "Ticket"};
-        const auto& manager = *_properties->TreasureChestManagerProperties();
+        const auto& manager = *_properties->Fixed<Slots::TreasureChestManagerProperties>();
         std::set<TreasureChestType> seen;
-        const auto& all = _properties->AllBuildingProperties();
+        const auto& all = _properties->Fixed<Slots::AllBuildingProperties>();
         auto count = [&](auto&& keep) {
             return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const auto& b) { return keep(*b); }));
         };
@@ -346,7 +346,7 @@ private:
         const int rares = count([](const BuildingProperties& b) {
             return b.BuildingRarity() == BuildingRarity::Rare && b.GoldKeysConstructionCost() > 0;
         });
-        const int landmarks = static_cast<int>(_properties->AllLandmarkBuildings().size());
+        const int landmarks = static_cast<int>(_properties->Fixed<Slots::AllLandmarkBuildings>().size());
         for (const auto& chest : manager.TreasureChestProperties()) {
             const std::string& base = chest->BaseKey();
             if (!seen.insert(chest->TreasureChestType()).second)
@@ -384,10 +384,10 @@ private:
             for (const auto& k : chest->Contains()) {
                 if (k == "BuildingCash" || k == "BuildingGold" || k == "Landmark") continue;
                 if (chest->Value().GetValue("SilverKey") > 0 && manager.GetSilverKeyValue(k) <= Decimal::Zero)
-                    AddBalancing(FullKey(std::string(Properties::TreasureChestManagerPropertiesBaseKey), "silverKeyValues"),
+                    AddBalancing(FullKey(std::string(BalancingKeys::TreasureChestManagerPropertiesBaseKey), "silverKeyValues"),
                                  "no worth for '" + k + "', which " + base + " can hold");
                 if (chest->Value().GetValue("GoldKey") > 0 && manager.GetGoldKeyValue(k) <= Decimal::Zero)
-                    AddBalancing(FullKey(std::string(Properties::TreasureChestManagerPropertiesBaseKey), "goldKeyValues"),
+                    AddBalancing(FullKey(std::string(BalancingKeys::TreasureChestManagerPropertiesBaseKey), "goldKeyValues"),
                                  "no worth for '" + k + "', which " + base + " can hold");
             }
             const int needCommons = std::max(chest->MinCashBuildings(), 0) + chest->ContainsGuaranteed("BuildingCash");
@@ -409,14 +409,14 @@ private:
     }
 
     void CheckKeyDealsAndFreeKeys() {
-        const auto& deals = *_properties->KeyDealsProperties();
-        const std::string d(Properties::KeyDealsPropertiesBaseKey);
+        const auto& deals = *_properties->Fixed<Slots::KeyDealsProperties>();
+        const std::string d(BalancingKeys::KeyDealsPropertiesBaseKey);
         if (deals.RefreshTimeSeconds() <= 0) AddBalancing(FullKey(d, "refreshTimeSeconds"), "must be above 0");
         if (deals.Amount() <= 0) AddBalancing(FullKey(d, "amount"), "must be above 0");
         if (deals.MaxLevelsHigherCashBuilding() < 0) AddBalancing(FullKey(d, "maxLevelsHigherCashBuilding"), "must not be negative");
         if (deals.MaxLevelsHigherGoldBuilding() < 0) AddBalancing(FullKey(d, "maxLevelsHigherGoldBuilding"), "must not be negative");
-        const auto& keys = *_properties->FreeKeysRewarderProperties();
-        const std::string f(Properties::FreeKeysRewarderPropertiesBaseKey);
+        const auto& keys = *_properties->Fixed<Slots::FreeKeysRewarderProperties>();
+        const std::string f(BalancingKeys::FreeKeysRewarderPropertiesBaseKey);
         if (keys.MinSilverKeys() < 0 || keys.MinSilverKeys() > keys.MaxSilverKeys())
             AddBalancing(FullKey(f, "minSilverKeys"), "must lie within 0..maxSilverKeys");
         if (keys.MinGoldKeys() < 0 || keys.MinGoldKeys() > keys.MaxGoldKeys())
