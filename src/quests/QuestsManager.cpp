@@ -18,7 +18,7 @@ QuestsManager::QuestsManager(StorageDictionary storage, GameStats& gameStats, Ro
       Givens(gameStats, routineRunner, questFactory, properties),
       _routineRunner(&routineRunner) {
     _ongoingQuestsManager = std::make_unique<Korv::OngoingQuestsManager>(
-        _storage.GetStorageDict(OngoingQuestsManagerKey), *properties.Fixed<Slots::OngoingQuestsManagerProperties>(), questFactory);
+        _storage.GetStorageDict(OngoingQuestsManagerKey), *properties.OngoingQuestsManagerProperties(), questFactory);
     _dailyQuestsManager = std::make_unique<Korv::DailyQuestsManager>(
         _storage.GetStorageDict(DailyQuestsManagerKey), *properties.DailyQuestsManagerProperties(), questFactory,
         gameStats);
