@@ -282,6 +282,25 @@ std::optional<UserRecord> SqliteServerStore::FindUserByUid(const std::string& ui
     return UserWhere("uid", uid);
 }
 
+// Records one use of a gift code by a user, once per user and within the
+// code's window and use limit; the caller's transaction holds it.
+RedeemResult SqliteServerStore::UseGiftCode(const CodeRecord& giftCode, const std::string& code, std::int64_t userId,
+                                            std::int64_t now) {
+    Statement used(db_, "SELECT 1 FROM code_uses WHERE code = ?1 AND user_id = ?2");
+    used.Bind(1, code).Bind(2, userId);
+    if (used.Step()) return {false, "GIFTCODE_ALREADY_USED"};
+    std::int64_t uses = 0;
+    Statement count(db_, "SELECT COUNT(*) FROM code_uses WHERE code = ?1");
+    count.Bind(1, code);
+    if (count.Step()) uses = count.Int(0);
+    if (now < giftCode.start || now > giftCode.end || (giftCode.useLimit > 0 && uses >= giftCode.useLimit)) {
+        return {false, "GIFTCODE_EXPIRED"};
+    }
+    Statement use(db_, "INSERT INTO code_uses(code, user_id, time) VALUES(?1, ?2, ?3)");
+    use.Bind(1, code).Bind(2, userId).Bind(3, now).Run();
+    return {true, giftCode.reward};
+}
+
 RedeemResult SqliteServerStore::Redeem(const std::string& uid, const std::string& code,
                                        const FriendCodeRules& friendRules, std::int64_t now) {
     Transaction tx(*this);
@@ -289,24 +308,7 @@ RedeemResult SqliteServerStore::Redeem(const std::string& uid, const std::string
     if (!redeemer) return {false, "DB_IP == empty"};
     RedeemResult result;
     if (auto giftCode = CodeNamed(code)) {
-        Statement used(db_, "SELECT 1 FROM code_uses WHERE code = ?1 AND user_id = ?2");
-        used.Bind(1, code).Bind(2, redeemer->id);
-        std::int64_t uses = 0;
-        {
-            Statement count(db_, "SELECT COUNT(*) FROM code_uses WHERE code = ?1");
-            count.Bind(1, code);
-            if (count.Step()) uses = count.Int(0);
-        }
-        if (used.Step()) {
-            result = {false, "GIFTCODE_ALREADY_USED"};
-        } else if (now < giftCode->start || now > giftCode->end ||
-                   (giftCode->useLimit > 0 && uses >= giftCode->useLimit)) {
-            result = {false, "GIFTCODE_EXPIRED"};
-        } else {
-            Statement use(db_, "INSERT INTO code_uses(code, user_id, time) VALUES(?1, ?2, ?3)");
-            use.Bind(1, code).Bind(2, redeemer->id).Bind(3, now).Run();
-            result = {true, giftCode->reward};
-        }
+        result = UseGiftCode(*giftCode, code, redeemer->id, now);
     } else if (auto owner = UserWhere("user_key", code); owner && owner->id != redeemer->id) {
         Statement used(db_, "SELECT 1 FROM friend_uses WHERE redeemer_id = ?1");
         used.Bind(1, redeemer->id);
@@ -343,25 +345,8 @@ RedeemResult SqliteServerStore::RedeemOnPage(const std::string& code, const std:
     } else if (!user) {
         result = {false, "UNKNOWN_PLAYER"};
     } else {
-        Statement used(db_, "SELECT 1 FROM code_uses WHERE code = ?1 AND user_id = ?2");
-        used.Bind(1, code).Bind(2, user->id);
-        std::int64_t uses = 0;
-        {
-            Statement count(db_, "SELECT COUNT(*) FROM code_uses WHERE code = ?1");
-            count.Bind(1, code);
-            if (count.Step()) uses = count.Int(0);
-        }
-        if (used.Step()) {
-            result = {false, "GIFTCODE_ALREADY_USED"};
-        } else if (now < giftCode->start || now > giftCode->end ||
-                   (giftCode->useLimit > 0 && uses >= giftCode->useLimit)) {
-            result = {false, "GIFTCODE_EXPIRED"};
-        } else {
-            Statement use(db_, "INSERT INTO code_uses(code, user_id, time) VALUES(?1, ?2, ?3)");
-            use.Bind(1, code).Bind(2, user->id).Bind(3, now).Run();
-            InsertGift({user->id, giftCode->reward, now, now + giftSeconds});
-            result = {true, giftCode->reward};
-        }
+        result = UseGiftCode(*giftCode, code, user->id, now);
+        if (result.granted) InsertGift({user->id, giftCode->reward, now, now + giftSeconds});
     }
     tx.Commit();
     return result;

@@ -53,6 +53,7 @@ private:
     void Migrate();
     std::optional<UserRecord> UserWhere(const char* column, const std::string& value);
     std::optional<CodeRecord> CodeNamed(const std::string& code);
+    RedeemResult UseGiftCode(const CodeRecord& giftCode, const std::string& code, std::int64_t userId, std::int64_t now);
     std::int64_t InsertGift(const GiftPlan& gift);
 
     sqlite3* db_ = nullptr;
