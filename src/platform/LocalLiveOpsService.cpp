@@ -2,10 +2,10 @@
 
 #include <httplib.h>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 
+#include "core/DateTime.h"
 #include "core/FileSystem.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -16,9 +16,10 @@ namespace {
 
 constexpr std::int64_t SecondsPerDay = 86400;
 
-std::int64_t SystemNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+// The device's clock, as the game reads it: headless runs step it, so a
+// schedule's times follow the run's own clock and a repeated run gets the
+// same ones whatever the wall clock did meanwhile.
+std::int64_t DeviceNow() { return DateTime::UtcNow().ToUnixTimeSeconds(); }
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -40,7 +41,7 @@ LocalLiveOpsService::LocalLiveOpsService(std::string scheduleFile, std::string s
                                          std::int64_t (*nowSeconds)())
     : _scheduleFile(std::move(scheduleFile)),
       _stateFolder(std::move(stateFolder)),
-      _nowSeconds(nowSeconds ? nowSeconds : &SystemNow) {}
+      _nowSeconds(nowSeconds ? nowSeconds : &DeviceNow) {}
 
 LocalLiveOpsService::~LocalLiveOpsService() { Stop(); }
 

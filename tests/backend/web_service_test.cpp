@@ -15,6 +15,7 @@
 #include "core/services/AntiCheatDateTime.h"
 #include "core/services/RoutineRunner.h"
 #include "core/storage/StorageDictionary.h"
+#include "game/constants/KorvGameConstants.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/http/LoopbackServer.h"
 #include "support/platform/FixedBindings.h"
@@ -165,7 +166,8 @@ TEST_F(WebServiceTest, TheFormCarriesEveryFieldInOrderAndTheAssignedIdsFromThenO
     answer = "userId=12\nuserKey=ABCD2345\n";
     ASSERT_TRUE(Sync(*service));
     EXPECT_EQ(LastBody(),
-              "uid=device-uid&userKey=&userId=-1&game_version=3.6.0%20%28Build%2045974%29&locale=" +
+              "uid=device-uid&userKey=&userId=-1&game_version=" + Http::WebRequest::Escape(KorvGameConstants::VersionString()) +
+                  "&locale=" +
                   Http::WebRequest::Escape(Translation::Native::SystemLocale::DefaultLanguages().front()) +
                   "-NL&country=NL&serial=serial-1&version_release=Linux%206.1&brand=Korv%20Engine&manufacturer=Vendor"
                   "&model=Model%207&product=Handheld&referer=&json_referrer=");
