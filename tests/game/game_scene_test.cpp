@@ -4,6 +4,8 @@
 // tile, the weather, and popups over the island.
 #include <gtest/gtest.h>
 
+#include "core/Random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -667,6 +669,9 @@ TEST_F(GameSceneTest, ACollectedBubblePopsItsPlingsOverItWhileItsCashFlies) {
 // token receiver of its own yet; the test lends the cash bar's). Saves
 // "play_chest_pling.png" with the flight under way.
 TEST_F(GameSceneTest, ATappedChestPopsItsPlingsAndItsTokensFlyFromIt) {
+    // Walkers and balloons are drawn at random; one standing on the chest
+    // would take the tap, so the draws are fixed.
+    Random::SetSeed(11);
     GameBootstrapper* scene = Play();
     ASSERT_NE(scene, nullptr);
     Island& island = Island01(scene);
