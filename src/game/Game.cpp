@@ -1,4 +1,5 @@
 #include "game/Game.h"
+#include "game/QuestActionWorld.h"
 
 #include "buildings/BuildingProperties.h"
 #include "chests/KeyDealsPopupRequest.h"
@@ -218,6 +219,7 @@ QuestFactoryLinks QuestLinks(Game& g) {
                 return nullptr;
         }
     };
+    links.actionWorld = std::make_shared<QuestActionWorld>(g);
     links.buildingName = [find](const std::string& name) {
         const BuildingProperties* building = find(name);
         return building ? building->LocalizedName() : Translation::Localization::Literal(name);

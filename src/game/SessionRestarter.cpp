@@ -2,9 +2,11 @@
 
 #include "core/services/AntiCheatDateTime.h"
 #include "core/services/StorageController.h"
+#include "game/Game.h"
 #include "game/Model.h"
 #include "game/SceneLoader.h"
 #include "game/WelcomeSceneRequest.h"
+#include "quests/QuestsManager.h"
 
 namespace Korv {
 
@@ -33,6 +35,10 @@ bool SessionRestarter::RestartSession() {
     Game* game = _model ? _model->Game() : nullptr;
     if (game && game->CriticalProcesses().HasCriticalProcess()) return false;
     StorageController::Save();
+    // The old session runs on until the new one replaces it; a day lapsing
+    // there now would be lapsed again by the new session from this save, and
+    // its quests logged as accepted twice.
+    if (game) game->QuestsManager().StopLapseRoutine();
     if (_sceneLoader == nullptr) return true;
     // The request takes the running model to release it; it is the run's
     // model, so it is shared with its owner.

@@ -49,14 +49,71 @@ QuestFactory::QuestFactory(GameState& gameState, GameStats& gameStats,
 
 std::unique_ptr<QuestActions> QuestFactory::GetQuestActions(const QuestProperties& properties) const {
     if (!_routineRunner || !_popupManager) return nullptr;
-    PopupRequestPtr request;
-    if (properties.QuestType() == QuestType::AllDailyQuests) {
-        request = std::make_shared<QuestPopupRequest>(true);
-    } else if (_links.showMePopup) {
-        request = _links.showMePopup(properties.QuestType());
+    RoutineRunner& runner = *_routineRunner;
+    PopupManager& popups = *_popupManager;
+    const QuestType type = properties.QuestType();
+
+    auto popup = [&](PopupRequestPtr request) -> std::unique_ptr<QuestActions> {
+        if (!request) return nullptr;
+        return std::make_unique<ShowPopupQuestActions>(runner, popups, std::move(request));
+    };
+    if (type == QuestType::AllDailyQuests) return popup(std::make_shared<QuestPopupRequest>(true));
+    if (_links.showMePopup) {
+        if (PopupRequestPtr request = _links.showMePopup(type)) return popup(std::move(request));
     }
-    if (!request) return nullptr;
-    return std::make_unique<ShowPopupQuestActions>(*_routineRunner, *_popupManager, std::move(request));
+    if (!_links.actionWorld) return nullptr;
+    IQuestActionWorld& world = *_links.actionWorld;
+
+    auto shop = [&](QuestShopFilter filter) -> std::unique_ptr<QuestActions> {
+        return std::make_unique<ShowShopPopupQuestActions>(runner, popups, *_gameState, world, filter);
+    };
+    auto surface = [&](SurfaceType s) { return shop(QuestShopFilter{s, std::nullopt, std::nullopt}); };
+    auto kind = [&](BuildingType t) { return shop(QuestShopFilter{std::nullopt, t, std::nullopt}); };
+    auto building = [&](QuestBuildingSearch search) -> std::unique_ptr<QuestActions> {
+        return std::make_unique<ShowBuildingOnIslandQuestActions>(runner, popups, world, search);
+    };
+    auto walkers = [&](std::vector<WalkerType> types) -> std::unique_ptr<QuestActions> {
+        return std::make_unique<ShowRoadAgentOnIslandQuestActions>(runner, popups, world, std::move(types));
+    };
+
+    switch (type) {
+        case QuestType::BuildGrassBuildings: return surface(SurfaceType::Grass);
+        case QuestType::BuildBeachBuildings: return surface(SurfaceType::Beach);
+        case QuestType::BuildWaterBuildings: return surface(SurfaceType::Water);
+        case QuestType::BuildSandBuildings: return surface(SurfaceType::Sand);
+        case QuestType::BuildRockBuildings: return surface(SurfaceType::Rock);
+        case QuestType::BuildMudBuildings: return surface(SurfaceType::Mud);
+        case QuestType::BuildSnowBuildings: return surface(SurfaceType::Snow);
+        case QuestType::BuildCommercialBuildings:
+        case QuestType::BuildingConstruct:
+        case QuestType::SpendGold:
+        case QuestType::Employees: return kind(BuildingType::Commercial);
+        case QuestType::BuildResidentialBuildings:
+        case QuestType::Population: return kind(BuildingType::Residential);
+        case QuestType::BuildCommunityBuildings: return kind(BuildingType::Community);
+        case QuestType::BuildDecorationBuildings: return kind(BuildingType::Decoration);
+        case QuestType::GoldBuildingsBuild: return shop(QuestShopFilter{std::nullopt, std::nullopt, BuildingRarity::Rare});
+        case QuestType::BuildSpecificBuilding:
+            return std::make_unique<ShowShopPopupQuestActions>(runner, popups, *_gameState, world,
+                                                               properties.BuildingName());
+        case QuestType::BuildRoads:
+            return std::make_unique<ShowPopupOnIslandQuestActions>(runner, popups, world.RoadSelection(std::nullopt),
+                                                                   world);
+        case QuestType::BuildingUpgrade:
+        case QuestType::LevelTenUpgrades: return building(QuestBuildingSearch::Upgradable);
+        case QuestType::Collect: return building(QuestBuildingSearch::CollectsProfit);
+        case QuestType::Speedup: return building(QuestBuildingSearch::Speedable);
+        case QuestType::BuyExpansions: return std::make_unique<ShowExpansionOnIslandQuestAction>(runner, popups, world);
+        case QuestType::LevelUp: return std::make_unique<ShowEarnXpPopupQuestActions>(runner, popups, world);
+        case QuestType::UnlockIsland:
+            return std::make_unique<ShowIslandOnWorldMapQuestActions>(
+                runner, popups, world, &ShowIslandOnWorldMapQuestActions::GetUnlockableIslandId);
+        case QuestType::TapPedestrianBalloons: return walkers({WalkerType::Pedestrian});
+        case QuestType::TapCarBalloons: return walkers({WalkerType::Car});
+        case QuestType::TapBoatBalloons: return walkers({WalkerType::Boat});
+        case QuestType::TapCitizenBalloons: return walkers({WalkerType::Pedestrian, WalkerType::Car, WalkerType::Boat});
+        default: return nullptr;
+    }
 }
 
 bool QuestFactory::ValidateQuestProperties(const QuestProperties* properties) const {

@@ -51,6 +51,9 @@ struct QuestFactoryLinks {
     // feature above the quests (the shop's chests, the social lists, the key
     // deals); none for other kinds.
     std::function<PopupRequestPtr(QuestType type)> showMePopup;
+    // The islands, world map, camera and shop the island, world-map and
+    // shop actions use; without it those kinds get no action.
+    std::shared_ptr<IQuestActionWorld> actionWorld;
 };
 
 class QuestFactory
@@ -73,8 +76,7 @@ public:
     std::unique_ptr<Quest> CreateQuest(StorageDictionary questStorage, const SingleQuestProperties* properties,
                                        QuestProgressOriginType progressOriginType, VideoSource videoSource);
 
-    // The show-me action of the quest's kind, or none. The island, world-map
-    // and shop-building actions come with the islands' show-me operations.
+    // The show-me action of the quest's kind, or none.
     std::unique_ptr<QuestActions> GetQuestActions(const QuestProperties& properties) const;
 
     // False when there are no properties, or for a diamond-key quest while

@@ -35,6 +35,9 @@ public:
     StorageDictionary Serialize() override;
     // Stops the lapse routine and every quest's following of its statistic.
     void Release();
+    // The day no longer lapses in this session (its save is written and a
+    // new session takes over).
+    void StopLapseRoutine();
 
 protected:
     void OnDayLapsed(TimeSpan timeSinceLapse) override;
@@ -43,7 +46,6 @@ private:
     std::unique_ptr<Korv::OngoingQuestsManager> _ongoingQuestsManager;
     std::unique_ptr<Korv::DailyQuestsManager> _dailyQuestsManager;
     Routine LapseRoutine();
-    void StopLapseRoutine();
 
     RoutineRunner* _routineRunner;
     std::optional<Routine> _lapseRoutine;

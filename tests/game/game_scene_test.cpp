@@ -15,6 +15,9 @@
 #include <SDL.h>
 
 #include "core/services/AntiCheatDateTime.h"
+#include "game/QuestActionWorld.h"
+#include "quests/QuestActions.h"
+#include "shop/ShopPopupRequest.h"
 #include "core/DeviceClock.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
@@ -336,6 +339,33 @@ TEST_F(GameSceneTest, WithNoIslandOpenTheMapShowsAndTakesThePlayerBackToTheLastI
     ASSERT_TRUE(RunUntil([&] { return !map->IsVisible() && !Loader::IsLoading(); }, 600));
     EXPECT_EQ(islands.CurrentIsland(), &Island01(scene));
     EXPECT_NE(GridView(), nullptr);
+}
+
+// The show-me actions reach the real islands, map and shop through the game.
+TEST_F(GameSceneTest, ShowMeActionsSeeTheRealIslandsShopAndMap) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    Game& game = *scene->GetModel()->Game();
+    QuestActionWorld world(game);
+    EXPECT_EQ(world.CurrentIslandId(), IslandId::Island01);
+    EXPECT_TRUE(world.CurrentIslandIsOwn());
+    EXPECT_TRUE(world.IsUnlocked(IslandId::Island01));
+    EXPECT_EQ(QuestActionUtilities::GetUnlockedIsland(world), IslandId::Island01);
+
+    const auto homes = world.ShopBuildings({std::nullopt, BuildingType::Residential, std::nullopt}, game.GameState().Level());
+    ASSERT_FALSE(homes.empty());
+    for (const std::string& key : homes) {
+        auto shop = std::dynamic_pointer_cast<ShopPopupRequest>(world.ShopAtBuilding(key));
+        ASSERT_NE(shop, nullptr) << key;
+        EXPECT_EQ(shop->Tab(), ShopMenuTabs::Residential) << key;
+    }
+    EXPECT_TRUE(world.ShopBuildings({std::nullopt, BuildingType::Residential, std::nullopt}, 0).empty());
+
+    ShowWorldMapQuestActions toMap(game.GameRoutineRunner(), game.PopupManager(), world);
+    toMap.Perform();
+    ASSERT_TRUE(RunUntil([&] { return !toMap.IsPerforming(); }, 600));
+    EXPECT_TRUE(world.WorldMapIsVisible());
+    EXPECT_EQ(world.CurrentIslandId(), std::nullopt);
 }
 
 TEST_F(GameSceneTest, AGameSceneOpenedWithoutItsRequestLogsAndInitialisesNothing) {

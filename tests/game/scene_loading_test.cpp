@@ -29,6 +29,8 @@
 #include "game/SceneLoader.h"
 #include "game/SessionRestarter.h"
 #include "game/WelcomeSceneRequest.h"
+#include "quests/QuestsManager.h"
+#include "game/Game.h"
 #include "platform/AndroidRuntime.h"
 #include "platform/AttributionService.h"
 #include "support/engine/EngineTestSupport.h"
@@ -396,6 +398,30 @@ TEST_F(SceneLoadingTest, OnlyAnAbsenceOfMoreThanFourHoursWithoutACriticalProcess
         GameObject::Destroy(restarter->GetGameObject());
         Frames(1);
     }
+}
+
+// The old session runs frames until the new one replaces it: the day it
+// would lapse there is the new session's to lapse, from the save.
+TEST_F(SceneLoadingTest, ARestartAcrossMidnightLeavesTheNewDayToTheNewSession) {
+    Model model(Model::Roots{}, {});
+    model.StartGame();
+    SceneLoader sceneLoader;
+    SessionRestarter* restarter = GameObject::Create("Restarter")->AddComponent<SessionRestarter>();
+    restarter->Initialize(&model, &sceneLoader);
+    QuestsManager& quests = model.Game()->QuestsManager();
+    ASSERT_TRUE(quests.EndTimestampUTC().has_value());
+    const DateTime end = *quests.EndTimestampUTC();
+
+    AntiCheatDateTime::UtcNow();
+    engine->SetPaused(true);
+    restarter->ApplicationPause(true);
+    engine->AdvanceRealTime(30 * 3600.0);
+    engine->SetPaused(false);
+    ASSERT_TRUE(restarter->ApplicationPause(false));
+    Frames(3);
+    EXPECT_EQ(quests.EndTimestampUTC(), end);
+    GameObject::Destroy(restarter->GetGameObject());
+    Frames(1);
 }
 
 // A switch whose work never ends, so the loader stays up.

@@ -48,6 +48,7 @@ protected:
             };
             l.isBuildingUnlocked = [this](const std::string&, std::int32_t level) { return level >= buildingLevel; };
             l.showMePopup = showMePopup;
+            l.actionWorld = actionWorld;
             factory_ = std::make_unique<QuestFactory>(State(), Stats(), telemetry, videoAds, std::move(l), &Runner(),
                                                       &Popups());
         }
@@ -80,6 +81,7 @@ protected:
     std::vector<std::string> buildings;
     std::int32_t buildingLevel = 1;
     std::function<PopupRequestPtr(QuestType)> showMePopup;
+    std::shared_ptr<IQuestActionWorld> actionWorld;
     VideoAds3Manager videoAds;
 
 private:
