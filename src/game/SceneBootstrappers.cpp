@@ -214,6 +214,7 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.WorldMap());
         _popupViewModel->Provide(&game.PopupManager());
         _popupViewModel->Provide(&game.PresentsEventManager());
+        _popupViewModel->Provide(&game.QuestsManager());
         _refs.popupManagerView->Initialize(&game.PopupManager(), _model, _popupViewModel);
         log("PopupManagerView");
     }

@@ -4,6 +4,7 @@
 #include "quests/DailyQuestProperties.h"
 #include "quests/OngoingQuestProperties.h"
 #include "quests/QuestGroupProperties.h"
+#include "quests/QuestPopup.h"
 #include "quests/DailyQuestsManagerProperties.h"
 #include "quests/OngoingQuestsManagerProperties.h"
 
