@@ -99,7 +99,12 @@ QuestPopup* QuestPopup::Create(GameObject* parent) {
     GameObject* window = Kit::Window(root, popup, WindowSize, BannerGradientType::Blue, &title, &subtitle);
     parts.window = window;
     parts.title = title;
+    // The countdown sits right of the tabs.
     parts.timerLabel = subtitle;
+    UI::RectTransform* timer = UI::RectTransform::Of(subtitle->GetGameObject());
+    timer->SetSizeDelta({300, 34});
+    timer->SetAnchoredPosition({WindowSize.x / 2 - 190, WindowSize.y / 2 - 76});
+    subtitle->SetAlignment(UI::TextAnchor::MiddleRight);
 
     // The tabs down the window's right side; the daily one carries the day's radial.
     auto* tabs = window->AddComponent<QuestPopupTabController>();
@@ -123,18 +128,18 @@ QuestPopup* QuestPopup::Create(GameObject* parent) {
     tabs->SetTabs(tabViews);
     parts.tabController = tabs;
 
-    parts.dailyQuestsRoot = Kit::Node("DailyQuests", window, {RowWidth, 3 * RowHeight}, {0, 40});
+    parts.dailyQuestsRoot = Kit::Node("DailyQuests", window, {RowWidth, 3 * RowHeight}, {0, 30});
     for (int row = 0; row < 3; ++row) {
         QuestItemView* item = MakeQuestRow(parts.dailyQuestsRoot, "DailyQuest" + std::to_string(row), RowHeight);
         UI::RectTransform::Of(item->GetGameObject())->SetAnchoredPosition({0, RowHeight - RowHeight * row});
         parts.dailyQuestItems.push_back(item);
     }
-    parts.allDailyQuestsRoot = Kit::Node("AllDailyQuests", window, {RowWidth, 120}, {0, -200});
+    parts.allDailyQuestsRoot = Kit::Node("AllDailyQuests", window, {RowWidth, 120}, {0, -205});
     auto* all = MakeRow<AllDailyQuestsQuestItemView>(parts.allDailyQuestsRoot, "AllDailyQuestsQuest", 120,
                                                      FrameGradientType::QuestInner);
-    GameObject* stars = Kit::Node("Stars", all->GetGameObject(), {200, 80}, {-70, -10});
-    all->SetStars(MakeStar(stars, "LeftStar", {-60, -8}, 48), MakeStar(stars, "RightStar", {60, -8}, 48),
-                  MakeStar(stars, "MiddleStar", {0, 4}, 60));
+    GameObject* stars = Kit::Node("Stars", all->GetGameObject(), {200, 60}, {-70, -26});
+    all->SetStars(MakeStar(stars, "LeftStar", {-56, -4}, 40), MakeStar(stars, "RightStar", {56, -4}, 40),
+                  MakeStar(stars, "MiddleStar", {0, 2}, 50));
     parts.allDailyQuestsQuestItemView = all;
 
     parts.ongoingQuestsRoot = Kit::Node("OngoingQuests", window, {RowWidth, 420}, {0, -40});
