@@ -1,5 +1,11 @@
 #include "game/hud/HUDLayout.h"
 
+#include "content/localization/Localization.h"
+#include "game/hud/HUDQuestButtons.h"
+#include "quests/QuestButton.h"
+#include "quests/QuestPopup.h"
+#include "ui/widgets/BadgeView.h"
+
 #include <algorithm>
 #include <string>
 
@@ -525,6 +531,59 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     regionOf(HUDRegionType::WarehouseButton)->AddElement(warehouseButton);
     auto* warehouseTarget = warehouseObject->AddComponent<CurrencyAnimationTarget>();
 
+    // Under the balances: the day's quests and the ongoing-quests button.
+    GameObject* questsObject = Place("QuestButtons", hudObject, TopLeft, TopLeft, {16, -250}, {340, 84});
+    auto* questButtons = questsObject->AddComponent<HUDQuestButtons>();
+    HUDQuestButtons::Parts questParts;
+    for (int i = 0; i < HUDQuestButtons::MaxDailyQuestButtons; ++i) {
+        const std::string name = "DailyQuestButton" + std::to_string(i);
+        GameObject* object = Place(name, questsObject, TopLeft, TopLeft, {84.0f * i, 0}, {76, 76});
+        KorvButton* button = StyledButton(name, object, ButtonStyleType::RoundedBlue, nullptr, 0);
+        GameObject* iconObject = Place("Icon", object, Centre, Centre, {0, 6}, {52, 52});
+        auto* disc = AddImage(iconObject, FrameSprite(), true);
+        iconObject->AddComponent<FrameGradient>()->ApplyStyle(FrameGradientType::CashInner);
+        auto* icon = iconObject->AddComponent<QuestIconView>();
+        icon->SetParts(disc, AddLabel(Place("Letter", iconObject, Centre, Centre, {0, 0}, {52, 52}),
+                                      TextStyleType::WhiteHeaderSh, 30, UI::TextAnchor::MiddleCenter));
+        Frame("ProgressBack", object, Centre, Centre, {0, -27}, {60, 10}, FrameGradientType::Disabled);
+        GameObject* fill = Frame("ProgressFill", object, Centre, {0, 0.5f}, {-30, -27}, {60, 10}, FrameGradientType::CashInner);
+        GameObject* achieved = Frame("Achieved", object, TopRight, Centre, {-6, -6}, {26, 26}, FrameGradientType::PersonalSaleInner);
+        AddLabel(Place("Mark", achieved, Centre, Centre, {0, 0}, {26, 26}), TextStyleType::WhiteHeaderSh, 20,
+                 UI::TextAnchor::MiddleCenter)->SetLocalizedString(Translation::Localization::Literal("!"));
+        GameObject* collected = Frame("Collected", object, TopRight, Centre, {-6, -6}, {26, 26}, FrameGradientType::CashInner);
+        AddLabel(Place("Mark", collected, Centre, Centre, {0, 0}, {26, 26}), TextStyleType::WhiteHeaderSh, 20,
+                 UI::TextAnchor::MiddleCenter)->SetLocalizedString(Translation::Localization::Literal("\u2713"));
+        auto* daily = object->AddComponent<DailyQuestButton>();
+        QuestButton::Parts parts;
+        parts.questIcon = icon;
+        parts.achievedRoot = achieved;
+        parts.collectedRoot = collected;
+        parts.progressBar = fill->GetComponent<UI::Image>();
+        parts.progressWidth = 60;
+        daily->SetParts(parts);
+        button->OnClick.Add([daily] { daily->OnClicked(); }, daily);
+        object->SetActive(false);
+        questParts.dailyQuestButtons.push_back(daily);
+    }
+    GameObject* ongoingObject = Place("OngoingQuestsButton", questsObject, TopLeft, TopLeft, {252, 0}, {76, 76});
+    KorvButton* ongoingButton = StyledButton("OngoingQuestsButton", ongoingObject, ButtonStyleType::RoundedGold, nullptr, 0);
+    GameObject* ladder = Place("Icon", ongoingObject, Centre, Centre, {0, 0}, {56, 56});
+    AddLabel(ladder, TextStyleType::WhiteHeaderSh, 40, UI::TextAnchor::MiddleCenter)
+        ->SetLocalizedString(Translation::Localization::Literal("\u2605"));
+    GameObject* badgeObject = Frame("Badge", ongoingObject, TopRight, Centre, {-6, -6}, {32, 32}, FrameGradientType::PersonalSaleInner);
+    auto* badge = badgeObject->AddComponent<BadgeView>();
+    badge->SetText(AddLabel(Place("Count", badgeObject, Centre, Centre, {0, 0}, {32, 32}), TextStyleType::WhiteHeaderSh, 20,
+                            UI::TextAnchor::MiddleCenter));
+    badgeObject->SetActive(false);
+    Tweening::Tweener* pulse = AddScale(ongoingObject, 1.0f, 1.12f, 0.5f);
+    pulse->SetLoop(true);
+    ongoingButton->OnClick.Add([questButtons] { questButtons->OnOngoingQuestsClicked(); }, questButtons);
+    questParts.badgeView = badge;
+    questParts.ongoingQuestsButton = ongoingButton;
+    questParts.ongoingQuestsButtonTweener = pulse;
+    questButtons->SetParts(questParts);
+    regionOf(HUDRegionType::Quests)->AddElement(questButtons);
+
     // Where each currency lands.
     auto* finder = hudObject->AddComponent<HUDCurrencyAnimatorTargetFinder>();
     finder->AddTarget(CurrencyType::Cash, cashParts.target);
@@ -544,6 +603,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     parts.cityBars = cityBars;
     parts.shopButton = shopButton;
     parts.warehouseButton = warehouseButton;
+    parts.questButtons = questButtons;
     parts.roadsButton = UI::RectTransform::Of(roadsObject);
     parts.magnifyingGlass = magnifyingGlass;
     parts.upgrades = upgrades;

@@ -13,6 +13,7 @@
 #include "game/hud/HUDRegionElements.h"
 #include "buildings/BuildingView.h"
 #include "buildings/WarehousePopup.h"
+#include "game/hud/HUDQuestButtons.h"
 #include "island/BaseIslandView.h"
 #include "island/IslandsManager.h"
 #include "island/IslandsManagerView.h"
@@ -49,6 +50,7 @@ void HUDView::SetParts(const Parts& parts) {
     _cityProgressBars = parts.cityBars;
     _shopButton = parts.shopButton;
     _warehouseButton = parts.warehouseButton;
+    _questButtons = parts.questButtons;
     _roadsButtonMaskTransform = parts.roadsButton;
     _magnifyingGlassToggle = parts.magnifyingGlass;
     _upgradesToggle = parts.upgrades;
@@ -83,6 +85,7 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
         button->Initialize(popupManager);
         button->SetRequestFactory([] { return std::make_shared<BuildingWarehousePopupRequest>(); });
     }
+    if (HUDQuestButtons* quests = _questButtons.Get()) quests->Initialize(popupManager, questsManager);
     if (HUDLevelView* level = _levelView.Get())
         level->Initialize(gameState, popupManager, liveOpsEventQueryManager, islandsManagerView, oneTimeOfferManager,
                           appleAttManager);

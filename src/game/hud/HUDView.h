@@ -42,6 +42,7 @@ class HUDCurrencyBar;
 class HUDGameStateCityProgressBars;
 class HUDLevelView;
 class HUDPresentsEventCurrencyBar;
+class HUDQuestButtons;
 class HUDRegionUpdater;
 class HUDToggleButton;
 class HUDVideoButtonManager;
@@ -175,6 +176,7 @@ public:
         HUDGameStateCityProgressBars* cityBars = nullptr;
         HUDShopButton* shopButton = nullptr;
         HUDWarehouseButton* warehouseButton = nullptr;
+        HUDQuestButtons* questButtons = nullptr;
         UI::RectTransform* roadsButton = nullptr;
         HUDToggleButton* magnifyingGlass = nullptr;
         HUDToggleButton* upgrades = nullptr;
@@ -190,6 +192,7 @@ private:
     WeakRef<Korv::HUDRegionUpdater> _hudRegionUpdater;
     WeakRef<HUDToggleButton> _magnifyingGlassToggle, _upgradesToggle;
     WeakRef<HUDWarehouseButton> _warehouseButton;
+    WeakRef<HUDQuestButtons> _questButtons;
     WeakRef<HUDShopButton> _shopButton;
     WeakRef<HUDLevelView> _levelView;
     WeakRef<HUDCurrencyBar> _goldCurrencyBar, _cashCurrencyBar;
