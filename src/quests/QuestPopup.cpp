@@ -14,6 +14,7 @@
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/FPSLimiter.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
 #include "ui/widgets/CurrencyView.h"
 
@@ -215,6 +216,7 @@ void QuestPopupRecyclerLayout::DeinitializeElementView(QuestItemView* view) { vi
 
 void QuestPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     Popup::Initialize(model, popupViewModel);
+    if (!_popupManager && popupViewModel) _popupManager = popupViewModel->Get<PopupManager>();
     _questsManager = popupViewModel ? popupViewModel->Get<QuestsManager>() : nullptr;
     if (_parts.ongoingList) _parts.ongoingList->Initialize(_popupManager);
     _updateTimer = Action::Bind(this, &QuestPopup::UpdateTimer, "QuestPopup.UpdateTimer");

@@ -7,6 +7,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "quests/QuestPopup.h"
+#include "quests/TimedQuestPopup.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -147,6 +148,38 @@ QuestPopup* QuestPopup::Create(GameObject* parent) {
     parts.ongoingList = Kit::MakeScrollList<QuestPopupRecyclerLayout, QuestItemView>(
         parts.ongoingQuestsRoot, "OngoingList", {RowWidth + 10, 420}, {0, 0}, 0, row, true);
     parts.ongoingQuestsRoot->SetActive(false);
+    popup->SetParts(parts);
+    return popup;
+}
+
+TimedQuestPopup* TimedQuestPopup::Create(GameObject* parent) {
+    GameObject* root = Kit::Node("TimedQuestPopup", parent, {0, 0});
+    root->SetActive(false);
+    UI::RectTransform::Of(root)->Stretch();
+    auto* popup = root->AddComponent<TimedQuestPopup>();
+    Parts parts;
+    KorvText* title = nullptr;
+    KorvText* subtitle = nullptr;
+    GameObject* window = Kit::Window(root, popup, {760, 440}, BannerGradientType::Blue, &title, &subtitle);
+    parts.popupTitle = title;
+    parts.timerText = subtitle;
+    parts.icon = Kit::Icon(window, "Icon", {96, 96}, {-300, 120});
+    parts.questItemView = MakeQuestRow(window, "Quest", RowHeight);
+    UI::RectTransform::Of(parts.questItemView->GetGameObject())->SetAnchoredPosition({0, 20});
+    // The rods the player has, and before the start what starting costs.
+    GameObject* rods = Kit::Frame(window, "Rods", {300, 56}, {-180, -110}, FrameGradientType::NormalOuter, 18)->GetGameObject();
+    Kit::Text(rods, "Label", {200, 50}, {-40, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
+              UI::TextAnchor::MiddleCenter, Localization::Key("fishing_rods"));
+    parts.fishingRodsAmountText = Kit::Text(rods, "Amount", {80, 50}, {100, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30);
+    parts.inactiveGroup = Kit::Node("Inactive", window, {500, 80}, {120, -110});
+    KorvButton* start = Kit::Button(parts.inactiveGroup, "StartButton", {260, 72}, {60, 0}, ButtonStyleType::RectangleGreen,
+                                    nullptr);
+    Kit::Text(start->GetGameObject(), "Label", {150, 60}, {-40, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
+              UI::TextAnchor::MiddleCenter, Localization::Key("start_quest"));
+    parts.costText = Kit::Text(start->GetGameObject(), "Cost", {70, 60}, {80, 0}, TextStyleType::WhiteHeaderSh,
+                               FontSize::Size30);
+    start->OnClick.Add([popup] { popup->OnStartClicked(); }, popup);
+    parts.startButton = start;
     popup->SetParts(parts);
     return popup;
 }

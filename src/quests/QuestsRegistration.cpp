@@ -5,6 +5,7 @@
 #include "quests/OngoingQuestProperties.h"
 #include "quests/QuestGroupProperties.h"
 #include "quests/QuestPopup.h"
+#include "quests/TimedQuestPopup.h"
 #include "quests/DailyQuestsManagerProperties.h"
 #include "quests/OngoingQuestsManagerProperties.h"
 

@@ -1,6 +1,8 @@
 // The quest popup on a popup host, headless: the daily tab's rows, stars and
 // countdown, collecting, the ongoing list and its scrolling, new days and
-// the screen names. Saves "quest_popup_daily.png" and "quest_popup_ongoing.png".
+// the screen names; the timed quest popup's two looks, its start and its
+// expiry. Saves "quest_popup_daily.png", "quest_popup_ongoing.png",
+// "timed_quest_popup_inactive.png" and "timed_quest_popup_running.png".
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -24,6 +26,9 @@
 #include "quests/QuestPopupRequest.h"
 #include "quests/QuestsManager.h"
 #include "quests/QuestsManagerProperties.h"
+#include "quests/TimedQuest.h"
+#include "quests/TimedQuestPopup.h"
+#include "minigames/FishingEventProperties.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/quests/QuestTestSupport.h"
 #include "ui/KorvButton.h"
@@ -61,7 +66,10 @@ protected:
         Lines({"allDailyQuestsQuest.type = dailyQuest", "allDailyQuestsQuest.questType = AllDailyQuests",
                "allDailyQuestsQuest.randomTargets = [3]", "allDailyQuestsQuest.randomRewards = [Gold,10]",
                "day1.type = questGroup", "day1.identifiers = [a,b,c]",
-               "ongoingQuestsManager.uncollectedQuestsTutorial = ScrollToFirstUncollected"});
+               "ongoingQuestsManager.uncollectedQuestsTutorial = ScrollToFirstUncollected",
+               "fishingQuest.questType = FishingEvent", "fishingQuest.durationSeconds = 3600",
+               "fishingQuest.startCost = [FishingRod,1]", "fishingQuest.randomTargets = [20]",
+               "fishingQuest.randomRewards = [Cash,300]"});
         Testing::UseShippedLocalization();
         Screen::SetSize(ScreenWidth, ScreenHeight);
         Input::Reset();
@@ -79,6 +87,8 @@ protected:
 
         viewModel = std::make_unique<PopupViewModel>(nullptr, nullptr, nullptr, nullptr, nullptr);
         viewModel->Provide(&Manager());
+        viewModel->Provide(&State());
+        viewModel->Provide(&Popups());
         canvas = GameObject::Create("Canvas");
         UI::RectTransform::Of(canvas);
         canvas->AddComponent<UI::Canvas>();
@@ -87,13 +97,17 @@ protected:
         UI::RectTransform::Of(host)->Stretch();
         view = host->AddComponent<PopupManagerView>();
         view->SetModalBackground(ModalBackground::Create(host));
-        view->SetPopupTemplates({PopupTemplate::Of<QuestPopup>([](GameObject* p) { return QuestPopup::Create(p); })});
+        view->SetPopupTemplates({
+            PopupTemplate::Of<QuestPopup>([](GameObject* p) { return QuestPopup::Create(p); }),
+            PopupTemplate::Of<TimedQuestPopup>([](GameObject* p) { return TimedQuestPopup::Create(p); }),
+        });
         view->Initialize(&Popups(), nullptr, viewModel.get());
     }
     ~QuestPopupTest() override {
         Popups().CloseAllPopups(true);
         GameObject::Destroy(canvas);
         Frames(1);
+        timed.reset();
         manager.reset();
         Input::Detach();
         Input::Reset();
@@ -141,6 +155,23 @@ protected:
     }
 
     ArtLibrary art{ArtLibrary::DefaultDir()};
+    TimedQuest& Timed() {
+        if (!timed)
+            timed = TimedQuest::Create(StorageDictionary(),
+                                       *Properties().Fixed<Slots::FishingEventProperties>()->QuestProperties(), Factory(),
+                                       State(), Runner(), VideoSource::DoubleFishingQuestReward);
+        return *timed;
+    }
+    TimedQuestPopup* ShowTimed() {
+        Popups().RequestSinglePopup(std::make_shared<TimedQuestPopupRequest>(
+            &Timed(), Translation::Localization::Key("fishing"), nullptr, "fishing"));
+        Settle();
+        return view->GetPopup<TimedQuestPopup>();
+    }
+    void Rods(int n) {
+        State().EarnCurrencies(Currency("FishingRod", n), CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());
+    }
+    std::unique_ptr<TimedQuest> timed;
     std::unique_ptr<QuestsManager> manager;
     std::unique_ptr<PopupViewModel> viewModel;
     GameObject* styles = nullptr;
@@ -263,6 +294,67 @@ TEST_F(QuestPopupTest, FewerDailyQuestsThanRowsHideTheRest) {
     int shown = 0;
     for (QuestItemView* item : popup->GetParts().dailyQuestItems) shown += item->GetGameObject()->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, static_cast<int>(Manager().DailyQuestsManager().DailyQuests().size()));
+}
+
+TEST_F(QuestPopupTest, TimedQuestNotStartedShowsTheDurationAndStartsWithAPaidStart) {
+    Rods(2);
+    TimedQuestPopup* popup = ShowTimed();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    EXPECT_EQ(popup->AnalyticsScreenName(), "special_quest_fishing");
+    EXPECT_TRUE(popup->GetParts().inactiveGroup->ActiveSelf());
+    EXPECT_FALSE(popup->TimerRunning());
+    EXPECT_EQ(Text(popup->GetParts().timerText), "1h");
+    EXPECT_EQ(Text(popup->GetParts().fishingRodsAmountText), "2");
+    EXPECT_EQ(Text(popup->GetParts().costText), "1");
+    EXPECT_TRUE(popup->GetParts().startButton->IsInteractable());
+    EXPECT_EQ(popup->GetParts().questItemView->BoundQuest(), &Timed().Quest());
+    Screenshot("timed_quest_popup_inactive.png");
+    Tap(popup->GetParts().startButton);
+    Settle();
+    EXPECT_TRUE(Timed().IsActive());
+    EXPECT_EQ(State().Balance()->GetValue("FishingRod"), 1);
+    EXPECT_TRUE(Popups().OpenedPopupRequests().empty());
+}
+
+TEST_F(QuestPopupTest, TimedQuestRunningCountsDownToZeroAndStartClosesAtOnce) {
+    Rods(1);
+    ASSERT_TRUE(Timed().StartQuest());
+    TimedQuestPopup* popup = ShowTimed();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->GetParts().inactiveGroup->ActiveSelf());
+    EXPECT_TRUE(popup->TimerRunning());
+    const std::string before = Text(popup->GetParts().timerText);
+    EXPECT_FALSE(before.empty());
+    Frames(1, 600.0);
+    Frames(2);
+    EXPECT_NE(Text(popup->GetParts().timerText), before);
+    Screenshot("timed_quest_popup_running.png");
+    popup->OnStartClicked();
+    Settle();
+    EXPECT_TRUE(Popups().OpenedPopupRequests().empty());
+}
+
+TEST_F(QuestPopupTest, TimedQuestExpiringClosesThePopup) {
+    Rods(1);
+    ASSERT_TRUE(Timed().StartQuest());
+    TimedQuestPopup* popup = ShowTimed();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    Frames(2, 1800.0);
+    Frames(2, 1800.0);
+    Settle();
+    EXPECT_TRUE(Timed().IsExpired());
+    EXPECT_TRUE(Popups().OpenedPopupRequests().empty());
+    EXPECT_FALSE(popup->TimerRunning());
+}
+
+// An empty start cost has no first currency: no amount shows and the start
+// is affordable.
+TEST_F(QuestPopupTest, TimedQuestWithAnEmptyStartCostShowsNoCost) {
+    Balance("fishingQuest.startCost", "empty");
+    TimedQuestPopup* popup = ShowTimed();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    EXPECT_EQ(Text(popup->GetParts().costText), "");
+    EXPECT_TRUE(popup->GetParts().startButton->IsInteractable());
 }
 
 }  // namespace
