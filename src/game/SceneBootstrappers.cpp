@@ -158,6 +158,7 @@ void GameBootstrapper::Start() {
     }
     if (hud && hud->hud) {
         GameHUD::InitializeHUDView(*hud->hud, *_model, islands);
+        if (WorldMapView* map = _refs.worldMapView) hud->hud->SetWorldMapOpener([map] { map->OpenWorldMap(); });
         log("HUDView");
     }
     if (hud && hud->controller) {

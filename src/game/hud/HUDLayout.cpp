@@ -584,6 +584,21 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     questButtons->SetParts(questParts);
     regionOf(HUDRegionType::Quests)->AddElement(questButtons);
 
+    // Right of the quests: the world map and, below it, the key deals.
+    GameObject* mapObject = Place("MapButton", hudObject, BottomRight, BottomRight, {-16, 116}, {110, 84});
+    KorvButton* mapKorvButton = StyledButton("MapButton", mapObject, ButtonStyleType::RoundedBlue, "hud_map", 26);
+    auto* mapButton = mapObject->AddComponent<HUDMapButton>();
+    mapButton->SetButtonTweener(AddBump(mapObject, 0.2f, 0.2f));
+    mapKorvButton->OnClick.Add([mapButton] { mapButton->OnClicked(); }, mapButton);
+    mapObject->SetActive(false);
+    GameObject* dealsObject = Place("KeyDealsButton", hudObject, TopRight, TopRight, {-16, -260}, {110, 76});
+    KorvButton* dealsKorvButton = StyledButton("KeyDealsButton", dealsObject, ButtonStyleType::RoundedGold, "hud_key_deals", 22);
+    auto* dealsButton = dealsObject->AddComponent<HUDKeyDealsButton>();
+    dealsButton->SetButton(dealsKorvButton);
+    dealsButton->SetButtonTweener(AddBump(dealsObject, 0.2f, 0.2f));
+    dealsKorvButton->OnClick.Add([dealsButton] { dealsButton->OnClicked(); }, dealsButton);
+    dealsObject->SetActive(false);
+
     // Where each currency lands.
     auto* finder = hudObject->AddComponent<HUDCurrencyAnimatorTargetFinder>();
     finder->AddTarget(CurrencyType::Cash, cashParts.target);
@@ -604,6 +619,10 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     parts.shopButton = shopButton;
     parts.warehouseButton = warehouseButton;
     parts.questButtons = questButtons;
+    parts.mapButton = mapButton;
+    parts.keyDealsButton = dealsButton;
+    parts.mapRegion = regionOf(HUDRegionType::MapButton);
+    parts.keyDealsRegion = regionOf(HUDRegionType::KeyDealsButton);
     parts.roadsButton = UI::RectTransform::Of(roadsObject);
     parts.magnifyingGlass = magnifyingGlass;
     parts.upgrades = upgrades;
