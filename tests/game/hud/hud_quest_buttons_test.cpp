@@ -151,3 +151,28 @@ TEST_F(HUDQuestButtonsTest, PulseStopsWhenTheCountDropsToZero) {
 
 }  // namespace
 }  // namespace Korv
+
+namespace Korv {
+namespace {
+
+// A button whose screen no feature provides stays hidden; the map button
+// appears once the game sets its action, and its click runs it.
+TEST_F(HUDQuestButtonsTest, ButtonsWithoutTheirFeatureStayHidden) {
+    Balancing(3, true);
+    Start();
+    HUDMapButton* map = scene.hud->MapButton();
+    HUDKeyDealsButton* deals = scene.hud->KeyDealsButton();
+    ASSERT_TRUE(map && deals);
+    EXPECT_FALSE(map->GetGameObject()->ActiveSelf());
+    // The key deals have no popup yet.
+    EXPECT_FALSE(deals->GetGameObject()->ActiveSelf());
+    int opened = 0;
+    scene.hud->SetWorldMapOpener([&] { ++opened; });
+    EXPECT_TRUE(map->GetGameObject()->ActiveSelf());
+    map->OnClicked();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(Region(HUDRegionType::MapButton)->IsVisible());
+}
+
+}  // namespace
+}  // namespace Korv
