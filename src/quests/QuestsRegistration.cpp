@@ -16,6 +16,8 @@ void RegisterQuests(FeatureRegistry& registry) {
     b.Add(BalancingKeys::DailyQuestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<DailyQuestProperties>);
     b.Add(BalancingKeys::OngoingQuestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<OngoingQuestProperties>);
     b.Add(BalancingKeys::QuestGroupPropertiesTypeKey, &BalancingFactory::Make<QuestGroupProperties>);
+    registry.popups.Add<QuestPopup>([](GameObject* p) { return QuestPopup::Create(p); });
+    registry.popups.Add<TimedQuestPopup>([](GameObject* p) { return TimedQuestPopup::Create(p); });
 }
 
 }  // namespace Korv
