@@ -158,6 +158,7 @@ void GameBootstrapper::Start() {
     }
     if (hud && hud->hud) {
         GameHUD::InitializeHUDView(*hud->hud, *_model, islands);
+        if (WorldMapView* map = _refs.worldMapView) hud->hud->SetWorldMapOpener([map] { map->OpenWorldMap(); });
         log("HUDView");
     }
     if (hud && hud->controller) {
@@ -214,6 +215,7 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.WorldMap());
         _popupViewModel->Provide(&game.PopupManager());
         _popupViewModel->Provide(&game.PresentsEventManager());
+        _popupViewModel->Provide(&game.QuestsManager());
         _refs.popupManagerView->Initialize(&game.PopupManager(), _model, _popupViewModel);
         log("PopupManagerView");
     }

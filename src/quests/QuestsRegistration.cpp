@@ -4,6 +4,8 @@
 #include "quests/DailyQuestProperties.h"
 #include "quests/OngoingQuestProperties.h"
 #include "quests/QuestGroupProperties.h"
+#include "quests/QuestPopup.h"
+#include "quests/TimedQuestPopup.h"
 #include "quests/DailyQuestsManagerProperties.h"
 #include "quests/OngoingQuestsManagerProperties.h"
 
@@ -14,6 +16,8 @@ void RegisterQuests(FeatureRegistry& registry) {
     b.Add(BalancingKeys::DailyQuestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<DailyQuestProperties>);
     b.Add(BalancingKeys::OngoingQuestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<OngoingQuestProperties>);
     b.Add(BalancingKeys::QuestGroupPropertiesTypeKey, &BalancingFactory::Make<QuestGroupProperties>);
+    registry.popups.Add<QuestPopup>([](GameObject* p) { return QuestPopup::Create(p); });
+    registry.popups.Add<TimedQuestPopup>([](GameObject* p) { return TimedQuestPopup::Create(p); });
 }
 
 }  // namespace Korv

@@ -245,33 +245,49 @@ GameObject* Window(GameObject* root, BasePopup* popup, Vector2 size, BannerGradi
     return window;
 }
 
-ScrollListParts ScrollList(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, float spacing) {
+ScrollListParts ScrollList(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, float spacing,
+                           bool vertical) {
     ScrollListParts parts;
     parts.object = Node(name, parent, size, position);
     parts.scroll = parts.object->AddComponent<UI::ScrollRect>();
     parts.scroll->SetMovementType(UI::ScrollRect::MovementType::Elastic);
-    parts.scroll->SetVertical(false);
-    parts.scroll->SetHorizontal(true);
+    parts.scroll->SetVertical(vertical);
+    parts.scroll->SetHorizontal(!vertical);
     GameObject* viewport = Node("Viewport", parts.object, size);
     parts.viewport = UI::RectTransform::Of(viewport);
     parts.viewport->Stretch();
     viewport->AddComponent<UI::RectMask2D>();
     // The viewport catches drags between the cards.
     viewport->AddComponent<UI::Image>()->SetColor(Color(1, 1, 1, 0));
-    GameObject* content = Node("Content", viewport, {0, size.y});
+    GameObject* content = Node("Content", viewport, vertical ? Vector2{size.x, 0} : Vector2{0, size.y});
     parts.content = UI::RectTransform::Of(content);
-    parts.content->SetAnchors({0, 0}, {0, 1});
-    parts.content->SetPivot({0, 0.5f});
+    if (vertical) {
+        parts.content->SetAnchors({0, 1}, {1, 1});
+        parts.content->SetPivot({0.5f, 1});
+    } else {
+        parts.content->SetAnchors({0, 0}, {0, 1});
+        parts.content->SetPivot({0, 0.5f});
+    }
     parts.content->SetSizeDelta({0, 0});
     parts.content->SetAnchoredPosition({0, 0});
-    auto* row = content->AddComponent<UI::HorizontalLayoutGroup>();
-    row->SetSpacing(spacing);
-    row->SetChildAlignment(UI::TextAnchor::MiddleLeft);
-    row->SetChildForceExpandWidth(false);
-    row->SetChildForceExpandHeight(false);
-    parts.layoutGroup = row;
     auto* fitter = content->AddComponent<UI::ContentSizeFitter>();
-    fitter->SetHorizontalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
+    if (vertical) {
+        auto* column = content->AddComponent<UI::VerticalLayoutGroup>();
+        column->SetSpacing(spacing);
+        column->SetChildAlignment(UI::TextAnchor::UpperCenter);
+        column->SetChildForceExpandWidth(false);
+        column->SetChildForceExpandHeight(false);
+        parts.layoutGroup = column;
+        fitter->SetVerticalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
+    } else {
+        auto* row = content->AddComponent<UI::HorizontalLayoutGroup>();
+        row->SetSpacing(spacing);
+        row->SetChildAlignment(UI::TextAnchor::MiddleLeft);
+        row->SetChildForceExpandWidth(false);
+        row->SetChildForceExpandHeight(false);
+        parts.layoutGroup = row;
+        fitter->SetHorizontalFit(UI::ContentSizeFitter::FitMode::PreferredSize);
+    }
     parts.scroll->SetContent(parts.content);
     parts.scroll->SetViewport(parts.viewport);
     return parts;

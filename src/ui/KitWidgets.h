@@ -115,12 +115,14 @@ struct ScrollListParts {
     UI::LayoutGroup* layoutGroup = nullptr;
     GameObject* object = nullptr;
 };
-ScrollListParts ScrollList(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, float spacing);
+// Runs sideways, or downwards when vertical.
+ScrollListParts ScrollList(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, float spacing,
+                           bool vertical = false);
 
 template <typename List, typename View>
 List* MakeScrollList(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, float spacing,
-                     std::function<View*(GameObject* parent)> makeView) {
-    ScrollListParts parts = ScrollList(parent, name, size, position, spacing);
+                     std::function<View*(GameObject* parent)> makeView, bool vertical = false) {
+    ScrollListParts parts = ScrollList(parent, name, size, position, spacing, vertical);
     GameObject* templateObject = Node(name + "Template", parts.object, {10, 10});
     templateObject->SetActive(false);
     View* templateView = makeView(templateObject);

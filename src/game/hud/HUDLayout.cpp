@@ -1,5 +1,11 @@
 #include "game/hud/HUDLayout.h"
 
+#include "content/localization/Localization.h"
+#include "game/hud/HUDQuestButtons.h"
+#include "quests/QuestButton.h"
+#include "quests/QuestPopup.h"
+#include "ui/widgets/BadgeView.h"
+
 #include <algorithm>
 #include <string>
 
@@ -525,6 +531,74 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     regionOf(HUDRegionType::WarehouseButton)->AddElement(warehouseButton);
     auto* warehouseTarget = warehouseObject->AddComponent<CurrencyAnimationTarget>();
 
+    // Under the balances: the day's quests and the ongoing-quests button.
+    GameObject* questsObject = Place("QuestButtons", hudObject, TopLeft, TopLeft, {16, -250}, {340, 84});
+    auto* questButtons = questsObject->AddComponent<HUDQuestButtons>();
+    HUDQuestButtons::Parts questParts;
+    for (int i = 0; i < HUDQuestButtons::MaxDailyQuestButtons; ++i) {
+        const std::string name = "DailyQuestButton" + std::to_string(i);
+        GameObject* object = Place(name, questsObject, TopLeft, TopLeft, {84.0f * i, 0}, {76, 76});
+        KorvButton* button = StyledButton(name, object, ButtonStyleType::RoundedBlue, nullptr, 0);
+        GameObject* iconObject = Place("Icon", object, Centre, Centre, {0, 6}, {52, 52});
+        auto* disc = AddImage(iconObject, FrameSprite(), true);
+        iconObject->AddComponent<FrameGradient>()->ApplyStyle(FrameGradientType::CashInner);
+        auto* icon = iconObject->AddComponent<QuestIconView>();
+        icon->SetParts(disc, AddLabel(Place("Letter", iconObject, Centre, Centre, {0, 0}, {52, 52}),
+                                      TextStyleType::WhiteHeaderSh, 30, UI::TextAnchor::MiddleCenter));
+        Frame("ProgressBack", object, Centre, Centre, {0, -27}, {60, 10}, FrameGradientType::Disabled);
+        GameObject* fill = Frame("ProgressFill", object, Centre, {0, 0.5f}, {-30, -27}, {60, 10}, FrameGradientType::CashInner);
+        GameObject* achieved = Frame("Achieved", object, TopRight, Centre, {-6, -6}, {26, 26}, FrameGradientType::PersonalSaleInner);
+        AddLabel(Place("Mark", achieved, Centre, Centre, {0, 0}, {26, 26}), TextStyleType::WhiteHeaderSh, 20,
+                 UI::TextAnchor::MiddleCenter)->SetLocalizedString(Translation::Localization::Literal("!"));
+        GameObject* collected = Frame("Collected", object, TopRight, Centre, {-6, -6}, {26, 26}, FrameGradientType::CashInner);
+        AddLabel(Place("Mark", collected, Centre, Centre, {0, 0}, {26, 26}), TextStyleType::WhiteHeaderSh, 20,
+                 UI::TextAnchor::MiddleCenter)->SetLocalizedString(Translation::Localization::Literal("\u2713"));
+        auto* daily = object->AddComponent<DailyQuestButton>();
+        QuestButton::Parts parts;
+        parts.questIcon = icon;
+        parts.achievedRoot = achieved;
+        parts.collectedRoot = collected;
+        parts.progressBar = fill->GetComponent<UI::Image>();
+        parts.progressWidth = 60;
+        daily->SetParts(parts);
+        button->OnClick.Add([daily] { daily->OnClicked(); }, daily);
+        object->SetActive(false);
+        questParts.dailyQuestButtons.push_back(daily);
+    }
+    GameObject* ongoingObject = Place("OngoingQuestsButton", questsObject, TopLeft, TopLeft, {252, 0}, {76, 76});
+    KorvButton* ongoingButton = StyledButton("OngoingQuestsButton", ongoingObject, ButtonStyleType::RoundedGold, nullptr, 0);
+    GameObject* ladder = Place("Icon", ongoingObject, Centre, Centre, {0, 0}, {56, 56});
+    AddLabel(ladder, TextStyleType::WhiteHeaderSh, 40, UI::TextAnchor::MiddleCenter)
+        ->SetLocalizedString(Translation::Localization::Literal("\u2605"));
+    GameObject* badgeObject = Frame("Badge", ongoingObject, TopRight, Centre, {-6, -6}, {32, 32}, FrameGradientType::PersonalSaleInner);
+    auto* badge = badgeObject->AddComponent<BadgeView>();
+    badge->SetText(AddLabel(Place("Count", badgeObject, Centre, Centre, {0, 0}, {32, 32}), TextStyleType::WhiteHeaderSh, 20,
+                            UI::TextAnchor::MiddleCenter));
+    badgeObject->SetActive(false);
+    Tweening::Tweener* pulse = AddScale(ongoingObject, 1.0f, 1.12f, 0.5f);
+    pulse->SetLoop(true);
+    ongoingButton->OnClick.Add([questButtons] { questButtons->OnOngoingQuestsClicked(); }, questButtons);
+    questParts.badgeView = badge;
+    questParts.ongoingQuestsButton = ongoingButton;
+    questParts.ongoingQuestsButtonTweener = pulse;
+    questButtons->SetParts(questParts);
+    regionOf(HUDRegionType::Quests)->AddElement(questButtons);
+
+    // Right of the quests: the world map and, below it, the key deals.
+    GameObject* mapObject = Place("MapButton", hudObject, BottomRight, BottomRight, {-16, 116}, {110, 84});
+    KorvButton* mapKorvButton = StyledButton("MapButton", mapObject, ButtonStyleType::RoundedBlue, "hud_map", 26);
+    auto* mapButton = mapObject->AddComponent<HUDMapButton>();
+    mapButton->SetButtonTweener(AddBump(mapObject, 0.2f, 0.2f));
+    mapKorvButton->OnClick.Add([mapButton] { mapButton->OnClicked(); }, mapButton);
+    mapObject->SetActive(false);
+    GameObject* dealsObject = Place("KeyDealsButton", hudObject, TopRight, TopRight, {-16, -260}, {110, 76});
+    KorvButton* dealsKorvButton = StyledButton("KeyDealsButton", dealsObject, ButtonStyleType::RoundedGold, "hud_key_deals", 22);
+    auto* dealsButton = dealsObject->AddComponent<HUDKeyDealsButton>();
+    dealsButton->SetButton(dealsKorvButton);
+    dealsButton->SetButtonTweener(AddBump(dealsObject, 0.2f, 0.2f));
+    dealsKorvButton->OnClick.Add([dealsButton] { dealsButton->OnClicked(); }, dealsButton);
+    dealsObject->SetActive(false);
+
     // Where each currency lands.
     auto* finder = hudObject->AddComponent<HUDCurrencyAnimatorTargetFinder>();
     finder->AddTarget(CurrencyType::Cash, cashParts.target);
@@ -544,6 +618,11 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     parts.cityBars = cityBars;
     parts.shopButton = shopButton;
     parts.warehouseButton = warehouseButton;
+    parts.questButtons = questButtons;
+    parts.mapButton = mapButton;
+    parts.keyDealsButton = dealsButton;
+    parts.mapRegion = regionOf(HUDRegionType::MapButton);
+    parts.keyDealsRegion = regionOf(HUDRegionType::KeyDealsButton);
     parts.roadsButton = UI::RectTransform::Of(roadsObject);
     parts.magnifyingGlass = magnifyingGlass;
     parts.upgrades = upgrades;

@@ -13,6 +13,10 @@
 #include "game/hud/HUDRegionElements.h"
 #include "buildings/BuildingView.h"
 #include "buildings/WarehousePopup.h"
+#include "game/hud/HUDQuestButtons.h"
+#include "chests/KeyDealsPopupRequest.h"
+#include "ui/popups/HUDRegion.h"
+#include "ui/popups/PopupBuilders.h"
 #include "island/BaseIslandView.h"
 #include "island/IslandsManager.h"
 #include "island/IslandsManagerView.h"
@@ -49,6 +53,11 @@ void HUDView::SetParts(const Parts& parts) {
     _cityProgressBars = parts.cityBars;
     _shopButton = parts.shopButton;
     _warehouseButton = parts.warehouseButton;
+    _questButtons = parts.questButtons;
+    _mapButton = parts.mapButton;
+    _keyDealsButton = parts.keyDealsButton;
+    _mapRegion = parts.mapRegion;
+    _keyDealsRegion = parts.keyDealsRegion;
     _roadsButtonMaskTransform = parts.roadsButton;
     _magnifyingGlassToggle = parts.magnifyingGlass;
     _upgradesToggle = parts.upgrades;
@@ -83,6 +92,12 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
         button->Initialize(popupManager);
         button->SetRequestFactory([] { return std::make_shared<BuildingWarehousePopupRequest>(); });
     }
+    if (HUDQuestButtons* quests = _questButtons.Get()) quests->Initialize(popupManager, questsManager);
+    if (HUDKeyDealsButton* button = _keyDealsButton.Get()) {
+        button->Initialize(popupManager);
+        button->SetRequestFactory([] { return std::make_shared<KeyDealsPopupRequest>(); });
+    }
+    UpdateUnavailableButtons();
     if (HUDLevelView* level = _levelView.Get())
         level->Initialize(gameState, popupManager, liveOpsEventQueryManager, islandsManagerView, oneTimeOfferManager,
                           appleAttManager);
@@ -120,6 +135,29 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
             // The whole HUD ignores touches during a level-up.
             if (UI::CanvasGroup* group = _hudCanvasGroup.Get()) group->SetInteractable(!levelingUp);
         });
+}
+
+void HUDView::SetWorldMapOpener(std::function<void()> open) {
+    if (HUDMapButton* button = _mapButton.Get()) button->SetOpenAction(std::move(open));
+    UpdateUnavailableButtons();
+}
+
+void HUDView::UpdateUnavailableButtons() {
+    HUDMapButton* map = _mapButton.Get();
+    if (map && !_mapShown) {
+        _mapShown = map->HasOpenAction();
+        map->GetGameObject()->SetActive(_mapShown);
+        if (_mapShown)
+            if (HUDRegion* region = _mapRegion.Get()) region->AddElement(map);
+    }
+    HUDKeyDealsButton* deals = _keyDealsButton.Get();
+    if (deals && !_keyDealsShown) {
+        for (const PopupTemplate& t : PopupBuilderTable().Templates())
+            if (t.popupType && *t.popupType == typeid(KeyDealsPopup)) _keyDealsShown = true;
+        deals->GetGameObject()->SetActive(_keyDealsShown);
+        if (_keyDealsShown)
+            if (HUDRegion* region = _keyDealsRegion.Get()) region->AddElement(deals);
+    }
 }
 
 void HUDView::OnWorldMapVisibilityChanged(bool visible) {

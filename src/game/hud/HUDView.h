@@ -42,6 +42,8 @@ class HUDCurrencyBar;
 class HUDGameStateCityProgressBars;
 class HUDLevelView;
 class HUDPresentsEventCurrencyBar;
+class HUDQuestButtons;
+class HUDRegion;
 class HUDRegionUpdater;
 class HUDToggleButton;
 class HUDVideoButtonManager;
@@ -78,6 +80,19 @@ private:
     WeakRef<KorvButton> _button;
 };
 class HUDShopButton : public HUDPopupButton {};
+class HUDKeyDealsButton : public HUDPopupButton {};
+// Leaves the island for the world map through the action the game sets.
+class HUDMapButton : public HUDRegionElement {
+public:
+    void SetOpenAction(std::function<void()> open) { _open = std::move(open); }
+    bool HasOpenAction() const { return static_cast<bool>(_open); }
+    void OnClicked() {
+        if (_open) _open();
+    }
+
+private:
+    std::function<void()> _open;
+};
 class HUDWarehouseButton : public HUDPopupButton {};
 
 class HUDView : public Component {
@@ -162,6 +177,11 @@ public:
     HUDToggleButton* MagnifyingGlassToggle() const { return _magnifyingGlassToggle.Get(); }
     HUDToggleButton* UpgradesToggle() const { return _upgradesToggle.Get(); }
     const void* HideWorldmapRequest() const { return &_hideWorldmapRequest; }
+    // The map button's action (the game's world-map view); the button stays
+    // hidden until one is set.
+    void SetWorldMapOpener(std::function<void()> open);
+    HUDMapButton* MapButton() const { return _mapButton.Get(); }
+    HUDKeyDealsButton* KeyDealsButton() const { return _keyDealsButton.Get(); }
     const void* HideAllRequest() const { return &_hideAllRequest; }
 
     // Scene wiring (the layout builder sets it).
@@ -175,6 +195,12 @@ public:
         HUDGameStateCityProgressBars* cityBars = nullptr;
         HUDShopButton* shopButton = nullptr;
         HUDWarehouseButton* warehouseButton = nullptr;
+        HUDQuestButtons* questButtons = nullptr;
+        HUDMapButton* mapButton = nullptr;
+        HUDKeyDealsButton* keyDealsButton = nullptr;
+        // Their regions: a button joins its region once its feature is there.
+        HUDRegion* mapRegion = nullptr;
+        HUDRegion* keyDealsRegion = nullptr;
         UI::RectTransform* roadsButton = nullptr;
         HUDToggleButton* magnifyingGlass = nullptr;
         HUDToggleButton* upgrades = nullptr;
@@ -190,6 +216,14 @@ private:
     WeakRef<Korv::HUDRegionUpdater> _hudRegionUpdater;
     WeakRef<HUDToggleButton> _magnifyingGlassToggle, _upgradesToggle;
     WeakRef<HUDWarehouseButton> _warehouseButton;
+    WeakRef<HUDQuestButtons> _questButtons;
+    WeakRef<HUDMapButton> _mapButton;
+    WeakRef<HUDKeyDealsButton> _keyDealsButton;
+    // The buttons whose popup or screen no feature provides yet stay
+    // hidden outside their region, so nothing on screen does nothing.
+    WeakRef<HUDRegion> _mapRegion, _keyDealsRegion;
+    bool _mapShown = false, _keyDealsShown = false;
+    void UpdateUnavailableButtons();
     WeakRef<HUDShopButton> _shopButton;
     WeakRef<HUDLevelView> _levelView;
     WeakRef<HUDCurrencyBar> _goldCurrencyBar, _cashCurrencyBar;

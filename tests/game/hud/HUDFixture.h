@@ -54,7 +54,7 @@ protected:
         scene.spawner->Initialize(&timing, nullptr, nullptr);
         scene.animator->Initialize(scene.spawner, &State(), cranes.get(), nullptr, nullptr);
         scene.buildingAnimator->Initialize(scene.spawner, nullptr);
-        scene.hud->Initialize(&State(), &Stats(), &Popups(), nullptr, nullptr, nullptr, nullptr, cranes.get(), nullptr,
+        scene.hud->Initialize(&State(), &Stats(), &Popups(), nullptr, nullptr, nullptr, nullptr, cranes.get(), questsManager,
                               nullptr, nullptr, nullptr, nullptr, Properties().Fixed<Slots::FeatureFlagProperties>().get(), nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         scene.controller->Initialize(false);
@@ -74,6 +74,8 @@ protected:
     Timing timing{StorageDictionary()};
     std::unique_ptr<ArtLibrary> art;
     std::unique_ptr<CraneManager> cranes;
+    // A test that shows the quest buttons sets its quests here before BuildHUD.
+    QuestsManager* questsManager = nullptr;
     GameObject* canvas = nullptr;
     HUDScene scene;
 };

@@ -1,0 +1,48 @@
+#include "quests/QuestButton.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "quests/QuestPopup.h"
+#include "quests/QuestPopupRequest.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Korv {
+
+void QuestButton::Initialize(Quest* quest) {
+    Deinitialize();
+    _quest = quest;
+    if (!quest) return;
+    _stateToken = quest->StateChangedEvent.Add([this](QuestState, QuestState) { UpdateVisual(); }, this);
+    _progressToken = quest->ProgressChangedEvent.Add([this](std::int64_t, std::int64_t) { UpdateVisual(); }, this);
+    UpdateVisual();
+}
+
+void QuestButton::Deinitialize() {
+    if (_quest) {
+        _quest->StateChangedEvent.Remove(_stateToken);
+        _quest->ProgressChangedEvent.Remove(_progressToken);
+    }
+    _stateToken = _progressToken = 0;
+    _quest = nullptr;
+}
+
+void QuestButton::UpdateVisual() {
+    if (!_quest) return;
+    if (_parts.questIcon) _parts.questIcon->Initialize(_quest->Properties());
+    _fill = _quest->ProgressPercent();
+    if (UI::Image* bar = _parts.progressBar) {
+        auto* rect = UI::RectTransform::Of(bar->GetGameObject());
+        rect->SetSizeDelta({std::max(1.0f, _parts.progressWidth * _fill), rect->SizeDelta().y});
+    }
+    if (_parts.achievedRoot) _parts.achievedRoot->SetActive(_quest->State() == QuestState::Achieved);
+    if (_parts.collectedRoot) _parts.collectedRoot->SetActive(_quest->State() == QuestState::Completed);
+}
+
+void DailyQuestButton::OnClicked() {
+    if (_popupManager) _popupManager->RequestSinglePopup(std::make_shared<QuestPopupRequest>(true));
+}
+
+}  // namespace Korv

@@ -1,0 +1,187 @@
+// The quest window as a scene would author it: the banner title, the two
+// tabs with the day's radial, the countdown, three daily rows over the
+// all-daily-quests row with its stars, and the ongoing list.
+#include "content/localization/Localization.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "quests/QuestPopup.h"
+#include "quests/TimedQuestPopup.h"
+#include "ui/KitWidgets.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/widgets/CurrencyView.h"
+
+namespace Korv {
+
+using Translation::Localization;
+
+namespace {
+
+constexpr Vector2 WindowSize{760, 560};
+constexpr float RowWidth = 700;
+constexpr float RowHeight = 100;
+constexpr float BarWidth = 300;
+
+// The parts every quest row shares; answers the row's root.
+template <typename View>
+View* MakeRow(GameObject* parent, const std::string& name, float height, FrameGradientType frame) {
+    GameObject* root = Kit::Node(name, parent, {RowWidth, height});
+    auto* element = root->AddComponent<UI::LayoutElement>();
+    element->SetPreferredHeight(height);
+    auto* view = root->AddComponent<View>();
+    view->SetLayoutElement(element);
+    Kit::Frame(root, "Background", {RowWidth, height - 8}, {0, 0}, frame, 18);
+    QuestItemBaseView::Parts parts;
+    UI::Image* disc = Kit::Frame(root, "Icon", {76, 76}, {-300, 0}, FrameGradientType::CashInner, 38);
+    auto* icon = disc->GetGameObject()->AddComponent<QuestIconView>();
+    icon->SetParts(disc, Kit::Text(disc->GetGameObject(), "Letter", {70, 70}, {0, 2}, TextStyleType::WhiteHeaderSh,
+                                   FontSize::Size40));
+    parts.questIcon = icon;
+    parts.description = Kit::Text(root, "Description", {330, 44}, {-70, 18}, TextStyleType::BlueDarkDefault,
+                                  FontSize::Size22, UI::TextAnchor::MiddleLeft);
+    GameObject* reward = Kit::Node("Reward", root, {110, 44}, {150, 0});
+    auto* rewardView = reward->AddComponent<CurrencyView>();
+    rewardView->SetIcon(Kit::Icon(reward, "Icon", {36, 36}, {-34, 0}));
+    parts.rewardLabel = Kit::Text(reward, "Amount", {80, 40}, {20, 0}, TextStyleType::BlueDefault, FontSize::Size30);
+    rewardView->SetAmountText(parts.rewardLabel);
+    parts.reward = rewardView;
+    KorvButton* collect = Kit::Button(root, "CollectButton", {130, 60}, {280, 0}, ButtonStyleType::RectangleGreen,
+                                      Localization::Key("rewards.collect"), FontSize::Size22);
+    collect->OnClick.Add([view] { view->OnClaimRewardClicked(); }, view);
+    parts.collectButton = collect;
+    UI::Image* completed = Kit::Frame(root, "CompletedBanner", {120, 28}, {280, 38}, FrameGradientType::PersonalSaleInner, 12);
+    parts.completedBanner = completed->GetGameObject();
+    parts.completedBannerText = Kit::Text(parts.completedBanner, "Text", {116, 26}, {0, 0}, TextStyleType::WhiteHeaderSh,
+                                          FontSize::Size18);
+    UI::Image* collected = Kit::Frame(root, "CollectedBanner", {140, 60}, {280, 0}, FrameGradientType::RareOuter, 16);
+    Kit::Text(collected->GetGameObject(), "Text", {130, 50}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
+              UI::TextAnchor::MiddleCenter, Localization::Key("collected"));
+    parts.collectedBanner = collected->GetGameObject();
+    view->SetBaseParts(parts);
+    return view;
+}
+
+QuestItemView* MakeQuestRow(GameObject* parent, const std::string& name, float height) {
+    auto* view = MakeRow<QuestItemView>(parent, name, height, FrameGradientType::NormalOuter);
+    GameObject* root = view->GetGameObject();
+    Kit::Frame(root, "ProgressBack", {BarWidth, 22}, {-70, -22}, FrameGradientType::Disabled, 11);
+    UI::Image* fill = Kit::Frame(root, "ProgressFill", {BarWidth, 22}, {-70, -22}, FrameGradientType::CashInner, 11);
+    GameObject* fillHolder = Kit::Node("ProgressFillHolder", root, {BarWidth, 22}, {-70, -22});
+    fill->GetGameObject()->SetParent(fillHolder);
+    UI::RectTransform::Of(fill->GetGameObject())->SetAnchoredPosition({0, 0});
+    KorvText* label = Kit::Text(root, "Progress", {BarWidth, 22}, {-70, -22}, TextStyleType::WhiteHeaderSh,
+                                FontSize::Size18);
+    view->SetProgressParts(label, fill, BarWidth);
+    return view;
+}
+
+QuestItemStar* MakeStar(GameObject* parent, const std::string& name, Vector2 position, float size) {
+    UI::Image* empty = Kit::Frame(parent, name, {size, size}, position, FrameGradientType::Disabled, static_cast<int>(size / 2));
+    auto* star = empty->GetGameObject()->AddComponent<QuestItemStar>();
+    UI::Image* fill = Kit::Frame(empty->GetGameObject(), "Fill", {size - 8, size - 8}, {0, 0},
+                                 FrameGradientType::RareOuter, static_cast<int>(size / 2) - 4);
+    star->SetFill(fill->GetGameObject());
+    star->Initialize(false);
+    return star;
+}
+
+}  // namespace
+
+QuestPopup* QuestPopup::Create(GameObject* parent) {
+    GameObject* root = Kit::Node("QuestPopup", parent, {0, 0});
+    root->SetActive(false);
+    UI::RectTransform::Of(root)->Stretch();
+    auto* popup = root->AddComponent<QuestPopup>();
+    Parts parts;
+    KorvText* title = nullptr;
+    KorvText* subtitle = nullptr;
+    GameObject* window = Kit::Window(root, popup, WindowSize, BannerGradientType::Blue, &title, &subtitle);
+    parts.window = window;
+    parts.title = title;
+    // The countdown sits right of the tabs.
+    parts.timerLabel = subtitle;
+    UI::RectTransform* timer = UI::RectTransform::Of(subtitle->GetGameObject());
+    timer->SetSizeDelta({300, 34});
+    timer->SetAnchoredPosition({WindowSize.x / 2 - 190, WindowSize.y / 2 - 76});
+    subtitle->SetAlignment(UI::TextAnchor::MiddleRight);
+
+    // The tabs down the window's right side; the daily one carries the day's radial.
+    auto* tabs = window->AddComponent<QuestPopupTabController>();
+    std::vector<QuestPopupTabView*> tabViews;
+    int i = 0;
+    for (auto [tab, key] : {std::pair{QuestTab::Daily, "quests.title_daily"},
+                            std::pair{QuestTab::Ongoing, "tvmmenu.achievements"}}) {
+        KorvButton* b = Kit::TabButton(window, std::string("Tab") + key, {160, 56},
+                                       {-WindowSize.x / 2 + 100.0f + 170.0f * i, WindowSize.y / 2 - 80},
+                                       Localization::Key(key), FontSize::Size22);
+        auto* view = b->GetGameObject()->AddComponent<QuestPopupTabView>();
+        view->SetTabId(tab);
+        view->SetButton(b);
+        b->OnClick.Add([view] { view->OnClicked(); }, view);
+        tabViews.push_back(view);
+        if (tab == QuestTab::Daily)
+            parts.dailyQuestButtonRadial = Kit::Frame(b->GetGameObject(), "Radial", {150, 6}, {0, -24},
+                                                      FrameGradientType::CashInner, 3);
+        ++i;
+    }
+    tabs->SetTabs(tabViews);
+    parts.tabController = tabs;
+
+    parts.dailyQuestsRoot = Kit::Node("DailyQuests", window, {RowWidth, 3 * RowHeight}, {0, 30});
+    for (int row = 0; row < 3; ++row) {
+        QuestItemView* item = MakeQuestRow(parts.dailyQuestsRoot, "DailyQuest" + std::to_string(row), RowHeight);
+        UI::RectTransform::Of(item->GetGameObject())->SetAnchoredPosition({0, RowHeight - RowHeight * row});
+        parts.dailyQuestItems.push_back(item);
+    }
+    parts.allDailyQuestsRoot = Kit::Node("AllDailyQuests", window, {RowWidth, 120}, {0, -205});
+    auto* all = MakeRow<AllDailyQuestsQuestItemView>(parts.allDailyQuestsRoot, "AllDailyQuestsQuest", 120,
+                                                     FrameGradientType::QuestInner);
+    GameObject* stars = Kit::Node("Stars", all->GetGameObject(), {200, 60}, {-70, -26});
+    all->SetStars(MakeStar(stars, "LeftStar", {-56, -4}, 40), MakeStar(stars, "RightStar", {56, -4}, 40),
+                  MakeStar(stars, "MiddleStar", {0, 2}, 50));
+    parts.allDailyQuestsQuestItemView = all;
+
+    parts.ongoingQuestsRoot = Kit::Node("OngoingQuests", window, {RowWidth, 420}, {0, -40});
+    auto row = [](GameObject* p) { return MakeQuestRow(p, "OngoingQuest", QuestItemElement::ItemSize - 16); };
+    parts.ongoingList = Kit::MakeScrollList<QuestPopupRecyclerLayout, QuestItemView>(
+        parts.ongoingQuestsRoot, "OngoingList", {RowWidth + 10, 420}, {0, 0}, 0, row, true);
+    parts.ongoingQuestsRoot->SetActive(false);
+    popup->SetParts(parts);
+    return popup;
+}
+
+TimedQuestPopup* TimedQuestPopup::Create(GameObject* parent) {
+    GameObject* root = Kit::Node("TimedQuestPopup", parent, {0, 0});
+    root->SetActive(false);
+    UI::RectTransform::Of(root)->Stretch();
+    auto* popup = root->AddComponent<TimedQuestPopup>();
+    Parts parts;
+    KorvText* title = nullptr;
+    KorvText* subtitle = nullptr;
+    GameObject* window = Kit::Window(root, popup, {760, 440}, BannerGradientType::Blue, &title, &subtitle);
+    parts.popupTitle = title;
+    parts.timerText = subtitle;
+    parts.icon = Kit::Icon(window, "Icon", {96, 96}, {-300, 120});
+    parts.questItemView = MakeQuestRow(window, "Quest", RowHeight);
+    UI::RectTransform::Of(parts.questItemView->GetGameObject())->SetAnchoredPosition({0, 20});
+    // The rods the player has, and before the start what starting costs.
+    GameObject* rods = Kit::Frame(window, "Rods", {300, 56}, {-180, -110}, FrameGradientType::NormalOuter, 18)->GetGameObject();
+    Kit::Text(rods, "Label", {200, 50}, {-40, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
+              UI::TextAnchor::MiddleCenter, Localization::Key("fishing_rods"));
+    parts.fishingRodsAmountText = Kit::Text(rods, "Amount", {80, 50}, {100, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30);
+    parts.inactiveGroup = Kit::Node("Inactive", window, {500, 80}, {120, -110});
+    KorvButton* start = Kit::Button(parts.inactiveGroup, "StartButton", {260, 72}, {60, 0}, ButtonStyleType::RectangleGreen,
+                                    nullptr);
+    Kit::Text(start->GetGameObject(), "Label", {150, 60}, {-40, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
+              UI::TextAnchor::MiddleCenter, Localization::Key("start_quest"));
+    parts.costText = Kit::Text(start->GetGameObject(), "Cost", {70, 60}, {80, 0}, TextStyleType::WhiteHeaderSh,
+                               FontSize::Size30);
+    start->OnClick.Add([popup] { popup->OnStartClicked(); }, popup);
+    parts.startButton = start;
+    popup->SetParts(parts);
+    return popup;
+}
+
+}  // namespace Korv
