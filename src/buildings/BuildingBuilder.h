@@ -11,8 +11,6 @@
 #include "buildings/BuildingPreview.h"
 #include "buildings/types/BuildingSource.h"
 #include "core/Event.h"
-#include "core/Log.h"
-#include "core/TypeName.h"
 #include "economy/money/Currency.h"
 #include "island/GridTile.h"
 #include "island/GridTileProperties.h"
@@ -62,16 +60,7 @@ public:
     template <typename T>
     std::shared_ptr<T> CreateGridTile(const std::shared_ptr<const GridTileProperties>& gridTileProperties,
                                       GridIndex index) {
-        GridTilePtr tile = _island.CreateGridTile(gridTileProperties, index);
-        if (!tile) return nullptr;
-        auto typed = std::dynamic_pointer_cast<T>(tile);
-        if (!typed) {
-            Log::Error("GridTile of type " + PlainTypeName(typeid(*tile)) + " cannot be cast to " +
-                       PlainTypeName(typeid(T)));
-            tile->Destroy();
-            return nullptr;
-        }
-        return typed;
+        return _island.template CreateGridTileAs<T>(gridTileProperties, index);
     }
 
     // Placement starts (with whether the camera should move to the spot),
