@@ -13,6 +13,7 @@
 #include "core/Event.h"
 #include "economy/money/Currency.h"
 #include "island/GridTile.h"
+#include "island/BuildingPlacement.h"
 #include "island/GridTileProperties.h"
 #include "island/Island.h"
 
@@ -22,7 +23,7 @@ class Building;
 class BuildingProperties;
 class GameEventSequenceManager;
 
-class BuildingBuilder {
+class BuildingBuilder : public BuildingPlacement {
 public:
     enum class BuilderMode : std::int32_t { Idle = 0, Building = 1, Moving = 2 };
     using FinishCallback = std::function<void(const std::shared_ptr<Korv::Building>& building)>;
@@ -71,8 +72,12 @@ public:
     Event<std::shared_ptr<Korv::Building>> FinishBuildingEvent;
     void FireStartBuildingEvent(BuildingPreview* preview, bool moveCameraToTarget) {
         StartBuildingEvent.Fire(preview, moveCameraToTarget);
+        PlacementSurfaceEvent.Fire(preview ? preview->SurfaceType() : SurfaceType::None);
     }
-    void FireStopBuildingEvent(BuildingPreview* preview) { StopBuildingEvent.Fire(preview); }
+    void FireStopBuildingEvent(BuildingPreview* preview) {
+        StopBuildingEvent.Fire(preview);
+        PlacementSurfaceEvent.Fire(SurfaceType::None);
+    }
     void FireFinishBuildingEvent(const std::shared_ptr<Korv::Building>& building) { FinishBuildingEvent.Fire(building); }
 
 private:

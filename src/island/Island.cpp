@@ -568,4 +568,6 @@ StorageDictionary Island::Serialize() const {
     return _storage;
 }
 
+Korv::BuildingPlacement& Island::BuildingPlacement() { return *_buildingBuilder; }
+
 }  // namespace Korv

@@ -28,6 +28,7 @@ namespace Korv {
 
 class Building;
 class BuildingBuilder;
+class BuildingPlacement;
 class BuildingProperties;
 class CityAdvisor;
 class CraneManager;
@@ -77,6 +78,8 @@ public:
     const Korv::IslandState& IslandState() const { return *_islandState; }
 
     Korv::BuildingBuilder& BuildingBuilder() { return *_buildingBuilder; }
+    // The builder as the island's views follow it.
+    Korv::BuildingPlacement& BuildingPlacement();
     Korv::ExpansionManager& ExpansionManager() { return *_expansionManager; }
     const Korv::ExpansionManager& ExpansionManager() const { return *_expansionManager; }
     Korv::SceneryManager& SceneryManager() { return *_sceneryManager; }
