@@ -11,7 +11,8 @@
 #include "island/IslandView.h"
 #include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
-#include "island/VisitedIslandHooks.h"
+#include "social/VisitingIsland.h"
+#include "social/VisitingIslandView.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/SpinnerManager.h"
 
@@ -105,7 +106,7 @@ void IslandsManagerView::LoadIsland(BaseIsland* baseIsland, bool animateIn) {
     if (baseIsland == nullptr) return;
     if (dynamic_cast<Island*>(baseIsland) != nullptr) {
         StartRoutine(LoadOwnIslandRoutine(this, baseIsland, animateIn));
-    } else if (auto isVisited = VisitedIslandHooks::Get().isVisitedIsland; isVisited && isVisited(baseIsland)) {
+    } else if (dynamic_cast<VisitingIsland*>(baseIsland) != nullptr) {
         StartRoutine(LoadVisitingIslandRoutine(this, baseIsland));
     } else {
         Log::Error("Unknown implementation for BaseIsland: " + PlainTypeName(typeid(*baseIsland)));
@@ -139,13 +140,14 @@ void IslandsManagerView::InstantiateOwnIsland(BaseIsland* island) {
 
 void IslandsManagerView::InstantiateVisitingIsland(BaseIsland* island) {
     BaseIslandView* base = _visitingIslandTemplate(GetGameObject());
-    auto initialize = VisitedIslandHooks::Get().initializeView;
-    if (base == nullptr || initialize == nullptr || !initialize(base, island, _timing)) {
+    auto* view = dynamic_cast<VisitingIslandView*>(base);
+    if (view == nullptr) {
         Log::Error("The visiting island template makes no VisitingIslandView.");
         if (base) GameObject::Destroy(base->GetGameObject());
         return;
     }
-    MakeCurrent(base);
+    view->Initialize(dynamic_cast<VisitingIsland*>(island), _timing);
+    MakeCurrent(view);
 }
 
 Routine IslandsManagerView::LoadOwnIslandRoutine(IslandsManagerView* view, BaseIsland* island, bool animateIn) {
@@ -235,8 +237,11 @@ BaseIslandView* IslandsManagerView::CreateOwnIslandView(GameObject* parent) {
 }
 
 BaseIslandView* IslandsManagerView::CreateVisitingIslandView(GameObject* parent) {
-    auto create = VisitedIslandHooks::Get().createView;
-    return create ? create(parent) : nullptr;
+    GameObject* object = GameObject::Create("VisitingIslandView", parent);
+    auto* view = object->AddComponent<VisitingIslandView>();
+    GameObject* background = GameObject::Create("Background", object);
+    view->SetBackgroundLoader(background->AddComponent<BackgroundLoader>());
+    return view;
 }
 
 }  // namespace Korv
