@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/properties/Properties.h"
 #include "core/DevicePreferences.h"
 #include "core/Log.h"

@@ -14,7 +14,7 @@
 #include "content/properties/Properties.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 
 namespace {
 

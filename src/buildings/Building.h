@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/types/BuildingState.h"
 #include "content/assets/UISpriteType.h"
 #include "core/Event.h"
@@ -61,6 +61,9 @@ public:
              IslandId islandId, std::optional<bool> wasBuiltWithCash);
     // Stops whatever routine still runs: none may outlive the building.
     ~Building() override;
+
+    Building* AsBuilding() final { return this; }
+    const Building* AsBuilding() const final { return this; }
 
     BuildingState State() const { return _state; }
     const std::shared_ptr<const Korv::BuildingProperties>& BuildingProperties() const { return _buildingProperties; }

@@ -2,7 +2,7 @@
 
 #include "analytics/GameEventSequenceManager.h"
 #include "buildings/Building.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "island/ExpansionManager.h"
 #include "island/IslandEnumExtensions.h"
 #include "island/IsometricGrid.h"

@@ -11,10 +11,9 @@
 #include "buildings/BuildingPreview.h"
 #include "buildings/types/BuildingSource.h"
 #include "core/Event.h"
-#include "core/Log.h"
-#include "core/TypeName.h"
 #include "economy/money/Currency.h"
 #include "island/GridTile.h"
+#include "island/BuildingPlacement.h"
 #include "island/GridTileProperties.h"
 #include "island/Island.h"
 
@@ -24,7 +23,7 @@ class Building;
 class BuildingProperties;
 class GameEventSequenceManager;
 
-class BuildingBuilder {
+class BuildingBuilder : public BuildingPlacement {
 public:
     enum class BuilderMode : std::int32_t { Idle = 0, Building = 1, Moving = 2 };
     using FinishCallback = std::function<void(const std::shared_ptr<Korv::Building>& building)>;
@@ -62,16 +61,7 @@ public:
     template <typename T>
     std::shared_ptr<T> CreateGridTile(const std::shared_ptr<const GridTileProperties>& gridTileProperties,
                                       GridIndex index) {
-        GridTilePtr tile = _island.CreateGridTile(gridTileProperties, index);
-        if (!tile) return nullptr;
-        auto typed = std::dynamic_pointer_cast<T>(tile);
-        if (!typed) {
-            Log::Error("GridTile of type " + PlainTypeName(typeid(*tile)) + " cannot be cast to " +
-                       PlainTypeName(typeid(T)));
-            tile->Destroy();
-            return nullptr;
-        }
-        return typed;
+        return _island.template CreateGridTileAs<T>(gridTileProperties, index);
     }
 
     // Placement starts (with whether the camera should move to the spot),
@@ -82,8 +72,12 @@ public:
     Event<std::shared_ptr<Korv::Building>> FinishBuildingEvent;
     void FireStartBuildingEvent(BuildingPreview* preview, bool moveCameraToTarget) {
         StartBuildingEvent.Fire(preview, moveCameraToTarget);
+        PlacementSurfaceEvent.Fire(preview ? preview->SurfaceType() : SurfaceType::None);
     }
-    void FireStopBuildingEvent(BuildingPreview* preview) { StopBuildingEvent.Fire(preview); }
+    void FireStopBuildingEvent(BuildingPreview* preview) {
+        StopBuildingEvent.Fire(preview);
+        PlacementSurfaceEvent.Fire(SurfaceType::None);
+    }
     void FireFinishBuildingEvent(const std::shared_ptr<Korv::Building>& building) { FinishBuildingEvent.Fire(building); }
 
 private:

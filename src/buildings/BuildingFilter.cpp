@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "island/IslandEnumExtensions.h"
 
 namespace Korv {

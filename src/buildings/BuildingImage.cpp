@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/assets/BuildingsAssetCollection.h"
 #include "content/assets/MaterialAssetCollection.h"
 #include "core/GlobalState.h"

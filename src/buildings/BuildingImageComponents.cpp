@@ -1,6 +1,6 @@
 #include "buildings/BuildingImageComponents.h"
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/assets/BuildingPropertyAssetCollection.h"
 #include "content/assets/SurfaceSpriteAssetCollection.h"
 #include "engine/GameObject.h"

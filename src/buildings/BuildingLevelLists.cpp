@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
 

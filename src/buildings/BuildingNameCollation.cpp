@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/localization/Localization.h"
 #include "core/GlobalState.h"
 

@@ -7,7 +7,7 @@
 #include "buildings/BuildingGround.h"
 #include "buildings/BuildingImage.h"
 #include "buildings/BuildingPopupRequest.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingWarehouseManager.h"
 #include "buildings/BuildingsManager.h"
 #include "buildings/CommercialBuilding.h"

@@ -6,7 +6,7 @@
 #include "analytics/BaseVideoAdsManager.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingImage.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingsManager.h"
 #include "buildings/CommercialBuilding.h"
 #include "buildings/CommercialBuildingProperties.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "buildings/Building.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/LandmarkBuilding.h"
 #include "buildings/LandmarkBuildingProperties.h"
 #include "island/ExpansionManager.h"

@@ -4,7 +4,7 @@
 
 #include "buildings/Building.h"
 #include "buildings/BuildingPreview.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "island/BuildingUnderlay.h"
 #include "buildings/BuildingView.h"
 #include "buildings/LandmarkBuilding.h"

@@ -6,7 +6,7 @@
 #include "buildings/BuildingPopupContainers.h"
 #include "buildings/BuildingPopupRequest.h"
 #include "buildings/BuildingPreviewBadgeProperties.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingsManager.h"
 #include "content/FeatureFlagProperties.h"
 #include "content/localization/Localization.h"

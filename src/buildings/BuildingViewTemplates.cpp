@@ -8,7 +8,7 @@
 #include "buildings/BuildingKindViews.h"
 #include "buildings/BuildingParticles.h"
 #include "buildings/BuildingPreviewView.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "island/BuildingUnderlay.h"
 #include "buildings/CommercialBuildingProperties.h"
 #include "buildings/ConstructionYardAnimationView.h"

@@ -4,7 +4,7 @@
 
 #include "analytics/Analytics.h"
 #include "analytics/GameEventSequenceManager.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingWarehouseProperties.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/assets/UISpriteAssetCollection.h"

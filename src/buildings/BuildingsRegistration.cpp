@@ -17,7 +17,7 @@
 #include "buildings/DecorationBuilding.h"
 #include "buildings/LandmarkBuilding.h"
 #include "buildings/ResidentialBuilding.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 
 namespace Korv {
 

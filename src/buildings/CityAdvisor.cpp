@@ -4,7 +4,7 @@
 
 #include "buildings/BuildingGround.h"
 #include "buildings/BuildingPopupRequest.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/localization/Localization.h"
 #include "content/properties/Properties.h"
 #include "core/Log.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/localization/Localization.h"
 #include "core/Decimal.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 
 namespace Korv {
 

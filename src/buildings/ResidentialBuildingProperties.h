@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/localization/Localization.h"
 
 namespace Korv {

@@ -1,7 +1,7 @@
 #include "buildings/ShopPopupComparer.h"
 
 #include "buildings/BuildingNameCollation.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "economy/GameState.h"
 
 namespace Korv {

@@ -1,6 +1,6 @@
 #include "buildings/StoredBuilding.h"
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/properties/Properties.h"
 #include "core/storage/StoredFields.h"
 

@@ -1,6 +1,6 @@
 #include "chests/ChestOdds.h"
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "chests/TreasureChestGeneratorBase.h"
 #include "chests/TreasureChestProperties.h"
 #include "chests/TreasureChestRewards.h"

@@ -1,7 +1,7 @@
 #include "chests/KeyDeal.h"
 
 #include "analytics/GameEventSequenceManager.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingWarehouseManager.h"
 #include "buildings/BuildingsManager.h"
 #include "content/properties/Properties.h"

@@ -1,7 +1,7 @@
 #include "chests/KeyDealsManager.h"
 
 #include "analytics/GameEventSequenceManager.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "chests/KeyDealsProperties.h"
 #include "content/properties/Properties.h"
 #include "core/Log.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "core/Random.h"
 #include "economy/city/Reward.h"
 

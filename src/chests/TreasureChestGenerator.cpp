@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "chests/TreasureChestManagerProperties.h"
 #include "chests/TreasureChestProperties.h"
 #include "chests/TreasureChestRewards.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingsManager.h"
 #include "chests/TreasureChestManagerProperties.h"
 #include "chests/TreasureChestProperties.h"

@@ -1,6 +1,6 @@
 #include "chests/TreasureChestGeneratorV2.h"
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "chests/LootTable.h"
 #include "chests/TreasureChestManagerProperties.h"
 #include "chests/TreasureChestProperties.h"

@@ -5,7 +5,7 @@
 
 #include "analytics/GameEventSequenceManager.h"
 #include "analytics/VideoAds3Manager.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingWarehouseManager.h"
 #include "chests/TreasureChestGenerator.h"
 #include "chests/TreasureChestGeneratorV2.h"

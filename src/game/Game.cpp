@@ -1,7 +1,7 @@
 #include "game/Game.h"
 #include "game/QuestActionWorld.h"
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "chests/KeyDealsPopupRequest.h"
 #include "content/localization/Localization.h"
 #include "shop/ShopPopupRequest.h"
@@ -37,7 +37,7 @@
 #include "analytics/VideoAdsProperties.h"
 #include "backend/FacebookProperties.h"
 #include "backend/GameSparksProperties.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "chests/FreeKeysRewarderProperties.h"
 #include "content/FeatureFlagProperties.h"
 #include "content/IOSDeviceProperties.h"

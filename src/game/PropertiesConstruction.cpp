@@ -20,7 +20,7 @@
 #include "backend/FacebookProperties.h"
 #include "backend/GameSparksProperties.h"
 #include "buildings/BuildingPreviewBadgeProperties.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingWarehouseProperties.h"
 #include "chests/FreeKeysRewarderProperties.h"
 #include "chests/KeyDealsProperties.h"

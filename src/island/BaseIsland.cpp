@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "buildings/Building.h"
 #include "core/EnumExtensions.h"
 #include "core/storage/KeptAside.h"
+#include "island/BuildingProperties.h"
 #include "island/RoadAgentManager.h"
 #include "island/WalkerManager.h"
 #include "island/WeatherManager.h"
@@ -55,8 +55,16 @@ Road* BaseIsland::GetRoad(const GridIndex& index) const {
 
 bool BaseIsland::HasBuilding(const BuildingProperties& buildingProperties) const {
     return std::any_of(_buildings.begin(), _buildings.end(), [&](const GridTilePtr& tile) {
-        return dynamic_cast<const Building*>(tile.get()) != nullptr && tile->BaseKey() == buildingProperties.BaseKey();
+        return tile->AsBuilding() != nullptr && tile->BaseKey() == buildingProperties.BaseKey();
     });
+}
+
+GridTile* BaseIsland::TileOf(const Building* building) const {
+    if (building == nullptr) return nullptr;
+    for (const auto& tile : _buildings) {
+        if (tile->AsBuilding() == building) return tile.get();
+    }
+    return nullptr;
 }
 
 RoadTile BaseIsland::CalculateRoadTile(const Road& road) const {

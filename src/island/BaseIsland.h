@@ -59,6 +59,8 @@ public:
     int RoadCount() const { return static_cast<int>(_roads.size()); }
     // Null outside 0 ... count - 1.
     GridTile* GetBuilding(int index) const;
+    // The island's tile that is this building, or null.
+    GridTile* TileOf(const Building* building) const;
     Road* GetRoad(int index) const;
     // The road covering the cell, or null.
     Road* GetRoad(const GridIndex& index) const;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "analytics/GameEventSequenceManager.h"
-#include "buildings/BuildingBuilder.h"
 #include "core/Log.h"
 #include "core/LumiLinq.h"
 #include "core/StringFormat.h"
@@ -17,6 +16,7 @@
 #include "island/ExpansionManager.h"
 #include "island/ExpansionPrice.h"
 #include "island/ExpansionSign.h"
+#include "island/Island.h"
 #include "island/IsometricGrid.h"
 #include "island/Scenery.h"
 #include "liveops/ExpansionSaleCurrencyModificationEffector.h"
@@ -30,7 +30,7 @@ const char* BoolText(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 ExpansionBlock::ExpansionBlock(StorageDictionary storage, Multipliers* multipliers, IsometricGrid& isometricGrid,
-                               ExpansionCostManager* expansionCostManager, BuildingBuilder* buildingBuilder,
+                               ExpansionCostManager* expansionCostManager, Island* island,
                                LiveOpsEventQueryManager* liveOpsEventQueryManager,
                                const IslandSetupExpansion& expansion, GridIndex origin, GridSize size,
                                std::shared_ptr<const ExpansionSignProperties> expansionSignProperties,
@@ -41,7 +41,7 @@ ExpansionBlock::ExpansionBlock(StorageDictionary storage, Multipliers* multiplie
       _multipliers(multipliers),
       _isometricGrid(&isometricGrid),
       _expansionCostManager(expansionCostManager),
-      _buildingBuilder(buildingBuilder),
+      _island(island),
       _gameStats(gameStats),
       _gameEventSequenceManager(gameEventSequenceManager),
       _expansionSignProperties(std::move(expansionSignProperties)),
@@ -281,7 +281,7 @@ void ExpansionBlock::UpdateExpansionChest() {
 template <typename T>
 std::shared_ptr<T> ExpansionBlock::TryPlace(const std::shared_ptr<const GridTileProperties>& properties,
                                             GridIndex index) {
-    if (!properties || !_buildingBuilder) return nullptr;
+    if (!properties || !_island) return nullptr;
     const GridSize size = properties->Size();
     for (int u = index.u; u > index.u - size.u; --u) {
         for (int v = index.v; v > index.v - size.v; --v) {
@@ -292,7 +292,7 @@ std::shared_ptr<T> ExpansionBlock::TryPlace(const std::shared_ptr<const GridTile
             scenery->Destroy();
         }
     }
-    return _buildingBuilder->CreateGridTile<T>(properties, index);
+    return _island->CreateGridTileAs<T>(properties, index);
 }
 
 bool ExpansionBlock::OnPressed(const PopupSequencePtr& popupSequence) {

@@ -19,7 +19,6 @@
 
 namespace Korv {
 
-class BuildingBuilder;
 class ExpansionChest;
 class ExpansionChestProperties;
 class ExpansionCostManager;
@@ -28,6 +27,7 @@ class ExpansionSignProperties;
 class GameEventSequenceManager;
 class GameStats;
 class GridTileProperties;
+class Island;
 class IsometricGrid;
 class LiveOpsEventQuery;
 class LiveOpsEventQueryManager;
@@ -44,7 +44,7 @@ public:
     static constexpr const char* InstantPriceKey = "InstantPrice";
 
     ExpansionBlock(StorageDictionary storage, Multipliers* multipliers, IsometricGrid& isometricGrid,
-                   ExpansionCostManager* expansionCostManager, BuildingBuilder* buildingBuilder,
+                   ExpansionCostManager* expansionCostManager, Island* island,
                    LiveOpsEventQueryManager* liveOpsEventQueryManager, const IslandSetupExpansion& expansion,
                    GridIndex origin, GridSize size, std::shared_ptr<const ExpansionSignProperties> expansionSignProperties,
                    std::shared_ptr<const ExpansionChestProperties> expansionChestProperties, GameStats* gameStats,
@@ -107,7 +107,7 @@ private:
     Multipliers* _multipliers;
     IsometricGrid* _isometricGrid;
     ExpansionCostManager* _expansionCostManager;
-    BuildingBuilder* _buildingBuilder;
+    Island* _island;
     GameStats* _gameStats;
     GameEventSequenceManager* _gameEventSequenceManager;
     std::shared_ptr<const ExpansionSignProperties> _expansionSignProperties;

@@ -19,7 +19,7 @@ namespace Korv {
 
 ExpansionManager::ExpansionManager(StorageDictionary storage, Multipliers* multipliers, const IslandSetup& islandSetup,
                                    IsometricGrid& isometricGrid, ExpansionCostManager* expansionCostManager,
-                                   Properties& properties, BuildingBuilder* buildingBuilder, GameStats* gameStats,
+                                   Properties& properties, Island* island, GameStats* gameStats,
                                    GameEventSequenceManager* gameEventSequenceManager, PopupManager* popupManager,
                                    LiveOpsEventQueryManager* liveOpsEventQueryManager)
     : _isometricGrid(&isometricGrid) {
@@ -45,7 +45,7 @@ ExpansionManager::ExpansionManager(StorageDictionary storage, Multipliers* multi
         }
         auto block = std::make_unique<ExpansionBlock>(
             storage.GetStorageDict(Fmt("({0},{1})", u, v)), multipliers, isometricGrid, expansionCostManager,
-            buildingBuilder, liveOpsEventQueryManager, expansion, GridIndex(BlockSizeU * u, BlockSizeV * v),
+            island, liveOpsEventQueryManager, expansion, GridIndex(BlockSizeU * u, BlockSizeV * v),
             GridSize(BlockSizeU, BlockSizeV), signProperties, chestProperties, gameStats, gameEventSequenceManager,
             popupManager, islandSetup.Island());
         block->CanUnlockChangedEvent.Add(

@@ -27,7 +27,7 @@ public:
 
     ExpansionManager(StorageDictionary storage, Multipliers* multipliers, const IslandSetup& islandSetup,
                      IsometricGrid& isometricGrid, ExpansionCostManager* expansionCostManager, Properties& properties,
-                     BuildingBuilder* buildingBuilder, GameStats* gameStats,
+                     Island* island, GameStats* gameStats,
                      GameEventSequenceManager* gameEventSequenceManager, PopupManager* popupManager,
                      LiveOpsEventQueryManager* liveOpsEventQueryManager);
     ~ExpansionManager();

@@ -1,8 +1,7 @@
 #include "island/GridColorManager.h"
 
-#include "buildings/BuildingBuilder.h"
-#include "buildings/BuildingPreview.h"
 #include "engine/GameObject.h"
+#include "island/BuildingPlacement.h"
 #include "island/ExpansionBlock.h"
 #include "island/ExpansionManager.h"
 #include "island/GridObjectView.h"
@@ -29,12 +28,12 @@ Color GridColorManager::BuildableElementTypeColor(SurfaceType surfaceType) {
     return FromTable(BuildableElementTypeColors, surfaceType);
 }
 
-void GridColorManager::Initialize(IsometricGridView* isometricGridView, BuildingBuilder* builder,
+void GridColorManager::Initialize(IsometricGridView* isometricGridView, BuildingPlacement* placement,
                                   ExpansionManager* expansions, GridOverlay* gridOverlay) {
     _gridOverlay = gridOverlay;
     _isometricGridView = isometricGridView;
     _isometricGrid = isometricGridView ? isometricGridView->IsometricGrid() : nullptr;
-    _buildingBuilder = builder;
+    _placement = placement;
     _expansions = expansions;
 
     _tilesHiddenSubscription = IsometricGridView::TilesHiddenChangedEvent().Subscribe([this](bool) { RepaintAll(); });
@@ -44,14 +43,9 @@ void GridColorManager::Initialize(IsometricGridView* isometricGridView, Building
         _gridObjectRemovedSubscription = _isometricGrid->GridObjectRemovedEvent.Subscribe(
             [this](IGridObject* object) { RepaintArea(object->Area()); });
     }
-    if (_buildingBuilder) {
-        _startBuildingSubscription =
-            _buildingBuilder->StartBuildingEvent.Subscribe([this](BuildingPreview* preview, bool) {
-                _buildableTileType = preview ? preview->SurfaceType() : SurfaceType::None;
-                RepaintAll();
-            });
-        _stopBuildingSubscription = _buildingBuilder->StopBuildingEvent.Subscribe([this](BuildingPreview*) {
-            _buildableTileType = SurfaceType::None;
+    if (_placement) {
+        _placementSubscription = _placement->PlacementSurfaceEvent.Subscribe([this](SurfaceType surface) {
+            _buildableTileType = surface;
             RepaintAll();
         });
     }
@@ -128,12 +122,11 @@ void GridColorManager::Unsubscribe() {
     _tilesHiddenSubscription.Reset();
     _gridObjectAddedSubscription.Reset();
     _gridObjectRemovedSubscription.Reset();
-    _startBuildingSubscription.Reset();
-    _stopBuildingSubscription.Reset();
+    _placementSubscription.Reset();
     _expansionUnlockedSubscription.Reset();
     _canUnlockChangedSubscription.Reset();
     _isometricGrid = nullptr;
-    _buildingBuilder = nullptr;
+    _placement = nullptr;
     _expansions = nullptr;
 }
 

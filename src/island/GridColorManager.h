@@ -15,8 +15,7 @@
 
 namespace Korv {
 
-class BuildingBuilder;
-class BuildingPreview;
+class BuildingPlacement;
 class ExpansionBlock;
 class ExpansionManager;
 class GridOverlay;
@@ -58,7 +57,7 @@ public:
     static Color BuildableElementTypeColor(SurfaceType surfaceType);
 
     // Once, by the own island's view; paints the whole grid.
-    void Initialize(IsometricGridView* isometricGridView, BuildingBuilder* builder, ExpansionManager* expansions,
+    void Initialize(IsometricGridView* isometricGridView, BuildingPlacement* placement, ExpansionManager* expansions,
                     GridOverlay* gridOverlay);
 
     // The colour cell (u, v) should have now.
@@ -82,15 +81,14 @@ private:
     GridOverlay* _gridOverlay = nullptr;
     WeakRef<IsometricGridView> _isometricGridView;
     IsometricGrid* _isometricGrid = nullptr;
-    BuildingBuilder* _buildingBuilder = nullptr;
+    BuildingPlacement* _placement = nullptr;
     ExpansionManager* _expansions = nullptr;
     SurfaceType _buildableTileType = SurfaceType::None;
 
     Subscription _tilesHiddenSubscription;
     Subscription _gridObjectAddedSubscription;
     Subscription _gridObjectRemovedSubscription;
-    Subscription _startBuildingSubscription;
-    Subscription _stopBuildingSubscription;
+    Subscription _placementSubscription;
     Subscription _expansionUnlockedSubscription;
     Subscription _canUnlockChangedSubscription;
 };

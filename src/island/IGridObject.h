@@ -10,6 +10,7 @@
 
 namespace Korv {
 
+class Building;
 class Road;
 
 class IGridObject : public IStorable {
@@ -34,6 +35,10 @@ public:
     // comparing type names.
     virtual Road* AsRoad() { return nullptr; }
     virtual const Road* AsRoad() const { return nullptr; }
+    // The building this object is, or null, for the island, which keeps the
+    // buildings' tiles without knowing their kinds.
+    virtual Building* AsBuilding() { return nullptr; }
+    virtual const Building* AsBuilding() const { return nullptr; }
     // Whether this is an airship platform (the world map's grid tile), for
     // the island's camera, which starts over the first one.
     virtual bool IsAirshipPlatform() const { return false; }

@@ -90,7 +90,7 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
     _expansionManager = KeptAside::ReadOrKeepAside(_storage, ExpansionsStorageKey, [&] {
         return std::make_unique<Korv::ExpansionManager>(
             _storage.GetStorageDict(ExpansionsStorageKey), multipliers, GetIslandSetup(), *_isometricGrid,
-            expansionCostManager, properties, _buildingBuilder.get(), gameStats, gameEventSequenceManager,
+            expansionCostManager, properties, this, gameStats, gameEventSequenceManager,
             popupManager, liveOpsEventQueryManager);
     });
     // 6. The city advisor.
@@ -106,7 +106,7 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
     });
     // 8. The scenery.
     _sceneryManager =
-        std::make_unique<Korv::SceneryManager>(*_isometricGrid, _buildingBuilder.get(), _expansionManager.get());
+        std::make_unique<Korv::SceneryManager>(*_isometricGrid, this, _expansionManager.get());
     // 9. The unlock prices, each lowered only by an island sale of its kind.
     _cashPrice = std::make_unique<ModifiableCurrency>(
         _islandProperties ? _islandProperties->CashCost() : Currency::CashCurrency(0),
@@ -567,5 +567,7 @@ StorageDictionary Island::Serialize() const {
     _expansionManager->Serialize();
     return _storage;
 }
+
+Korv::BuildingPlacement& Island::BuildingPlacement() { return *_buildingBuilder; }
 
 }  // namespace Korv

@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/Log.h"
+#include "core/TypeName.h"
 #include "economy/money/Currency.h"
 #include "economy/ModifiableCurrency.h"
 #include "island/BaseIsland.h"
@@ -26,6 +28,7 @@ namespace Korv {
 
 class Building;
 class BuildingBuilder;
+class BuildingPlacement;
 class BuildingProperties;
 class CityAdvisor;
 class CraneManager;
@@ -75,6 +78,8 @@ public:
     const Korv::IslandState& IslandState() const { return *_islandState; }
 
     Korv::BuildingBuilder& BuildingBuilder() { return *_buildingBuilder; }
+    // The builder as the island's views follow it.
+    Korv::BuildingPlacement& BuildingPlacement();
     Korv::ExpansionManager& ExpansionManager() { return *_expansionManager; }
     const Korv::ExpansionManager& ExpansionManager() const { return *_expansionManager; }
     Korv::SceneryManager& SceneryManager() { return *_sceneryManager; }
@@ -105,6 +110,23 @@ public:
 
     // A tile of the kind at index when the grid has room for it there, else null.
     GridTilePtr CreateGridTile(const std::shared_ptr<const GridTileProperties>& gridTileProperties, GridIndex index);
+    // The tile of the properties with its far corner at index, or null when
+    // the area is not open. A tile of another kind than T is logged and
+    // destroyed.
+    template <typename T>
+    std::shared_ptr<T> CreateGridTileAs(const std::shared_ptr<const GridTileProperties>& gridTileProperties,
+                                        GridIndex index) {
+        GridTilePtr tile = CreateGridTile(gridTileProperties, index);
+        if (!tile) return nullptr;
+        auto typed = std::dynamic_pointer_cast<T>(tile);
+        if (!typed) {
+            Log::Error("GridTile of type " + PlainTypeName(typeid(*tile)) + " cannot be cast to " +
+                       PlainTypeName(typeid(T)));
+            tile->Destroy();
+            return nullptr;
+        }
+        return typed;
+    }
 
     // Pays (with a crane hire when no crane is free) and places the building;
     // the callback gets it, or null when nothing was bought.

@@ -44,7 +44,7 @@ void IslandView::Initialize(Korv::Island* island, Timing* timing, RoutineRunner*
         builder->Initialize(&island->BuildingBuilder(), gridView, _islandCameraOperatorView.Get(), _islandInput.Get());
     // 5. The grid colours.
     if (GridColorManager* colours = _gridColorManager.Get())
-        colours->Initialize(gridView, &island->BuildingBuilder(), &island->ExpansionManager(), _gridOverlay.Get());
+        colours->Initialize(gridView, &island->BuildingPlacement(), &island->ExpansionManager(), _gridOverlay.Get());
     // 6. Road building.
     if (RoadBuilderView* roads = _roadBuilderView.Get())
         roads->Initialize(&island->RoadBuilder(), gridView, _overlayManager.Get(), _islandInput.Get());

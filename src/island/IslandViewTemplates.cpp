@@ -4,7 +4,7 @@
 #include <array>
 #include <map>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "island/BuildingUnderlay.h"
 #include "content/properties/Properties.h"
 #include "core/GlobalState.h"

@@ -4,7 +4,6 @@
 
 #include "analytics/Analytics.h"
 #include "analytics/GameEventSequenceManager.h"
-#include "buildings/Building.h"
 #include "content/FeatureFlagProperties.h"
 #include "content/properties/Properties.h"
 #include "core/EnumNames.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "buildings/Building.h"
 #include "core/GlobalState.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
@@ -54,7 +53,9 @@ void IsometricGridView::Initialize(BaseIsland* baseIsland, IslandInput* islandIn
     _removedSubscription =
         _isometricGrid->GridObjectRemovedEvent.Subscribe([this](IGridObject* o) { RemoveGridObject(o); });
     _movedSubscription = baseIsland->BuildingMovedEvent.Subscribe(
-        [this](Building* building, GridIndex, IslandId) { ShowGridObject(building); });
+        [this](Building* building, GridIndex, IslandId) {
+            if (const GridTile* tile = _baseIsland->TileOf(building)) ShowGridObject(tile);
+        });
     if (islandInput) islandInput->RegisterPointerHandler(this);
 }
 

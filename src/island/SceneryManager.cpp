@@ -2,20 +2,20 @@
 
 #include <typeinfo>
 
-#include "buildings/BuildingBuilder.h"
 #include "core/LumiLinq.h"
 #include "core/Random.h"
 #include "island/ExpansionBlock.h"
 #include "island/ExpansionManager.h"
+#include "island/Island.h"
 #include "island/IsometricGrid.h"
 #include "island/Scenery.h"
 #include "island/SceneryProperties.h"
 
 namespace Korv {
 
-SceneryManager::SceneryManager(IsometricGrid& isometricGrid, BuildingBuilder* buildingBuilder,
+SceneryManager::SceneryManager(IsometricGrid& isometricGrid, Island* island,
                                ExpansionManager* expansionManager)
-    : _isometricGrid(&isometricGrid), _buildingBuilder(buildingBuilder), _expansionManager(expansionManager) {}
+    : _isometricGrid(&isometricGrid), _island(island), _expansionManager(expansionManager) {}
 
 GroupedSceneryProperties SceneryManager::GroupBySurfaceType(
     const std::vector<std::shared_ptr<SceneryProperties>>& allScenery) {
@@ -45,7 +45,7 @@ void SceneryManager::RemoveScenery(const ExpansionBlock& block) {
 }
 
 void SceneryManager::AddScenery(const ExpansionBlock& block, const GroupedSceneryProperties& groupedSceneryProperties) {
-    if (block.SceneryAmount() < 1 || _buildingBuilder == nullptr) return;
+    if (block.SceneryAmount() < 1 || _island == nullptr) return;
     std::vector<GridIndex> cells = block.AvailableIndices();
     LumiLinq::Shuffle(cells);
     int sceneryCount = 0;
@@ -79,7 +79,7 @@ void SceneryManager::AddScenery(const ExpansionBlock& block, const GroupedScener
         if (kinds == groupedSceneryProperties.end() || kinds->second.empty()) continue;
         const std::shared_ptr<const SceneryProperties> kind = LumiLinq::PickRandom(kinds->second);
         if (!fitsInBlock(cell, kind->Size())) continue;
-        auto scenery = _buildingBuilder->CreateGridTile<Scenery>(kind, cell);
+        auto scenery = _island->CreateGridTileAs<Scenery>(kind, cell);
         if (!scenery) continue;
         if (kind->CanMirror() && Random::Value() >= 0.5f) scenery->Flip(true);
         ++sceneryCount;

@@ -9,9 +9,9 @@
 
 namespace Korv {
 
-class BuildingBuilder;
 class ExpansionBlock;
 class ExpansionManager;
+class Island;
 class IsometricGrid;
 class SceneryProperties;
 
@@ -19,7 +19,7 @@ using GroupedSceneryProperties = std::unordered_map<SurfaceType, std::vector<std
 
 class SceneryManager {
 public:
-    SceneryManager(IsometricGrid& isometricGrid, BuildingBuilder* buildingBuilder, ExpansionManager* expansionManager);
+    SceneryManager(IsometricGrid& isometricGrid, Island* island, ExpansionManager* expansionManager);
 
     void PostInitialize(const GroupedSceneryProperties& groupedSceneryProperties);
 
@@ -32,7 +32,7 @@ private:
     void AddScenery(const ExpansionBlock& block, const GroupedSceneryProperties& groupedSceneryProperties);
 
     IsometricGrid* _isometricGrid;
-    BuildingBuilder* _buildingBuilder;
+    Island* _island;
     ExpansionManager* _expansionManager;
 };
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/properties/Properties.h"
 
 namespace Korv {

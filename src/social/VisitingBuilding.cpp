@@ -1,6 +1,6 @@
 #include "social/VisitingBuilding.h"
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/CommercialBuildingProperties.h"
 
 namespace Korv {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/LandmarkBuildingProperties.h"
 #include "content/properties/Properties.h"
 #include "core/EnumNames.h"

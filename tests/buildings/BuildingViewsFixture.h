@@ -25,7 +25,7 @@
 #include "island/IsometricGridView.h"
 #include "island/OverlayManager.h"
 #include "buildings/BuildingTestSupport.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 
 namespace Korv::Testing {
 

@@ -8,7 +8,7 @@
 
 #include "buildings/BuildingFilter.h"
 #include "buildings/BuildingFilterToggleView.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/StoredBuilding.h"
 #include "buildings/BuildingTestSupport.h"
 #include "support/economy/EconomyTestSupport.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "buildings/BuildingImage.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingTestSupport.h"
 #include "content/assets/BuildingsAssetCollection.h"
 #include "content/assets/SurfaceSpriteAssetCollection.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "buildings/BuildingPopupRequest.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/CityAdvisor.h"
 #include "buildings/BuildingTestSupport.h"
 #include "support/economy/EconomyTestSupport.h"

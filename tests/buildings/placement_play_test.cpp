@@ -17,7 +17,7 @@
 #include "buildings/BuildingPopup.h"
 #include "buildings/BuildingPreview.h"
 #include "buildings/BuildingPreviewView.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/properties/Properties.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"

@@ -16,7 +16,7 @@
 #include "core/StringFormat.h"
 #include "economy/city/Reward.h"
 #include "support/economy/EconomyTestSupport.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 
 namespace Korv::Testing {
 

@@ -8,7 +8,7 @@
 #include "chests/LootTable.h"
 #include "ChestFixture.h"
 #include "support/economy/EconomyTestSupport.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "support/utilities/RecordingRandom.h"
 
 using namespace Korv;

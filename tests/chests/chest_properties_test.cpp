@@ -9,7 +9,7 @@
 #include "analytics/VideoAds3Manager.h"
 #include "core/Log.h"
 #include "support/utilities/RecordingRandom.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "chests/TreasureChestManagerProperties.h"
 
 using namespace Korv;

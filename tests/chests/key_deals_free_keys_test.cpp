@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/VideoAds1Manager.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingWarehouseManager.h"
 #include "chests/FreeKeysRewarder.h"
 #include "chests/KeyDealsManager.h"

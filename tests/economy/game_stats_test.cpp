@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "core/Log.h"
 #include "support/balancing/BalancingTestSupport.h"

@@ -14,7 +14,7 @@
 #include "buildings/BuildingPopup.h"
 #include "buildings/BuildingPopupRequest.h"
 #include "engine/ui/Controls.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/assets/ArtLibrary.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "economy/types/CurrenciesEarnedReason.h"

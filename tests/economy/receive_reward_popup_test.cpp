@@ -14,7 +14,7 @@
 #include "economy/city/RewardItemData.h"
 #include "game/Game.h"
 #include "support/popups/PopupViewFixture.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 
 namespace Korv {
 namespace {

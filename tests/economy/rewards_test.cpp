@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingWarehouseManager.h"
 #include "core/Log.h"
 #include "economy/city/Reward.h"

@@ -14,7 +14,7 @@
 #include "economy/SpeedupPopup.h"
 #include "economy/SpeedupPopupRequest.h"
 #include "economy/UpspeedableProcessBase.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/assets/UISpriteAssetCollection.h"
 #include "content/properties/Properties.h"
 #include "engine/audio/Audio.h"

@@ -7,7 +7,7 @@
 #include "content/properties/BalancingFactory.h"
 #include "content/properties/Properties.h"
 #include "backend/DeepLinkRewardProperties.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "chests/TreasureChestManagerProperties.h"
 #include "economy/CurrencyConversionsProperties.h"
 #include "economy/GameStateProperties.h"

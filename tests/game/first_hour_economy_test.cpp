@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingsManager.h"
 #include "buildings/CraneManager.h"
 #include "content/properties/Properties.h"

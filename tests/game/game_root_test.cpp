@@ -48,7 +48,7 @@
 #include "analytics/VideoAdsProperties.h"
 #include "backend/FacebookProperties.h"
 #include "backend/GameSparksProperties.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "chests/FreeKeysRewarderProperties.h"
 #include "content/FeatureFlagProperties.h"
 #include "content/IOSDeviceProperties.h"

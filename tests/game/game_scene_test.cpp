@@ -38,7 +38,7 @@
 #include "game/WelcomeSceneCloudSaveResolver.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingPopup.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingKindViews.h"
 #include "buildings/BuildingPopupContainers.h"
 #include "buildings/BuildingPreviewBadgeProperties.h"

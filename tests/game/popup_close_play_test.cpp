@@ -19,7 +19,7 @@
 #include "content/localization/Localization.h"
 #include "island/ExpansionManager.h"
 #include "ui/KorvText.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/types/BuildingState.h"
 #include "buildings/WarehousePopup.h"
 #include "content/properties/Properties.h"

@@ -27,7 +27,7 @@
 #include "buildings/BuildingBuilder.h"
 #include "buildings/BuildingPopup.h"
 #include "buildings/BuildingPreview.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingShopList.h"
 #include "buildings/CommercialBuilding.h"
 #include "content/properties/Properties.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "buildings/Building.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/properties/Properties.h"
 #include "economy/types/CurrenciesEarnedReason.h"
 #include "economy/types/CurrenciesSpentReason.h"

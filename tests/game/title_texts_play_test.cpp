@@ -21,7 +21,7 @@
 #include "buildings/BuildingPopup.h"
 #include "buildings/WarehousePopup.h"
 #include "buildings/BuildingShopList.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/assets/UISpriteAssetCollection.h"
 #include "content/properties/Properties.h"
 #include "economy/types/CurrenciesSpentReason.h"

@@ -6,8 +6,8 @@
 
 #include "buildings/BuildingBuilder.h"
 #include "buildings/BuildingPreview.h"
-#include "buildings/BuildingProperties.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
 #include "island/ExpansionBlock.h"

@@ -16,7 +16,7 @@
 #include "buildings/BuildingBuilder.h"
 #include "buildings/BuildingBuilderView.h"
 #include "buildings/BuildingPreviewView.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/localization/Localization.h"
 #include "content/properties/Properties.h"
 #include "core/Log.h"

@@ -75,7 +75,7 @@ protected:
         input = GameObject::Create("IslandInput")->AddComponent<IslandInput>();
         gridView->Initialize(island.get(), input);
         colours = gridView->GetGameObject()->AddComponent<GridColorManager>();
-        colours->Initialize(gridView, &island->BuildingBuilder(), &island->ExpansionManager(), overlay);
+        colours->Initialize(gridView, &island->BuildingPlacement(), &island->ExpansionManager(), overlay);
         overlays = OverlayManager::CreateCanvas(nullptr);
         builderView = gridView->GetGameObject()->AddComponent<RoadBuilderView>();
         const auto groundSprites = IslandArt::GroundSpriteList(art);

@@ -18,7 +18,7 @@
 #include "economy/GameStats.h"
 #include "economy/Multipliers.h"
 #include "ui/popups/PopupManager.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "economy/GameStateProperties.h"
 
 namespace Korv::ContentCheck {

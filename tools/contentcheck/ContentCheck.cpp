@@ -10,7 +10,7 @@
 #include <set>
 #include <string_view>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "chests/FreeKeysRewarderProperties.h"
 #include "chests/KeyDealsProperties.h"
 #include "chests/TreasureChestManagerProperties.h"
@@ -29,7 +29,7 @@
 #include "island/IslandSetupLoader.h"
 #include "island/types/RoadType.h"
 #include "island/types/SurfaceType.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "economy/GameStateProperties.h"
 #include "economy/ProfitMultiplierProperties.h"
 #include "economy/trader/CurrenciesTraderBuildingProperties.h"

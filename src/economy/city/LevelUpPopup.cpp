@@ -5,7 +5,7 @@
 
 #include "buildings/BuildingImage.h"
 #include "buildings/BuildingPopupRequest.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/types/BuildingRarity.h"
 #include "content/assets/ArtLibrary.h"
 #include "content/localization/Localization.h"

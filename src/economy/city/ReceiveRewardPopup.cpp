@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "buildings/BuildingImage.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingWarehouseManager.h"
 #include "buildings/BuildingsManager.h"
 #include "content/localization/Localization.h"

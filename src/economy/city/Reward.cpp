@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingWarehouseManager.h"
 #include "content/properties/Properties.h"
 #include "core/InvariantNumber.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingsManager.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/localization/Localization.h"

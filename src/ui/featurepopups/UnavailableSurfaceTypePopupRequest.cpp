@@ -3,7 +3,7 @@
 // layer (src/layers.txt), apart from the rest of GenericPopupRequest.
 #include <stdexcept>
 
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/assets/UISpriteAssetCollection.h"
 #include "content/localization/Localization.h"
 #include "island/IslandEnumExtensions.h"

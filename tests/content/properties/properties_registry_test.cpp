@@ -20,7 +20,7 @@
 #include "support/balancing/BalancingTestSupport.h"
 #include "worldmap/AirshipPlatformProperties.h"
 #include "island/IslandProperties.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "island/SceneryProperties.h"
 #include "quests/OngoingQuestsManagerProperties.h"
 

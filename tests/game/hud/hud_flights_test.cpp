@@ -9,7 +9,7 @@
 #include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "game/hud/FlyingCurrency.h"
 #include "game/hud/HUDFixture.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "content/properties/Properties.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "support/economy/EconomyTestSupport.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "buildings/CommercialBuilding.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "economy/GameState.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"

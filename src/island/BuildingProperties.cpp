@@ -1,4 +1,4 @@
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 
 #include <algorithm>
 #include <climits>
