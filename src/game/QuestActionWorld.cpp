@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "buildings/Building.h"
-#include "buildings/BuildingProperties.h"
+#include "island/BuildingProperties.h"
 #include "buildings/CommercialBuilding.h"
 #include "content/properties/Properties.h"
 #include "game/Game.h"
