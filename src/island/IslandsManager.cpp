@@ -19,9 +19,7 @@
 #include "island/RoadAgentManager.h"
 #include "island/WalkerBalloonSpawnerProperties.h"
 #include "island/SceneryProperties.h"
-#include "social/IslandVisitingManager.h"
-#include "social/IslandsVisitingData.h"
-#include "social/VisitingIsland.h"
+#include "island/VisitedIslandHooks.h"
 #include "ui/widgets/SpinnerManager.h"
 #include "island/IslandProperties.h"
 
@@ -121,7 +119,10 @@ IslandSetupPtr IslandsManager::FindSetup(IslandId islandId) const {
 }
 
 bool IslandsManager::IsUnlocked(IslandId islandId) const {
-    if (_islandsVisitingData) return _islandsVisitingData->IsIslandUnlocked(islandId);
+    if (_islandsVisitingData) {
+        auto isIslandUnlocked = VisitedIslandHooks::Get().isIslandUnlocked;
+        return isIslandUnlocked != nullptr && isIslandUnlocked(*_islandsVisitingData, islandId);
+    }
     return _unlockedIslands.contains(islandId);
 }
 
@@ -165,11 +166,11 @@ BaseIsland* IslandsManager::GetBaseIsland(IslandId islandId) {
     // The view of the island shown before may still hold it until its own
     // destroy routine runs; it goes with the visit.
     if (_visitingIsland) _retiredVisitingIslands.push_back(std::move(_visitingIsland));
-    StorageDictionary storage;
-    storage.Set(BaseIsland::IsometricGridStorageKey, _islandsVisitingData->GetIsometricGridData(islandId));
-    _visitingIsland = std::make_unique<VisitingIsland>(
-        storage, std::move(setup), _timing, *_properties, this, _gameState, _islandVisitingCurrencyManager,
-        _routineRunner, _weatherSystemPerformanceListener.get(), _currenciesTrader, _islandsVisitingData->UserId());
+    auto create = VisitedIslandHooks::Get().create;
+    if (create == nullptr) return nullptr;
+    VisitedIslandServices services{_timing, _properties, this, _gameState, _islandVisitingCurrencyManager,
+                                   _routineRunner, _weatherSystemPerformanceListener.get(), _currenciesTrader};
+    _visitingIsland = create(*_islandsVisitingData, std::move(setup), services);
     return _visitingIsland.get();
 }
 
@@ -215,8 +216,8 @@ void IslandsManager::StartVisiting(const std::string& visitingUserId, IslandVisi
     auto onError = [this, alive, pull] {
         if (alive.lock()) OnVisitingDataFailed(pull);
     };
-    if (_islandVisitingManager) {
-        _islandVisitingManager->PullIslandsData(visitingUserId, source, onSuccess, onError);
+    if (auto pullHook = VisitedIslandHooks::Get().pull; _islandVisitingManager && pullHook) {
+        pullHook(*_islandVisitingManager, visitingUserId, source, onSuccess, onError);
     } else {
         onError();
     }

@@ -11,8 +11,7 @@
 #include "island/IslandView.h"
 #include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
-#include "social/VisitingIsland.h"
-#include "social/VisitingIslandView.h"
+#include "island/VisitedIslandHooks.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/SpinnerManager.h"
 
@@ -106,7 +105,7 @@ void IslandsManagerView::LoadIsland(BaseIsland* baseIsland, bool animateIn) {
     if (baseIsland == nullptr) return;
     if (dynamic_cast<Island*>(baseIsland) != nullptr) {
         StartRoutine(LoadOwnIslandRoutine(this, baseIsland, animateIn));
-    } else if (dynamic_cast<VisitingIsland*>(baseIsland) != nullptr) {
+    } else if (auto isVisited = VisitedIslandHooks::Get().isVisitedIsland; isVisited && isVisited(baseIsland)) {
         StartRoutine(LoadVisitingIslandRoutine(this, baseIsland));
     } else {
         Log::Error("Unknown implementation for BaseIsland: " + PlainTypeName(typeid(*baseIsland)));
@@ -140,14 +139,13 @@ void IslandsManagerView::InstantiateOwnIsland(BaseIsland* island) {
 
 void IslandsManagerView::InstantiateVisitingIsland(BaseIsland* island) {
     BaseIslandView* base = _visitingIslandTemplate(GetGameObject());
-    auto* view = dynamic_cast<VisitingIslandView*>(base);
-    if (view == nullptr) {
+    auto initialize = VisitedIslandHooks::Get().initializeView;
+    if (base == nullptr || initialize == nullptr || !initialize(base, island, _timing)) {
         Log::Error("The visiting island template makes no VisitingIslandView.");
         if (base) GameObject::Destroy(base->GetGameObject());
         return;
     }
-    view->Initialize(dynamic_cast<VisitingIsland*>(island), _timing);
-    MakeCurrent(view);
+    MakeCurrent(base);
 }
 
 Routine IslandsManagerView::LoadOwnIslandRoutine(IslandsManagerView* view, BaseIsland* island, bool animateIn) {
@@ -237,11 +235,8 @@ BaseIslandView* IslandsManagerView::CreateOwnIslandView(GameObject* parent) {
 }
 
 BaseIslandView* IslandsManagerView::CreateVisitingIslandView(GameObject* parent) {
-    GameObject* object = GameObject::Create("VisitingIslandView", parent);
-    auto* view = object->AddComponent<VisitingIslandView>();
-    GameObject* background = GameObject::Create("Background", object);
-    view->SetBackgroundLoader(background->AddComponent<BackgroundLoader>());
-    return view;
+    auto create = VisitedIslandHooks::Get().createView;
+    return create ? create(parent) : nullptr;
 }
 
 }  // namespace Korv
