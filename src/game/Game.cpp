@@ -37,7 +37,6 @@
 #include "analytics/VideoAdsProperties.h"
 #include "backend/FacebookProperties.h"
 #include "backend/GameSparksProperties.h"
-#include "island/BuildingProperties.h"
 #include "chests/FreeKeysRewarderProperties.h"
 #include "content/FeatureFlagProperties.h"
 #include "content/IOSDeviceProperties.h"

@@ -31,7 +31,6 @@
 #include "content/FeatureFlagProperties.h"
 #include "content/IOSDeviceProperties.h"
 #include "core/performance/PerformanceMonitorProperties.h"
-#include "core/performance/PerformanceMonitorProperties.h"
 #include "economy/trader/CurrenciesTraderBuildingProperties.h"
 #include "economy/CurrenciesTraderProperties.h"
 #include "economy/CurrencyConversionProperties.h"

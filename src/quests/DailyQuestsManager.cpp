@@ -80,8 +80,8 @@ void DailyQuestsManager::GenerateDailyQuests() {
         _dailyQuestGroupIndex.reset();
     } else {
         const auto last = static_cast<std::int32_t>(groups.size()) - 1;
-        _dailyQuestGroupIndex = _dailyQuestGroupIndex ? std::min(*_dailyQuestGroupIndex + 1, last) : 0;
-        _dailyQuestGroupIndex = std::clamp(*_dailyQuestGroupIndex, 0, last);
+        // The next group, the last repeating; a stored index out of range reads as the nearest group.
+        _dailyQuestGroupIndex = std::clamp(_dailyQuestGroupIndex ? *_dailyQuestGroupIndex + 1 : 0, 0, last);
         std::vector<std::string> identifiers = groups[static_cast<std::size_t>(*_dailyQuestGroupIndex)]->Identifiers();
         LumiLinq::Shuffle(identifiers);
         const std::size_t count = std::min<std::size_t>(MaxDailyQuests, identifiers.size());
