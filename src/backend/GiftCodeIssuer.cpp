@@ -22,10 +22,9 @@ DateTime UtcMidnight(int year, int month, int day) {
 }
 
 // Every region but the level, the currency, population and presents bars.
-constexpr HUDRegionType GiftCodeHiddenRegions = static_cast<HUDRegionType>(
-    static_cast<std::int32_t>(HUDRegionType::All) &
-    ~(static_cast<std::int32_t>(HUDRegionType::Level) | static_cast<std::int32_t>(HUDRegionType::CurrencyBars) |
-      static_cast<std::int32_t>(HUDRegionType::PopulationBars) | static_cast<std::int32_t>(HUDRegionType::PresentsBar)));
+constexpr HUDRegionType GiftCodeHiddenRegions =
+    HUDRegionType::All & ~(HUDRegionType::Level | HUDRegionType::CurrencyBars | HUDRegionType::PopulationBars |
+                           HUDRegionType::PresentsBar);
 
 }  // namespace
 

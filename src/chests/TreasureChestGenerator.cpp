@@ -72,7 +72,7 @@ void TreasureChestGenerator::SilverPass(const TreasureChestProperties& chest, Tr
     const bool presents = IsPresentsEventEnabled();
     AddCurrencies(rewards, GenerateCurrency(chest, "GoldKey", g, true, keys, remaining));
     for (const char* c : {"SilverKey", "Present", PresentsEvent::TicketCurrency, "Gold", "Cash", "Token"}) {
-        const bool available = (std::string_view(c) == "Present" || std::string_view(c) == "Ticket") ? presents : true;
+        const bool available = (std::string_view(c) == "Present" || std::string_view(c) == PresentsEvent::TicketCurrency) ? presents : true;
         AddCurrencies(rewards, GenerateCurrency(chest, c, p.GetSilverKeyValue(c), available, keys, remaining));
     }
     const std::string* fallback = chest.GetRandomFallbackCurrency();
@@ -119,7 +119,7 @@ void TreasureChestGenerator::GoldPass(const TreasureChestProperties& chest, Trea
     AddCurrencies(rewards, GenerateCurrency(chest, "GoldKey", p.GetGoldKeyValue("GoldKey"), true, keys, remaining));
     AddCurrencies(rewards, GenerateCurrency(chest, "SilverKey", s, true, keys, remaining));
     for (const char* c : {"Present", PresentsEvent::TicketCurrency, "Gold", "Cash", "Token"}) {
-        const bool available = (std::string_view(c) == "Present" || std::string_view(c) == "Ticket") ? presents : true;
+        const bool available = (std::string_view(c) == "Present" || std::string_view(c) == PresentsEvent::TicketCurrency) ? presents : true;
         AddCurrencies(rewards, GenerateCurrency(chest, c, p.GetGoldKeyValue(c), available, keys, remaining));
     }
     const std::string* fallback = chest.GetRandomFallbackCurrency();

@@ -1,5 +1,7 @@
 #include "chests/TreasureChestGeneratorBase.h"
 
+#include "engine/anim/Mathf.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,16 +18,6 @@
 #include "minigames/PresentsEventManager.h"
 
 namespace Korv {
-
-namespace {
-
-bool Approximately(float a, float b) {
-    const float tolerance =
-        std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), 8.0f * std::numeric_limits<float>::denorm_min());
-    return std::fabs(a - b) < tolerance;
-}
-
-}  // namespace
 
 TreasureChestGeneratorBase::TreasureChestGeneratorBase(
     const TreasureChestManagerProperties& treasureChestManagerProperties, const GameState& gameState,
@@ -72,8 +64,8 @@ bool TreasureChestGeneratorBase::IsGoldBuilding(const BuildingProperties& buildi
 
 bool TreasureChestGeneratorBase::ShouldAddItem(float chance) {
     const float r = Random::Value();
-    if (Approximately(chance, 0.0f)) return false;
-    return r <= chance || Approximately(r, chance);
+    if (Mathf::Approximately(chance, 0.0f)) return false;
+    return r <= chance || Mathf::Approximately(r, chance);
 }
 
 void TreasureChestGeneratorBase::AddLandmarks(int amount, TreasureChestRewards& rewards,
