@@ -67,10 +67,13 @@
 namespace Korv {
 
 // The live-ops service's address: the setting "liveops.host"; without one,
-// the game's own loopback stand-in serving data/LiveOps/schedule.json.
+// the game's own loopback stand-in serving data/LiveOps/schedule.json, unless
+// "liveops.standin" is off (the test programs: an answer racing the wall
+// clock would make every game test depend on the machine's load).
 static LiveOpsEventsWebManager::Endpoint LiveOpsEndpoint() {
     const std::string host = DeploymentSettings::Get("liveops.host", "");
     if (!host.empty()) return {host, false};
+    if (DeploymentSettings::Get("liveops.standin", "on") == "off") return {"", false};
     auto* service = Platform::LocalLiveOpsService::Shared(Paths::PackagedDataDir() + "/LiveOps/schedule.json",
                                                           Paths::PersistentDataDir());
     if (!service) return {"", false};
