@@ -8,18 +8,12 @@
 # - no include cycle joins two folders of src/layers.txt (feature folders
 #   are held by the acyclic feature table instead).
 # Each fault names its file and line, or the cycle.
-# features-debt.txt (optional, beside the tables) lists "file header" pairs of
-# feature includes from before the table that are still to be cut; the check
-# lets those pass, and fails on a listed include that is gone, so the list
-# only shrinks until it can be deleted. Never add a line to it.
 #   scripts/check-layers.sh [SOURCE_ROOT]
 # SOURCE_ROOT (default src/) holds layers.txt and features.txt.
 set -euo pipefail
 root=${1:-"$(dirname "$0")/../src"}
 cd "$root"
 [ -f features.txt ] || { echo "features.txt: missing"; exit 1; }
-debt=/dev/null
-[ -f features-debt.txt ] && debt=features-debt.txt
 
 # Folder entries must be folders: a file or stem entry would put a file in
 # another layer than its path says.
@@ -59,10 +53,6 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         }
       }
       if (!($1 in tableNode)) { tableNode[$1] = 1; tableOrder[++nrows] = $1 }
-      next
-    }
-    FILENAME == ARGV[4] {  # feature includes still to be cut: "file header"
-      if ($0 ~ /^[^#[:space:]]/) { debt[$1 " " $2] = 1 }
       next
     }
     function isFeature(p,   i) {
@@ -111,7 +101,6 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
       if (a == b) next
       fa = path[a]; fb = path[b]
       if (from == FEATURES && to == FEATURES) {
-        if (($1 " " $3) in debt) { debtSeen[$1 " " $3] = 1; next }
         if (!((fa, fb) in allowed)) {
           printf "%s:%s: includes %s: feature %s may not include feature %s (features.txt)\n", $1, $2, $3, fa, fb
           bad++
@@ -124,10 +113,6 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
       }
     }
     END {
-      for (k in debt) if (!(k in debtSeen)) {
-        printf "%s: listed in features-debt.txt but no longer a feature include outside the table; strike it\n", k
-        bad++
-      }
       for (f = 1; f <= nfiles; f++) {
         if (folder(files[f]) == "") { printf "%s: no folder of it in layers.txt\n", files[f]; bad++ }
       }
@@ -152,4 +137,4 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
       }
       if (bad) { printf "%d layer fault(s)\n", bad; exit 1 }
     }
-  ' "$files" layers.txt features.txt "$debt" -
+  ' "$files" layers.txt features.txt -

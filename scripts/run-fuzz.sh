@@ -22,12 +22,21 @@ cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
 # inputs libFuzzer adds never land in the source tree.
 seeds() {
   case "$1" in
-    properties_parser_fuzz) echo data/korv5.objects.properties ;;
     localization_files_fuzz) echo data/Localization/* ;;
     island_layout_fuzz) echo data/IslandSetups/*.json ;;
     input_script_fuzz) echo docs/*.txt ;;
     settings_reader_fuzz) echo data/settings.ini tests/settings.ini ;;
   esac
+}
+# The balancing file as one seed per base key. Whole, each run parsed its
+# 1,300 values in all sixteen types, some 18,000 thrown parse errors or 50 ms
+# a run, and the target managed about 400 runs where the others make
+# 100,000s; a base key's few lines take well under a millisecond.
+split_balancing() {
+  awk -v out="$2" '
+    /=/ { key = $0; sub(/[.=].*/, "", key); if (key != last) { if (file) close(file); file = sprintf("%s/seed-%03d", out, ++n); last = key } }
+    { if (!file) file = sprintf("%s/seed-%03d", out, ++n); print > file }
+  ' "$1"
 }
 mkdir -p "$dir/findings"
 pids=()
@@ -35,6 +44,7 @@ for t in "${targets[@]}"; do
   corpus="$dir/corpus/$t"
   rm -rf "$corpus" && mkdir -p "$corpus"
   for f in $(seeds "$t"); do [ -f "$f" ] && cp "$f" "$corpus/"; done
+  [ "$t" = properties_parser_fuzz ] && split_balancing data/korv5.objects.properties "$corpus"
   "$dir/fuzz/$t" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$dir/findings/$t-" "$corpus" >"$dir/findings/$t.log" 2>&1 &
   pids+=("$!")

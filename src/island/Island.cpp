@@ -5,11 +5,6 @@
 #include <exception>
 
 #include "analytics/Analytics.h"
-#include "buildings/Building.h"
-#include "buildings/CommercialBuilding.h"
-#include "buildings/CityAdvisor.h"
-#include "buildings/CraneManager.h"
-#include "buildings/DecorationBuilding.h"
 #include "content/localization/Localization.h"
 #include "content/properties/Properties.h"
 #include "core/EnumNames.h"
@@ -19,10 +14,9 @@
 #include "core/storage/KeptAside.h"
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
-#include "buildings/BuildingBuilder.h"
-#include "buildings/CityAdvisor.h"
-#include "buildings/SpecialBuildingManager.h"
 #include "liveops/IslandSaleCurrencyModificationEffector.h"
+#include "island/BuildingProperties.h"
+#include "island/IslandBuildingHooks.h"
 #include "island/IslandProperties.h"
 #include "island/ExpansionManager.h"
 #include "island/GridTileFactory.h"
@@ -78,7 +72,8 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
     // 1. (the base island) and 2. (the collaborators) are done above.
     _groupedSceneryProperties = groupedSceneryProperties;
     // 3. The builders.
-    _buildingBuilder = std::make_unique<Korv::BuildingBuilder>(*this, gameEventSequenceManager);
+    const IslandBuildingHooks& buildings = IslandBuildingHooks::Get();
+    _buildingBuilder = buildings.createBuilder(*this, gameEventSequenceManager);
     _roadBuilder = std::make_unique<Korv::RoadBuilder>(*_isometricGrid, properties, *this, gameEventSequenceManager);
     // 4. The counters.
     // Each part reads its own entry: a value of the wrong kind in one starts
@@ -94,7 +89,7 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
             popupManager, liveOpsEventQueryManager);
     });
     // 6. The city advisor.
-    _cityAdvisor = std::make_unique<Korv::CityAdvisor>(gameState, popupManager, properties, *this);
+    _cityAdvisor = buildings.createCityAdvisor(gameState, popupManager, properties, *this);
     // 7. The walker balloon spawner.
     _walkerBalloonSpawner = KeptAside::ReadOrKeepAside(_storage, WalkerBalloonSpawnerStorageKey, [&] {
         return std::make_unique<Korv::WalkerBalloonSpawner>(
@@ -274,8 +269,8 @@ void Island::KeepHeldGridEntries(const StorageDictionary& grid) const {
 }
 
 void Island::PostInitialize() {
-    SpecialBuildingManager::PlaceBuildings(GetIslandSetup().SpecialBuildings(), *_isometricGrid, *_buildingBuilder,
-                                           *_properties);
+    const IslandBuildingHooks& buildings = IslandBuildingHooks::Get();
+    buildings.placeSpecialBuildings(*this, *_buildingBuilder, *_properties);
     _expansionManager->PostInitialize();
     {
         struct Batch {
@@ -286,7 +281,7 @@ void Island::PostInitialize() {
         _sceneryManager->PostInitialize(_groupedSceneryProperties);
     }
     for (std::size_t i = 0; i < _buildings.size(); ++i) {
-        if (auto* building = dynamic_cast<Building*>(_buildings[i].get())) building->UpdateWithNeighbours();
+        if (Building* building = _buildings[i]->AsBuilding()) buildings.updateWithNeighbours(*building);
     }
     for (std::size_t i = 0; i < _roads.size(); ++i) _roads[i]->UpdateWithNeighbours();
     RoadAgentManager().SpawnRoadAgents(false);
@@ -300,19 +295,20 @@ void Island::OnRoadsApplied(int added, int removed) {
 void Island::GetLeaderboardScoreComponents(std::set<std::string>& uniqueBuildingKeys, int& maxLevelBuildingCount,
                                            int& decorationCount, int& roadCount) const {
     maxLevelBuildingCount = decorationCount = roadCount = 0;
+    const IslandBuildingHooks& buildings = IslandBuildingHooks::Get();
     for (const auto& tile : _buildings) {
-        auto* building = dynamic_cast<const Building*>(tile.get());
+        const Building* building = tile->AsBuilding();
         if (building == nullptr) continue;
-        uniqueBuildingKeys.insert(building->BaseKey());
-        if (building->IsMaxLevel()) ++maxLevelBuildingCount;
-        if (dynamic_cast<const DecorationBuilding*>(building) != nullptr) ++decorationCount;
+        uniqueBuildingKeys.insert(tile->BaseKey());
+        if (buildings.isMaxLevel(*building)) ++maxLevelBuildingCount;
+        if (buildings.isDecoration(*building)) ++decorationCount;
     }
     for (const auto& road : _roads) roadCount += road->IsNormalRoad() ? 1 : 2;
 }
 
 void Island::UpdateNeighbourBuildings(const GridArea& area) {
     for (IGridObject* neighbour : _isometricGrid->GetDirectNeighbours(area)) {
-        if (auto* building = dynamic_cast<Building*>(neighbour)) building->UpdateWithNeighbours();
+        if (Building* building = neighbour->AsBuilding()) IslandBuildingHooks::Get().updateWithNeighbours(*building);
     }
 }
 
@@ -333,7 +329,7 @@ void Island::OnGridObjectRemoved(IGridObject* gridObject) {
     } else if (auto* tile = dynamic_cast<GridTile*>(gridObject)) {
         GridTilePtr keep;
         if (TakeFromBuildings(tile, keep)) CountTile(*tile, -1);
-        if (auto* building = dynamic_cast<Building*>(tile)) FireBuildingRemovedEvent(building);
+        if (Building* building = tile->AsBuilding()) FireBuildingRemovedEvent(building);
     }
 }
 
@@ -386,14 +382,17 @@ std::shared_ptr<Building> Island::PlaceBuilding(const std::shared_ptr<const Buil
                                                 GridIndex index, bool instant, bool isCashBuilding,
                                                 bool isNewBuilding, bool isFlipped) {
     GridTilePtr tile = CreateTile(StorageDictionary(), buildingProperties, index, isCashBuilding);
-    auto building = std::dynamic_pointer_cast<Building>(tile);
-    if (!building) {
+    Building* placed = tile ? tile->AsBuilding() : nullptr;
+    if (placed == nullptr) {
         if (tile) tile->Destroy();
         return nullptr;
     }
-    building->Flip(isFlipped);
-    building->StartConstructing(instant);
-    if (isNewBuilding && _gameStats) _gameStats->BuildingAdded(*building);
+    // The building shares the tile's ownership.
+    std::shared_ptr<Building> building(tile, placed);
+    tile->Flip(isFlipped);
+    IslandBuildingHooks::Get().startConstructing(*building, instant);
+    // The building's entry is the one it was made from.
+    if (isNewBuilding && _gameStats) _gameStats->BuildingAdded(*buildingProperties);
     FireBuildingAddedEvent(building.get());
     return building;
 }
@@ -406,12 +405,11 @@ void Island::BuyBuilding(const std::shared_ptr<const BuildingProperties>& buildi
                     isFlipped, fromWarehouse, callback);
         return;
     }
-    _craneManager->CheckCraneAvailable(
-        [=, this](Currency hireCost) {
+    IslandBuildingHooks::Get().checkCraneAvailable(
+        *_craneManager, buildingProperties->ConstructionCranes(), [=, this](Currency hireCost) {
             PayAndPlace(buildingProperties, index, cost, hireCost, instant, isCashBuilding, isNewBuilding, isFlipped,
                         fromWarehouse, callback);
-        },
-        nullptr, buildingProperties->ConstructionCranes(), nullptr);
+        });
 }
 
 void Island::PayAndPlace(const std::shared_ptr<const BuildingProperties>& buildingProperties, GridIndex index,
@@ -470,14 +468,15 @@ void Island::PayAndPlace(const std::shared_ptr<const BuildingProperties>& buildi
 }
 
 Building* Island::MoveBuilding(Building& building, GridIndex newIndex, bool flipped) {
-    const GridIndex oldIndex = building.Area().Index;
-    if (!building.MoveTo(newIndex)) {
+    GridTile& tile = IslandBuildingHooks::Get().tileOf(building);
+    const GridIndex oldIndex = tile.Area().Index;
+    if (!tile.MoveTo(newIndex)) {
         Log::Warning(Fmt("[{0}] {1} cannot move from {2} to {3}: the area is not open.",
-                         EnumNames<IslandId>::Name(GetIslandId()), building.ToString(), oldIndex.ToString(),
+                         EnumNames<IslandId>::Name(GetIslandId()), tile.ToString(), oldIndex.ToString(),
                          newIndex.ToString()));
         return nullptr;
     }
-    building.Flip(flipped);
+    tile.Flip(flipped);
     FireBuildingMovedEvent(&building, oldIndex);
     return &building;
 }
@@ -497,9 +496,9 @@ void Island::CountTile(const GridTile& tile, int delta) {
     auto it = _kindCounts.find(tile.BaseKey());
     if (it == _kindCounts.end()) it = _kindCounts.emplace(tile.BaseKey(), KindCounts{}).first;
     it->second.total += delta;
-    if (auto* building = dynamic_cast<const Building*>(&tile)) {
+    if (const Building* building = tile.AsBuilding()) {
         _buildingTotal += delta;
-        if (building->WasBuiltWithCash()) it->second.cash += delta;
+        if (IslandBuildingHooks::Get().wasBuiltWithCash(*building)) it->second.cash += delta;
     }
 }
 
@@ -529,14 +528,17 @@ void Island::UpdateRoad(GridIndex index) {
 std::vector<NotificationData> Island::GetNotifications() const {
     double longestConverting = 0.0, longestProfit = 0.0;
     int converting = 0, profiting = 0;
+    const IslandBuildingHooks& buildings = IslandBuildingHooks::Get();
     for (const auto& tile : _buildings) {
-        auto* commercial = dynamic_cast<const CommercialBuilding*>(tile.get());
-        if (commercial == nullptr) continue;
-        if (commercial->CurrencyConversionProcess()) {
-            longestConverting = std::max(longestConverting, commercial->ProfitTimeLeft());
+        const Building* building = tile->AsBuilding();
+        bool isConverting = false;
+        double timeLeft = 0.0;
+        if (building == nullptr || !buildings.profitWait(*building, isConverting, timeLeft)) continue;
+        if (isConverting) {
+            longestConverting = std::max(longestConverting, timeLeft);
             ++converting;
         } else {
-            longestProfit = std::max(longestProfit, commercial->ProfitTimeLeft());
+            longestProfit = std::max(longestProfit, timeLeft);
             ++profiting;
         }
     }
@@ -568,6 +570,8 @@ StorageDictionary Island::Serialize() const {
     return _storage;
 }
 
-Korv::BuildingPlacement& Island::BuildingPlacement() { return *_buildingBuilder; }
+Korv::BuildingPlacement& Island::BuildingPlacement() {
+    return IslandBuildingHooks::Get().placementOf(*_buildingBuilder);
+}
 
 }  // namespace Korv

@@ -222,11 +222,12 @@ private:
     GameEventSequenceManager* _gameEventSequenceManager;
     LiveOpsEventQueryManager* _liveOpsEventQueryManager;
     CurrenciesTrader* _currenciesTrader;
-    std::unique_ptr<Korv::BuildingBuilder> _buildingBuilder;
+    // The buildings' own; made by them (IslandBuildingHooks).
+    std::shared_ptr<Korv::BuildingBuilder> _buildingBuilder;
     std::unique_ptr<Korv::RoadBuilder> _roadBuilder;
     std::unique_ptr<Korv::IslandState> _islandState;
     std::unique_ptr<Korv::ExpansionManager> _expansionManager;
-    std::unique_ptr<Korv::CityAdvisor> _cityAdvisor;
+    std::shared_ptr<Korv::CityAdvisor> _cityAdvisor;
     std::unique_ptr<Korv::WalkerBalloonSpawner> _walkerBalloonSpawner;
     std::unique_ptr<Korv::SceneryManager> _sceneryManager;
     bool _batchingRemovals = false;

@@ -1,9 +1,9 @@
 #include "island/IslandView.h"
 
-#include "buildings/BuildingBuilderView.h"
 #include "island/ExpansionManagerView.h"
 #include "island/GridColorManager.h"
 #include "island/Island.h"
+#include "island/IslandBuildingHooks.h"
 #include "island/IslandCameraOperatorView.h"
 #include "island/IslandIsometricGridView.h"
 #include "island/RoadBuilderView.h"
@@ -41,7 +41,8 @@ void IslandView::Initialize(Korv::Island* island, Timing* timing, RoutineRunner*
     BaseIslandView::Initialize(timing, gridView, &island->ExpansionManager());
     // 4. Placing and moving buildings.
     if (BuildingBuilderView* builder = _buildingBuilderView.Get())
-        builder->Initialize(&island->BuildingBuilder(), gridView, _islandCameraOperatorView.Get(), _islandInput.Get());
+        IslandBuildingHooks::Get().initializeBuilderView(*builder, island->BuildingBuilder(), gridView,
+                                                        _islandCameraOperatorView.Get(), _islandInput.Get());
     // 5. The grid colours.
     if (GridColorManager* colours = _gridColorManager.Get())
         colours->Initialize(gridView, &island->BuildingPlacement(), &island->ExpansionManager(), _gridOverlay.Get());

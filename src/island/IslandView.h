@@ -27,7 +27,8 @@ public:
     // Design data: the own island's parts of the template. Any may be missing.
     struct OwnParts {
         IslandIsometricGridView* islandIsometricGridView = nullptr;
-        BuildingBuilderView* buildingBuilderView = nullptr;
+        // Made by the buildings (IslandBuildingHooks), which know its type.
+        WeakRef<BuildingBuilderView> buildingBuilderView;
         GridColorManager* gridColorManager = nullptr;
         RoadBuilderView* roadBuilderView = nullptr;
         FishingLocationManagerView* fishingLocationManagerView = nullptr;

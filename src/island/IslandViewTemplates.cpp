@@ -137,8 +137,6 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
 
 // --- the kinds with views of their own, and the own island's view ---------
 
-#include "buildings/BuildingBuilderView.h"
-#include "buildings/BuildingViewTemplates.h"
 #include "core/GlobalState.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/MultiTouchInputModule.h"
@@ -156,6 +154,7 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
 #include "island/GridColorManager.h"
 #include "island/GridOverlay.h"
 #include "island/GridTileIconAssetCollection.h"
+#include "island/IslandBuildingHooks.h"
 #include "island/Island.h"
 #include "island/IslandCameraOperatorView.h"
 #include "island/IslandInput.h"
@@ -467,9 +466,7 @@ BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, con
     own.islandIsometricGridView = gridView;
     parts.gridOverlay = GridOverlay::Create(gridObject);
     // The placement preview is made under the grid view, where it is dragged.
-    auto* buildingBuilderView = gridObject->AddComponent<BuildingBuilderView>();
-    buildingBuilderView->SetPreviewTemplate(BuildingViewTemplates::PreviewTemplate(art));
-    own.buildingBuilderView = buildingBuilderView;
+    own.buildingBuilderView = IslandBuildingHooks::Get().addBuilderView(gridObject, art);
     own.gridColorManager = gridObject->AddComponent<GridColorManager>();
     auto* roadBuilderView = gridObject->AddComponent<RoadBuilderView>();
     const auto groundSprites = IslandArt::GroundSpriteList(art);

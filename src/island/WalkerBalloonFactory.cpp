@@ -5,6 +5,7 @@
 #include "core/EnumNames.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
+#include "island/IslandBuildingHooks.h"
 #include "island/PresentWalkerBalloonProperties.h"
 #include "island/SilverKeyBalloonProperties.h"
 #include "island/WalkerBalloonGroupProperties.h"
@@ -65,7 +66,7 @@ WalkerBalloonPtr WalkerBalloonFactory::CreateBalloon(const std::shared_ptr<const
     const WalkerBalloonServices& s = _services;
     switch (properties->BalloonType()) {
         case WalkerBalloonType::Upgrade:
-            return std::make_shared<UpgradeWalkerBalloon>(data, properties, s, walkerType, _island);
+            return IslandBuildingHooks::Get().createUpgradeBalloon(data, properties, s, walkerType, _island);
         case WalkerBalloonType::Community:
             return std::make_shared<CommunityWalkerBalloon>(data, properties, s, walkerType, _island);
         case WalkerBalloonType::Residential:
@@ -78,7 +79,7 @@ WalkerBalloonPtr WalkerBalloonFactory::CreateBalloon(const std::shared_ptr<const
             return std::make_shared<XPWalkerBalloon>(data, properties, s, walkerType, _serverMultipliers,
                                                      _liveOpsEventQueryManager);
         case WalkerBalloonType::Advisor:
-            return std::make_shared<AdvisorWalkerBalloon>(data, properties, s, walkerType, _cityAdvisor);
+            return IslandBuildingHooks::Get().createAdvisorBalloon(data, properties, s, walkerType, _cityAdvisor);
         case WalkerBalloonType::SilverKey:
             if (auto p = std::dynamic_pointer_cast<const SilverKeyBalloonProperties>(properties))
                 return std::make_shared<SilverKeyWalkerBalloon>(data, p, s, walkerType);

@@ -12,6 +12,8 @@
 
 namespace Korv {
 
+class CityAdvisor;
+
 class WalkerBalloonFactory {
 public:
     WalkerBalloonFactory(StorageDictionary storage, const WalkerBalloonServices& services, CityAdvisor* cityAdvisor,

@@ -1,23 +1,21 @@
 #pragma once
 // The ten kinds of walker balloon. Reward kinds (cash, XP, silver keys,
 // fishing rod, presents) grant currency when tapped; exclamation kinds
-// (upgrade, community, residential, unemployed, advisor) open a hint.
+// (upgrade, community, residential, unemployed, advisor) open a hint. The
+// upgrade and advisor kinds point at a home or the city advisor, so they
+// are the buildings' (buildings/BuildingWalkerBalloons.h).
 #include <memory>
 
-#include "buildings/types/BuildingState.h"
 #include "core/Event.h"
 #include "island/WalkerBalloon.h"
 #include "minigames/PresentsEventManager.h"
 
 namespace Korv {
 
-class CityAdvisor;
-class CityAdvisorAdvice;
 class Island;
 class Multipliers;
 class LiveOpsEventQueryManager;
 class PresentWalkerBalloonProperties;
-class ResidentialBuilding;
 class SilverKeyBalloonProperties;
 
 // The constructor inputs every kind shares, in the base constructor's order.
@@ -27,28 +25,6 @@ struct WalkerBalloonServices {
     PopupManager* popupManager = nullptr;
     RoutineRunner* routineRunner = nullptr;
     GameEventSequenceManager* gameEventSequenceManager = nullptr;
-};
-
-// The first residential building at level 0, standing and not upgrading,
-// is told to upgrade.
-class UpgradeWalkerBalloon : public WalkerBalloon {
-public:
-    UpgradeWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
-                         const WalkerBalloonServices& services, Korv::WalkerType walkerType, Island* island);
-    ~UpgradeWalkerBalloon() override;
-    bool IsAvailable() const override;
-    void OnCollected() override;
-    void Release() override;
-    ResidentialBuilding* KeptBuilding() const { return _residentialBuilding; }
-
-protected:
-    void OnExpired() override;
-    void PopupAction() override;
-
-private:
-    Island* _island;
-    ResidentialBuilding* _residentialBuilding = nullptr;
-    Subscription _buildingStateChanged;
 };
 
 // A hint while one of the island's totals outgrows another: a tap explains
@@ -110,19 +86,6 @@ public:
 private:
     Multipliers* _serverMultipliers;
     LiveOpsEventQueryManager* _liveOpsEventQueryManager;
-};
-
-// Shows the city advisor's advice of the moment it was made.
-class AdvisorWalkerBalloon : public WalkerBalloon {
-public:
-    AdvisorWalkerBalloon(WalkerBalloonData* data, std::shared_ptr<const WalkerBalloonProperties> properties,
-                         const WalkerBalloonServices& services, Korv::WalkerType walkerType,
-                         CityAdvisor* cityAdvisor);
-    bool IsAvailable() const override;
-    void OnCollected() override;
-
-private:
-    std::shared_ptr<CityAdvisorAdvice> _advice;
 };
 
 class SilverKeyWalkerBalloon : public WalkerBalloon {

@@ -4,6 +4,7 @@
 
 #include "AmbientLifeTestSupport.h"
 #include "buildings/BuildingPopupRequest.h"
+#include "buildings/BuildingWalkerBalloons.h"
 #include "buildings/ResidentialBuilding.h"
 #include "content/assets/BuildingsAssetCollection.h"
 #include "engine/GameObject.h"

@@ -28,8 +28,6 @@ table_cycle  | features.txt: the table has a cycle: a -> b -> c -> a
 folder_cycle | folder include cycle: core -> util -> core
 folder_cycle |   core/x.h:2 includes util/y.h
 file_entry   | layers.txt:2: core/x.h is not a folder; the table names folders only
-feature_debt |
-stale_debt   | island/i.h shop/s.h: listed in features-debt.txt but no longer a feature include outside the table; strike it
 CASES
 
 [ $failed -eq 0 ] && echo "layer check: all fixture cases pass"
