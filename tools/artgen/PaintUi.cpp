@@ -930,6 +930,10 @@ void PaintQuests(ArtSet& art) {
                      c.FillEllipse(x, y, s * 0.46f, s * 0.46f, Rgba::Hex(0x4fb84a));
                      Check(c, x, y, s * 0.8f, White);
                  }));
+    // The collect button's mark: white, tinted by the button's state.
+    art.AddFixed("Quest window", "Quests/CollectCheck", Icon(64, [](Canvas& c, float x, float y, float s) {
+                     Check(c, x, y, s, White);
+                 }, 0.5f));
     for (bool collected : {false, true}) {
         Canvas ribbon(160, 48);
         Rgba a = collected ? Rgba::Hex(0x6fd064) : Rgba::Hex(0xf6c431), b = collected ? Rgba::Hex(0x3f9a3a) : Rgba::Hex(0xd98a12);

@@ -3,7 +3,9 @@
 #include "content/localization/Localization.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "quests/QuestButton.h"
+#include "quests/QuestIconView.h"
 #include "quests/QuestPopup.h"
+#include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/BadgeView.h"
 
 #include <algorithm>
@@ -539,27 +541,22 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         const std::string name = "DailyQuestButton" + std::to_string(i);
         GameObject* object = Place(name, questsObject, TopLeft, TopLeft, {84.0f * i, 0}, {76, 76});
         KorvButton* button = StyledButton(name, object, ButtonStyleType::RoundedBlue, nullptr, 0);
-        GameObject* iconObject = Place("Icon", object, Centre, Centre, {0, 6}, {52, 52});
-        auto* disc = AddImage(iconObject, FrameSprite(), true);
-        iconObject->AddComponent<FrameGradient>()->ApplyStyle(FrameGradientType::CashInner);
-        auto* icon = iconObject->AddComponent<QuestIconView>();
-        icon->SetParts(disc, AddLabel(Place("Letter", iconObject, Centre, Centre, {0, 0}, {52, 52}),
-                                      TextStyleType::WhiteHeaderSh, 30, UI::TextAnchor::MiddleCenter));
-        Frame("ProgressBack", object, Centre, Centre, {0, -27}, {60, 10}, FrameGradientType::Disabled);
-        GameObject* fill = Frame("ProgressFill", object, Centre, {0, 0.5f}, {-30, -27}, {60, 10}, FrameGradientType::CashInner);
-        GameObject* achieved = Frame("Achieved", object, TopRight, Centre, {-6, -6}, {26, 26}, FrameGradientType::PersonalSaleInner);
-        AddLabel(Place("Mark", achieved, Centre, Centre, {0, 0}, {26, 26}), TextStyleType::WhiteHeaderSh, 20,
-                 UI::TextAnchor::MiddleCenter)->SetLocalizedString(Translation::Localization::Literal("!"));
-        GameObject* collected = Frame("Collected", object, TopRight, Centre, {-6, -6}, {26, 26}, FrameGradientType::CashInner);
-        AddLabel(Place("Mark", collected, Centre, Centre, {0, 0}, {26, 26}), TextStyleType::WhiteHeaderSh, 20,
-                 UI::TextAnchor::MiddleCenter)->SetLocalizedString(Translation::Localization::Literal("\u2713"));
+        QuestIconView* icon = QuestIconView::Create(object, "Icon", 56, false);
+        UI::RectTransform::Of(icon->GetGameObject())->SetAnchoredPosition({0, 6});
+        ProgressBar* progress = Kit::Bar(object, "Progress", {60, 10}, {0, -27}, FrameGradientType::CashInner);
+        // An achieved quest: the "Collect!" ribbon across the button's top;
+        // a collected one: the green check.
+        GameObject* achieved = Place("Achieved", object, TopRight, Centre, {-10, -8}, {34, 34});
+        AddImage(achieved, art.Get("HUD/Badge"))->SetPreserveAspect(true);
+        AddImage(Place("Mark", achieved, Centre, Centre, {0, 0}, {26, 26}), art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
+        GameObject* collected = Place("Collected", object, TopRight, Centre, {-10, -8}, {34, 34});
+        AddImage(collected, art.Get("Quests/CheckMark"))->SetPreserveAspect(true);
         auto* daily = object->AddComponent<DailyQuestButton>();
         QuestButton::Parts parts;
         parts.questIcon = icon;
         parts.achievedRoot = achieved;
         parts.collectedRoot = collected;
-        parts.progressBar = fill->GetComponent<UI::Image>();
-        parts.progressWidth = 60;
+        parts.progressBar = progress;
         daily->SetParts(parts);
         button->OnClick.Add([daily] { daily->OnClicked(); }, daily);
         object->SetActive(false);
@@ -567,9 +564,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     }
     GameObject* ongoingObject = Place("OngoingQuestsButton", questsObject, TopLeft, TopLeft, {252, 0}, {76, 76});
     KorvButton* ongoingButton = StyledButton("OngoingQuestsButton", ongoingObject, ButtonStyleType::RoundedGold, nullptr, 0);
-    GameObject* ladder = Place("Icon", ongoingObject, Centre, Centre, {0, 0}, {56, 56});
-    AddLabel(ladder, TextStyleType::WhiteHeaderSh, 40, UI::TextAnchor::MiddleCenter)
-        ->SetLocalizedString(Translation::Localization::Literal("\u2605"));
+    AddImage(Place("Icon", ongoingObject, Centre, Centre, {0, 2}, {58, 58}), art.Get("HUD/Quests"))->SetPreserveAspect(true);
     GameObject* badgeObject = Frame("Badge", ongoingObject, TopRight, Centre, {-6, -6}, {32, 32}, FrameGradientType::PersonalSaleInner);
     auto* badge = badgeObject->AddComponent<BadgeView>();
     badge->SetText(AddLabel(Place("Count", badgeObject, Centre, Centre, {0, 0}, {32, 32}), TextStyleType::WhiteHeaderSh, 20,

@@ -152,8 +152,7 @@ void HUDView::UpdateUnavailableButtons() {
     }
     HUDKeyDealsButton* deals = _keyDealsButton.Get();
     if (deals && !_keyDealsShown) {
-        for (const PopupTemplate& t : PopupBuilderTable().Templates())
-            if (t.popupType && *t.popupType == typeid(KeyDealsPopup)) _keyDealsShown = true;
+        _keyDealsShown = PopupBuilderTable().Has<KeyDealsPopup>();
         deals->GetGameObject()->SetActive(_keyDealsShown);
         if (_keyDealsShown)
             if (HUDRegion* region = _keyDealsRegion.Get()) region->AddElement(deals);
