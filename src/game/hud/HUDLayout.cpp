@@ -245,6 +245,17 @@ HUDProgressBar* CityBar(GameObject* parent, const ArtLibrary& art, const std::st
     return bar;
 }
 
+// A red count badge over a button's top right corner, hidden until it counts.
+BadgeView* CountBadge(GameObject* button, const ArtLibrary& art) {
+    GameObject* object = Place("Badge", button, TopRight, Centre, {-8, -8}, {36, 36});
+    AddImage(object, art.Get("HUD/Badge"))->SetPreserveAspect(true);
+    auto* badge = object->AddComponent<BadgeView>();
+    badge->SetText(AddLabel(Place("Count", object, Centre, Centre, {0, 1}, {30, 30}), TextStyleType::WhiteHeaderSh, 20,
+                            UI::TextAnchor::MiddleCenter));
+    object->SetActive(false);
+    return badge;
+}
+
 // Sideways steadily, upwards fast at first: a short arc, growing on the way.
 Tweening::Tweener* AddFlight(GameObject* object) {
     auto* rect = UI::RectTransform::Of(object);
@@ -516,6 +527,13 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     shopKorvButton->OnClick.Add([shopButton] { shopButton->OnClicked(); }, shopButton);
     regionOf(HUDRegionType::ShopButton)->AddElement(shopButton);
     auto* shopTarget = shopObject->AddComponent<CurrencyAnimationTarget>();
+    {
+        // The wooden chest's mark, while it can be opened.
+        GameObject* chest = Place("ChestBadge", shopObject, TopRight, Centre, {-10, -6}, {44, 44});
+        AddImage(chest, art.Get("UI/WoodenChest"))->SetPreserveAspect(true);
+        chest->SetActive(false);
+        shopButton->SetChestBadge(chest);
+    }
 
     auto [roadsObject, roadsKorvButton] = bottomButton("RoadsButton", BottomLeft, {178, 16}, ButtonStyleType::RoundedBlue, "hud_roads");
     auto* roadsElement = roadsObject->AddComponent<HUDRegionElement>();
@@ -526,12 +544,24 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     auto [warehouseObject, warehouseKorvButton] =
         bottomButton("WarehouseButton", BottomRight, {-16, 16}, ButtonStyleType::RoundedGold, "hud_warehouse");
     UI::RectTransform::Of(warehouseObject)->SetPivot(BottomRight);
-    auto* warehouseButton = warehouseObject->AddComponent<HUDWarehouseButton>();
-    warehouseButton->SetButton(warehouseKorvButton);
-    warehouseButton->SetButtonTweener(AddBump(warehouseObject, 0.2f, 0.2f));
-    warehouseKorvButton->OnClick.Add([warehouseButton] { warehouseButton->OnClicked(); }, warehouseButton);
-    regionOf(HUDRegionType::WarehouseButton)->AddElement(warehouseButton);
+    auto* warehouseElement = warehouseObject->AddComponent<HUDRegionElement>();
+    warehouseElement->SetButtonTweener(AddBump(warehouseObject, 0.2f, 0.2f));
+    regionOf(HUDRegionType::WarehouseButton)->AddElement(warehouseElement);
     auto* warehouseTarget = warehouseObject->AddComponent<CurrencyAnimationTarget>();
+    auto* warehouseButton = warehouseObject->AddComponent<HUDWarehouseButton>();
+    warehouseButton->SetAnimationTarget(warehouseTarget);
+    warehouseKorvButton->OnClick.Add([warehouseButton] { warehouseButton->OnClicked(); }, warehouseButton);
+    {
+        HUDWarehouseButton::Parts warehouseParts;
+        warehouseParts.iconTweener = AddBump(warehouseObject, 1.15f, 0.2f);
+        warehouseParts.badgeView = CountBadge(warehouseObject, art);
+        // The tutorials' "new" mark: an exclamation in the badge's place.
+        GameObject* firstTime = Place("FirstTimeBadge", warehouseObject, TopRight, Centre, {-8, -8}, {38, 38});
+        AddImage(firstTime, art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
+        firstTime->SetActive(false);
+        warehouseParts.firstTimeBadgeRoot = firstTime;
+        warehouseButton->SetParts(warehouseParts);
+    }
 
     // Under the balances: the day's quests and the ongoing-quests button.
     GameObject* questsObject = Place("QuestButtons", hudObject, TopLeft, TopLeft, {16, -250}, {340, 84});
@@ -565,11 +595,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     GameObject* ongoingObject = Place("OngoingQuestsButton", questsObject, TopLeft, TopLeft, {252, 0}, {76, 76});
     KorvButton* ongoingButton = StyledButton("OngoingQuestsButton", ongoingObject, ButtonStyleType::RoundedGold, nullptr, 0);
     AddImage(Place("Icon", ongoingObject, Centre, Centre, {0, 2}, {58, 58}), art.Get("HUD/Quests"))->SetPreserveAspect(true);
-    GameObject* badgeObject = Frame("Badge", ongoingObject, TopRight, Centre, {-6, -6}, {32, 32}, FrameGradientType::PersonalSaleInner);
-    auto* badge = badgeObject->AddComponent<BadgeView>();
-    badge->SetText(AddLabel(Place("Count", badgeObject, Centre, Centre, {0, 0}, {32, 32}), TextStyleType::WhiteHeaderSh, 20,
-                            UI::TextAnchor::MiddleCenter));
-    badgeObject->SetActive(false);
+    BadgeView* badge = CountBadge(ongoingObject, art);
     Tweening::Tweener* pulse = AddScale(ongoingObject, 1.0f, 1.12f, 0.5f);
     pulse->SetLoop(true);
     ongoingButton->OnClick.Add([questButtons] { questButtons->OnOngoingQuestsClicked(); }, questButtons);
