@@ -39,7 +39,14 @@ void CollectVideoMultipliedRewardPopup::Open(const PopupRequestPtr& request) {
 void CollectVideoMultipliedRewardPopup::UpdateLook() {
     if (!_reward) return;
     if (_parts.reward) _parts.reward->Initialize(_reward->GetCurrency());
-    if (_parts.videoButton) _parts.videoButton->GetGameObject()->SetActive(_reward->CanMultiply());
+    // Without a video to watch, Collect alone, centred, and no word of doubling.
+    const bool video = _reward->CanMultiply();
+    if (_parts.videoButton) _parts.videoButton->GetGameObject()->SetActive(video);
+    if (_parts.videoHint) _parts.videoHint->GetGameObject()->SetActive(video);
+    if (_parts.collectButton) {
+        auto* rect = UI::RectTransform::Of(_parts.collectButton->GetGameObject());
+        rect->SetAnchoredPosition({video ? -120.0f : 0.0f, rect->AnchoredPosition().y});
+    }
 }
 
 void CollectVideoMultipliedRewardPopup::OnCollectClicked() {
@@ -75,6 +82,7 @@ CollectVideoMultipliedRewardPopup* CollectVideoMultipliedRewardPopup::Create(Gam
     title->SetLocalizedString(Localization::Key("collect_reward_title"));
     subtitle->SetLocalizedString(Localization::Key("collect_reward_double_hint"));
     Parts parts;
+    parts.videoHint = subtitle;
     GameObject* reward = Kit::Frame(window, "Reward", {260, 110}, {0, 10}, FrameGradientType::NormalOuter, 20)->GetGameObject();
     auto* rewardView = reward->AddComponent<CurrencyView>();
     rewardView->SetIcon(Kit::Icon(reward, "Icon", {72, 72}, {-70, 0}));

@@ -13,6 +13,7 @@ namespace Korv {
 
 class CurrencyView;
 class KorvButton;
+class KorvText;
 class VideoMultipliedReward;
 
 class CollectVideoMultipliedRewardPopup;
@@ -44,6 +45,7 @@ public:
         CurrencyView* reward = nullptr;
         KorvButton* collectButton = nullptr;
         KorvButton* videoButton = nullptr;
+        KorvText* videoHint = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }
