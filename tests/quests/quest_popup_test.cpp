@@ -274,6 +274,36 @@ TEST_F(QuestPopupTest, ClosingMidAnimationKeepsTheCollectAndTheStarsShowItOnReop
     EXPECT_FALSE(popup->GetParts().dailyQuestItems[0]->CollectAnimationRunning());
 }
 
+TEST_F(QuestPopupTest, ADoubledRewardCollectsWithoutTheVideoPopupAndPaysInFull) {
+    Collect(2);
+    QuestPopup* popup = Show(true);
+    ASSERT_TRUE(popup);
+    QuestItemView* item = popup->GetParts().dailyQuestItems[0];
+    item->BoundQuest()->Reward().MultiplyWithoutVideo(false);
+    const std::int64_t cash = State().Balance()->GetValue("Cash");
+    Tap(item->BaseParts().collectButton);
+    auto* video = view->GetPopup<CollectVideoMultipliedRewardPopup>();
+    EXPECT_FALSE(video && video->IsOpen());
+    EXPECT_EQ(State().Balance()->GetValue("Cash") - cash, 100);
+    EXPECT_TRUE(item->CollectAnimationRunning());
+}
+
+TEST_F(QuestPopupTest, AnIconStillFlyingWhenThePopupClosesFillsNoStar) {
+    Collect(2);
+    QuestPopup* popup = Show(true);
+    ASSERT_TRUE(popup);
+    CollectThroughVideoPopup(popup->GetParts().dailyQuestItems[2]);
+    Frames(32);
+    ASSERT_EQ(popup->FlyingQuestObjectCount(), 1u);
+    Popups().CloseAllPopups(true);
+    Settle();
+    EXPECT_EQ(popup->FlyingQuestObjectCount(), 0u);
+    EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{false, false, false}));
+    // Shown again, the stars read the quest's progress.
+    popup = Show(true);
+    EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{true, false, false}));
+}
+
 TEST_F(QuestPopupTest, OngoingTabListsTheLaddersAndScrollsToTheFirstAchieved) {
     Collect(1);  // the collect ladder's first rung
     std::vector<int> scrolled;
