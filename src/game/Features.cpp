@@ -5,6 +5,7 @@
 #include "ui/FeatureRegistry.h"
 #include "ui/UIRegistration.h"
 #include "game/GameRegistration.h"
+#include "analytics/AnalyticsRegistration.h"
 #include "backend/BackendRegistration.h"
 #include "buildings/BuildingsRegistration.h"
 #include "chests/ChestsRegistration.h"
@@ -29,6 +30,7 @@ namespace {
 const FeatureRegistry& Features() {
     static const FeatureRegistry features = [] {
         FeatureRegistry registry;
+        RegisterAnalytics(registry);
         RegisterWorldmap(registry);
         RegisterBuildings(registry);
         RegisterEconomy(registry);

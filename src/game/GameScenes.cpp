@@ -129,7 +129,7 @@ void BuildSplash(Scene&) {
     KorvText* presents = Label(canvas, "Presents", {900, 40}, {0, 20}, 30, TextStyleType::WhiteHeaderSh,
                                Localization::Key("splash_presents"));
     canvas->AddComponent<CultureFollower>()->Follow(presents);
-    UI::Slider* bar = ProgressBar(canvas, {640, 26}, {0, -200});
+    UI::Slider* bar = LoadingBar(canvas, {640, 26}, {0, -200});
     auto* splash = GameObject::Create("SplashLumivane", canvas)->AddComponent<SplashLumivane>();
     splash->Setup(group, bar);
     // A tap anywhere skips the animation. The tap area draws nothing: a
@@ -154,7 +154,7 @@ void BuildLoading(Scene&) {
     Backdrop(canvas, nullptr, LoadingColor);
     Label(canvas, "Title", {900, 90}, {0, 60}, 64, TextStyleType::WhiteHeaderSh, Localization::Literal("Harborfell 5"));
     Label(canvas, "Loading", {900, 40}, {0, -120}, 30, TextStyleType::WhiteHeaderSh, Localization::Key("loading_title"));
-    UI::Slider* bar = ProgressBar(canvas, {640, 26}, {0, -170});
+    UI::Slider* bar = LoadingBar(canvas, {640, 26}, {0, -170});
     GameObject* loaderObject = GameObject::Create("Korv5Loader", canvas);
     auto* saver = loaderObject->AddComponent<AutoSaver>();
     loaderObject->AddComponent<Korv5Loader>()->Setup(group, bar, saver);

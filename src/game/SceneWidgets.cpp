@@ -60,7 +60,7 @@ KorvButton* Button(GameObject* parent, const std::string& name, Vector2 size, Ve
     return button;
 }
 
-UI::Slider* ProgressBar(GameObject* parent, Vector2 size, Vector2 position) {
+UI::Slider* LoadingBar(GameObject* parent, Vector2 size, Vector2 position) {
     GameObject* object = UI::Controls::CreateSlider(parent);
     UI::RectTransform* rect = UI::RectTransform::Of(object);
     rect->SetSizeDelta(size);

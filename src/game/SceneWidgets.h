@@ -27,7 +27,7 @@ KorvText* Label(GameObject* parent, const std::string& name, Vector2 size, Vecto
 KorvButton* Button(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, ButtonStyleType style,
                    Translation::ILocalizedStringPtr text, int fontSize = 30);
 // A bar of `size` whose fill runs 0 to 1, not draggable.
-UI::Slider* ProgressBar(GameObject* parent, Vector2 size, Vector2 position);
+UI::Slider* LoadingBar(GameObject* parent, Vector2 size, Vector2 position);
 // A picture stretched over the parent; a plain colour when there is none.
 GameObject* Backdrop(GameObject* parent, const SpritePtr& sprite, Color color);
 

@@ -5,9 +5,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "quests/QuestPopup.h"
+#include "quests/QuestIconView.h"
 #include "quests/QuestPopupRequest.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/widgets/ProgressBar.h"
 
 namespace Korv {
 
@@ -32,11 +33,7 @@ void QuestButton::Deinitialize() {
 void QuestButton::UpdateVisual() {
     if (!_quest) return;
     if (_parts.questIcon) _parts.questIcon->Initialize(_quest->Properties());
-    _fill = _quest->ProgressPercent();
-    if (UI::Image* bar = _parts.progressBar) {
-        auto* rect = UI::RectTransform::Of(bar->GetGameObject());
-        rect->SetSizeDelta({std::max(1.0f, _parts.progressWidth * _fill), rect->SizeDelta().y});
-    }
+    if (_parts.progressBar) _parts.progressBar->SetFill(_quest->ProgressPercent());
     if (_parts.achievedRoot) _parts.achievedRoot->SetActive(_quest->State() == QuestState::Achieved);
     if (_parts.collectedRoot) _parts.collectedRoot->SetActive(_quest->State() == QuestState::Completed);
 }

@@ -8,6 +8,7 @@
 namespace Korv {
 
 class PopupManager;
+class ProgressBar;
 class Quest;
 class QuestIconView;
 namespace UI {
@@ -22,14 +23,12 @@ public:
     void UpdateVisual();
 
     Quest* BoundQuest() const { return _quest; }
-    float ProgressFill() const { return _fill; }
 
     struct Parts {
         QuestIconView* questIcon = nullptr;
         GameObject* achievedRoot = nullptr;
         GameObject* collectedRoot = nullptr;
-        UI::Image* progressBar = nullptr;
-        float progressWidth = 0;
+        ProgressBar* progressBar = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }
@@ -42,7 +41,6 @@ private:
     Quest* _quest = nullptr;
     EventToken _stateToken = 0;
     EventToken _progressToken = 0;
-    float _fill = 0;
 };
 
 class DailyQuestButton : public QuestButton {

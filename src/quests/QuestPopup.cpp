@@ -11,24 +11,25 @@
 #include "core/EnumExtensions.h"
 #include "quests/QuestPopupRequest.h"
 #include "quests/QuestsManager.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/FPSLimiter.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
 #include "ui/widgets/CurrencyView.h"
+#include "ui/widgets/FlyingObject.h"
+#include "ui/widgets/ProgressBar.h"
+#include "analytics/CollectVideoMultipliedRewardPopup.h"
+#include "analytics/VideoMultipliedReward.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/popups/PopupSequence.h"
+#include "ui/tweening/TransformTweenerTracks.h"
+#include "ui/tweening/Tweener.h"
 
 namespace Korv {
 
 using Translation::Localization;
-
-// --- Quest icon ---
-
-void QuestIconView::Initialize(const QuestProperties& questProperties) {
-    const std::string name(EnumNames<QuestType>::Name(questProperties.QuestType()));
-    if (KorvText* label = _label.Get()) label->SetLocalizedString(Localization::Literal(name.substr(0, 1)));
-    if (UI::Image* image = _mainImage.Get()) image->GetGameObject()->SetActive(true);
-}
 
 // --- Item base ---
 
@@ -63,6 +64,9 @@ void QuestItemBaseView::UpdateLook() {
     const QuestState state = _quest->State();
     SetReward();
     if (_parts.collectButton) _parts.collectButton->SetInteractable(state == QuestState::Achieved);
+    // Dark on the grey face of a button that cannot be pressed, so it still reads.
+    if (_parts.collectIcon)
+        _parts.collectIcon->SetColor(state == QuestState::Achieved ? Color::White() : Color(0.35f, 0.37f, 0.42f, 1));
     if (_parts.completedBanner) _parts.completedBanner->SetActive(state == QuestState::Achieved);
     if (state == QuestState::Achieved && _parts.completedBannerText)
         _parts.completedBannerText->SetLocalizedString(Localization::Key("rewards.collect"));
@@ -82,17 +86,28 @@ void QuestItemBaseView::SetReward() {
 
 void QuestItemBaseView::OnClaimRewardClicked() {
     if (!_quest || _quest->State() != QuestState::Achieved || _collectRoutine) return;
-    // The video popup that doubles the reward comes with the video ads;
-    // until then the reward is collected as it stands.
-    OnCollectQuest(_quest);
+    VideoMultipliedReward& reward = _quest->Reward();
+    if (reward.IsMultiplied()) {
+        OnCollectQuest(_quest);
+        return;
+    }
+    UnsubscribeReward();
+    _subscribedVideoMultipliedReward = &reward;
+    _multipliedToken = reward.RewardMultipliedEvent.Add([this] { UpdateLook(); }, this);
+    Quest* clicked = _quest;
+    auto request = std::make_shared<CollectVideoMultipliedRewardPopupRequest>(
+        &reward, [this, clicked] { OnCollectQuest(clicked); }, false, true);
+    if (_popupManager) _popupManager->RequestInSequence(_activePopupSequence.lock(), request);
 }
 
 void QuestItemBaseView::OnCollectQuest(Quest* quest) {
+    if (!quest) return;
     if (GetGameObject() && GetGameObject()->ActiveInHierarchy() && _quest) {
         if (_parts.collectButton) _parts.collectButton->SetInteractable(false);
         _collectRoutine = StartRoutine(CollectRoutine());
     }
     quest->Collect();
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::QuestComplete, false, 1.0f, 0.0f);
 }
 
 Routine QuestItemBaseView::CollectRoutine() {
@@ -141,12 +156,7 @@ void QuestItemView::UpdateProgress() {
     if (KorvText* label = _progressLabel.Get())
         label->SetLocalizedString(Localization::Format("{0} / {1}", Localization::Integer(progress),
                                                        Localization::Integer(target)));
-    _fill = _quest->ProgressPercent();
-    if (UI::Image* fill = _progressFill.Get()) {
-        UI::RectTransform* rect = UI::RectTransform::Of(fill->GetGameObject());
-        rect->SetSizeDelta({std::max(1.0f, _fillWidth * _fill), rect->SizeDelta().y});
-        rect->SetAnchoredPosition({-_fillWidth / 2 + _fillWidth * _fill / 2, rect->AnchoredPosition().y});
-    }
+    if (ProgressBar* bar = _progressBar.Get()) bar->SetFill(_quest->ProgressPercent());
 }
 
 // --- Stars ---
@@ -159,6 +169,16 @@ void QuestItemStar::Initialize(bool filled) {
 void QuestItemStar::UpdateLook(bool fill) {
     if (fill == _filled) return;
     Initialize(fill);
+    if (fill && AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::CollectCoinsCash, false, 1.0f, 0.0f);
+}
+
+template <typename Apply>
+void AllDailyQuestsQuestItemView::ForEachStar(Apply&& apply) const {
+    std::int64_t k = 1;
+    for (QuestItemStar* star : Stars()) {
+        if (star) apply(*star, _showingProgress >= k);
+        ++k;
+    }
 }
 
 void AllDailyQuestsQuestItemView::Initialize(Quest* quest, PopupManager* popupManager,
@@ -167,10 +187,7 @@ void AllDailyQuestsQuestItemView::Initialize(Quest* quest, PopupManager* popupMa
     if (!quest) return;
     _showingProgress = quest->Progress();
     _targetIndex = _showingProgress + 1;
-    int k = 1;
-    for (QuestItemStar* star : Stars())
-        if (star) star->Initialize(_showingProgress >= k++);
-        else ++k;
+    ForEachStar([](QuestItemStar& star, bool filled) { star.Initialize(filled); });
 }
 
 QuestItemStar* AllDailyQuestsQuestItemView::GetNextTarget() {
@@ -188,11 +205,7 @@ void AllDailyQuestsQuestItemView::OnAnimationFinished() {
 }
 
 void AllDailyQuestsQuestItemView::UpdateProgress() {
-    int k = 1;
-    for (QuestItemStar* star : Stars()) {
-        if (star) star->UpdateLook(_showingProgress >= k);
-        ++k;
-    }
+    ForEachStar([](QuestItemStar& star, bool filled) { star.UpdateLook(filled); });
 }
 
 // --- Ongoing list ---
@@ -249,30 +262,32 @@ void QuestPopup::Open(const PopupRequestPtr& request) {
         ShowOngoingQuests();
 }
 
+void QuestPopup::SetTabLook(QuestTab tab) {
+    const bool daily = tab == QuestTab::Daily;
+    if (_parts.tabController) _parts.tabController->SelectTab(tab);
+    if (_parts.title) _parts.title->SetLocalizedString(Localization::Key(daily ? "quests.title_daily" : "tvmmenu.achievements"));
+    if (_parts.timerLabel) _parts.timerLabel->GetGameObject()->SetActive(daily);
+    if (_parts.window) {
+        auto* rect = UI::RectTransform::Of(_parts.window);
+        rect->SetAnchoredPosition({daily ? -50.0f : 0.0f, rect->AnchoredPosition().y});
+    }
+    if (_parts.dailyQuestsRoot) _parts.dailyQuestsRoot->SetActive(daily);
+    if (_parts.allDailyQuestsRoot) _parts.allDailyQuestsRoot->SetActive(daily);
+    if (_parts.ongoingQuestsRoot) _parts.ongoingQuestsRoot->SetActive(!daily);
+}
+
 void QuestPopup::ShowDailyQuests() {
     if (!ActionInvoker::IsInvoking(this, _updateTimer)) ActionInvoker::InvokeRepeating(this, _updateTimer, 0, 1, true);
     UpdateTimer();
-    if (_parts.tabController) _parts.tabController->SelectTab(QuestTab::Daily);
-    if (_parts.title) _parts.title->SetLocalizedString(Localization::Key("quests.title_daily"));
-    if (_parts.timerLabel) _parts.timerLabel->GetGameObject()->SetActive(true);
-    if (_parts.window) {
-        auto* rect = UI::RectTransform::Of(_parts.window);
-        rect->SetAnchoredPosition({-50, rect->AnchoredPosition().y});
-    }
-    if (_parts.dailyQuestsRoot) _parts.dailyQuestsRoot->SetActive(true);
-    if (_parts.allDailyQuestsRoot) _parts.allDailyQuestsRoot->SetActive(true);
-    if (_parts.ongoingQuestsRoot) _parts.ongoingQuestsRoot->SetActive(false);
+    SetTabLook(QuestTab::Daily);
     if (!_questsManager) return;
     Korv::DailyQuestsManager& daily = _questsManager->DailyQuestsManager();
     const auto sequence = Request() ? Request()->ParentPopupSequence() : nullptr;
     for (std::size_t i = 0; i < _parts.dailyQuestItems.size(); ++i) {
         QuestItemView* item = _parts.dailyQuestItems[i];
-        if (i < daily.DailyQuests().size()) {
-            item->GetGameObject()->SetActive(true);
-            item->Initialize(daily.DailyQuests()[i].get(), _popupManager, sequence);
-        } else {
-            item->GetGameObject()->SetActive(false);
-        }
+        const bool shown = i < daily.DailyQuests().size();
+        item->GetGameObject()->SetActive(shown);
+        if (shown) item->Initialize(daily.DailyQuests()[i].get(), _popupManager, sequence);
     }
     if (_parts.allDailyQuestsQuestItemView)
         _parts.allDailyQuestsQuestItemView->Initialize(daily.AllDailyQuestsQuest(), _popupManager, sequence);
@@ -280,16 +295,7 @@ void QuestPopup::ShowDailyQuests() {
 
 void QuestPopup::ShowOngoingQuests() {
     ActionInvoker::CancelInvoke(this, _updateTimer);
-    if (_parts.tabController) _parts.tabController->SelectTab(QuestTab::Ongoing);
-    if (_parts.title) _parts.title->SetLocalizedString(Localization::Key("tvmmenu.achievements"));
-    if (_parts.timerLabel) _parts.timerLabel->GetGameObject()->SetActive(false);
-    if (_parts.window) {
-        auto* rect = UI::RectTransform::Of(_parts.window);
-        rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
-    }
-    if (_parts.dailyQuestsRoot) _parts.dailyQuestsRoot->SetActive(false);
-    if (_parts.allDailyQuestsRoot) _parts.allDailyQuestsRoot->SetActive(false);
-    if (_parts.ongoingQuestsRoot) _parts.ongoingQuestsRoot->SetActive(true);
+    SetTabLook(QuestTab::Ongoing);
     if (!_questsManager || !_parts.ongoingList) return;
     Korv::OngoingQuestsManager& ongoing = _questsManager->OngoingQuestsManager();
     ongoing.TrySortQuests();
@@ -318,12 +324,8 @@ void QuestPopup::UpdateTimer() {
 }
 
 void QuestPopup::UpdateDailyQuestRadial() {
-    if (!_questsManager) return;
-    _radialFill = 1.0f - static_cast<float>(_questsManager->TimeLeft().TotalSeconds()) / OneDayInSeconds;
-    if (UI::Image* radial = _parts.dailyQuestButtonRadial) {
-        auto* rect = UI::RectTransform::Of(radial->GetGameObject());
-        rect->SetSizeDelta({std::max(1.0f, 150.0f * std::clamp(_radialFill, 0.0f, 1.0f)), rect->SizeDelta().y});
-    }
+    if (!_questsManager || !_parts.dailyQuestButtonRadial) return;
+    _parts.dailyQuestButtonRadial->SetFill(1.0f - static_cast<float>(_questsManager->TimeLeft().TotalSeconds()) / OneDayInSeconds);
 }
 
 void QuestPopup::OnDailyQuestsChanged() {
@@ -338,13 +340,38 @@ void QuestPopup::OnTabChanged(QuestTab tab) {
     PushScreenView();
 }
 
-void QuestPopup::OnQuestItemCollectAnimationFinished(Vector3, const QuestProperties*) {
-    // The icon's flight to its star comes with the flying quest objects;
-    // until then the star fills as the animation ends.
+void QuestPopup::OnQuestItemCollectAnimationFinished(Vector3 from, const QuestProperties* questProperties) {
     AllDailyQuestsQuestItemView* all = _parts.allDailyQuestsQuestItemView;
-    if (!all) return;
-    all->GetNextTarget();
-    all->OnAnimationFinished();
+    GameObject* parent = _parts.flyingQuestObjectParent;
+    if (!all || !parent || !questProperties) return;
+    // The flying copy of the quest's icon, heading for the next star.
+    const float size = _parts.flyingQuestObjectSize;
+    GameObject* object = Kit::Node("FlyingQuestObject", parent, {size, size});
+    QuestIconView::Create(object, "Icon", size, true)->Initialize(*questProperties);
+    auto* x = object->AddComponent<Tweening::TransformPositionXTweenerTrack>();
+    x->SetComponent(object);
+    x->SetDynamicFrom(true);
+    x->SetDuration(FlightSeconds);
+    x->SetCurve(AnimationCurve::EaseInOut(0, 0, 1, 1));
+    auto* y = object->AddComponent<Tweening::TransformPositionYTweenerTrack>();
+    y->SetComponent(object);
+    y->SetDynamicFrom(true);
+    y->SetDuration(FlightSeconds);
+    y->SetCurve(AnimationCurve::Linear(0, 0, 1, 1));
+    auto* tweener = object->AddComponent<Tweening::Tweener>();
+    tweener->SetDeltaTimeType(DeltaTimeType::Unscaled);
+    tweener->SetTracks({x, y});
+    auto* flying = object->AddComponent<FlyingObject>();
+    flying->SetTweener(tweener);
+    _flyingQuestObjects.push_back(object);
+    QuestItemStar* star = all->GetNextTarget();
+    const Vector3 target = star ? star->GetGameObject()->WorldPosition() : from;
+    flying->PlayAnimation(from, target, [this, object] { OnFlyingQuestObjectCompleted(object); });
+}
+
+void QuestPopup::OnFlyingQuestObjectCompleted(GameObject* flyingObject) {
+    std::erase(_flyingQuestObjects, flyingObject);
+    if (AllDailyQuestsQuestItemView* all = _parts.allDailyQuestsQuestItemView) all->OnAnimationFinished();
 }
 
 QuestTab QuestPopup::CurrentRegionTab() const {
@@ -378,6 +405,9 @@ void QuestPopup::Unsubscribe() {
 
 void QuestPopup::Closed() {
     if (FPSLimiter* limiter = FPSLimiter::Instance()) limiter->PopUnlimitedFPSRequest(this);
+    // Icons still on their way fill no star: the stars keep the older
+    // progress until the daily tab is shown again.
+    for (GameObject* flying : std::exchange(_flyingQuestObjects, {})) GameObject::Destroy(flying);
     if (_parts.ongoingList) _parts.ongoingList->Deinitialize();
     Unsubscribe();
     ActionInvoker::CancelInvoke(this, _updateTimer);

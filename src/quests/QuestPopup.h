@@ -14,7 +14,9 @@
 #include "engine/WeakRef.h"
 #include "engine/math/Vector.h"
 #include "quests/Quest.h"
+#include "quests/QuestIconView.h"
 #include "ui/popups/Popup.h"
+#include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/RecyclerLayout.h"
 #include "ui/widgets/RecyclerLayoutElementView.h"
 #include "ui/widgets/TabController.h"
@@ -37,21 +39,6 @@ enum class QuestTab { Daily = 0, Ongoing = 1 };
 
 class QuestPopupTabView : public TabView<QuestTab> {};
 class QuestPopupTabController : public TabController<QuestPopupTabView, QuestTab> {};
-
-// A quest's picture: the quest type's initial on a coloured disc until the
-// generated quest icons arrive.
-class QuestIconView : public Component {
-public:
-    void Initialize(const QuestProperties& questProperties);
-    void SetParts(UI::Image* mainImage, KorvText* label) {
-        _mainImage = mainImage;
-        _label = label;
-    }
-
-private:
-    WeakRef<UI::Image> _mainImage;
-    WeakRef<KorvText> _label;
-};
 
 // One quest drawn: icon, description, reward, collect button and banners.
 // Its look follows the quest's state except while it plays its collect
@@ -82,6 +69,8 @@ public:
         KorvText* rewardLabel = nullptr;
         QuestIconView* questIcon = nullptr;
         KorvButton* collectButton = nullptr;
+        // The check mark on the collect button, dimmed while it cannot be pressed.
+        UI::Image* collectIcon = nullptr;
         GameObject* completedBanner = nullptr;
         KorvText* completedBannerText = nullptr;
         GameObject* collectedBanner = nullptr;
@@ -114,20 +103,17 @@ public:
     void Deinitialize() override;
     void UpdateProgress() override;
 
-    void SetProgressParts(KorvText* progressLabel, UI::Image* progressFill, float fillWidth) {
+    void SetProgressParts(KorvText* progressLabel, ProgressBar* progressBar) {
         _progressLabel = progressLabel;
-        _progressFill = progressFill;
-        _fillWidth = fillWidth;
+        _progressBar = progressBar;
     }
     KorvText* ProgressLabel() const { return _progressLabel.Get(); }
-    float ProgressFill() const { return _fill; }
+    ProgressBar* ProgressSlider() const { return _progressBar.Get(); }
 
 private:
     void Unsubscribe();
     WeakRef<KorvText> _progressLabel;
-    WeakRef<UI::Image> _progressFill;
-    float _fillWidth = 0;
-    float _fill = 0;
+    WeakRef<ProgressBar> _progressBar;
     EventToken _stateToken = 0;
     EventToken _progressToken = 0;
 };
@@ -139,6 +125,7 @@ public:
     void UpdateLook(bool fill);
     bool Filled() const { return _filled; }
     void SetFill(GameObject* fill) { _fillObject = fill; }
+    GameObject* FillObject() const { return _fillObject.Get(); }
 
 private:
     WeakRef<GameObject> _fillObject;
@@ -153,6 +140,7 @@ public:
     void UpdateProgress() override;
     // The star the next flying icon fills; advances the aim.
     QuestItemStar* GetNextTarget();
+    std::int64_t TargetIndex() const { return _targetIndex; }
     void OnAnimationFinished();
 
     void SetStars(QuestItemStar* left, QuestItemStar* right, QuestItemStar* middle) {
@@ -165,6 +153,9 @@ public:
     std::vector<QuestItemStar*> Stars() const { return {_leftStar.Get(), _rightStar.Get(), _middleStar.Get()}; }
 
 private:
+    // Star k (left 1, right 2, middle 3) shows filled from a shown progress of k.
+    template <typename Apply>
+    void ForEachStar(Apply&& apply) const;
     WeakRef<QuestItemStar> _leftStar, _rightStar, _middleStar;
     std::int64_t _targetIndex = 0;
     std::int64_t _showingProgress = 0;
@@ -198,6 +189,8 @@ private:
 class QuestPopup : public Popup {
 public:
     static constexpr float OneDayInSeconds = 86400.0f;
+    // A collected quest's icon takes this long (real time) to reach its star.
+    static constexpr float FlightSeconds = 0.7f;
 
     void Initialize(Model* model, PopupViewModel* popupViewModel) override;
     void Open(const PopupRequestPtr& request) override;
@@ -219,14 +212,19 @@ public:
         GameObject* dailyQuestsRoot = nullptr;
         GameObject* allDailyQuestsRoot = nullptr;
         GameObject* ongoingQuestsRoot = nullptr;
-        UI::Image* dailyQuestButtonRadial = nullptr;
+        // The elapsed part of the day, drawn on the daily tab.
+        ProgressBar* dailyQuestButtonRadial = nullptr;
         std::vector<QuestItemView*> dailyQuestItems;
         AllDailyQuestsQuestItemView* allDailyQuestsQuestItemView = nullptr;
         QuestPopupRecyclerLayout* ongoingList = nullptr;
+        // Where flying quest icons are made, and the picture size of one.
+        GameObject* flyingQuestObjectParent = nullptr;
+        float flyingQuestObjectSize = 56;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }
-    float DailyRadialFill() const { return _radialFill; }
+    // The quest icons on their way to a star.
+    std::size_t FlyingQuestObjectCount() const { return _flyingQuestObjects.size(); }
 
     static QuestPopup* Create(GameObject* parent);
 
@@ -236,6 +234,9 @@ protected:
 private:
     void ShowDailyQuests();
     void ShowOngoingQuests();
+    // What the two tabs set alike: title, timer label, window offset, roots.
+    void SetTabLook(QuestTab tab);
+    void OnFlyingQuestObjectCompleted(GameObject* flyingObject);
     void UpdateTimer();
     void UpdateDailyQuestRadial();
     void OnDailyQuestsChanged();
@@ -248,7 +249,7 @@ private:
     Action _updateTimer;
     Action _updateRadial;
     EventToken _dailyChangedToken = 0;
-    float _radialFill = 0;
+    std::vector<GameObject*> _flyingQuestObjects;
     bool _subscribed = false;
 };
 

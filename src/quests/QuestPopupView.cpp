@@ -7,6 +7,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "quests/QuestPopup.h"
+#include "quests/QuestSpriteAssetCollection.h"
+#include "ui/widgets/ProgressBar.h"
 #include "quests/TimedQuestPopup.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -34,10 +36,8 @@ View* MakeRow(GameObject* parent, const std::string& name, float height, FrameGr
     view->SetLayoutElement(element);
     Kit::Frame(root, "Background", {RowWidth, height - 8}, {0, 0}, frame, 18);
     QuestItemBaseView::Parts parts;
-    UI::Image* disc = Kit::Frame(root, "Icon", {76, 76}, {-300, 0}, FrameGradientType::CashInner, 38);
-    auto* icon = disc->GetGameObject()->AddComponent<QuestIconView>();
-    icon->SetParts(disc, Kit::Text(disc->GetGameObject(), "Letter", {70, 70}, {0, 2}, TextStyleType::WhiteHeaderSh,
-                                   FontSize::Size40));
+    QuestIconView* icon = QuestIconView::Create(root, "Icon", 76, true);
+    UI::RectTransform::Of(icon->GetGameObject())->SetAnchoredPosition({-300, 0});
     parts.questIcon = icon;
     parts.description = Kit::Text(root, "Description", {330, 44}, {-70, 18}, TextStyleType::BlueDarkDefault,
                                   FontSize::Size22, UI::TextAnchor::MiddleLeft);
@@ -47,17 +47,23 @@ View* MakeRow(GameObject* parent, const std::string& name, float height, FrameGr
     parts.rewardLabel = Kit::Text(reward, "Amount", {80, 40}, {20, 0}, TextStyleType::BlueDefault, FontSize::Size30);
     rewardView->SetAmountText(parts.rewardLabel);
     parts.reward = rewardView;
-    KorvButton* collect = Kit::Button(root, "CollectButton", {130, 60}, {280, 0}, ButtonStyleType::RectangleGreen,
-                                      Localization::Key("rewards.collect"), FontSize::Size22);
+    // The collect button carries a check mark; the ribbon over it says
+    // "Collect!" once the quest is achieved, so the word shows once.
+    KorvButton* collect = Kit::Button(root, "CollectButton", {120, 60}, {280, -6}, ButtonStyleType::RectangleGreen, nullptr);
     collect->OnClick.Add([view] { view->OnClaimRewardClicked(); }, view);
     parts.collectButton = collect;
-    UI::Image* completed = Kit::Frame(root, "CompletedBanner", {120, 28}, {280, 38}, FrameGradientType::PersonalSaleInner, 12);
+    parts.collectIcon = Kit::Icon(collect->GetGameObject(), "Check", {46, 46}, {0, 0}, QuestSpriteAssetCollection::Picture("Quests/CollectCheck"));
+    parts.collectIcon->SetRaycastTarget(false);
+    UI::Image* completed = Kit::Icon(root, "CompletedBanner", {150, 40}, {280, 34}, QuestSpriteAssetCollection::Picture("Quests/CompletedBanner"));
+    completed->SetPreserveAspect(false);
+    completed->SetType(UI::Image::Type::Sliced);
+    completed->SetRaycastTarget(false);
     parts.completedBanner = completed->GetGameObject();
-    parts.completedBannerText = Kit::Text(parts.completedBanner, "Text", {116, 26}, {0, 0}, TextStyleType::WhiteHeaderSh,
-                                          FontSize::Size18);
-    UI::Image* collected = Kit::Frame(root, "CollectedBanner", {140, 60}, {280, 0}, FrameGradientType::RareOuter, 16);
-    Kit::Text(collected->GetGameObject(), "Text", {130, 50}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
-              UI::TextAnchor::MiddleCenter, Localization::Key("collected"));
+    parts.completedBannerText = Kit::Text(parts.completedBanner, "Text", {118, 30}, {0, 2}, TextStyleType::WhiteHeaderSh,
+                                          FontSize::Size22);
+    // A collected quest: a green check in the button's place (the reward reads "Collected").
+    UI::Image* collected = Kit::Icon(root, "CollectedBanner", {64, 64}, {280, 0}, QuestSpriteAssetCollection::Picture("Quests/CheckMark"));
+    collected->SetRaycastTarget(false);
     parts.collectedBanner = collected->GetGameObject();
     view->SetBaseParts(parts);
     return view;
@@ -66,22 +72,17 @@ View* MakeRow(GameObject* parent, const std::string& name, float height, FrameGr
 QuestItemView* MakeQuestRow(GameObject* parent, const std::string& name, float height) {
     auto* view = MakeRow<QuestItemView>(parent, name, height, FrameGradientType::NormalOuter);
     GameObject* root = view->GetGameObject();
-    Kit::Frame(root, "ProgressBack", {BarWidth, 22}, {-70, -22}, FrameGradientType::Disabled, 11);
-    UI::Image* fill = Kit::Frame(root, "ProgressFill", {BarWidth, 22}, {-70, -22}, FrameGradientType::CashInner, 11);
-    GameObject* fillHolder = Kit::Node("ProgressFillHolder", root, {BarWidth, 22}, {-70, -22});
-    fill->GetGameObject()->SetParent(fillHolder);
-    UI::RectTransform::Of(fill->GetGameObject())->SetAnchoredPosition({0, 0});
-    KorvText* label = Kit::Text(root, "Progress", {BarWidth, 22}, {-70, -22}, TextStyleType::WhiteHeaderSh,
+    ProgressBar* bar = Kit::Bar(root, "Progress", {BarWidth, 22}, {-70, -22}, FrameGradientType::CashInner);
+    KorvText* label = Kit::Text(bar->GetGameObject(), "Label", {BarWidth, 22}, {0, 0}, TextStyleType::WhiteHeaderSh,
                                 FontSize::Size18);
-    view->SetProgressParts(label, fill, BarWidth);
+    view->SetProgressParts(label, bar);
     return view;
 }
 
 QuestItemStar* MakeStar(GameObject* parent, const std::string& name, Vector2 position, float size) {
-    UI::Image* empty = Kit::Frame(parent, name, {size, size}, position, FrameGradientType::Disabled, static_cast<int>(size / 2));
+    UI::Image* empty = Kit::Icon(parent, name, {size, size}, position, QuestSpriteAssetCollection::Picture("Quests/StarEmpty"));
     auto* star = empty->GetGameObject()->AddComponent<QuestItemStar>();
-    UI::Image* fill = Kit::Frame(empty->GetGameObject(), "Fill", {size - 8, size - 8}, {0, 0},
-                                 FrameGradientType::RareOuter, static_cast<int>(size / 2) - 4);
+    UI::Image* fill = Kit::Icon(empty->GetGameObject(), "Fill", {size, size}, {0, 0}, QuestSpriteAssetCollection::Picture("Quests/StarFilled"));
     star->SetFill(fill->GetGameObject());
     star->Initialize(false);
     return star;
@@ -90,6 +91,7 @@ QuestItemStar* MakeStar(GameObject* parent, const std::string& name, Vector2 pos
 }  // namespace
 
 QuestPopup* QuestPopup::Create(GameObject* parent) {
+    QuestSpriteAssetCollection::Ensure(parent->Root());
     GameObject* root = Kit::Node("QuestPopup", parent, {0, 0});
     root->SetActive(false);
     UI::RectTransform::Of(root)->Stretch();
@@ -103,27 +105,30 @@ QuestPopup* QuestPopup::Create(GameObject* parent) {
     // The countdown sits right of the tabs.
     parts.timerLabel = subtitle;
     UI::RectTransform* timer = UI::RectTransform::Of(subtitle->GetGameObject());
-    timer->SetSizeDelta({300, 34});
-    timer->SetAnchoredPosition({WindowSize.x / 2 - 190, WindowSize.y / 2 - 76});
+    timer->SetSizeDelta({220, 34});
+    timer->SetAnchoredPosition({WindowSize.x / 2 - 130, WindowSize.y / 2 - 80});
     subtitle->SetAlignment(UI::TextAnchor::MiddleRight);
 
-    // The tabs down the window's right side; the daily one carries the day's radial.
+    // The tabs along the window's top; the daily one carries the day's
+    // radial left of its name. Names sit in one line, shrinking to fit.
     auto* tabs = window->AddComponent<QuestPopupTabController>();
     std::vector<QuestPopupTabView*> tabViews;
     int i = 0;
     for (auto [tab, key] : {std::pair{QuestTab::Daily, "quests.title_daily"},
                             std::pair{QuestTab::Ongoing, "tvmmenu.achievements"}}) {
-        KorvButton* b = Kit::TabButton(window, std::string("Tab") + key, {160, 56},
-                                       {-WindowSize.x / 2 + 100.0f + 170.0f * i, WindowSize.y / 2 - 80},
-                                       Localization::Key(key), FontSize::Size22);
+        constexpr Vector2 TabSize{230, 56};
+        KorvButton* b = Kit::TabButton(window, std::string("Tab") + key, TabSize,
+                                       {-WindowSize.x / 2 + 135.0f + 240.0f * i, WindowSize.y / 2 - 80}, nullptr,
+                                       FontSize::Size22);
+        const bool daily = tab == QuestTab::Daily;
+        Kit::Text(b->GetGameObject(), "Label", {daily ? 170.0f : 200.0f, 30}, {daily ? 18.0f : 0.0f, 0},
+                  TextStyleType::BlueDarkDefault, FontSize::Size22, UI::TextAnchor::MiddleCenter, Localization::Key(key));
         auto* view = b->GetGameObject()->AddComponent<QuestPopupTabView>();
         view->SetTabId(tab);
         view->SetButton(b);
         b->OnClick.Add([view] { view->OnClicked(); }, view);
         tabViews.push_back(view);
-        if (tab == QuestTab::Daily)
-            parts.dailyQuestButtonRadial = Kit::Frame(b->GetGameObject(), "Radial", {150, 6}, {0, -24},
-                                                      FrameGradientType::CashInner, 3);
+        if (daily) parts.dailyQuestButtonRadial = Kit::Bar(b->GetGameObject(), "Radial", {30, 30}, {-88, 0}, FrameGradientType::CashInner, true);
         ++i;
     }
     tabs->SetTabs(tabViews);
@@ -148,11 +153,14 @@ QuestPopup* QuestPopup::Create(GameObject* parent) {
     parts.ongoingList = Kit::MakeScrollList<QuestPopupRecyclerLayout, QuestItemView>(
         parts.ongoingQuestsRoot, "OngoingList", {RowWidth + 10, 420}, {0, 0}, 0, row, true);
     parts.ongoingQuestsRoot->SetActive(false);
+    // Above the rows, so the collected quests' icons fly over them.
+    parts.flyingQuestObjectParent = Kit::Node("FlyingQuestObjects", window, {10, 10});
     popup->SetParts(parts);
     return popup;
 }
 
 TimedQuestPopup* TimedQuestPopup::Create(GameObject* parent) {
+    QuestSpriteAssetCollection::Ensure(parent->Root());
     GameObject* root = Kit::Node("TimedQuestPopup", parent, {0, 0});
     root->SetActive(false);
     UI::RectTransform::Of(root)->Stretch();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/assets/ArtLibrary.h"
+#include "ui/widgets/ProgressBar.h"
 #include "content/assets/BuildingPropertyAssetCollection.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/assets/SurfaceSpriteAssetCollection.h"
@@ -166,6 +167,23 @@ UI::Image* Frame(GameObject* parent, const std::string& name, Vector2 size, Vect
     image->SetRaycastTarget(false);
     o->AddComponent<FrameGradient>()->ApplyStyle(type);
     return image;
+}
+
+ProgressBar* Bar(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, FrameGradientType fill,
+                 bool radial) {
+    const int radius = static_cast<int>(std::min(size.x, size.y) / 2);
+    UI::Image* back = Frame(parent, name, size, position, FrameGradientType::Disabled, radius);
+    back->SetColor(Color(0.55f, 0.55f, 0.6f, 1));
+    const float inset = radial ? 4 : 3;
+    UI::Image* front = Frame(back->GetGameObject(), "Fill", {size.x - inset, size.y - inset}, {0, 0}, fill,
+                             std::max(1, radius - 2));
+    front->SetType(UI::Image::Type::Filled);
+    front->SetFillMethod(radial ? UI::Image::FillMethod::Radial360 : UI::Image::FillMethod::Horizontal);
+    front->SetFillOrigin(radial ? 2 : 0);
+    front->SetFillAmount(0);
+    auto* bar = back->GetGameObject()->AddComponent<ProgressBar>();
+    bar->SetMask(front);
+    return bar;
 }
 
 UI::Image* Icon(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, SpritePtr sprite) {

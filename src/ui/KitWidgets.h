@@ -24,6 +24,7 @@ namespace Korv {
 class GameObject;
 class KorvButton;
 class BasePopup;
+class ProgressBar;
 class Popup;
 namespace UI {
 class Image;
@@ -89,6 +90,10 @@ UI::Image* Frame(GameObject* parent, const std::string& name, Vector2 size, Vect
                  int radius = 18);
 UI::Image* Icon(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
                 SpritePtr sprite = nullptr);
+// A fill bar of the kit: a dark track and a fill in the gradient, left to
+// right, or round like a clock hand's sweep when `radial`.
+ProgressBar* Bar(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, FrameGradientType fill,
+                 bool radial = false);
 
 // Soft golden rays from the centre, fading outwards: behind a rare
 // building's picture or a gift that is ready.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "analytics/CollectVideoMultipliedRewardPopup.h"
 #include "content/assets/ArtLibrary.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/assets/FontAssetCollection.h"
@@ -100,6 +101,8 @@ protected:
         view->SetPopupTemplates({
             PopupTemplate::Of<QuestPopup>([](GameObject* p) { return QuestPopup::Create(p); }),
             PopupTemplate::Of<TimedQuestPopup>([](GameObject* p) { return TimedQuestPopup::Create(p); }),
+            PopupTemplate::Of<CollectVideoMultipliedRewardPopup>(
+                [](GameObject* p) { return CollectVideoMultipliedRewardPopup::Create(p); }),
         });
         view->Initialize(&Popups(), nullptr, viewModel.get());
     }
@@ -135,6 +138,17 @@ protected:
         Frames(1);
         Input::Queue(InputEvent::TouchUp(0, p));
         Frames(1);
+    }
+    // A daily quest not yet doubled collects through the video popup: its
+    // collect button (the video manager of the tests has no video).
+    void CollectThroughVideoPopup(QuestItemView* item) {
+        Tap(item->BaseParts().collectButton);
+        auto* video = view->GetPopup<CollectVideoMultipliedRewardPopup>();
+        ASSERT_TRUE(video && video->IsOpen());
+        EXPECT_FALSE(video->GetParts().videoButton->GetGameObject()->ActiveSelf());
+        Tap(video->GetParts().collectButton);
+        Frames(8);  // the window closes and gives the touches back
+        EXPECT_FALSE(video->IsOpen());
     }
     static std::string Text(KorvText* t) { return t && t->LocalizedString() ? t->LocalizedString()->Translate() : ""; }
     static std::vector<bool> StarsFilled(QuestPopup* popup) {
@@ -194,12 +208,12 @@ TEST_F(QuestPopupTest, DailyTabShowsRowsCountdownAndStars) {
         ASSERT_TRUE(item->BoundQuest());
         // Progress past the target shows the target on both sides.
         EXPECT_EQ(Text(item->ProgressLabel()), "2 / 2");
-        EXPECT_FLOAT_EQ(item->ProgressFill(), 1.0f);
+        EXPECT_FLOAT_EQ(item->ProgressSlider()->Fill(), 1.0f);
         EXPECT_TRUE(item->BaseParts().collectButton->IsInteractable());
         EXPECT_TRUE(item->BaseParts().completedBanner->ActiveSelf());
     }
     EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{false, false, false}));
-    EXPECT_GT(popup->DailyRadialFill(), 0.0f);
+    EXPECT_GT(popup->GetParts().dailyQuestButtonRadial->Fill(), 0.0f);
     Screenshot("quest_popup_daily.png");
 }
 
@@ -209,7 +223,7 @@ TEST_F(QuestPopupTest, ThreeQuickCollectsFillLeftRightMiddleAndTheStateLookWaits
     ASSERT_TRUE(popup);
     const auto& items = popup->GetParts().dailyQuestItems;
     const std::int64_t cash = State().Balance()->GetValue("Cash");
-    for (QuestItemView* item : items) Tap(item->BaseParts().collectButton);
+    for (QuestItemView* item : items) CollectThroughVideoPopup(item);
     // Half the doubled amount each: no video was watched.
     EXPECT_EQ(State().Balance()->GetValue("Cash") - cash, 150);
     for (QuestItemView* item : items) EXPECT_TRUE(item->CollectAnimationRunning());
@@ -232,8 +246,13 @@ TEST_F(QuestPopupTest, StarsFillOneByOneAsAnimationsEnd) {
     QuestPopup* popup = Show(true);
     ASSERT_TRUE(popup);
     AllDailyQuestsQuestItemView* all = popup->GetParts().allDailyQuestsQuestItemView;
-    Tap(popup->GetParts().dailyQuestItems[1]->BaseParts().collectButton);
-    Frames(60);
+    CollectThroughVideoPopup(popup->GetParts().dailyQuestItems[1]);
+    EXPECT_EQ(popup->FlyingQuestObjectCount(), 0u);
+    Frames(32);  // the collect animation, then the icon's flight
+    EXPECT_EQ(popup->FlyingQuestObjectCount(), 1u);
+    EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{false, false, false}));
+    Frames(50);
+    EXPECT_EQ(popup->FlyingQuestObjectCount(), 0u);
     EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{true, false, false}));
     // A collect click on a collected quest does nothing.
     popup->GetParts().dailyQuestItems[1]->OnClaimRewardClicked();
@@ -245,7 +264,7 @@ TEST_F(QuestPopupTest, ClosingMidAnimationKeepsTheCollectAndTheStarsShowItOnReop
     Collect(2);
     QuestPopup* popup = Show(true);
     ASSERT_TRUE(popup);
-    Tap(popup->GetParts().dailyQuestItems[0]->BaseParts().collectButton);
+    CollectThroughVideoPopup(popup->GetParts().dailyQuestItems[0]);
     EXPECT_EQ(Manager().DailyQuestsManager().DailyQuests()[0]->State(), QuestState::Completed);
     Popups().CloseAllPopups(true);
     Settle();
@@ -253,6 +272,36 @@ TEST_F(QuestPopupTest, ClosingMidAnimationKeepsTheCollectAndTheStarsShowItOnReop
     popup = Show(true);
     EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{true, false, false}));
     EXPECT_FALSE(popup->GetParts().dailyQuestItems[0]->CollectAnimationRunning());
+}
+
+TEST_F(QuestPopupTest, ADoubledRewardCollectsWithoutTheVideoPopupAndPaysInFull) {
+    Collect(2);
+    QuestPopup* popup = Show(true);
+    ASSERT_TRUE(popup);
+    QuestItemView* item = popup->GetParts().dailyQuestItems[0];
+    item->BoundQuest()->Reward().MultiplyWithoutVideo(false);
+    const std::int64_t cash = State().Balance()->GetValue("Cash");
+    Tap(item->BaseParts().collectButton);
+    auto* video = view->GetPopup<CollectVideoMultipliedRewardPopup>();
+    EXPECT_FALSE(video && video->IsOpen());
+    EXPECT_EQ(State().Balance()->GetValue("Cash") - cash, 100);
+    EXPECT_TRUE(item->CollectAnimationRunning());
+}
+
+TEST_F(QuestPopupTest, AnIconStillFlyingWhenThePopupClosesFillsNoStar) {
+    Collect(2);
+    QuestPopup* popup = Show(true);
+    ASSERT_TRUE(popup);
+    CollectThroughVideoPopup(popup->GetParts().dailyQuestItems[2]);
+    Frames(32);
+    ASSERT_EQ(popup->FlyingQuestObjectCount(), 1u);
+    Popups().CloseAllPopups(true);
+    Settle();
+    EXPECT_EQ(popup->FlyingQuestObjectCount(), 0u);
+    EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{false, false, false}));
+    // Shown again, the stars read the quest's progress.
+    popup = Show(true);
+    EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(QuestPopupTest, OngoingTabListsTheLaddersAndScrollsToTheFirstAchieved) {

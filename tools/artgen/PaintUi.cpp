@@ -711,3 +711,306 @@ void PaintParticles(ArtSet& art) {
 }
 
 }  // namespace ArtGen
+
+namespace ArtGen {
+
+namespace {
+
+// A quest icon's round plate with the symbol on it.
+using Symbol = std::function<void(Canvas&, float, float, float)>;
+
+void House(Canvas& c, float x, float y, float s, Rgba wall, Rgba roof) {
+    c.FillRect(x - s * 0.26f, y - s * 0.02f, s * 0.52f, s * 0.34f, wall);
+    c.FillPolygon({{x - s * 0.34f, y}, {x, y - s * 0.32f}, {x + s * 0.34f, y}}, roof);
+    c.FillRect(x - s * 0.06f, y + s * 0.12f, s * 0.12f, s * 0.2f, Rgba::Hex(0x7a4b2a));
+}
+
+void Clock(Canvas& c, float x, float y, float s, float hand) {
+    c.FillEllipse(x, y, s * 0.34f, s * 0.34f, White);
+    c.Outline(EllipsePoints(x, y, s * 0.32f, s * 0.32f), s * 0.05f, Rgba::Hex(0x3e8fd6));
+    c.Line({x, y}, {x, y - s * 0.22f}, s * 0.05f, Outline);
+    c.Line({x, y}, {x + std::cos(hand) * s * 0.16f, y + std::sin(hand) * s * 0.16f}, s * 0.05f, Outline);
+}
+
+void Trophy(Canvas& c, float x, float y, float s) {
+    c.FillPolygon({{x - s * 0.26f, y - s * 0.3f}, {x + s * 0.26f, y - s * 0.3f}, {x + s * 0.16f, y + s * 0.04f},
+                   {x - s * 0.16f, y + s * 0.04f}},
+                  GoldC);
+    c.Outline(EllipsePoints(x - s * 0.26f, y - s * 0.16f, s * 0.1f, s * 0.1f), s * 0.05f, GoldRim);
+    c.Outline(EllipsePoints(x + s * 0.26f, y - s * 0.16f, s * 0.1f, s * 0.1f), s * 0.05f, GoldRim);
+    c.FillRect(x - s * 0.05f, y + s * 0.04f, s * 0.1f, s * 0.14f, GoldRim);
+    c.FillRoundRect(x - s * 0.2f, y + s * 0.18f, s * 0.4f, s * 0.12f, s * 0.03f, Rgba::Hex(0x8a5a3c));
+    Gloss(c, x, y - s * 0.14f, s * 0.2f, s * 0.16f);
+}
+
+void Check(Canvas& c, float x, float y, float s, Rgba color) {
+    c.Line({x - s * 0.26f, y}, {x - s * 0.06f, y + s * 0.2f}, s * 0.14f, color);
+    c.Line({x - s * 0.06f, y + s * 0.2f}, {x + s * 0.3f, y - s * 0.22f}, s * 0.14f, color);
+}
+
+void Balloon(Canvas& c, float x, float y, float s, Rgba fill) {
+    c.Line({x, y + s * 0.22f}, {x + s * 0.04f, y + s * 0.4f}, s * 0.03f, Rgba::Hex(0x6a6a78));
+    c.FillEllipse(x, y - s * 0.06f, s * 0.26f, s * 0.3f, fill);
+    Gloss(c, x, y - s * 0.06f, s * 0.26f, s * 0.3f);
+}
+
+Canvas Plate(int size, Rgba color, const Symbol& symbol) {
+    return Icon(size, [=](Canvas& c, float x, float y, float s) {
+        c.FillEllipse(x, y + s * 0.03f, s * 0.48f, s * 0.48f, color.Shade(0.7f));
+        c.FillEllipse(x, y, s * 0.48f, s * 0.48f, Vertical(color.Shade(1.2f), color, y - s / 2, y + s / 2));
+        c.Outline(EllipsePoints(x, y, s * 0.46f, s * 0.46f), s * 0.03f, White.WithAlpha(0.8f));
+        Canvas inner(c.Width(), c.Height());
+        symbol(inner, x, y, s);
+        Silhouette(inner, Outline.WithAlpha(0.6f));
+        c.Draw(inner, 0, 0);
+        Gloss(c, x, y, s * 0.46f, s * 0.46f);
+    });
+}
+
+}  // namespace
+
+// Quest icons (one per quest type, a large and a small set, with a coin or a
+// key as child sprite where the quest is about one), the quest window's
+// stars, banners and rays, and the HUD buttons' icons.
+void PaintQuests(ArtSet& art) {
+    const Rgba green = Rgba::Hex(0x62b84a), blue = Rgba::Hex(0x3e8fd6), gold = Rgba::Hex(0xf0a830),
+               purple = Rgba::Hex(0x9a5ad8), red = Rgba::Hex(0xe0604e), teal = Rgba::Hex(0x2fa8a0);
+    auto surface = [](Rgba ground) {
+        return Symbol([=](Canvas& c, float x, float y, float s) {
+            c.FillPolygon({{x - s * 0.36f, y + s * 0.24f}, {x, y + s * 0.06f}, {x + s * 0.36f, y + s * 0.24f}, {x, y + s * 0.42f}}, ground);
+            House(c, x, y - s * 0.02f, s * 0.8f, Rgba::Hex(0xf1e2c4), Rgba::Hex(0xd0573d));
+        });
+    };
+    auto house = [](Rgba wall, Rgba roof) {
+        return Symbol([=](Canvas& c, float x, float y, float s) { House(c, x, y, s, wall, roof); });
+    };
+    auto currency = [](const char* name, float k = 0.6f) {
+        std::string n = name;
+        return Symbol([=](Canvas& c, float x, float y, float s) { DrawCurrencySymbol(c, n, x, y, s * k); });
+    };
+    auto chest = [](Rgba wood, Rgba band) {
+        return Symbol([=](Canvas& c, float x, float y, float s) { Chest(c, x, y, s * 0.72f, wood, band); });
+    };
+    struct Quest {
+        const char* type;
+        Rgba plate;
+        Symbol symbol;
+        const char* child;  // a child sprite's name, or none
+    };
+    const Quest quests[] = {
+        {"BuildGrassBuildings", green, surface(Rgba::Hex(0x7cc04f)), nullptr},
+        {"BuildBeachBuildings", teal, surface(Rgba::Hex(0xf0dca0)), nullptr},
+        {"BuildWaterBuildings", blue, surface(Rgba::Hex(0x5ab4e8)), nullptr},
+        {"BuildSandBuildings", gold, surface(Rgba::Hex(0xe8c27a)), nullptr},
+        {"BuildRockBuildings", Rgba::Hex(0x8a8f98), surface(Rgba::Hex(0xa8acb4)), nullptr},
+        {"BuildMudBuildings", Rgba::Hex(0x9a6a44), surface(Rgba::Hex(0x7a5236)), nullptr},
+        {"BuildSnowBuildings", Rgba::Hex(0x7ab4d8), surface(Rgba::Hex(0xf4f8fb)), nullptr},
+        {"BuildCommercialBuildings", blue, house(Rgba::Hex(0xf1e2c4), Rgba::Hex(0x3e7fd6)), "Coin"},
+        {"BuildResidentialBuildings", green, house(Rgba::Hex(0xf1e2c4), Rgba::Hex(0xd0573d)), nullptr},
+        {"BuildCommunityBuildings", purple, house(Rgba::Hex(0xe8eef4), Rgba::Hex(0x8a56c8)), nullptr},
+        {"BuildDecorationBuildings", green,
+         [](Canvas& c, float x, float y, float s) {
+             c.FillRect(x - s * 0.05f, y + s * 0.02f, s * 0.1f, s * 0.26f, Rgba::Hex(0x8a5a3c));
+             c.FillEllipse(x, y - s * 0.1f, s * 0.26f, s * 0.24f, Rgba::Hex(0x4f9e3a));
+             c.FillEllipse(x - s * 0.08f, y - s * 0.16f, s * 0.1f, s * 0.08f, Rgba::Hex(0x7cc04f));
+         },
+         nullptr},
+        {"BuildRoads", Rgba::Hex(0x6a6a78),
+         [](Canvas& c, float x, float y, float s) {
+             c.FillPolygon({{x - s * 0.12f, y - s * 0.36f}, {x + s * 0.12f, y - s * 0.36f}, {x + s * 0.3f, y + s * 0.36f},
+                            {x - s * 0.3f, y + s * 0.36f}},
+                           Rgba::Hex(0x4a4650));
+             for (float k : {-0.26f, 0.0f, 0.24f})
+                 c.FillRect(x - s * 0.025f, y + s * k - s * 0.05f, s * 0.05f, s * 0.1f, Rgba::Hex(0xf6e27a));
+         },
+         nullptr},
+        {"BuildingConstruct", gold, [](Canvas& c, float x, float y, float s) { DrawCrane(c, x, y, s * 0.7f); }, nullptr},
+        {"GoldBuildingsBuild", gold, house(Rgba::Hex(0xfff0b0), GoldRim), "Gold"},
+        {"BuildingUpgrade", green, [](Canvas& c, float x, float y, float s) { Arrow(c, x, y, s * 0.56f, White); }, nullptr},
+        {"BuyExpansions", teal,
+         [](Canvas& c, float x, float y, float s) {
+             c.FillPolygon({{x - s * 0.36f, y}, {x, y - s * 0.2f}, {x + s * 0.36f, y}, {x, y + s * 0.2f}}, Rgba::Hex(0x7cc04f));
+             c.Line({x, y - s * 0.1f}, {x, y + s * 0.1f}, s * 0.08f, White);
+             c.Line({x - s * 0.1f, y}, {x + s * 0.1f, y}, s * 0.08f, White);
+         },
+         nullptr},
+        {"Collect", green, currency("Cash"), "Coin"},
+        {"LevelTenUpgrades", purple,
+         [](Canvas& c, float x, float y, float s) {
+             Arrow(c, x - s * 0.12f, y, s * 0.44f, White);
+             Arrow(c, x + s * 0.14f, y - s * 0.04f, s * 0.44f, GoldC);
+         },
+         nullptr},
+        {"PlayDaysStreak", red,
+         [](Canvas& c, float x, float y, float s) {
+             c.FillRoundRect(x - s * 0.28f, y - s * 0.24f, s * 0.56f, s * 0.5f, s * 0.06f, White);
+             c.FillRect(x - s * 0.28f, y - s * 0.24f, s * 0.56f, s * 0.14f, Rgba::Hex(0xd0473d));
+             Check(c, x, y + s * 0.06f, s * 0.4f, Rgba::Hex(0x4fb84a));
+         },
+         nullptr},
+        {"PlaySessions", blue,
+         [](Canvas& c, float x, float y, float s) {
+             c.FillPolygon({{x - s * 0.14f, y - s * 0.24f}, {x + s * 0.24f, y}, {x - s * 0.14f, y + s * 0.24f}}, White);
+         },
+         nullptr},
+        {"PlayFiveMinuteSessions", blue, [](Canvas& c, float x, float y, float s) { Clock(c, x, y, s, 0.4f); }, nullptr},
+        {"PlayMinutes", teal, [](Canvas& c, float x, float y, float s) { Clock(c, x, y, s, 2.4f); }, nullptr},
+        {"Speedup", purple,
+         [](Canvas& c, float x, float y, float s) {
+             for (float d : {-0.16f, 0.1f})
+                 c.FillPolygon({{x + s * d - s * 0.12f, y - s * 0.22f}, {x + s * d + s * 0.16f, y}, {x + s * d - s * 0.12f, y + s * 0.22f}},
+                               GoldC);
+         },
+         nullptr},
+        {"SpendGold", gold, currency("Gold"), nullptr},
+        {"SpendSilverKeys", blue, chest(Rgba::Hex(0xa8643a), Rgba::Hex(0xc9d2dc)), "SilverKey"},
+        {"SpendGoldKeys", gold, chest(Rgba::Hex(0xa8643a), GoldC), "GoldKey"},
+        {"SpendDiamondKeys", purple, chest(Rgba::Hex(0x6a4a8a), Rgba::Hex(0x8fe0f0)), "DiamondKey"},
+        {"AllDailyQuests", gold, [](Canvas& c, float x, float y, float s) { DrawStar(c, x, y, s * 0.34f, GoldC); }, nullptr},
+        {"Employees", blue, [](Canvas& c, float x, float y, float s) { Person(c, x, y + s * 0.04f, s * 0.8f, Rgba::Hex(0x3e7fd6)); },
+         nullptr},
+        {"Population", green,
+         [](Canvas& c, float x, float y, float s) {
+             Person(c, x - s * 0.14f, y + s * 0.04f, s * 0.64f, Rgba::Hex(0x6fb24a));
+             Person(c, x + s * 0.14f, y + s * 0.04f, s * 0.64f, Rgba::Hex(0x8fd160));
+         },
+         nullptr},
+        {"FishingEvent", blue, currency("Fish"), nullptr},
+        {"LevelUp", gold, currency("LevelUp"), nullptr},
+        {"BuildSpecificBuilding", green, house(Rgba::Hex(0xf1e2c4), Rgba::Hex(0xd0573d)), nullptr},
+        {"UnlockIsland", teal,
+         [](Canvas& c, float x, float y, float s) {
+             c.FillEllipse(x, y + s * 0.12f, s * 0.34f, s * 0.14f, Rgba::Hex(0xf0dca0));
+             c.FillEllipse(x, y + s * 0.08f, s * 0.26f, s * 0.1f, Rgba::Hex(0x7cc04f));
+             c.Line({x + s * 0.04f, y + s * 0.06f}, {x - s * 0.02f, y - s * 0.26f}, s * 0.05f, Rgba::Hex(0x8a5a3c));
+             c.FillEllipse(x - s * 0.02f, y - s * 0.28f, s * 0.16f, s * 0.07f, Rgba::Hex(0x4f9e3a));
+         },
+         nullptr},
+        {"OpenWoodenChest", Rgba::Hex(0x9a6a44), currency("WoodenTreasureChest", 0.7f), nullptr},
+        {"OpenSilverChest", blue, currency("SilverTreasureChest", 0.7f), nullptr},
+        {"OpenGoldChest", gold, currency("GoldTreasureChest", 0.7f), nullptr},
+        {"OpenDiamondChest", purple, currency("PlatinumTreasureChest", 0.7f), nullptr},
+        {"VisitIslandLeaderboard", gold, [](Canvas& c, float x, float y, float s) { Trophy(c, x, y, s * 0.9f); }, nullptr},
+        {"VisitIslandFriend", teal,
+         [](Canvas& c, float x, float y, float s) {
+             c.FillEllipse(x, y + s * 0.2f, s * 0.32f, s * 0.1f, Rgba::Hex(0x7cc04f));
+             Person(c, x, y - s * 0.02f, s * 0.7f, Rgba::Hex(0xe0604e));
+         },
+         nullptr},
+        {"SendFriendGift", red, currency("Present"), nullptr},
+        {"PurchaseKeyDeal", purple, [](Canvas& c, float x, float y, float s) { DrawKey(c, x, y, s * 0.6f, GoldC); }, "Cash"},
+        {"TapPedestrianBalloons", green, [](Canvas& c, float x, float y, float s) { Balloon(c, x, y, s, Rgba::Hex(0xe0483e)); }, nullptr},
+        {"TapCarBalloons", blue, [](Canvas& c, float x, float y, float s) { Balloon(c, x, y, s, Rgba::Hex(0xf2c230)); }, nullptr},
+        {"TapBoatBalloons", teal, [](Canvas& c, float x, float y, float s) { Balloon(c, x, y, s, Rgba::Hex(0x4fb84a)); }, nullptr},
+        {"TapCitizenBalloons", purple, [](Canvas& c, float x, float y, float s) { Balloon(c, x, y, s, Rgba::Hex(0x3e8fd6)); }, nullptr},
+    };
+    for (const Quest& q : quests) {
+        art.AddFixed("Quest icons", std::string("Quests/") + q.type + "Large", Plate(128, q.plate, q.symbol));
+        art.AddFixed("Quest icons", std::string("Quests/") + q.type + "Small", Plate(64, q.plate, q.symbol));
+    }
+    // Child sprites: a small coin, a key or a currency that sits on a corner of the plate.
+    for (const char* child : {"Coin", "Gold", "Cash", "SilverKey", "GoldKey", "DiamondKey"}) {
+        std::string name = child;
+        art.AddFixed("Quest icons", "Quests/Child" + name, Icon(48, [name](Canvas& c, float x, float y, float s) {
+                         if (name == "Coin")
+                             DrawCoin(c, x, y, s * 0.42f, GoldC, GoldRim);
+                         else
+                             DrawCurrencySymbol(c, name, x, y, s * 0.9f);
+                     }));
+    }
+    // The stars of the all-daily-quests quest, the check mark, the banners and the rays.
+    art.AddFixed("Quest window", "Quests/StarEmpty", Icon(64, [](Canvas& c, float x, float y, float s) {
+                     DrawStar(c, x, y, s * 0.5f, Rgba::Hex(0xb8bcc8));
+                 }));
+    art.AddFixed("Quest window", "Quests/StarFilled", Icon(64, [](Canvas& c, float x, float y, float s) {
+                     DrawStar(c, x, y, s * 0.5f, GoldC);
+                     Gloss(c, x, y, s * 0.3f, s * 0.3f);
+                 }));
+    art.AddFixed("Quest window", "Quests/CheckMark", Icon(64, [](Canvas& c, float x, float y, float s) {
+                     c.FillEllipse(x, y, s * 0.46f, s * 0.46f, Rgba::Hex(0x4fb84a));
+                     Check(c, x, y, s * 0.8f, White);
+                 }));
+    // The collect button's mark: white, tinted by the button's state.
+    art.AddFixed("Quest window", "Quests/CollectCheck", Icon(64, [](Canvas& c, float x, float y, float s) {
+                     Check(c, x, y, s, White);
+                 }, 0.5f));
+    for (bool collected : {false, true}) {
+        Canvas ribbon(160, 48);
+        Rgba a = collected ? Rgba::Hex(0x6fd064) : Rgba::Hex(0xf6c431), b = collected ? Rgba::Hex(0x3f9a3a) : Rgba::Hex(0xd98a12);
+        ribbon.FillPolygon({{0, 8}, {20, 8}, {20, 40}, {0, 40}, {8, 24}}, b.Shade(0.8f));
+        ribbon.FillPolygon({{160, 8}, {140, 8}, {140, 40}, {160, 40}, {152, 24}}, b.Shade(0.8f));
+        ribbon.FillRoundRect(12, 2, 136, 38, 8, Vertical(a, b, 2, 40));
+        ribbon.FillRoundRect(18, 6, 124, 8, 4, Rgba(1, 1, 1, 0.35f));
+        art.AddFixed("Quest window", collected ? "Quests/CollectedBanner" : "Quests/CompletedBanner", std::move(ribbon),
+                     {0.5f, 0.5f}, {24, 8, 24, 8});
+    }
+    {
+        Canvas rays(128, 128);
+        for (int i = 0; i < 12; ++i) {
+            float a = i * Pi / 6;
+            rays.FillPolygon({{64, 64}, {64 + std::cos(a - 0.13f) * 64, 64 + std::sin(a - 0.13f) * 64},
+                              {64 + std::cos(a + 0.13f) * 64, 64 + std::sin(a + 0.13f) * 64}},
+                             Rgba(1, 0.95f, 0.6f, 0.45f));
+        }
+        rays.FillEllipse(64, 64, 36, 36, Rgba(1, 0.95f, 0.7f, 0.35f));
+        art.AddFixed("Quest window", "Quests/Rays", std::move(rays));
+    }
+    // The HUD buttons' icons.
+    auto hud = [&](const std::string& name, const Symbol& draw) { art.AddFixed("HUD buttons", "HUD/" + name, Icon(64, draw)); };
+    hud("Map", [](Canvas& c, float x, float y, float s) {
+        c.FillPolygon({{x - s * 0.4f, y - s * 0.3f}, {x - s * 0.14f, y - s * 0.38f}, {x + s * 0.14f, y - s * 0.3f}, {x + s * 0.4f, y - s * 0.38f},
+                       {x + s * 0.4f, y + s * 0.3f}, {x + s * 0.14f, y + s * 0.38f}, {x - s * 0.14f, y + s * 0.3f}, {x - s * 0.4f, y + s * 0.38f}},
+                      Rgba::Hex(0xf0dca0));
+        c.FillEllipse(x - s * 0.14f, y, s * 0.14f, s * 0.1f, Rgba::Hex(0x7cc04f));
+        c.FillEllipse(x + s * 0.18f, y + s * 0.12f, s * 0.1f, s * 0.08f, Rgba::Hex(0x7cc04f));
+        Cross(c, x + s * 0.16f, y - s * 0.16f, s * 0.3f, Rgba::Hex(0xd0473d));
+    });
+    hud("Quests", [](Canvas& c, float x, float y, float s) { Trophy(c, x, y, s); });
+    hud("Minigames", [](Canvas& c, float x, float y, float s) {
+        const Rgba slices[] = {Rgba::Hex(0xe0483e), Rgba::Hex(0xf2c230), Rgba::Hex(0x4fb84a), Rgba::Hex(0x3e8fd6)};
+        for (int i = 0; i < 8; ++i) {
+            std::vector<Pt> p = {{x, y}};
+            for (int k = 0; k <= 6; ++k) {
+                float a = (i + k / 6.0f) * Pi / 4;
+                p.push_back({x + std::cos(a) * s * 0.42f, y + std::sin(a) * s * 0.42f});
+            }
+            c.FillPolygon(p, slices[i % 4]);
+        }
+        c.FillEllipse(x, y, s * 0.08f, s * 0.08f, White);
+    });
+    hud("KeyDeals", [](Canvas& c, float x, float y, float s) { DrawKey(c, x, y, s * 0.9f, GoldC); });
+    hud("Leaderboard", [](Canvas& c, float x, float y, float s) {
+        c.FillRect(x - s * 0.36f, y - s * 0.02f, s * 0.22f, s * 0.34f, Rgba::Hex(0xc9d2dc));
+        c.FillRect(x - s * 0.11f, y - s * 0.24f, s * 0.22f, s * 0.56f, GoldC);
+        c.FillRect(x + s * 0.14f, y + s * 0.08f, s * 0.22f, s * 0.24f, Rgba::Hex(0xc98a5a));
+        DrawStar(c, x, y - s * 0.34f, s * 0.1f, White);
+    });
+    hud("VIP", [](Canvas& c, float x, float y, float s) {
+        c.FillPolygon({{x - s * 0.36f, y + s * 0.24f}, {x - s * 0.4f, y - s * 0.2f}, {x - s * 0.16f, y}, {x, y - s * 0.32f},
+                       {x + s * 0.16f, y}, {x + s * 0.4f, y - s * 0.2f}, {x + s * 0.36f, y + s * 0.24f}},
+                      GoldC);
+        DrawGem(c, x, y + s * 0.06f, s * 0.1f, Rgba::Hex(0xe0483e));
+    });
+    hud("CraneOffer", [](Canvas& c, float x, float y, float s) { DrawCrane(c, x, y, s * 0.9f); });
+    hud("Presents", [](Canvas& c, float x, float y, float s) { DrawCurrencySymbol(c, "Present", x, y, s * 0.9f); });
+    hud("Fishing", [](Canvas& c, float x, float y, float s) {
+        DrawCurrencySymbol(c, "Fish", x - s * 0.05f, y + s * 0.05f, s * 0.7f);
+        DrawCurrencySymbol(c, "FishingRod", x + s * 0.12f, y - s * 0.1f, s * 0.5f);
+    });
+    hud("FlyingStart", [](Canvas& c, float x, float y, float s) {
+        c.FillPolygon({{x - s * 0.1f, y + s * 0.3f}, {x - s * 0.1f, y - s * 0.1f}, {x, y - s * 0.4f}, {x + s * 0.1f, y - s * 0.1f},
+                       {x + s * 0.1f, y + s * 0.3f}},
+                      White);
+        c.FillPolygon({{x - s * 0.1f, y}, {x - s * 0.28f, y + s * 0.26f}, {x - s * 0.1f, y + s * 0.2f}}, Rgba::Hex(0xe0483e));
+        c.FillPolygon({{x + s * 0.1f, y}, {x + s * 0.28f, y + s * 0.26f}, {x + s * 0.1f, y + s * 0.2f}}, Rgba::Hex(0xe0483e));
+        c.FillEllipse(x, y - s * 0.06f, s * 0.05f, s * 0.05f, Rgba::Hex(0x3e8fd6));
+        c.FillPolygon({{x - s * 0.06f, y + s * 0.3f}, {x + s * 0.06f, y + s * 0.3f}, {x, y + s * 0.44f}}, GoldC);
+    });
+    hud("Badge", [](Canvas& c, float x, float y, float s) {
+        c.FillEllipse(x, y, s * 0.46f, s * 0.46f, Rgba::Hex(0xe0483e));
+        c.Outline(EllipsePoints(x, y, s * 0.44f, s * 0.44f), s * 0.06f, White);
+    });
+    hud("LikeCheckMark", [](Canvas& c, float x, float y, float s) { Check(c, x, y, s, Rgba::Hex(0x4fb84a)); });
+}
+
+}  // namespace ArtGen

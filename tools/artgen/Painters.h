@@ -33,6 +33,7 @@ void PaintIcons(ArtSet& art);
 void PaintCurrencies(ArtSet& art);
 void PaintUi(ArtSet& art);
 void PaintParticles(ArtSet& art);
+void PaintQuests(ArtSet& art);
 void PaintCharacters(ArtSet& art);
 
 // Shared small drawings (coins, keys, cranes...) that icons, currencies and

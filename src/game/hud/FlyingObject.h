@@ -1,7 +1,6 @@
 #pragma once
-// A plain object flying to a point along the X and Y tracks of its tweener
-// (the quest popup flies a collected quest to its row with it), and the
-// reward particle effect that plings its sound three times.
+// The reward particle effect that plings its sound three times (the flying
+// object itself is the UI kit's).
 #include <functional>
 
 #include "core/Event.h"
@@ -10,30 +9,13 @@
 #include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "ui/SpawnedParticles.h"
+#include "ui/widgets/FlyingObject.h"
 
 namespace Tweening {
 class Tweener;
 }
 
 namespace Korv {
-
-class FlyingObject : public Component {
-public:
-    void PlayAnimation(Vector3 start, Vector3 target, std::function<void()> onComplete);
-    Vector2 Size() const;
-    // Scene data: the tweener whose X and Y position tracks head for the target.
-    void SetTweener(Tweening::Tweener* tweener) { _tweener = tweener; }
-
-protected:
-    void OnDestroy() override;
-
-private:
-    void OnFinished();
-
-    WeakRef<Tweening::Tweener> _tweener;
-    std::function<void()> _onComplete;
-    EventToken _finishedToken = 0;
-};
 
 class SpawnedRewardParticles : public SpawnedParticles {
 public:

@@ -3,7 +3,9 @@
 #include "content/localization/Localization.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "quests/QuestButton.h"
+#include "quests/QuestIconView.h"
 #include "quests/QuestPopup.h"
+#include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/BadgeView.h"
 
 #include <algorithm>
@@ -241,6 +243,17 @@ HUDProgressBar* CityBar(GameObject* parent, const ArtLibrary& art, const std::st
     KorvText* label = AddLabel(labelObject, TextStyleType::WhiteHeaderSh, 22, UI::TextAnchor::MiddleCenter);
     bar->Setup(label, nullptr, front, back, nullptr, nullptr);
     return bar;
+}
+
+// A red count badge over a button's top right corner, hidden until it counts.
+BadgeView* CountBadge(GameObject* button, const ArtLibrary& art) {
+    GameObject* object = Place("Badge", button, TopRight, Centre, {-8, -8}, {36, 36});
+    AddImage(object, art.Get("HUD/Badge"))->SetPreserveAspect(true);
+    auto* badge = object->AddComponent<BadgeView>();
+    badge->SetText(AddLabel(Place("Count", object, Centre, Centre, {0, 1}, {30, 30}), TextStyleType::WhiteHeaderSh, 20,
+                            UI::TextAnchor::MiddleCenter));
+    object->SetActive(false);
+    return badge;
 }
 
 // Sideways steadily, upwards fast at first: a short arc, growing on the way.
@@ -514,6 +527,13 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     shopKorvButton->OnClick.Add([shopButton] { shopButton->OnClicked(); }, shopButton);
     regionOf(HUDRegionType::ShopButton)->AddElement(shopButton);
     auto* shopTarget = shopObject->AddComponent<CurrencyAnimationTarget>();
+    {
+        // The wooden chest's mark, while it can be opened.
+        GameObject* chest = Place("ChestBadge", shopObject, TopRight, Centre, {-10, -6}, {44, 44});
+        AddImage(chest, art.Get("UI/WoodenChest"))->SetPreserveAspect(true);
+        chest->SetActive(false);
+        shopButton->SetChestBadge(chest);
+    }
 
     auto [roadsObject, roadsKorvButton] = bottomButton("RoadsButton", BottomLeft, {178, 16}, ButtonStyleType::RoundedBlue, "hud_roads");
     auto* roadsElement = roadsObject->AddComponent<HUDRegionElement>();
@@ -524,12 +544,24 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     auto [warehouseObject, warehouseKorvButton] =
         bottomButton("WarehouseButton", BottomRight, {-16, 16}, ButtonStyleType::RoundedGold, "hud_warehouse");
     UI::RectTransform::Of(warehouseObject)->SetPivot(BottomRight);
-    auto* warehouseButton = warehouseObject->AddComponent<HUDWarehouseButton>();
-    warehouseButton->SetButton(warehouseKorvButton);
-    warehouseButton->SetButtonTweener(AddBump(warehouseObject, 0.2f, 0.2f));
-    warehouseKorvButton->OnClick.Add([warehouseButton] { warehouseButton->OnClicked(); }, warehouseButton);
-    regionOf(HUDRegionType::WarehouseButton)->AddElement(warehouseButton);
+    auto* warehouseElement = warehouseObject->AddComponent<HUDRegionElement>();
+    warehouseElement->SetButtonTweener(AddBump(warehouseObject, 0.2f, 0.2f));
+    regionOf(HUDRegionType::WarehouseButton)->AddElement(warehouseElement);
     auto* warehouseTarget = warehouseObject->AddComponent<CurrencyAnimationTarget>();
+    auto* warehouseButton = warehouseObject->AddComponent<HUDWarehouseButton>();
+    warehouseButton->SetAnimationTarget(warehouseTarget);
+    warehouseKorvButton->OnClick.Add([warehouseButton] { warehouseButton->OnClicked(); }, warehouseButton);
+    {
+        HUDWarehouseButton::Parts warehouseParts;
+        warehouseParts.iconTweener = AddBump(warehouseObject, 1.15f, 0.2f);
+        warehouseParts.badgeView = CountBadge(warehouseObject, art);
+        // The tutorials' "new" mark: an exclamation in the badge's place.
+        GameObject* firstTime = Place("FirstTimeBadge", warehouseObject, TopRight, Centre, {-8, -8}, {38, 38});
+        AddImage(firstTime, art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
+        firstTime->SetActive(false);
+        warehouseParts.firstTimeBadgeRoot = firstTime;
+        warehouseButton->SetParts(warehouseParts);
+    }
 
     // Under the balances: the day's quests and the ongoing-quests button.
     GameObject* questsObject = Place("QuestButtons", hudObject, TopLeft, TopLeft, {16, -250}, {340, 84});
@@ -539,27 +571,22 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         const std::string name = "DailyQuestButton" + std::to_string(i);
         GameObject* object = Place(name, questsObject, TopLeft, TopLeft, {84.0f * i, 0}, {76, 76});
         KorvButton* button = StyledButton(name, object, ButtonStyleType::RoundedBlue, nullptr, 0);
-        GameObject* iconObject = Place("Icon", object, Centre, Centre, {0, 6}, {52, 52});
-        auto* disc = AddImage(iconObject, FrameSprite(), true);
-        iconObject->AddComponent<FrameGradient>()->ApplyStyle(FrameGradientType::CashInner);
-        auto* icon = iconObject->AddComponent<QuestIconView>();
-        icon->SetParts(disc, AddLabel(Place("Letter", iconObject, Centre, Centre, {0, 0}, {52, 52}),
-                                      TextStyleType::WhiteHeaderSh, 30, UI::TextAnchor::MiddleCenter));
-        Frame("ProgressBack", object, Centre, Centre, {0, -27}, {60, 10}, FrameGradientType::Disabled);
-        GameObject* fill = Frame("ProgressFill", object, Centre, {0, 0.5f}, {-30, -27}, {60, 10}, FrameGradientType::CashInner);
-        GameObject* achieved = Frame("Achieved", object, TopRight, Centre, {-6, -6}, {26, 26}, FrameGradientType::PersonalSaleInner);
-        AddLabel(Place("Mark", achieved, Centre, Centre, {0, 0}, {26, 26}), TextStyleType::WhiteHeaderSh, 20,
-                 UI::TextAnchor::MiddleCenter)->SetLocalizedString(Translation::Localization::Literal("!"));
-        GameObject* collected = Frame("Collected", object, TopRight, Centre, {-6, -6}, {26, 26}, FrameGradientType::CashInner);
-        AddLabel(Place("Mark", collected, Centre, Centre, {0, 0}, {26, 26}), TextStyleType::WhiteHeaderSh, 20,
-                 UI::TextAnchor::MiddleCenter)->SetLocalizedString(Translation::Localization::Literal("\u2713"));
+        QuestIconView* icon = QuestIconView::Create(object, "Icon", 56, false);
+        UI::RectTransform::Of(icon->GetGameObject())->SetAnchoredPosition({0, 6});
+        ProgressBar* progress = Kit::Bar(object, "Progress", {60, 10}, {0, -27}, FrameGradientType::CashInner);
+        // An achieved quest: the "Collect!" ribbon across the button's top;
+        // a collected one: the green check.
+        GameObject* achieved = Place("Achieved", object, TopRight, Centre, {-10, -8}, {34, 34});
+        AddImage(achieved, art.Get("HUD/Badge"))->SetPreserveAspect(true);
+        AddImage(Place("Mark", achieved, Centre, Centre, {0, 0}, {26, 26}), art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
+        GameObject* collected = Place("Collected", object, TopRight, Centre, {-10, -8}, {34, 34});
+        AddImage(collected, art.Get("Quests/CheckMark"))->SetPreserveAspect(true);
         auto* daily = object->AddComponent<DailyQuestButton>();
         QuestButton::Parts parts;
         parts.questIcon = icon;
         parts.achievedRoot = achieved;
         parts.collectedRoot = collected;
-        parts.progressBar = fill->GetComponent<UI::Image>();
-        parts.progressWidth = 60;
+        parts.progressBar = progress;
         daily->SetParts(parts);
         button->OnClick.Add([daily] { daily->OnClicked(); }, daily);
         object->SetActive(false);
@@ -567,14 +594,8 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     }
     GameObject* ongoingObject = Place("OngoingQuestsButton", questsObject, TopLeft, TopLeft, {252, 0}, {76, 76});
     KorvButton* ongoingButton = StyledButton("OngoingQuestsButton", ongoingObject, ButtonStyleType::RoundedGold, nullptr, 0);
-    GameObject* ladder = Place("Icon", ongoingObject, Centre, Centre, {0, 0}, {56, 56});
-    AddLabel(ladder, TextStyleType::WhiteHeaderSh, 40, UI::TextAnchor::MiddleCenter)
-        ->SetLocalizedString(Translation::Localization::Literal("\u2605"));
-    GameObject* badgeObject = Frame("Badge", ongoingObject, TopRight, Centre, {-6, -6}, {32, 32}, FrameGradientType::PersonalSaleInner);
-    auto* badge = badgeObject->AddComponent<BadgeView>();
-    badge->SetText(AddLabel(Place("Count", badgeObject, Centre, Centre, {0, 0}, {32, 32}), TextStyleType::WhiteHeaderSh, 20,
-                            UI::TextAnchor::MiddleCenter));
-    badgeObject->SetActive(false);
+    AddImage(Place("Icon", ongoingObject, Centre, Centre, {0, 2}, {58, 58}), art.Get("HUD/Quests"))->SetPreserveAspect(true);
+    BadgeView* badge = CountBadge(ongoingObject, art);
     Tweening::Tweener* pulse = AddScale(ongoingObject, 1.0f, 1.12f, 0.5f);
     pulse->SetLoop(true);
     ongoingButton->OnClick.Add([questButtons] { questButtons->OnOngoingQuestsClicked(); }, questButtons);

@@ -13,6 +13,7 @@
 #include "game/hud/HUDRegionElements.h"
 #include "buildings/BuildingView.h"
 #include "buildings/WarehousePopup.h"
+#include "chests/TreasureChestManager.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "chests/KeyDealsPopupRequest.h"
 #include "ui/popups/HUDRegion.h"
@@ -39,6 +40,28 @@ void HUDPopupButton::OnClicked() {
     if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ButtonClick, false, 1.0f, 0.0f);
     if (!_popupManager || !_requestFactory) return;
     if (PopupRequestPtr request = _requestFactory()) _popupManager->RequestSinglePopup(request);
+}
+
+void HUDShopButton::Initialize(PopupManager* popupManager, TreasureChestManager* treasureChestManager) {
+    HUDPopupButton::Initialize(popupManager);
+    if (_treasureChestManager && _chestToken) _treasureChestManager->ChestOpenableChangedEvent.Remove(_chestToken);
+    _treasureChestManager = treasureChestManager;
+    _chestToken = treasureChestManager
+                      ? treasureChestManager->ChestOpenableChangedEvent.Add([this](TreasureChestType) { UpdateChestBadge(); }, this)
+                      : 0;
+    UpdateChestBadge();
+}
+
+void HUDShopButton::UpdateChestBadge() {
+    if (GameObject* badge = _chestBadge.Get())
+        badge->SetActive(_treasureChestManager && _treasureChestManager->HasOpenableWoodenChest());
+}
+
+void HUDShopButton::OnDestroy() {
+    if (_treasureChestManager && _chestToken) _treasureChestManager->ChestOpenableChangedEvent.Remove(_chestToken);
+    _chestToken = 0;
+    _treasureChestManager = nullptr;
+    HUDPopupButton::OnDestroy();
 }
 
 UI::RectTransform* HUDPopupButton::MaskTransform() const { return GetGameObject()->GetComponent<UI::RectTransform>(); }
@@ -88,10 +111,7 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
     _worldMap = worldMap;
     _islandsManagerView = islandsManagerView;
 
-    if (HUDWarehouseButton* button = _warehouseButton.Get()) {
-        button->Initialize(popupManager);
-        button->SetRequestFactory([] { return std::make_shared<BuildingWarehousePopupRequest>(); });
-    }
+    if (HUDWarehouseButton* button = _warehouseButton.Get()) button->Initialize(popupManager, buildingWarehouseManager);
     if (HUDQuestButtons* quests = _questButtons.Get()) quests->Initialize(popupManager, questsManager);
     if (HUDKeyDealsButton* button = _keyDealsButton.Get()) {
         button->Initialize(popupManager);
@@ -102,7 +122,7 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
         level->Initialize(gameState, popupManager, liveOpsEventQueryManager, islandsManagerView, oneTimeOfferManager,
                           appleAttManager);
     if (HUDShopButton* button = _shopButton.Get()) {
-        button->Initialize(popupManager);
+        button->Initialize(popupManager, treasureChestManager);
         button->SetRequestFactory([] { return std::make_shared<ShopPopupRequest>(); });
     }
     if (HUDCurrencyBar* bar = _goldCurrencyBar.Get()) bar->Initialize(gameState, liveOpsEventQueryManager);
@@ -152,8 +172,7 @@ void HUDView::UpdateUnavailableButtons() {
     }
     HUDKeyDealsButton* deals = _keyDealsButton.Get();
     if (deals && !_keyDealsShown) {
-        for (const PopupTemplate& t : PopupBuilderTable().Templates())
-            if (t.popupType && *t.popupType == typeid(KeyDealsPopup)) _keyDealsShown = true;
+        _keyDealsShown = PopupBuilderTable().Has<KeyDealsPopup>();
         deals->GetGameObject()->SetActive(_keyDealsShown);
         if (_keyDealsShown)
             if (HUDRegion* region = _keyDealsRegion.Get()) region->AddElement(deals);

@@ -10,6 +10,7 @@
 #include "core/Event.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
+#include "game/hud/HUDWarehouseButton.h"
 #include "ui/popups/HUDRegionElement.h"
 #include "ui/popups/HUDRegionType.h"
 #include "ui/KorvButton.h"
@@ -79,7 +80,22 @@ private:
     RequestFactory _requestFactory;
     WeakRef<KorvButton> _button;
 };
-class HUDShopButton : public HUDPopupButton {};
+// The shop button: a chest badge while the wooden chest can be opened.
+class HUDShopButton : public HUDPopupButton {
+public:
+    void Initialize(PopupManager* popupManager, TreasureChestManager* treasureChestManager);
+    void SetChestBadge(GameObject* badge) { _chestBadge = badge; }
+    GameObject* ChestBadge() const { return _chestBadge.Get(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void UpdateChestBadge();
+    TreasureChestManager* _treasureChestManager = nullptr;
+    WeakRef<GameObject> _chestBadge;
+    EventToken _chestToken = 0;
+};
 class HUDKeyDealsButton : public HUDPopupButton {};
 // Leaves the island for the world map through the action the game sets.
 class HUDMapButton : public HUDRegionElement {
@@ -93,7 +109,6 @@ public:
 private:
     std::function<void()> _open;
 };
-class HUDWarehouseButton : public HUDPopupButton {};
 
 class HUDView : public Component {
 public:

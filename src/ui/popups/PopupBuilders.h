@@ -3,6 +3,7 @@
 // the first registration of a class kept. The game fills one table from its
 // feature list (game/Features.cpp); every PopupManagerView reads it.
 #include <functional>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,13 @@ public:
         _templates.push_back(std::move(popupTemplate));
     }
     const std::vector<PopupTemplate>& Templates() const { return _templates; }
+    // Whether a feature registered a builder for the popup class.
+    template <typename T>
+    bool Has() const {
+        for (const PopupTemplate& t : _templates)
+            if (t.popupType && *t.popupType == typeid(T)) return true;
+        return false;
+    }
 
     // The request for a popup a push message names (lower-case name); the
     // first registration of a name is kept.

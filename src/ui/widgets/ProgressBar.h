@@ -13,6 +13,9 @@ class ProgressBar : public Component {
 public:
     // The bar fills by current / max; a maximum of 0 leaves it empty.
     void SetProgress(std::int64_t current, std::int64_t max);
+    // The fill alone, 0..1 (outside values are clamped); the label is the caller's.
+    void SetFill(float fraction);
+    float Fill() const;
 
     // Design data.
     UI::Image* Mask() const { return _mask.Get(); }

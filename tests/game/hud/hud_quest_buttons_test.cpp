@@ -23,6 +23,7 @@
 #include "ui/KorvText.h"
 #include "ui/tweening/Tweener.h"
 #include "ui/widgets/BadgeView.h"
+#include "ui/widgets/ProgressBar.h"
 
 namespace Korv {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(HUDQuestButtonsTest, ThreeDailyButtonsTheAchievedMarkAndTheBadge) {
     // The ladder's first rung is achieved; the daily quests are half way.
     EXPECT_TRUE(Badge()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Badge()->Text()->LocalizedString()->Translate(), "1");
-    EXPECT_FLOAT_EQ(daily[0]->ProgressFill(), 0.5f);
+    EXPECT_FLOAT_EQ(daily[0]->GetParts().progressBar->Fill(), 0.5f);
     Stats().ProfitCollected();
     for (DailyQuestButton* b : daily) EXPECT_TRUE(b->GetParts().achievedRoot->ActiveSelf());
     // The pulse starts only with the session.
