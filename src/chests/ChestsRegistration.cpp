@@ -3,12 +3,14 @@
 #include "content/properties/Properties.h"
 #include "chests/TreasureChestProperties.h"
 #include "chests/TreasureChestManagerProperties.h"
+#include "chests/KeyDealsPopup.h"
 
 namespace Korv {
 
 void RegisterChests(FeatureRegistry& registry) {
     BalancingFactory& b = registry.balancing;
     b.Add(BalancingKeys::TreasureChestPropertiesTypeKey, &BalancingFactory::Make<TreasureChestProperties>);
+    registry.popups.Add<KeyDealsPopup>([](GameObject* p) { return KeyDealsPopup::Create(p); });
 }
 
 }  // namespace Korv

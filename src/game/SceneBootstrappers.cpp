@@ -2,6 +2,7 @@
 
 #include "analytics/AdNetworkController.h"
 #include "analytics/InstallReferrerGooglePlay.h"
+#include "chests/KeyDealsManager.h"
 #include "core/services/Autosaver.h"
 #include "core/Log.h"
 #include "core/performance/PerformanceMonitor.h"
@@ -216,6 +217,7 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.PopupManager());
         _popupViewModel->Provide(&game.PresentsEventManager());
         _popupViewModel->Provide(&game.QuestsManager());
+        _popupViewModel->Provide(&game.KeyDealsManager());
         _refs.popupManagerView->Initialize(&game.PopupManager(), _model, _popupViewModel);
         log("PopupManagerView");
     }
