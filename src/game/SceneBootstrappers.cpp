@@ -3,6 +3,8 @@
 #include "analytics/AdNetworkController.h"
 #include "analytics/InstallReferrerGooglePlay.h"
 #include "chests/KeyDealsManager.h"
+#include "chests/TreasureChestManager.h"
+#include "analytics/VideoAds3Manager.h"
 #include "core/services/Autosaver.h"
 #include "core/Log.h"
 #include "core/performance/PerformanceMonitor.h"
@@ -218,6 +220,8 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.PresentsEventManager());
         _popupViewModel->Provide(&game.QuestsManager());
         _popupViewModel->Provide(&game.KeyDealsManager());
+        _popupViewModel->Provide(&game.TreasureChestManager());
+        _popupViewModel->Provide(&game.VideoAds3Manager());
         _refs.popupManagerView->Initialize(&game.PopupManager(), _model, _popupViewModel);
         log("PopupManagerView");
     }

@@ -13,6 +13,7 @@
 #include "island/BuildingProperties.h"
 #include "support/popups/PopupViewFixture.h"
 #include "ui/KitWidgets.h"
+#include "ui/UIStyleLibrary.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/PopupViewModel.h"
@@ -23,6 +24,7 @@ namespace {
 class KeyDealsPopupTest : public Testing::PopupViewTest {
 protected:
     KeyDealsPopupTest() {
+        UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
         Kit::EnsureArt(GameObject::Create("Art"));
         viewModel->Provide(&State());
         viewModel->Provide(&Deals());
