@@ -134,7 +134,7 @@ void TreasureChestPopup::OnTreasureChestRewardFlyStarted(const RewardItemData& i
         icon->GetGameObject()->SetActive(!building);
         if (!building) icon->SetSprite(item.Sprite);
     }
-    if (KorvText* t = _cardText.Get()) t->SetLocalizedString(item.Text);
+    if (KorvText* t = _cardText.Get()) t->SetLocalizedString(building ? building->LocalizedName() : item.Text);
     Play(Clip::TreasureChestItemDrop, 0.3f);
 }
 
@@ -257,6 +257,13 @@ void TreasureChestPopup::FillOverview() {
         t->SetLocalizedString(Localization::Format(Localization::Key("chest_overview_rare"), {Localization::Integer(rare)}));
     }
     if (GameObject* g = _totalsGroup.Get()) g->SetActive(cash > 0 || gold > 0 || rare > 0);
+    // The totals shown share the row evenly.
+    std::vector<KorvText*> totals;
+    for (KorvText* t : {_cashValue.Get(), _goldValue.Get(), _rareBuildings.Get()})
+        if (t && t->GetGameObject()->ActiveSelf()) totals.push_back(t);
+    for (std::size_t i = 0; i < totals.size(); ++i)
+        UI::RectTransform::Of(totals[i]->GetGameObject())
+            ->SetAnchoredPosition({(static_cast<float>(i) - (totals.size() - 1) / 2.0f) * 290, 0});
     _doubled = _rewards->VideoWatchedForDoubleRewardEvent.Subscribe([this](bool) {
         UpdateOverviewLook();
         if (_rewards && _rewards->IsDoubled()) FillOverview();
@@ -274,7 +281,7 @@ void TreasureChestPopup::UpdateOverviewLook() {
     if (KorvButton* b = _collectButton.Get()) {
         b->SetInteractableStyle(wooden && !doubled ? ButtonStyleType::RectangleBlue : ButtonStyleType::RectangleGreen);
         b->UpdateStyle();
-        UI::RectTransform::Of(b->GetGameObject())->SetAnchoredPosition({wooden && !doubled ? 150.0f : 0.0f, -200});
+        UI::RectTransform::Of(b->GetGameObject())->SetAnchoredPosition({wooden && !doubled ? 150.0f : 0.0f, -205});
     }
 }
 
@@ -389,16 +396,19 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
     if (GameObject* close = window->FindChild("CloseButton")) close->SetActive(false);
     popup->_entriesRow = Kit::Node("Currencies", window, {900, 140}, {0, 140});
     popup->_buildingsRow = Kit::Node("Buildings", window, {900, 200}, {0, -30});
-    GameObject* totals = Kit::Node("Totals", window, {900, 40}, {0, -150});
+    GameObject* totals = Kit::Node("Totals", window, {880, 40}, {0, -140});
     popup->_totalsGroup = totals;
-    popup->_cashValue = Kit::Text(totals, "CashValue", {290, 40}, {-300, 0}, TextStyleType::GreenDarkDefault, FontSize::Size22);
-    popup->_goldValue = Kit::Text(totals, "GoldValue", {290, 40}, {0, 0}, TextStyleType::NavyDarkDefault, FontSize::Size22);
-    popup->_rareBuildings = Kit::Text(totals, "RareBuildings", {290, 40}, {300, 0}, TextStyleType::BlueDarkDefault, FontSize::Size22);
-    KorvButton* twice = Kit::Button(window, "DoubleButton", {240, 76}, {-150, -200}, ButtonStyleType::ShopGreen,
+    const auto total = [&](const char* name, TextStyleType style) {
+        return Kit::Text(totals, name, {280, 40}, {0, 0}, style, FontSize::Size22, UI::TextAnchor::MiddleCenter);
+    };
+    popup->_cashValue = total("CashValue", TextStyleType::GreenDarkDefault);
+    popup->_goldValue = total("GoldValue", TextStyleType::NavyDarkDefault);
+    popup->_rareBuildings = total("RareBuildings", TextStyleType::BlueDarkDefault);
+    KorvButton* twice = Kit::Button(window, "DoubleButton", {240, 76}, {-150, -205}, ButtonStyleType::ShopGreen,
                                     Localization::Key("chest_double"));
     twice->OnClick.Add([popup] { popup->OnMultiplyClicked(); }, popup);
     popup->_doubleButton = twice;
-    KorvButton* collect = Kit::Button(window, "CollectButton", {240, 76}, {150, -200}, ButtonStyleType::RectangleGreen,
+    KorvButton* collect = Kit::Button(window, "CollectButton", {240, 76}, {150, -205}, ButtonStyleType::RectangleGreen,
                                       Localization::Key("rewards.collect"));
     collect->OnClick.Add([popup] { popup->OnCollectClicked(); }, popup);
     popup->_collectButton = collect;
