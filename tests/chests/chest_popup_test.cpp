@@ -124,6 +124,30 @@ TEST_F(ChestPopupTest, EachTapReleasesOneItemAndTheOverviewCollectsOnce) {
     EXPECT_EQ(State().Balance()->GetValue("Cash"), cash + 500) << "collected once";
 }
 
+TEST_F(ChestPopupTest, BuildingsComeFirstThenTheCurrenciesInOrderThenTheLandmarks) {
+    const auto& all = model->Game()->Properties().Fixed<Slots::AllBuildingProperties>();
+    std::shared_ptr<const BuildingProperties> common;
+    for (const auto& b : all)
+        if (!common && b->BuildingType() != BuildingType::Landmark) common = b;
+    auto landmark = Landmarks(1);
+    ASSERT_TRUE(common && landmark.size() == 1u);
+    TreasureChestPopup* popup =
+        Open(Record(TreasureChestType::Gold, "[Cash,500,Crane,2,LevelUp,1]", {landmark[0], common}));
+    ASSERT_NE(popup, nullptr);
+    TreasureChestView* chest = popup->ChestView();
+    ASSERT_EQ(chest->RewardCount(), 6);
+    std::vector<std::string> order;
+    for (int i = 0; i < chest->RewardCount(); ++i) {
+        auto item = chest->GetRewardItemData(i);
+        ASSERT_TRUE(item) << i;
+        order.push_back(item->BuildingProperties ? item->BuildingProperties->BaseKey()
+                                                 : *item->Shown.Name + ":" + std::to_string(item->Shown.Value));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{common->BaseKey(), "Cash:500", "Crane:1", "Crane:1", "LevelUp:1",
+                                               landmark[0]->BaseKey()}));
+    EXPECT_FALSE(chest->GetRewardItemData(6)) << "past the end";
+}
+
 TEST_F(ChestPopupTest, LandmarksComeLastEachOnItsStageThreeSecondsApart) {
     auto landmarks = Landmarks(3);
     ASSERT_GE(landmarks.size(), 2u) << "the shipped catalogue has landmarks";
