@@ -23,6 +23,7 @@
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/popups/FPSLimiter.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
 
@@ -71,6 +72,8 @@ void TreasureChestPopup::Open(const PopupRequestPtr& request) {
         ShowRewards();
         return;
     }
+    // The taps and the chest's frames run at the full frame rate.
+    if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PushUnlimitedFPSRequest(this);
     if (KorvText* header = _header.Get()) header->SetLocalizedString(TreasureChest::GetName(_rewards->TreasureChestType()));
     if (TreasureChestView* chest = _chestView.Get()) {
         UnsubscribeChest();
@@ -321,6 +324,7 @@ void TreasureChestPopup::ClearOverview() {
 void TreasureChestPopup::UnsubscribeChest() { _chestSubscriptions.clear(); }
 
 void TreasureChestPopup::Closed() {
+    if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
     if (_landmarksRoutine.IsValid()) StopRoutine(_landmarksRoutine);
     _landmarksRoutine = {};
     UnsubscribeChest();
@@ -331,6 +335,7 @@ void TreasureChestPopup::Closed() {
 }
 
 void TreasureChestPopup::OnDestroy() {
+    if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
     UnsubscribeChest();
     _doubled.Reset();
     Popup::OnDestroy();

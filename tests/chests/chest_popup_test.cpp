@@ -90,6 +90,7 @@ TEST_F(ChestPopupTest, EachTapReleasesOneItemAndTheOverviewCollectsOnce) {
     TreasureChestView* chest = popup->ChestView();
     ASSERT_EQ(chest->RewardCount(), 6);
     EXPECT_TRUE(Active(popup->TapToOpenText()->GetGameObject()));
+    EXPECT_TRUE(limiter->IsHeldBy(popup)) << "full frame rate while the chest is tapped";
     Picture("chest-closed.png");
 
     std::vector<bool> cooled;
@@ -122,6 +123,8 @@ TEST_F(ChestPopupTest, EachTapReleasesOneItemAndTheOverviewCollectsOnce) {
     popup->OnCollectClicked();
     popup->OnCollectClicked();
     EXPECT_EQ(State().Balance()->GetValue("Cash"), cash + 500) << "collected once";
+    Seconds(0.5f);
+    EXPECT_FALSE(limiter->IsHeldBy(popup));
 }
 
 TEST_F(ChestPopupTest, BuildingsComeFirstThenTheCurrenciesInOrderThenTheLandmarks) {
@@ -194,6 +197,7 @@ TEST_F(ChestPopupTest, ARecordWithoutAKindOpensOnItsOverviewAndIsCollected) {
     TreasureChestPopup* popup = Open(Record(TreasureChestRewards::NoChestType, "[Cash,7]"));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Overview);
+    EXPECT_FALSE(limiter->IsHeldBy(popup)) << "no chest, no frame-rate request";
     const std::int64_t cash = State().Balance()->GetValue("Cash");
     popup->OnCollectClicked();
     EXPECT_EQ(State().Balance()->GetValue("Cash"), cash + 7);
