@@ -193,6 +193,24 @@ TEST_F(ChestPopupTest, ItemsWithoutDataAreSkippedAndTheNextTapContinues) {
     EXPECT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Overview);
 }
 
+TEST_F(ChestPopupTest, APopupOnTopTakesTheChestsTapsUntilItCloses) {
+    TreasureChestPopup* popup = Open(Record(TreasureChestType::Silver, "[Cash,5]"));
+    ASSERT_NE(popup, nullptr);
+    TreasureChestView* chest = popup->ChestView();
+    ASSERT_TRUE(chest->InputEnabled());
+    auto other = Req<Testing::PlainPopup>("other", {.enqueue = false});
+    Manager().RequestInActiveSequence(other);
+    Seconds(0.3f);
+    ASSERT_FALSE(popup->IsInFocus());
+    EXPECT_FALSE(chest->InputEnabled());
+    chest->OnPointerClick();
+    Seconds(0.6f);
+    EXPECT_FALSE(chest->ChestOpened()) << "the tap went nowhere";
+    Manager().ClosePopup(other, true);
+    Seconds(0.3f);
+    EXPECT_TRUE(chest->InputEnabled()) << "back in focus";
+}
+
 TEST_F(ChestPopupTest, ARecordWithoutAKindOpensOnItsOverviewAndIsCollected) {
     TreasureChestPopup* popup = Open(Record(TreasureChestRewards::NoChestType, "[Cash,7]"));
     ASSERT_NE(popup, nullptr);
