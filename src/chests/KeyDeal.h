@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "chests/KeyDealsProperties.h"
 #include "core/Decimal.h"
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
@@ -34,8 +35,8 @@ struct KeyDealServices {
     GameEventSequenceManager* gameEventSequenceManager = nullptr;
     IslandsManager* islandsManager = nullptr;
     BuildingsManager* buildingsManager = nullptr;
-    int maxLevelsHigherCashBuilding = 40;
-    int maxLevelsHigherGoldBuilding = 20;
+    int maxLevelsHigherCashBuilding = KeyDealsProperties::DefaultMaxLevelsHigherCashBuilding;
+    int maxLevelsHigherGoldBuilding = KeyDealsProperties::DefaultMaxLevelsHigherGoldBuilding;
 };
 
 class KeyDeal : public IStorable, public std::enable_shared_from_this<KeyDeal> {

@@ -77,12 +77,12 @@ KeyDealServices KeyDealsManager::Services() const {
     return s;
 }
 
-int KeyDealsManager::Amount() const { return _properties ? _properties->Amount() : 4; }
+int KeyDealsManager::Amount() const { return _properties ? _properties->Amount() : KeyDealsProperties::DefaultAmount; }
 int KeyDealsManager::MaxLevelsHigherCashBuilding() const {
-    return _properties ? _properties->MaxLevelsHigherCashBuilding() : 40;
+    return _properties ? _properties->MaxLevelsHigherCashBuilding() : KeyDealsProperties::DefaultMaxLevelsHigherCashBuilding;
 }
 int KeyDealsManager::MaxLevelsHigherGoldBuilding() const {
-    return _properties ? _properties->MaxLevelsHigherGoldBuilding() : 20;
+    return _properties ? _properties->MaxLevelsHigherGoldBuilding() : KeyDealsProperties::DefaultMaxLevelsHigherGoldBuilding;
 }
 
 TimeSpan KeyDealsManager::DealTimeRemaining() const { return _nextUpdateTime - AntiCheatDateTime::UtcNow(); }
@@ -92,7 +92,7 @@ void KeyDealsManager::Subscribe(const KeyDealPtr& deal) {
 }
 
 void KeyDealsManager::RefreshKeyDeals() {
-    _nextUpdateTime = AntiCheatDateTime::UtcNow().AddSeconds(_properties ? _properties->RefreshTimeSeconds() : 7200);
+    _nextUpdateTime = AntiCheatDateTime::UtcNow().AddSeconds(_properties ? _properties->RefreshTimeSeconds() : KeyDealsProperties::DefaultRefreshTimeSeconds);
     PickDealBuildings();
     StartWaitRoutine();
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Asks for the key deals popup.
+// Asks for the key deals popup: queued, dismissable, over the modal
+// background; the HUD keeps the level, the currency, population and
+// presents bars.
 #include "chests/KeyDealsPopup.h"
 #include "ui/popups/PopupRequest.h"
 
@@ -7,7 +9,7 @@ namespace Korv {
 
 class KeyDealsPopupRequest : public PopupRequest {
 public:
-    KeyDealsPopupRequest() : PopupRequest(typeid(KeyDealsPopup)) {}
+    KeyDealsPopupRequest();
 };
 
 }  // namespace Korv

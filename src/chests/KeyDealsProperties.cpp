@@ -6,9 +6,9 @@ namespace Korv {
 
 KeyDealsProperties::KeyDealsProperties(const PropertiesDictionary& propsDict, std::string baseKey)
     : BaseProperties(propsDict, std::move(baseKey)),
-      _refreshTimeSeconds(GetProperty<int>(RefreshTimeSecondsKey, 7200)),
-      _maxLevelsHigherCashBuilding(GetProperty<int>(MaxLevelsHigherCashBuildingKey, 40)),
-      _maxLevelsHigherGoldBuilding(GetProperty<int>(MaxLevelsHigherGoldBuildingKey, 20)),
-      _amount(GetProperty<int>(AmountKey, 4)) {}
+      _refreshTimeSeconds(GetProperty<int>(RefreshTimeSecondsKey, DefaultRefreshTimeSeconds)),
+      _maxLevelsHigherCashBuilding(GetProperty<int>(MaxLevelsHigherCashBuildingKey, DefaultMaxLevelsHigherCashBuilding)),
+      _maxLevelsHigherGoldBuilding(GetProperty<int>(MaxLevelsHigherGoldBuildingKey, DefaultMaxLevelsHigherGoldBuilding)),
+      _amount(GetProperty<int>(AmountKey, DefaultAmount)) {}
 
 }  // namespace Korv

@@ -3,12 +3,11 @@
 // lasts, how far above the player's level a building may unlock and still
 // be offered, and how many deals a set holds.
 
-#include <string_view>
-#include "content/properties/FixedSlot.h"
 #include <string>
 #include <string_view>
 
 #include "content/properties/BaseProperties.h"
+#include "content/properties/FixedSlot.h"
 
 namespace Korv {
 
@@ -18,6 +17,11 @@ public:
     static constexpr std::string_view MaxLevelsHigherCashBuildingKey = "maxLevelsHigherCashBuilding";
     static constexpr std::string_view MaxLevelsHigherGoldBuildingKey = "maxLevelsHigherGoldBuilding";
     static constexpr std::string_view AmountKey = "amount";
+    // The values when the balancing names none.
+    static constexpr int DefaultRefreshTimeSeconds = 7200;
+    static constexpr int DefaultMaxLevelsHigherCashBuilding = 40;
+    static constexpr int DefaultMaxLevelsHigherGoldBuilding = 20;
+    static constexpr int DefaultAmount = 4;
 
     KeyDealsProperties(const PropertiesDictionary& propsDict, std::string baseKey);
 

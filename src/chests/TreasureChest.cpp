@@ -88,12 +88,7 @@ ILocalizedStringPtr TreasureChest::GetName(TreasureChestType type) {
 }
 
 bool TreasureChest::ShouldIncludeCurrency(std::string_view currency) const {
-    if (currency == "DiamondKey") return _gameState.DiamondKeysEnabled();
-    if (currency == "Present" || currency == PresentsEvent::TicketCurrency) {
-        return _presentsEventManager && _presentsEventManager->CurrentState() == PresentsEvent::State::Enabled &&
-               _treasureChestManagerProperties.PresentsEnabled();
-    }
-    return true;
+    return IsChestCurrencyAvailable(currency, _gameState, _presentsEventManager, _treasureChestManagerProperties);
 }
 
 std::vector<TreasureChestOdds> TreasureChest::GetAllRewards() const {

@@ -33,98 +33,60 @@ std::shared_ptr<TreasureChestRewards> TreasureChestGenerator::GenerateTreasureCh
 
     if (hasBonusLandmarkChance && ShouldAddItem(chest.BonusLandmarkChance())) AddLandmarks(1, *rewards, uncollected);
     AddGuaranteedRewards(*rewards, chest, uncollected, gold, silver);
-    SilverPass(chest, *rewards, silver, gold);
-    GoldPass(chest, *rewards, silver, gold, uncollected);
+    KeyPass(chest, *rewards, silver, gold, uncollected, false);
+    KeyPass(chest, *rewards, silver, gold, uncollected, true);
     return rewards;
 }
 
-void TreasureChestGenerator::SilverPass(const TreasureChestProperties& chest, TreasureChestRewards& rewards,
-                                        ChestBuildingList& silver, ChestBuildingList& gold) {
-    std::int64_t keys = chest.Value().GetValue("SilverKey");
+void TreasureChestGenerator::KeyPass(const TreasureChestProperties& chest, TreasureChestRewards& rewards,
+                                     ChestBuildingList& silver, ChestBuildingList& gold,
+                                     const ChestBuildingList& uncollected, bool goldPass) {
+    const char* ownKey = goldPass ? "GoldKey" : "SilverKey";
+    std::int64_t keys = chest.Value().GetValue(ownKey);
     if (keys < 1) return;
     const TreasureChestManagerProperties& p = _treasureChestManagerProperties;
-    const Decimal g = p.GetSilverKeyValue("GoldKey");
+    auto value = [&](std::string_view c) { return goldPass ? p.GetGoldKeyValue(c) : p.GetSilverKeyValue(c); };
     int remaining = chest.ContainsCurrenciesCount();
 
-    if (chest.ContainsCurrency(ContainsCashBuildingKey)) {
+    // Buildings of the other colour are bought with this pass's keys turned
+    // into that colour, and what they cost is turned back.
+    auto addBuildings = [&](const char* containsKey, const ChestBuildingList& list, int minAmount, int maxAmount,
+                            KeyCost cost, const char* colour) {
+        if (!chest.ContainsCurrency(containsKey)) return;
+        const bool sameColour = std::string_view(colour) == ownKey;
+        const Decimal rate = sameColour ? Decimal::One : value(colour);
+        const std::int64_t budget = sameColour ? keys : Currency::Multiply(keys, rate, RoundingMethod::Nearest);
         std::int64_t spent = 0;
-        AddBuildings(rewards, GenerateBuildings(silver, chest.MinCashBuildings(), chest.MaxCashBuildings(), keys,
-                                                &SilverKeyCost, spent, remaining));
-        keys -= spent;
+        AddBuildings(rewards, GenerateBuildings(list, minAmount, maxAmount, budget, cost, spent, remaining));
+        keys -= sameColour ? spent : Currency::Divide(spent, rate);
+    };
+
+    if (goldPass) {
+        if (ChestBuildingPtr landmark = GenerateChanceLandmark(chest, uncollected, keys)) AddBuilding(rewards, landmark);
     }
-    if (chest.ContainsCurrency(ContainsGoldBuildingKey)) {
-        const std::int64_t budget = Currency::Multiply(keys, g, RoundingMethod::Nearest);
-        std::int64_t spent = 0;
-        AddBuildings(rewards, GenerateBuildings(gold, chest.MinGoldBuildings(), chest.MaxGoldBuildings(), budget,
-                                                &GoldKeyCost, spent, remaining));
-        keys -= Currency::Divide(spent, g);
-    }
+    addBuildings(ContainsCashBuildingKey, silver, chest.MinCashBuildings(), chest.MaxCashBuildings(), &SilverKeyCost,
+                 "SilverKey");
+    addBuildings(ContainsGoldBuildingKey, gold, chest.MinGoldBuildings(), chest.MaxGoldBuildings(), &GoldKeyCost,
+                 "GoldKey");
     if (CanReceiveXP(rewards)) {
-        AddCurrencies(rewards, GenerateChanceCurrency(chest, "LevelUp",
-                                                      Decimal::Truncate(p.GetSilverKeyValue("LevelUp")).ToInt64(), keys));
+        AddCurrencies(rewards,
+                      GenerateChanceCurrency(chest, "LevelUp", Decimal::Truncate(value("LevelUp")).ToInt64(), keys));
+    }
+    if (goldPass) {
+        AddCurrencies(rewards,
+                      GenerateChanceCurrency(chest, "Crane", Decimal::Truncate(value("Crane")).ToInt64(), keys));
     }
     if (_gameState.DiamondKeysEnabled()) {
-        AddCurrencies(rewards, GenerateCurrency(chest, "DiamondKey", p.GetSilverKeyValue("DiamondKey"), true, keys,
-                                                remaining));
+        AddCurrencies(rewards, GenerateCurrency(chest, "DiamondKey", value("DiamondKey"), true, keys, remaining));
     } else if (chest.ContainsCurrency("DiamondKey")) {
         --remaining;
     }
-    const bool presents = IsPresentsEventEnabled();
-    AddCurrencies(rewards, GenerateCurrency(chest, "GoldKey", g, true, keys, remaining));
-    for (const char* c : {"SilverKey", "Present", PresentsEvent::TicketCurrency, "Gold", "Cash", "Token"}) {
-        const bool available = (std::string_view(c) == "Present" || std::string_view(c) == PresentsEvent::TicketCurrency) ? presents : true;
-        AddCurrencies(rewards, GenerateCurrency(chest, c, p.GetSilverKeyValue(c), available, keys, remaining));
+    for (const char* c : {"GoldKey", "SilverKey", GameState::PresentCurrency, PresentsEvent::TicketCurrency, "Gold",
+                          "Cash", "Token"}) {
+        AddCurrencies(rewards, GenerateCurrency(chest, c, value(c), IsCurrencyAvailable(c), keys, remaining));
     }
     const std::string* fallback = chest.GetRandomFallbackCurrency();
-    AddCurrencies(rewards, GenerateLeftOverCurrency(fallback, "SilverKey",
-                                                    fallback ? p.GetSilverKeyValue(*fallback) : Decimal::Zero, keys));
-}
-
-void TreasureChestGenerator::GoldPass(const TreasureChestProperties& chest, TreasureChestRewards& rewards,
-                                      ChestBuildingList& silver, ChestBuildingList& gold,
-                                      const ChestBuildingList& uncollected) {
-    std::int64_t keys = chest.Value().GetValue("GoldKey");
-    if (keys < 1) return;
-    const TreasureChestManagerProperties& p = _treasureChestManagerProperties;
-    const Decimal s = p.GetGoldKeyValue("SilverKey");
-    int remaining = chest.ContainsCurrenciesCount();
-
-    if (ChestBuildingPtr landmark = GenerateChanceLandmark(chest, uncollected, keys)) AddBuilding(rewards, landmark);
-    if (chest.ContainsCurrency(ContainsCashBuildingKey)) {
-        const std::int64_t budget = Currency::Multiply(keys, s, RoundingMethod::Nearest);
-        std::int64_t spent = 0;
-        AddBuildings(rewards, GenerateBuildings(silver, chest.MinCashBuildings(), chest.MaxCashBuildings(), budget,
-                                                &SilverKeyCost, spent, remaining));
-        keys -= Currency::Divide(spent, s);
-    }
-    if (chest.ContainsCurrency(ContainsGoldBuildingKey)) {
-        std::int64_t spent = 0;
-        AddBuildings(rewards, GenerateBuildings(gold, chest.MinGoldBuildings(), chest.MaxGoldBuildings(), keys,
-                                                &GoldKeyCost, spent, remaining));
-        keys -= spent;
-    }
-    if (CanReceiveXP(rewards)) {
-        AddCurrencies(rewards, GenerateChanceCurrency(chest, "LevelUp",
-                                                      Decimal::Truncate(p.GetGoldKeyValue("LevelUp")).ToInt64(), keys));
-    }
-    AddCurrencies(rewards,
-                  GenerateChanceCurrency(chest, "Crane", Decimal::Truncate(p.GetGoldKeyValue("Crane")).ToInt64(), keys));
-    if (_gameState.DiamondKeysEnabled()) {
-        AddCurrencies(rewards, GenerateCurrency(chest, "DiamondKey", p.GetGoldKeyValue("DiamondKey"), true, keys,
-                                                remaining));
-    } else if (chest.ContainsCurrency("DiamondKey")) {
-        --remaining;
-    }
-    const bool presents = IsPresentsEventEnabled();
-    AddCurrencies(rewards, GenerateCurrency(chest, "GoldKey", p.GetGoldKeyValue("GoldKey"), true, keys, remaining));
-    AddCurrencies(rewards, GenerateCurrency(chest, "SilverKey", s, true, keys, remaining));
-    for (const char* c : {"Present", PresentsEvent::TicketCurrency, "Gold", "Cash", "Token"}) {
-        const bool available = (std::string_view(c) == "Present" || std::string_view(c) == PresentsEvent::TicketCurrency) ? presents : true;
-        AddCurrencies(rewards, GenerateCurrency(chest, c, p.GetGoldKeyValue(c), available, keys, remaining));
-    }
-    const std::string* fallback = chest.GetRandomFallbackCurrency();
-    AddCurrencies(rewards, GenerateLeftOverCurrency(fallback, "GoldKey",
-                                                    fallback ? p.GetGoldKeyValue(*fallback) : Decimal::Zero, keys));
+    AddCurrencies(rewards, GenerateLeftOverCurrency(fallback, ownKey, fallback ? value(*fallback) : Decimal::Zero, keys));
 }
 
 ChestBuildingList TreasureChestGenerator::GenerateBuildings(const ChestBuildingList& list, int minAmount,

@@ -33,10 +33,10 @@ public:
                                                    std::int64_t& keysToSpend);
 
 private:
-    void SilverPass(const TreasureChestProperties& chest, TreasureChestRewards& rewards, ChestBuildingList& silver,
-                    ChestBuildingList& gold);
-    void GoldPass(const TreasureChestProperties& chest, TreasureChestRewards& rewards, ChestBuildingList& silver,
-                  ChestBuildingList& gold, const ChestBuildingList& uncollected);
+    // The silver pass spends the chest's silver keys, the gold pass its gold
+    // keys; only the gold pass has the landmark and crane chances.
+    void KeyPass(const TreasureChestProperties& chest, TreasureChestRewards& rewards, ChestBuildingList& silver,
+                 ChestBuildingList& gold, const ChestBuildingList& uncollected, bool goldPass);
 };
 
 }  // namespace Korv

@@ -31,9 +31,10 @@ TreasureChestGeneratorBase::TreasureChestGeneratorBase(
       _allLandmarkBuildings(std::move(allLandmarkBuildings)),
       _allBuildings(std::move(allBuildings)) {}
 
-bool TreasureChestGeneratorBase::IsPresentsEventEnabled() const {
-    return _presentsEventManager && _presentsEventManager->CurrentState() == PresentsEvent::State::Enabled &&
-           _treasureChestManagerProperties.PresentsEnabled();
+bool TreasureChestGeneratorBase::IsPresentsEventEnabled() const { return IsCurrencyAvailable(GameState::PresentCurrency); }
+
+bool TreasureChestGeneratorBase::IsCurrencyAvailable(std::string_view currency) const {
+    return IsChestCurrencyAvailable(currency, _gameState, _presentsEventManager, _treasureChestManagerProperties);
 }
 
 ChestBuildingList TreasureChestGeneratorBase::GetAllUncollectedLandmarkBuildings() const {
@@ -87,12 +88,11 @@ void TreasureChestGeneratorBase::AddGuaranteedRewards(TreasureChestRewards& rewa
                                                       const TreasureChestProperties& chest,
                                                       ChestBuildingList& uncollected, ChestBuildingList& goldKeyBuildings,
                                                       ChestBuildingList& silverKeyBuildings) const {
+    // The presents currencies follow the balancing's switch here too, as
+    // everywhere else chests hand them out.
     Currencies guaranteed(*chest.GuaranteedCurrencies());
-    if (!_presentsEventManager || _presentsEventManager->CurrentState() != PresentsEvent::State::Enabled) {
-        guaranteed.Remove("Present");
-        guaranteed.Remove(PresentsEvent::TicketCurrency);
-    }
-    if (!_gameState.DiamondKeysEnabled()) guaranteed.Remove("DiamondKey");
+    for (const char* c : {GameState::PresentCurrency, PresentsEvent::TicketCurrency, "DiamondKey"})
+        if (!IsCurrencyAvailable(c)) guaranteed.Remove(c);
     AddCurrencies(rewards, guaranteed);
 
     AddLandmarks(chest.ContainsGuaranteed(ContainsLandmarkKey), rewards, uncollected);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Decimal.h"
@@ -45,6 +46,8 @@ public:
                                                                         bool hasBonusLandmarkChance, bool isVip) = 0;
 
     bool IsPresentsEventEnabled() const;
+    // Diamond keys while on, the presents currencies while their event runs.
+    bool IsCurrencyAvailable(std::string_view currency) const;
     // Landmarks of the catalogue the player has none of, in catalogue order.
     ChestBuildingList GetAllUncollectedLandmarkBuildings() const;
     // Common buildings with a silver key price, shuffled.

@@ -135,8 +135,7 @@ void TreasureChestGeneratorV2::AddMinimumGuaranteedBuildings(const TreasureChest
 
 void TreasureChestGeneratorV2::TryAddCurrencyToLootTable(const TreasureChestProperties& chest, LootTable& table,
                                                          const std::string& c, bool silver) const {
-    if ((c == "Present" || c == PresentsEvent::TicketCurrency) && !IsPresentsEventEnabled()) return;
-    if (c == "DiamondKey" && !_gameState.DiamondKeysEnabled()) return;
+    if (!IsCurrencyAvailable(c)) return;
     if (!chest.ContainsCurrency(c)) return;
     const Decimal value = GetKeyConversionValue(c, silver);
     if (value <= Decimal::Zero) return;

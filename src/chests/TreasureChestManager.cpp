@@ -89,14 +89,8 @@ TreasureChestManager::TreasureChestManager(
       _inSession(true),
       _storage(std::move(storage)) {
     const TreasureChestManagerProperties& chestProperties = *properties.Fixed<Slots::TreasureChestManagerProperties>();
-    const ChestBuildingList landmarks = ToChestBuildings(properties.Fixed<Slots::AllLandmarkBuildings>());
-    const ChestBuildingList buildings = ToChestBuildings(properties.Fixed<Slots::AllBuildingProperties>());
-    _treasureChestGenerator = std::make_unique<TreasureChestGenerator>(
-        chestProperties, gameState, &buildingsManager, landmarks, buildings, &presentsEventManager,
-        &gameEventSequenceManager);
-    _treasureChestGeneratorV2 = std::make_unique<TreasureChestGeneratorV2>(
-        chestProperties, gameState, &buildingsManager, landmarks, buildings, &presentsEventManager,
-        &gameEventSequenceManager);
+    _allLandmarkBuildings = ToChestBuildings(properties.Fixed<Slots::AllLandmarkBuildings>());
+    _allBuildings = ToChestBuildings(properties.Fixed<Slots::AllBuildingProperties>());
     _woodenChestRefreshTimeHours = chestProperties.WoodenChestRefreshTimerHours();
     _shouldWatchVideoToOpenWoodenChest = legacyFeatureFlags.WatchVideoToOpenWoodenChest();
 
@@ -191,8 +185,21 @@ bool TreasureChestManager::WoodenChestTimeExpired() const { return WoodenChestTi
 
 TreasureChestGeneratorBase& TreasureChestManager::ActiveTreasureChestGenerator() const {
     const auto& flags = Given<Properties>()->Fixed<Slots::FeatureFlagProperties>();
-    if (flags && flags->UseAlternativeTreasureChestGeneration()) return *_treasureChestGeneratorV2;
-    return *_treasureChestGenerator;
+    const bool alternative = flags && flags->UseAlternativeTreasureChestGeneration();
+    // Generators keep nothing between openings, so only the one the flag
+    // asks for is ever built.
+    std::unique_ptr<TreasureChestGeneratorBase>& generator = _generators[alternative ? 1 : 0];
+    if (!generator) {
+        const TreasureChestManagerProperties& chestProperties =
+            *Given<Properties>()->Fixed<Slots::TreasureChestManagerProperties>();
+        auto make = [&]<typename G>() -> std::unique_ptr<TreasureChestGeneratorBase> {
+            return std::make_unique<G>(chestProperties, *Given<GameState>(), Given<BuildingsManager>(),
+                                       _allLandmarkBuildings, _allBuildings, Given<PresentsEventManager>(),
+                                       Given<GameEventSequenceManager>());
+        };
+        generator = alternative ? make.operator()<TreasureChestGeneratorV2>() : make.operator()<TreasureChestGenerator>();
+    }
+    return *generator;
 }
 
 bool TreasureChestManager::IsWoodenVideoReady() const {
@@ -206,14 +213,13 @@ void TreasureChestManager::UpdateOpenableChest(TreasureChestType type, bool canO
 }
 
 void TreasureChestManager::UpdatePaidOpenableChests() {
-    GameState& gameState = *Given<GameState>();
     for (TreasureChestType type : PaidChestTypes) {
         TreasureChest* chest = GetTreasureChest(type);
         if (!chest) {
             Log::Error(Fmt("No balancing entry for the {0} treasure chest.", EnumNames<TreasureChestType>::Name(type)));
             continue;
         }
-        UpdateOpenableChest(type, gameState.CanAfford(chest->Properties().GetCost(gameState.DiamondKeysEnabled())));
+        UpdateOpenableChest(type, chest->CanAfford());
     }
 }
 

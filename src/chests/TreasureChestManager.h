@@ -24,11 +24,10 @@
 #include "privacy/INotificationProvider.h"
 #include "shop/types/IProductConsumer.h"
 
-#include "core/storage/UntouchedEntry.h"
-#include "shop/types/IProductConsumer.h"
 
 namespace Korv {
 
+class BuildingProperties;
 class BuildingWarehouseManager;
 class BuildingsManager;
 class GameEventSequenceManager;
@@ -151,8 +150,10 @@ private:
 
     bool _inSession = false;
     StorageDictionary _storage;
-    std::unique_ptr<TreasureChestGenerator> _treasureChestGenerator;
-    std::unique_ptr<TreasureChestGeneratorV2> _treasureChestGeneratorV2;
+    // The key-budget generator, then the loot-table one; built on first use.
+    mutable std::unique_ptr<TreasureChestGeneratorBase> _generators[2];
+    std::vector<std::shared_ptr<const BuildingProperties>> _allLandmarkBuildings;
+    std::vector<std::shared_ptr<const BuildingProperties>> _allBuildings;
     double _woodenChestRefreshTimeHours = 8.0;
     std::map<TreasureChestType, bool> _canOpenChest;
     std::vector<std::unique_ptr<TreasureChest>> _treasureChests;

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "content/properties/PropertiesParser.h"
+#include "economy/GameState.h"
+#include "minigames/PresentsEventManager.h"
 
 namespace Korv {
 
@@ -55,6 +57,16 @@ Decimal TreasureChestManagerProperties::GetSilverKeyValue(std::string_view curre
 Decimal TreasureChestManagerProperties::GetGoldKeyValue(std::string_view currency) const {
     const Decimal* value = _goldKeyValues.Find(currency);
     return value ? *value : Decimal::Zero;
+}
+
+bool IsChestCurrencyAvailable(std::string_view currency, const GameState& gameState,
+                              const PresentsEventManager* presentsEventManager,
+                              const TreasureChestManagerProperties& properties) {
+    if (currency == "DiamondKey") return gameState.DiamondKeysEnabled();
+    if (currency == GameState::PresentCurrency || currency == PresentsEvent::TicketCurrency)
+        return presentsEventManager && presentsEventManager->CurrentState() == PresentsEvent::State::Enabled &&
+               properties.PresentsEnabled();
+    return true;
 }
 
 }  // namespace Korv

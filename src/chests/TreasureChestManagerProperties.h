@@ -17,6 +17,8 @@
 
 namespace Korv {
 
+class GameState;
+class PresentsEventManager;
 class TreasureChestProperties;
 
 class TreasureChestManagerProperties : public BaseProperties {
@@ -49,6 +51,14 @@ private:
     bool _presentsEnabled;
     double _woodenChestRefreshTimerHours;
 };
+
+// Whether chests may hand out the currency now: diamond keys only while the
+// save has them on, "Present" and "Ticket" only while the presents event is
+// enabled and the balancing lets chests give them. The generators and the
+// chest's odds lists ask the same question here.
+bool IsChestCurrencyAvailable(std::string_view currency, const GameState& gameState,
+                              const PresentsEventManager* presentsEventManager,
+                              const TreasureChestManagerProperties& properties);
 
 // Where the balancing table holds these objects (base keys) and which "type" values name them.
 namespace BalancingKeys {

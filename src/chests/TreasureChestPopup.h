@@ -1,10 +1,120 @@
 #pragma once
-// The chest popup, where the player opens a chest and collects it. Its view
-// comes with the chest views; until then no popup is registered for it, so
-// the popup host logs each request and closes it, and the rewards stay in
-// the chest manager's save.
+// The chest popup, where the player opens a chest whose contents were rolled
+// already: the chest on its stage, tapped until every reward has flown out
+// with its card, each landmark won on a stage of its own (further ones every
+// 3 s), and the overview with what the chest gave, the doubling of a wooden
+// chest and Collect, which alone grants the rewards. A record without a
+// chest kind opens on its overview, since there is no chest to show.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chests/TreasureChestRewards.h"
+#include "core/Event.h"
+#include "engine/Routine.h"
+#include "engine/WeakRef.h"
+#include "ui/popups/Popup.h"
+
 namespace Korv {
 
-class TreasureChestPopup {};
+class BuildingImage;
+class BuildingProperties;
+class BuildingsManager;
+class GameObject;
+class KorvButton;
+class KorvText;
+class PresentsEventManager;
+class TreasureChestManager;
+class TreasureChestView;
+class VideoAds3Manager;
+class VIPGameManager;
+struct RewardItemData;
+namespace UI {
+class Image;
+}
+
+class TreasureChestPopup : public Popup {
+public:
+    static constexpr const char* ScreenName = "treasure_chest";
+    static constexpr float LandmarkInterval = 3.0f;
+    enum class Content { Opening = 0, Landmark = 1, Overview = 2, VIPSequence = 3 };
+
+    std::string AnalyticsScreenName() const override { return ScreenName; }
+    void Initialize(Model* model, PopupViewModel* popupViewModel) override;
+    void Open(const PopupRequestPtr& request) override;
+    void OnFocusChanged() override;
+    void Closed() override;
+
+    void ToggleContent(Content content);
+    void ShowRewards();
+    void OnCollectClicked();
+    void OnContinueClicked();
+    void OnLandmarkContinueClicked();
+    void OnMultiplyClicked();
+    void OnInstantDoubleClicked();
+
+    static TreasureChestPopup* Create(GameObject* parent);
+
+    // What the popup shows (tests, scripted input).
+    Content CurrentContent() const { return _content; }
+    TreasureChestView* ChestView() const { return _chestView.Get(); }
+    const TreasureChestRewardsPtr& Rewards() const { return _rewards; }
+    GameObject* OpeningView() const { return _openingView.Get(); }
+    GameObject* LandmarkView() const { return _landmarkView.Get(); }
+    GameObject* OverviewView() const { return _overview.Get(); }
+    GameObject* Card() const { return _card.Get(); }
+    KorvText* CardText() const { return _cardText.Get(); }
+    KorvText* TapToOpenText() const { return _tapToOpen.Get(); }
+    KorvButton* ContinueButton() const { return _continueButton.Get(); }
+    KorvText* LandmarkName() const { return _landmarkName.Get(); }
+    KorvButton* LandmarkContinueButton() const { return _landmarkContinue.Get(); }
+    KorvButton* CollectButton() const { return _collectButton.Get(); }
+    KorvButton* DoubleButton() const { return _doubleButton.Get(); }
+    // The overview's currency entries and building pictures, in order.
+    const std::vector<WeakRef<GameObject>>& OverviewEntries() const { return _overviewEntries; }
+    KorvText* CashValueText() const { return _cashValue.Get(); }
+    KorvText* GoldValueText() const { return _goldValue.Get(); }
+    KorvText* RareBuildingsText() const { return _rareBuildings.Get(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnTreasureChestTapped(bool afterCooldown, bool finalTap);
+    void OnTreasureChestOpened();
+    void OnTreasureChestRewardFlyStarted(const RewardItemData& item);
+    void OnTreasureChestClosed(bool landmark);
+    void OnTreasureChestLeft();
+    void OnTreasureChestLandmarkOpened(const std::vector<std::shared_ptr<const BuildingProperties>>& landmarks);
+    void ShowLandmark(const std::shared_ptr<const BuildingProperties>& landmark, bool last);
+    static Routine LandmarksRoutine(TreasureChestPopup* popup,
+                                    std::vector<std::shared_ptr<const BuildingProperties>> landmarks);
+    void VanishCard();
+    void FillOverview();
+    void UpdateOverviewLook();
+    void ClearOverview();
+    void UnsubscribeChest();
+
+    TreasureChestManager* _treasureChestManager = nullptr;
+    BuildingsManager* _buildingsManager = nullptr;
+    PresentsEventManager* _presentsEventManager = nullptr;
+    VideoAds3Manager* _videoManager = nullptr;
+    VIPGameManager* _vipGameManager = nullptr;
+    TreasureChestRewardsPtr _rewards;
+    Content _content = Content::Opening;
+    std::vector<Subscription> _chestSubscriptions;
+    Subscription _doubled;
+    RoutineHandle _landmarksRoutine;
+
+    WeakRef<TreasureChestView> _chestView;
+    WeakRef<GameObject> _openingView, _landmarkView, _overview, _card, _entriesRow, _buildingsRow;
+    WeakRef<KorvText> _header, _tapToOpen, _cardText, _landmarkName, _overviewHeader;
+    WeakRef<KorvText> _cashValue, _goldValue, _rareBuildings;
+    WeakRef<GameObject> _totalsGroup;
+    WeakRef<BuildingImage> _cardBuilding, _landmarkImage;
+    WeakRef<UI::Image> _cardIcon;
+    WeakRef<KorvButton> _continueButton, _landmarkContinue, _collectButton, _doubleButton;
+    std::vector<WeakRef<GameObject>> _overviewEntries;
+};
 
 }  // namespace Korv

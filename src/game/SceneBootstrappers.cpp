@@ -2,6 +2,9 @@
 
 #include "analytics/AdNetworkController.h"
 #include "analytics/InstallReferrerGooglePlay.h"
+#include "chests/KeyDealsManager.h"
+#include "chests/TreasureChestManager.h"
+#include "analytics/VideoAds3Manager.h"
 #include "core/services/Autosaver.h"
 #include "core/Log.h"
 #include "core/performance/PerformanceMonitor.h"
@@ -216,6 +219,9 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.PopupManager());
         _popupViewModel->Provide(&game.PresentsEventManager());
         _popupViewModel->Provide(&game.QuestsManager());
+        _popupViewModel->Provide(&game.KeyDealsManager());
+        _popupViewModel->Provide(&game.TreasureChestManager());
+        _popupViewModel->Provide(&game.VideoAds3Manager());
         _refs.popupManagerView->Initialize(&game.PopupManager(), _model, _popupViewModel);
         log("PopupManagerView");
     }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "chests/LootTable.h"
+#include "minigames/PresentsEventManager.h"
 #include "ChestFixture.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "island/BuildingProperties.h"
@@ -62,6 +63,40 @@ TEST_F(ChestGeneratorTest, PresentsWithoutTheEventAreLeftOut) {
     EXPECT_FALSE(r->Reward().Currencies->Contains("Present"));
     EXPECT_FALSE(r->Reward().Currencies->Contains("Ticket"));
     EXPECT_EQ(Amount(*r, "Gold"), 1);
+}
+
+// Guaranteed presents follow the event and the balancing's switch, as the
+// contained ones do; the switch was once left out of the guaranteed step.
+TEST_F(ChestGeneratorTest, PresentsNeedTheRunningEventAndTheBalancingSwitch) {
+    struct RunningEvent : PresentsEventManager {
+        PresentsEvent::State CurrentState() const override { return PresentsEvent::State::Enabled; }
+    } running;
+    struct Case {
+        const char* presentsEnabled;
+        std::int64_t guaranteedPresents;
+    } cases[] = {{"true", 3}, {"false", 0}};
+    Chest("Silver", {"cost = SilverKey,1", "guaranteedCurrencies = [Present,3,Ticket,2,Gold,1]",
+                     "value = SilverKey,10", "contains = [Present,Cash]", "fallbackCurrencies = []"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.presentsEnabled);
+        EndSession();
+        Set("treasureChests.presentsEnabled", c.presentsEnabled);
+        const auto& all = Properties().Fixed<Slots::AllBuildingProperties>();
+        TreasureChestGenerator v1(ChestProperties(), State(), nullptr, {}, ChestBuildingList(all.begin(), all.end()),
+                                  &running, &telemetry);
+        TreasureChestGeneratorV2 v2(ChestProperties(), State(), nullptr, {}, ChestBuildingList(all.begin(), all.end()),
+                                    &running, &telemetry);
+        for (TreasureChestGeneratorBase* g : {static_cast<TreasureChestGeneratorBase*>(&v1),
+                                              static_cast<TreasureChestGeneratorBase*>(&v2)}) {
+            auto r = Open(*g, TreasureChestType::Silver);
+            EXPECT_EQ(Amount(*r, "Ticket"), c.guaranteedPresents == 0 ? 0 : 2);
+            EXPECT_GE(Amount(*r, "Present"), c.guaranteedPresents) << "at least the guaranteed ones";
+            if (c.guaranteedPresents == 0) {
+                EXPECT_EQ(Amount(*r, "Present"), 0) << "none while switched off";
+            }
+            EXPECT_EQ(Amount(*r, "Gold"), 1);
+        }
+    }
 }
 
 TEST_F(ChestGeneratorTest, LevelUpsStopBelowTheTopLevel) {

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "analytics/VideoAds3Manager.h"
+#include "backend/GameServer.h"
+#include "backend/WebService.h"
+#include "chests/TreasureChestGeneratorV2.h"
 #include "chests/TreasureChestManager.h"
+#include "game/Forever.h"
 #include "chests/TreasureChestPopupRequest.h"
 #include "chests/TreasureChestProperties.h"
 #include "core/services/AntiCheatDateTime.h"
@@ -28,8 +32,9 @@ protected:
     ChestManagerTest() : TrustedClockTest(WithoutTimeServer{}) { Frames(1, 0.0); }
     ~ChestManagerTest() override { model.reset(); }
 
-    Game& Start() {
+    Game& Start(const WebService::PropertiesMap& serverProperties = {}) {
         model = std::make_unique<Model>(roots, std::vector<IslandSetupPtr>{});
+        if (!serverProperties.empty()) model->Forever().GameServer().WebService().SetProperties(serverProperties);
         model->StartGame();
         Frames(1, 0.0);
         return *model->Game();
@@ -226,6 +231,27 @@ TEST_F(ChestManagerTest, StoreProductsOpenTheirChestByCategory) {
     unknown.SetCategory(StoreProductCategory::Chest);
     unknown.SetGameProductName("no_such_chest");
     EXPECT_FALSE(Chests().ConsumeProduct(unknown));
+}
+
+TEST_F(ChestManagerTest, EachOpeningUsesTheGeneratorTheFlagSelects) {
+    struct Case {
+        const char* flag;
+        bool lootTable;
+    } cases[] = {{"false", false}, {"true", true}, {"false", false}};
+    std::size_t kept = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        if (model) {
+            model->Game()->Serialize();
+            model.reset();
+        }
+        Start({{"property.featureFlags.useAlternativeTreasureChestGeneration", c.flag}});
+        EXPECT_EQ(dynamic_cast<TreasureChestGeneratorV2*>(&Chests().ActiveTreasureChestGenerator()) != nullptr,
+                  c.lootTable);
+        EXPECT_EQ(Chests().UnconsumedRewards().size(), kept) << "openings of the other generator are kept";
+        Chests().EarnTreasureChest(TreasureChestType::Gold, 1, false, false, true);
+        EXPECT_EQ(Chests().UnconsumedRewards().size(), ++kept);
+    }
 }
 
 TEST_F(ChestManagerTest, TheManagerIsTheThirdProductConsumer) {

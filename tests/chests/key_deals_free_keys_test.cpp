@@ -6,6 +6,9 @@
 #include "island/BuildingProperties.h"
 #include "buildings/BuildingWarehouseManager.h"
 #include "chests/FreeKeysRewarder.h"
+#include "chests/FreeKeysVideoButtonView.h"
+#include "engine/GameObject.h"
+#include "ui/KorvButton.h"
 #include "chests/KeyDealsManager.h"
 #include "ChestFixture.h"
 #include "support/economy/EconomyTestSupport.h"
@@ -19,6 +22,13 @@
 #include "support/utilities/RecordingRandom.h"
 #include "chests/FreeKeysRewarderProperties.h"
 #include "content/FeatureFlagProperties.h"
+#include "analytics/GameEventSequenceManager.h"
+#include "buildings/BuildingsManager.h"
+#include "content/properties/Properties.h"
+#include "economy/GameState.h"
+#include "economy/GameStats.h"
+#include "economy/Multipliers.h"
+#include "island/IslandsManager.h"
 
 using namespace Korv;
 using namespace Korv::Testing;
@@ -152,6 +162,105 @@ TEST_F(KeyDealsSessionTest, APaidRefreshDrawsANewSetForAFullPeriod) {
     EXPECT_NEAR(game.KeyDealsManager().DealTimeRemaining().TotalSeconds(), 7200, 1);
 }
 
+// The deal services of a running session, as the manager hands them out.
+KeyDealServices SessionServices(KeyDealsManager& m) {
+    KeyDealServices s;
+    s.gameState = m.Given<GameState>();
+    s.gameStats = m.Given<GameStats>();
+    s.multipliers = m.Given<Multipliers>();
+    s.buildingWarehouseManager = m.Given<BuildingWarehouseManager>();
+    s.gameEventSequenceManager = m.Given<GameEventSequenceManager>();
+    s.islandsManager = m.Given<IslandsManager>();
+    s.buildingsManager = m.Given<BuildingsManager>();
+    return s;
+}
+
+// The first shipped common kind with both key prices whose first copy
+// unlocks at a level in [from, to].
+std::shared_ptr<BuildingProperties> ShippedCommon(Game& game, int from, int to) {
+    for (const auto& b : game.Properties().Fixed<Slots::AllBuildingProperties>()) {
+        if (b->BuildingRarity() != BuildingRarity::Common || b->BuildingType() == BuildingType::Landmark) continue;
+        if (b->SilverKeysConstructionCost() < 1 || b->GoldKeysConstructionCost() < 1 || b->UnlockLevels().empty())
+            continue;
+        const int first = b->UnlockLevels().front();
+        if (first >= from && first <= to) return b;
+    }
+    return nullptr;
+}
+
+TEST_F(KeyDealsSessionTest, ALevelUpThatUnlocksADealsBuildingTurnsItIntoASilverKeyDealOnce) {
+    // A stored set of four deals for a common kind that unlocks above level 1.
+    model = std::make_unique<Model>(roots, std::vector<IslandSetupPtr>{});
+    model->StartGame();
+    std::shared_ptr<BuildingProperties> later = ShippedCommon(*model->Game(), 2, 41);
+    ASSERT_TRUE(later) << "the shipped catalogue has a common kind unlocking above level 1";
+    model.reset();
+    StorageDictionary stored = roots.game.GetStorageDict("KeyDealsManager");
+    std::vector<StorageDictionary> list;
+    for (int i = 0; i < 4; ++i) {
+        StorageDictionary d;
+        d.Set(KeyDeal::BuildingNameKey, later->BaseKey());
+        d.Set(KeyDeal::PriceMultiplierKey, Decimal::One);
+        list.push_back(d);
+    }
+    struct Entry {
+        StorageDictionary d;
+        StorageDictionary Serialize() const { return d; }
+    };
+    std::vector<Entry> entries;
+    for (const auto& d : list) entries.push_back({d});
+    stored.Set(KeyDealsManager::KeyDealsListKey, entries);
+    stored.Set(KeyDealsManager::NextUpdateTimeKey, AntiCheatDateTime::UtcNow().AddSeconds(3600));
+
+    Game& game = Start();
+    KeyDealsManager& deals = game.KeyDealsManager();
+    ASSERT_EQ(deals.KeyDeals().size(), 4u) << "the stored set is kept";
+    KeyDealPtr deal = deals.KeyDeals()[0];
+    ASSERT_EQ(deal->Type(), KeyDeal::KeyDealType::CashLocked);
+    EXPECT_TRUE(deal->Price().IsMatchingName("GoldKey")) << "a locked common costs gold keys";
+
+    int changed = 0;
+    auto sub = deals.OnKeyDealsChangedEvent.Subscribe([&](const std::vector<KeyDealPtr>&) { ++changed; });
+    const int unlock = later->UnlockLevels().front();
+    game.GameState().EarnLevels(Decimal(unlock - 1));
+    ASSERT_EQ(game.GameState().Level(), unlock);
+    game.GameState().VisuallyLevelledUp(unlock);
+    EXPECT_EQ(deal->Type(), KeyDeal::KeyDealType::CashUnlocked);
+    EXPECT_EQ(changed, 1) << "four deals changed, one event";
+    EXPECT_TRUE(deal->Price().IsMatchingName("SilverKey"));
+    game.GameState().VisuallyLevelledUp(unlock);
+    EXPECT_EQ(changed, 1) << "nothing changed, no event";
+}
+
+TEST_F(KeyDealsSessionTest, AnUnlockedCommonWhoseCashCopiesAreUsedUpCostsGoldKeys) {
+    Game& game = Start();
+    std::shared_ptr<BuildingProperties> common = ShippedCommon(game, 1, 1);
+    ASSERT_TRUE(common);
+    KeyDeal deal(common, KeyDeal::KeyDealType::CashUnlocked, Decimal::One, SessionServices(game.KeyDealsManager()));
+    ASSERT_TRUE(deal.BuildingConstructionCost().IsMatchingName("Cash"));
+    EXPECT_EQ(deal.Price(), Currency::SilverKeyCurrency(common->SilverKeysConstructionCost()));
+    // Cash copies in the warehouse use up what the level allows.
+    for (int i = 0; i < 20 && deal.BuildingConstructionCost().IsMatchingName("Cash"); ++i)
+        game.BuildingWarehouseManager().SaveBuilding(common, 0, true, false, WarehouseSource::Keydeal);
+    ASSERT_TRUE(deal.BuildingConstructionCost().IsMatchingName("Gold"));
+    EXPECT_EQ(deal.Price(), Currency::GoldKeyCurrency(common->GoldKeysConstructionCost()));
+}
+
+TEST_F(KeyDealsSessionTest, AFailedPaymentLeavesTheDealToBuyLater) {
+    Game& game = Start();
+    KeyDealPtr deal = game.KeyDealsManager().KeyDeals()[0];
+    const Currency price = deal->Price();
+    const int before = game.BuildingWarehouseManager().NewBuildingCount();
+    deal->Purchase();
+    EXPECT_FALSE(deal->Purchased()) << "no keys";
+    game.GameState().EarnCurrencies(Currency(*price.Name, price.Value), CurrenciesEarnedReason::Unknown,
+                                    FlyingCurrenciesData{});
+    deal->Purchase();
+    EXPECT_TRUE(deal->Purchased()) << "the failed spend left nothing pending";
+    EXPECT_EQ(game.BuildingWarehouseManager().NewBuildingCount(), before + 1);
+    EXPECT_EQ(game.GameState().Balance()->GetValue(*price.Name), 0);
+}
+
 // ---- free keys ----
 
 class FreeKeysTest : public ChestTest {
@@ -214,6 +323,45 @@ TEST_F(FreeKeysTest, TheChanceAndTheRangeDecideThePrize) {
             EXPECT_EQ(prize.GetValue("SilverKey"), 2) << "2 to 2 is 2";
         }
         EXPECT_EQ(Prizes()[0]->EarnedReason, CurrenciesEarnedReason::FreeKeysVideo);
+    }
+}
+
+TEST_F(FreeKeysTest, TheButtonIsActiveWithTheFlagAndInteractableWhileAVideoIsReady) {
+    struct Case {
+        bool enabled;
+        bool active;
+    } cases[] = {{false, false}, {true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.enabled);
+        EndSession();
+        ResetProperties();
+        video.SetVideoReady(false);
+        FreeKeysRewarder& r = Rewarder(c.enabled, 0.0f);
+        GameObject* object = GameObject::Create("FreeKeys");
+        auto* button = GameObject::Create("Button", object)->AddComponent<KorvButton>();
+        auto* view = object->AddComponent<FreeKeysVideoButtonView>();
+        view->Initialize(&r, button);
+        view->Show(nullptr, nullptr);
+        EXPECT_EQ(button->GetGameObject()->ActiveSelf(), c.active);
+        if (!c.enabled) {
+            GameObject::Destroy(object);
+            continue;
+        }
+        EXPECT_FALSE(view->IsInteractable()) << "no video ready";
+        view->OnButtonPressed();
+        EXPECT_TRUE(video.ShownSources().empty());
+        video.SetVideoReady(true);
+        EXPECT_TRUE(view->IsInteractable()) << "the availability change reaches the shown button";
+        view->Hide();
+        video.SetVideoReady(false);
+        EXPECT_TRUE(view->IsInteractable()) << "hidden, it no longer follows";
+        view->Show(nullptr, nullptr);
+        EXPECT_FALSE(view->IsInteractable()) << "shown again, it reads the state";
+        video.SetVideoReady(true);
+        video.SetOutcome(BaseVideoAdsManager::Outcome::Watched);
+        button->OnClick.Fire();
+        EXPECT_EQ(Prizes().size(), 1u) << "a tap watches the video for keys";
+        GameObject::Destroy(object);
     }
 }
 

@@ -309,15 +309,8 @@ TEST_F(CurrenciesTraderPopupTest, ThePictureOfTheDeal) {
     CurrenciesTraderPopup* popup = OpenTrade();
     ASSERT_NE(popup, nullptr);
     Seconds(0.3f);
-    UpdateCanvases();
-    auto device = SdlGraphicsDevice::CreateOffscreen(ScreenWidth, ScreenHeight);
+    auto device = SavePicture("trader_popup.png");
     ASSERT_NE(device, nullptr);
-    device->Clear(Color(0.25f, 0.45f, 0.6f, 1));
-    UI::UIRenderer::RenderOverlays(*device);
-    device->Present();
-    const std::string path = (std::filesystem::current_path() / "trader_popup.png").string();
-    ASSERT_TRUE(device->SaveScreenshot(path));
-    std::printf("Trade popup saved to %s\n", path.c_str());
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(device->ReadPixels(), SDL_FreeSurface);
     const Vector2 at = Center(popup->PurchaseButton()->GetRectTransform()) + Vector2{-80, 0};
     Color32 c = Testing::PixelAt(shot.get(), static_cast<int>(at.x), static_cast<int>(at.y));

@@ -31,6 +31,7 @@ ArtSet Generate(const std::string& propertiesPath) {
     PaintCharacters(art);
     PaintParticles(art);
     PaintQuests(art);
+    PaintChests(art);
     return art;
 }
 

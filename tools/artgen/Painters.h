@@ -35,6 +35,7 @@ void PaintUi(ArtSet& art);
 void PaintParticles(ArtSet& art);
 void PaintQuests(ArtSet& art);
 void PaintCharacters(ArtSet& art);
+void PaintChests(ArtSet& art);
 
 // Shared small drawings (coins, keys, cranes...) that icons, currencies and
 // balloons reuse at any size, centred on (cx, cy).

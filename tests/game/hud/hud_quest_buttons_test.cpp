@@ -156,8 +156,9 @@ TEST_F(HUDQuestButtonsTest, PulseStopsWhenTheCountDropsToZero) {
 namespace Korv {
 namespace {
 
-// A button whose screen no feature provides stays hidden; the map button
-// appears once the game sets its action, and its click runs it.
+// A button whose screen no feature provides stays hidden; the key deals
+// button shows since its popup exists; the map button appears once the game
+// sets its action, and its click runs it.
 TEST_F(HUDQuestButtonsTest, ButtonsWithoutTheirFeatureStayHidden) {
     Balancing(3, true);
     Start();
@@ -165,8 +166,8 @@ TEST_F(HUDQuestButtonsTest, ButtonsWithoutTheirFeatureStayHidden) {
     HUDKeyDealsButton* deals = scene.hud->KeyDealsButton();
     ASSERT_TRUE(map && deals);
     EXPECT_FALSE(map->GetGameObject()->ActiveSelf());
-    // The key deals have no popup yet.
-    EXPECT_FALSE(deals->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(deals->GetGameObject()->ActiveSelf()) << "the key deals popup exists";
+    EXPECT_TRUE(Region(HUDRegionType::KeyDealsButton)->IsVisible());
     int opened = 0;
     scene.hud->SetWorldMapOpener([&] { ++opened; });
     EXPECT_TRUE(map->GetGameObject()->ActiveSelf());

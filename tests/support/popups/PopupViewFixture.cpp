@@ -1,5 +1,10 @@
 #include "support/popups/PopupViewFixture.h"
 
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/ui/UIRenderer.h"
+
 #include "ui/popups/HUDRegion.h"
 
 #include "analytics/services/ScreenView.h"
@@ -102,6 +107,19 @@ PopupViewTest::PopupViewTest() {
         }),
     });
     view->Initialize(&Manager(), model.get(), viewModel.get());
+}
+
+std::unique_ptr<SdlGraphicsDevice> PopupViewTest::SavePicture(const std::string& name) {
+    UpdateCanvases();
+    auto device = SdlGraphicsDevice::CreateOffscreen(ScreenWidth, ScreenHeight);
+    if (!device) return nullptr;
+    device->Clear(Color(0.25f, 0.45f, 0.6f, 1));
+    UI::UIRenderer::RenderOverlays(*device);
+    device->Present();
+    const std::string path = (std::filesystem::current_path() / name).string();
+    if (!device->SaveScreenshot(path)) return nullptr;
+    std::printf("Picture saved to %s\n", path.c_str());
+    return device;
 }
 
 void PopupViewTest::DestroyPopups() {

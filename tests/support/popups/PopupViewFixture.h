@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/assets/FontAssetCollection.h"
+#include "engine/render/GraphicsDevice.h"
 #include "ui/popups/HUDRegionUpdater.h"
 #include "game/Model.h"
 #include "support/popups/PopupTestSupport.h"
@@ -88,6 +89,10 @@ protected:
     TPopup* Popup() {
         return view->GetPopup<TPopup>();
     }
+    // Draws the screen's overlays (the popups) offscreen and saves them as
+    // `name` in the working folder; answers the device, for reading pixels,
+    // or none when it could not draw or save.
+    std::unique_ptr<SdlGraphicsDevice> SavePicture(const std::string& name);
     // Lets `seconds` pass in frames of a sixtieth.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 

@@ -1,0 +1,424 @@
+#include "chests/TreasureChestPopup.h"
+
+#include <algorithm>
+
+#include "analytics/VideoAds3Manager.h"
+#include "buildings/BuildingImage.h"
+#include "buildings/BuildingsManager.h"
+#include "buildings/LandmarkBuildingProperties.h"
+#include "chests/TreasureChest.h"
+#include "chests/TreasureChestManager.h"
+#include "chests/TreasureChestPopupRequest.h"
+#include "chests/TreasureChestView.h"
+#include "content/localization/Localization.h"
+#include "economy/EconomyPopupParts.h"
+#include "economy/GameState.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "island/BuildingProperties.h"
+#include "minigames/PresentsEventManager.h"
+#include "shop/VIPGameManager.h"
+#include "ui/KitWidgets.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/popups/FPSLimiter.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupViewModel.h"
+
+namespace Korv {
+
+using Translation::Localization;
+
+namespace {
+
+void Play(Clip clip, float delay = 0.0f) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayClip(clip, false, 1.0f, delay);
+}
+
+bool IsLandmark(const std::shared_ptr<const BuildingProperties>& b) {
+    return b && dynamic_cast<const LandmarkBuildingProperties*>(b.get()) != nullptr;
+}
+
+bool HasChestKind(const TreasureChestRewardsPtr& rewards) {
+    const int type = static_cast<int>(rewards->TreasureChestType());
+    return type >= static_cast<int>(TreasureChestType::Wooden) && type <= static_cast<int>(TreasureChestType::Platinum);
+}
+
+}  // namespace
+
+void TreasureChestPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
+    Popup::Initialize(model, popupViewModel);
+    if (!popupViewModel) return;
+    _treasureChestManager = popupViewModel->Get<TreasureChestManager>();
+    _buildingsManager = popupViewModel->Get<BuildingsManager>();
+    _presentsEventManager = popupViewModel->Get<PresentsEventManager>();
+    _videoManager = popupViewModel->Get<VideoAds3Manager>();
+    _vipGameManager = popupViewModel->Get<VIPGameManager>();
+}
+
+void TreasureChestPopup::Open(const PopupRequestPtr& request) {
+    Popup::Open(request);
+    auto typed = GetRequest<TreasureChestPopupRequest>();
+    _rewards = typed->Rewards();
+    if (!_rewards) {
+        Close(true);
+        return;
+    }
+    // A record without a chest kind has no chest to tap: it is shown and
+    // collected on its overview.
+    if (typed->SkipToOverview() || !HasChestKind(_rewards)) {
+        ShowRewards();
+        return;
+    }
+    // The taps and the chest's frames run at the full frame rate.
+    if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PushUnlimitedFPSRequest(this);
+    if (KorvText* header = _header.Get()) header->SetLocalizedString(TreasureChest::GetName(_rewards->TreasureChestType()));
+    if (TreasureChestView* chest = _chestView.Get()) {
+        UnsubscribeChest();
+        chest->Initialize(_rewards, _buildingsManager, _presentsEventManager);
+        _chestSubscriptions.push_back(chest->TreasureChestTappedEvent.Subscribe(
+            [this](bool afterCooldown, bool finalTap) { OnTreasureChestTapped(afterCooldown, finalTap); }));
+        _chestSubscriptions.push_back(chest->TreasureChestOpenedEvent.Subscribe([this] { OnTreasureChestOpened(); }));
+        _chestSubscriptions.push_back(chest->TreasureChestRewardFlyStartEvent.Subscribe(
+            [this](const RewardItemData& item) { OnTreasureChestRewardFlyStarted(item); }));
+        _chestSubscriptions.push_back(
+            chest->TreasureChestClosedEvent.Subscribe([this](bool landmark) { OnTreasureChestClosed(landmark); }));
+        _chestSubscriptions.push_back(chest->TreasureChestLeftEvent.Subscribe([this] { OnTreasureChestLeft(); }));
+        _chestSubscriptions.push_back(chest->TreasureChestLandmarkOpenedEvent.Subscribe(
+            [this](const std::vector<std::shared_ptr<const BuildingProperties>>& l) { OnTreasureChestLandmarkOpened(l); }));
+    }
+    if (KorvButton* b = _continueButton.Get()) b->GetGameObject()->SetActive(false);
+    if (KorvText* t = _tapToOpen.Get()) t->GetGameObject()->SetActive(true);
+    VanishCard();
+    ToggleContent(Content::Opening);
+}
+
+void TreasureChestPopup::ToggleContent(Content content) {
+    _content = content;
+    if (TreasureChestView* chest = _chestView.Get()) {
+        chest->GetGameObject()->SetActive(content == Content::Opening);
+        chest->SetActive(IsInFocus() && content != Content::VIPSequence);
+    }
+    if (GameObject* v = _openingView.Get()) v->SetActive(content == Content::Opening);
+    if (GameObject* v = _landmarkView.Get()) v->SetActive(content == Content::Landmark);
+    if (GameObject* v = _overview.Get()) v->SetActive(content == Content::Overview);
+    if (content == Content::Overview) UpdateOverviewLook();
+}
+
+void TreasureChestPopup::OnFocusChanged() {
+    Popup::OnFocusChanged();
+    if (TreasureChestView* chest = _chestView.Get())
+        chest->SetActive(IsInFocus() && _content != Content::VIPSequence);
+}
+
+// ---- the opening ------------------------------------------------------------------------
+
+void TreasureChestPopup::OnTreasureChestTapped(bool afterCooldown, bool finalTap) {
+    if (afterCooldown) VanishCard();
+    if (finalTap) OnContinueClicked();
+}
+
+void TreasureChestPopup::OnTreasureChestOpened() {
+    if (KorvText* t = _tapToOpen.Get()) t->GetGameObject()->SetActive(false);
+}
+
+void TreasureChestPopup::OnTreasureChestRewardFlyStarted(const RewardItemData& item) {
+    GameObject* card = _card.Get();
+    if (!card) return;
+    card->SetActive(true);
+    const auto& building = item.BuildingProperties;
+    if (BuildingImage* image = _cardBuilding.Get()) {
+        image->GetGameObject()->SetActive(building != nullptr);
+        if (building) image->Initialize(building.get(), MaterialType::UITransparent, 160, false, true);
+    }
+    if (UI::Image* icon = _cardIcon.Get()) {
+        icon->GetGameObject()->SetActive(!building);
+        if (!building) icon->SetSprite(item.Sprite);
+    }
+    if (KorvText* t = _cardText.Get()) t->SetLocalizedString(building ? building->LocalizedName() : item.Text);
+    Play(Clip::TreasureChestItemDrop, 0.3f);
+}
+
+void TreasureChestPopup::VanishCard() {
+    GameObject* card = _card.Get();
+    if (card && card->ActiveSelf()) {
+        card->SetActive(false);
+        Play(Clip::Woosh);
+    }
+}
+
+void TreasureChestPopup::OnTreasureChestClosed(bool landmark) {
+    if (!landmark)
+        if (KorvButton* b = _continueButton.Get()) b->GetGameObject()->SetActive(true);
+    if (KorvText* t = _tapToOpen.Get()) t->GetGameObject()->SetActive(false);
+}
+
+void TreasureChestPopup::OnContinueClicked() {
+    VanishCard();
+    if (TreasureChestView* chest = _chestView.Get()) chest->Leave();
+    if (KorvButton* b = _continueButton.Get()) b->GetGameObject()->SetActive(false);
+}
+
+void TreasureChestPopup::OnTreasureChestLeft() { ShowRewards(); }
+
+// ---- landmarks --------------------------------------------------------------------------
+
+void TreasureChestPopup::OnTreasureChestLandmarkOpened(
+    const std::vector<std::shared_ptr<const BuildingProperties>>& landmarks) {
+    if (landmarks.empty()) return;
+    if (_landmarksRoutine.IsValid()) StopRoutine(_landmarksRoutine);
+    _landmarksRoutine = StartRoutine(LandmarksRoutine(this, landmarks));
+}
+
+Routine TreasureChestPopup::LandmarksRoutine(TreasureChestPopup* popup,
+                                             std::vector<std::shared_ptr<const BuildingProperties>> landmarks) {
+    // The first at once, every further one 3 s of game time later.
+    for (std::size_t i = 0; i < landmarks.size(); ++i) {
+        if (i > 0) co_yield WaitForSeconds{LandmarkInterval};
+        popup->ShowLandmark(landmarks[i], i + 1 == landmarks.size());
+    }
+    popup->_landmarksRoutine = {};
+}
+
+void TreasureChestPopup::ShowLandmark(const std::shared_ptr<const BuildingProperties>& landmark, bool last) {
+    if (BuildingImage* image = _landmarkImage.Get()) image->Initialize(landmark.get(), MaterialType::UIClip, 400, false, true);
+    if (KorvText* t = _landmarkName.Get()) t->SetLocalizedString(landmark->LocalizedName());
+    if (KorvButton* b = _landmarkContinue.Get()) b->GetGameObject()->SetActive(last);
+    Play(Clip::TreasureChestItemDrop, 0.3f);
+    ToggleContent(Content::Landmark);
+}
+
+void TreasureChestPopup::OnLandmarkContinueClicked() {
+    Play(Clip::ButtonClick);
+    ShowRewards();
+}
+
+// ---- the overview -----------------------------------------------------------------------
+
+void TreasureChestPopup::ShowRewards() {
+    FillOverview();
+    ToggleContent(Content::Overview);
+}
+
+void TreasureChestPopup::FillOverview() {
+    ClearOverview();
+    if (!_rewards) return;
+    if (KorvText* t = _overviewHeader.Get())
+        t->SetLocalizedString(HasChestKind(_rewards) ? TreasureChest::GetName(_rewards->TreasureChestType())
+                                                     : Localization::Key("rewards.collect"));
+    GameObject* row = _entriesRow.Get();
+    const Currencies& currencies = *_rewards->Reward().Currencies;
+    std::vector<Currency> shown;
+    const bool presents =
+        _presentsEventManager && _presentsEventManager->CurrentState() == PresentsEvent::State::Enabled;
+    for (int i = 0; i < currencies.KeyCount(); ++i) {
+        const Currency c = currencies.GetCurrency(i);
+        if (c.Value <= 0) continue;
+        if ((*c.Name == GameState::PresentCurrency || *c.Name == PresentsEvent::TicketCurrency) && !presents) continue;
+        shown.push_back(c);
+    }
+    const float step = 150;
+    for (std::size_t i = 0; row && i < shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - (shown.size() - 1) / 2.0f) * step;
+        GameObject* entry = Kit::Node("Currency:" + *shown[i].Name, row, {140, 130}, {x, 0});
+        Kit::Icon(entry, "Icon", {84, 84}, {0, 18}, EconomyPopupParts::CurrencySprite(*shown[i].Name, 2));
+        Kit::Text(entry, "Amount", {140, 40}, {0, -44}, TextStyleType::NavyDarkDefault, FontSize::Size30,
+                  UI::TextAnchor::MiddleCenter, Localization::Integer(shown[i].Value));
+        _overviewEntries.emplace_back(entry);
+    }
+    // The buildings won, landmarks larger, and what they are worth.
+    std::int64_t cash = 0, gold = 0, rare = 0;
+    GameObject* buildings = _buildingsRow.Get();
+    const auto& won = _rewards->Reward().Buildings;
+    for (std::size_t i = 0; i < won.size(); ++i) {
+        const auto& b = won[i];
+        if (!b) continue;
+        const Currency& cost = b->BaseConstructionCost();
+        if (cost.IsMatchingName("Cash")) cash += cost.Value;
+        if (cost.IsMatchingName("Gold")) gold += cost.Value;
+        if (b->BuildingRarity() == BuildingRarity::Rare) ++rare;
+        if (!buildings) continue;
+        const float size = IsLandmark(b) ? 200.0f : 150.0f;
+        const float x = (static_cast<float>(i) - (won.size() - 1) / 2.0f) * 190;
+        GameObject* holder = Kit::Node("Building:" + b->BaseKey(), buildings, {size, size}, {x, 0});
+        BuildingImage* image = BuildingImage::Create(holder, BuildingImage::Look{size});
+        image->Initialize(b.get(), MaterialType::UIClip, size, false, true);
+        _overviewEntries.emplace_back(holder);
+    }
+    if (KorvText* t = _cashValue.Get()) {
+        t->GetGameObject()->SetActive(cash > 0);
+        t->SetLocalizedString(Localization::Format(Localization::Key("chest_overview_cash_value"), {Localization::Integer(cash)}));
+    }
+    if (KorvText* t = _goldValue.Get()) {
+        t->GetGameObject()->SetActive(gold > 0);
+        t->SetLocalizedString(Localization::Format(Localization::Key("chest_overview_gold_value"), {Localization::Integer(gold)}));
+    }
+    if (KorvText* t = _rareBuildings.Get()) {
+        t->GetGameObject()->SetActive(rare > 0);
+        t->SetLocalizedString(Localization::Format(Localization::Key("chest_overview_rare"), {Localization::Integer(rare)}));
+    }
+    if (GameObject* g = _totalsGroup.Get()) g->SetActive(cash > 0 || gold > 0 || rare > 0);
+    // The totals shown share the row evenly.
+    std::vector<KorvText*> totals;
+    for (KorvText* t : {_cashValue.Get(), _goldValue.Get(), _rareBuildings.Get()})
+        if (t && t->GetGameObject()->ActiveSelf()) totals.push_back(t);
+    for (std::size_t i = 0; i < totals.size(); ++i)
+        UI::RectTransform::Of(totals[i]->GetGameObject())
+            ->SetAnchoredPosition({(static_cast<float>(i) - (totals.size() - 1) / 2.0f) * 290, 0});
+    _doubled = _rewards->VideoWatchedForDoubleRewardEvent.Subscribe([this](bool) {
+        UpdateOverviewLook();
+        if (_rewards && _rewards->IsDoubled()) FillOverview();
+    });
+}
+
+void TreasureChestPopup::UpdateOverviewLook() {
+    const bool wooden = _rewards && _rewards->TreasureChestType() == TreasureChestType::Wooden;
+    const bool doubled = _rewards && _rewards->IsDoubled();
+    if (KorvButton* b = _doubleButton.Get()) {
+        b->GetGameObject()->SetActive(wooden && !doubled);
+        b->SetInteractable(_vipGameManager && _vipGameManager->IsVIP() ? true
+                                                                       : (_videoManager && _videoManager->IsVideoReady(VideoSource::DoubleWoodenChestReward)));
+    }
+    if (KorvButton* b = _collectButton.Get()) {
+        b->SetInteractableStyle(wooden && !doubled ? ButtonStyleType::RectangleBlue : ButtonStyleType::RectangleGreen);
+        b->UpdateStyle();
+        UI::RectTransform::Of(b->GetGameObject())->SetAnchoredPosition({wooden && !doubled ? 150.0f : 0.0f, -205});
+    }
+}
+
+void TreasureChestPopup::OnMultiplyClicked() {
+    if (!_rewards) return;
+    if (_vipGameManager && _vipGameManager->IsVIP()) {
+        OnInstantDoubleClicked();
+        return;
+    }
+    if (_videoManager) {
+        auto typed = GetRequest<TreasureChestPopupRequest>();
+        _rewards->MultiplyRewardsWithVideo(*_videoManager, typed ? typed->ParentPopupSequence() : nullptr);
+    }
+}
+
+void TreasureChestPopup::OnInstantDoubleClicked() {
+    if (_rewards) _rewards->MultiplyRewardsWithoutVideo();
+}
+
+void TreasureChestPopup::OnCollectClicked() {
+    if (_rewards) {
+        Play(Clip::QuestComplete);
+        if (_treasureChestManager) _treasureChestManager->ConsumeRewards(_rewards);
+        _doubled.Reset();
+        _rewards = nullptr;
+    }
+    Popup::OnCloseClicked();
+}
+
+void TreasureChestPopup::ClearOverview() {
+    for (const auto& ref : _overviewEntries)
+        if (GameObject* o = ref.Get()) GameObject::Destroy(o);
+    _overviewEntries.clear();
+    _doubled.Reset();
+}
+
+void TreasureChestPopup::UnsubscribeChest() { _chestSubscriptions.clear(); }
+
+void TreasureChestPopup::Closed() {
+    if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
+    if (_landmarksRoutine.IsValid()) StopRoutine(_landmarksRoutine);
+    _landmarksRoutine = {};
+    UnsubscribeChest();
+    ClearOverview();
+    VanishCard();
+    _rewards = nullptr;
+    Popup::Closed();
+}
+
+void TreasureChestPopup::OnDestroy() {
+    if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
+    UnsubscribeChest();
+    _doubled.Reset();
+    Popup::OnDestroy();
+}
+
+// ---- layout -----------------------------------------------------------------------------
+
+TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
+    GameObject* root = Kit::Node("TreasureChestPopup", parent, {0, 0});
+    root->SetActive(false);
+    UI::RectTransform::Of(root)->Stretch();
+    auto* popup = root->AddComponent<TreasureChestPopup>();
+    // The stage: a deep blue backdrop with soft rays behind the chest.
+    UI::Image* backdrop = EconomyPopupParts::Panel(root, "Background", {0, 0}, {0, 0}, Color(0.1f, 0.2f, 0.38f, 0.94f));
+    UI::RectTransform::Of(backdrop->GetGameObject())->Stretch();
+    Kit::Icon(root, "Rays", {760, 760}, {0, 20}, Kit::RaysSprite());
+
+    // Opening: the chest's name, the chest, "tap to open", the card of the
+    // last reward and the continue button.
+    GameObject* opening = Kit::Node("OpeningView", root, {1280, 720});
+    popup->_openingView = opening;
+    popup->_header = Kit::Text(opening, "Header", {900, 70}, {0, 300}, TextStyleType::WhiteHeaderSh, FontSize::Size40);
+    popup->_chestView = TreasureChestView::Create(root, 320);
+    UI::RectTransform::Of(popup->_chestView.Get()->GetGameObject())->SetAnchoredPosition({0, -70});
+    popup->_tapToOpen = Kit::Text(opening, "TapToOpen", {600, 50}, {0, -280}, TextStyleType::WhiteHeaderSh,
+                                  FontSize::Size30, UI::TextAnchor::MiddleCenter, Localization::Key("chest_tap_to_open"));
+    // The card of the last reward pops up beside the chest.
+    GameObject* card = Kit::Frame(opening, "Card", {240, 240}, {320, 40}, FrameGradientType::RareOuter)->GetGameObject();
+    popup->_card = card;
+    GameObject* cardPicture = Kit::Node("Picture", card, {180, 160}, {0, 24});
+    popup->_cardBuilding = BuildingImage::Create(cardPicture, BuildingImage::Look{160, UISpriteAssetCollection::OutlineType::Shop1, false});
+    popup->_cardIcon = Kit::Icon(card, "Icon", {130, 130}, {0, 24});
+    popup->_cardText = Kit::Text(card, "Text", {240, 50}, {0, -92}, TextStyleType::WhiteHeaderSh, FontSize::Size30);
+    card->SetActive(false);
+    KorvButton* next = Kit::Button(opening, "ContinueButton", {260, 80}, {0, -285}, ButtonStyleType::RectangleGreen,
+                                   Localization::Key("continue"));
+    next->OnClick.Add([popup] { popup->OnContinueClicked(); }, popup);
+    popup->_continueButton = next;
+
+    // A landmark on its own stage.
+    GameObject* landmark = Kit::Node("LandmarkView", root, {1280, 720});
+    popup->_landmarkView = landmark;
+    Kit::Text(landmark, "Title", {900, 60}, {0, 290}, TextStyleType::WhiteHeaderSh, FontSize::Size40,
+              UI::TextAnchor::MiddleCenter, Localization::Key("ultra_rare_building"));
+    GameObject* landmarkPicture = Kit::Node("Picture", landmark, {420, 420}, {0, 20});
+    popup->_landmarkImage = BuildingImage::Create(landmarkPicture, BuildingImage::Look{400});
+    popup->_landmarkName = Kit::Text(landmark, "Name", {800, 56}, {0, -215}, TextStyleType::WhiteHeaderSh, FontSize::Size40);
+    KorvButton* landmarkNext = Kit::Button(landmark, "ContinueButton", {260, 80}, {0, -290},
+                                           ButtonStyleType::RectangleGreen, Localization::Key("continue"));
+    landmarkNext->OnClick.Add([popup] { popup->OnLandmarkContinueClicked(); }, popup);
+    popup->_landmarkContinue = landmarkNext;
+    landmark->SetActive(false);
+
+    // The overview: a cream window with what the chest gave.
+    GameObject* overview = Kit::Node("Overview", root, {1280, 720});
+    popup->_overview = overview;
+    KorvText* title = nullptr;
+    KorvText* subtitle = nullptr;
+    GameObject* window = Kit::Window(overview, popup, {900, 520}, BannerGradientType::Yellow, &title, &subtitle);
+    popup->_overviewHeader = title;
+    subtitle->GetGameObject()->SetActive(false);
+    // Collect is the way out: the chest is not closed without its rewards.
+    if (GameObject* close = window->FindChild("CloseButton")) close->SetActive(false);
+    popup->_entriesRow = Kit::Node("Currencies", window, {900, 140}, {0, 140});
+    popup->_buildingsRow = Kit::Node("Buildings", window, {900, 200}, {0, -30});
+    GameObject* totals = Kit::Node("Totals", window, {880, 40}, {0, -140});
+    popup->_totalsGroup = totals;
+    const auto total = [&](const char* name, TextStyleType style) {
+        return Kit::Text(totals, name, {280, 40}, {0, 0}, style, FontSize::Size22, UI::TextAnchor::MiddleCenter);
+    };
+    popup->_cashValue = total("CashValue", TextStyleType::GreenDarkDefault);
+    popup->_goldValue = total("GoldValue", TextStyleType::NavyDarkDefault);
+    popup->_rareBuildings = total("RareBuildings", TextStyleType::BlueDarkDefault);
+    KorvButton* twice = Kit::Button(window, "DoubleButton", {240, 76}, {-150, -205}, ButtonStyleType::ShopGreen,
+                                    Localization::Key("chest_double"));
+    twice->OnClick.Add([popup] { popup->OnMultiplyClicked(); }, popup);
+    popup->_doubleButton = twice;
+    KorvButton* collect = Kit::Button(window, "CollectButton", {240, 76}, {150, -205}, ButtonStyleType::RectangleGreen,
+                                      Localization::Key("rewards.collect"));
+    collect->OnClick.Add([popup] { popup->OnCollectClicked(); }, popup);
+    popup->_collectButton = collect;
+    overview->SetActive(false);
+    return popup;
+}
+
+}  // namespace Korv

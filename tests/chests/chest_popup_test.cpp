@@ -1,0 +1,240 @@
+// The chest popup on the headless popup host: the chest tapped open one
+// reward at a time, landmarks on their own stage, the overview, doubling and
+// collecting, with pictures of each step.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "analytics/VideoAds3Manager.h"
+#include "buildings/BuildingsManager.h"
+#include "chests/TreasureChestManager.h"
+#include "chests/TreasureChestPopup.h"
+#include "chests/TreasureChestPopupRequest.h"
+#include "chests/TreasureChestView.h"
+#include "content/properties/Properties.h"
+#include "economy/GameState.h"
+#include "economy/city/Reward.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/ui/UIRenderer.h"
+#include "game/Game.h"
+#include "island/BuildingProperties.h"
+#include "minigames/PresentsEventManager.h"
+#include "support/popups/PopupViewFixture.h"
+#include "support/render/RenderTestSupport.h"
+#include "ui/KitWidgets.h"
+#include "ui/UIStyleLibrary.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/popups/PopupViewModel.h"
+
+namespace Korv {
+namespace {
+
+class ChestPopupTest : public Testing::PopupViewTest {
+protected:
+    ChestPopupTest() {
+        UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
+        Kit::EnsureArt(GameObject::Create("Art"));
+        Game& game = *model->Game();
+        viewModel->Provide(&game.GameState());
+        viewModel->Provide(&game.TreasureChestManager());
+        viewModel->Provide(&game.BuildingsManager());
+        viewModel->Provide(&game.PresentsEventManager());
+        viewModel->Provide(&game.VideoAds3Manager());
+        viewModel->Provide(&game.VIPGameManager());
+    }
+    ~ChestPopupTest() override { DestroyPopups(); }
+
+    GameState& State() { return model->Game()->GameState(); }
+    // A record of the kind with these currencies and buildings.
+    TreasureChestRewardsPtr Record(TreasureChestType type, const char* currencies,
+                                   const std::vector<std::shared_ptr<const BuildingProperties>>& buildings = {}) {
+        auto rewards = std::make_shared<TreasureChestRewards>(type, false, nullptr);
+        *rewards->Reward().Currencies = *Currencies::Parse(currencies);
+        rewards->Reward().Buildings = buildings;
+        return rewards;
+    }
+    TreasureChestPopup* Open(const TreasureChestRewardsPtr& rewards, bool skipToOverview = false) {
+        Manager().RequestSinglePopup(std::make_shared<TreasureChestPopupRequest>(rewards, skipToOverview, false, true));
+        Seconds(0.3f);
+        auto* popup = view->GetPopup<TreasureChestPopup>();
+        return popup && popup->IsOpen() ? popup : nullptr;
+    }
+    std::vector<std::shared_ptr<const BuildingProperties>> Landmarks(std::size_t n) {
+        std::vector<std::shared_ptr<const BuildingProperties>> list;
+        for (const auto& b : model->Game()->Properties().Fixed<Slots::AllLandmarkBuildings>())
+            if (list.size() < n) list.push_back(b);
+        return list;
+    }
+    // Taps the chest, then lets the cool-down pass.
+    void Tap(TreasureChestView* chest, float after = 0.6f) {
+        chest->OnPointerClick();
+        Seconds(after);
+    }
+    void Picture(const std::string& name) { ASSERT_NE(SavePicture(name), nullptr); }
+    static std::string TextOf(const KorvText* text) {
+        return text && text->LocalizedString() ? text->LocalizedString()->Translate() : std::string();
+    }
+    static bool Active(const GameObject* o) { return o && o->ActiveSelf(); }
+};
+
+TEST_F(ChestPopupTest, EachTapReleasesOneItemAndTheOverviewCollectsOnce) {
+    // 3 cranes, 2 level-ups and 500 cash: six items, cash once, each crane
+    // and level-up on a tap of its own.
+    TreasureChestRewardsPtr rewards = Record(TreasureChestType::Silver, "[Crane,3,LevelUp,2,Cash,500]");
+    TreasureChestPopup* popup = Open(rewards);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Opening);
+    TreasureChestView* chest = popup->ChestView();
+    ASSERT_EQ(chest->RewardCount(), 6);
+    EXPECT_TRUE(Active(popup->TapToOpenText()->GetGameObject()));
+    EXPECT_TRUE(limiter->IsHeldBy(popup)) << "full frame rate while the chest is tapped";
+    Picture("chest-closed.png");
+
+    std::vector<bool> cooled;
+    auto sub = chest->TreasureChestTappedEvent.Subscribe([&](bool afterCooldown, bool) { cooled.push_back(afterCooldown); });
+    Tap(chest);  // the lid opens and the first item comes out with it
+    EXPECT_TRUE(chest->ChestOpened());
+    EXPECT_FALSE(Active(popup->TapToOpenText()->GetGameObject()));
+    EXPECT_TRUE(Active(popup->Card()));
+    EXPECT_EQ(chest->RewardIndex(), 1);
+    Picture("chest-open.png");
+
+    chest->OnPointerClick();
+    chest->OnPointerClick();  // within the cool-down: counted, nothing released
+    EXPECT_EQ(chest->RewardIndex(), 2);
+    EXPECT_EQ(cooled.back(), false);
+    Seconds(0.6f);
+    for (int i = 0; i < 4; ++i) Tap(chest);
+    EXPECT_EQ(chest->RewardIndex(), 6);
+    Seconds(0.6f);  // the lid closes after the last item
+    EXPECT_TRUE(Active(popup->ContinueButton()->GetGameObject()));
+
+    popup->OnContinueClicked();
+    Seconds(0.6f);  // the chest leaves
+    ASSERT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Overview);
+    EXPECT_EQ(popup->OverviewEntries().size(), 3u) << "one entry per currency";
+    EXPECT_FALSE(Active(popup->DoubleButton()->GetGameObject())) << "only the wooden chest doubles";
+    Picture("chest-overview.png");
+
+    const std::int64_t cash = State().Balance()->GetValue("Cash");
+    popup->OnCollectClicked();
+    popup->OnCollectClicked();
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), cash + 500) << "collected once";
+    Seconds(0.5f);
+    EXPECT_FALSE(limiter->IsHeldBy(popup));
+}
+
+TEST_F(ChestPopupTest, BuildingsComeFirstThenTheCurrenciesInOrderThenTheLandmarks) {
+    const auto& all = model->Game()->Properties().Fixed<Slots::AllBuildingProperties>();
+    std::shared_ptr<const BuildingProperties> common;
+    for (const auto& b : all)
+        if (!common && b->BuildingType() != BuildingType::Landmark) common = b;
+    auto landmark = Landmarks(1);
+    ASSERT_TRUE(common && landmark.size() == 1u);
+    TreasureChestPopup* popup =
+        Open(Record(TreasureChestType::Gold, "[Cash,500,Crane,2,LevelUp,1]", {landmark[0], common}));
+    ASSERT_NE(popup, nullptr);
+    TreasureChestView* chest = popup->ChestView();
+    ASSERT_EQ(chest->RewardCount(), 6);
+    std::vector<std::string> order;
+    for (int i = 0; i < chest->RewardCount(); ++i) {
+        auto item = chest->GetRewardItemData(i);
+        ASSERT_TRUE(item) << i;
+        order.push_back(item->BuildingProperties ? item->BuildingProperties->BaseKey()
+                                                 : *item->Shown.Name + ":" + std::to_string(item->Shown.Value));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{common->BaseKey(), "Cash:500", "Crane:1", "Crane:1", "LevelUp:1",
+                                               landmark[0]->BaseKey()}));
+    EXPECT_FALSE(chest->GetRewardItemData(6)) << "past the end";
+}
+
+TEST_F(ChestPopupTest, LandmarksComeLastEachOnItsStageThreeSecondsApart) {
+    auto landmarks = Landmarks(3);
+    ASSERT_GE(landmarks.size(), 2u) << "the shipped catalogue has landmarks";
+    TreasureChestPopup* popup = Open(Record(TreasureChestType::Gold, "[Gold,5]", landmarks));
+    ASSERT_NE(popup, nullptr);
+    TreasureChestView* chest = popup->ChestView();
+    Tap(chest);  // gold flies out first
+    EXPECT_FALSE(chest->HasLandmark());
+    Tap(chest, 0.1f);  // the landmark takes over the chest
+    EXPECT_TRUE(chest->HasLandmark());
+    EXPECT_FALSE(chest->InputEnabled());
+    Seconds(1.0f);
+    ASSERT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Landmark);
+    EXPECT_EQ(TextOf(popup->LandmarkName()), landmarks[0]->LocalizedName()->Translate());
+    EXPECT_FALSE(Active(popup->LandmarkContinueButton()->GetGameObject()));
+    Picture("chest-landmark.png");
+    for (std::size_t i = 1; i < landmarks.size(); ++i) {
+        Seconds(2.8f);
+        EXPECT_EQ(TextOf(popup->LandmarkName()), landmarks[i - 1]->LocalizedName()->Translate()) << "not before 3 s";
+        Seconds(0.3f);
+        EXPECT_EQ(TextOf(popup->LandmarkName()), landmarks[i]->LocalizedName()->Translate());
+    }
+    EXPECT_TRUE(Active(popup->LandmarkContinueButton()->GetGameObject())) << "only the last continues";
+    popup->OnLandmarkContinueClicked();
+    EXPECT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Overview);
+}
+
+TEST_F(ChestPopupTest, ItemsWithoutDataAreSkippedAndTheNextTapContinues) {
+    // Presents without their event have no item: the last two yield none.
+    TreasureChestPopup* popup = Open(Record(TreasureChestType::Silver, "[Cash,5,Present,2,Ticket,1]"));
+    ASSERT_NE(popup, nullptr);
+    TreasureChestView* chest = popup->ChestView();
+    ASSERT_EQ(chest->RewardCount(), 3);
+    Tap(chest);
+    Tap(chest);  // passes the two empty items; "Close" is not set
+    EXPECT_GT(chest->RewardIndex(), chest->RewardCount()) << "past the end";
+    EXPECT_FALSE(Active(popup->ContinueButton()->GetGameObject()));
+    Tap(chest);  // a final tap leaves
+    Seconds(0.6f);
+    EXPECT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Overview);
+}
+
+TEST_F(ChestPopupTest, APopupOnTopTakesTheChestsTapsUntilItCloses) {
+    TreasureChestPopup* popup = Open(Record(TreasureChestType::Silver, "[Cash,5]"));
+    ASSERT_NE(popup, nullptr);
+    TreasureChestView* chest = popup->ChestView();
+    ASSERT_TRUE(chest->InputEnabled());
+    auto other = Req<Testing::PlainPopup>("other", {.enqueue = false});
+    Manager().RequestInActiveSequence(other);
+    Seconds(0.3f);
+    ASSERT_FALSE(popup->IsInFocus());
+    EXPECT_FALSE(chest->InputEnabled());
+    chest->OnPointerClick();
+    Seconds(0.6f);
+    EXPECT_FALSE(chest->ChestOpened()) << "the tap went nowhere";
+    Manager().ClosePopup(other, true);
+    Seconds(0.3f);
+    EXPECT_TRUE(chest->InputEnabled()) << "back in focus";
+}
+
+TEST_F(ChestPopupTest, ARecordWithoutAKindOpensOnItsOverviewAndIsCollected) {
+    TreasureChestPopup* popup = Open(Record(TreasureChestRewards::NoChestType, "[Cash,7]"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Overview);
+    EXPECT_FALSE(limiter->IsHeldBy(popup)) << "no chest, no frame-rate request";
+    const std::int64_t cash = State().Balance()->GetValue("Cash");
+    popup->OnCollectClicked();
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), cash + 7);
+}
+
+TEST_F(ChestPopupTest, AWoodenChestDoublesOnceWithoutAVideoForAVIP) {
+    model->Game()->VIPGameManager().SetIsVIP(true);
+    TreasureChestRewardsPtr rewards = Record(TreasureChestType::Wooden, "[Cash,40,Gold,2]");
+    TreasureChestPopup* popup = Open(rewards, true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Active(popup->DoubleButton()->GetGameObject()));
+    popup->OnMultiplyClicked();
+    popup->OnMultiplyClicked();
+    EXPECT_EQ(rewards->Reward().Currencies->GetValue("Cash"), 80) << "doubled once";
+    EXPECT_FALSE(Active(popup->DoubleButton()->GetGameObject()));
+    const std::int64_t gold = State().Balance()->GetValue("Gold");
+    popup->OnCollectClicked();
+    EXPECT_EQ(State().Balance()->GetValue("Gold"), gold + 4);
+}
+
+}  // namespace
+}  // namespace Korv
