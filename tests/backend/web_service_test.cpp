@@ -202,5 +202,32 @@ TEST_F(WebServiceTest, AFailedSyncKeepsThePreviousAnswerAndFiresNothing) {
     EXPECT_EQ(log.Messages(LogLevel::Warning).back().rfind("Server error: ", 0), 0u);
 }
 
+TEST_F(WebServiceTest, ASyncThatStallsPastItsLimitIsAbandonedAndFiresNothing) {
+    DeploymentSettings::Set("games_api.host", server.BaseUrl() + "/stalled");
+    auto service = Make();
+    service->HandlePullResponse("userId=3\ngift.1=G5");
+    int fired = 0;
+    auto sub = service->PullRequestCompletedEvent.Subscribe([&](const auto&) { ++fired; });
+    LogCapture log;
+    std::atomic<bool> done{false};
+    runner.StartRoutine(RunAndMark(service->SyncWithServer(2), &done));
+    // The trusted clock moves half a second a frame; the engine's own stall
+    // limit (on its clock, far longer) never comes into play.
+    int frames = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        AntiCheatDateTime::AddPlayTime(0.5);
+        ++frames;
+        return done.load();
+    }));
+    EXPECT_LE(frames, 10);
+    EXPECT_FALSE(service->LastSyncSuccess());
+    // The aborted request reports an error too, and the error path wins.
+    EXPECT_EQ(service->LastPullResponseError(), "Request aborted");
+    EXPECT_EQ(service->UserId(), 3);
+    EXPECT_EQ(service->Properties().at("gift.1"), "G5");
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(log.Messages(LogLevel::Warning), std::vector<std::string>{"Server error: Request aborted"});
+}
+
 }  // namespace
 }  // namespace Korv
