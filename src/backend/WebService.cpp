@@ -2,6 +2,7 @@
 
 #include "analytics/Analytics.h"
 #include "analytics/ExceptionReporter.h"
+#include "backend/GameSparksServer.h"
 #include "backend/IWebServiceDevice.h"
 #include "backend/KorvWebRequest.h"
 #include "content/localization/SystemLocale.h"
@@ -83,8 +84,13 @@ Http::FormFields WebService::GenerateRequestParameters() {
 Http::FormFields WebService::GenerateExtendedRequestParameters(const Http::FormFields& figures) {
     Http::FormFields form = GenerateRequestParameters();
     form.insert(form.end(), figures.begin(), figures.end());
-    // The backend's sign-in is a stand-in that never signs in, so the
-    // "gamesparks_displayname" and "gamesparks_userid" fields never go out.
+    if (_gameSparksServer) {
+        const auto& authentication = _gameSparksServer->Authenticator().CurrentAuthentication();
+        if (authentication.IsAuthenticated) {
+            form.emplace_back("gamesparks_displayname", authentication.DisplayName);
+            form.emplace_back("gamesparks_userid", authentication.UserId);
+        }
+    }
     return form;
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "analytics/ExceptionReporter.h"
+#include "backend/GameSparksServer.h"
 #include "backend/IWebServiceDevice.h"
 #include "backend/WebService.h"
 #include "content/localization/SystemLocale.h"
@@ -227,6 +228,22 @@ TEST_F(WebServiceTest, ASyncThatStallsPastItsLimitIsAbandonedAndFiresNothing) {
     EXPECT_EQ(service->Properties().at("gift.1"), "G5");
     EXPECT_EQ(fired, 0);
     EXPECT_EQ(log.Messages(LogLevel::Warning), std::vector<std::string>{"Server error: Request aborted"});
+}
+
+TEST_F(WebServiceTest, TheExtendedFormAddsTheFiguresThenTheSignedInPlayerOnlyWhileSignedIn) {
+    GameSparksServer backend;
+    WebService service(storage, &device, &backend);
+    const Http::FormFields base = service.GenerateRequestParameters();
+    auto tail = [&](const Http::FormFields& form) { return Http::FormFields(form.begin() + base.size(), form.end()); };
+    EXPECT_EQ(tail(service.GenerateExtendedRequestParameters({{"xp", "5"}, {"level", "2"}})),
+              (Http::FormFields{{"xp", "5"}, {"level", "2"}}));
+    GameSparksAuthenticator::Authentication signedIn;
+    signedIn.IsAuthenticated = true;
+    signedIn.DisplayName = "Harbor Master";
+    signedIn.UserId = "5f2a";
+    backend.Authenticator().SetCurrentAuthentication(signedIn);
+    EXPECT_EQ(tail(service.GenerateExtendedRequestParameters({{"xp", "5"}})),
+              (Http::FormFields{{"xp", "5"}, {"gamesparks_displayname", "Harbor Master"}, {"gamesparks_userid", "5f2a"}}));
 }
 
 }  // namespace
