@@ -1,7 +1,9 @@
 #include "server/OperatorCommands.h"
 
-#include <ctime>
 #include <limits>
+
+#include "core/DateTime.h"
+#include "core/InvariantNumber.h"
 
 namespace Korv::Server {
 
@@ -9,15 +11,7 @@ namespace {
 
 constexpr std::int64_t Forever = std::numeric_limits<std::int64_t>::max() / 2;
 
-bool ReadInt(const std::string& text, std::int64_t& value) {
-    try {
-        std::size_t used = 0;
-        value = std::stoll(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
+bool ReadInt(const std::string& text, std::int64_t& value) { return InvariantNumber::TryParseInt64(text, value); }
 
 // Options "--name value" after the positional words.
 std::optional<std::string> Option(const std::vector<std::string>& words, const std::string& name) {
@@ -58,23 +52,10 @@ bool Window(const std::vector<std::string>& words, std::int64_t& start, std::int
 }  // namespace
 
 std::optional<std::int64_t> ParseUtcTime(const std::string& text) {
-    std::tm tm{};
-    int y, mo, d, h = 0, mi = 0, s = 0;
-    char tail = 0;
-    if (text.size() == 10) {
-        if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &mo, &d, &tail) != 3) return std::nullopt;
-    } else if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 7 ||
-               tail != 'Z' || text.back() != 'Z') {
-        return std::nullopt;
-    }
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return std::nullopt;
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
-    return static_cast<std::int64_t>(timegm(&tm));
+    // A time without a zone is UTC, the server's only zone.
+    auto time = DateTime::TryParseIso(text);
+    if (!time) return std::nullopt;
+    return time->ToUnixTimeSeconds();
 }
 
 const char* OperatorUsage() {

@@ -2,9 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/Json.h"
 #include "server/Random.h"
 
 namespace Korv::Server {
@@ -79,17 +79,18 @@ CREATE TABLE push_messages(
 static_assert(std::size(Steps) == SqliteServerStore::SchemaVersion);
 
 std::string LinesToJson(const Lines& lines) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : lines) object[key] = value;
-    return object.dump();
+    JsonObject object;
+    for (const auto& [key, value] : lines) object.Set(key, value);
+    return Json::Serialize(object);
 }
 
 Lines LinesFromJson(const std::string& text) {
     Lines lines;
-    auto object = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!object.is_object()) return lines;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        if (it.value().is_string()) lines.emplace_back(it.key(), it.value().get<std::string>());
+    const JsonValue value = Json::Deserialize(text);
+    const JsonObject* object = value.Get<JsonObject>();
+    if (!object) return lines;
+    for (const auto& [key, member] : *object)
+        if (const std::string* value = member.Get<std::string>()) lines.emplace_back(key, *value);
     return lines;
 }
 

@@ -281,11 +281,7 @@ void WebApiService::PushPoll(const Lines& req, httplib::Response& res) {
     // One message a line, its data form-encoded in its order.
     std::string body;
     for (const auto& message : messages) {
-        std::string line;
-        for (const auto& [key, value] : message)
-            line += (line.empty() ? "" : "&") + httplib::detail::encode_query_param(key) + "=" +
-                    httplib::detail::encode_query_param(value);
-        body += line + "\n";
+        body += FormEncoding::Encode(message) + "\n";
     }
     Text(res, body);
 }

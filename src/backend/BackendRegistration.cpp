@@ -3,6 +3,7 @@
 #include "content/properties/Properties.h"
 #include "backend/DeepLinkRewardProperties.h"
 #include "backend/GiftCodePopup.h"
+#include "backend/GiftCodeProperties.h"
 #include "backend/LinkConfirmPopup.h"
 
 namespace Korv {
@@ -10,6 +11,7 @@ namespace Korv {
 void RegisterBackend(FeatureRegistry& registry) {
     BalancingFactory& b = registry.balancing;
     b.Add(BalancingKeys::DeepLinkRewardPropertiesTypeKey, &BalancingFactory::Make<DeepLinkRewardProperties>);
+    b.Add(BalancingKeys::GiftCodePropertiesTypeKey, &BalancingFactory::Make<GiftCodeProperties>);
     registry.popups.Add<LinkConfirmPopup>([](GameObject* p) { return LinkConfirmPopup::Create(p); });
     registry.popups.Add<GiftCodePopup>([](GameObject* p) { return GiftCodePopup::Create(p); });
 }

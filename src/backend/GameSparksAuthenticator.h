@@ -11,9 +11,14 @@ public:
     struct Authentication {
         // "unknown" until the backend has sent the player's code.
         std::string FriendCode = "unknown";
+        bool IsAuthenticated = false;
+        std::string DisplayName;
+        std::string UserId;
     };
 
     const Authentication& CurrentAuthentication() const { return _current; }
+    // The sign-in's own result; until the sign-in exists, tests set it.
+    void SetCurrentAuthentication(Authentication authentication) { _current = std::move(authentication); }
 
 private:
     Authentication _current;

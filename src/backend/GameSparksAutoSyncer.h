@@ -1,21 +1,43 @@
 #pragma once
-// The backend's automatic re-sync. Until the backend connection exists there is
-// no sign-in to keep fresh; its "GameSparksAutoSyncer" entry stays as saved.
+// The social features' periodic sync: every 30 minutes of the trusted clock
+// while the player is signed in it raises SyncEvent; while signed out it
+// looks again every 5 minutes and raises nothing. The due date is saved,
+// so one that passed while the game was closed fires on the first check.
+#include "core/DateTime.h"
+#include "core/Event.h"
 #include "core/Givens.h"
-#include "core/storage/UntouchedEntry.h"
+#include "core/storage/StorageDictionary.h"
+#include "engine/Routine.h"
 
 namespace Korv {
 
+template <typename Model>
+class StoredFields;
 class GameSparksAuthenticator;
 class GameSparksProperties;
 class RoutineRunner;
 
-class GameSparksAutoSyncer : public UntouchedEntry,
-                             public Givens<RoutineRunner, GameSparksAuthenticator, GameSparksProperties> {
+class GameSparksAutoSyncer : public Givens<RoutineRunner, GameSparksAuthenticator, GameSparksProperties> {
 public:
+    static constexpr const char* NextSyncDateKey = "NextSyncDate";
+
     GameSparksAutoSyncer(StorageDictionary storage, RoutineRunner& routineRunner,
-                         GameSparksAuthenticator& authenticator, GameSparksProperties& properties)
-        : UntouchedEntry(std::move(storage)), Givens(routineRunner, authenticator, properties) {}
+                         GameSparksAuthenticator& authenticator, GameSparksProperties& properties);
+
+    Event<> SyncEvent;
+    DateTime NextSyncDate() const { return _nextSyncDate; }
+    void Serialize();
+    void Release() {}
+
+private:
+    friend class StoredFields<GameSparksAutoSyncer>;
+    static const StoredFields<GameSparksAutoSyncer>& Fields();
+    Routine SyncRoutine();
+
+    StorageDictionary _storage;
+    GameSparksAuthenticator& _authenticator;
+    GameSparksProperties& _properties;
+    DateTime _nextSyncDate;
 };
 
 }  // namespace Korv

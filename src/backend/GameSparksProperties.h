@@ -1,6 +1,6 @@
 #pragma once
 // Balancing data of the backend connection (base key "gameSparks").
-// Built by the balancing registry; the values its feature reads are added with that feature.
+// The auto-syncer's two intervals.
 
 #include <string_view>
 #include "content/properties/FixedSlot.h"
@@ -13,6 +13,14 @@ namespace Korv {
 class GameSparksProperties : public BaseProperties {
 public:
     GameSparksProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    // Minutes between sync events while signed in, and between checks while not.
+    double AuthenticatedSyncIntervalMinutes() const { return _authenticatedSyncIntervalMinutes; }
+    double NotAuthenticatedSyncIntervalMinutes() const { return _notAuthenticatedSyncIntervalMinutes; }
+
+private:
+    double _authenticatedSyncIntervalMinutes;
+    double _notAuthenticatedSyncIntervalMinutes;
 };
 
 // Where the balancing table holds these objects (base keys) and which "type" values name them.

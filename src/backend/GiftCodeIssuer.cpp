@@ -17,10 +17,6 @@ namespace Korv {
 
 namespace {
 
-DateTime UtcMidnight(int year, int month, int day) {
-    return DateTime(year, month, day, DateTimeKind::Utc);
-}
-
 // Every region but the level, the currency, population and presents bars.
 constexpr HUDRegionType GiftCodeHiddenRegions =
     HUDRegionType::All & ~(HUDRegionType::Level | HUDRegionType::CurrencyBars | HUDRegionType::PopulationBars |
@@ -32,13 +28,17 @@ GiftCodePopupRequest::GiftCodePopupRequest(Korv::GiftCodeData giftCodeData)
     : PopupRequest(typeid(GiftCodePopup), false, false, true, true, false, GiftCodeHiddenRegions),
       _giftCodeData(std::move(giftCodeData)) {}
 
-const std::vector<GiftCodeData>& GiftCodeIssuer::GiftCodes() {
-    static const std::vector<GiftCodeData> codes{
-        {0, "HARBORFEL0921", GiftCodeBannerType::Sorry50Gold, "update_on_crash_start_up_issues",
-         "issues_with_starting_game_apologies", UtcMidnight(2020, 9, 14), UtcMidnight(2020, 9, 21)},
-        {1, "SORRY0124", GiftCodeBannerType::Sorry50Gold, "technical_difficulties", "apologies_issues_playing",
-         UtcMidnight(2021, 1, 24), UtcMidnight(2021, 2, 1)},
-    };
+std::vector<GiftCodeData> GiftCodeIssuer::GiftCodes(const std::vector<std::shared_ptr<GiftCodeProperties>>& entries) {
+    std::vector<GiftCodeData> codes;
+    for (const auto& entry : entries) {
+        if (!entry || !entry->Start() || !entry->End() || entry->Banner() != "Sorry50Gold") {
+            Log::Warning("[GiftCodeIssuer] Skipping the gift code " + (entry ? entry->BaseKey() : std::string()));
+            continue;
+        }
+        codes.push_back({entry->Id(), entry->Code(), GiftCodeBannerType::Sorry50Gold, entry->Title(), entry->Body(),
+                         *entry->Start(), *entry->End()});
+    }
+    std::stable_sort(codes.begin(), codes.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
     return codes;
 }
 
@@ -50,11 +50,11 @@ const StoredFields<GiftCodeIssuer>& GiftCodeIssuer::Fields() {
 }
 
 GiftCodeIssuer::GiftCodeIssuer(StorageDictionary storage, PopupManager& popupManager, IWebServiceUser& user,
-                               Clock clock)
+                               const std::vector<GiftCodeData>& codes, Clock clock)
     : _storage(std::move(storage)), _user(user) {
     Fields().Read(*this, _storage);
     const DateTime now = clock ? clock() : AntiCheatDateTime::UtcNow();
-    for (const GiftCodeData& code : GiftCodes()) {
+    for (const GiftCodeData& code : codes) {
         if (std::find(_redeemedIds.begin(), _redeemedIds.end(), code.Id) != _redeemedIds.end()) continue;
         if (code.StartDateTime <= now && code.EndDateTime >= now)
             popupManager.RequestSinglePopup(std::make_shared<GiftCodePopupRequest>(code));
@@ -63,7 +63,7 @@ GiftCodeIssuer::GiftCodeIssuer(StorageDictionary storage, PopupManager& popupMan
 
 std::string GiftCodeIssuer::PageAddress(const std::string& code, const std::string& userKey) {
     std::string page = DeploymentSettings::Get(PageUrlSetting, "");
-    if (page.rfind("https://", 0) != 0 && !IsLoopbackHttp(page)) return {};
+    if (!IsHttpsOrLoopbackHttp(page)) return {};
     // The code and the key are only values of the query: encoded, neither
     // can change the address. The key is the public friend code.
     return page + "?giftcode=" + Http::WebRequest::Escape(code) + "&friendcode=" + Http::WebRequest::Escape(userKey);

@@ -1,13 +1,15 @@
 #pragma once
-// The built-in apology codes: while a code's window is open and the player
+// The apology codes of the balancing: while a code's window is open and the player
 // has not used it, every play session starts with its popup; redeeming
 // opens the maker's gift-code page for the code and the player's public
 // key in the browser, and the code is never offered again. The reward
 // itself comes from the server (the page makes it a server gift).
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "backend/GiftCodeProperties.h"
 #include "core/DateTime.h"
 #include "core/storage/StorageDictionary.h"
 #include "ui/popups/PopupRequest.h"
@@ -48,10 +50,14 @@ public:
     static constexpr const char* PageUrlSetting = "web.gift_code_url";
     using Clock = std::function<DateTime()>;
 
-    static const std::vector<GiftCodeData>& GiftCodes();
+    // The codes of the balancing's "giftCode" entries in id order; an entry
+    // without both dates or with an unknown banner is left out (the content
+    // check names it).
+    static std::vector<GiftCodeData> GiftCodes(const std::vector<std::shared_ptr<GiftCodeProperties>>& entries);
 
     // Offers every open, unused code (the trusted clock by default).
-    GiftCodeIssuer(StorageDictionary storage, PopupManager& popupManager, IWebServiceUser& user, Clock clock = {});
+    GiftCodeIssuer(StorageDictionary storage, PopupManager& popupManager, IWebServiceUser& user,
+                   const std::vector<GiftCodeData>& codes, Clock clock = {});
 
     void RedeemGiftCode(const GiftCodeData& giftCodeData);
     // The page for a code and a key, both url-encoded; empty when the

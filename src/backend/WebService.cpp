@@ -1,13 +1,13 @@
 #include "backend/WebService.h"
 
-#include <charconv>
-
 #include "analytics/Analytics.h"
 #include "analytics/ExceptionReporter.h"
+#include "backend/GameSparksServer.h"
 #include "backend/IWebServiceDevice.h"
 #include "backend/KorvWebRequest.h"
 #include "content/localization/SystemLocale.h"
 #include "core/DeploymentSettings.h"
+#include "core/InvariantNumber.h"
 #include "core/Log.h"
 #include "core/LoopbackUrl.h"
 #include "core/services/AntiCheatDateTime.h"
@@ -16,24 +16,6 @@
 #include "platform/NativeBindings.h"
 
 namespace Korv {
-
-namespace {
-
-std::string Trim(std::string_view text) {
-    auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    auto last = text.find_last_not_of(" \t\r");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-std::optional<std::int64_t> ParseInt64(const std::string& text) {
-    std::int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 const StoredFields<WebService>& WebService::Fields() {
     static const StoredFields<WebService> fields{
@@ -56,7 +38,7 @@ WebService::~WebService() = default;
 std::string WebService::ApiBaseUrl() {
     std::string host = DeploymentSettings::Get("games_api.host", "");
     while (!host.empty() && host.back() == '/') host.pop_back();
-    if (host.rfind("https://", 0) != 0 && !IsLoopbackHttp(host)) return {};
+    if (!IsHttpsOrLoopbackHttp(host)) return {};
     return host + BasePath;
 }
 
@@ -102,25 +84,22 @@ Http::FormFields WebService::GenerateRequestParameters() {
 Http::FormFields WebService::GenerateExtendedRequestParameters(const Http::FormFields& figures) {
     Http::FormFields form = GenerateRequestParameters();
     form.insert(form.end(), figures.begin(), figures.end());
-    // The backend's sign-in is a stand-in that never signs in, so the
-    // "gamesparks_displayname" and "gamesparks_userid" fields never go out.
+    if (_gameSparksServer) {
+        const auto& authentication = _gameSparksServer->Authenticator().CurrentAuthentication();
+        if (authentication.IsAuthenticated) {
+            form.emplace_back("gamesparks_displayname", authentication.DisplayName);
+            form.emplace_back("gamesparks_userid", authentication.UserId);
+        }
+    }
     return form;
 }
 
 WebService::PropertiesMap WebService::ParsePropertyFileFormat(const std::string& text) {
     PropertiesMap result;
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        auto end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        auto eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
-        std::string key = Trim(line.substr(0, eq));
-        std::string value = Trim(line.substr(eq + 1));
+    DeploymentSettings::ForEachLine(text, [&](std::string key, std::string value) {
         if (result.count(key)) Log::Warning("Result dictionary already contains key '" + key + "'");
-        result[key] = std::move(value);
-    }
+        result[std::move(key)] = std::move(value);
+    });
     return result;
 }
 
@@ -131,7 +110,8 @@ void WebService::HandlePullResponse(const std::string& text) {
         return it == _properties.end() ? nullptr : &it->second;
     };
     const std::string* userId = get("userId");
-    _userId = userId ? ParseInt64(*userId).value_or(-1) : -1;
+    _userId = -1;
+    if (userId && !InvariantNumber::TryParseInt64(*userId, _userId)) _userId = -1;
     const std::string* userKey = get("userKey");
     if (userKey && _device) _device->SetWebUserKey(*userKey);
     ExceptionReporter::SetQuillonUserId(std::to_string(_userId),
@@ -152,9 +132,9 @@ void WebService::HandlePullResponse(const std::string& text) {
     // counts as unreadable.
     _lastSyncTime = AntiCheatDateTime::UtcNow();
     if (const std::string* time = get("time")) {
-        if (auto seconds = ParseInt64(*time)) {
+        if (std::int64_t seconds = 0; InvariantNumber::TryParseInt64(*time, seconds)) {
             try {
-                _lastSyncTime = DateTime::FromUnixTimeSeconds(*seconds);
+                _lastSyncTime = DateTime::FromUnixTimeSeconds(seconds);
             } catch (const std::exception&) {
             }
         }

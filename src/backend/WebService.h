@@ -70,7 +70,8 @@ public:
     // The fields every request starts with, in order.
     Http::FormFields GenerateRequestParameters();
     Http::FormFields GenerateExtendedRequestParameters(const Http::FormFields& figures);
-    // One "key=value" per line; a repeated key warns and the later wins.
+    // One "key=value" per line (a line starting with "#" is none); a
+    // repeated key warns and the later wins.
     static PropertiesMap ParsePropertyFileFormat(const std::string& text);
     // Accepts an answer: every field below is updated, then the event fires.
     void HandlePullResponse(const std::string& text);
@@ -90,7 +91,6 @@ public:
     std::string JsonReferrer();
 
     PullRequestCompletedEventHandler PullRequestCompletedEvent;
-    void FirePullRequestCompletedEvent(const PropertiesMap& properties) { PullRequestCompletedEvent.Fire(properties); }
 
     // Tests and tools: the answer a sync brought, without accepting it.
     void SetProperties(PropertiesMap properties) { _properties = std::move(properties); }

@@ -53,17 +53,22 @@ void LoadLocked() {
 }
 }  // namespace
 
-std::map<std::string, std::string> DeploymentSettings::Parse(const std::string& text) {
-    std::map<std::string, std::string> out;
+void DeploymentSettings::ForEachLine(const std::string& text,
+                                     const std::function<void(std::string key, std::string value)>& line) {
     std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::string t = Trim(line);
+    std::string raw;
+    while (std::getline(lines, raw)) {
+        std::string t = Trim(raw);
         if (t.empty() || t[0] == '#') continue;
         size_t eq = t.find('=');
         if (eq == std::string::npos) continue;
-        out[Trim(t.substr(0, eq))] = Trim(t.substr(eq + 1));
+        line(Trim(t.substr(0, eq)), Trim(t.substr(eq + 1)));
     }
+}
+
+std::map<std::string, std::string> DeploymentSettings::Parse(const std::string& text) {
+    std::map<std::string, std::string> out;
+    ForEachLine(text, [&](std::string key, std::string value) { out[std::move(key)] = std::move(value); });
     return out;
 }
 

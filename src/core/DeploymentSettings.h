@@ -2,6 +2,7 @@
 // Deployment settings: host names, keys and secrets that must never be
 // compiled in. Read from $HARBORFELL_SETTINGS, else settings.ini in the
 // packaged data folder. Lines are "key = value"; '#' starts a comment line.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ public:
     static void Reload();
 
     static std::map<std::string, std::string> Parse(const std::string& text);
+    // The "key = value" lines of a text in order, both sides trimmed; lines
+    // without "=" and comment lines are skipped.
+    static void ForEachLine(const std::string& text,
+                            const std::function<void(std::string key, std::string value)>& line);
 };
 
 }  // namespace Korv

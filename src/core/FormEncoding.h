@@ -7,6 +7,36 @@
 
 namespace Korv::FormEncoding {
 
+// Every byte but letters, digits and "-_.~" as "%XX" (a blank too, so the
+// text reads the same in a query and in a form body).
+inline std::string Encode(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+                           c == '_' || c == '.' || c == '~';
+        if (plain) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+// "name=value&..." with both sides encoded, in the fields' order.
+inline std::string Encode(const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string out;
+    for (const auto& [name, value] : fields) {
+        if (!out.empty()) out += '&';
+        out += Encode(name) + "=" + Encode(value);
+    }
+    return out;
+}
+
 // "+" is a blank and "%XX" a byte; a "%" without two hex digits stays as it is.
 inline std::string Decode(std::string_view text) {
     auto hex = [](char c) {

@@ -15,4 +15,9 @@ inline bool IsLoopbackHttp(std::string_view url) {
     return false;
 }
 
+// The address may be used: https anywhere, plain http to this machine only.
+inline bool IsHttpsOrLoopbackHttp(std::string_view url) {
+    return url.substr(0, 8) == "https://" || IsLoopbackHttp(url);
+}
+
 }  // namespace Korv

@@ -773,7 +773,9 @@ const std::vector<Game::Row>& Game::Rows() {
         }),
         Keyed<&Game::_giftCodeIssuer>("GiftCodeIssuer", GiftCodeIssuerStorageKey, Serialized<51>{}, NotReleased{},
             [](Game& g, const Outside& o, StorageDictionary d) {
-                return std::make_unique<Korv::GiftCodeIssuer>(d, g.PopupManager(), o.user);
+                return std::make_unique<Korv::GiftCodeIssuer>(
+                    d, g.PopupManager(), o.user,
+                    Korv::GiftCodeIssuer::GiftCodes(g.Properties().Fixed<Slots::GiftCodeProperties>()));
             }),
         Unkeyed<&Game::_buildingPackProductConsumer>(
             "BuildingPackProductConsumer", NotReleased{}, [](Game& g, const Outside&) {

@@ -17,6 +17,7 @@
 #include "analytics/InterstitialAdsProperties.h"
 #include "analytics/VideoAdsProperties.h"
 #include "backend/DeepLinkRewardProperties.h"
+#include "backend/GiftCodeProperties.h"
 #include "backend/FacebookProperties.h"
 #include "backend/GameSparksProperties.h"
 #include "buildings/BuildingPreviewBadgeProperties.h"
@@ -207,6 +208,7 @@ void Properties::Build() {
     SetFixed<Slots::TreasureChestContent3Properties>(std::make_shared<Korv::TreasureChestContent3Properties>(
         dict, key(BalancingKeys::TreasureChestContent3PropertiesBaseKey), *this));
     SetFixed<Slots::DeepLinkRewardProperties>(ObjectsOfType<Korv::DeepLinkRewardProperties>(BalancingKeys::DeepLinkRewardPropertiesTypeKey));
+    SetFixed<Slots::GiftCodeProperties>(ObjectsOfType<Korv::GiftCodeProperties>(BalancingKeys::GiftCodePropertiesTypeKey));
     SetFixed<Slots::AllWalkerProperties>(ObjectsOfType<WalkerProperties>(BalancingKeys::WalkerPropertiesTypeKey));
     SetFixed<Slots::HUDVideoButtonProperties>(std::make_shared<Korv::HUDVideoButtonProperties>(dict, key(Korv::HUDVideoButtonProperties::PropertiesBaseKey)));
     SetFixed<Slots::AllIslandProperties>(ObjectsOfType<IslandProperties>(BalancingKeys::IslandPropertiesTypeKey));

@@ -35,7 +35,7 @@ PushChannel::~PushChannel() {
 
 std::unique_ptr<PushChannel> PushChannel::FromSettings(IAnalyticsService& service) {
     std::string host = DeploymentSettings::Get("games_api.host", "");
-    if (host.rfind("https://", 0) != 0 && !IsLoopbackHttp(host)) return nullptr;
+    if (!IsHttpsOrLoopbackHttp(host)) return nullptr;
     return std::make_unique<PushChannel>(
         service, host, [] { return NativeBindings::Instance().UniqueID(); }, [] { return Time::RealtimeSinceStartup(); });
 }

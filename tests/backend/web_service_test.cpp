@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "analytics/ExceptionReporter.h"
+#include "backend/GameSparksServer.h"
 #include "backend/IWebServiceDevice.h"
 #include "backend/WebService.h"
 #include "content/localization/SystemLocale.h"
@@ -200,6 +201,49 @@ TEST_F(WebServiceTest, AFailedSyncKeepsThePreviousAnswerAndFiresNothing) {
     EXPECT_EQ(fired, 0);
     ASSERT_FALSE(log.Messages(LogLevel::Warning).empty());
     EXPECT_EQ(log.Messages(LogLevel::Warning).back().rfind("Server error: ", 0), 0u);
+}
+
+TEST_F(WebServiceTest, ASyncThatStallsPastItsLimitIsAbandonedAndFiresNothing) {
+    DeploymentSettings::Set("games_api.host", server.BaseUrl() + "/stalled");
+    auto service = Make();
+    service->HandlePullResponse("userId=3\ngift.1=G5");
+    int fired = 0;
+    auto sub = service->PullRequestCompletedEvent.Subscribe([&](const auto&) { ++fired; });
+    LogCapture log;
+    std::atomic<bool> done{false};
+    runner.StartRoutine(RunAndMark(service->SyncWithServer(2), &done));
+    // The trusted clock moves half a second a frame; the engine's own stall
+    // limit (on its clock, far longer) never comes into play.
+    int frames = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        AntiCheatDateTime::AddPlayTime(0.5);
+        ++frames;
+        return done.load();
+    }));
+    EXPECT_LE(frames, 10);
+    EXPECT_FALSE(service->LastSyncSuccess());
+    // The aborted request reports an error too, and the error path wins.
+    EXPECT_EQ(service->LastPullResponseError(), "Request aborted");
+    EXPECT_EQ(service->UserId(), 3);
+    EXPECT_EQ(service->Properties().at("gift.1"), "G5");
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(log.Messages(LogLevel::Warning), std::vector<std::string>{"Server error: Request aborted"});
+}
+
+TEST_F(WebServiceTest, TheExtendedFormAddsTheFiguresThenTheSignedInPlayerOnlyWhileSignedIn) {
+    GameSparksServer backend;
+    WebService service(storage, &device, &backend);
+    const Http::FormFields base = service.GenerateRequestParameters();
+    auto tail = [&](const Http::FormFields& form) { return Http::FormFields(form.begin() + base.size(), form.end()); };
+    EXPECT_EQ(tail(service.GenerateExtendedRequestParameters({{"xp", "5"}, {"level", "2"}})),
+              (Http::FormFields{{"xp", "5"}, {"level", "2"}}));
+    GameSparksAuthenticator::Authentication signedIn;
+    signedIn.IsAuthenticated = true;
+    signedIn.DisplayName = "Harbor Master";
+    signedIn.UserId = "5f2a";
+    backend.Authenticator().SetCurrentAuthentication(signedIn);
+    EXPECT_EQ(tail(service.GenerateExtendedRequestParameters({{"xp", "5"}})),
+              (Http::FormFields{{"xp", "5"}, {"gamesparks_displayname", "Harbor Master"}, {"gamesparks_userid", "5f2a"}}));
 }
 
 }  // namespace

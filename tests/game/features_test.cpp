@@ -7,6 +7,7 @@
 #include "content/properties/BalancingFactory.h"
 #include "content/properties/Properties.h"
 #include "backend/DeepLinkRewardProperties.h"
+#include "backend/GiftCodeProperties.h"
 #include "island/BuildingProperties.h"
 #include "chests/TreasureChestManagerProperties.h"
 #include "economy/CurrencyConversionsProperties.h"
@@ -40,7 +41,8 @@ TEST(Features, EveryBalancingTypeHasItsFactoryRow) {
         BalancingKeys::CurrencyConversionPropertiesTypeKey, BalancingKeys::CurrencyConversionAlternativePropertiesTypeKey,
         BalancingKeys::DailyQuestPropertiesTypeKey, BalancingKeys::DailyRewardStreakPropertiesTypeKey,
         BalancingKeys::DecorationBuildingPropertiesTypeKey, BalancingKeys::DeepLinkRewardPropertiesTypeKey,
-        BalancingKeys::ExpansionChestPropertiesTypeKey, BalancingKeys::ExpansionSignPropertiesTypeKey, BalancingKeys::IslandPropertiesTypeKey,
+        BalancingKeys::ExpansionChestPropertiesTypeKey, BalancingKeys::ExpansionSignPropertiesTypeKey,
+        BalancingKeys::GiftCodePropertiesTypeKey, BalancingKeys::IslandPropertiesTypeKey,
         BalancingKeys::IslandConnectionPropertiesTypeKey, BalancingKeys::LandmarkBuildingPropertiesTypeKey, BalancingKeys::LevelPropertiesTypeKey,
         BalancingKeys::OngoingQuestPropertiesTypeKey, BalancingKeys::QuestGroupPropertiesTypeKey, BalancingKeys::ResidentialBuildingPropertiesTypeKey,
         BalancingKeys::RoadPropertiesTypeKey, BalancingKeys::SceneryPropertiesTypeKey, BalancingKeys::TreasureChestPropertiesTypeKey,

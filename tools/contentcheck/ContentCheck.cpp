@@ -20,6 +20,7 @@
 #include "worldmap/WorldMapLayout.h"
 #include "content/properties/Properties.h"
 #include "core/EnumNames.h"
+#include "core/InvariantNumber.h"
 #include "core/FileSystem.h"
 #include "core/Json.h"
 #include "liveops/LiveOpsEventTypeTable.h"
@@ -42,6 +43,7 @@
 #include "island/IslandProperties.h"
 #include "island/types/SpecialBuildingType.h"
 #include "backend/DeepLinkRewardProperties.h"
+#include "backend/GiftCodeProperties.h"
 #include "quests/DailyQuestsManager.h"
 #include "quests/QuestTypeTable.h"
 #include "quests/types/QuestType.h"
@@ -116,6 +118,7 @@ public:
             CheckIslandsAndConnections();
             CheckWalkers();
             CheckDeepLinkRewards();
+            CheckGiftCodes();
             CheckQuests();
             CheckChests();
             CheckKeyDealsAndFreeKeys();
@@ -631,6 +634,43 @@ private:
             const bool noCurrencies = reward.empty() || reward == "[]" || reward == "empty";
             if (noCurrencies && names.empty())
                 AddBalancing(baseKey, "a deep-link reward grants nothing: it has no reward and no buildings");
+        }
+    }
+
+    // A gift code has an id and a code of its own, texts that exist, a known
+    // banner and a window of two dates that does not end before it starts.
+    void CheckGiftCodes() {
+        std::map<std::string, std::string> ids;
+        std::map<std::string, std::string> codes;
+        for (const std::string& baseKey : OfType(BalancingKeys::GiftCodePropertiesTypeKey)) {
+            auto unique = [&](std::map<std::string, std::string>& seen, const char* key) {
+                const std::string value = Text(baseKey, key);
+                if (value.empty()) {
+                    AddBalancing(FullKey(baseKey, key), std::string("a gift code needs its ") + key);
+                } else if (auto [it, added] = seen.emplace(value, baseKey); !added) {
+                    AddBalancing(FullKey(baseKey, key),
+                                 std::string("the ") + key + " '" + value + "' is also " + it->second + "'s");
+                }
+            };
+            unique(ids, GiftCodeProperties::IdKey);
+            unique(codes, GiftCodeProperties::CodeKey);
+            std::int32_t id = 0;
+            if (Has(baseKey, GiftCodeProperties::IdKey) &&
+                !InvariantNumber::TryParseInt32(Text(baseKey, GiftCodeProperties::IdKey), id))
+                AddBalancing(FullKey(baseKey, GiftCodeProperties::IdKey), "the id is no whole number");
+            NeedText(baseKey, GiftCodeProperties::TitleKey);
+            NeedText(baseKey, GiftCodeProperties::BodyKey);
+            if (Has(baseKey, GiftCodeProperties::BannerKey) && Text(baseKey, GiftCodeProperties::BannerKey) != "Sorry50Gold")
+                AddBalancing(FullKey(baseKey, GiftCodeProperties::BannerKey),
+                             "'" + Text(baseKey, GiftCodeProperties::BannerKey) + "' is no gift-code banner");
+            std::optional<DateTime> window[2];
+            const char* ends[2] = {GiftCodeProperties::StartKey, GiftCodeProperties::EndKey};
+            for (int i = 0; i < 2; ++i) {
+                window[i] = GiftCodeProperties::ParseUtcDate(Text(baseKey, ends[i]));
+                if (!window[i]) AddBalancing(FullKey(baseKey, ends[i]), "'" + Text(baseKey, ends[i]) + "' is no date");
+            }
+            if (window[0] && window[1] && *window[1] < *window[0])
+                AddBalancing(FullKey(baseKey, GiftCodeProperties::EndKey), "the window ends before it starts");
         }
     }
 

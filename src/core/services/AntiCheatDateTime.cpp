@@ -82,9 +82,7 @@ std::optional<std::string> TimeUrl() {
     std::string host = DeploymentSettings::Get(AntiCheatDateTime::HostSetting, "");
     while (!host.empty() && host.back() == '/') host.pop_back();
     if (host.empty()) return std::nullopt;
-    if (host.rfind("https://", 0) == 0) return host + AntiCheatDateTime::TimePath;
-    // The local stand-in server answers over plain http on this machine only.
-    if (IsLoopbackHttp(host)) return host + AntiCheatDateTime::TimePath;
+    if (IsHttpsOrLoopbackHttp(host)) return host + AntiCheatDateTime::TimePath;
     if (host.rfind("http://", 0) == 0 && DeploymentSettings::Get(AntiCheatDateTime::AllowInsecureSetting, "false") == "true")
         return host + AntiCheatDateTime::TimePath;
     return std::nullopt;

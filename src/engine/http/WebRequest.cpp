@@ -1,5 +1,7 @@
 #include "engine/http/WebRequest.h"
 
+#include "core/FormEncoding.h"
+
 #include <curl/curl.h>
 
 #include <cctype>
@@ -53,21 +55,7 @@ std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::string fi
     return r;
 }
 
-std::string WebRequest::Escape(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
-}
+std::string WebRequest::Escape(const std::string& text) { return FormEncoding::Encode(text); }
 
 void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
     // Header injection: a line break would start a second header.
