@@ -50,7 +50,7 @@
 #include "economy/CurrencyConversionManager.h"
 #include "economy/GameState.h"
 #include "island/IslandsManager.h"
-#include "shop/VIPGameManager.h"
+#include "shop/types/VIPGameManager.h"
 #include "ui/popups/PopupManager.h"
 #include "worldmap/WorldMap.h"
 #include "content/FeatureFlagProperties.h"
