@@ -11,6 +11,7 @@
 #include "engine/ScreenSleep.h"
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "game/LiveOpsSaleActions.h"
 #include "game/GameSceneRequest.h"
 #include "game/Loader.h"
 #include "game/Model.h"
@@ -216,6 +217,9 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.PopupManager());
         _popupViewModel->Provide(&game.PresentsEventManager());
         _popupViewModel->Provide(&game.QuestsManager());
+        _popupViewModel->Provide(&game.BuildingPackProductConsumer());
+        _liveOpsSaleActions = std::make_unique<LiveOpsSaleActions>(game, _refs.purchaseHandler);
+        _popupViewModel->Provide<ILiveOpsSaleActions>(_liveOpsSaleActions.get());
         _refs.popupManagerView->Initialize(&game.PopupManager(), _model, _popupViewModel);
         log("PopupManagerView");
     }
