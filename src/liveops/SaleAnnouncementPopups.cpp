@@ -215,6 +215,7 @@ BuildingSaleEventAnnouncementPopup* BuildingSaleEventAnnouncementPopup::Create(G
 
 void BuildingSaleEventAnnouncementPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     BaseLiveOpsEventAnnouncementWithTimerPopup::Initialize(model, popupViewModel);
+    if (!_popupManager && popupViewModel) _popupManager = popupViewModel->Get<PopupManager>();
     _actions = popupViewModel ? popupViewModel->Get<ILiveOpsSaleActions>() : nullptr;
 }
 
@@ -256,6 +257,7 @@ KeyToSuccessEventAnnouncementPopup* KeyToSuccessEventAnnouncementPopup::Create(G
 
 void KeyToSuccessEventAnnouncementPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     BaseLiveOpsEventAnnouncementWithTimerPopup::Initialize(model, popupViewModel);
+    if (!_popupManager && popupViewModel) _popupManager = popupViewModel->Get<PopupManager>();
     _vipGameManager = popupViewModel ? popupViewModel->Get<VIPGameManager>() : nullptr;
     _actions = popupViewModel ? popupViewModel->Get<ILiveOpsSaleActions>() : nullptr;
 }
