@@ -95,12 +95,8 @@ void BuildingPackIAPView::OnBuyClicked() {
 // The popup.
 
 BuildingPackEventPopup* BuildingPackEventPopup::Create(GameObject* parent) {
-    GameObject* root = UI::Controls::CreateUIObject("BuildingPackEventPopup", parent);
-    root->SetActive(false);
-    UI::RectTransform::Of(root)->Stretch();
-    auto* popup = root->AddComponent<BuildingPackEventPopup>();
-    popup->BuildLayoutFor(root, true, true);
-    GameObject* window = root->FindChild("Window");
+    auto* popup = AnnouncementLayout::MakeRoot<BuildingPackEventPopup>(parent, "BuildingPackEventPopup");
+    GameObject* window = AnnouncementLayout::WindowOf(popup->GetGameObject());
     if (popup->_parts.descriptionText) popup->_parts.descriptionText->GetGameObject()->SetActive(false);
     auto* header = Object(window, "Header", {PackWidth, 90}, {0, 150})->AddComponent<UI::Image>();
     header->SetPreserveAspect(true);

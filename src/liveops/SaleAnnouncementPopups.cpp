@@ -23,21 +23,12 @@ using Translation::Localization;
 
 namespace {
 
+using AnnouncementLayout::AmountView;
 using AnnouncementLayout::Label;
+using AnnouncementLayout::MakeRoot;
 using AnnouncementLayout::Object;
 using AnnouncementLayout::TextColor;
-
-template <typename P>
-P* MakeRoot(GameObject* parent, const char* name) {
-    GameObject* root = UI::Controls::CreateUIObject(name, parent);
-    root->SetActive(false);
-    UI::RectTransform::Of(root)->Stretch();
-    auto* popup = root->AddComponent<P>();
-    popup->BuildLayoutFor(root, true, true);
-    return popup;
-}
-
-GameObject* WindowOf(GameObject* root) { return root->FindChild("Window"); }
+using AnnouncementLayout::WindowOf;
 
 // A kit button with one label; returns the button, the label through label.
 KorvButton* KitButton(GameObject* parent, const char* name, Vector2 position, ButtonStyleType style,
@@ -62,16 +53,6 @@ KorvText* Badge(GameObject* window, const char* name, Color color) {
     face->SetSprite(UI::Controls::Resources::Default().knob);
     face->SetColor(color);
     return Label(badge, "Text", {130, 60}, {0, 0}, 38, Color::White());
-}
-
-CurrencyView* AmountView(GameObject* parent, const char* name, Vector2 position) {
-    GameObject* object = Object(parent, name, {200, 48}, position);
-    auto* view = object->AddComponent<CurrencyView>();
-    auto* icon = Object(object, "Icon", {44, 44}, {-50, 0})->AddComponent<UI::Image>();
-    icon->SetRaycastTarget(false);
-    view->SetIcon(icon);
-    view->SetAmountText(Label(object, "Amount", {120, 40}, {30, 0}, 30, TextColor));
-    return view;
 }
 
 void ShowFirstCurrency(CurrencyView* view, const StoreProductPtr& product) {
