@@ -11,7 +11,7 @@
 #include "core/services/RoutineRunner.h"
 #include "core/storage/StorageDictionary.h"
 #include "privacy/CrossPromo.h"
-#include "shop/IAPStore.h"
+#include "shop/types/IAPStore.h"
 #include "shop/VIPSubscriptionManager.h"
 
 namespace Korv {

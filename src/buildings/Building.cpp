@@ -170,8 +170,9 @@ void Building::SetUpgradeGoldReward() {
     }
     Currency reward = _buildingProperties->UpgradeGoldRewardAt(_currentLevel);
     if (_multipliers) reward = MultiplyPrice(reward, _multipliers->GetMultiplier(MultiplierType::UpgradeGoldKeyReward));
-    ModifiableCurrency::Effectors effectors{
-        std::make_shared<KeyToSuccessCurrencyModificationEffector>(_liveOpsEventQueryManager)};
+    ModifiableCurrency::Effectors effectors;
+    if (_liveOpsEventQueryManager)
+        effectors.push_back(std::make_shared<KeyToSuccessCurrencyModificationEffector>(*_liveOpsEventQueryManager));
     _upgradeGoldReward = std::make_unique<ModifiableCurrency>(reward, std::move(effectors));
 }
 

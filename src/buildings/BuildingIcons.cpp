@@ -16,7 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "shop/VIPGameManager.h"
+#include "shop/types/VIPGameManager.h"
 #include "ui/AnimatedSpriteBase.h"
 #include "ui/KorvText.h"
 #include "ui/LocalizedText.h"

@@ -30,7 +30,7 @@
 #include "liveops/BuildingLiveOpsEvents.h"
 #include "liveops/ExtraXPEvent.h"
 #include "liveops/LiveOpsEventQueryManager.h"
-#include "shop/VIPGameManager.h"
+#include "shop/types/VIPGameManager.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -119,7 +119,7 @@ void BuildingPopup::Open(const PopupRequestPtr& request) {
     }
     if (_liveOpsEventQueryManager) {
         auto upgrade = ActiveAs<UpgradeSaleEvent>(_liveOpsEventQueryManager->GetQuery(LiveOpsEventType::Upgrade));
-        upgradeSaleEvent = upgrade && upgrade->IsRelevantForBuilding(buildingProperties->BaseKey()) ? upgrade : nullptr;
+        upgradeSaleEvent = upgrade && upgrade->IsRelevantForBuilding(buildingProperties->BuildingRarity()) ? upgrade : nullptr;
         extraXPEvent = ActiveAs<Korv::ExtraXPEvent>(_liveOpsEventQueryManager->GetQuery(LiveOpsEventType::ExtraXP));
         keyToSuccessEvent =
             ActiveAs<KeyToSuccessLiveOpsEvent>(_liveOpsEventQueryManager->GetQuery(LiveOpsEventType::KeyToSuccess));

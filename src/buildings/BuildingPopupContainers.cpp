@@ -32,7 +32,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "liveops/BuildingLiveOpsEvents.h"
-#include "shop/VIPGameManager.h"
+#include "shop/types/VIPGameManager.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/widgets/CurrencyView.h"

@@ -148,6 +148,28 @@ int BuildingWarehouseManager::GetCashBuildingCount(std::string_view buildingName
     return it == _counts.end() ? 0 : it->second.cash;
 }
 
+namespace {
+
+std::shared_ptr<const BuildingProperties> BuildingOf(Properties& properties, const std::string& baseKey) {
+    for (const auto& building : properties.Fixed<Slots::AllBuildingProperties>())
+        if (building && building->BaseKey() == baseKey) return building;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<BuildingType> BuildingWarehouseManager::FindBuildingType(const std::string& baseKey) const {
+    const auto building = BuildingOf(_properties, baseKey);
+    return building ? std::optional<BuildingType>(building->BuildingType()) : std::nullopt;
+}
+
+bool BuildingWarehouseManager::SaveNewBuilding(const std::string& baseKey, WarehouseSource source) {
+    const auto building = BuildingOf(_properties, baseKey);
+    if (!building) return false;
+    SaveBuilding(building, 0, false, true, source);
+    return true;
+}
+
 bool BuildingWarehouseManager::CanConsumeProduct(const Korv5StoreProduct& product) const {
     return product.Category() == StoreProductCategory::Landmark;
 }

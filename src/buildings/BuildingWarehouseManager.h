@@ -14,6 +14,7 @@
 #include "buildings/types/WarehouseSource.h"
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
+#include "liveops/ILiveOpsWarehouse.h"
 #include "shop/types/IProductConsumer.h"
 
 namespace Korv {
@@ -27,7 +28,7 @@ class PopupRequest;
 class PopupSequence;
 class Properties;
 
-class BuildingWarehouseManager : public IProductConsumer {
+class BuildingWarehouseManager : public IProductConsumer, public ILiveOpsWarehouse {
 public:
     static constexpr std::string_view UnlockedSlotsKey = "UnlockedSlots";
     static constexpr std::string_view StoredBuildingsKey = "StoredBuildings";
@@ -66,6 +67,10 @@ public:
     int GetCashBuildingCount(std::string_view buildingName) const;
     // Rises with every change of the counts above.
     std::uint64_t BuildingCountsVersion() const { return _countsVersion; }
+
+    // For the live-ops sales and packs, by base key.
+    std::optional<BuildingType> FindBuildingType(const std::string& baseKey) const override;
+    bool SaveNewBuilding(const std::string& baseKey, WarehouseSource source) override;
 
     bool CanConsumeProduct(const Korv5StoreProduct& product) const override;
     Translation::ILocalizedStringPtr GetConsumeSuccessPopupBodyText(const Korv5StoreProduct& product) const override;

@@ -10,7 +10,7 @@
 #include "economy/GameState.h"
 #include "minigames/PresentsEventManager.h"
 #include "shop/ChestShopProductBundle.h"
-#include "shop/IAPStore.h"
+#include "shop/types/IAPStore.h"
 #include "shop/types/Korv5StoreProduct.h"
 
 namespace Korv {
@@ -69,7 +69,8 @@ const Korv5StoreProduct* TreasureChest::GetStoreProduct(StoreProductCategory cat
     if (!_iapStore) return nullptr;
     const std::string& name = _properties->IAPGameProductName();
     return _iapStore->FindProduct(
-        [&](const Korv5StoreProduct& p) { return p.Category() == category && p.GameProductName() == name; }, false);
+        [&](const Korv5StoreProduct& p) { return p.Category() == category && p.GameProductName() == name; }, false)
+        .get();
 }
 
 bool TreasureChest::CanAfford() const {

@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "island/BuildingProperties.h"
 #include "minigames/PresentsEventManager.h"
-#include "shop/VIPGameManager.h"
+#include "shop/types/VIPGameManager.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"

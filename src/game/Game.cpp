@@ -458,8 +458,7 @@ const std::vector<Game::Row>& Game::Rows() {
             }),
         Unkeyed<&Game::_goldProfitBuildingIAPConsumer>(
             "GoldProfitBuildingIAPConsumer", NotReleased{}, [](Game& g, const Outside&) {
-                return std::make_unique<Korv::GoldProfitBuildingIAPConsumer>(
-                    g.BuildingWarehouseManager(), g.Properties().Fixed<Slots::AllCommercialBuildings>());
+                return std::make_unique<Korv::GoldProfitBuildingIAPConsumer>(g.BuildingWarehouseManager());
             }),
         Keyed<&Game::_expansionCostManager>(
             "ExpansionCostManager", ExpansionCostManagerStorageKey, Serialized<12>{}, NotReleased{},
@@ -512,7 +511,8 @@ const std::vector<Game::Row>& Game::Rows() {
         Unkeyed<&Game::_quillonServerIAPSaleEventTrigger>(
             "QuillonServerIAPSaleEventTrigger", Released<12>{}, [](Game& g, const Outside& o) {
                 return std::make_unique<Korv::QuillonServerIAPSaleEventTrigger>(
-                    o.webService, g.LiveOpsEventsManager(), Queries(g), g.RequestableAssets(), g.PopupManager(),
+                    Korv::WebServicePull{&o.webService.PullRequestCompletedEvent, &o.webService.Properties()},
+                    g.LiveOpsEventsManager(), Queries(g), g.RequestableAssets(), g.PopupManager(),
                     g.GameRoutineRunner(), *g.Properties().Fixed<Slots::QuillonServerIAPSaleEventTriggerProperties>(),
                     *g._tutorialIntermediary);
             }),
@@ -779,8 +779,7 @@ const std::vector<Game::Row>& Game::Rows() {
             }),
         Unkeyed<&Game::_buildingPackProductConsumer>(
             "BuildingPackProductConsumer", NotReleased{}, [](Game& g, const Outside&) {
-                return std::make_unique<Korv::BuildingPackProductConsumer>(g.Properties(), g.GameState(),
-                                                                           g.BuildingWarehouseManager());
+                return std::make_unique<Korv::BuildingPackProductConsumer>(g.GameState(), g.BuildingWarehouseManager());
             }),
         Keyed<&Game::_localNotificationPermissionRequester>(
             "LocalNotificationPermissionRequester", LocalNotificationPermissionRequesterStorageKey, Serialized<52>{},

@@ -14,6 +14,7 @@
 #include "engine/ScreenSleep.h"
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "game/LiveOpsSaleActions.h"
 #include "game/GameSceneRequest.h"
 #include "game/Loader.h"
 #include "game/Model.h"
@@ -53,7 +54,7 @@
 #include "economy/CurrencyConversionManager.h"
 #include "economy/GameState.h"
 #include "island/IslandsManager.h"
-#include "shop/VIPGameManager.h"
+#include "shop/types/VIPGameManager.h"
 #include "ui/popups/PopupManager.h"
 #include "worldmap/WorldMap.h"
 #include "content/FeatureFlagProperties.h"
@@ -222,6 +223,9 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.KeyDealsManager());
         _popupViewModel->Provide(&game.TreasureChestManager());
         _popupViewModel->Provide(&game.VideoAds3Manager());
+        _popupViewModel->Provide(&game.BuildingPackProductConsumer());
+        _liveOpsSaleActions = std::make_unique<LiveOpsSaleActions>(game, _refs.purchaseHandler);
+        _popupViewModel->Provide<ILiveOpsSaleActions>(_liveOpsSaleActions.get());
         _refs.popupManagerView->Initialize(&game.PopupManager(), _model, _popupViewModel);
         log("PopupManagerView");
     }

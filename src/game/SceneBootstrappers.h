@@ -13,6 +13,7 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/EventSystem.h"
 #include "game/SceneLoader.h"
+#include "liveops/ILiveOpsSaleActions.h"
 
 namespace Korv {
 
@@ -138,6 +139,8 @@ private:
     References _refs;
     Model* _model = nullptr;
     PopupViewModel* _popupViewModel = nullptr;
+    // What the sale popups ask of the session, handed to them by the view model.
+    std::unique_ptr<ILiveOpsSaleActions> _liveOpsSaleActions;
     std::vector<std::string> _log;
     std::vector<Subscription> _saveSoon;
 };

@@ -86,8 +86,9 @@ void ExpansionBlock::SetUnlocked(bool unlocked) { _storage.Set(UnlockedKey, unlo
 bool ExpansionBlock::PlacedChest() const { return _storage.Get<bool>(PlacedChestKey, false); }
 
 ModifiableCurrency::Effectors ExpansionBlock::SaleEffectors(int discountType) const {
+    if (!_liveOpsEventQueryManager) return {};
     return {std::make_shared<const ExpansionSaleCurrencyModificationEffector>(
-        _liveOpsEventQueryManager, static_cast<ExpansionDiscountType>(discountType))};
+        *_liveOpsEventQueryManager, static_cast<ExpansionDiscountType>(discountType))};
 }
 
 std::unique_ptr<ModifiableCurrency> ExpansionBlock::LoadPrice(const char* key, int discountType) const {

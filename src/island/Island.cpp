@@ -103,14 +103,18 @@ Island::Island(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* ti
     _sceneryManager =
         std::make_unique<Korv::SceneryManager>(*_isometricGrid, this, _expansionManager.get());
     // 9. The unlock prices, each lowered only by an island sale of its kind.
+    const auto saleEffectors = [liveOpsEventQueryManager](IslandSaleEvent::DiscountType type) {
+        ModifiableCurrency::Effectors effectors;
+        if (liveOpsEventQueryManager)
+            effectors.push_back(std::make_shared<IslandSaleCurrencyModificationEffector>(*liveOpsEventQueryManager, type));
+        return effectors;
+    };
     _cashPrice = std::make_unique<ModifiableCurrency>(
         _islandProperties ? _islandProperties->CashCost() : Currency::CashCurrency(0),
-        ModifiableCurrency::Effectors{std::make_shared<IslandSaleCurrencyModificationEffector>(
-            liveOpsEventQueryManager, ExpansionDiscountType::Cash)});
+        saleEffectors(IslandSaleEvent::DiscountType::Cash));
     _goldPrice = std::make_unique<ModifiableCurrency>(
         _islandProperties ? _islandProperties->GoldCost() : Currency::GoldCurrency(0),
-        ModifiableCurrency::Effectors{std::make_shared<IslandSaleCurrencyModificationEffector>(
-            liveOpsEventQueryManager, ExpansionDiscountType::Gold)});
+        saleEffectors(IslandSaleEvent::DiscountType::Gold));
     // 10. The saved tiles.
     LoadGrid();
     // 11.-13. Tiles loaded and placed at start-up raise no added handling of

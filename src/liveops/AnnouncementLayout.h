@@ -3,8 +3,10 @@
 #include "content/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/KorvText.h"
+#include "ui/widgets/CurrencyView.h"
 
 namespace Korv::AnnouncementLayout {
 
@@ -26,5 +28,29 @@ inline KorvText* Label(GameObject* parent, const char* name, Vector2 size, Vecto
     label->SetLocalizedString(Translation::Localization::Literal(""));
     return label;
 }
+
+// A currency icon with its amount beside it.
+inline CurrencyView* AmountView(GameObject* parent, const char* name, Vector2 position) {
+    GameObject* object = Object(parent, name, {200, 48}, position);
+    auto* view = object->AddComponent<CurrencyView>();
+    auto* icon = Object(object, "Icon", {44, 44}, {-50, 0})->AddComponent<UI::Image>();
+    icon->SetRaycastTarget(false);
+    view->SetIcon(icon);
+    view->SetAmountText(Label(object, "Amount", {120, 40}, {30, 0}, 30, TextColor));
+    return view;
+}
+
+// A popup's root, hidden and stretched, with the shared window laid out.
+template <typename P>
+P* MakeRoot(GameObject* parent, const char* name) {
+    GameObject* root = UI::Controls::CreateUIObject(name, parent);
+    root->SetActive(false);
+    UI::RectTransform::Of(root)->Stretch();
+    auto* popup = root->AddComponent<P>();
+    popup->BuildLayoutFor(root, true, true);
+    return popup;
+}
+
+inline GameObject* WindowOf(GameObject* root) { return root->FindChild("Window"); }
 
 }  // namespace Korv::AnnouncementLayout

@@ -1,7 +1,8 @@
 #pragma once
-// Starts the diamond-key exchange event. Until live-ops exist it never does.
+// In the first session with diamond keys, starts a one-day exchange of gold
+// keys for diamond keys, once per save.
 #include "core/Givens.h"
-#include "core/storage/UntouchedEntry.h"
+#include "core/storage/StorageDictionary.h"
 
 namespace Korv {
 
@@ -13,21 +14,32 @@ class PopupManager;
 class RequestableAssets;
 class RoutineRunner;
 class TutorialIntermediary;
+template <typename T>
+class StoredFields;
 
 class DiamondKeysCurrencyExchangeEventTrigger
-    : public UntouchedEntry,
+    : public IStorable,
       public Givens<LiveOpsEventsManager, GameState, RequestableAssets, PopupManager, RoutineRunner,
                     DiamondKeysCurrencyExchangeEventTriggerProperties, GameStateProperties, TutorialIntermediary> {
 public:
+    static constexpr std::int64_t DefaultDiamondKeysCurrencyExchangeEventTriggerID = 12;
+    static constexpr const char* DidStartEventKey = "DidStartEvent";
+
+    // Does all its work here.
     DiamondKeysCurrencyExchangeEventTrigger(StorageDictionary storage, LiveOpsEventsManager& liveOpsEventsManager,
                                             GameState& gameState, RequestableAssets& requestableAssets,
                                             PopupManager& popupManager, RoutineRunner& routineRunner,
                                             DiamondKeysCurrencyExchangeEventTriggerProperties& properties,
                                             GameStateProperties& gameStateProperties,
-                                            TutorialIntermediary& tutorialIntermediary)
-        : UntouchedEntry(std::move(storage)),
-          Givens(liveOpsEventsManager, gameState, requestableAssets, popupManager, routineRunner, properties,
-                 gameStateProperties, tutorialIntermediary) {}
+                                            TutorialIntermediary& tutorialIntermediary);
+    bool DidStartEvent() const { return _didStartEvent; }
+    StorageDictionary Serialize() const override;
+    void Release() {}
+
+private:
+    static const StoredFields<DiamondKeysCurrencyExchangeEventTrigger>& Fields();
+    StorageDictionary _storage;
+    bool _didStartEvent = false;
 };
 
 }  // namespace Korv

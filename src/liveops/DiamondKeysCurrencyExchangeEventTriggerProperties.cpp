@@ -6,6 +6,7 @@ namespace Korv {
 
 DiamondKeysCurrencyExchangeEventTriggerProperties::DiamondKeysCurrencyExchangeEventTriggerProperties(
     const PropertiesDictionary& propsDict, std::string baseKey)
-    : BaseProperties(propsDict, std::move(baseKey)) {}
+    : BaseProperties(propsDict, std::move(baseKey)),
+      _announcementKey(GetProperty<std::string>("announcementKey", std::string())) {}
 
 }  // namespace Korv

@@ -13,6 +13,11 @@ namespace Korv {
 class DiamondKeysCurrencyExchangeEventTriggerProperties : public BaseProperties {
 public:
     DiamondKeysCurrencyExchangeEventTriggerProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+    // The asset key of the exchange's start announcement.
+    const std::string& AnnouncementKey() const { return _announcementKey; }
+
+private:
+    std::string _announcementKey;
 };
 
 // Where the balancing table holds these objects (base keys) and which "type" values name them.

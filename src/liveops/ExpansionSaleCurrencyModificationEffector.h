@@ -1,38 +1,28 @@
 #pragma once
 // Halves an expansion price while an expansion sale that discounts this
-// kind of price (cash or gold) is active.
-#include "core/Decimal.h"
-#include "economy/CurrencyModificationEffector.h"
+// kind of price (cash or gold) is active. No floor: a price of 1 becomes 0.
+#include "liveops/EventCurrencyModificationEffector.h"
 #include "liveops/ExpansionSaleEvent.h"
-#include "liveops/LiveOpsEventQueryManager.h"
 
 namespace Korv {
 
-class ExpansionSaleCurrencyModificationEffector : public CurrencyModificationEffector {
+class ExpansionSaleCurrencyModificationEffector : public EventCurrencyModificationEffector {
 public:
-    ExpansionSaleCurrencyModificationEffector(LiveOpsEventQueryManager* liveOpsEventQueryManager,
-                                              ExpansionDiscountType discountType)
-        : _query(liveOpsEventQueryManager ? &liveOpsEventQueryManager->GetQuery(LiveOpsEventType::Expansion)
-                                          : nullptr),
+    ExpansionSaleCurrencyModificationEffector(LiveOpsEventQueryManager& liveOpsEventQueryManager,
+                                              ExpansionSaleEvent::DiscountType discountType)
+        : EventCurrencyModificationEffector(liveOpsEventQueryManager, LiveOpsEventType::Expansion),
           _discountType(discountType) {}
 
     bool HasEffect() const override {
-        const auto* sale = _query ? dynamic_cast<const ExpansionSaleEvent*>(_query->ActiveEvent().get()) : nullptr;
+        auto sale = GetLiveOpsEvent<ExpansionSaleEvent>();
         return sale != nullptr && sale->Discounts(_discountType);
     }
-    // The sale that gives the effect, or null.
-    std::shared_ptr<Korv::LiveOpsEvent> LiveOpsEvent() const {
-        return _query ? _query->ActiveEvent() : nullptr;
-    }
-    // The days-left ranking among several sales comes with the event schedule.
-    float Priority() const override { return 0.0f; }
     Currency GetModifiedCurrency(const Currency& currency) const override {
-        return currency * Decimal::Parse("0.5");
+        return currency * ExpansionSaleEvent::DiscountMultiplier;
     }
 
 private:
-    LiveOpsEventQuery* _query;
-    ExpansionDiscountType _discountType;
+    ExpansionSaleEvent::DiscountType _discountType;
 };
 
 }  // namespace Korv

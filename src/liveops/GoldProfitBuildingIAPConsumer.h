@@ -1,32 +1,33 @@
 #pragma once
-// Grants a gold-profit building bought in the store. No such product is
-// sold yet.
-#include <memory>
-#include <vector>
+// Grants the gold profit building bought in the store: one new level-0
+// building into the warehouse. Shared by every gold profit building sale.
+#include <string>
 
 #include "core/Givens.h"
+#include "liveops/ILiveOpsWarehouse.h"
 #include "shop/types/IProductConsumer.h"
 
 namespace Korv {
 
-class BuildingProperties;
-class BuildingWarehouseManager;
-
-class GoldProfitBuildingIAPConsumer : public IProductConsumer,
-                                      public Givens<BuildingWarehouseManager,
-                                                    const std::vector<std::shared_ptr<BuildingProperties>>> {
+class GoldProfitBuildingIAPConsumer : public IProductConsumer, public Givens<ILiveOpsWarehouse> {
 public:
-    // allCommercialBuildingProperties: the balancing data's, where the
-    // gold-profit building will be looked up.
-    GoldProfitBuildingIAPConsumer(BuildingWarehouseManager& buildingWarehouseManager,
-                                  const std::vector<std::shared_ptr<BuildingProperties>>& allCommercialBuildingProperties)
-        : Givens(buildingWarehouseManager, allCommercialBuildingProperties) {}
+    static constexpr const char* GameProductName = "goldProfitBuilding";
+    static constexpr const char* GoldProfitBuildingBaseKey = "goldGenerator";
 
-    bool CanConsumeProduct(const Korv5StoreProduct&) const override { return false; }
-    Translation::ILocalizedStringPtr GetConsumeSuccessPopupBodyText(const Korv5StoreProduct&) const override {
-        return nullptr;
-    }
-    bool ConsumeProduct(const Korv5StoreProduct&) override { return false; }
+    // Looks the commercial building "goldGenerator" up once; without it the
+    // consumer and every gold profit building sale stay invalid.
+    explicit GoldProfitBuildingIAPConsumer(ILiveOpsWarehouse& buildingWarehouseManager);
+
+    bool IsValid() const { return _hasGoldProfitBuilding; }
+    // The warehouse the game gives every live-ops sale.
+    ILiveOpsWarehouse& Warehouse() const { return _buildingWarehouseManager; }
+    bool CanConsumeProduct(const Korv5StoreProduct& product) const override;
+    Translation::ILocalizedStringPtr GetConsumeSuccessPopupBodyText(const Korv5StoreProduct& product) const override;
+    bool ConsumeProduct(const Korv5StoreProduct& product) override;
+
+private:
+    ILiveOpsWarehouse& _buildingWarehouseManager;
+    bool _hasGoldProfitBuilding = false;
 };
 
 }  // namespace Korv

@@ -1,28 +1,36 @@
 #pragma once
-// Lowers an island's unlock price of one kind (cash or gold) while an island
-// sale runs. Island sale events come with the live-ops schedule; until then
-// no sale is ever active and the price stays at its base.
-#include "economy/CurrencyModificationEffector.h"
-#include "liveops/ExpansionSaleEvent.h"
-#include "liveops/LiveOpsEventQueryManager.h"
+// Lowers an island's unlock price of one kind (cash or gold) by the active
+// island sale's multiplier, to at least 1.
+#include <algorithm>
+
+#include "liveops/EventCurrencyModificationEffector.h"
+#include "liveops/SaleEvents.h"
 
 namespace Korv {
 
-class IslandSaleCurrencyModificationEffector : public CurrencyModificationEffector {
+class IslandSaleCurrencyModificationEffector : public EventCurrencyModificationEffector {
 public:
-    IslandSaleCurrencyModificationEffector(LiveOpsEventQueryManager* liveOpsEventQueryManager,
-                                           ExpansionDiscountType discountType)
-        : _query(liveOpsEventQueryManager ? &liveOpsEventQueryManager->GetQuery(LiveOpsEventType::Island) : nullptr),
+    IslandSaleCurrencyModificationEffector(LiveOpsEventQueryManager& liveOpsEventQueryManager,
+                                           IslandSaleEvent::DiscountType discountType)
+        : EventCurrencyModificationEffector(liveOpsEventQueryManager, LiveOpsEventType::Island),
           _discountType(discountType) {}
 
-    ExpansionDiscountType DiscountType() const { return _discountType; }
-    bool HasEffect() const override { return false; }
-    float Priority() const override { return 0.0f; }
-    Currency GetModifiedCurrency(const Currency& currency) const override { return currency; }
+    IslandSaleEvent::DiscountType DiscountType() const { return _discountType; }
+    bool HasEffect() const override {
+        auto sale = GetLiveOpsEvent<IslandSaleEvent>();
+        return sale != nullptr && (sale->ActiveDiscountType() == IslandSaleEvent::DiscountType::CashAndGold ||
+                                   sale->ActiveDiscountType() == _discountType);
+    }
+    Currency GetModifiedCurrency(const Currency& currency) const override {
+        auto sale = GetLiveOpsEvent<IslandSaleEvent>();
+        if (!sale) return currency;
+        Currency modified = currency * sale->DiscountMultiplier();
+        modified.Value = std::max<std::int64_t>(1, modified.Value);
+        return modified;
+    }
 
 private:
-    LiveOpsEventQuery* _query;
-    ExpansionDiscountType _discountType;
+    IslandSaleEvent::DiscountType _discountType;
 };
 
 }  // namespace Korv

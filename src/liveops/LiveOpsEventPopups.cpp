@@ -20,32 +20,12 @@ using Translation::Localization;
 
 namespace {
 
+using AnnouncementLayout::AmountView;
 using AnnouncementLayout::Label;
+using AnnouncementLayout::MakeRoot;
 using AnnouncementLayout::Object;
 using AnnouncementLayout::TextColor;
-
-
-CurrencyView* AmountView(GameObject* parent, const char* name, Vector2 position) {
-    GameObject* object = Object(parent, name, {200, 48}, position);
-    auto* view = object->AddComponent<CurrencyView>();
-    auto* icon = Object(object, "Icon", {44, 44}, {-50, 0})->AddComponent<UI::Image>();
-    icon->SetRaycastTarget(false);
-    view->SetIcon(icon);
-    view->SetAmountText(Label(object, "Amount", {120, 40}, {30, 0}, 30, TextColor));
-    return view;
-}
-
-template <typename P>
-P* MakeRoot(GameObject* parent, const char* name) {
-    GameObject* root = UI::Controls::CreateUIObject(name, parent);
-    root->SetActive(false);
-    UI::RectTransform::Of(root)->Stretch();
-    auto* popup = root->AddComponent<P>();
-    popup->BuildLayoutFor(root, true, true);
-    return popup;
-}
-
-GameObject* WindowOf(GameObject* root) { return root->FindChild("Window"); }
+using AnnouncementLayout::WindowOf;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "liveops/BuildingLiveOpsEvents.h"
 #include "liveops/ExtraXPEvent.h"
+#include "liveops/SaleEventQueries.h"
 
 namespace Korv {
 
@@ -11,15 +12,31 @@ LiveOpsEventQuery& LiveOpsEventQueryManager::GetQuery(LiveOpsEventType type) {
     return *query;
 }
 
-LiveOpsEventQuery& LiveOpsEventQueryManager::GetQuery(BuildingType buildingType) {
-    auto& query = _buildingSaleEventQueries[buildingType];
-    if (!query) {
-        query = std::make_unique<LiveOpsEventQuery>(*_timeline, [buildingType](const LiveOpsEvent& e) {
-            const auto* sale = dynamic_cast<const BuildingSaleEvent*>(&e);
-            return sale && sale->BuildingType() == buildingType;
-        });
-    }
+namespace {
+
+template <typename Q, typename Map, typename Key>
+LiveOpsEventQuery& Cached(Map& queries, const Key& key, LiveOpsEventsTimeline& timeline) {
+    auto& query = queries[key];
+    if (!query) query = std::make_unique<Q>(timeline, key);
     return *query;
+}
+
+}  // namespace
+
+LiveOpsEventQuery& LiveOpsEventQueryManager::GetQuery(CurrencyType currencyType) {
+    return Cached<CurrencySaleEventQuery>(_currencySaleEventQueries, currencyType, *_timeline);
+}
+
+LiveOpsEventQuery& LiveOpsEventQueryManager::GetQuery(StoreProductCategory category) {
+    return Cached<IAPCategorySaleEventQuery>(_iapCategorySaleEventQueries, category, *_timeline);
+}
+
+LiveOpsEventQuery& LiveOpsEventQueryManager::GetQuery(BuildingType buildingType) {
+    return Cached<BuildingSaleEventQuery>(_buildingSaleEventQueries, buildingType, *_timeline);
+}
+
+LiveOpsEventQuery& LiveOpsEventQueryManager::GetQuery(const std::shared_ptr<Korv5StoreProduct>& storeProduct) {
+    return Cached<IAPSaleEventQuery>(_iapSaleEventQueries, storeProduct, *_timeline);
 }
 
 Decimal LiveOpsEventQueryManager::GetXPMultiplier() {

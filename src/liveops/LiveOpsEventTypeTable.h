@@ -19,6 +19,7 @@ class GameState;
 class GameStats;
 class GoldProfitBuildingIAPConsumer;
 class IAPStore;
+class ILiveOpsWarehouse;
 class LocalNotificationManager;
 class Properties;
 class VIPGameManager;
@@ -33,6 +34,8 @@ struct LiveOpsEventContext {
     VIPGameManager* vipGameManager = nullptr;
     LocalNotificationManager* localNotificationManager = nullptr;
     Properties* properties = nullptr;
+    // Where bought packs go, and which buildings exist.
+    ILiveOpsWarehouse* warehouse = nullptr;
 };
 
 class LiveOpsEventTypeTable {

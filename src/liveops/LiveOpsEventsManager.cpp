@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "core/storage/KeptAside.h"
+#include "liveops/GoldProfitBuildingIAPConsumer.h"
 
 namespace Korv {
 
@@ -25,7 +26,8 @@ LiveOpsEventsManager::LiveOpsEventsManager(StorageDictionary storage, IAPStore& 
                                                &gameState,
                                                &vipGameManager,
                                                &localNotificationManager,
-                                               &properties},
+                                               &properties,
+                                               &goldProfitBuildingIAPConsumer.Warehouse()},
                            types) {}
 
 LiveOpsEventsManager::LiveOpsEventsManager(StorageDictionary storage, const LiveOpsEventContext& context,

@@ -3,10 +3,13 @@
 #include "content/properties/Properties.h"
 #include "liveops/AnnouncementLiveOpsEvent.h"
 #include "liveops/AnnouncementPopups.h"
+#include "liveops/BuildingPackEventPopup.h"
 #include "liveops/CurrencyExchangeLiveOpsEvent.h"
 #include "liveops/ExtraXPEvent.h"
 #include "liveops/LiveOpsEventPopups.h"
 #include "liveops/LiveOpsEventTypeTable.h"
+#include "liveops/SaleAnnouncementPopups.h"
+#include "liveops/SaleEventRegistration.h"
 #include "liveops/WeeklyChallengeQuestProperties.h"
 #include "liveops/WeeklyChallengesEventWeekBuildingProperties.h"
 #include "liveops/WeeklyChallengesEventWeekCurrencyProperties.h"
@@ -42,6 +45,7 @@ void RegisterEventTypes(LiveOpsEventTypeTable& types) {
                    if (!c.gameState) return nullptr;
                    return std::make_shared<CurrencyExchangeLiveOpsEvent>(std::move(storage), c.services, *c.gameState);
                }});
+    RegisterSaleEventTypes(types);
 }
 
 }  // namespace
@@ -54,6 +58,19 @@ void RegisterLiveops(FeatureRegistry& registry) {
         [](GameObject* p) { return ExtraXPEventAnnouncementPopup::Create(p); });
     registry.popups.Add<CurrencyExchangeAnnouncementPopup>(
         [](GameObject* p) { return CurrencyExchangeAnnouncementPopup::Create(p); });
+    registry.popups.Add<RegularSaleEventAnnouncementPopup>(
+        [](GameObject* p) { return RegularSaleEventAnnouncementPopup::Create(p); });
+    registry.popups.Add<IAPSaleEventAnnouncementPopup>(
+        [](GameObject* p) { return IAPSaleEventAnnouncementPopup::Create(p); });
+    registry.popups.Add<GoldProfitBuildingSaleEventAnnouncementPopup>(
+        [](GameObject* p) { return GoldProfitBuildingSaleEventAnnouncementPopup::Create(p); });
+    registry.popups.Add<IslandSaleEventAnnouncementPopup>(
+        [](GameObject* p) { return IslandSaleEventAnnouncementPopup::Create(p); });
+    registry.popups.Add<BuildingSaleEventAnnouncementPopup>(
+        [](GameObject* p) { return BuildingSaleEventAnnouncementPopup::Create(p); });
+    registry.popups.Add<KeyToSuccessEventAnnouncementPopup>(
+        [](GameObject* p) { return KeyToSuccessEventAnnouncementPopup::Create(p); });
+    registry.popups.Add<BuildingPackEventPopup>([](GameObject* p) { return BuildingPackEventPopup::Create(p); });
     BalancingFactory& b = registry.balancing;
     b.Add(BalancingKeys::WeeklyChallengeQuestPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<WeeklyChallengeQuestProperties>);
     b.Add(BalancingKeys::WeeklyChallengesEventWeekBuildingPropertiesTypeKey, &BalancingFactory::MakeWithRegistry<WeeklyChallengesEventWeekBuildingProperties>);

@@ -13,6 +13,11 @@ namespace Korv {
 class QuillonServerIAPSaleEventTriggerProperties : public BaseProperties {
 public:
     QuillonServerIAPSaleEventTriggerProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+    // Server sales stay off unless the balancing data turns them on.
+    bool IgnoreQuillonServerSales() const { return _ignoreQuillonServerSales; }
+
+private:
+    bool _ignoreQuillonServerSales = true;
 };
 
 // Where the balancing table holds these objects (base keys) and which "type" values name them.

@@ -20,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "island/OverlayManager.h"
-#include "shop/VIPGameManager.h"
+#include "shop/types/VIPGameManager.h"
 #include "ui/KorvText.h"
 #include "ui/LocalizedText.h"
 #include "support/economy/EconomyTestSupport.h"

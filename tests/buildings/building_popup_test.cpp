@@ -217,14 +217,18 @@ TEST_F(BuildingPopupTest, PricesUnderSales) {
     const std::vector<Case> cases = {
         {"both prices", "residentialCottage", D::PurchaseAndInstantPrice, off30, false, "175", "", true, true},
         {"instant only", "residentialCottage", D::InstantPrice, off30, false, "250", "", false, true},
-        {"never below 1", "residentialCottage", D::PurchasePrice, Decimal::Parse("0.001"), false, "1", "", true, false},
+        {"never below 1 (a restored sale)", "residentialCottage", D::PurchasePrice, Decimal::Parse("0.001"), false, "1", "", true, false},
         {"a free warehouse placement stays free", "residentialCottage", D::PurchaseAndInstantPrice, off30, true, "Free",
          "", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto sale = std::make_shared<BuildingSaleEvent>(BuildingType::Residential, BuildingSaleEvent::SaleCostType::Cash,
-                                                        c.discount, c.multiplier);
+        // Restored as saved, so a multiplier below a new sale's floor stays.
+        StorageDictionary saved = BuildingSaleEvent(LiveOpsEventTiming{}, LiveOpsEventServices{}, c.discount, c.multiplier,
+                                                    BuildingSaleEvent::BuildingCostType::Cash, BuildingType::Residential)
+                                      .Serialize();
+        saved.Set(BuildingLiveOpsEvent::DiscountMultiplierKey, c.multiplier);
+        auto sale = std::make_shared<BuildingSaleEvent>(saved, LiveOpsEventServices{});
         sale->UpdateEndTime(DateTime::UtcNow() + TimeSpan::FromHours(3));
         BuildingPopup* popup = ShowKind(c.kind, sale, c.fromWarehouse);
         EXPECT_EQ(TextOf(Stats(popup).cashCostLabel), c.cash);
@@ -256,8 +260,8 @@ public:
 
 TEST_F(BuildingPopupTest, TheBannerShowsTheEventThatEndsFirstAndTheSaleWinsATie) {
     const DateTime now = DateTime::UtcNow();
-    auto sale = std::make_shared<BuildingSaleEvent>(BuildingType::Residential, BuildingSaleEvent::SaleCostType::Cash,
-                                                    BuildingDiscountType::PurchasePrice, Decimal::Parse("0.5"));
+    auto sale = std::make_shared<BuildingSaleEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{}, BuildingDiscountType::PurchasePrice, Decimal::Parse("0.5"),
+        BuildingSaleEvent::BuildingCostType::Cash, BuildingType::Residential);
     LiveOpsEventTiming xpTiming;
     xpTiming.id = 2;  // events of one id are one event on the timeline
     auto xp = std::make_shared<SwitchableXPEvent>(xpTiming, LiveOpsEventServices{}, Decimal::Parse("1.5"));

@@ -134,8 +134,8 @@ TEST_F(BuildingShopListTest, OrderBySaleUnlockLevelAndCollatedName) {
         EXPECT_LE(ShopPopupComparer(&State(), BuildingType::Residential).Compare(entries[i], entries[i + 1]), 0);
     EXPECT_TRUE(entries.back().IsLocked);
     // A sale moves an entry ahead of those without.
-    auto sale = std::make_shared<BuildingSaleEvent>(BuildingType::Residential, BuildingSaleEvent::SaleCostType::Cash,
-                                                    BuildingDiscountType::PurchasePrice, Decimal::Parse("0.5"));
+    auto sale = std::make_shared<BuildingSaleEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{}, BuildingDiscountType::PurchasePrice, Decimal::Parse("0.5"),
+        BuildingSaleEvent::BuildingCostType::Cash, BuildingType::Residential);
     const auto withSale = homes->FilterBuildings(sale);
     EXPECT_NE(withSale.front().BuildingSaleEvent, nullptr);
     // Names collate in the player's language: accents and case do not break the order.
@@ -149,8 +149,8 @@ TEST_F(BuildingShopListTest, LooksAndSalePrices) {
     BuildingShopItemView* view = BuildingShopItemView::Create(holder);
     auto rare = Kind<BuildingProperties>("goldShop");
     auto legendary = Kind<BuildingProperties>("landmarkLighthouse");
-    auto goldSale = std::make_shared<BuildingSaleEvent>(BuildingType::Commercial, BuildingSaleEvent::SaleCostType::Gold,
-                                                        BuildingDiscountType::PurchasePrice, Decimal::Parse("0.5"));
+    auto goldSale = std::make_shared<BuildingSaleEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{}, BuildingDiscountType::PurchasePrice, Decimal::Parse("0.5"),
+        BuildingSaleEvent::BuildingCostType::Gold, BuildingType::Commercial);
     view->Initialize(rare, goldSale, false, {}, &Popups(), Currency::GoldCurrency(40), 0, false, false, nullptr);
     EXPECT_TRUE(view->HasRareLook());
     EXPECT_TRUE(view->GetParts().oldGoldPriceRoot->ActiveSelf());
@@ -159,8 +159,8 @@ TEST_F(BuildingShopListTest, LooksAndSalePrices) {
     EXPECT_TRUE(view->GetParts().rays->ActiveSelf());
     EXPECT_FLOAT_EQ(view->NewBannerWidth(), BuildingShopItemView::GoldNewBannerWidth);
 
-    auto instantOnly = std::make_shared<BuildingSaleEvent>(BuildingType::Commercial, BuildingSaleEvent::SaleCostType::Gold,
-                                                           BuildingDiscountType::InstantPrice, Decimal::Parse("0.5"));
+    auto instantOnly = std::make_shared<BuildingSaleEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{}, BuildingDiscountType::InstantPrice, Decimal::Parse("0.5"),
+        BuildingSaleEvent::BuildingCostType::Gold, BuildingType::Commercial);
     view->Initialize(rare, instantOnly, false, {}, &Popups(), Currency::GoldCurrency(40), 0, false, false, nullptr);
     EXPECT_FALSE(view->GetParts().oldGoldPriceRoot->ActiveSelf());
     EXPECT_EQ(view->ShownPrice(), Currency::GoldCurrency(40));

@@ -210,6 +210,28 @@ const BrokenCopy Cases[] = {
     {"LiveOpsTypeNotBuilt",
      [](const DataCopy& d) { d.Edit("LiveOps/schedule.json", R"("event_type": "Announcement")", "\"event_type\": \"PresentsEvent\""); },
      "LiveOps/schedule.json: events[0].event_type: 'PresentsEvent' is not an event type this game builds"},
+    {"BuildingPackOfPriceZero",
+     [](const DataCopy& d) {
+         d.Edit("LiveOps/schedule.json", R"("event_type": "Announcement")", "\"event_type\": \"BuildingPackEvent\"");
+         d.Edit("LiveOps/schedule.json", R"("announcement_key": "liveops_welcome")",
+                "\"properties\": [\"buildingPackEvent.packs = [p]\", \"p.type = buildingPackCurrency\", "
+                "\"p.imageId = x\", \"p.price = Gold,0\", \"p.buildings = [residentialCottage]\"]");
+     },
+     "LiveOps/schedule.json: events[0].properties: the pack lines do not make valid packs"},
+    {"BuildingPackOfAnUnknownBuilding",
+     [](const DataCopy& d) {
+         d.Edit("LiveOps/schedule.json", R"("event_type": "Announcement")", "\"event_type\": \"BuildingPackEvent\"");
+         d.Edit("LiveOps/schedule.json", R"("announcement_key": "liveops_welcome")",
+                "\"properties\": [\"buildingPackEvent.packs = [p]\", \"p.type = buildingPackCurrency\", "
+                "\"p.imageId = x\", \"p.price = Gold,10\", \"p.buildings = [nowhere]\"]");
+     },
+     "Cannot find building with key: nowhere"},
+    {"DiamondKeyExchangeRateOfZero",
+     [](const DataCopy& d) {
+         d.Edit(Balancing, R"(gameState\.diamondKeyToGoldKeyConversionRate = [^\n]*)",
+                "gameState.diamondKeyToGoldKeyConversionRate = 0");
+     },
+     "korv5.objects.properties: gameState.diamondKeyToGoldKeyConversionRate: must be above 0"},
     {"PaidChestWithoutAKeyPrice",
      [](const DataCopy& d) { d.Edit(Balancing, R"(Silver\.cost = [^\n]*)", "Silver.cost = SilverKey,0"); },
      "korv5.objects.properties: Silver.cost: a paid chest needs a key price above 0"},

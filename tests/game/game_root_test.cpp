@@ -247,6 +247,9 @@ const void* SessionsOwn(Model& model, Game& game) {
     else if constexpr (std::is_same_v<U, VideoAds1Manager>) return &game.VideoAds1Manager();
     else if constexpr (std::is_same_v<U, VideoAds3Manager>) return &game.VideoAds3Manager();
     else if constexpr (std::is_same_v<U, BuildingWarehouseManager>) return &game.BuildingWarehouseManager();
+    // The warehouse as the live-ops sales see it.
+    else if constexpr (std::is_same_v<U, ILiveOpsWarehouse>)
+        return static_cast<ILiveOpsWarehouse*>(&game.BuildingWarehouseManager());
     else if constexpr (std::is_same_v<U, GoldProfitBuildingIAPConsumer>) return &game.GoldProfitBuildingIAPConsumer();
     else if constexpr (std::is_same_v<U, FriendsManager>) return &game.FriendsManager();
     else if constexpr (std::is_same_v<U, LikeRegistrar>) return &game.LikeRegistrar();

@@ -3,10 +3,13 @@
 #include <atomic>
 #include <mutex>
 
+#include "liveops/BuildingLiveOpsEvents.h"
+#include "liveops/ExpansionSaleEvent.h"
 #include "liveops/ExtraXPEvent.h"
 #include "liveops/LiveOpsEventsManager.h"
 #include "liveops/LiveOpsEventsWebManager.h"
 #include "liveops/LiveOpsTestFixture.h"
+#include "liveops/SaleEvents.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "support/http/LoopbackServer.h"
@@ -209,6 +212,54 @@ TEST_F(FetchTest, OnlyTheGamesOwnLoopbackServiceMayBePlainHttp) {
     Frames(5);
     EXPECT_EQ(server.Requests(), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "must be https"));
+}
+
+TEST_F(FetchTest, EachSaleTypeIsBuiltFromItsOwnMembers) {
+    Fetch("{\"events\":[" + Entry(11, "SingleIAPSaleEvent", ",\"iap_suffix\":\"gold_2\"") + "," +
+          Entry(12, "MultiCurrencyIAPSaleEvent", ",\"iap_type\":\"Gold\"") + "," +
+          Entry(13, "ExpansionSaleEvent", ",\"discount_type\":\"Cash, Gold\"") + "," +
+          Entry(14, "IslandSaleEvent", ",\"discount_type\":\"Gold\",\"discount_multiplier\":0.5") + "," +
+          Entry(15, "BuildingSaleEvent",
+                ",\"building_cost_type\":\"Cash\",\"building_type\":\"Residential\","
+                "\"discount_type\":\"PurchasePrice\",\"discount_multiplier\":0.7") +
+          "," +
+          Entry(16, "UpgradeSaleEvent",
+                ",\"building_type\":\"CashAndGold\",\"discount_type\":\"PurchaseAndInstantPrice\","
+                "\"discount_multiplier\":0.05") +
+          "," + Entry(17, "GoldProfitBuildingSaleEvent") + "]}");
+    const auto& events = manager->Timeline().LiveOpsEvents();
+    auto find = [&]<typename T>(std::int64_t id) -> std::shared_ptr<T> {
+        for (const auto& e : events)
+            if (e->Id() == id) return std::dynamic_pointer_cast<T>(e);
+        return nullptr;
+    };
+    ASSERT_NE(find.operator()<SingleIAPSaleEvent>(11), nullptr);
+    EXPECT_EQ(find.operator()<SingleIAPSaleEvent>(11)->IAPSuffix(), "gold_2");
+    EXPECT_EQ(find.operator()<MultiCurrencyIAPSaleEvent>(12)->ActiveIAPType(), MultiCurrencyIAPSaleEvent::IAPType::Gold);
+    EXPECT_EQ(find.operator()<ExpansionSaleEvent>(13)->ActiveDiscountType(), ExpansionDiscountType::CashAndGold)
+        << "flag names combine";
+    auto island = find.operator()<IslandSaleEvent>(14);
+    EXPECT_EQ(island->ActiveDiscountType(), IslandSaleEvent::DiscountType::Gold);
+    EXPECT_EQ(island->DiscountMultiplier(), Decimal::Parse("0.5"));
+    auto building = find.operator()<BuildingSaleEvent>(15);
+    EXPECT_EQ(building->ActiveBuildingType(), BuildingType::Residential);
+    EXPECT_EQ(building->DiscountMultiplier(), Decimal::Parse("0.7"));
+    auto upgrade = find.operator()<UpgradeSaleEvent>(16);
+    EXPECT_EQ(upgrade->ActiveBuildingType(), UpgradeSaleEvent::BuildingType::CashAndGold);
+    EXPECT_EQ(upgrade->ActiveDiscountType(), BuildingDiscountType::PurchaseAndInstantPrice);
+    EXPECT_EQ(upgrade->DiscountMultiplier(), Decimal::Parse("0.1")) << "a fetched multiplier is clamped";
+    EXPECT_EQ(events.size(), 7u);
+
+    // Names are matched with their case; a missing member fails the entry.
+    for (const std::string& bad : {Entry(21, "MultiCurrencyIAPSaleEvent", ",\"iap_type\":\"gold\""),
+                                   Entry(22, "IslandSaleEvent", ",\"discount_type\":\"Gold\""),
+                                   Entry(23, "SingleIAPSaleEvent", ",\"iap_suffix\":3")}) {
+        SCOPED_TRACE(bad);
+        log.Clear();
+        LiveOpsEventPtr event;
+        EXPECT_FALSE(web->TryParseLiveOpsEvent(*Json::Deserialize(bad).Get<JsonObject>(), event));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Invalid live ops event properties:\n"));
+    }
 }
 
 }  // namespace

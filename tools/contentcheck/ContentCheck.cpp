@@ -23,6 +23,7 @@
 #include "core/InvariantNumber.h"
 #include "core/FileSystem.h"
 #include "core/Json.h"
+#include "liveops/BuildingPackLiveOpsEvent.h"
 #include "liveops/LiveOpsEventTypeTable.h"
 #include "core/Log.h"
 #include "economy/money/Currency.h"
@@ -122,6 +123,7 @@ public:
             CheckQuests();
             CheckChests();
             CheckKeyDealsAndFreeKeys();
+            CheckSaleBalancing();
         }
         CheckLayouts();
         CheckWorldMapLayout();
@@ -764,6 +766,54 @@ private:
     }
 
     // Every kind can be built somewhere: its surface exists on some island.
+    // The diamond-key exchange divides by its rate; the gold profit
+    // building, when the data has one, is a commercial building.
+    void CheckSaleBalancing() {
+        Decimal rate;
+        if (Dict().TryGetValue("gameState", "diamondKeyToGoldKeyConversionRate", rate) && rate <= Decimal::Zero)
+            AddBalancing("gameState.diamondKeyToGoldKeyConversionRate", "must be above 0, not " + rate.ToString());
+        std::string type;
+        if (Dict().HasBaseKey("goldGenerator") && (!Dict().TryGetValue("goldGenerator", "type", type) || type != "commercial"))
+            AddBalancing("goldGenerator.type", "the gold profit building must be of type commercial, not '" + type + "'");
+    }
+
+    // The buildings of the balancing data, as the pack events look them up.
+    class BalancingWarehouse : public ILiveOpsWarehouse {
+    public:
+        explicit BalancingWarehouse(Properties& properties) : _properties(properties) {}
+        std::optional<BuildingType> FindBuildingType(const std::string& baseKey) const override {
+            for (const auto& b : _properties.Fixed<Slots::AllBuildingProperties>())
+                if (b && b->BaseKey() == baseKey) return b->BuildingType();
+            return std::nullopt;
+        }
+        bool SaveNewBuilding(const std::string&, WarehouseSource) override { return false; }
+
+    private:
+        Properties& _properties;
+    };
+
+    // A pack event's lines parse, and every pack names buildings and a price above 0.
+    void CheckBuildingPackLines(const std::string& file, const std::string& key, const JsonObject& e) {
+        const JsonValue* v = e.Find("properties");
+        const JsonArray* array = v ? v->Get<JsonArray>() : nullptr;
+        std::vector<std::string> lines;
+        if (array)
+            for (const JsonValue& line : *array)
+                if (const std::string* text = line.Get<std::string>()) lines.push_back(*text);
+        if (!array || lines.size() != array->size()) {
+            Add(file, key + ".properties", "a building pack event needs an array of property lines");
+            return;
+        }
+        if (!_properties) return;
+        BalancingWarehouse warehouse(*_properties);
+        LogCapture capture;
+        if (!BuildingPackEventData::ParseProperties(lines, warehouse, nullptr)) {
+            const auto errors = capture.Messages(LogLevel::Error);
+            Add(file, key + ".properties", "the pack lines do not make valid packs: " +
+                                               (errors.empty() ? std::string("?") : errors.front()));
+        }
+    }
+
     // The stand-in's schedule, read as the fetch reads an answer: every
     // entry an object with a unique id and the members the fetch requires,
     // a type this version builds, and no two windows of one type overlapping.
@@ -812,6 +862,7 @@ private:
             if (!row || !row->parse) Add(file, key + ".event_type", "'" + *type + "' is not an event type this game builds");
             if (*type == "MultipliedXPEvent" && !LiveOpsJson::DecimalNumber(*e, "multiplier"))
                 Add(file, key + ".multiplier", "an extra-XP event needs a number \"multiplier\"");
+            if (*type == "BuildingPackEvent") CheckBuildingPackLines(file, key, *e);
             if (id && !ids.insert(*id).second) Add(file, key + ".id", "the id " + std::to_string(*id) + " is used twice");
             if (!id || !start || !end) continue;
             const double pre = LiveOpsJson::Number(*e, "pre_start_days").value_or(0.0);

@@ -4,11 +4,19 @@
 // its category and the cranes it grants. The shop completes it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Decimal.h"
+#include "economy/types/CurrencyType.h"
 #include "shop/types/StoreProductCategory.h"
 
 namespace Korv {
+
+// One currency a product grants.
+struct StoreProductCurrency {
+    CurrencyType type = CurrencyType::Cash;
+    std::int64_t amount = 0;
+};
 
 class Korv5StoreProduct {
 public:
@@ -28,6 +36,13 @@ public:
     // The game's own name of the product, matched against balancing entries.
     const std::string& GameProductName() const { return _gameProductName; }
 
+    // What the product grants, in catalogue order: its currencies and the
+    // base keys of its buildings (a building pack's).
+    const std::vector<StoreProductCurrency>& Currencies() const { return _currencies; }
+    const std::vector<std::string>& Buildings() const { return _buildings; }
+
+    void SetCurrencies(std::vector<StoreProductCurrency> currencies) { _currencies = std::move(currencies); }
+    void SetBuildings(std::vector<std::string> buildings) { _buildings = std::move(buildings); }
     void SetTitle(std::string title) { _title = std::move(title); }
     void SetCategory(StoreProductCategory category) { _category = category; }
     void SetCraneCount(std::int32_t craneCount) { _craneCount = craneCount; }
@@ -43,6 +58,8 @@ private:
     std::int32_t _craneCount = 0;
     std::string _landmarkName;
     std::string _gameProductName;
+    std::vector<StoreProductCurrency> _currencies;
+    std::vector<std::string> _buildings;
 };
 
 }  // namespace Korv

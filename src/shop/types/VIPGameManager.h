@@ -1,6 +1,7 @@
 #pragma once
 // The player's VIP state. Until the shop's trial and subscription exist,
-// nothing sets it and the player is not VIP.
+// nothing sets it and the player is not VIP. Kept with the store's types
+// because live-ops events, below the shop, read it.
 #include "core/Event.h"
 #include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
@@ -24,7 +25,13 @@ public:
         : UntouchedEntry(std::move(storage)),
           Givens(vipSubscriptionManager, timing, featureFlagProperties, routineRunner, gameState) {}
     bool IsVIP() const { return _isVIP; }
-    bool IsSubscribed() const { return false; }
+    // Whether the VIP feature is offered to this player, and whether the player
+    // holds a store subscription (a trial is VIP without one). Nothing in the
+    // game sets them until the subscription flow exists; tests do.
+    bool VIPEnabled() const { return _vipEnabled; }
+    bool IsSubscribed() const { return _isSubscribed; }
+    void SetVIPEnabled(bool enabled) { _vipEnabled = enabled; }
+    void SetIsSubscribed(bool subscribed) { _isSubscribed = subscribed; }
     // What a started or ended trial or subscription will set; raises
     // IsVIPChangedEvent only on a change.
     void SetIsVIP(bool isVIP) {
@@ -36,6 +43,8 @@ public:
 
 private:
     bool _isVIP = false;
+    bool _vipEnabled = false;
+    bool _isSubscribed = false;
 };
 
 }  // namespace Korv
