@@ -27,4 +27,16 @@ inline KorvText* Label(GameObject* parent, const char* name, Vector2 size, Vecto
     return label;
 }
 
+// A popup of type P on a stretched root, hidden until opened, laid out with
+// the shared announcement parts.
+template <typename P>
+P* CreatePopup(GameObject* parent, const char* name, bool withTexts, bool withTimer) {
+    GameObject* root = UI::Controls::CreateUIObject(name, parent);
+    root->SetActive(false);
+    UI::RectTransform::Of(root)->Stretch();
+    auto* popup = root->AddComponent<P>();
+    popup->BuildLayoutFor(root, withTexts, withTimer);
+    return popup;
+}
+
 }  // namespace Korv::AnnouncementLayout

@@ -161,8 +161,9 @@ private:
     static const StoredFields<LiveOpsEvent>& Fields();
     void CreateRequestableAssets();
     std::unique_ptr<RequestableAsset> CreateRequestableAsset(const std::optional<std::string>& key,
-                                                             DateTime expirationTime,
-                                                             void (LiveOpsEvent::*callback)());
+                                                             DateTime expirationTime);
+    // t plus the end asset's grace, saturated at the largest date.
+    static DateTime PlusGrace(DateTime t);
     DateTime GetRequestableAssetEndExpirationDate() const;
     // The end asset will not come: the host does not offer it, or the grace
     // after the end has passed. It then counts as absent, so the event ends.
@@ -170,8 +171,11 @@ private:
     void OnPreStartAssetLoaded();
     void OnStartAssetLoaded();
     void OnEndAssetLoaded();
-    bool TryShowStartAnnouncementPopupInternal(Callback closeCallback);
-    void RequestOrMarkShown(bool hasAsset, const PopupRequestPtr& request, PopupRequestPtr& pending,
+    // In Expired: the host's asset list may arrive late and not offer the end asset.
+    void WatchForMissingEndAsset();
+    // Requests the announcement when loaded and answers true; an event
+    // without that asset counts it as seen.
+    bool RequestOrMarkShown(bool hasAsset, const PopupRequestPtr& request, PopupRequestPtr& pending,
                             const Callback& markShown);
     void StopStateRoutine();
     void ReleaseAssets();
@@ -191,6 +195,7 @@ private:
     Subscription _startAssetLoaded;
     Subscription _endAssetLoaded;
     Subscription _tutorialInitialized;
+    Subscription _manifestPulled;
     std::optional<std::string> _preStartAssetKey;
     std::optional<std::string> _startAssetKey;
     std::optional<std::string> _endAssetKey;

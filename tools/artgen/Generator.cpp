@@ -30,6 +30,7 @@ ArtSet Generate(const std::string& propertiesPath) {
     PaintUi(art);
     PaintCharacters(art);
     PaintParticles(art);
+    PaintLiveOps(art);
     return art;
 }
 

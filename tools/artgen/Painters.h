@@ -34,6 +34,7 @@ void PaintCurrencies(ArtSet& art);
 void PaintUi(ArtSet& art);
 void PaintParticles(ArtSet& art);
 void PaintCharacters(ArtSet& art);
+void PaintLiveOps(ArtSet& art);
 
 // Shared small drawings (coins, keys, cranes...) that icons, currencies and
 // balloons reuse at any size, centred on (cx, cy).

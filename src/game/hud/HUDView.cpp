@@ -13,6 +13,7 @@
 #include "game/hud/HUDRegionElements.h"
 #include "buildings/BuildingView.h"
 #include "buildings/WarehousePopup.h"
+#include "game/hud/HUDLiveOpsEventButton.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "chests/KeyDealsPopupRequest.h"
 #include "ui/popups/HUDRegion.h"
@@ -93,6 +94,8 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
         button->SetRequestFactory([] { return std::make_shared<BuildingWarehousePopupRequest>(); });
     }
     if (HUDQuestButtons* quests = _questButtons.Get()) quests->Initialize(popupManager, questsManager);
+    for (auto* button : GetGameObject()->GetComponentsInChildren<HUDLiveOpsEventButton>(true))
+        button->Initialize(liveOpsEventQueryManager);
     if (HUDKeyDealsButton* button = _keyDealsButton.Get()) {
         button->Initialize(popupManager);
         button->SetRequestFactory([] { return std::make_shared<KeyDealsPopupRequest>(); });
