@@ -85,12 +85,12 @@ static LiveOpsEventsWebManager::Endpoint LiveOpsEndpoint() {
     return {service->BaseUrl(), true};
 }
 
-// Without "content.host" the stand-in serves the announcement packages,
-// unless "content.local_packages" is off (the test programs' settings: their
-// scenes play without announcements over them).
+// Without "content.host" the stand-in serves the announcement packages
+// while "content.local_packages" is true (as shipped; off unless set, so the
+// test programs' scenes play without announcements over them).
 static void UseLocalContentHostWhenNoneIsSet() {
     if (!DeploymentSettings::Get(RequestableAssets::ContentHostSetting, "").empty()) return;
-    if (DeploymentSettings::Get("content.local_packages", "true") != "true") return;
+    if (DeploymentSettings::Get("content.local_packages", "false") != "true") return;
     if (auto* service = LocalService()) RequestableAssets::SetLocalContentHost(service->BaseUrl());
 }
 
