@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
+#include "liveops/AnnouncementLiveOpsEvent.h"
 #include "liveops/LiveOpsEventImage.h"
 #include "platform/LocalLiveOpsService.h"
 #include "support/assets/AssetFixtures.h"
@@ -126,6 +127,36 @@ TEST_F(LiveOpsPackagesTest, AnEventPictureShowsOnceItsPackageIsDownloadedAndOnly
     hud->Deinitialize();
     EXPECT_FALSE(hud->IsShowing());
     GameObject::Destroy(object);
+}
+
+// The host's list may come after the event expired: an end asset it does
+// not offer then counts as missing at once, not only after the grace.
+TEST_F(LiveOpsPackagesTest, AnEndAssetTheHostsLateListLacksLetsTheExpiredEventEnd) {
+    ASSERT_TRUE(service->Start());
+    RequestableAssets::SetLocalContentHost(service->BaseUrl());
+    LiveOpsEventTiming timing;
+    timing.id = 77;
+    timing.startDateTime = AntiCheatDateTime::UtcNow().AddDays(-2);
+    timing.endDateTime = AntiCheatDateTime::UtcNow().AddHours(-1);
+    timing.endAnnouncementAssetKey = "never_offered";
+    assets = std::make_unique<RequestableAssets>(saved, *runner);
+    ASSERT_FALSE(assets->HasAssetManifest());
+    AnnouncementLiveOpsEvent event(timing, LiveOpsEventServices{assets.get(), nullptr, runner.get(), nullptr});
+    // Started with the start announcement seen, so only the end one is owed.
+    StorageDictionary stored = event.Serialize();
+    stored.Set(LiveOpsEvent::HasShownStartAnnouncementKey, true);
+    AnnouncementLiveOpsEvent restored(stored, LiveOpsEventServices{assets.get(), nullptr, runner.get(), nullptr});
+    int ended = 0;
+    Subscription counted = restored.LiveOpsEventEndedEvent.Subscribe([&](LiveOpsEvent*) { ++ended; });
+    restored.StartStateRoutine();
+    Frames(2, 0.0);
+    EXPECT_EQ(restored.DetermineState(), LiveOpsEvent::State::Expired) << "the end asset may still come";
+
+    ASSERT_TRUE(PumpUntil([&] { return assets->HasAssetManifest(); }, 0.0));
+    Frames(2, 0.0);
+    EXPECT_TRUE(restored.HasShownEndAnnouncement());
+    EXPECT_EQ(restored.DetermineState(), LiveOpsEvent::State::Ended);
+    EXPECT_EQ(ended, 1);
 }
 
 }  // namespace
