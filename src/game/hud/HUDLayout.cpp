@@ -375,11 +375,21 @@ std::vector<std::optional<Plings>> HUDLayout::PlingTemplates(const ArtLibrary& a
         pling->SetupCurrency({animated}, iconObject, badge, extraObject, multiplier, extra);
         return pling;
     };
-    (void)art;
+    const SpritePtr stars = art.Has("LiveOps/ExtraXPStars") ? art.Get("LiveOps/ExtraXPStars") : nullptr;
     return {Plings(PlingType::Currency, [build](GameObject* p) { return build(p, true); }),
             Plings(PlingType::Citizen, [build](GameObject* p) { return build(p, false); }),
             Plings(PlingType::Worker, [build](GameObject* p) { return build(p, false); }),
-            Plings(PlingType::ExtraXP, [build](GameObject* p) { return build(p, false); })};
+            Plings(PlingType::ExtraXP, [build, stars](GameObject* p) {
+                // The extra-XP pling carries its burst of stars behind the text.
+                Pling* pling = build(p, false);
+                if (pling && stars) {
+                    GameObject* body = pling->GetGameObject()->FindChild("Body");
+                    GameObject* burst = Place("ExtraXPStars", body, Centre, Centre, {10, 4}, {96, 48});
+                    AddImage(burst, stars)->SetRaycastTarget(false);
+                    burst->SetAsFirstSibling();
+                }
+                return pling;
+            })};
 }
 
 FlutteringImageSystem::Template HUDLayout::FlutteringImageTemplate(const ArtLibrary& art, CurrencyType type) {
