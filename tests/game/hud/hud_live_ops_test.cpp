@@ -13,7 +13,24 @@
 #include "game/hud/LevelExtraXPEventView.h"
 #include "game/hud/Pling.h"
 #include "engine/ui/Image.h"
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "content/assets/AssetManifest.h"
+#include "content/assets/LoadedAsset.h"
+#include "economy/FlyingCurrenciesData.h"
+#include "economy/GameState.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIRenderer.h"
+#include "liveops/CurrencyExchangeLiveOpsEvent.h"
 #include "liveops/LiveOpsEventImage.h"
+#include "liveops/LiveOpsEventPopups.h"
+#include "support/localization/LocalizationFixture.h"
+#include "support/render/RenderTestSupport.h"
+#include "support/uifoundation/UIFoundationFixture.h"
+#include "ui/widgets/CurrencyView.h"
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "support/liveops/LiveOpsTestSupport.h"
 #include "ui/KorvText.h"
@@ -175,6 +192,56 @@ TEST_F(HUDLiveOpsEventButtonsTest, AMultipliedXPBatchPopsOnePlingWhenItsFirstIco
     ASSERT_NE(view->LastPling(), nullptr);
     EXPECT_EQ(view->LastPling()->ValueLabel()->GetText(), "x1.5");
     EXPECT_EQ(view->LastPling()->GetParticleType(), ParticleType::ExtraXPStars);
+}
+
+// The exchange popup as the game shows it, from the shipped package's
+// picture: 7 gold keys at a rate of one half, the slider at half the
+// balance, trades 4 of them for 2 diamond keys.
+TEST_F(HUDLiveOpsEventButtonsTest, TheExchangePopupAtHalfTradesFourOfSevenGoldKeysForTwoDiamondKeys) {
+    UseShippedLocalization("English");
+    BuildHUD();
+    const std::int64_t held = State().Balance()->GetValue("GoldKey");
+    if (held > 7) {
+        ASSERT_TRUE(State().SpendCurrencies(Currency("GoldKey", held - 7), CurrenciesSpentReason::CurrencyExchangeEvent));
+    }
+    if (held < 7)
+        State().EarnCurrencies(Currency("GoldKey", 7 - held), CurrenciesEarnedReason::CurrencyExchangeEvent, FlyingCurrenciesData());
+    LiveOpsEventTiming timing;
+    timing.id = 31;
+    timing.startDateTime = AntiCheatDateTime::UtcNow().AddHours(-1);
+    timing.endDateTime = AntiCheatDateTime::UtcNow().AddHours(20);
+    CurrencyExchangeLiveOpsEvent exchange(timing, LiveOpsEventServices{nullptr, &Popups(), nullptr, nullptr},
+                                          CurrencyType::GoldKey, CurrencyType::DiamondKey, Decimal::Parse("0.5"), State());
+    LoadedAsset::ImageMap images;
+    images.Set("Background", std::vector<SpritePtr>{art->Get("LiveOps/liveops_key_exchange/Background")});
+    auto asset = std::make_shared<LoadedAsset>(
+        AssetManifest::ParseFromJson(R"({"Texts":{"Title":{"Text":"Key exchange"},)"
+                                     R"("Subtitle":{"Text":"Trade gold keys for diamond keys"},)"
+                                     R"("TimerPrefix":{"Text":"Ends in"}},"Images":{"Background":{"ImagePath":"b.png"}}})"),
+        std::move(images));
+    auto* popup = CurrencyExchangeAnnouncementPopup::Create(canvas);
+    popup->GetGameObject()->SetActive(true);
+    popup->Open(std::make_shared<CurrencyExchangeAnnouncementPopupRequest>(asset, nullptr, timing.endDateTime, &exchange));
+    EXPECT_FALSE(popup->TradeButton()->IsInteractable()) << "nothing chosen yet";
+    popup->GetSlider()->SetValue(0.5f);
+    Frames(2);
+    EXPECT_EQ(popup->FromCurrencyView()->AmountText()->GetText(), "3") << "4 of the 7 go";
+    EXPECT_EQ(popup->ToCurrencyView()->AmountText()->GetText(), "2");
+    EXPECT_TRUE(popup->TradeButton()->IsInteractable());
+
+    UI::Canvas::ForceUpdateCanvases();
+    auto device = SdlGraphicsDevice::CreateOffscreen(1280, 720);
+    ASSERT_NE(device, nullptr);
+    device->Clear(Color(0.25f, 0.55f, 0.78f, 1));
+    UI::UIRenderer::RenderOverlays(*device);
+    device->Present();
+    const std::string path = TestOutputPath("liveops_exchange.png");
+    ASSERT_TRUE(device->SaveScreenshot(path));
+    std::printf("The exchange popup saved to %s\n", path.c_str());
+
+    popup->OnTradeClicked();
+    EXPECT_EQ(State().Balance()->GetValue("GoldKey"), 3);
+    EXPECT_EQ(State().Balance()->GetValue("DiamondKey"), 2);
 }
 
 }  // namespace
