@@ -781,11 +781,11 @@ private:
             }
             windows.push_back({*type, *start - pre, *end, *id});
         }
-        for (const char* member : {"pre_start_announcement_key", "announcement_key", "end_announcement_key"})
-            for (const JsonValue& event : events)
-                if (const JsonObject* e = event.Get<JsonObject>())
+        for (std::size_t i = 0; i < events.size(); ++i)
+            for (const char* member : {"pre_start_announcement_key", "announcement_key", "end_announcement_key"})
+                if (const JsonObject* e = events[i].Get<JsonObject>())
                     if (const std::string* key = LiveOpsJson::String(*e, member); key && !key->empty())
-                        CheckLiveOpsPackage(*key, file, member);
+                        CheckLiveOpsPackage(*key, file, "events[" + std::to_string(i) + "]." + member);
         if (_properties) {
             std::string exchange;
             Dict().TryGetValue(std::string("diamondKeysCurrencyExchangeEventTrigger"), "announcementKey", exchange);
@@ -821,7 +821,9 @@ private:
                     Add(file, "Texts." + name + "." + language, "the text is missing in this language");
             }
         }
-        if (const JsonValue* images = object->Find("Images"); images && images->Get<JsonObject>()) {
+        // Pictures are looked for where the art is (a partial copy of the data has none).
+        const JsonValue* images = FileSystem::Exists(_folder + "/Art") ? object->Find("Images") : nullptr;
+        if (images && images->Get<JsonObject>()) {
             for (const auto& [name, picture] : *images->Get<JsonObject>()) {
                 const std::string* art = picture.Get<std::string>();
                 if (!art || !FileSystem::Exists(_folder + "/Art/" + *art + ".png"))
