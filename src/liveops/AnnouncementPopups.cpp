@@ -117,11 +117,9 @@ void AnnouncementPopup::BuildLayout(GameObject* root, bool withTexts, bool withT
         _parts.descriptionText = Label(window, "Description", {520, 80}, {0, -140}, 22);
     }
     if (withTimer) {
-        // Prefix and countdown meet in the middle.
-        _parts.timerPrefixText = Label(window, "TimerPrefix", {250, 32}, {-129, -222}, 22);
-        _parts.timerPrefixText->SetAlignment(UI::TextAnchor::MiddleRight);
-        _parts.timerText = Label(window, "Timer", {250, 32}, {129, -222}, 24);
-        _parts.timerText->SetAlignment(UI::TextAnchor::MiddleLeft);
+        // Prefix and countdown side by side in the middle.
+        _parts.timerPrefixText = Label(window, "TimerPrefix", {240, 32}, {-100, -222}, 22);
+        _parts.timerText = Label(window, "Timer", {160, 32}, {90, -222}, 24);
         auto* timer = _parts.timerText->GetGameObject()->AddComponent<DateTimeTimerView>();
         timer->SetTimerLabel(_parts.timerText);
         _parts.timerView = timer;
