@@ -89,6 +89,9 @@ public:
     virtual bool ShouldShowStartAnnouncement() const { return !_hasShownStartAnnouncement; }
     virtual void Release();
     virtual bool Equals(const LiveOpsEvent* other) const;
+    // The week a weekly-challenges event is in (its "-<week>" in the active
+    // events' user property); none for every other kind.
+    virtual std::optional<std::int32_t> CurrentWeekIndex() const { return std::nullopt; }
     StorageDictionary Serialize() const override;
 
     std::int64_t Id() const { return _id; }
