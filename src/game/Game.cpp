@@ -15,6 +15,7 @@
 #include "backend/FacebookStateManager.h"
 #include "backend/FirebaseManager.h"
 #include "backend/GameServer.h"
+#include "content/assets/RequestableAssets.h"
 #include "core/DeploymentSettings.h"
 #include "core/GameVersion.h"
 #include "core/Log.h"
@@ -66,6 +67,14 @@
 
 namespace Korv {
 
+// The game's own loopback stand-in for the live-ops service and the content
+// host, started on first use: it serves data/LiveOps.
+static Platform::LocalLiveOpsService* LocalService() {
+    const std::string data = Paths::PackagedDataDir();
+    return Platform::LocalLiveOpsService::Shared(data + "/LiveOps/schedule.json", Paths::PersistentDataDir(),
+                                                 data + "/LiveOps/Assets", data + "/Art");
+}
+
 // The live-ops service's address: the setting "liveops.host"; without one,
 // the game's own loopback stand-in serving data/LiveOps/schedule.json, unless
 // "liveops.standin" is off (the test programs: an answer racing the wall
@@ -74,10 +83,18 @@ static LiveOpsEventsWebManager::Endpoint LiveOpsEndpoint() {
     const std::string host = DeploymentSettings::Get("liveops.host", "");
     if (!host.empty()) return {host, false};
     if (DeploymentSettings::Get("liveops.standin", "on") == "off") return {"", false};
-    auto* service = Platform::LocalLiveOpsService::Shared(Paths::PackagedDataDir() + "/LiveOps/schedule.json",
-                                                          Paths::PersistentDataDir());
+    auto* service = LocalService();
     if (!service) return {"", false};
     return {service->BaseUrl(), true};
+}
+
+// Without "content.host" the stand-in serves the announcement packages
+// while "content.local_packages" is true (as shipped; off unless set, so the
+// test programs' scenes play without announcements over them).
+static void UseLocalContentHostWhenNoneIsSet() {
+    if (!DeploymentSettings::Get(RequestableAssets::ContentHostSetting, "").empty()) return;
+    if (DeploymentSettings::Get("content.local_packages", "false") != "true") return;
+    if (auto* service = LocalService()) RequestableAssets::SetLocalContentHost(service->BaseUrl());
 }
 
 PopupRequestPtr ClaimOpeningPushMessagePopup() {
@@ -349,6 +366,7 @@ const std::vector<Game::Row>& Game::Rows() {
         Keyed<&Game::_requestableAssets>(
             "RequestableAssets", RequestableAssetsStorageKey, Serialized<41>{}, NotReleased{},
             [](Game& g, const Outside&, StorageDictionary d) {
+                UseLocalContentHostWhenNoneIsSet();
                 return std::make_unique<Korv::RequestableAssets>(d, g.GameRoutineRunner());
             }),
         Unkeyed<&Game::_popupManager>("PopupManager", NotReleased{}, [](Game&, const Outside&) {

@@ -40,15 +40,22 @@ inline CurrencyView* AmountView(GameObject* parent, const char* name, Vector2 po
     return view;
 }
 
-// A popup's root, hidden and stretched, with the shared window laid out.
+// A popup of type P on a stretched root, hidden until opened, laid out with
+// the shared announcement parts.
 template <typename P>
-P* MakeRoot(GameObject* parent, const char* name) {
+P* CreatePopup(GameObject* parent, const char* name, bool withTexts, bool withTimer) {
     GameObject* root = UI::Controls::CreateUIObject(name, parent);
     root->SetActive(false);
     UI::RectTransform::Of(root)->Stretch();
     auto* popup = root->AddComponent<P>();
-    popup->BuildLayoutFor(root, true, true);
+    popup->BuildLayoutFor(root, withTexts, withTimer);
     return popup;
+}
+
+// A popup's root with the whole shared window: texts and timer.
+template <typename P>
+P* MakeRoot(GameObject* parent, const char* name) {
+    return CreatePopup<P>(parent, name, true, true);
 }
 
 inline GameObject* WindowOf(GameObject* root) { return root->FindChild("Window"); }

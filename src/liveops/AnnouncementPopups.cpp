@@ -18,6 +18,7 @@ using Translation::Localization;
 
 namespace {
 
+using AnnouncementLayout::CreatePopup;
 using AnnouncementLayout::Label;
 using AnnouncementLayout::Object;
 using AnnouncementLayout::TextColor;
@@ -105,18 +106,20 @@ void AnnouncementPopup::BuildLayout(GameObject* root, bool withTexts, bool withT
     panel->SetSprite(UI::Controls::Resources::Default().panel);
     panel->SetType(UI::Image::Type::Sliced);
     panel->SetColor(WindowColor);
-    const float top = withTexts ? 150.0f : 10.0f;
+    // Under the title when there are texts.
+    const float top = withTexts ? 100.0f : 10.0f;
     auto* background = Object(window, "Background", BackgroundSize, {0, top})->AddComponent<UI::Image>();
     background->SetRaycastTarget(false);
     _parts.image = background;
     if (withTexts) {
-        _parts.titleText = Label(window, "Title", {520, 48}, {0, 270}, 34);
-        _parts.subtitleText = Label(window, "Subtitle", {520, 34}, {0, -30}, 26);
-        _parts.descriptionText = Label(window, "Description", {520, 90}, {0, -100}, 22);
+        _parts.titleText = Label(window, "Title", {460, 48}, {0, 278}, 34);
+        _parts.subtitleText = Label(window, "Subtitle", {520, 34}, {0, -80}, 26);
+        _parts.descriptionText = Label(window, "Description", {520, 80}, {0, -140}, 22);
     }
     if (withTimer) {
-        _parts.timerPrefixText = Label(window, "TimerPrefix", {240, 32}, {-90, -190}, 22);
-        _parts.timerText = Label(window, "Timer", {200, 32}, {110, -190}, 24);
+        // Prefix and countdown side by side in the middle.
+        _parts.timerPrefixText = Label(window, "TimerPrefix", {240, 32}, {-100, -222}, 22);
+        _parts.timerText = Label(window, "Timer", {160, 32}, {90, -222}, 24);
         auto* timer = _parts.timerText->GetGameObject()->AddComponent<DateTimeTimerView>();
         timer->SetTimerLabel(_parts.timerText);
         _parts.timerView = timer;
@@ -164,17 +167,6 @@ void BaseLiveOpsEventAnnouncementWithTimerPopup::Closed() {
     AnnouncementPopup::Closed();
 }
 
-namespace {
-template <typename P>
-P* CreatePopup(GameObject* parent, const char* name, bool withTexts, bool withTimer) {
-    GameObject* root = UI::Controls::CreateUIObject(name, parent);
-    root->SetActive(false);
-    UI::RectTransform::Of(root)->Stretch();
-    auto* popup = root->AddComponent<P>();
-    popup->BuildLayoutFor(root, withTexts, withTimer);
-    return popup;
-}
-}  // namespace
 
 BasicAnnouncementPopup* BasicAnnouncementPopup::Create(GameObject* parent) {
     return CreatePopup<BasicAnnouncementPopup>(parent, "BasicAnnouncementPopup", false, false);

@@ -78,11 +78,9 @@ LiveOpsEvent::~LiveOpsEvent() {
 }
 
 void LiveOpsEvent::CreateRequestableAssets() {
-    _preStartRequestableAsset =
-        CreateRequestableAsset(_preStartAssetKey, _startDateTime, &LiveOpsEvent::OnPreStartAssetLoaded);
-    _startRequestableAsset = CreateRequestableAsset(_startAssetKey, _endDateTime, &LiveOpsEvent::OnStartAssetLoaded);
-    _endRequestableAsset = CreateRequestableAsset(_endAssetKey, GetRequestableAssetEndExpirationDate(),
-                                                  &LiveOpsEvent::OnEndAssetLoaded);
+    _preStartRequestableAsset = CreateRequestableAsset(_preStartAssetKey, _startDateTime);
+    _startRequestableAsset = CreateRequestableAsset(_startAssetKey, _endDateTime);
+    _endRequestableAsset = CreateRequestableAsset(_endAssetKey, GetRequestableAssetEndExpirationDate());
     auto subscribe = [this](const std::unique_ptr<RequestableAsset>& asset, void (LiveOpsEvent::*callback)()) {
         if (!asset) return Subscription();
         return asset->AssetDownloadedEvent.Subscribe([this, callback](RequestableAsset*) { (this->*callback)(); });
@@ -93,28 +91,27 @@ void LiveOpsEvent::CreateRequestableAssets() {
 }
 
 std::unique_ptr<RequestableAsset> LiveOpsEvent::CreateRequestableAsset(const std::optional<std::string>& key,
-                                                                       DateTime expirationTime,
-                                                                       void (LiveOpsEvent::*)()) {
+                                                                       DateTime expirationTime) {
     if (!key || key->empty() || !_services.requestableAssets) return nullptr;
     return std::make_unique<RequestableAsset>(*_services.requestableAssets, *key, expirationTime);
 }
 
+DateTime LiveOpsEvent::PlusGrace(DateTime t) {
+    return t.Ticks() > DateTime::MaxValue.Ticks() - TimeSpan::TicksPerDay * 7 ? DateTime::MaxValue
+                                                                             : t.AddDays(EndAssetGraceDays);
+}
+
 DateTime LiveOpsEvent::GetRequestableAssetEndExpirationDate() const {
-    const DateTime now = Now();
-    auto plusGrace = [](DateTime t) {
-        return t.Ticks() > DateTime::MaxValue.Ticks() - TimeSpan::TicksPerDay * 7 ? DateTime::MaxValue
-                                                                                 : t.AddDays(EndAssetGraceDays);
-    };
-    return std::max(plusGrace(now), plusGrace(_endDateTime));
+    return std::max(PlusGrace(Now()), PlusGrace(_endDateTime));
 }
 
 bool LiveOpsEvent::EndAssetCountsAsMissing() const {
     if (!_endRequestableAsset) return false;
     if (_services.requestableAssets && _services.requestableAssets->IsKnownMissing(_endRequestableAsset->Key()))
         return true;
-    const DateTime now = Now();
-    return _endDateTime.Ticks() <= DateTime::MaxValue.Ticks() - TimeSpan::TicksPerDay * 7 &&
-           now >= _endDateTime.AddDays(EndAssetGraceDays);
+    // Saturated at the largest date: an end that far never runs out of grace.
+    const DateTime graceEnd = PlusGrace(_endDateTime);
+    return graceEnd != DateTime::MaxValue && Now() >= graceEnd;
 }
 
 bool LiveOpsEvent::CanEnd() const {
@@ -184,9 +181,11 @@ Routine LiveOpsEvent::StateRoutine() {
             co_yield WaitForUnscaledTimeSeconds((_endDateTime - Now()).TotalSeconds());
         } else if (state == State::Expired) {
             EnterExpiredState();
-            co_yield WaitWhile([this] {
-                // An end asset that will never come stops the wait.
-                if (!_hasShownEndAnnouncement && _endRequestableAsset && EndAssetCountsAsMissing())
+            // The end asset is looked at again only when the host's list
+            // arrives (WatchForMissingEndAsset) or its grace runs out.
+            const DateTime graceEnd = PlusGrace(_endDateTime);
+            co_yield WaitWhile([this, graceEnd] {
+                if (!_hasShownEndAnnouncement && _endRequestableAsset && Now() >= graceEnd)
                     ShowEndAnnouncementPopup(false);
                 return DetermineState() != State::Ended;
             });
@@ -210,7 +209,16 @@ void LiveOpsEvent::EnterActiveState() {
 
 void LiveOpsEvent::EnterExpiredState() {
     LiveOpsEventExpiredEvent.Fire(this);
+    WatchForMissingEndAsset();
     ShowEndAnnouncementPopup(false);
+}
+
+void LiveOpsEvent::WatchForMissingEndAsset() {
+    _manifestPulled.Reset();
+    if (!_endRequestableAsset || !_services.requestableAssets) return;
+    _manifestPulled = _services.requestableAssets->ManifestPulledEvent.Subscribe([this] {
+        if (DetermineState() == State::Expired) ShowEndAnnouncementPopup(false);
+    });
 }
 
 void LiveOpsEvent::RequestRequestableAssets() {
@@ -289,30 +297,27 @@ void LiveOpsEvent::TryShowPreStartAnnouncementPopup() {
     RequestOrMarkShown(hasAsset, request, _pendingPreStartAnnouncementPopupRequest, close);
 }
 
-void LiveOpsEvent::RequestOrMarkShown(bool hasAsset, const PopupRequestPtr& request, PopupRequestPtr& pending,
+bool LiveOpsEvent::RequestOrMarkShown(bool hasAsset, const PopupRequestPtr& request, PopupRequestPtr& pending,
                                       const Callback& markShown) {
     if (hasAsset && request) {
         pending = request;
         if (_services.popupManager) _services.popupManager->RequestSinglePopup(request);
-    } else if (!hasAsset) {
-        // No such announcement: it counts as seen.
-        markShown();
+        return true;
     }
+    // No such announcement: it counts as seen.
+    if (!hasAsset) markShown();
+    return false;
 }
 
 void LiveOpsEvent::ShowStartAnnouncementPopup() {
     if (!ShouldShowStartAnnouncement()) return;
-    TryShowStartAnnouncementPopupInternal(Guarded([](LiveOpsEvent& e) {
+    TryShowStartAnnouncementPopup(Guarded([](LiveOpsEvent& e) {
         Analytics::LiveOpsEventParticipated(e.Id(), e.LiveOpsEventType());
         e._hasShownStartAnnouncement = true;
     }));
 }
 
 bool LiveOpsEvent::TryShowStartAnnouncementPopup(Callback closeCallback) {
-    return TryShowStartAnnouncementPopupInternal(std::move(closeCallback));
-}
-
-bool LiveOpsEvent::TryShowStartAnnouncementPopupInternal(Callback closeCallback) {
     if (!IsValid() || DetermineState() != State::Active) return false;
     if (IsRequested(_pendingStartAnnouncementPopupRequest)) return false;
     std::weak_ptr<LiveOpsEvent*> self = _self;
@@ -322,13 +327,7 @@ bool LiveOpsEvent::TryShowStartAnnouncementPopupInternal(Callback closeCallback)
     };
     PopupRequestPtr request;
     const bool hasAsset = TryGetStartAnnouncementPopupRequest(closing, request);
-    if (hasAsset && request) {
-        _pendingStartAnnouncementPopupRequest = request;
-        if (_services.popupManager) _services.popupManager->RequestSinglePopup(request);
-        return true;
-    }
-    if (!hasAsset) closing();
-    return false;
+    return RequestOrMarkShown(hasAsset, request, _pendingStartAnnouncementPopupRequest, closing);
 }
 
 void LiveOpsEvent::ShowEndAnnouncementPopup(bool ignoreState) {
@@ -359,6 +358,7 @@ void LiveOpsEvent::EndEvent() {
 }
 
 void LiveOpsEvent::ReleaseAssets() {
+    _manifestPulled.Reset();
     _preStartAssetLoaded.Reset();
     _startAssetLoaded.Reset();
     _endAssetLoaded.Reset();

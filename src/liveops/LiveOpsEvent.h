@@ -89,6 +89,9 @@ public:
     virtual bool ShouldShowStartAnnouncement() const { return !_hasShownStartAnnouncement; }
     virtual void Release();
     virtual bool Equals(const LiveOpsEvent* other) const;
+    // The week a weekly-challenges event is in (its "-<week>" in the active
+    // events' user property); none for every other kind.
+    virtual std::optional<std::int32_t> CurrentWeekIndex() const { return std::nullopt; }
     StorageDictionary Serialize() const override;
 
     std::int64_t Id() const { return _id; }
@@ -161,8 +164,9 @@ private:
     static const StoredFields<LiveOpsEvent>& Fields();
     void CreateRequestableAssets();
     std::unique_ptr<RequestableAsset> CreateRequestableAsset(const std::optional<std::string>& key,
-                                                             DateTime expirationTime,
-                                                             void (LiveOpsEvent::*callback)());
+                                                             DateTime expirationTime);
+    // t plus the end asset's grace, saturated at the largest date.
+    static DateTime PlusGrace(DateTime t);
     DateTime GetRequestableAssetEndExpirationDate() const;
     // The end asset will not come: the host does not offer it, or the grace
     // after the end has passed. It then counts as absent, so the event ends.
@@ -170,8 +174,11 @@ private:
     void OnPreStartAssetLoaded();
     void OnStartAssetLoaded();
     void OnEndAssetLoaded();
-    bool TryShowStartAnnouncementPopupInternal(Callback closeCallback);
-    void RequestOrMarkShown(bool hasAsset, const PopupRequestPtr& request, PopupRequestPtr& pending,
+    // In Expired: the host's asset list may arrive late and not offer the end asset.
+    void WatchForMissingEndAsset();
+    // Requests the announcement when loaded and answers true; an event
+    // without that asset counts it as seen.
+    bool RequestOrMarkShown(bool hasAsset, const PopupRequestPtr& request, PopupRequestPtr& pending,
                             const Callback& markShown);
     void StopStateRoutine();
     void ReleaseAssets();
@@ -191,6 +198,7 @@ private:
     Subscription _startAssetLoaded;
     Subscription _endAssetLoaded;
     Subscription _tutorialInitialized;
+    Subscription _manifestPulled;
     std::optional<std::string> _preStartAssetKey;
     std::optional<std::string> _startAssetKey;
     std::optional<std::string> _endAssetKey;

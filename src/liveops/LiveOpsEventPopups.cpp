@@ -21,8 +21,8 @@ using Translation::Localization;
 namespace {
 
 using AnnouncementLayout::AmountView;
+using AnnouncementLayout::CreatePopup;
 using AnnouncementLayout::Label;
-using AnnouncementLayout::MakeRoot;
 using AnnouncementLayout::Object;
 using AnnouncementLayout::TextColor;
 using AnnouncementLayout::WindowOf;
@@ -30,7 +30,7 @@ using AnnouncementLayout::WindowOf;
 }  // namespace
 
 ExtraXPEventAnnouncementPopup* ExtraXPEventAnnouncementPopup::Create(GameObject* parent) {
-    auto* popup = MakeRoot<ExtraXPEventAnnouncementPopup>(parent, "ExtraXPEventAnnouncementPopup");
+    auto* popup = CreatePopup<ExtraXPEventAnnouncementPopup>(parent, "ExtraXPEventAnnouncementPopup", true, true);
     GameObject* window = WindowOf(popup->GetGameObject());
     GameObject* badge = Object(window, "MultiplierBadge", {120, 120}, {200, 200});
     auto* face = badge->AddComponent<UI::Image>();
@@ -50,23 +50,28 @@ void ExtraXPEventAnnouncementPopup::Open(const PopupRequestPtr& request) {
 }
 
 CurrencyExchangeAnnouncementPopup* CurrencyExchangeAnnouncementPopup::Create(GameObject* parent) {
-    auto* popup = MakeRoot<CurrencyExchangeAnnouncementPopup>(parent, "CurrencyExchangeAnnouncementPopup");
+    auto* popup = CreatePopup<CurrencyExchangeAnnouncementPopup>(parent, "CurrencyExchangeAnnouncementPopup", true, true);
     GameObject* window = WindowOf(popup->GetGameObject());
     // The description area holds the trade instead.
     if (popup->_parts.descriptionText) popup->_parts.descriptionText->GetGameObject()->SetActive(false);
-    popup->_fromCurrencyView = AmountView(window, "FromCurrency", {-150, -90});
-    popup->_toCurrencyView = AmountView(window, "ToCurrency", {150, -90});
-    KorvText* arrow = Label(window, "Arrow", {60, 40}, {0, -90}, 34, TextColor);
+    popup->_fromCurrencyView = AmountView(window, "FromCurrency", {-150, -120});
+    popup->_toCurrencyView = AmountView(window, "ToCurrency", {150, -120});
+    KorvText* arrow = Label(window, "Arrow", {60, 40}, {0, -120}, 34, TextColor);
     arrow->SetLocalizedString(Localization::Literal(">"));
     GameObject* slider = UI::Controls::CreateSlider(window);
     UI::RectTransform::Of(slider)->SetSizeDelta({420, 30});
-    UI::RectTransform::Of(slider)->SetAnchoredPosition({0, -140});
+    UI::RectTransform::Of(slider)->SetAnchoredPosition({0, -162});
     popup->_slider = slider->GetComponent<UI::Slider>();
     popup->_sliderImage = slider->GetComponent<UI::Image>();
     if (!popup->_sliderImage) {
         if (GameObject* background = slider->FindChild("Background")) popup->_sliderImage = background->GetComponent<UI::Image>();
     }
-    GameObject* trade = Object(window, "TradeButton", {240, 64}, {0, -250});
+    // The countdown sits between the slider and the trade button.
+    for (KorvText* timerLabel : {popup->_parts.timerPrefixText, popup->_parts.timerText}) {
+        auto* rect = UI::RectTransform::Of(timerLabel->GetGameObject());
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, -200});
+    }
+    GameObject* trade = Object(window, "TradeButton", {240, 60}, {0, -262});
     auto* face = trade->AddComponent<UI::Image>();
     face->SetSprite(UI::Controls::Resources::Default().button);
     face->SetType(UI::Image::Type::Sliced);

@@ -122,7 +122,10 @@ void LiveOpsEventsManager::Retire(const LiveOpsEventPtr& liveOpsEvent) {
 void LiveOpsEventsManager::UpdateUserProperty() {
     std::vector<std::string> texts;
     for (const auto& e : _timeline.LiveOpsEvents())
-        if (e->IsActive()) texts.push_back(std::to_string(e->Id()));
+        if (e->IsActive()) {
+            const auto week = e->CurrentWeekIndex();
+            texts.push_back(std::to_string(e->Id()) + (week ? "-" + std::to_string(*week) : std::string()));
+        }
     std::string text;
     if (!texts.empty()) {
         text = "_";

@@ -4,6 +4,7 @@
 
 #include "analytics/Analytics.h"
 #include "core/Log.h"
+#include "core/LoopbackUrl.h"
 #include "core/StringFormat.h"
 #include "core/services/RoutineRunner.h"
 #include "core/storage/KeptAside.h"
@@ -11,10 +12,6 @@
 #include "engine/http/WebRequest.h"
 
 namespace Korv {
-
-namespace {
-bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
-}  // namespace
 
 LiveOpsEventsWebManager::LiveOpsEventsWebManager(StorageDictionary storage, LiveOpsEventsManager& liveOpsEventsManager,
                                                  RoutineRunner& routineRunner, Endpoint endpoint, Form form)
@@ -39,8 +36,8 @@ void LiveOpsEventsWebManager::SendWebRequest() {
     const std::string url = GetEndPoint();
     // No host and no stand-in: nothing to ask.
     if (url.empty()) return;
-    const bool loopbackHttp = _endpoint.allowLoopbackHttp && StartsWith(url, "http://127.0.0.1:");
-    if (!StartsWith(url, "https://") && !loopbackHttp) {
+    const bool loopbackHttp = _endpoint.allowLoopbackHttp && IsLoopbackHttp(url);
+    if (url.rfind("https://", 0) != 0 && !loopbackHttp) {
         Log::Warning("Error pulling Live Ops Events: the live-ops host must be https: '" + url + "'");
         return;
     }

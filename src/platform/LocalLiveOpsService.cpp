@@ -2,8 +2,14 @@
 
 #include <httplib.h>
 
+#include <zip.h>
+
+#include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <cctype>
 #include <sstream>
+#include <vector>
 
 #include "core/DateTime.h"
 #include "core/FileSystem.h"
@@ -35,7 +41,117 @@ std::int64_t DaysToSeconds(const JsonValue* v) {
     return 0;
 }
 
+// Keys and language codes name folders: nothing but [A-Za-z0-9_-].
+bool PlainName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+    return true;
+}
+
+// A picture's name in the art folder: plain names joined by '/'.
+bool PlainPicture(const std::string& name) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = name.find('/', start);
+        if (!PlainName(name.substr(start, slash == std::string::npos ? std::string::npos : slash - start))) return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+}
+
+std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    std::string bytes;
+    if (!buffer) return bytes;
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    if (!archive) {
+        zip_source_free(buffer);
+        return bytes;
+    }
+    zip_source_keep(buffer);
+    for (const auto& [name, data] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        if (source && zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) zip_source_free(source);
+    }
+    if (zip_close(archive) == 0 && zip_source_open(buffer) == 0) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_source_stat(buffer, &stat) == 0) {
+            bytes.resize(static_cast<std::size_t>(stat.size));
+            zip_source_read(buffer, bytes.data(), stat.size);
+        }
+        zip_source_close(buffer);
+    }
+    zip_source_free(buffer);
+    zip_error_fini(&error);
+    return bytes;
+}
+
 }  // namespace
+
+void LocalLiveOpsService::SetPackages(std::string packagesFolder, std::string artFolder) {
+    _packagesFolder = std::move(packagesFolder);
+    _artFolder = std::move(artFolder);
+}
+
+std::string LocalLiveOpsService::AssetList() const {
+    JsonArray keys;
+    std::error_code ec;
+    if (!_packagesFolder.empty()) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(_packagesFolder, ec))
+            if (entry.is_directory() && PlainName(entry.path().filename().string()))
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        for (auto& name : names) keys.push_back(JsonValue(std::move(name)));
+    }
+    JsonObject list;
+    list.Set("_assets", JsonValue(std::move(keys)));
+    return Json::Serialize(JsonValue(std::move(list)));
+}
+
+std::string LocalLiveOpsService::Package(const std::string& key, const std::string& languageISOCode) const {
+    if (_packagesFolder.empty() || !PlainName(key) || !PlainName(languageISOCode)) return {};
+    const JsonValue package = Json::Deserialize(ReadFile(_packagesFolder + "/" + key + "/texts.json"));
+    const JsonObject* root = package.Get<JsonObject>();
+    if (!root) return {};
+    JsonObject texts;
+    if (const JsonValue* all = root->Find("Texts"); all && all->Get<JsonObject>()) {
+        for (const auto& [name, perLanguage] : *all->Get<JsonObject>()) {
+            const JsonObject* languages = perLanguage.Get<JsonObject>();
+            const JsonValue* text = languages ? languages->Find(languageISOCode) : nullptr;
+            if (!text || !text->Get<std::string>()) continue;
+            JsonObject entry;
+            entry.Set("Text", *text);
+            if (const JsonValue* style = languages->Find("style")) entry.Set("TextStyleType", *style);
+            texts.Set(name, JsonValue(std::move(entry)));
+        }
+    }
+    // A language the package has no text in is not offered.
+    if (texts.empty()) return {};
+    std::vector<std::pair<std::string, std::string>> entries;
+    JsonObject images;
+    if (const JsonValue* all = root->Find("Images"); all && all->Get<JsonObject>()) {
+        for (const auto& [name, picture] : *all->Get<JsonObject>()) {
+            const std::string* path = picture.Get<std::string>();
+            if (!path || !PlainName(name) || !PlainPicture(*path)) continue;
+            std::string bytes = ReadFile(_artFolder + "/" + *path + ".png");
+            if (bytes.empty()) continue;
+            JsonObject entry;
+            entry.Set("ImagePath", JsonValue(name + ".png"));
+            images.Set(name, JsonValue(std::move(entry)));
+            entries.emplace_back(name + ".png", std::move(bytes));
+        }
+    }
+    JsonObject manifest;
+    manifest.Set("Texts", JsonValue(std::move(texts)));
+    manifest.Set("Images", JsonValue(std::move(images)));
+    entries.insert(entries.begin(), {"manifest.json", Json::Serialize(JsonValue(std::move(manifest)))});
+    return ZipOf(entries);
+}
 
 LocalLiveOpsService::LocalLiveOpsService(std::string scheduleFile, std::string stateFolder,
                                          std::int64_t (*nowSeconds)())
@@ -52,6 +168,17 @@ bool LocalLiveOpsService::Start() {
         const std::string installId = req.has_param("installId") ? req.get_param_value("installId") : "";
         res.set_content(Answer(installId), "application/json");
     });
+    _server->Get(std::string(ContentPath) + "/manifest.json",
+                 [this](const httplib::Request&, httplib::Response& res) { res.set_content(AssetList(), "application/json"); });
+    _server->Get(std::string(ContentPath) + R"(/([A-Za-z0-9_-]+)/([A-Za-z0-9_-]+)\.zip)",
+                 [this](const httplib::Request& req, httplib::Response& res) {
+                     std::string bytes = Package(req.matches[1], req.matches[2]);
+                     if (bytes.empty()) {
+                         res.status = 404;
+                         return;
+                     }
+                     res.set_content(std::move(bytes), "application/zip");
+                 });
     _port = _server->bind_to_any_port("127.0.0.1");
     if (_port <= 0) {
         Log::Warning("[LocalLiveOpsService] no loopback port could be opened; no live-ops events this session");
@@ -114,12 +241,14 @@ std::string LocalLiveOpsService::Answer(const std::string& installId) {
     return Json::Serialize(JsonValue(std::move(answer)));
 }
 
-LocalLiveOpsService* LocalLiveOpsService::Shared(const std::string& scheduleFile, const std::string& stateFolder) {
+LocalLiveOpsService* LocalLiveOpsService::Shared(const std::string& scheduleFile, const std::string& stateFolder,
+                                                 const std::string& packagesFolder, const std::string& artFolder) {
     static std::unique_ptr<LocalLiveOpsService> shared;
     static bool tried = false;
     if (!tried) {
         tried = true;
         shared = std::make_unique<LocalLiveOpsService>(scheduleFile, stateFolder);
+        shared->SetPackages(packagesFolder, artFolder);
         if (!shared->Start()) shared.reset();
     }
     return shared.get();

@@ -6,6 +6,12 @@
 // install id, remembered in a file of the save folder as a server would, or
 // from now for a request without one; every other member of an entry is
 // passed on as written. A maintainer edits the file and restarts the game.
+//
+// It also serves the announcement packages, as the content host would
+// (requestableassets/korv5/v3/manifest.json and <key>/<language>.zip): one
+// folder per key under the packages folder, whose "texts.json" holds each
+// text per language code and names each image by its picture in the art
+// folder ("Images": {"Background": "LiveOps/<key>/Background"}).
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -24,6 +30,8 @@ public:
     // scheduleFile: the schedule; stateFolder: where first requests are kept.
     // nowSeconds: the clock, seconds since 1970 (injectable for tests).
     LocalLiveOpsService(std::string scheduleFile, std::string stateFolder, std::int64_t (*nowSeconds)() = nullptr);
+    // With packages: packagesFolder holds a folder per asset key, artFolder the pictures.
+    void SetPackages(std::string packagesFolder, std::string artFolder);
     ~LocalLiveOpsService();
     LocalLiveOpsService(const LocalLiveOpsService&) = delete;
     LocalLiveOpsService& operator=(const LocalLiveOpsService&) = delete;
@@ -37,14 +45,24 @@ public:
     // The answer to one request of installId, as served.
     std::string Answer(const std::string& installId);
 
+    // The content host's list of keys, and one package as an archive; empty
+    // for a key or language the packages do not have.
+    std::string AssetList() const;
+    std::string Package(const std::string& key, const std::string& languageISOCode) const;
+    // The path prefix the content paths live under.
+    static constexpr const char* ContentPath = "/requestableassets/korv5/v3";
+
     // The game's one instance, started on first use; null when it cannot start.
-    static LocalLiveOpsService* Shared(const std::string& scheduleFile, const std::string& stateFolder);
+    static LocalLiveOpsService* Shared(const std::string& scheduleFile, const std::string& stateFolder,
+                                       const std::string& packagesFolder = {}, const std::string& artFolder = {});
 
 private:
     std::int64_t FirstRequest(const std::string& installId, std::int64_t now);
 
     std::string _scheduleFile;
     std::string _stateFolder;
+    std::string _packagesFolder;
+    std::string _artFolder;
     std::int64_t (*_nowSeconds)();
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;

@@ -232,6 +232,13 @@ const BrokenCopy Cases[] = {
                 "gameState.diamondKeyToGoldKeyConversionRate = 0");
      },
      "korv5.objects.properties: gameState.diamondKeyToGoldKeyConversionRate: must be above 0"},
+    {"LiveOpsPackageMissing",
+     [](const DataCopy& d) { d.Edit("LiveOps/schedule.json", R"("liveops_welcome")", "\"liveops_gone\""); },
+     "LiveOps/schedule.json: events[0].announcement_key: the announcement package 'liveops_gone' does not exist "
+     "(LiveOps/Assets/liveops_gone/texts.json)"},
+    {"LiveOpsPackageTextMissingALanguage",
+     [](const DataCopy& d) { d.Edit("LiveOps/Assets/liveops_xp_end/texts.json", R"(,\s*"fa": "[^"]*")", ""); },
+     "LiveOps/Assets/liveops_xp_end/texts.json: Texts.Title.fa: the text is missing in this language"},
     {"PaidChestWithoutAKeyPrice",
      [](const DataCopy& d) { d.Edit(Balancing, R"(Silver\.cost = [^\n]*)", "Silver.cost = SilverKey,0"); },
      "korv5.objects.properties: Silver.cost: a paid chest needs a key price above 0"},

@@ -383,6 +383,23 @@ TEST_F(ManagerTest, RestoresByStoredTypeRetiresWhatEndedAndKeepsUnknownEntries) 
     manager->Release();
 }
 
+// A weekly-challenges event adds its current week to its id: "_5_9-2_".
+TEST_F(ManagerTest, TheActiveEventsPropertyGivesAWeeklyEventsWeek) {
+    class InWeek : public ScriptedEvent {
+    public:
+        using ScriptedEvent::ScriptedEvent;
+        std::optional<std::int32_t> CurrentWeekIndex() const override { return 2; }
+    };
+    auto manager = Make();
+    manager->AddLiveOpsEvent(Announcement(5, -Hour, Day), false);
+    auto weekly = std::make_shared<InWeek>(TimingOf(9, -Hour, Day), Services());
+    weekly->type = LiveOpsEventType::WeeklyChallenges;
+    manager->AddLiveOpsEvent(weekly, false);
+    Frames(2);
+    EXPECT_EQ(ActiveProperty(), "_5_9-2_");
+    manager->Release();
+}
+
 TEST_F(ManagerTest, AnEventThatEndsIsRetiredAndTheQueryMovesOn) {
     auto manager = Make();
     LiveOpsEventQuery& query = manager->QueryManager().GetQuery(LiveOpsEventType::Announcement);

@@ -32,6 +32,7 @@ ArtSet Generate(const std::string& propertiesPath) {
     PaintParticles(art);
     PaintQuests(art);
     PaintChests(art);
+    PaintLiveOps(art);
     return art;
 }
 

@@ -36,6 +36,7 @@ void PaintParticles(ArtSet& art);
 void PaintQuests(ArtSet& art);
 void PaintCharacters(ArtSet& art);
 void PaintChests(ArtSet& art);
+void PaintLiveOps(ArtSet& art);
 
 // Shared small drawings (coins, keys, cranes...) that icons, currencies and
 // balloons reuse at any size, centred on (cx, cy).

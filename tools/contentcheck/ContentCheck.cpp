@@ -872,6 +872,55 @@ private:
             }
             windows.push_back({*type, *start - pre, *end, *id});
         }
+        for (std::size_t i = 0; i < events.size(); ++i)
+            for (const char* member : {"pre_start_announcement_key", "announcement_key", "end_announcement_key"})
+                if (const JsonObject* e = events[i].Get<JsonObject>())
+                    if (const std::string* key = LiveOpsJson::String(*e, member); key && !key->empty())
+                        CheckLiveOpsPackage(*key, file, "events[" + std::to_string(i) + "]." + member);
+        if (_properties) {
+            std::string exchange;
+            Dict().TryGetValue(std::string("diamondKeysCurrencyExchangeEventTrigger"), "announcementKey", exchange);
+            if (!exchange.empty())
+                CheckLiveOpsPackage(exchange, "korv5.objects.properties",
+                                    "diamondKeysCurrencyExchangeEventTrigger.announcementKey");
+        }
+    }
+
+    // An announcement package the stand-in serves: every text in each of the
+    // shipped languages, every image a picture of the art folder.
+    void CheckLiveOpsPackage(const std::string& key, const std::string& namedIn, const std::string& namedBy) {
+        if (!_checkedPackages.insert(key).second) return;
+        const std::string file = "LiveOps/Assets/" + key + "/texts.json";
+        const std::string path = _folder + "/" + file;
+        if (!FileSystem::Exists(path)) {
+            Add(namedIn, namedBy, "the announcement package '" + key + "' does not exist (" + file + ")");
+            return;
+        }
+        const JsonValue root = Json::Deserialize(FileSystem::ReadFile(path));
+        const JsonObject* object = root.Get<JsonObject>();
+        const JsonValue* texts = object ? object->Find("Texts") : nullptr;
+        if (!texts || !texts->Get<JsonObject>()) {
+            Add(file, "Texts", "the package needs an object \"Texts\"");
+            return;
+        }
+        static const char* const Languages[] = {"en", "de", "fr", "es", "it", "nl", "pt", "ru", "tr", "pl", "ar", "fa"};
+        for (const auto& [name, perLanguage] : *texts->Get<JsonObject>()) {
+            const JsonObject* languages = perLanguage.Get<JsonObject>();
+            for (const char* language : Languages) {
+                const JsonValue* text = languages ? languages->Find(language) : nullptr;
+                if (!text || !text->Get<std::string>() || text->Get<std::string>()->empty())
+                    Add(file, "Texts." + name + "." + language, "the text is missing in this language");
+            }
+        }
+        // Pictures are looked for where the art is (a partial copy of the data has none).
+        const JsonValue* images = FileSystem::Exists(_folder + "/Art") ? object->Find("Images") : nullptr;
+        if (images && images->Get<JsonObject>()) {
+            for (const auto& [name, picture] : *images->Get<JsonObject>()) {
+                const std::string* art = picture.Get<std::string>();
+                if (!art || !FileSystem::Exists(_folder + "/Art/" + *art + ".png"))
+                    Add(file, "Images." + name, "no such picture in Art/ (regenerate the art)");
+            }
+        }
     }
 
     void CheckSurfacesOfKinds() {
@@ -905,6 +954,7 @@ private:
     }
 
     std::string _folder;
+    std::set<std::string> _checkedPackages;
     std::vector<Fault> _faults;
     std::unique_ptr<Properties> _properties;
     Translation::TranslationTable _english;

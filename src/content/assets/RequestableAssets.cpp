@@ -1,5 +1,7 @@
 #include "content/assets/RequestableAssets.h"
 
+#include "core/LoopbackUrl.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -69,9 +71,23 @@ RequestableAssets::~RequestableAssets() { _alive.reset(); }
 
 std::string RequestableAssets::StorageFolder() { return FileSystem::Join(Paths::PersistentDataDir(), StorageFolderKey); }
 
+namespace {
+std::string& LocalContentHost() {
+    static std::string host;
+    return host;
+}
+}  // namespace
+
+void RequestableAssets::SetLocalContentHost(const std::string& url) {
+    LocalContentHost() = IsLoopbackHttp(url) ? url : std::string();
+}
+
 std::string RequestableAssets::URL() {
     std::string host = DeploymentSettings::Get(ContentHostSetting, "");
     while (!host.empty() && host.back() == '/') host.pop_back();
+    // The game's own stand-in on this machine, opened by the game itself.
+    if (host.empty() && !LocalContentHost().empty())
+        return LocalContentHost() + "/requestableassets/korv5/v" + std::to_string(CDNVersion);
     // Archives and the manifest decide what the game shows: only a host whose
     // certificate is checked may serve them. Plain http is for loopback tests.
     const bool https = host.rfind("https://", 0) == 0;
@@ -239,6 +255,7 @@ void RequestableAssets::OnManifestPulled(Http::WebRequest& request) {
         }
     }
     _availableAssets = std::move(keys);
+    ManifestPulledEvent.Fire();
     PullNextAsset();
 }
 

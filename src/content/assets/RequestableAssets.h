@@ -21,6 +21,7 @@
 #include "content/assets/AssetRequest.h"
 #include "content/assets/DownloadedAsset.h"
 #include "core/DateTime.h"
+#include "core/Event.h"
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
 #include "engine/Routine.h"
@@ -73,6 +74,9 @@ public:
     bool IsPullingAsset() const { return _downloadingAssetRequest != nullptr; }
 
     static std::string StorageFolder();
+    // The game's own loopback stand-in, used while "content.host" is empty;
+    // only a loopback http address is taken.
+    static void SetLocalContentHost(const std::string& url);
     static std::string URL();
     static std::string ManifestUrl();
     static std::string AssetUrl(const std::string& key, const std::string& languageISOCode);
@@ -88,6 +92,8 @@ public:
     // The manifest is in and does not list the key: the host does not offer it.
     bool IsKnownMissing(const std::string& key) const { return _availableAssets && !_availableAssets->count(key); }
     bool IsCoolingDown() const { return _isCoolingDown; }
+    // Raised when the host's list of offered keys has arrived.
+    Event<> ManifestPulledEvent;
 
 private:
     void CleanCache(int storedVersion);

@@ -1,6 +1,8 @@
 #include "game/hud/HUDLayout.h"
 
 #include "content/localization/Localization.h"
+#include "game/hud/HUDLiveOpsEventButton.h"
+#include "game/hud/LevelExtraXPEventView.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "quests/QuestButton.h"
 #include "quests/QuestIconView.h"
@@ -88,6 +90,12 @@ const SpritePtr& FillSprite() {
     static SpritePtr none;
     return none;
 }
+// The popup strip's bar has no art library at hand: the HUD's fill, once built.
+SpritePtr& ExtraXPFillOfHUD() {
+    static SpritePtr sprite;
+    return sprite;
+}
+SpritePtr ExtraXPFill() { return ExtraXPFillOfHUD(); }
 const SpritePtr& StarSprite() {
     static SpritePtr sprite = UI::Controls::MakeRoundedSprite(64, 32, 4, Color(1, 0.82f, 0.2f, 1),
                                                               Color(0.78f, 0.45f, 0.05f, 1), "HUDLevelStar");
@@ -186,7 +194,7 @@ struct LevelBar {
 
 // The level star (where XP lands, with the level number) over the left end
 // of the XP bar.
-LevelBar LevelBarFrame(GameObject* levelObject, float barWidth) {
+LevelBar LevelBarFrame(GameObject* levelObject, float barWidth, SpritePtr extraXPFill) {
     GameObject* xpFrame =
         Frame("XPBar", levelObject, {0, 0.5f}, {0, 0.5f}, {34, 0}, {barWidth, 36}, FrameGradientType::NormalOuter);
     GameObject* xpFillObject = Place("XPFill", xpFrame, Centre, Centre, {6, 0}, {barWidth - 26, 22});
@@ -194,6 +202,8 @@ LevelBar LevelBarFrame(GameObject* levelObject, float barWidth) {
     xpFill->SetType(UI::Image::Type::Filled);
     xpFill->SetFillMethod(UI::Image::FillMethod::Horizontal);
     xpFill->SetColor(Color(0.45f, 0.85f, 0.25f, 1));
+    // While an extra-XP event runs the bar takes the event's fill.
+    levelObject->AddComponent<LevelExtraXPEventView>()->Setup(xpFill, FillSprite(), std::move(extraXPFill));
     GameObject* star = Place("LevelStar", levelObject, {0, 0.5f}, {0, 0.5f}, {0, 0}, {64, 64});
     AddImage(star, StarSprite(), true);
     auto* target = star->AddComponent<CurrencyAnimationTarget>();
@@ -378,11 +388,21 @@ std::vector<std::optional<Plings>> HUDLayout::PlingTemplates(const ArtLibrary& a
         pling->SetupCurrency({animated}, iconObject, badge, extraObject, multiplier, extra);
         return pling;
     };
-    (void)art;
+    const SpritePtr stars = art.Has("LiveOps/ExtraXPStars") ? art.Get("LiveOps/ExtraXPStars") : nullptr;
     return {Plings(PlingType::Currency, [build](GameObject* p) { return build(p, true); }),
             Plings(PlingType::Citizen, [build](GameObject* p) { return build(p, false); }),
             Plings(PlingType::Worker, [build](GameObject* p) { return build(p, false); }),
-            Plings(PlingType::ExtraXP, [build](GameObject* p) { return build(p, false); })};
+            Plings(PlingType::ExtraXP, [build, stars](GameObject* p) {
+                // The extra-XP pling carries its burst of stars behind the text.
+                Pling* pling = build(p, false);
+                if (pling && stars) {
+                    GameObject* body = pling->GetGameObject()->FindChild("Body");
+                    GameObject* burst = Place("ExtraXPStars", body, Centre, Centre, {10, 4}, {96, 48});
+                    AddImage(burst, stars)->SetRaycastTarget(false);
+                    burst->SetAsFirstSibling();
+                }
+                return pling;
+            })};
 }
 
 FlutteringImageSystem::Template HUDLayout::FlutteringImageTemplate(const ArtLibrary& art, CurrencyType type) {
@@ -430,7 +450,8 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
 
     // Top left: the level star and XP bar.
     GameObject* levelObject = Place("Level", hudObject, TopLeft, TopLeft, {16, -12}, {260, 64});
-    const LevelBar level = LevelBarFrame(levelObject, 222);
+    ExtraXPFillOfHUD() = art.Has("LiveOps/ExtraXPBarFill") ? art.Get("LiveOps/ExtraXPBarFill") : nullptr;
+    const LevelBar level = LevelBarFrame(levelObject, 222, ExtraXPFillOfHUD());
     CurrencyAnimationTarget* xpTarget = level.target;
     GameObject* star = level.target->GetGameObject();
     GameObject* levelUpObject = Place("LevelUp", star, Centre, Centre, {0, 0}, {64, 64});
@@ -604,6 +625,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     questParts.ongoingQuestsButtonTweener = pulse;
     questButtons->SetParts(questParts);
     regionOf(HUDRegionType::Quests)->AddElement(questButtons);
+    HUDLiveOpsEventButton::CreateAll(hudObject, regionOf);
 
     // Right of the quests: the world map and, below it, the key deals.
     GameObject* mapObject = Place("MapButton", hudObject, BottomRight, BottomRight, {-16, 116}, {110, 84});
@@ -709,7 +731,7 @@ std::vector<std::pair<CurrencyType, CurrencyAnimationTarget*>> HUDLayout::PopupC
     GameObject* row = Place("Bars", safe, {0.5f, 1}, {0.5f, 1}, {0, -8}, {RowWidth, 64});
 
     GameObject* levelObject = Place("Level", row, TopLeft, TopLeft, {0, 0}, {200, 64});
-    const LevelBar level = LevelBarFrame(levelObject, 166);
+    const LevelBar level = LevelBarFrame(levelObject, 166, ExtraXPFill());
     auto* levelView = levelObject->AddComponent<PopupCurrencyBarsLevelView>();
     levelView->SetAnimationTarget(level.target);
     levelView->SetBump(level.bump);

@@ -1,5 +1,7 @@
 #include "game/hud/HUDLevelView.h"
 
+#include "game/hud/LevelExtraXPEventView.h"
+
 #include "content/localization/Localization.h"
 #include "economy/GameState.h"
 #include "economy/city/LevelUpPopup.h"
@@ -30,7 +32,7 @@ void HUDLevelView::Setup(KorvText* levelLabel, UI::Image* levelProgressBar, Twee
 void HUDLevelView::SetXPNeededView(XPNeededView* view) { _xpNeededView = view; }
 
 void HUDLevelView::Initialize(GameState* gameState, PopupManager* popupManager,
-                              LiveOpsEventQueryManager* /*liveOpsEventQueryManager*/,
+                              LiveOpsEventQueryManager* liveOpsEventQueryManager,
                               IslandsManagerView* islandsManagerView, OneTimeOfferManager* /*oneTimeOfferManager*/,
                               AppleATTManager* appleAttManager) {
     _gameState = gameState;
@@ -41,6 +43,8 @@ void HUDLevelView::Initialize(GameState* gameState, PopupManager* popupManager,
     _shouldShowLevel = _currentlyShowingLevel = gameState ? gameState->Level() : 1;
     _currentProgress = Decimal::FromFloat(gameState ? gameState->LevelProgress() : 0.0f);
     if (XPNeededView* xpNeeded = _xpNeededView.Get()) xpNeeded->Initialize(gameState);
+    if (auto* extraXP = GetGameObject()->GetComponent<LevelExtraXPEventView>())
+        extraXP->Initialize(liveOpsEventQueryManager, AnimationTarget());
 
     // The own finished event is raised by the base's FinishedTweening.
     if (popupManager)

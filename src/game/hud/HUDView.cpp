@@ -14,6 +14,7 @@
 #include "buildings/BuildingView.h"
 #include "buildings/WarehousePopup.h"
 #include "chests/TreasureChestManager.h"
+#include "game/hud/HUDLiveOpsEventButton.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "chests/KeyDealsPopupRequest.h"
 #include "ui/popups/HUDRegion.h"
@@ -113,6 +114,8 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
 
     if (HUDWarehouseButton* button = _warehouseButton.Get()) button->Initialize(popupManager, buildingWarehouseManager);
     if (HUDQuestButtons* quests = _questButtons.Get()) quests->Initialize(popupManager, questsManager);
+    for (auto* button : GetGameObject()->GetComponentsInChildren<HUDLiveOpsEventButton>(true))
+        button->Initialize(liveOpsEventQueryManager);
     if (HUDKeyDealsButton* button = _keyDealsButton.Get()) {
         button->Initialize(popupManager);
         button->SetRequestFactory([] { return std::make_shared<KeyDealsPopupRequest>(); });

@@ -1,5 +1,7 @@
 #include "game/hud/PopupCurrencyBarsView.h"
 
+#include "game/hud/LevelExtraXPEventView.h"
+
 #include <algorithm>
 
 #include "buildings/CraneManager.h"
@@ -153,7 +155,11 @@ void PopupCurrencyBarsView::Initialize(GameState* gameState, CraneManager* crane
     if (auto* bar = CashBar()) bar->Initialize(gameState);
     if (auto* bar = GoldBar()) bar->Initialize(gameState);
     if (auto* bar = CraneBar()) bar->Initialize(craneManager);
-    if (auto* view = LevelView()) view->Initialize(gameState, liveOpsEventQueryManager);
+    if (auto* view = LevelView()) {
+        view->Initialize(gameState, liveOpsEventQueryManager);
+        if (auto* extraXP = view->GetGameObject()->GetComponent<LevelExtraXPEventView>())
+            extraXP->Initialize(liveOpsEventQueryManager, view->AnimationTarget());
+    }
 }
 
 void PopupCurrencyBarsView::Show() {
