@@ -30,6 +30,7 @@ ArtSet Generate(const std::string& propertiesPath) {
     PaintUi(art);
     PaintCharacters(art);
     PaintParticles(art);
+    PaintWorldMap(art, (std::filesystem::path(propertiesPath).parent_path() / "IslandSetups").string());
     return art;
 }
 

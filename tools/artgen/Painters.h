@@ -34,6 +34,8 @@ void PaintCurrencies(ArtSet& art);
 void PaintUi(ArtSet& art);
 void PaintParticles(ArtSet& art);
 void PaintCharacters(ArtSet& art);
+// The world map's pictures; the islands' from the layouts in layoutsFolder.
+void PaintWorldMap(ArtSet& art, const std::string& layoutsFolder);
 
 // Shared small drawings (coins, keys, cranes...) that icons, currencies and
 // balloons reuse at any size, centred on (cx, cy).
