@@ -23,7 +23,8 @@ class WorldMapView;
 class WorldMapCloudController : public Component {
 public:
     static constexpr Color ShadowColor{0.0f, 0.0f, 0.0f, 0.15f};
-    // Sorting orders: shadows over the islands, clouds over the airship.
+    // Sorting orders: shadows over the islands, clouds over them (and under
+    // the airship).
     static constexpr int ShadowSortingOrder = 30;
     static constexpr int CloudSortingOrder = 100;
 

@@ -47,10 +47,11 @@ void WorldMapIslandView::Initialize(WorldMap* worldMap, PopupManager* popupManag
 
 bool WorldMapIslandView::IsUnlocked() const { return _islandsManager && _islandsManager->IsUnlocked(_island); }
 
-// A sale's root and badge come with the live-ops island sale, which the
+// The lock shows on a locked island once the map shows it. A sale's root
+// and badge come with the live-ops island sale, which the
 // game's stand-in never runs.
 void WorldMapIslandView::UpdateVisuals() {
-    if (_parts.lockIcon) _parts.lockIcon->GetGameObject()->SetActive(!IsUnlocked());
+    if (_parts.lockIcon) _parts.lockIcon->GetGameObject()->SetActive(!IsUnlocked() && _isVisible);
 }
 
 void WorldMapIslandView::SetVisible(bool isVisible) {
@@ -73,6 +74,7 @@ void WorldMapIslandView::SetVisible(bool isVisible) {
     }
     if (_parts.picture) _parts.picture->GetGameObject()->SetActive(isVisible);
     WorldMapObjectView::SetVisible(isVisible);
+    UpdateVisuals();
 }
 
 void WorldMapIslandView::OnIslandClicked() {

@@ -44,13 +44,14 @@ class WorldMapView : public Component {
 public:
     static constexpr int DefaultDPI = 72;
     static constexpr int WantedPixelThresholdAtDefaultDPI = 7;
-    // Drawing order on the map: sea, islands, locks, markers, the airship;
-    // the cloud controller puts shadows and clouds between and above.
+    // Drawing order on the map: sea, islands, locks, markers; the cloud
+    // controller puts the clouds' shadows over those and the clouds above;
+    // the airship flies over the clouds, where the player can always tap it.
     static constexpr int SeaSortingOrder = -100;
     static constexpr int IslandSortingOrder = 0;
     static constexpr int LockSortingOrder = 10;
     static constexpr int MarkerSortingOrder = 20;
-    static constexpr int AirshipSortingOrder = 60;
+    static constexpr int AirshipSortingOrder = 1000;
     static constexpr float FieldOfView = 50.0f;
 
     using VisibilityChangedEventHandler = Event<bool>;

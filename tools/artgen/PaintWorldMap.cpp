@@ -139,7 +139,10 @@ Canvas Marker() {
 
 // A round, many-lobed cloud, white on top and softly grey below.
 Canvas Cloud() {
-    Canvas c(440, 260);
+    // Somewhat smaller than the grid's spacing with the breathing: the
+    // neighbours of a cleared area overlap its edge without hiding it.
+    constexpr float k = 0.8f;
+    Canvas c(352, 208);
     Hash h(17);
     struct Lobe {
         float x, y, r;
@@ -147,7 +150,8 @@ Canvas Cloud() {
     std::vector<Lobe> lobes = {{220, 150, 90}, {130, 165, 70}, {310, 160, 75}, {70, 185, 50}, {375, 185, 52},
                                {175, 105, 70}, {265, 100, 72}, {220, 70, 55}};
     for (int i = 0; i < 6; ++i) lobes.push_back({h.Range(90, 350), h.Range(120, 190), h.Range(38, 60)});
-    for (const Lobe& l : lobes) c.FillEllipse(l.x, l.y + 6, l.r, l.r * 0.9f, Rgba::Hex(0xc9d6e3));
+    for (Lobe& l : lobes) l = {l.x * k, l.y * k, l.r * k};
+    for (const Lobe& l : lobes) c.FillEllipse(l.x, l.y + 5, l.r, l.r * 0.9f, Rgba::Hex(0xc9d6e3));
     for (const Lobe& l : lobes)
         c.FillEllipse(l.x, l.y, l.r * 0.96f, l.r * 0.86f, [&](float, float y) {
             return Rgba::Hex(0xffffff).Mix(Rgba::Hex(0xe3ebf3), std::clamp((y - (l.y - l.r)) / (2 * l.r), 0.0f, 1.0f));
