@@ -86,13 +86,17 @@ void WorldMapCameraOperatorView::RestrictBounds() {
     Apply();
 }
 
+// While the map shows, the wheel is the map's own zoom step, not the
+// desktop's emulated pinch (which would zoom by another factor).
 void WorldMapCameraOperatorView::OnEnable() {
+    Input::SetWheelPinchFilter(this, [](Vector2) { return false; });
     _control.EndInteraction();
     StopAnimation();
     _startedClickingOnUI = false;
 }
 
 void WorldMapCameraOperatorView::OnDisable() {
+    Input::SetWheelPinchFilter(this, nullptr);
     if (_holdingFrameRate && FPSLimiter::IsAvailable())
         FPSLimiter::Instance()->PopUnlimitedFPSRequest(&_holdingFrameRate);
     _holdingFrameRate = false;

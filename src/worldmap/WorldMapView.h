@@ -44,13 +44,13 @@ class WorldMapView : public Component {
 public:
     static constexpr int DefaultDPI = 72;
     static constexpr int WantedPixelThresholdAtDefaultDPI = 7;
-    // Drawing order on the map: sea, islands, locks, markers; the cloud
-    // controller puts the clouds' shadows over those and the clouds above;
-    // the airship flies over the clouds, where the player can always tap it.
+    // Drawing order on the map: sea, islands, locks; the cloud controller
+    // puts the clouds' shadows over those and the clouds above; the markers
+    // of hidden islands and the airship show over the clouds.
     static constexpr int SeaSortingOrder = -100;
     static constexpr int IslandSortingOrder = 0;
     static constexpr int LockSortingOrder = 10;
-    static constexpr int MarkerSortingOrder = 20;
+    static constexpr int MarkerSortingOrder = 900;
     static constexpr int AirshipSortingOrder = 1000;
     static constexpr float FieldOfView = 50.0f;
 

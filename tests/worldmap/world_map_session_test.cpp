@@ -101,9 +101,6 @@ TEST_F(WorldMapSessionTest, EachPictureShowsWhatTheScriptSays) {
             ASSERT_NE(map, nullptr) << action.file;
             WorldMap& model = game->WorldMap();
             const AirshipState& airship = model.Airship();
-            for (IslandId id : {IslandId::Island02, IslandId::Island03, IslandId::Island04})
-                std::printf("%s %s at %.0f %.0f\n", action.file.c_str(), EnumNames<IslandId>::Name(id).c_str(),
-                            OnScreen(id).x, OnScreen(id).y);
             if (action.file == "worldmap-open.png") {
                 EXPECT_TRUE(map->IsVisible());
                 EXPECT_FALSE(map->IsShowingNewIslands()) << "the reveal has ended";
