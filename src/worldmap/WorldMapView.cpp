@@ -19,6 +19,7 @@
 #include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
 #include "island/IslandsManagerView.h"
+#include "worldmap/AirshipPlatformView.h"
 #include "worldmap/AirshipView.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapCameraControl.h"
@@ -74,6 +75,8 @@ void WorldMapView::Initialize(Timing* timing, PopupManager* popupManager, VIPGam
     }
     if (_cameraOperatorView && worldMap) _cameraOperatorView->Initialize(&worldMap->CameraOperator(), timing);
     if (_cloudController) _cloudController->Initialize(timing, this, _worldMapObjectViews);
+    // The islands' landing platforms show the same airship.
+    AirshipPlatformView::SetAirship(worldMap ? &worldMap->Airship() : nullptr);
     if (_airshipView && worldMap)
         _airshipView->Initialize(&worldMap->Airship(), popupManager, islands, timing, vipGameManager, this);
 
@@ -310,6 +313,7 @@ void WorldMapView::OnDestroy() {
     _visibilityChanged.Reset();
     _islandSelected.Reset();
     PopScreenViews();
+    if (_worldMap && AirshipPlatformView::Airship() == &_worldMap->Airship()) AirshipPlatformView::SetAirship(nullptr);
     _islandsManagerView = nullptr;
 }
 

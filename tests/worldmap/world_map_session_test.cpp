@@ -22,6 +22,7 @@
 #include "game/SceneBootstrappers.h"
 #include "island/IslandsManager.h"
 #include "support/game/GameChainFixture.h"
+#include "worldmap/AirshipPlatformView.h"
 #include "worldmap/AirshipView.h"
 #include "worldmap/IslandPopup.h"
 #include "worldmap/WorldMap.h"
@@ -127,6 +128,15 @@ TEST_F(WorldMapSessionTest, EachPictureShowsWhatTheScriptSays) {
                 EXPECT_EQ(airship.CurrentState(), AirshipState::State::Hovering);
                 EXPECT_TRUE(game->IslandsManager().IsUnlocked(IslandId::Island03));
                 EXPECT_FALSE(map->GetAirshipView()->ProgressShown());
+            } else if (action.file == "worldmap-cinematic.png") {
+                EXPECT_FALSE(map->IsVisible());
+                EXPECT_EQ(game->IslandsManager().CurrentIsland()->GetIslandId(), IslandId::Island03);
+                EXPECT_EQ(airship.CurrentState(), AirshipState::State::Landed);
+                AirshipCinematic* cinematic = engine->FindActiveComponent<AirshipCinematic>();
+                ASSERT_NE(cinematic, nullptr);
+                EXPECT_TRUE(cinematic->IsPlaying());
+                EXPECT_GT(cinematic->BarsClosed(), 0.5f) << "the letterbox is closed";
+                EXPECT_TRUE(cinematic->MooredAirshipShown());
             } else if (action.file == "worldmap-reveal.png") {
                 EXPECT_TRUE(map->IsVisible());
                 EXPECT_EQ(airship.CurrentState(), AirshipState::State::Landed);
@@ -143,7 +153,7 @@ TEST_F(WorldMapSessionTest, EachPictureShowsWhatTheScriptSays) {
         }
         display->Detach();
     }
-    EXPECT_EQ(pictures, 5);
+    EXPECT_EQ(pictures, 6);
 }
 
 }  // namespace
