@@ -17,6 +17,8 @@
 #include "support/game/GameChainFixture.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManager.h"
+#include "worldmap/AirshipPlatform.h"
+#include "worldmap/AirshipPlatformView.h"
 #include "worldmap/AirshipView.h"
 #include "worldmap/IslandPopup.h"
 #include "worldmap/WorldMap.h"
@@ -257,6 +259,20 @@ TEST_F(WorldMapViewsTest, ThePopupShowsOneOfItsContentsAndEntersAnUnlockedIsland
     ASSERT_TRUE(RunUntil([&] { return !map->IsVisible(); }));
     EXPECT_EQ(game->IslandsManager().CurrentIsland()->GetIslandId(), IslandId::Island03);
     EXPECT_EQ(OpenPopup(), nullptr);
+}
+
+// The starting island plays no arrival flight; its moored airship stands
+// there while the airship is home.
+TEST_F(WorldMapViewsTest, TheStartingIslandShowsTheMooredAirshipWithoutAnArrivalFlight) {
+    AirshipPlatformView* platform = engine->FindActiveComponent<AirshipPlatformView>();
+    ASSERT_NE(platform, nullptr);
+    ASSERT_NE(platform->Cinematic(), nullptr);
+    EXPECT_FALSE(platform->Cinematic()->IsPlaying());
+    auto* tile = dynamic_cast<AirshipPlatform*>(platform->Tile());
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->CinematicShown()) << "stored as shown, so it never plays here";
+    EXPECT_EQ(game->WorldMap().Airship().CurrentIslandId(), IslandId::Island01);
+    EXPECT_TRUE(platform->Cinematic()->MooredAirshipShown());
 }
 
 }  // namespace
