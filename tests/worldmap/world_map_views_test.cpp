@@ -262,7 +262,7 @@ TEST_F(WorldMapViewsTest, ThePopupShowsOneOfItsContentsAndEntersAnUnlockedIsland
 }
 
 // The starting island plays no arrival flight; its moored airship stands
-// there while the airship is home.
+// there while the airship is home, and a tap on the platform opens the map.
 TEST_F(WorldMapViewsTest, TheStartingIslandShowsTheMooredAirshipWithoutAnArrivalFlight) {
     AirshipPlatformView* platform = engine->FindActiveComponent<AirshipPlatformView>();
     ASSERT_NE(platform, nullptr);
@@ -273,6 +273,9 @@ TEST_F(WorldMapViewsTest, TheStartingIslandShowsTheMooredAirshipWithoutAnArrival
     EXPECT_TRUE(tile->CinematicShown()) << "stored as shown, so it never plays here";
     EXPECT_EQ(game->WorldMap().Airship().CurrentIslandId(), IslandId::Island01);
     EXPECT_TRUE(platform->Cinematic()->MooredAirshipShown());
+    // A tap on the platform leaves the island for the map.
+    platform->OnPressed();
+    EXPECT_TRUE(RunUntil([&] { return map->IsVisible(); }, 300));
 }
 
 }  // namespace
