@@ -5,10 +5,10 @@
 // island loaded that is the map, its clouds, camera and airship, and the
 // HUD over it) under 0.5 ms with no allocation once warm; the whole frame,
 // drawn, under 8 ms (the island's zoomed-out goal). Allocations are counted
-// through operator new. Measured here (15-core machine shared with other
-// builds): update 0.16 ms, 3 allocations a frame, whole frame 18 ms; the
-// frame's drawing, the software raster filling the screen with overlapping
-// clouds and their shadows over the sea, misses the 8 ms goal.
+// through operator new. Measured here (a 15-core machine shared with other
+// builds): update 0.13 ms, whole frame 6.7 ms (18 ms while the cloud
+// shadows were tinted copies of the cloud picture), and 3 allocations a
+// frame, which miss the goal of none.
 #include <benchmark/benchmark.h>
 
 #include <atomic>

@@ -14,10 +14,11 @@
 
 namespace Korv {
 
-void WorldMapCloudController::Setup(MapArea cloudBounds, SpritePtr cloudSprite,
+void WorldMapCloudController::Setup(MapArea cloudBounds, SpritePtr cloudSprite, SpritePtr shadowSprite,
                                     GameObject* cloudParent, GameObject* cloudShadowParent) {
     _cloudBounds = cloudBounds;
     _cloudSprite = std::move(cloudSprite);
+    _shadowSprite = std::move(shadowSprite);
     _cloudParent = cloudParent;
     _cloudShadowParent = cloudShadowParent;
 }
@@ -49,8 +50,10 @@ void WorldMapCloudController::Initialize(Timing* timing, WorldMapView* worldMapV
             shadow->SetLocalPosition({data.Position.x, data.Position.y, 0.0f});
             shadow->SetLocalScale(scale);
             _images[k].shadow = shadow->AddComponent<SpriteRenderer>();
-            _images[k].shadow->SetSprite(_cloudSprite);
-            _images[k].shadow->SetColor(ShadowColor);
+            // The shadow picture carries ShadowColor itself; without one the
+            // cloud's picture is tinted.
+            _images[k].shadow->SetSprite(_shadowSprite ? _shadowSprite : _cloudSprite);
+            if (!_shadowSprite) _images[k].shadow->SetColor(ShadowColor);
             _images[k].shadow->SetSortingOrder(ShadowSortingOrder);
         }
         ApplyVisibility(static_cast<int>(k));
@@ -112,7 +115,7 @@ Routine WorldMapCloudController::FadeCloud(int index) {
     const CloudImages images = _images[static_cast<std::size_t>(index)];
     const Vector2 scale = data.Scale;
     const float cloudAlpha = images.cloud ? images.cloud->GetColor().a : 1.0f;
-    const float shadowAlpha = images.shadow ? images.shadow->GetColor().a : ShadowColor.a;
+    const float shadowAlpha = images.shadow ? images.shadow->GetColor().a : 1.0f;
     _fading[static_cast<std::size_t>(index)] = 1;
     float t = 0.0f;
     while (t < 1.0f) {

@@ -28,7 +28,7 @@ public:
     static constexpr int ShadowSortingOrder = 30;
     static constexpr int CloudSortingOrder = 100;
 
-    void Setup(MapArea cloudBounds, SpritePtr cloudSprite, GameObject* cloudParent,
+    void Setup(MapArea cloudBounds, SpritePtr cloudSprite, SpritePtr shadowSprite, GameObject* cloudParent,
                GameObject* cloudShadowParent);
     void Initialize(Timing* timing, WorldMapView* worldMapView,
                     const std::vector<WorldMapObjectView*>& worldMapObjectViews);
@@ -53,6 +53,7 @@ private:
 
     MapArea _cloudBounds;
     SpritePtr _cloudSprite;
+    SpritePtr _shadowSprite;
     GameObject* _cloudParent = nullptr;
     GameObject* _cloudShadowParent = nullptr;
     Timing* _timing = nullptr;

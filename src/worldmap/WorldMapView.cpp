@@ -182,7 +182,7 @@ void WorldMapView::Build(const WorldMapLayout& layout) {
     GameObject* shadows = GameObject::Create("CloudShadows", _root);
     GameObject* clouds = GameObject::Create("Clouds", _root);
     _cloudController = _root->AddComponent<WorldMapCloudController>();
-    _cloudController->Setup(layout.clouds, art.Get("WorldMap/Cloud"), clouds, shadows);
+    _cloudController->Setup(layout.clouds, art.Get("WorldMap/Cloud"), art.Get("WorldMap/CloudShadow"), clouds, shadows);
 }
 
 bool WorldMapView::IsVisible() const { return _worldMap && _worldMap->IsVisible(); }

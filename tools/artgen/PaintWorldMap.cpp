@@ -232,6 +232,13 @@ void PaintWorldMap(ArtSet& art, const std::string& layoutsFolder) {
     art.AddFixed(group, "WorldMap/Lock", Lock());
     art.AddFixed(group, "WorldMap/Marker", Marker(), {0.5f, 0.1f});
     art.AddFixed(group, "WorldMap/Cloud", Cloud());
+    // The cloud's shadow painted in its colour (black at 15 %), so the map
+    // draws it untinted: a tinted copy of every cloud costs the frame more
+    // than all the rest of the map together.
+    Canvas shadow = Cloud();
+    for (int y = 0; y < shadow.Height(); ++y)
+        for (int x = 0; x < shadow.Width(); ++x) shadow.Set(x, y, Rgba(0, 0, 0, shadow.At(x, y).a * 0.15f));
+    art.AddFixed(group, "WorldMap/CloudShadow", std::move(shadow));
     for (int set = 0; set < 4; ++set)
         for (int frame = 0; frame < 2; ++frame)
             art.AddFixed(group, "WorldMap/Airship_H" + std::to_string(set) + "_F" + std::to_string(frame),
