@@ -279,6 +279,7 @@ void BuildGame(Scene&) {
     if (!CinematicEffect::IsAvailable()) CinematicEffect::Create(IslandViewTemplates::SharedArt());
     auto* islands = GameObject::Create("IslandsManagerView")->AddComponent<IslandsManagerView>();
     auto* worldMap = GameObject::Create("WorldMapView")->AddComponent<WorldMapView>();
+    worldMap->SetEventSystem(eventSystem);
 
     GameObject* canvas = ScreenCanvas("GameCanvas", 10);
     GameHUD* hud = GameHUD::Create(canvas);

@@ -14,9 +14,10 @@ IslandConnectionGraph::IslandConnectionGraph(const std::vector<IslandConnectionP
     }
 }
 
-std::vector<IslandConnectionPtr> IslandConnectionGraph::GetConnections(IslandId islandId) const {
+const std::vector<IslandConnectionPtr>& IslandConnectionGraph::GetConnections(IslandId islandId) const {
+    static const std::vector<IslandConnectionPtr> none;
     auto it = _islandConnections.find(islandId);
-    return it == _islandConnections.end() ? std::vector<IslandConnectionPtr>{} : it->second;
+    return it == _islandConnections.end() ? none : it->second;
 }
 
 WorldMapPathPtr IslandConnectionGraph::GetPath(IslandId from, IslandId to) {

@@ -52,8 +52,9 @@ class IslandConnectionGraph {
 public:
     explicit IslandConnectionGraph(const std::vector<IslandConnectionPtr>& connections);
 
-    // The connections leaving and reaching the island, in balancing order.
-    std::vector<IslandConnectionPtr> GetConnections(IslandId islandId) const;
+    // The connections leaving and reaching the island, in balancing order;
+    // the graph's own list, so a reveal check copies nothing.
+    const std::vector<IslandConnectionPtr>& GetConnections(IslandId islandId) const;
     // The shortest route, or null when none exists.
     WorldMapPathPtr GetPath(IslandId from, IslandId to);
     WorldMapPathPtr GeneratePath(IslandId from, IslandId to) const;

@@ -30,6 +30,16 @@ public:
 
     float Zoom() const { return _zoom; }
     void SetZoom(float zoom) { _zoom = zoom; }
+    // A scripted zoom: the smoothing aims where it is, at rest.
+    void SetZoomAndTarget(float zoom) {
+        _zoom = _zoomTarget = zoom;
+        _zoomVelocity = 0.0f;
+    }
+    // Input is switched off: the gesture counts as over.
+    void EndInteraction() {
+        _interacting = false;
+        _totalFingerDragDistance = 0.0f;
+    }
     Vector2 Position() const { return _position; }
     void SetPosition(Vector2 position) { _position = position; }
     bool Interacting() const { return _interacting; }

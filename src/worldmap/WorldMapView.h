@@ -1,20 +1,30 @@
 #pragma once
-// The world map's screen, shown while no island is loaded; it tells the
-// model when it shows. Until the map's island views and popup exist it has
-// no islands to choose from, so whenever the player is on no island (the
-// game scene's start, an island closed) it takes them back to the island
-// they opened last, a frame later, once every view of the scene has its
-// objects.
+// The world map's screen, shown exactly while no island is loaded: the sea,
+// the nine islands from the map layout (each with its lock and, while hidden,
+// its marker), the clouds over what is not reached yet, the airship and the
+// map's own perspective camera. Showing it reveals the islands that became
+// reachable, one after another, each with its clouds cleared; a tap on an
+// island focuses it and opens its popup. When the game scene starts with no
+// island loaded, it opens the island the player was on last, as players
+// expect.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Event.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
+#include "engine/math/Vector.h"
+#include "island/types/IslandId.h"
+#include "worldmap/WorldMapLayout.h"
 
 namespace Korv {
 
+class AirshipView;
 class BaseIslandView;
+class Camera;
 class CurrenciesTrader;
+class GameObject;
 class IslandProperties;
 class IslandsManagerView;
 class LiveOpsEventQueryManager;
@@ -22,31 +32,91 @@ class PopupManager;
 class Timing;
 class VIPGameManager;
 class WorldMap;
+class WorldMapCameraOperatorView;
+class WorldMapCloudController;
+class WorldMapIslandView;
+class WorldMapObjectView;
+namespace UI {
+class EventSystem;
+}
 
 class WorldMapView : public Component {
 public:
+    static constexpr int DefaultDPI = 72;
+    static constexpr int WantedPixelThresholdAtDefaultDPI = 7;
+    // Drawing order on the map: sea, islands, locks; the cloud controller
+    // puts the clouds' shadows over those and the clouds above; the markers
+    // of hidden islands and the airship show over the clouds.
+    static constexpr int SeaSortingOrder = -100;
+    static constexpr int IslandSortingOrder = 0;
+    static constexpr int LockSortingOrder = 10;
+    static constexpr int MarkerSortingOrder = 900;
+    static constexpr int AirshipSortingOrder = 1000;
+    static constexpr float FieldOfView = 50.0f;
+
+    using VisibilityChangedEventHandler = Event<bool>;
+    using ShowNewIslandsAnimationPlayingChangedEventHandler = Event<bool>;
+
     void Initialize(Timing* timing, PopupManager* popupManager, VIPGameManager* vipGameManager,
                     IslandsManagerView* islandsManagerView, WorldMap* worldMap,
                     const std::vector<std::shared_ptr<IslandProperties>>& allIslandProperties,
                     LiveOpsEventQueryManager* liveOpsEventQueryManager, CurrenciesTrader* currenciesTrader);
+    // The scene's event system, whose drag threshold the map sets.
+    void SetEventSystem(UI::EventSystem* eventSystem) { _eventSystem = eventSystem; }
     WorldMap* GetWorldMap() const { return _worldMap; }
     IslandsManagerView* GetIslandsManagerView() const { return _islandsManagerView; }
-    // The map shows exactly while no island view is loaded; the model
-    // follows.
-    bool IsVisible() const { return _isVisible; }
+
+    bool IsVisible() const;
+    bool IsShowingNewIslands() const { return _showNewVisibleIslandsRoutine.has_value(); }
+    WorldMapCameraOperatorView* GetCameraOperatorView() const { return _cameraOperatorView; }
+    WorldMapCloudController* CloudController() const { return _cloudController; }
+    AirshipView* GetAirshipView() const { return _airshipView; }
+    const std::vector<WorldMapIslandView*>& Islands() const { return _islands; }
+    GameObject* Root() const { return _root; }
+
     // Leaves the island for the map: the HUD's map button, as the airship
     // platform's tap does.
     void OpenWorldMap();
+    void ToggleInput(bool active);
+    WorldMapIslandView* GetWorldMapIsland(IslandId islandId) const;
+    Vector3 GetWorldMapIslandPosition(IslandId islandId) const;
+    void SetTutorialFocusIsland(IslandId islandId);
+    void ToggleWorldMap(bool visible);
+    void PopScreenViews();
+    // A tap on the map that was not a drag, at a map point.
+    void OnMapTapped(Vector2 mapPoint);
+
+    VisibilityChangedEventHandler VisibilityChangedEvent;
+    ShowNewIslandsAnimationPlayingChangedEventHandler ShowNewIslandsAnimationPlayingChangedEvent;
+    void FireVisibilityChangedEvent(bool visible) { VisibilityChangedEvent.Fire(visible); }
+    void FireShowNewIslandsAnimationPlayingChangedEvent(bool isPlaying) {
+        ShowNewIslandsAnimationPlayingChangedEvent.Fire(isPlaying);
+    }
 
 protected:
     void Update() override;
     void OnDestroy() override;
 
 private:
+    void Build(const WorldMapLayout& layout);
+    void OnVisiblilityChanged(bool visible);
+    void OnIslandSelected(IslandId islandId);
+    void OnIslandChanged(BaseIslandView* islandView);
+    void OnIslandLoadingStarted(IslandId islandId);
+    Routine ShowNewVisibleIslands();
+
     WorldMap* _worldMap = nullptr;
     IslandsManagerView* _islandsManagerView = nullptr;
-    Subscription _islandChanged;
-    bool _isVisible = true;
+    UI::EventSystem* _eventSystem = nullptr;
+    GameObject* _root = nullptr;
+    GameObject* _markerParent = nullptr;
+    std::vector<WorldMapIslandView*> _islands;
+    std::vector<WorldMapObjectView*> _worldMapObjectViews;
+    WorldMapCameraOperatorView* _cameraOperatorView = nullptr;
+    WorldMapCloudController* _cloudController = nullptr;
+    AirshipView* _airshipView = nullptr;
+    std::optional<RoutineHandle> _showNewVisibleIslandsRoutine;
+    Subscription _islandChanged, _islandLoadingStarted, _visibilityChanged, _islandSelected;
     bool _openedLastIsland = false;
 };
 

@@ -7,7 +7,9 @@
 #include "island/GridTileFactory.h"
 #include "island/SpecialBuildingKinds.h"
 #include "worldmap/AirshipPlatform.h"
+#include "worldmap/AirshipPlatformView.h"
 #include "worldmap/IslandConnectionGraphProperties.h"
+#include "worldmap/IslandPopup.h"
 
 namespace Korv {
 
@@ -25,6 +27,8 @@ void RegisterWorldmap(FeatureRegistry& registry) {
     b.Add(BalancingKeys::AirshipPlatformPropertiesTypeKey, &BalancingFactory::Make<AirshipPlatformProperties>);
     b.Add(BalancingKeys::IslandPropertiesTypeKey, &BalancingFactory::Make<IslandProperties>);
     b.Add(BalancingKeys::IslandConnectionPropertiesTypeKey, &BalancingFactory::Make<IslandConnectionProperties>);
+    AirshipPlatformView::RegisterWithIslandTemplates();
+    registry.popups.Add<IslandPopup>([](GameObject* p) { return IslandPopup::Create(p); });
     // The airship platform stands on the island's grid.
     registry.Get<GridTileFactory>().Add<AirshipPlatformProperties>([](const auto& p, GridTileRequest& r) -> GridTilePtr {
         return std::make_shared<AirshipPlatform>(r.storage, p, r.grid, r.index, r.islandsManager, false);

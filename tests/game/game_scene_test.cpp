@@ -321,10 +321,9 @@ TEST_F(GameSceneTest, TheTitleCarriesOutTheCloudSavesDecisionsOnItsModel) {
     EXPECT_EQ(cloud.LastResolutionResult(), ConflictResolver::ConflictSolution::None);
 }
 
-// The map has no islands to choose from yet: with no island open (the
-// scene's start, or one closed) it shows, and takes the player back to the
-// island opened last.
-TEST_F(GameSceneTest, WithNoIslandOpenTheMapShowsAndTakesThePlayerBackToTheLastIsland) {
+// The scene starts on the island opened last; a closed island leaves the
+// player on the map, which shows until they open an island again.
+TEST_F(GameSceneTest, AClosedIslandLeavesThePlayerOnTheMapUntilAnIslandIsOpened) {
     GameBootstrapper* scene = Play();
     ASSERT_NE(scene, nullptr);
     auto* map = engine->FindActiveComponent<WorldMapView>();
@@ -336,6 +335,10 @@ TEST_F(GameSceneTest, WithNoIslandOpenTheMapShowsAndTakesThePlayerBackToTheLastI
     islands.CloseCurrentIsland();
     EXPECT_EQ(islands.CurrentIsland(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return map->IsVisible(); }, 300)) << "the island view goes, the map shows";
+    EXPECT_FALSE(RunUntil([&] { return !map->IsVisible() || islands.CurrentIsland() != nullptr; }, 300))
+        << "nothing takes the player back by itself";
+
+    islands.OpenIsland(IslandId::Island01);
     ASSERT_TRUE(RunUntil([&] { return !map->IsVisible() && !Loader::IsLoading(); }, 600));
     EXPECT_EQ(islands.CurrentIsland(), &Island01(scene));
     EXPECT_NE(GridView(), nullptr);

@@ -37,6 +37,8 @@ void PaintQuests(ArtSet& art);
 void PaintCharacters(ArtSet& art);
 void PaintChests(ArtSet& art);
 void PaintLiveOps(ArtSet& art);
+// The world map's pictures; the islands' from the layouts in layoutsFolder.
+void PaintWorldMap(ArtSet& art, const std::string& layoutsFolder);
 
 // Shared small drawings (coins, keys, cranes...) that icons, currencies and
 // balloons reuse at any size, centred on (cx, cy).

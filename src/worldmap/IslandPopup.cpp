@@ -1,0 +1,184 @@
+#include "worldmap/IslandPopup.h"
+
+#include <string>
+
+#include "content/assets/CurrencySpriteAssetCollection.h"
+#include "content/localization/Localization.h"
+#include "core/EnumNames.h"
+#include "core/DateTime.h"
+#include "core/services/Timing.h"
+#include "economy/UpspeedableProcessBase.h"
+#include "economy/money/Currency.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "island/Island.h"
+#include "island/IslandProperties.h"
+#include "island/IslandViewTemplates.h"
+#include "island/IslandsManager.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupViewModel.h"
+#include "worldmap/WorldMap.h"
+
+namespace Korv {
+
+using Translation::Localization;
+
+IslandPopupRequest::IslandPopupRequest(std::shared_ptr<const IslandProperties> islandProperties,
+                                       IslandSaleEvent* islandSaleEvent)
+    : PopupRequest(typeid(IslandPopup), true, true, true, false, false, DefaultHiddenHudRegion),
+      _islandProperties(std::move(islandProperties)),
+      _islandSaleEvent(islandSaleEvent) {}
+
+void IslandPopupSurfaceTypeElement::Initialize(SurfaceType surfaceType, float percentage) {
+    const ArtLibrary& art = IslandViewTemplates::SharedArt();
+    const std::string name = EnumNames<SurfaceType>::Name(surfaceType);
+    if (icon) icon->SetSprite(art.Get("Surfaces/" + name + "Icon"));
+    if (frame) frame->SetSprite(art.Get("Surfaces/" + name + "Frame"));
+    if (percentageText)
+        percentageText->SetLocalizedString(Localization::Percentage(static_cast<std::int32_t>(percentage * 100.0f + 0.5f)));
+}
+
+void IslandPurchaseButton::Initialize(const std::optional<Currency>& price) {
+    if (button) button->SetInteractable(price.has_value());
+    if (icon && price)
+        if (CurrencySpriteAssetCollection* sprites = CurrencySpriteAssetCollection::Instance())
+            icon->SetSprite(sprites->GetCurrencySprite(price->ToCurrencyType(), CurrencySpriteSize::Smallest));
+    if (priceText)
+        priceText->SetLocalizedString(price ? Localization::Integer(price->Value) : Localization::Literal(""));
+}
+
+void IslandPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
+    Popup::Initialize(model, popupViewModel);
+    if (!popupViewModel) return;
+    _islandsManager = popupViewModel->Get<IslandsManager>();
+    _worldMap = popupViewModel->Get<WorldMap>();
+    _timing = popupViewModel->Get<Timing>();
+    _popupManager = popupViewModel->Get<PopupManager>();
+    if (_worldMap && _islandsManager) _content = std::make_unique<IslandPopupContent>(*_worldMap, *_islandsManager);
+}
+
+void IslandPopup::Open(const PopupRequestPtr& request) {
+    Popup::Open(request);
+    auto typed = GetRequest<IslandPopupRequest>();
+    if (!typed || !typed->GetIslandProperties() || !_content) return;
+    const IslandId island = typed->GetIslandProperties()->IslandId();
+    _content->Open(island);
+    const std::string name = EnumNames<IslandId>::Name(island);
+    if (_parts.title) _parts.title->SetLocalizedString(Localization::Key("island_name_" + name));
+    if (_parts.islandImage) _parts.islandImage->SetSprite(IslandViewTemplates::SharedArt().Get("WorldMap/" + name + "Popup"));
+    UpdateSurfaceTypes();
+    UpdateContent();
+}
+
+void IslandPopup::UpdateSurfaceTypes() {
+    for (const auto& row : _parts.surfaceRows) row.root->SetActive(false);
+    Island* island = _islandsManager ? _islandsManager->GetIsland(_content->Island()) : nullptr;
+    if (!island) return;
+    const auto shares = IslandPopupContent::SurfaceShares(island->IsometricGrid());
+    for (std::size_t k = 0; k < shares.size() && k < _parts.surfaceRows.size(); ++k) {
+        _parts.surfaceRows[k].root->SetActive(true);
+        _parts.surfaceRows[k].Initialize(shares[k].first, shares[k].second);
+    }
+}
+
+void IslandPopup::ToggleContent(ContentType type) {
+    _shownContent = type;
+    const IslandPopupContent::Groups g = IslandPopupContent::GroupsOf(type);
+    auto set = [](GameObject* o, bool on) {
+        if (o) o->SetActive(on);
+    };
+    set(_parts.lockedRoot, g.locked);
+    set(_parts.islandLockRoot, g.locked);
+    set(_parts.airshipAvailableRoot, g.airshipAvailable);
+    set(_parts.airshipUnavailableRoot, g.airshipUnavailable);
+    set(_parts.unlockingRoot, g.unlocking);
+    set(_parts.unlockedRoot, g.unlocked);
+}
+
+void IslandPopup::UpdateContent() {
+    StopProcessView();
+    const ContentType type = _content->DetermineContentType();
+    ToggleContent(type);
+    if (type == ContentType::LockedAirshipAvailable || type == ContentType::LockedAirshipUnavailable) {
+        if (_parts.unlockDurationText)
+            _parts.unlockDurationText->SetLocalizedString(
+                _content->Duration() >= 0
+                    ? Localization::TimeSpan(TimeSpan::FromSeconds(_content->Duration()), true)
+                    : Localization::Literal("-"));
+        _parts.cashPriceButton.Initialize(_content->CashPrice());
+        _parts.goldPriceButton.Initialize(_content->GoldPrice());
+    } else if (type == ContentType::Unlocking) {
+        _processView = StartRoutine(ProcessViewRoutine());
+    }
+}
+
+// The running trip's timer, every second of game time; the popup closes
+// once the trip has ended.
+Routine IslandPopup::ProcessViewRoutine() {
+    while (true) {
+        const auto& process = _worldMap ? _worldMap->Airship().TravelUpspeedableProcess() : nullptr;
+        if (!process || !process->IsRunning()) {
+            _processView.reset();
+            OnCloseClicked();
+            co_return;
+        }
+        if (_parts.unlockingTimerText)
+            _parts.unlockingTimerText->SetLocalizedString(
+                Localization::TimeSpan(TimeSpan::FromSeconds(std::max(0.0, process->TimeLeft())), true));
+        if (_parts.speedupPriceText) _parts.speedupPriceText->SetLocalizedString(Localization::Integer(process->UpspeedCost().Value));
+        const double until = _timing ? _timing->GameTime() + 1.0 : 0.0;
+        co_yield WaitUntil([this, until] { return !_timing || _timing->GameTime() >= until; });
+    }
+}
+
+void IslandPopup::StopProcessView() {
+    if (_processView) StopRoutine(*_processView);
+    _processView.reset();
+}
+
+void IslandPopup::OnUnlockClicked() {
+    if (_content && _content->OnUnlockClicked()) OnCloseClicked();
+}
+
+void IslandPopup::OnUnlockInstantClicked() {
+    if (_content && _content->OnUnlockInstantClicked()) OnCloseClicked();
+}
+
+void IslandPopup::OnOpenIslandClicked() {
+    if (_content && _content->OnOpenIslandClicked()) OnCloseClicked();
+}
+
+void IslandPopup::OnSpeedupClicked() {
+    const auto& process = _worldMap ? _worldMap->Airship().TravelUpspeedableProcess() : nullptr;
+    if (process) process->PaidSpeedup();
+}
+
+void IslandPopup::TutorialOverrideData(int duration, long long cashPrice, long long goldPrice) {
+    if (!_content) return;
+    _content->TutorialOverrideData(duration, cashPrice, goldPrice);
+    UpdateContent();
+}
+
+GameObject* IslandPopup::UnlockTutorialMask() const {
+    return _parts.cashPriceButton.button ? _parts.cashPriceButton.button->GetGameObject() : nullptr;
+}
+
+GameObject* IslandPopup::EnterTutorialMask() const {
+    return _parts.enterButton ? _parts.enterButton->GetGameObject() : nullptr;
+}
+
+void IslandPopup::Closed() {
+    StopProcessView();
+    for (const auto& row : _parts.surfaceRows) row.root->SetActive(false);
+    if (_content) _content->Close();
+    Popup::Closed();
+}
+
+void IslandPopup::OnDestroy() {
+    _content.reset();
+    Popup::OnDestroy();
+}
+
+}  // namespace Korv

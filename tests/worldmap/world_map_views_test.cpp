@@ -1,0 +1,282 @@
+// The world map's drawn views in the running game scene: the reveal of
+// newly reachable islands, markers and taps, the camera telling a tap from a
+// drag, the airship's pictures, taps and sped-up flight, and the island
+// popup's contents and buttons.
+#include <gtest/gtest.h>
+
+#include "economy/GameState.h"
+#include "economy/SpeedupPopupRequest.h"
+#include "economy/UpspeedableProcessBase.h"
+#include "economy/types/CurrenciesEarnedReason.h"
+#include "engine/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "game/Game.h"
+#include "island/IslandsManager.h"
+#include "support/game/GameChainFixture.h"
+#include "ui/KorvButton.h"
+#include "ui/popups/PopupManager.h"
+#include "worldmap/AirshipPlatform.h"
+#include "worldmap/AirshipPlatformView.h"
+#include "worldmap/AirshipView.h"
+#include "worldmap/IslandPopup.h"
+#include "worldmap/WorldMap.h"
+#include "worldmap/WorldMapCameraControl.h"
+#include "worldmap/WorldMapCameraOperatorView.h"
+#include "worldmap/WorldMapCloudController.h"
+#include "worldmap/WorldMapIslandView.h"
+#include "worldmap/WorldMapView.h"
+
+namespace Korv {
+namespace {
+
+using Ship = AirshipState::State;
+
+class WorldMapViewsTest : public Testing::GameChainTest {
+protected:
+    void SetUp() override {
+        ASSERT_NE(Start(), nullptr);
+        map = engine->FindActiveComponent<WorldMapView>();
+        ASSERT_NE(map, nullptr);
+    }
+    bool RunUntil(const std::function<bool()>& done, long frames = 600) {
+        return engine->AdvanceUntil(done, Step, frames);
+    }
+    // Leaves the island; true once the map shows and its reveal has ended.
+    bool ShowMap() {
+        map->OpenWorldMap();
+        return RunUntil([&] { return map->IsVisible() && !map->IsShowingNewIslands(); }, 900);
+    }
+    Vector2 OnScreen(IslandId island) {
+        Camera* camera = map->GetCameraOperatorView()->CameraToOperate();
+        return camera->WorldToScreenPoint(map->GetWorldMapIslandPosition(island)).XY();
+    }
+    void Press(Vector2 at) { Input::Queue(InputEvent::MouseDown(at)); }
+    void Move(Vector2 at) { Input::Queue(InputEvent::MouseMove(at)); }
+    void Release(Vector2 at) { Input::Queue(InputEvent::MouseUp(at)); }
+    // A press, a move of `pixels` to the right over a few frames, a release.
+    void Gesture(Vector2 at, float pixels) {
+        Press(at);
+        Frames(1, Step);
+        for (int k = 1; k <= 5; ++k) {
+            Move(at + Vector2{pixels * static_cast<float>(k) / 5.0f, 0.0f});
+            Frames(1, Step);
+        }
+        Release(at + Vector2{pixels, 0.0f});
+        Frames(2, Step);
+    }
+    IslandPopup* OpenPopup() {
+        for (IslandPopup* popup : engine->FindActiveComponents<IslandPopup>())
+            if (popup->IsOpen()) return popup;
+        return nullptr;
+    }
+    void GiveCash(std::int64_t amount) {
+        game->GameState().EarnCurrencies(Currency::CashCurrency(amount), CurrenciesEarnedReason::CheatMenu, {});
+    }
+
+    WorldMapView* map = nullptr;
+};
+
+TEST_F(WorldMapViewsTest, ShowingTheMapRevealsTheReachableIslandsInOrderWithInputOff) {
+    std::vector<IslandId> revealed;
+    std::vector<bool> inputDuring;
+    Subscription changed;
+    for (WorldMapIslandView* island : map->Islands())
+        island->IsVisibleChangedEvent.Add(
+            [&, island](WorldMapObjectView*, bool visible) {
+                if (!visible) return;
+                revealed.push_back(island->Island());
+                inputDuring.push_back(map->GetCameraOperatorView()->InputEnabled() || island->Interactable());
+            },
+            this);
+    ASSERT_TRUE(ShowMap());
+    EXPECT_EQ(revealed, (std::vector<IslandId>{IslandId::Island02, IslandId::Island03, IslandId::Island09}))
+        << "the layout's order";
+    EXPECT_EQ(inputDuring, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(map->GetCameraOperatorView()->InputEnabled()) << "input comes back after the reveal";
+    for (WorldMapIslandView* island : map->Islands()) {
+        SCOPED_TRACE(EnumNames<IslandId>::Name(island->Island()));
+        EXPECT_EQ(island->Marker() != nullptr, !island->IsVisible());
+        EXPECT_EQ(island->Interactable(), island->IsVisible()) << "a hidden island cannot be tapped";
+        for (int k : map->CloudController()->GetCloudsAround(*island))
+            EXPECT_EQ(map->CloudController()->Clouds()->Clouds()[static_cast<std::size_t>(k)].IsVisible,
+                      !island->IsVisible());
+    }
+    // Shown again, nothing new is reachable: no reveal runs.
+    game->IslandsManager().OpenIsland(IslandId::Island01);
+    ASSERT_TRUE(RunUntil([&] { return !map->IsVisible(); }));
+    revealed.clear();
+    ASSERT_TRUE(ShowMap());
+    EXPECT_TRUE(revealed.empty());
+}
+
+TEST_F(WorldMapViewsTest, WhileTheAirshipHoversNothingIsRevealedUntilItHasLanded) {
+    ASSERT_TRUE(ShowMap());
+    WorldMap& model = game->WorldMap();
+    GiveCash(10'000'000);
+    game->GameState().EarnCurrencies(Currency::GoldCurrency(10'000), CurrenciesEarnedReason::CheatMenu, {});
+    model.Airship().StartTravelling(IslandId::Island03, 0, Currency::GoldCurrency(1), CurrenciesSpentReason::AirshipSend);
+    AirshipView* airship = map->GetAirshipView();
+    EXPECT_TRUE(airship->IsUpspeeding()) << "a gold trip flies the whole route in 2 s";
+    ASSERT_TRUE(RunUntil([&] { return model.Airship().CurrentState() == Ship::Hovering && !airship->IsUpspeeding(); }));
+    EXPECT_NEAR(Vector2::Distance(airship->Position().XY(), map->GetWorldMapIslandPosition(IslandId::Island03).XY()), 0.0f, 1.0f);
+
+    // Tapped while it hovers, the airship offers nothing.
+    airship->OnClicked();
+    Frames(2, Step);
+    EXPECT_FALSE(game->PopupManager().IsPopupRequested<SpeedupPopupRequest>());
+
+    // Leaving and showing the map again while it hovers reveals nothing.
+    game->IslandsManager().OpenIsland(IslandId::Island02);
+    ASSERT_TRUE(RunUntil([&] { return !map->IsVisible(); }));
+    ASSERT_TRUE(ShowMap());
+    EXPECT_FALSE(model.IsIslandVisible(IslandId::Island04));
+    // Entering Island03 lands the airship; the next showing reveals its neighbours.
+    game->IslandsManager().OpenIsland(IslandId::Island03);
+    ASSERT_TRUE(RunUntil([&] { return !map->IsVisible() && model.Airship().CurrentState() == Ship::Landed; }));
+    ASSERT_TRUE(ShowMap());
+    EXPECT_TRUE(model.IsIslandVisible(IslandId::Island04));
+    EXPECT_TRUE(model.IsIslandVisible(IslandId::Island05));
+}
+
+TEST_F(WorldMapViewsTest, AShortMoveIsATapOnTheIslandALongerOneADrag) {
+    ASSERT_TRUE(ShowMap());
+    const Vector2 island = OnScreen(IslandId::Island09);
+    struct Case {
+        float pixels;
+        bool opens;
+    };
+    for (const Case& c : {Case{15, true}, Case{25, false}}) {
+        SCOPED_TRACE(c.pixels);
+        game->PopupManager().CloseAllPopups(true);
+        Frames(10, Step);
+        const Vector2 at = OnScreen(IslandId::Island09);
+        Gesture(at, c.pixels);
+        Frames(10, Step);
+        IslandPopup* popup = OpenPopup();
+        EXPECT_EQ(popup != nullptr, c.opens);
+        if (popup) {
+            EXPECT_EQ(popup->GetIslandId(), IslandId::Island09);
+        }
+    }
+    (void)island;
+}
+
+TEST_F(WorldMapViewsTest, TheWheelZoomsAndTheMapReturnsIntoItsSoftLimits) {
+    ASSERT_TRUE(ShowMap());
+    WorldMapCameraOperatorView* camera = map->GetCameraOperatorView();
+    const float before = camera->Zoom();
+    Input::Queue(InputEvent::Wheel({640, 360}, 1.0f));
+    Frames(1, Step);
+    EXPECT_NEAR(camera->Zoom(), before * 0.9f, 1.0f);
+    // Far beyond the soft limit: clamped to the hard one, then back to 2000.
+    camera->SetZoom(5000.0f);
+    Frames(1, Step);
+    EXPECT_LE(camera->Zoom(), WorldMapCameraControl::MinZoom);
+    Frames(120, Step);
+    EXPECT_NEAR(camera->Zoom(), WorldMapCameraControl::SoftMinZoom, 5.0f);
+}
+
+TEST_F(WorldMapViewsTest, TheAirshipFliesItsRouteAndASpeedupRacesTheRestInTwoSeconds) {
+    ASSERT_TRUE(ShowMap());
+    WorldMap& model = game->WorldMap();
+    GiveCash(1'000'000);
+    model.Airship().StartTravelling(IslandId::Island03, 100, Currency::CashCurrency(1), CurrenciesSpentReason::AirshipSend);
+    AirshipView* airship = map->GetAirshipView();
+    ASSERT_EQ(model.Airship().CurrentState(), Ship::Travelling);
+    EXPECT_TRUE(airship->TapTargetEnabled());
+    EXPECT_TRUE(airship->ProgressShown());
+    // Island01 lies below Island03: the trip flies up the map.
+    Frames(150, Step);  // 5 s, past the take-off
+    EXPECT_NEAR(airship->CurrentAngle(), 180.0f, 10.0f);
+    EXPECT_TRUE(airship->Flipped()) << "the heading set up and right of 180 is the mirrored one";
+
+    // Tapped in flight it offers the speed-up.
+    airship->OnClicked();
+    EXPECT_TRUE(game->PopupManager().IsPopupRequested<SpeedupPopupRequest>());
+    game->PopupManager().CloseAllPopups(true);
+
+    const auto process = model.Airship().TravelUpspeedableProcess();
+    ASSERT_TRUE(RunUntil([&] { return process->CompletionPercentage() >= 0.4f; }, 3000));
+    const float y0 = airship->Position().y;
+    process->FreeSpeedup();
+    EXPECT_TRUE(airship->IsUpspeeding());
+    EXPECT_FALSE(airship->ProgressShown()) << "the progress bar goes";
+    Frames(30, Step);  // 1 s: half of the rest
+    const float target = map->GetWorldMapIslandPosition(IslandId::Island03).y;
+    EXPECT_GT(airship->Position().y, y0);
+    EXPECT_LT(airship->Position().y, target);
+    ASSERT_TRUE(RunUntil([&] { return !airship->IsUpspeeding(); }, 90));
+    EXPECT_EQ(model.Airship().CurrentState(), Ship::Hovering);
+    EXPECT_NEAR(airship->Position().y, target, 1.0f);
+    EXPECT_FALSE(airship->TapTargetEnabled());
+}
+
+TEST_F(WorldMapViewsTest, ThePopupShowsOneOfItsContentsAndEntersAnUnlockedIsland) {
+    ASSERT_TRUE(ShowMap());
+    WorldMap& model = game->WorldMap();
+    auto open = [&](IslandId id) -> IslandPopup* {
+        game->PopupManager().CloseAllPopups(true);
+        Frames(5, Step);
+        map->GetWorldMapIsland(id)->SelectIsland();
+        RunUntil([&] { return OpenPopup() != nullptr; }, 120);
+        return OpenPopup();
+    };
+    IslandPopup* popup = open(IslandId::Island03);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ShownContent(), IslandPopup::ContentType::LockedAirshipAvailable);
+    EXPECT_TRUE(popup->GetParts().cashPriceButton.button->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(popup->GetParts().unlockedRoot->ActiveInHierarchy());
+
+    // Under way to Island03: its popup shows the trip, another island's the airship away.
+    GiveCash(1'000'000);
+    popup->OnUnlockClicked();
+    Frames(5, Step);
+    ASSERT_EQ(model.Airship().CurrentState(), Ship::Travelling);
+    EXPECT_EQ(OpenPopup(), nullptr) << "buying closes the popup";
+    popup = open(IslandId::Island03);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ShownContent(), IslandPopup::ContentType::Unlocking);
+    popup = open(IslandId::Island02);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ShownContent(), IslandPopup::ContentType::LockedAirshipUnavailable);
+    EXPECT_FALSE(popup->GetParts().airshipAvailableRoot->ActiveInHierarchy());
+
+    // The trip ends while Island03's popup shows its timer: the popup closes.
+    popup = open(IslandId::Island03);
+    ASSERT_NE(popup, nullptr);
+    model.Airship().TravelUpspeedableProcess()->FreeSpeedup();
+    ASSERT_TRUE(RunUntil([&] { return OpenPopup() == nullptr; }, 120));
+
+    // Unlocked: only the enter content; entering opens the island.
+    ASSERT_TRUE(RunUntil([&] { return game->IslandsManager().IsUnlocked(IslandId::Island03); }, 300));
+    popup = open(IslandId::Island03);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ShownContent(), IslandPopup::ContentType::Unlocked);
+    EXPECT_FALSE(popup->GetParts().lockedRoot->ActiveInHierarchy());
+    popup->OnOpenIslandClicked();
+    ASSERT_TRUE(RunUntil([&] { return !map->IsVisible(); }));
+    EXPECT_EQ(game->IslandsManager().CurrentIsland()->GetIslandId(), IslandId::Island03);
+    EXPECT_EQ(OpenPopup(), nullptr);
+}
+
+// The starting island plays no arrival flight; its moored airship stands
+// there while the airship is home, and a tap on the platform opens the map.
+TEST_F(WorldMapViewsTest, TheStartingIslandShowsTheMooredAirshipWithoutAnArrivalFlight) {
+    AirshipPlatformView* platform = engine->FindActiveComponent<AirshipPlatformView>();
+    ASSERT_NE(platform, nullptr);
+    ASSERT_NE(platform->Cinematic(), nullptr);
+    EXPECT_FALSE(platform->Cinematic()->IsPlaying());
+    auto* tile = dynamic_cast<AirshipPlatform*>(platform->Tile());
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->CinematicShown()) << "stored as shown, so it never plays here";
+    EXPECT_EQ(game->WorldMap().Airship().CurrentIslandId(), IslandId::Island01);
+    EXPECT_TRUE(platform->Cinematic()->MooredAirshipShown());
+    // A tap on the platform leaves the island for the map.
+    platform->OnPressed();
+    EXPECT_TRUE(RunUntil([&] { return map->IsVisible(); }, 300));
+}
+
+}  // namespace
+}  // namespace Korv
