@@ -1,0 +1,186 @@
+// The shipped live-ops session (docs/liveops-session.txt) played in the game
+// as its headless run plays it: a new install against the game's own
+// loopback stand-in serving data/LiveOps (schedule and announcement
+// packages), every answer on the frame after its request as headless. At
+// each of its pictures the game shows what the picture is meant to show,
+// and analytics hears of the events; the pictures are written into the
+// working folder. A change that moves what the script taps breaks this first.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "analytics/Analytics.h"
+#include "core/DeploymentSettings.h"
+#include "engine/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
+#include "game/Game.h"
+#include "game/Loader.h"
+#include "game/Model.h"
+#include "game/SceneBootstrappers.h"
+#include "game/hud/HUDLiveOpsEventButton.h"
+#include "game/hud/LevelExtraXPEventView.h"
+#include "liveops/AnnouncementPopups.h"
+#include "liveops/ExtraXPEvent.h"
+#include "liveops/LiveOpsEventQueryManager.h"
+#include "liveops/LiveOpsEventsManager.h"
+#include "support/analytics/RecordingAnalyticsService.h"
+#include "support/game/GameChainFixture.h"
+
+namespace Korv {
+namespace {
+
+class LiveOpsSessionTest : public Testing::GameChainTest {
+protected:
+    static constexpr double ScriptStep = 0.1;          // --step-ms 100
+    static constexpr double HeadlessAnswerWait = 5.0;  // as the headless run waits for an answer
+    static constexpr std::int64_t WelcomeId = 5101;
+    static constexpr std::int64_t ExtraXPId = 5102;
+
+    LiveOpsSessionTest() {
+        // As shipped: the stand-in's schedule and its announcement packages.
+        DeploymentSettings::Set("liveops.standin", "on");
+        DeploymentSettings::Set("content.local_packages", "true");
+        engine->Web().SetSettle(HeadlessAnswerWait);
+        Input::SetScriptActionHandler([this](const ScriptAction& action) {
+            if (action.type != ScriptAction::Type::Pause) return;
+            engine->SetPaused(true);
+            engine->AdvanceRealTime(action.seconds);
+            engine->SetPaused(false);
+        });
+    }
+    ~LiveOpsSessionTest() override { Input::SetScriptActionHandler(nullptr); }
+
+    Game* CurrentGame() {
+        GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
+        return b && b->GetModel() && !Loader::IsLoading() ? b->GetModel()->Game() : nullptr;
+    }
+    AnnouncementPopup* OpenAnnouncement() {
+        for (AnnouncementPopup* popup : engine->FindActiveComponents<AnnouncementPopup>())
+            if (popup->IsOpen()) return popup;
+        return nullptr;
+    }
+    static LiveOpsEventPtr EventOf(Game& game, std::int64_t id) {
+        for (const LiveOpsEventPtr& e : game.LiveOpsEventsManager().Timeline().LiveOpsEvents())
+            if (e->Id() == id) return e;
+        return nullptr;
+    }
+    HUDLiveOpsEventButton* ExtraXPButton() {
+        for (HUDLiveOpsEventButton* button : engine->FindActiveComponents<HUDLiveOpsEventButton>())
+            if (button->LiveOpsEventType() == LiveOpsEventType::ExtraXP) return button;
+        return nullptr;
+    }
+    // The HUD's own level bar's view (the popup currency bars carry another).
+    LevelExtraXPEventView* ShowingLevelView() {
+        for (LevelExtraXPEventView* view : engine->FindActiveComponents<LevelExtraXPEventView>())
+            if (view->ShowsExtraXPFill()) return view;
+        return nullptr;
+    }
+
+    Testing::AnalyticsTestScope analytics;
+};
+
+TEST_F(LiveOpsSessionTest, EachPictureShowsWhatTheScriptSaysAndAnalyticsHearsOfTheEvents) {
+    std::ifstream file(std::string(HF_SOURCE_DIR) + "/docs/liveops-session.txt");
+    ASSERT_TRUE(file);
+    std::stringstream text;
+    text << file.rdbuf();
+    InputScriptSettings settings;
+    settings.stepSeconds = ScriptStep;
+    std::string error;
+    auto script = InputScript::Parse(text.str(), "liveops-session.txt", settings, error);
+    ASSERT_TRUE(script) << error;
+    Input::Play(std::make_shared<InputScript>(*script));
+
+    int pictures = 0;
+    for (int frame = 0; frame < script->EndFrame(); ++frame) {
+        const auto* actions = script->ActionsFor(frame);
+        bool picture = false;
+        if (actions)
+            for (const ScriptAction& action : *actions) picture |= action.type == ScriptAction::Type::Screenshot;
+        std::unique_ptr<Display> display;
+        if (picture) {
+            display = Display::Create(DisplayOptions{});
+            ASSERT_NE(display, nullptr);
+            display->Attach(*engine);
+        }
+        engine->Advance(ScriptStep);
+        if (!picture) continue;
+        Game* game = CurrentGame();
+        for (const ScriptAction& action : *actions) {
+            if (action.type != ScriptAction::Type::Screenshot) continue;
+            ++pictures;
+            ASSERT_TRUE(display->SaveScreenshot(action.file)) << action.file;
+            ASSERT_NE(game, nullptr) << action.file;
+            LiveOpsEventPtr welcome = EventOf(*game, WelcomeId);
+            LiveOpsEventPtr extraXP = EventOf(*game, ExtraXPId);
+            AnnouncementPopup* popup = OpenAnnouncement();
+            const double multiplier = game->LiveOpsEventsManager().QueryManager().GetXPMultiplier().ToDouble();
+            if (action.file == "liveops-welcome.png") {
+                ASSERT_NE(welcome, nullptr);
+                EXPECT_TRUE(welcome->IsActive());
+                ASSERT_NE(popup, nullptr);
+                EXPECT_NE(dynamic_cast<BasicAnnouncementPopup*>(popup), nullptr) << "the welcome's own popup";
+                EXPECT_TRUE(popup->BackgroundShown()) << "its picture came with its package";
+                ASSERT_NE(extraXP, nullptr) << "the weekend is known from the start";
+                EXPECT_FALSE(extraXP->HasPreStarted());
+            } else if (action.file == "liveops-xp-soon.png") {
+                ASSERT_NE(extraXP, nullptr);
+                EXPECT_TRUE(extraXP->IsPreStart());
+                ASSERT_NE(popup, nullptr);
+                EXPECT_EQ(multiplier, 1.0) << "not yet";
+            } else if (action.file == "liveops-xp-active.png") {
+                ASSERT_NE(extraXP, nullptr);
+                EXPECT_TRUE(extraXP->IsActive());
+                ASSERT_NE(popup, nullptr);
+                auto request = popup->GetRequest<ExtraXPEventAnnouncementPopupRequest>();
+                ASSERT_NE(request, nullptr) << "the start announcement, with the multiplier";
+                EXPECT_EQ(request->Multiplier(), 2.0f);
+                EXPECT_EQ(multiplier, 2.0);
+            } else if (action.file == "liveops-xp-bar.png") {
+                EXPECT_EQ(popup, nullptr) << "the announcement was closed";
+                EXPECT_NE(ShowingLevelView(), nullptr) << "the level bar's extra-XP fill";
+                HUDLiveOpsEventButton* button = ExtraXPButton();
+                ASSERT_NE(button, nullptr);
+                EXPECT_TRUE(button->IsVisible());
+                ASSERT_NE(button->ShownEvent(), nullptr);
+                EXPECT_EQ(button->ShownEvent()->Id(), ExtraXPId);
+            } else if (action.file == "liveops-xp-pling.png") {
+                LevelExtraXPEventView* view = ShowingLevelView();
+                ASSERT_NE(view, nullptr);
+                EXPECT_NE(view->LastPling(), nullptr) << "the collect's XP landed multiplied";
+            } else if (action.file == "liveops-xp-end.png") {
+                EXPECT_TRUE(game->LiveOpsEventsManager().EndedEvents().contains(ExtraXPId) ||
+                            (extraXP && extraXP->HasExpired()))
+                    << "the weekend is over";
+                EXPECT_EQ(multiplier, 1.0);
+                ASSERT_NE(popup, nullptr) << "its end announcement";
+                HUDLiveOpsEventButton* button = ExtraXPButton();
+                if (button) {
+                    EXPECT_EQ(button->ShownEvent(), nullptr) << "the event button has gone";
+                }
+            }
+        }
+        display->Detach();
+    }
+    EXPECT_EQ(pictures, 6);
+
+    // Each start announcement closed once: the welcome and the weekend.
+    for (const std::string& participated :
+         {std::string(R"({"kind":"event","name":"liveops_event_participated","params":{"liveops_event_id":5101,"liveops_event":"Announcement"}})"),
+          std::string(R"({"kind":"event","name":"liveops_event_participated","params":{"liveops_event_id":5102,"liveops_event":"ExtraXP"}})")})
+        EXPECT_EQ(std::count(analytics.service.lines.begin(), analytics.service.lines.end(), participated), 1) << participated;
+    auto propertySet = [&](std::string_view name, const std::string& value) {
+        return std::find(analytics.service.userProperties.begin(), analytics.service.userProperties.end(),
+                         std::pair<std::string, std::string>(std::string(name), value)) !=
+               analytics.service.userProperties.end();
+    };
+    EXPECT_TRUE(propertySet(Analytics::UserPropertyLiveOpsActiveEvents, "_5101_5102_"));
+    EXPECT_TRUE(propertySet(Analytics::UserPropertyLiveOpsAbGroup, "_1a_")) << "the welcome's test 1, group a";
+}
+
+}  // namespace
+}  // namespace Korv
