@@ -9,6 +9,7 @@
 
 #include "game/hud/HUDFixture.h"
 #include "game/hud/FlyingCurrency.h"
+#include "game/hud/HUDCityProgressBars.h"
 #include "game/hud/HUDLiveOpsEventButton.h"
 #include "game/hud/LevelExtraXPEventView.h"
 #include "game/hud/Pling.h"
@@ -243,6 +244,83 @@ TEST_F(HUDLiveOpsEventButtonsTest, TheExchangePopupAtHalfTradesFourOfSevenGoldKe
     EXPECT_EQ(State().Balance()->GetValue("GoldKey"), 3);
     EXPECT_EQ(State().Balance()->GetValue("DiamondKey"), 2);
 }
+
+// The event buttons of this game's own two kinds running at once, in
+// landscape and in portrait (720 x 1280): both show, on screen, clear of
+// each other and of the bars and buttons around them. The picture goes next
+// to the test program.
+struct EventButtonsShape {
+    int width, height;
+    const char* file;
+};
+class HUDLiveOpsEventButtonsShapeTest : public HUDTest, public ::testing::WithParamInterface<EventButtonsShape> {
+protected:
+    HUDLiveOpsEventButtonsShapeTest() : HUDTest(GetParam().width, GetParam().height) {}
+    // With the "HUD" picture its shipped package holds.
+    HUDLiveOpsEventButton* Bound(LiveOpsEventType type, const char* picture) {
+        for (auto* b : scene.hud->GetGameObject()->GetComponentsInChildren<HUDLiveOpsEventButton>(true))
+            if (b->LiveOpsEventType() == type) {
+                auto* image = b->GetGameObject()->GetComponentInChildren<LiveOpsEventImage>(true);
+                image->SetUseLocalImage(true);
+                image->GetGameObject()->GetComponent<UI::Image>()->SetSprite(art->Get(picture));
+                b->Initialize(&queries);
+                return b;
+            }
+        return nullptr;
+    }
+    LiveOpsEventQueryManager queries;
+};
+
+TEST_P(HUDLiveOpsEventButtonsShapeTest, BothButtonsShowOnScreenClearOfEachOtherAndTheRestOfTheHUD) {
+    const EventButtonsShape shape = GetParam();
+    UseShippedLocalization("English");
+    BuildHUD();
+    HUDLiveOpsEventButton* xp = Bound(LiveOpsEventType::ExtraXP, "LiveOps/liveops_xp_active/HUD");
+    HUDLiveOpsEventButton* exchange = Bound(LiveOpsEventType::CurrencyExchange, "LiveOps/liveops_key_exchange/HUD");
+    ASSERT_NE(xp, nullptr);
+    ASSERT_NE(exchange, nullptr);
+    SetActiveEvent(queries, std::make_shared<RunningEvent>(LiveOpsEventType::ExtraXP, Popups()));
+    SetActiveEvent(queries, std::make_shared<RunningEvent>(LiveOpsEventType::CurrencyExchange, Popups()));
+    Frames(30);
+    UI::Canvas::ForceUpdateCanvases();
+    ASSERT_TRUE(xp->IsVisible());
+    ASSERT_TRUE(exchange->IsVisible());
+
+    auto rectOf = [](const Component* c) { return UI::RectTransform::Of(c->GetGameObject())->WorldRect(); };
+    auto overlap = [](const RectF& a, const RectF& b) {
+        return a.x < b.XMax() - 0.5f && b.x < a.XMax() - 0.5f && a.y < b.YMax() - 0.5f && b.y < a.YMax() - 0.5f;
+    };
+    const RectF screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    for (HUDLiveOpsEventButton* button : {xp, exchange}) {
+        const RectF r = rectOf(button);
+        const std::string name = EnumNames<LiveOpsEventType>::Name(button->LiveOpsEventType());
+        EXPECT_GT(r.width, 40.0f) << name;
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.XMax() <= screen.XMax() + 0.5f && r.YMax() <= screen.YMax() + 0.5f)
+            << name << " lies on screen";
+        for (const Component* other : std::initializer_list<const Component*>{
+                 scene.hud->GetHUDLevelView(), scene.hud->CashBar(), scene.hud->GoldBar(), scene.hud->CraneBar(),
+                 scene.hud->CityBars()->HappinessBar(), scene.hud->CityBars()->JobsBar(), scene.hud->ShopButton(),
+                 scene.hud->WarehouseButton(), scene.hud->MapButton(), scene.hud->KeyDealsButton()})
+            if (other) {
+                EXPECT_FALSE(overlap(r, rectOf(other))) << name << " over " << other->GetGameObject()->Name();
+            }
+    }
+    EXPECT_FALSE(overlap(rectOf(xp), rectOf(exchange))) << "the two buttons sit apart";
+
+    auto device = SdlGraphicsDevice::CreateOffscreen(shape.width, shape.height);
+    ASSERT_NE(device, nullptr);
+    device->Clear(Color(0.25f, 0.55f, 0.78f, 1));
+    UI::UIRenderer::RenderOverlays(*device);
+    device->Present();
+    const std::string path = TestOutputPath(shape.file);
+    ASSERT_TRUE(device->SaveScreenshot(path));
+    std::printf("The event buttons saved to %s\n", path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HUDLiveOpsEventButtonsShapeTest,
+                         ::testing::Values(EventButtonsShape{1280, 720, "hud_liveops_landscape.png"},
+                                           EventButtonsShape{720, 1280, "hud_liveops_portrait.png"}),
+                         [](const auto& info) { return info.param.width > info.param.height ? "Landscape" : "Portrait"; });
 
 }  // namespace
 }  // namespace Korv::Testing
