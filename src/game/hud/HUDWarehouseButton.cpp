@@ -16,12 +16,10 @@ void HUDWarehouseButton::Initialize(PopupManager* popupManager, BuildingWarehous
     _buildingWarehouseManager = buildingWarehouseManager;
     HUDCurrencyTweenHelper::Initialize(_parts.iconTweener);
     if (buildingWarehouseManager)
-        _removedToken = buildingWarehouseManager->WarehouseBuildingRemovedEvent.Add(
-            [this](int oldCount, int newCount) {
-                _endValue += Decimal(newCount - oldCount);
-                TweenTo(_currentValue, _endValue);
-            },
-            this);
+        _removed = buildingWarehouseManager->WarehouseBuildingRemovedEvent.Subscribe([this](int oldCount, int newCount) {
+            _endValue += Decimal(newCount - oldCount);
+            TweenTo(_currentValue, _endValue);
+        });
     GetWarehouseBuildingCount();
     SetFirstTimeBadgeShown(false);
 }
@@ -64,11 +62,8 @@ void HUDWarehouseButton::OnClicked() {
 
 UI::RectTransform* HUDWarehouseButton::MaskTransform() const { return GetGameObject()->GetComponent<UI::RectTransform>(); }
 
-void HUDWarehouseButton::Unsubscribe() {
-    if (_buildingWarehouseManager && _removedToken)
-        _buildingWarehouseManager->WarehouseBuildingRemovedEvent.Remove(_removedToken);
-    _removedToken = 0;
-}
+// A handle, not a token: the warehouse manager may go before the HUD does.
+void HUDWarehouseButton::Unsubscribe() { _removed.Reset(); }
 
 void HUDWarehouseButton::OnDestroy() {
     Unsubscribe();

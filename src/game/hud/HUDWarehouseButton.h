@@ -50,7 +50,7 @@ private:
     Parts _parts;
     PopupManager* _popupManager = nullptr;
     BuildingWarehouseManager* _buildingWarehouseManager = nullptr;
-    EventToken _removedToken = 0;
+    Subscription _removed;
     Decimal _currentValue;
     Decimal _endValue;
 };
