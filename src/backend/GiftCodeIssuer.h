@@ -11,6 +11,7 @@
 
 #include "backend/GiftCodeProperties.h"
 #include "core/DateTime.h"
+#include "core/EnumNames.h"
 #include "core/storage/StorageDictionary.h"
 #include "ui/popups/PopupRequest.h"
 
@@ -22,6 +23,7 @@ class PopupManager;
 class IWebServiceUser;
 
 enum class GiftCodeBannerType : std::int32_t { Sorry50Gold = 0 };
+KORV_ENUM_NAMES(GiftCodeBannerType, {GiftCodeBannerType::Sorry50Gold, "Sorry50Gold"})
 
 struct GiftCodeData {
     int Id = 0;

@@ -1,8 +1,15 @@
 #pragma once
-// An apology code with its title and text on the kit's window, under a gold
-// banner; redeem opens the gift-code page and closes the popup.
+// An apology code with its title and text on the kit's window, under its
+// banner picture; stars pop out around the banner, then the banner swells
+// in. Redeem opens the gift-code page and closes the popup.
+#include <vector>
+
 #include "engine/WeakRef.h"
 #include "ui/popups/Popup.h"
+
+namespace Tweening {
+class Tweener;
+}
 
 namespace Korv {
 
@@ -10,6 +17,9 @@ class GiftCodeIssuer;
 class KorvButton;
 class KorvText;
 struct GiftCodeData;
+namespace UI {
+class Image;
+}
 
 class GiftCodePopup : public Popup {
 public:
@@ -20,14 +30,20 @@ public:
     void OnRedeemClicked();
 
     KorvButton* RedeemButton() const { return _redeem.Get(); }
+    UI::Image* BannerImage() const { return _bannerImage.Get(); }
+    ::Tweening::Tweener* StarAnimation() const { return _starAnimation.Get(); }
+    ::Tweening::Tweener* BannerAnimation() const { return _bannerAnimation.Get(); }
     static GiftCodePopup* Create(GameObject* parent);
 
 private:
     GiftCodeIssuer* _issuer = nullptr;
     WeakRef<KorvText> _title;
     WeakRef<KorvText> _body;
-    WeakRef<KorvText> _banner;
+    WeakRef<KorvText> _amount;
+    WeakRef<UI::Image> _bannerImage;
     WeakRef<KorvButton> _redeem;
+    WeakRef<::Tweening::Tweener> _starAnimation;
+    WeakRef<::Tweening::Tweener> _bannerAnimation;
 };
 
 }  // namespace Korv

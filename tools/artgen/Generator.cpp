@@ -33,6 +33,7 @@ ArtSet Generate(const std::string& propertiesPath) {
     PaintQuests(art);
     PaintChests(art);
     PaintLiveOps(art);
+    PaintGiftCodes(art);
     PaintWorldMap(art, (std::filesystem::path(propertiesPath).parent_path() / "IslandSetups").string());
     return art;
 }

@@ -37,6 +37,7 @@ void PaintQuests(ArtSet& art);
 void PaintCharacters(ArtSet& art);
 void PaintChests(ArtSet& art);
 void PaintLiveOps(ArtSet& art);
+void PaintGiftCodes(ArtSet& art);
 // The world map's pictures; the islands' from the layouts in layoutsFolder.
 void PaintWorldMap(ArtSet& art, const std::string& layoutsFolder);
 
