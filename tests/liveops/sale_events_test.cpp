@@ -11,6 +11,7 @@
 #include "economy/GameState.h"
 #include "economy/GameStateProperties.h"
 #include "economy/ModifiableCurrency.h"
+#include "economy/MoreCashGoldPopupRequest.h"
 #include "liveops/BuildingLiveOpsEvents.h"
 #include "liveops/BuildingPackLiveOpsEvent.h"
 #include "liveops/CurrencyExchangeLiveOpsEvent.h"
@@ -489,6 +490,27 @@ TEST_F(BuildingPackTest, BuyingACurrencyPackPutsItsBuildingsInTheWarehouse) {
     product->SetBuildings({});
     EXPECT_FALSE(consumer.ConsumeProduct(*product));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "because the building keys could not be parsed: No building keys available"));
+}
+
+TEST_F(BuildingPackTest, APackBoughtAfterATopUpIsGrantedOnceWhenTheShopPopupSucceeds) {
+    BuildingPackProductConsumer consumer(State(), warehouse);
+    auto event = Pack(Lines());
+    const auto pack = std::dynamic_pointer_cast<BuildingPackCurrencyData>(event->EventData()->BuildingPacks()[0]);
+    ASSERT_NE(pack, nullptr);
+    ASSERT_LT(State().Balance()->GetValue(CurrencyType::Gold), 40);
+    for (bool toppedUp : {false, true}) {
+        SCOPED_TRACE(toppedUp);
+        consumer.PurchaseBuildingPack(*pack);
+        auto asked = MoreCashGoldRequests();
+        ASSERT_FALSE(asked.empty());
+        ASSERT_TRUE(asked.back()->ShowBankButton()) << "the shop popup is allowed";
+        EXPECT_TRUE(warehouse.saved.empty()) << "nothing before the popup ends";
+        // The top-up popup reports how it ended through the purchase's callback.
+        asked.back()->GetPurchaseCallback()(toppedUp, nullptr, nullptr);
+        EXPECT_EQ(warehouse.saved.size(), toppedUp ? 3u : 0u);
+        for (const auto& r : asked) Popups().ClosePopup(r, true);
+    }
+    for (const auto& [key, source] : warehouse.saved) EXPECT_EQ(source, WarehouseSource::BuildingPack) << key;
 }
 
 TEST_F(BuildingPackTest, ThePackPopupComesBackAfterItsCooldown) {
