@@ -4,7 +4,13 @@
 
 #include <map>
 
+#include "content/assets/DownloadedAsset.h"
+#include "content/assets/DownloadedAssetLanguage.h"
 #include "content/assets/RequestableAssets.h"
+#include "core/Paths.h"
+#include "liveops/BuildingPackEventPopupRequest.h"
+#include "support/assets/AssetFixtures.h"
+#include "support/storage/TempFolder.h"
 #include "content/properties/PropertiesDictionary.h"
 #include "core/Log.h"
 #include "economy/FlyingCurrenciesData.h"
@@ -524,6 +530,79 @@ TEST_F(BuildingPackTest, ThePackPopupComesBackAfterItsCooldown) {
     BuildingPackLiveOpsEvent restored(stored, Services(), warehouse, &store);
     EXPECT_EQ(restored.LastShownStartAnnouncementDateTime(), event->StartDateTime()) << "the restore default";
     EXPECT_TRUE(restored.IsValid());
+}
+
+// The pack popup's reminder with its package in the asset cache, as after
+// a download: shown at the start, again only once the cooldown has passed
+// since it was last closed, each time the event's state routine starts (a
+// new session).
+TEST_F(BuildingPackTest, ThePackReminderWithItsPackageShowsAgainOnlyAfterTheCooldown) {
+    TempFolder data;
+    const std::string persistent = Paths::PersistentDataDir();
+    Paths::SetPersistentDataDir(data.Path());
+    struct Restore {
+        std::string dir;
+        ~Restore() { Paths::SetPersistentDataDir(dir); }
+    } restore{persistent};
+    const std::string zip = BuildZip({{"manifest.json", ManifestJson({}, {{"Header", R"({"ImagePath":"Header.png"})"},
+                                                                         {"pack_a", R"({"ImagePath":"pack_a.png"})"}})},
+                                      {"Header.png", SolidPng(46, 9)},
+                                      {"pack_a.png", SolidPng(46, 23)}});
+    std::shared_ptr<DownloadedAssetLanguage> language;
+    std::string error;
+    ASSERT_TRUE(DownloadedAssetLanguage::TryExtractZip(zip, "sale_pack", "en", language, error)) << error;
+    DownloadedAsset downloaded(language, Now() + Day * 30);
+    downloaded.Key = "sale_pack";
+    StorageDictionary records, cache;
+    records.Set("sale_pack", downloaded.Serialize());
+    cache.Set(RequestableAssets::DownloadedAssetsKey, records);
+    cache.Set(RequestableAssets::CDNVersionKey, RequestableAssets::CDNVersion);
+    RequestableAssets assets(cache, Runner());
+    ASSERT_TRUE(assets.HasRequestBeenFulfilled("sale_pack", std::nullopt));
+
+    LiveOpsEventServices services = Services();
+    services.requestableAssets = &assets;
+    LiveOpsEventTiming timing = Running();
+    timing.startAnnouncementAssetKey = "sale_pack";
+    auto event = std::make_shared<BuildingPackLiveOpsEvent>(timing, services, warehouse, &store, Lines());
+    ASSERT_TRUE(event->IsValid());
+    auto shown = [&] { return RequestsOf<BuildingPackEventPopupRequest>(); };
+    auto session = [&] {
+        event->StartStateRoutine();
+        Frames(2);
+    };
+    auto closeShown = [&] {
+        auto requests = shown();
+        ASSERT_EQ(requests.size(), 1u);
+        ASSERT_NE(requests[0]->LoadedAsset(), nullptr) << "the popup gets the loaded package";
+        EXPECT_EQ(requests[0]->BuildingPacks().size(), 1u);
+        Popups().ClosePopup(requests[0], true);
+        if (requests[0]->GetCloseCallback()) requests[0]->GetCloseCallback()();
+    };
+
+    session();
+    closeShown();  // the start announcement
+    EXPECT_TRUE(event->HasShownStartAnnouncement());
+    EXPECT_EQ(event->LastShownStartAnnouncementDateTime(), event->StartDateTime()) << "an hour in: no reminder yet";
+
+    Pass(Hour * 2);
+    session();
+    EXPECT_TRUE(shown().empty()) << "three hours after the start, within the four-hour cooldown";
+
+    Pass(Hour * 2);
+    session();
+    closeShown();  // the reminder
+    const DateTime closedAt = event->LastShownStartAnnouncementDateTime();
+    EXPECT_GT(closedAt, event->StartDateTime());
+    EXPECT_LE(closedAt, Now());
+
+    Pass(Hour * 3);
+    session();
+    EXPECT_TRUE(shown().empty()) << "the cooldown counts from the last close";
+    Pass(Hour * 2);
+    session();
+    closeShown();
+    event->Release();
 }
 
 // Part: event triggers.
