@@ -175,11 +175,7 @@ void PaintLiveOps(ArtSet& art) {
         art.AddFixed(group, "LiveOps/sale_houses/HUD", hud);
     }
     {
-        Canvas c = Scene(Rgba::Hex(0x5cb85c), Rgba::Hex(0xd8f5c0), Rgba::Hex(0xffd24a));
-        FountainShape(c, 320, 190, 40);
-        Flower(c, 400, 190, 10, Rgba::Hex(0xe0483e));
-        Flower(c, 440, 200, 10, Rgba::Hex(0xf08fb8));
-        art.AddFixed(group, "LiveOps/sale_pack/Background", c);
+        // The pack popup has no background: its header and pack pictures.
         Canvas header(460, 90);
         header.FillRoundRect(0, 10, 460, 70, 18, Vertical(Rgba::Hex(0x4caf50), Rgba::Hex(0x2e7d32), 10, 80));
         for (int i = 0; i < 9; ++i) Flower(header, 30 + i * 50.0f, 45, 9, i % 2 ? Rgba::Hex(0xf08fb8) : Rgba::Hex(0xf7f3ea));
