@@ -97,14 +97,17 @@ void BuildingPackIAPView::OnBuyClicked() {
 BuildingPackEventPopup* BuildingPackEventPopup::Create(GameObject* parent) {
     auto* popup = AnnouncementLayout::MakeRoot<BuildingPackEventPopup>(parent, "BuildingPackEventPopup");
     GameObject* window = AnnouncementLayout::WindowOf(popup->GetGameObject());
+    // The header and the pack list take the background's and the texts'
+    // room: only the title and the countdown stay.
     if (popup->_parts.descriptionText) popup->_parts.descriptionText->GetGameObject()->SetActive(false);
-    auto* header = Object(window, "Header", {PackWidth, 90}, {0, 150})->AddComponent<UI::Image>();
+    if (popup->_parts.subtitleText) popup->_parts.subtitleText->GetGameObject()->SetActive(false);
+    auto* header = Object(window, "Header", {PackWidth, 90}, {0, 205})->AddComponent<UI::Image>();
     header->SetPreserveAspect(true);
     popup->_headerImage = header;
     GameObject* scrollObject = UI::Controls::CreateScrollView(window);
     auto* scrollTransform = UI::RectTransform::Of(scrollObject);
-    scrollTransform->SetSizeDelta({PackWidth + 20, 300});
-    scrollTransform->SetAnchoredPosition({0, -110});
+    scrollTransform->SetSizeDelta({PackWidth + 20, 340});
+    scrollTransform->SetAnchoredPosition({0, -20});
     popup->_scrollRect = scrollObject->GetComponent<UI::ScrollRect>();
     GameObject* content = popup->_scrollRect->Content()->GetGameObject();
     auto* column = content->AddComponent<UI::VerticalLayoutGroup>();

@@ -30,6 +30,9 @@ using AnnouncementLayout::Object;
 using AnnouncementLayout::TextColor;
 using AnnouncementLayout::WindowOf;
 
+// The action button's row, under the countdown (a row higher covers it).
+constexpr float ButtonRow = -270.0f;
+
 // A kit button with one label; returns the button, the label through label.
 KorvButton* KitButton(GameObject* parent, const char* name, Vector2 position, ButtonStyleType style,
                       KorvText*& label) {
@@ -131,7 +134,7 @@ void BaseIAPSaleEventAnnouncementPopup::Initialize(Model* model, PopupViewModel*
 }
 
 void BaseIAPSaleEventAnnouncementPopup::BuildBuyButton(GameObject* window) {
-    _buyButton = KitButton(window, "BuyButton", {0, -250}, ButtonStyleType::RectangleGreen, _buyButtonText);
+    _buyButton = KitButton(window, "BuyButton", {0, ButtonRow}, ButtonStyleType::RectangleGreen, _buyButtonText);
     _buyButton->OnClick.Add([this] { OnBuyButtonPressed(); }, this);
 }
 
@@ -187,7 +190,7 @@ IslandSaleEventAnnouncementPopup* IslandSaleEventAnnouncementPopup::Create(GameO
 BuildingSaleEventAnnouncementPopup* BuildingSaleEventAnnouncementPopup::Create(GameObject* parent) {
     auto* popup = MakeRoot<BuildingSaleEventAnnouncementPopup>(parent, "BuildingSaleEventAnnouncementPopup");
     KorvText* label = nullptr;
-    popup->_goToStoreButton = KitButton(WindowOf(popup->GetGameObject()), "GoToStoreButton", {0, -250},
+    popup->_goToStoreButton = KitButton(WindowOf(popup->GetGameObject()), "GoToStoreButton", {0, ButtonRow},
                                         ButtonStyleType::RectangleGreen, label);
     label->SetLocalizedString(Localization::Key("liveops_go_to_store"));
     popup->_goToStoreButton->OnClick.Add([popup] { popup->OnGoToStoreClicked(); }, popup);
@@ -227,7 +230,7 @@ void BuildingSaleEventAnnouncementPopup::OnGoToStoreClicked() {
 
 KeyToSuccessEventAnnouncementPopup* KeyToSuccessEventAnnouncementPopup::Create(GameObject* parent) {
     auto* popup = MakeRoot<KeyToSuccessEventAnnouncementPopup>(parent, "KeyToSuccessEventAnnouncementPopup");
-    GameObject* container = Object(WindowOf(popup->GetGameObject()), "WhatIsVIP", {300, 70}, {0, -250});
+    GameObject* container = Object(WindowOf(popup->GetGameObject()), "WhatIsVIP", {300, 70}, {0, ButtonRow});
     KorvText* label = nullptr;
     KorvButton* button = KitButton(container, "WhatIsVIPButton", {0, 0}, ButtonStyleType::RectangleGreen, label);
     label->SetLocalizedString(Localization::Key("liveops_what_is_vip"));

@@ -4,13 +4,20 @@
 
 #include <map>
 
+#include "content/assets/DownloadedAsset.h"
+#include "content/assets/DownloadedAssetLanguage.h"
 #include "content/assets/RequestableAssets.h"
+#include "core/Paths.h"
+#include "liveops/BuildingPackEventPopupRequest.h"
+#include "support/assets/AssetFixtures.h"
+#include "support/storage/TempFolder.h"
 #include "content/properties/PropertiesDictionary.h"
 #include "core/Log.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
 #include "economy/GameStateProperties.h"
 #include "economy/ModifiableCurrency.h"
+#include "economy/MoreCashGoldPopupRequest.h"
 #include "liveops/BuildingLiveOpsEvents.h"
 #include "liveops/BuildingPackLiveOpsEvent.h"
 #include "liveops/CurrencyExchangeLiveOpsEvent.h"
@@ -491,6 +498,27 @@ TEST_F(BuildingPackTest, BuyingACurrencyPackPutsItsBuildingsInTheWarehouse) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "because the building keys could not be parsed: No building keys available"));
 }
 
+TEST_F(BuildingPackTest, APackBoughtAfterATopUpIsGrantedOnceWhenTheShopPopupSucceeds) {
+    BuildingPackProductConsumer consumer(State(), warehouse);
+    auto event = Pack(Lines());
+    const auto pack = std::dynamic_pointer_cast<BuildingPackCurrencyData>(event->EventData()->BuildingPacks()[0]);
+    ASSERT_NE(pack, nullptr);
+    ASSERT_LT(State().Balance()->GetValue(CurrencyType::Gold), 40);
+    for (bool toppedUp : {false, true}) {
+        SCOPED_TRACE(toppedUp);
+        consumer.PurchaseBuildingPack(*pack);
+        auto asked = MoreCashGoldRequests();
+        ASSERT_FALSE(asked.empty());
+        ASSERT_TRUE(asked.back()->ShowBankButton()) << "the shop popup is allowed";
+        EXPECT_TRUE(warehouse.saved.empty()) << "nothing before the popup ends";
+        // The top-up popup reports how it ended through the purchase's callback.
+        asked.back()->GetPurchaseCallback()(toppedUp, nullptr, nullptr);
+        EXPECT_EQ(warehouse.saved.size(), toppedUp ? 3u : 0u);
+        for (const auto& r : asked) Popups().ClosePopup(r, true);
+    }
+    for (const auto& [key, source] : warehouse.saved) EXPECT_EQ(source, WarehouseSource::BuildingPack) << key;
+}
+
 TEST_F(BuildingPackTest, ThePackPopupComesBackAfterItsCooldown) {
     // Without an announcement asset nothing shows, but the reminder's clock
     // starts at the event's start and is stored.
@@ -502,6 +530,79 @@ TEST_F(BuildingPackTest, ThePackPopupComesBackAfterItsCooldown) {
     BuildingPackLiveOpsEvent restored(stored, Services(), warehouse, &store);
     EXPECT_EQ(restored.LastShownStartAnnouncementDateTime(), event->StartDateTime()) << "the restore default";
     EXPECT_TRUE(restored.IsValid());
+}
+
+// The pack popup's reminder with its package in the asset cache, as after
+// a download: shown at the start, again only once the cooldown has passed
+// since it was last closed, each time the event's state routine starts (a
+// new session).
+TEST_F(BuildingPackTest, ThePackReminderWithItsPackageShowsAgainOnlyAfterTheCooldown) {
+    TempFolder data;
+    const std::string persistent = Paths::PersistentDataDir();
+    Paths::SetPersistentDataDir(data.Path());
+    struct Restore {
+        std::string dir;
+        ~Restore() { Paths::SetPersistentDataDir(dir); }
+    } restore{persistent};
+    const std::string zip = BuildZip({{"manifest.json", ManifestJson({}, {{"Header", R"({"ImagePath":"Header.png"})"},
+                                                                         {"pack_a", R"({"ImagePath":"pack_a.png"})"}})},
+                                      {"Header.png", SolidPng(46, 9)},
+                                      {"pack_a.png", SolidPng(46, 23)}});
+    std::shared_ptr<DownloadedAssetLanguage> language;
+    std::string error;
+    ASSERT_TRUE(DownloadedAssetLanguage::TryExtractZip(zip, "sale_pack", "en", language, error)) << error;
+    DownloadedAsset downloaded(language, Now() + Day * 30);
+    downloaded.Key = "sale_pack";
+    StorageDictionary records, cache;
+    records.Set("sale_pack", downloaded.Serialize());
+    cache.Set(RequestableAssets::DownloadedAssetsKey, records);
+    cache.Set(RequestableAssets::CDNVersionKey, RequestableAssets::CDNVersion);
+    RequestableAssets assets(cache, Runner());
+    ASSERT_TRUE(assets.HasRequestBeenFulfilled("sale_pack", std::nullopt));
+
+    LiveOpsEventServices services = Services();
+    services.requestableAssets = &assets;
+    LiveOpsEventTiming timing = Running();
+    timing.startAnnouncementAssetKey = "sale_pack";
+    auto event = std::make_shared<BuildingPackLiveOpsEvent>(timing, services, warehouse, &store, Lines());
+    ASSERT_TRUE(event->IsValid());
+    auto shown = [&] { return RequestsOf<BuildingPackEventPopupRequest>(); };
+    auto session = [&] {
+        event->StartStateRoutine();
+        Frames(2);
+    };
+    auto closeShown = [&] {
+        auto requests = shown();
+        ASSERT_EQ(requests.size(), 1u);
+        ASSERT_NE(requests[0]->LoadedAsset(), nullptr) << "the popup gets the loaded package";
+        EXPECT_EQ(requests[0]->BuildingPacks().size(), 1u);
+        Popups().ClosePopup(requests[0], true);
+        if (requests[0]->GetCloseCallback()) requests[0]->GetCloseCallback()();
+    };
+
+    session();
+    closeShown();  // the start announcement
+    EXPECT_TRUE(event->HasShownStartAnnouncement());
+    EXPECT_EQ(event->LastShownStartAnnouncementDateTime(), event->StartDateTime()) << "an hour in: no reminder yet";
+
+    Pass(Hour * 2);
+    session();
+    EXPECT_TRUE(shown().empty()) << "three hours after the start, within the four-hour cooldown";
+
+    Pass(Hour * 2);
+    session();
+    closeShown();  // the reminder
+    const DateTime closedAt = event->LastShownStartAnnouncementDateTime();
+    EXPECT_GT(closedAt, event->StartDateTime());
+    EXPECT_LE(closedAt, Now());
+
+    Pass(Hour * 3);
+    session();
+    EXPECT_TRUE(shown().empty()) << "the cooldown counts from the last close";
+    Pass(Hour * 2);
+    session();
+    closeShown();
+    event->Release();
 }
 
 // Part: event triggers.

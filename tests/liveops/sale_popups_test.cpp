@@ -206,6 +206,26 @@ TEST_F(SalePopupsTest, KeyToSuccessExplainsVIPOnlyToPlayersWhoAreNotVIP) {
     EXPECT_EQ(popup->AnalyticsScreenName(), "key_to_success_event_announcement");
 }
 
+TEST_F(SalePopupsTest, KeyToSuccessVIPButtonAsksTheVIPPopupAndClosesTheAnnouncement) {
+    auto* popup = Make(KeyToSuccessEventAnnouncementPopup::Create(root));
+    auto request = std::make_shared<KeyToSuccessEventAnnouncementPopupRequest>(Asset({}), End(), nullptr);
+    Popups().RequestSinglePopup(request);
+    popup->Open(request);
+    ASSERT_TRUE(popup->WhatIsVIPContainer()->ActiveSelf());
+    auto* button = popup->WhatIsVIPContainer()->FindChild("WhatIsVIPButton")->GetComponent<KorvButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(RequestsOf<KeyToSuccessEventAnnouncementPopupRequest>().empty());
+    const PopupSequencePtr sequence = request->ParentPopupSequence();
+    ASSERT_NE(sequence, nullptr);
+    button->Press();  // the real button, as a tap reaches it
+    auto asked = RequestsOf<TaggedRequest>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->PopupType(), std::type_index(typeid(VIPTag)));
+    EXPECT_EQ(asked[0]->ParentPopupSequence(), sequence) << "it follows in the announcement's sequence";
+    EXPECT_TRUE(RequestsOf<KeyToSuccessEventAnnouncementPopupRequest>().empty()) << "the announcement gives way";
+    for (const auto& r : RequestsOf<TaggedRequest>()) Popups().ClosePopup(r, true);
+}
+
 TEST_F(SalePopupsTest, ThePackListLeavesOutPacksWithoutTheirPicture) {
     class Warehouse : public ILiveOpsWarehouse {
     public:

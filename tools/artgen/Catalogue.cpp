@@ -84,6 +84,7 @@ const std::vector<BuildingKind>& SampleBuildings() {
         {"commercialBakery", Kind::Commercial, 1, 1, 4, "bakery", false, true},
         {"commercialMarket", Kind::Commercial, 2, 2, 4, "market", false, true},
         {"commercialOffice", Kind::Commercial, 2, 2, 5, "office", false, true},
+        {"goldGenerator", Kind::Commercial, 2, 2, 1, "goldMint", false, true},
         {"communityFireStation", Kind::Community, 2, 2, 3, "fireStation", false, true},
         {"communitySchool", Kind::Community, 3, 3, 3, "school", false, true},
         {"decorationFountain", Kind::Decoration, 1, 1, 3, "fountain", false, true},

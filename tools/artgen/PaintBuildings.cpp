@@ -491,6 +491,34 @@ void TraderDock(Lot& l, int level) {
     Flag(l, 1.8f, 1.8f, 14, 40, Rgba::Hex(0xf0b429));
 }
 
+void GoldMint(Lot& l, int level) {
+    // The gold profit building: a white stone treasury under a golden dome,
+    // stacks of coins on its steps so it reads as gold at a glance.
+    Pad(l, Rgba::Hex(0xd9d2c3));
+    const Rgba stone = Rgba::Hex(0xf1ece0), trim = Rgba::Hex(0xc9b98f);
+    float u0 = 0.3f, v0 = 0.3f, u1 = 1.7f, v1 = 1.7f, h = 4 + 52.0f + level * 10;
+    GroundShadow(l.c, l.iso, u0, v0, u1, v1, h);
+    Box(l.c, l.iso, u0 - 0.1f, v0 - 0.1f, u1 + 0.1f, v1 + 0.1f, 4, 10, trim);
+    Box(l.c, l.iso, u0, v0, u1, v1, 10, h, stone);
+    // Columns along both front faces.
+    for (int i = 0; i < 4; ++i) {
+        float t = u0 + 0.15f + i * (u1 - u0 - 0.3f) / 3;
+        Box(l.c, l.iso, t - 0.05f, v1 - 0.02f, t + 0.05f, v1 + 0.06f, 10, h - 6, White);
+        Box(l.c, l.iso, u1 - 0.02f, t - 0.05f, u1 + 0.06f, t + 0.05f, 10, h - 6, White.Shade(0.85f));
+    }
+    DoorSW(l, v1, 1.0f, 0.3f, 10, 26, Rgba::Hex(0x7a5a1a));
+    Box(l.c, l.iso, u0 - 0.04f, v0 - 0.04f, u1 + 0.04f, v1 + 0.04f, h, h + 6, trim);
+    Cylinder(l.c, l.iso, 1.0f, 1.0f, 0.5f, h + 6, h + 16, stone.Shade(0.95f));
+    Dome(l.c, l.iso, 1.0f, 1.0f, 0.5f, h + 16, Gold);
+    Pt top = l.iso.P(1.0f, 1.0f, h + 16);
+    l.c.FillEllipse(top.x, top.y - 30, 4, 4, Rgba::Hex(0xffe27a));
+    // Coin stacks on the front corner; one more per level.
+    for (int k = 0; k <= std::min(level, 2); ++k) {
+        Pt p = l.iso.P(u1 + 0.12f, v1 - 0.25f - k * 0.3f, 4);
+        for (int c = 0; c < 3 + k; ++c) l.c.FillEllipse(p.x, p.y - c * 3.0f, 6, 3, c % 2 ? Gold : Gold.Shade(0.8f));
+    }
+}
+
 using Painter = void (*)(Lot&, int);
 
 struct Design {
@@ -505,7 +533,7 @@ const Design Designs[] = {
     {"fireStation", FireStation, 200}, {"school", School, 150},       {"fountain", Fountain, 90},
     {"flowerBed", FlowerBed, 60},     {"statue", Statue, 80},         {"lighthouse", Lighthouse, 260},
     {"clockTower", ClockTower, 320},  {"airshipPlatform", AirshipPlatform, 110},
-    {"traderDock", TraderDock, 90},
+    {"traderDock", TraderDock, 90},   {"goldMint", GoldMint, 140},
 };
 
 }  // namespace

@@ -64,6 +64,66 @@ Canvas HUDBadge(Rgba face, Rgba rim) {
     return c;
 }
 
+// A red price tag with a hole and a string, the sign of every sale.
+void PriceTag(Canvas& c, float x, float y, float size) {
+    const float w = size, h = size * 0.6f;
+    c.FillPolygon({{x, y + h / 2}, {x + h * 0.5f, y}, {x + w, y}, {x + w, y + h}, {x + h * 0.5f, y + h}},
+                  Rgba::Hex(0xb8322a));
+    c.FillPolygon({{x + 4, y + h / 2}, {x + h * 0.5f + 2, y + 4}, {x + w - 4, y + 4}, {x + w - 4, y + h - 4},
+                   {x + h * 0.5f + 2, y + h - 4}},
+                  Rgba::Hex(0xe0483e));
+    c.FillEllipse(x + h * 0.45f, y + h / 2, size * 0.06f, size * 0.06f, Rgba::Hex(0xf7f3ea));
+    c.Line({x + h * 0.45f, y + h / 2}, {x - size * 0.2f, y - size * 0.15f}, 2, Rgba::Hex(0x6b4a2e));
+    // A percent sign drawn from two rings and a slash.
+    const float cx = x + w * 0.62f, cy = y + h / 2, r = h * 0.12f;
+    c.FillEllipse(cx - r * 1.6f, cy - r * 1.4f, r, r, Rgba::Hex(0xf7f3ea));
+    c.FillEllipse(cx + r * 1.6f, cy + r * 1.4f, r, r, Rgba::Hex(0xf7f3ea));
+    c.Line({cx + r * 2.2f, cy - r * 2.6f}, {cx - r * 2.2f, cy + r * 2.6f}, r * 0.8f, Rgba::Hex(0xf7f3ea));
+}
+
+void Flower(Canvas& c, float x, float y, float r, Rgba petal) {
+    for (int i = 0; i < 5; ++i) {
+        const float a = 2 * Pi * i / 5;
+        c.FillEllipse(x + std::cos(a) * r, y + std::sin(a) * r, r * 0.8f, r * 0.8f, petal);
+    }
+    c.FillEllipse(x, y, r * 0.7f, r * 0.7f, Rgba::Hex(0xf6c431));
+}
+
+void FountainShape(Canvas& c, float x, float y, float s) {
+    c.FillEllipse(x, y, s, s * 0.4f, Rgba::Hex(0xb9b2a4));
+    c.FillEllipse(x, y - 3, s * 0.85f, s * 0.3f, Rgba::Hex(0x5fb6e6));
+    c.FillRect(x - s * 0.1f, y - s * 0.8f, s * 0.2f, s * 0.8f, Rgba::Hex(0xcfc8ba));
+    c.FillEllipse(x, y - s * 0.8f, s * 0.4f, s * 0.15f, Rgba::Hex(0xb9b2a4));
+    for (float dx : {-1.0f, 1.0f})
+        c.Line({x, y - s * 1.1f}, {x + dx * s * 0.6f, y - s * 0.2f}, 3, Rgba(0.7f, 0.9f, 1, 0.9f));
+}
+
+void StatueShape(Canvas& c, float x, float y, float s) {
+    c.FillRect(x - s * 0.35f, y - s * 0.5f, s * 0.7f, s * 0.5f, Rgba::Hex(0xcfc8ba));
+    c.FillRect(x - s * 0.12f, y - s * 1.2f, s * 0.24f, s * 0.7f, Rgba::Hex(0x8fa3a8));
+    c.FillEllipse(x, y - s * 1.3f, s * 0.16f, s * 0.16f, Rgba::Hex(0x8fa3a8));
+    c.Line({x, y - s * 1.0f}, {x + s * 0.35f, y - s * 1.45f}, 4, Rgba::Hex(0x8fa3a8));
+}
+
+// A pack's picture: a card of lawn with its three decorations on it.
+Canvas PackCard(Rgba top, Rgba bottom, bool plaza) {
+    Canvas c(460, 230);
+    c.FillRoundRect(0, 0, 460, 230, 20, Vertical(top, bottom, 0, 230));
+    c.FillEllipse(150, 170, 130, 42, plaza ? Rgba::Hex(0xd8cfbe) : Rgba::Hex(0x6cbf4b));
+    if (plaza) {
+        FountainShape(c, 100, 170, 40);
+        StatueShape(c, 200, 175, 50);
+        c.FillRect(45, 190, 210, 6, Rgba::Hex(0xb9b2a4));
+    } else {
+        const Rgba petals[] = {Rgba::Hex(0xe0483e), Rgba::Hex(0xf08fb8), Rgba::Hex(0xf7f3ea)};
+        for (int i = 0; i < 7; ++i) Flower(c, 50 + i * 14.0f, 178 + (i % 2) * 8.0f, 6, petals[i % 3]);
+        for (int i = 0; i < 7; ++i) Flower(c, 170 + i * 14.0f, 184 + (i % 2) * 8.0f, 6, petals[(i + 1) % 3]);
+        FountainShape(c, 150, 160, 34);
+    }
+    c.FillRoundRect(6, 6, 448, 10, 5, Rgba(1, 1, 1, 0.3f));
+    return c;
+}
+
 }  // namespace
 
 void PaintLiveOps(ArtSet& art) {
@@ -104,6 +164,61 @@ void PaintLiveOps(ArtSet& art) {
         DrawKey(c, 56, 64, 64, Rgba::Hex(0xf6c431));
         DrawGem(c, 88, 86, 16, Rgba::Hex(0x6fd3f5));
         art.AddFixed(group, "LiveOps/liveops_key_exchange/HUD", c);
+    }
+    // The sale packages: the shared scene, each with its own sign.
+    {
+        Canvas c = Scene(Rgba::Hex(0xf08a5d), Rgba::Hex(0xffe0b0), Rgba::Hex(0xffd24a));
+        PriceTag(c, 290, 110, 150);
+        art.AddFixed(group, "LiveOps/sale_houses/Background", c);
+        Canvas hud = HUDBadge(Rgba::Hex(0xe0483e), Rgba::Hex(0x7a1f1a));
+        PriceTag(hud, 30, 44, 74);
+        art.AddFixed(group, "LiveOps/sale_houses/HUD", hud);
+    }
+    {
+        // The pack popup has no background: its header and pack pictures.
+        Canvas header(460, 90);
+        header.FillRoundRect(0, 10, 460, 70, 18, Vertical(Rgba::Hex(0x4caf50), Rgba::Hex(0x2e7d32), 10, 80));
+        for (int i = 0; i < 9; ++i) Flower(header, 30 + i * 50.0f, 45, 9, i % 2 ? Rgba::Hex(0xf08fb8) : Rgba::Hex(0xf7f3ea));
+        art.AddFixed(group, "LiveOps/sale_pack/Header", header);
+        art.AddFixed(group, "LiveOps/sale_pack/pack_garden", PackCard(Rgba::Hex(0xbfe8a8), Rgba::Hex(0x7cc05a), false));
+        art.AddFixed(group, "LiveOps/sale_pack/pack_plaza", PackCard(Rgba::Hex(0xcfe3f5), Rgba::Hex(0x8ab4d8), true));
+        Canvas hud = HUDBadge(Rgba::Hex(0x5cb85c), Rgba::Hex(0x2e6b2e));
+        FountainShape(hud, 64, 84, 34);
+        art.AddFixed(group, "LiveOps/sale_pack/HUD", hud);
+    }
+    {
+        Canvas c = Scene(Rgba::Hex(0x3e9be0), Rgba::Hex(0xc9ecff), Rgba::Hex(0xffd24a));
+        // A wooden sign on a fresh plot beside the island.
+        c.FillEllipse(390, 222, 90, 22, Rgba::Hex(0x8fd16a));
+        c.FillRect(384, 150, 8, 70, Rgba::Hex(0x7a4a2a));
+        c.FillRoundRect(340, 130, 96, 44, 6, Rgba::Hex(0xc8944f));
+        PriceTag(c, 356, 138, 60);
+        art.AddFixed(group, "LiveOps/sale_expansion/Background", c);
+        Canvas hud = HUDBadge(Rgba::Hex(0x3e9be0), Rgba::Hex(0x1d4f7a));
+        hud.FillRect(60, 50, 8, 52, Rgba::Hex(0x7a4a2a));
+        hud.FillRoundRect(30, 32, 68, 34, 6, Rgba::Hex(0xc8944f));
+        art.AddFixed(group, "LiveOps/sale_expansion/HUD", hud);
+    }
+    {
+        Canvas c = Scene(Rgba::Hex(0x8a5ad6), Rgba::Hex(0xe6d6ff), Rgba::Hex(0xffd24a));
+        DrawCrane(c, 330, 150, 110);
+        c.FillPolygon({{440, 90}, {480, 140}, {455, 140}, {455, 190}, {425, 190}, {425, 140}, {400, 140}},
+                      Rgba::Hex(0x5cb85c));
+        art.AddFixed(group, "LiveOps/sale_upgrade/Background", c);
+        Canvas hud = HUDBadge(Rgba::Hex(0x8a5ad6), Rgba::Hex(0x45287a));
+        hud.FillPolygon({{64, 24}, {100, 66}, {78, 66}, {78, 104}, {50, 104}, {50, 66}, {28, 66}}, Rgba::Hex(0x5cb85c));
+        art.AddFixed(group, "LiveOps/sale_upgrade/HUD", hud);
+    }
+    {
+        Canvas c = Scene(Rgba::Hex(0x2fa39b), Rgba::Hex(0xc8f0e8), Rgba::Hex(0xffd24a));
+        c.FillEllipse(410, 230, 80, 20, Rgba::Hex(0xf1d9a0));
+        c.FillEllipse(410, 222, 62, 15, Rgba::Hex(0x6cbf4b));
+        DrawCoin(c, 410, 160, 34, Rgba::Hex(0xf6c431), Rgba::Hex(0xc8902a));
+        art.AddFixed(group, "LiveOps/sale_island/Background", c);
+        Canvas hud = HUDBadge(Rgba::Hex(0x2fa39b), Rgba::Hex(0x145b56));
+        hud.FillEllipse(64, 84, 40, 14, Rgba::Hex(0x6cbf4b));
+        DrawCoin(hud, 64, 52, 24, Rgba::Hex(0xf6c431), Rgba::Hex(0xc8902a));
+        art.AddFixed(group, "LiveOps/sale_island/HUD", hud);
     }
     {
         // The level bar's fill while extra XP runs: violet with a gold shine, sliced.
