@@ -19,6 +19,7 @@
 #include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
 #include "island/IslandsManagerView.h"
+#include "liveops/LiveOpsEventImage.h"
 #include "worldmap/AirshipPlatformView.h"
 #include "worldmap/AirshipView.h"
 #include "worldmap/WorldMap.h"
@@ -54,7 +55,7 @@ bool CinematicShowing() { return CinematicEffect::IsAvailable() && CinematicEffe
 void WorldMapView::Initialize(Timing* timing, PopupManager* popupManager, VIPGameManager* vipGameManager,
                               IslandsManagerView* islandsManagerView, WorldMap* worldMap,
                               const std::vector<std::shared_ptr<IslandProperties>>& allIslandProperties,
-                              LiveOpsEventQueryManager*, CurrenciesTrader*) {
+                              LiveOpsEventQueryManager* liveOpsEventQueryManager, CurrenciesTrader*) {
     _worldMap = worldMap;
     _islandsManagerView = islandsManagerView;
     IslandsManager* islands = islandsManagerView ? islandsManagerView->GetIslandsManager() : nullptr;
@@ -71,7 +72,7 @@ void WorldMapView::Initialize(Timing* timing, PopupManager* popupManager, VIPGam
                 properties = p;
                 break;
             }
-        view->Initialize(worldMap, popupManager, islands, this, properties);
+        view->Initialize(worldMap, popupManager, islands, liveOpsEventQueryManager, this, properties);
     }
     if (_cameraOperatorView && worldMap) _cameraOperatorView->Initialize(&worldMap->CameraOperator(), timing);
     if (_cloudController) _cloudController->Initialize(timing, this, _worldMapObjectViews);
@@ -142,6 +143,15 @@ void WorldMapView::Build(const WorldMapLayout& layout) {
         parts.buttonArea = place.cloudArea;
         parts.markerSprite = art.Get("WorldMap/Marker");
         parts.markerParent = _markerParent;
+        // The sale's tag beside the lock, and the sale's own badge over it.
+        parts.saleEventRoot = Picture(object, "Sale", art.Get("WorldMap/SaleTag"), {70.0f, 60.0f, 0.0f},
+                                      LockSortingOrder)
+                                  ->GetGameObject();
+        SpriteRenderer* badge = Picture(parts.saleEventRoot, "Badge", nullptr, {}, LockSortingOrder + 1);
+        parts.saleEventBadge = badge->GetGameObject()->AddComponent<LiveOpsEventImage>();
+        parts.saleEventBadge->SetSpriteRenderer(badge);
+        badge->GetGameObject()->SetActive(false);
+        parts.saleEventRoot->SetActive(false);
         view->Setup(place.island, parts);
         _islands.push_back(view);
         _worldMapObjectViews.push_back(view);
