@@ -130,9 +130,9 @@ IslandPopup* IslandPopup::Create(GameObject* parent) {
                                     ButtonStyleType::RectangleGreen, Localization::Key("island_popup_enter"));
     parts.enterButton->OnClick.Add([popup] { popup->OnOpenIslandClicked(); }, popup);
 
-    // The running sale's title and time left, over the window.
+    // The running sale's title and time left, under the offer.
     UI::Image* bannerBack =
-        Kit::Frame(window, "IslandSaleBanner", {420, 50}, {0, 290}, FrameGradientType::PersonalSaleInner, 18);
+        Kit::Frame(window, "IslandSaleBanner", {420, 50}, {ContentX, -215}, FrameGradientType::PersonalSaleInner, 18);
     GameObject* banner = bannerBack->GetGameObject();
     banner->AddComponent<BannerGradient>()->ApplyStyle(BannerGradientType::Red);
     parts.islandSaleBanner = banner->AddComponent<AnimatedBannerWithTimer>();

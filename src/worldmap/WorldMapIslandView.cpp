@@ -74,13 +74,15 @@ bool WorldMapIslandView::SaleShown() const { return _parts.saleEventRoot && _par
 bool WorldMapIslandView::IsUnlocked() const { return _islandsManager && _islandsManager->IsUnlocked(_island); }
 
 // The lock shows on a locked island once the map shows it; the sale's mark
-// on a locked island while an island sale runs, not while visiting.
+// on such an island while an island sale runs, not while visiting (never
+// over the clouds of a hidden one).
 void WorldMapIslandView::UpdateVisuals() {
     const bool locked = !IsUnlocked();
     if (_parts.lockIcon) _parts.lockIcon->GetGameObject()->SetActive(locked && _isVisible);
     if (_parts.saleEventRoot) {
         const bool visiting = _islandsManager && _islandsManager->IsVisiting();
-        _parts.saleEventRoot->SetActive(_islandSaleQuery && _islandSaleQuery->ActiveEvent() && !visiting && locked);
+        _parts.saleEventRoot->SetActive(_islandSaleQuery && _islandSaleQuery->ActiveEvent() && !visiting && locked &&
+                                        _isVisible);
     }
 }
 

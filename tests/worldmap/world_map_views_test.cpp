@@ -285,6 +285,7 @@ TEST_F(WorldMapViewsTest, AnIslandSaleMarksLockedIslandsAndLowersThePopupsPrices
     Frames(2, Step);
     EXPECT_TRUE(locked->SaleShown());
     EXPECT_FALSE(home->SaleShown()) << "an unlocked island is not for sale";
+    EXPECT_FALSE(map->GetWorldMapIsland(IslandId::Island04)->SaleShown()) << "nor is one still under the clouds";
 
     auto open = [&](IslandId id) -> IslandPopup* {
         game->PopupManager().CloseAllPopups(true);
