@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "island/IslandProperties.h"
+#include "economy/trader/CurrenciesTraderViews.h"
 #include "island/IslandsManager.h"
 #include "liveops/LiveOpsEventImage.h"
 #include "liveops/LiveOpsEventQuery.h"
@@ -31,7 +32,8 @@ void WorldMapIslandView::Setup(IslandId island, const Parts& parts) {
 }
 
 void WorldMapIslandView::Initialize(WorldMap* worldMap, PopupManager* popupManager, IslandsManager* islandsManager,
-                                    LiveOpsEventQueryManager* liveOpsEventQueryManager, WorldMapView* worldMapView,
+                                    LiveOpsEventQueryManager* liveOpsEventQueryManager,
+                                    CurrenciesTrader* currenciesTrader, WorldMapView* worldMapView,
                                     std::shared_ptr<const IslandProperties> islandProperties) {
     _worldMap = worldMap;
     _popupManager = popupManager;
@@ -46,6 +48,8 @@ void WorldMapIslandView::Initialize(WorldMap* worldMap, PopupManager* popupManag
         _visitingStarted = _islandsManager->VisitingStartedEvent.Subscribe([this] { UpdateVisuals(); });
         _visitingStopped = _islandsManager->VisitingStoppedEvent.Subscribe([this] { UpdateVisuals(); });
     }
+    if (_parts.currenciesTraderWorldMapView && _islandsManager)
+        _parts.currenciesTraderWorldMapView->Initialize(currenciesTrader, *_islandsManager);
     UpdateVisuals();
     SetVisible(_worldMap && _worldMap->IsIslandVisible(_island));
     if (_islandSaleQuery)

@@ -15,6 +15,7 @@
 namespace Korv {
 
 class CurrenciesTrader;
+class CurrenciesTraderWorldMapView;
 class GameObject;
 class IslandProperties;
 class LiveOpsEventImage;
@@ -61,15 +62,19 @@ public:
         // sale's own badge picture when its asset has one.
         GameObject* saleEventRoot = nullptr;
         LiveOpsEventImage* saleEventBadge = nullptr;
+        // On the islands that hold the currency trader only.
+        CurrenciesTraderWorldMapView* currenciesTraderWorldMapView = nullptr;
     };
     void Setup(IslandId island, const Parts& parts);
     void Initialize(WorldMap* worldMap, PopupManager* popupManager, IslandsManager* islandsManager,
-                    LiveOpsEventQueryManager* liveOpsEventQueryManager, WorldMapView* worldMapView,
+                    LiveOpsEventQueryManager* liveOpsEventQueryManager, CurrenciesTrader* currenciesTrader,
+                    WorldMapView* worldMapView,
                     std::shared_ptr<const IslandProperties> islandProperties);
 
     IslandId Island() const { return _island; }
     bool IsUnlocked() const;
     bool SaleShown() const;
+    CurrenciesTraderWorldMapView* TraderView() const { return _parts.currenciesTraderWorldMapView; }
     bool Interactable() const { return _interactable && _isVisible; }
     bool ButtonContains(Vector2 mapPoint) const { return _parts.buttonArea.Contains(mapPoint); }
     GameObject* Marker() const { return _marker.Get(); }

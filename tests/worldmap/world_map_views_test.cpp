@@ -13,6 +13,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/Game.h"
+#include "core/EnumNames.h"
+#include "economy/CurrenciesTrader.h"
+#include "economy/trader/CurrenciesTraderViews.h"
 #include "island/Island.h"
 #include "island/IslandsManager.h"
 #include "liveops/SaleEvents.h"
@@ -325,6 +328,21 @@ TEST_F(WorldMapViewsTest, AnIslandSaleMarksLockedIslandsAndLowersThePopupsPrices
     EXPECT_EQ(popup->GetParts().goldPriceButton.priceText->GetText(), std::to_string(baseGold));
     EXPECT_FALSE(popup->GetParts().goldPriceButton.saleContainer->ActiveSelf());
     EXPECT_FALSE(popup->GetParts().islandSaleBanner->GetGameObject()->ActiveSelf());
+}
+
+// The currency trader's marker stands by the islands that hold the trader
+// (Island01 only) and follows the trader's switch, which ships off.
+TEST_F(WorldMapViewsTest, OnlyTheTradersIslandHasItsMarkerWhichFollowsTheTradersSwitch) {
+    ASSERT_TRUE(ShowMap());
+    for (IslandId id : {IslandId::Island01, IslandId::Island02, IslandId::Island03, IslandId::Island09}) {
+        WorldMapIslandView* island = map->GetWorldMapIsland(id);
+        ASSERT_NE(island, nullptr);
+        EXPECT_EQ(island->TraderView() != nullptr, id == IslandId::Island01) << EnumNames<IslandId>::Name(id);
+    }
+    CurrenciesTraderWorldMapView* marker = map->GetWorldMapIsland(IslandId::Island01)->TraderView();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->GetGameObject()->ActiveSelf(), game->CurrenciesTrader().IsCurrenciesTraderEnabled());
+    EXPECT_FALSE(marker->GetGameObject()->ActiveSelf()) << "the shipped switch is off";
 }
 
 // The starting island plays no arrival flight; its moored airship stands
