@@ -78,6 +78,14 @@ protected:
             if (popup->IsOpen()) return popup;
         return nullptr;
     }
+    // Closes what is open, selects the island and answers its popup once open.
+    IslandPopup* OpenPopupOf(IslandId id) {
+        game->PopupManager().CloseAllPopups(true);
+        Frames(5, Step);
+        map->GetWorldMapIsland(id)->SelectIsland();
+        RunUntil([&] { return OpenPopup() != nullptr; }, 120);
+        return OpenPopup();
+    }
     void GiveCash(std::int64_t amount) {
         game->GameState().EarnCurrencies(Currency::CashCurrency(amount), CurrenciesEarnedReason::CheatMenu, {});
     }
@@ -223,13 +231,7 @@ TEST_F(WorldMapViewsTest, TheAirshipFliesItsRouteAndASpeedupRacesTheRestInTwoSec
 TEST_F(WorldMapViewsTest, ThePopupShowsOneOfItsContentsAndEntersAnUnlockedIsland) {
     ASSERT_TRUE(ShowMap());
     WorldMap& model = game->WorldMap();
-    auto open = [&](IslandId id) -> IslandPopup* {
-        game->PopupManager().CloseAllPopups(true);
-        Frames(5, Step);
-        map->GetWorldMapIsland(id)->SelectIsland();
-        RunUntil([&] { return OpenPopup() != nullptr; }, 120);
-        return OpenPopup();
-    };
+    auto open = [&](IslandId id) { return OpenPopupOf(id); };
     IslandPopup* popup = open(IslandId::Island03);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->ShownContent(), IslandPopup::ContentType::LockedAirshipAvailable);
@@ -290,13 +292,7 @@ TEST_F(WorldMapViewsTest, AnIslandSaleMarksLockedIslandsAndLowersThePopupsPrices
     EXPECT_FALSE(home->SaleShown()) << "an unlocked island is not for sale";
     EXPECT_FALSE(map->GetWorldMapIsland(IslandId::Island04)->SaleShown()) << "nor is one still under the clouds";
 
-    auto open = [&](IslandId id) -> IslandPopup* {
-        game->PopupManager().CloseAllPopups(true);
-        Frames(5, Step);
-        map->GetWorldMapIsland(id)->SelectIsland();
-        RunUntil([&] { return OpenPopup() != nullptr; }, 120);
-        return OpenPopup();
-    };
+    auto open = [&](IslandId id) { return OpenPopupOf(id); };
     const std::int64_t baseGold = game->IslandsManager().GetIsland(IslandId::Island03)->GoldPrice().BaseCurrency().Value;
     IslandPopup* popup = open(IslandId::Island03);
     ASSERT_NE(popup, nullptr);
