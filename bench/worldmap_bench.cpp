@@ -7,8 +7,10 @@
 // drawn, under 8 ms (the island's zoomed-out goal). Allocations are counted
 // through operator new. Measured here (a 15-core machine shared with other
 // builds): update 0.13 ms, whole frame 6.7 ms (18 ms while the cloud
-// shadows were tinted copies of the cloud picture), and 3 allocations a
-// frame, which miss the goal of none.
+// shadows were tinted copies of the cloud picture), and no allocation once
+// warm (there were four, all in the engine's input: the frame's event list,
+// the input module's lookup, and the pointer raycast's copy of the
+// raycasters and its stable sort's buffer).
 #include <benchmark/benchmark.h>
 
 #include <atomic>

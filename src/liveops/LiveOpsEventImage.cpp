@@ -3,6 +3,7 @@
 #include "content/assets/LoadedAsset.h"
 #include "content/assets/RequestableAsset.h"
 #include "engine/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 
 namespace Korv {
@@ -30,6 +31,7 @@ void LiveOpsEventImage::UpdateImage() {
     SpritePtr picture;
     const bool found = loaded->TryGetImage(_imageKey, picture) && picture;
     if (_image) _image->SetSprite(found ? picture : nullptr);
+    if (_spriteRenderer) _spriteRenderer->SetSprite(found ? picture : nullptr);
     SetShowing(found);
 }
 

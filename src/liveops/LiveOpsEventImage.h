@@ -10,12 +10,15 @@
 namespace Korv {
 
 class RequestableAsset;
+class SpriteRenderer;
 namespace UI { class Image; }
 
 class LiveOpsEventImage : public Component {
 public:
     // Scene data: the picture it fills.
     void SetImage(UI::Image* image) { _image = image; }
+    // Scene data: or the world picture it fills (a badge on the world map).
+    void SetSpriteRenderer(SpriteRenderer* renderer) { _spriteRenderer = renderer; }
     // Editor switch: show the picture set on the image instead of an asset's.
     void SetUseLocalImage(bool useLocalImage) { _useLocalImage = useLocalImage; }
 
@@ -34,6 +37,7 @@ private:
     void SetShowing(bool showing);
 
     UI::Image* _image = nullptr;
+    SpriteRenderer* _spriteRenderer = nullptr;
     bool _useLocalImage = false;
     RequestableAsset* _requestableAsset = nullptr;
     std::string _imageKey;

@@ -1,6 +1,7 @@
 #include "worldmap/AirshipPlatformView.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/GlobalState.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "island/IslandInput.h"
 #include "island/IslandViewTemplates.h"
 #include "island/IsometricGridView.h"
+#include "ui/AnimatedSprite.h"
 #include "worldmap/AirshipPlatform.h"
 #include "worldmap/AirshipState.h"
 
@@ -28,6 +30,8 @@ AirshipState*& SessionAirship() {
 }
 constexpr int BarsSortingOrder = 32000;
 constexpr const char* PlatformBaseKey = "AirshipLandPlatform";
+// The moored airship's lights: lit and dark, twice a second.
+constexpr float LightsFramesPerSecond = 4.0f;
 }  // namespace
 
 void AirshipPlatformView::SetAirship(AirshipState* airship) { SessionAirship() = airship; }
@@ -38,7 +42,9 @@ void AirshipPlatformView::RegisterWithIslandTemplates() {
         std::string(PlatformBaseKey),
         [](const std::string& baseKey, SpritePtr sprite, GridSize, const ArtLibrary& art) -> GridTileViewBuilder {
             SpritePtr moored = art.Get("WorldMap/AirshipMoored");
-            return [baseKey, sprite, moored](GameObject* parent) -> GridTileView* {
+            std::vector<SpritePtr> lightFrames{art.Get("WorldMap/AirshipMooredLights_F0"),
+                                               art.Get("WorldMap/AirshipMooredLights_F1")};
+            return [baseKey, sprite, moored, lightFrames](GameObject* parent) -> GridTileView* {
                 auto* view = IslandViewTemplates::MakeTileView<AirshipPlatformView>(baseKey, parent, sprite,
                                                                                  IslandViewTemplates::ObjectLayer);
                 GameObject* airship = GameObject::Create("MooredAirship", view->GetGameObject());
@@ -46,8 +52,17 @@ void AirshipPlatformView::RegisterWithIslandTemplates() {
                 auto* picture = airship->AddComponent<SpriteRenderer>();
                 picture->SetSprite(moored);
                 picture->SetSortingOrder(5000);
+                GameObject* lightsObject = GameObject::Create("Lights", airship);
+                lightsObject->SetLocalPosition({0.0f, 0.0f, -0.1f});
+                auto* lightsPicture = lightsObject->AddComponent<SpriteRenderer>();
+                lightsPicture->SetSprite(lightFrames.front());
+                lightsPicture->SetSortingOrder(5001);
+                auto* lights = lightsObject->AddComponent<AnimatedSprite>(lightsPicture);
+                lights->SetSprites(lightFrames);
+                lights->SetFPS(LightsFramesPerSecond);
+                lights->SetPlayOnStart(false);
                 view->_cinematic = view->GetGameObject()->AddComponent<AirshipCinematic>();
-                view->_cinematic->Setup(picture, nullptr);
+                view->_cinematic->Setup(picture, lights);
                 return view;
             };
         });
@@ -75,7 +90,7 @@ void AirshipPlatformView::Initialize(GridTile* tile, Timing* timing, IsometricGr
 
 // ---- the arrival flight --------------------------------------------------------------
 
-void AirshipCinematic::Setup(SpriteRenderer* mooredAirship, SpriteRenderer* lights) {
+void AirshipCinematic::Setup(SpriteRenderer* mooredAirship, AnimatedSprite* lights) {
     _mooredAirship = mooredAirship;
     _lights = lights;
 }
@@ -104,9 +119,18 @@ void AirshipCinematic::UpdateVisibility() {
                                                (_airshipState && _airshipState->CurrentIslandId() == _island));
 }
 
+bool AirshipCinematic::LightsShown() const { return _lights && _lights->GetGameObject()->ActiveSelf(); }
+bool AirshipCinematic::LightsBlinking() const { return _lights && _lights->IsPlaying(); }
+
+// The lights burn during the arrival and while the airship is on its way
+// here; they blink only during the arrival.
 void AirshipCinematic::UpdateAnimations(bool active) {
     if (!_lights) return;
     _lights->GetGameObject()->SetActive(active || (_airshipState && _airshipState->ToIslandId() == _island));
+    if (active)
+        _lights->Play();
+    else
+        _lights->Stop();
 }
 
 void AirshipCinematic::StartCinematic() {

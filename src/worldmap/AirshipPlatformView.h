@@ -17,6 +17,7 @@ namespace Korv {
 
 class AirshipState;
 class BaseIslandView;
+class AnimatedSprite;
 class GameObject;
 class SpriteRenderer;
 
@@ -28,12 +29,15 @@ public:
     // The camera starts this many times farther out than where it settles.
     static constexpr float StartZoomFactor = 2.5f;
 
-    void Setup(SpriteRenderer* mooredAirship, SpriteRenderer* lights);
+    // The lights are a frame animation laid over the moored airship.
+    void Setup(SpriteRenderer* mooredAirship, AnimatedSprite* lights);
     void Initialize(BaseIslandView* islandView, AirshipState* airshipState, IslandId island);
     void StartCinematic();
     void StopAnimation();
     bool IsPlaying() const { return _isPlaying; }
     bool MooredAirshipShown() const;
+    bool LightsShown() const;
+    bool LightsBlinking() const;
     // The bars' share of the screen's height now (0 to 1 each).
     float BarsClosed() const { return _bars; }
 
@@ -47,7 +51,7 @@ private:
     void PlaceBars();
 
     SpriteRenderer* _mooredAirship = nullptr;
-    SpriteRenderer* _lights = nullptr;
+    AnimatedSprite* _lights = nullptr;
     WeakRef<BaseIslandView> _islandView;
     AirshipState* _airshipState = nullptr;
     IslandId _island = IslandId::None;

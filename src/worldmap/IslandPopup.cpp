@@ -15,10 +15,15 @@
 #include "island/IslandProperties.h"
 #include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
+#include "liveops/LiveOpsEventImage.h"
+#include "liveops/LiveOpsEventsUtility.h"
+#include "liveops/SaleEvents.h"
+#include "economy/ModifiableCurrency.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
+#include "ui/widgets/AnimatedBannerWithTimer.h"
 #include "worldmap/WorldMap.h"
 
 namespace Korv {
@@ -26,10 +31,10 @@ namespace Korv {
 using Translation::Localization;
 
 IslandPopupRequest::IslandPopupRequest(std::shared_ptr<const IslandProperties> islandProperties,
-                                       IslandSaleEvent* islandSaleEvent)
+                                       std::shared_ptr<IslandSaleEvent> islandSaleEvent)
     : PopupRequest(typeid(IslandPopup), true, true, true, false, false, DefaultHiddenHudRegion),
       _islandProperties(std::move(islandProperties)),
-      _islandSaleEvent(islandSaleEvent) {}
+      _islandSaleEvent(std::move(islandSaleEvent)) {}
 
 void IslandPopupSurfaceTypeElement::Initialize(SurfaceType surfaceType, float percentage) {
     const ArtLibrary& art = IslandViewTemplates::SharedArt();
@@ -40,8 +45,16 @@ void IslandPopupSurfaceTypeElement::Initialize(SurfaceType surfaceType, float pe
         percentageText->SetLocalizedString(Localization::Percentage(static_cast<std::int32_t>(percentage * 100.0f + 0.5f)));
 }
 
-void IslandPurchaseButton::Initialize(const std::optional<Currency>& price) {
+void IslandPurchaseButton::Initialize(const std::optional<Currency>& price, const ModifiableCurrency* modifiablePrice,
+                                      const IslandSaleEvent* islandSaleEvent) {
     if (button) button->SetInteractable(price.has_value());
+    const bool lowered = price && modifiablePrice && modifiablePrice->IsModified();
+    if (saleContainer) saleContainer->SetActive(islandSaleEvent != nullptr);
+    if (islandSaleEvent && saleBadgeText)
+        saleBadgeText->SetLocalizedString(LiveOpsEventsUtility::GetDiscountPercentageText(*islandSaleEvent));
+    if (oldPriceContainer) oldPriceContainer->SetActive(lowered);
+    if (saleBadge) saleBadge->SetActive(lowered);
+    if (oldPriceText && lowered) oldPriceText->SetLocalizedString(Localization::Integer(modifiablePrice->BaseCurrency().Value));
     if (icon && price)
         if (CurrencySpriteAssetCollection* sprites = CurrencySpriteAssetCollection::Instance())
             icon->SetSprite(sprites->GetCurrencySprite(price->ToCurrencyType(), CurrencySpriteSize::Smallest));
@@ -64,12 +77,40 @@ void IslandPopup::Open(const PopupRequestPtr& request) {
     auto typed = GetRequest<IslandPopupRequest>();
     if (!typed || !typed->GetIslandProperties() || !_content) return;
     const IslandId island = typed->GetIslandProperties()->IslandId();
-    _content->Open(island);
+    _islandSaleEvent = typed->GetIslandSaleEvent();
     const std::string name = EnumNames<IslandId>::Name(island);
+    // The sale's own picture of this island, once its asset is downloaded.
+    if (_parts.islandSaleImage) {
+        _parts.islandSaleImage->Initialize(_islandSaleEvent ? _islandSaleEvent->StartRequestableAsset() : nullptr, name);
+        _salePictureShowing = _parts.islandSaleImage->IsShowingChangedEvent.Subscribe([this] { UpdateIslandImage(); });
+    }
+    _content->Open(island);
     if (_parts.title) _parts.title->SetLocalizedString(Localization::Key("island_name_" + name));
     if (_parts.islandImage) _parts.islandImage->SetSprite(IslandViewTemplates::SharedArt().Get("WorldMap/" + name + "Popup"));
+    if (_parts.islandSaleBanner) {
+        if (!_islandSaleEvent || _content->IsUnlocked()) {
+            _parts.islandSaleBanner->Hide();
+        } else {
+            auto title = _islandSaleEvent->Title();
+            _parts.islandSaleBanner->Show(title ? title : Localization::Key("sale"), _islandSaleEvent->EndDateTime(),
+                                          false);
+        }
+    }
     UpdateSurfaceTypes();
     UpdateContent();
+    UpdateIslandImage();
+}
+
+void IslandPopup::UpdateIslandImage() {
+    const bool sale = _content && !_content->IsUnlocked() && _parts.islandSaleImage &&
+                      _parts.islandSaleImage->IsShowing();
+    if (_parts.islandSaleImageRoot) _parts.islandSaleImageRoot->SetActive(sale);
+    if (_parts.islandImage) _parts.islandImage->GetGameObject()->SetActive(!sale);
+}
+
+void IslandPopup::ClearSalePicture() {
+    _salePictureShowing.Reset();
+    if (_parts.islandSaleImage) _parts.islandSaleImage->Deinitialize();
 }
 
 void IslandPopup::UpdateSurfaceTypes() {
@@ -107,8 +148,8 @@ void IslandPopup::UpdateContent() {
                 _content->Duration() >= 0
                     ? Localization::TimeSpan(TimeSpan::FromSeconds(_content->Duration()), true)
                     : Localization::Literal("-"));
-        _parts.cashPriceButton.Initialize(_content->CashPrice());
-        _parts.goldPriceButton.Initialize(_content->GoldPrice());
+        _parts.cashPriceButton.Initialize(_content->CashPrice(), _content->CashModifiablePrice(), _islandSaleEvent.get());
+        _parts.goldPriceButton.Initialize(_content->GoldPrice(), _content->GoldModifiablePrice(), _islandSaleEvent.get());
     } else if (type == ContentType::Unlocking) {
         _processView = StartRoutine(ProcessViewRoutine());
     }
@@ -170,6 +211,10 @@ GameObject* IslandPopup::EnterTutorialMask() const {
 }
 
 void IslandPopup::Closed() {
+    ClearSalePicture();
+    UpdateIslandImage();
+    if (_parts.islandSaleBanner) _parts.islandSaleBanner->Hide();
+    _islandSaleEvent.reset();
     StopProcessView();
     for (const auto& row : _parts.surfaceRows) row.root->SetActive(false);
     if (_content) _content->Close();
@@ -177,6 +222,7 @@ void IslandPopup::Closed() {
 }
 
 void IslandPopup::OnDestroy() {
+    _salePictureShowing.Reset();
     _content.reset();
     Popup::OnDestroy();
 }

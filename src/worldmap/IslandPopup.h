@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Event.h"
 #include "engine/Routine.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupRequest.h"
@@ -26,18 +27,22 @@ namespace UI {
 class Image;
 }
 
-// The live-ops island sale; the game's stand-in never runs one.
+class AnimatedBannerWithTimer;
 class IslandSaleEvent;
+class LiveOpsEventImage;
+class ModifiableCurrency;
 
+// The island and the island sale running when it was tapped, or none.
 class IslandPopupRequest : public PopupRequest {
 public:
-    IslandPopupRequest(std::shared_ptr<const IslandProperties> islandProperties, IslandSaleEvent* islandSaleEvent);
+    IslandPopupRequest(std::shared_ptr<const IslandProperties> islandProperties,
+                       std::shared_ptr<IslandSaleEvent> islandSaleEvent);
     const std::shared_ptr<const IslandProperties>& GetIslandProperties() const { return _islandProperties; }
-    IslandSaleEvent* GetIslandSaleEvent() const { return _islandSaleEvent; }
+    const std::shared_ptr<IslandSaleEvent>& GetIslandSaleEvent() const { return _islandSaleEvent; }
 
 private:
     std::shared_ptr<const IslandProperties> _islandProperties;
-    IslandSaleEvent* _islandSaleEvent;
+    std::shared_ptr<IslandSaleEvent> _islandSaleEvent;
 };
 
 // One surface's row: its icon on its frame colour and its share.
@@ -49,13 +54,20 @@ struct IslandPopupSurfaceTypeElement {
     void Initialize(SurfaceType surfaceType, float percentage);
 };
 
-// A trip's price: the amount on the button; the sale's old price and badge
-// come with an island sale only.
+// A trip's price: the amount on the button. With an island sale the sale
+// container shows, with the sale's discount on its badge; the old price and
+// the badge show while the price is lowered.
 struct IslandPurchaseButton {
     KorvButton* button = nullptr;
     UI::Image* icon = nullptr;
     KorvText* priceText = nullptr;
-    void Initialize(const std::optional<Currency>& price);
+    GameObject* saleContainer = nullptr;
+    GameObject* oldPriceContainer = nullptr;
+    KorvText* oldPriceText = nullptr;
+    GameObject* saleBadge = nullptr;
+    KorvText* saleBadgeText = nullptr;
+    void Initialize(const std::optional<Currency>& price, const ModifiableCurrency* modifiablePrice,
+                    const IslandSaleEvent* islandSaleEvent);
 };
 
 class IslandPopup : public Popup {
@@ -80,6 +92,9 @@ public:
         KorvButton* speedupButton = nullptr;
         KorvText* speedupPriceText = nullptr;
         KorvButton* enterButton = nullptr;
+        GameObject* islandSaleImageRoot = nullptr;
+        LiveOpsEventImage* islandSaleImage = nullptr;
+        AnimatedBannerWithTimer* islandSaleBanner = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }
@@ -110,6 +125,8 @@ private:
     void UpdateContent();
     void ToggleContent(ContentType type);
     void UpdateSurfaceTypes();
+    void UpdateIslandImage();
+    void ClearSalePicture();
     void StopProcessView();
     Routine ProcessViewRoutine();
 
@@ -121,6 +138,8 @@ private:
     std::unique_ptr<IslandPopupContent> _content;
     ContentType _shownContent = ContentType::All;
     std::optional<RoutineHandle> _processView;
+    std::shared_ptr<IslandSaleEvent> _islandSaleEvent;
+    Subscription _salePictureShowing;
 };
 
 }  // namespace Korv

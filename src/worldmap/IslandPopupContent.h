@@ -57,6 +57,10 @@ public:
     std::int32_t Duration() const { return _duration; }
     std::optional<Currency> CashPrice() const;
     std::optional<Currency> GoldPrice() const;
+    // The island's own prices while locked (none under the tutorial's
+    // offer): their base value is the old price a sale crossed out.
+    const ModifiableCurrency* CashModifiablePrice() const { return _cashOverride ? nullptr : _cashPrice; }
+    const ModifiableCurrency* GoldModifiablePrice() const { return _goldOverride ? nullptr : _goldPrice; }
     ContentType DetermineContentType() const;
 
     // The world-map tutorial's offer: plain prices without sale effects.

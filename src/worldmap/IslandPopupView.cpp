@@ -7,8 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "island/IslandViewTemplates.h"
+#include "liveops/LiveOpsEventImage.h"
+#include "ui/BannerGradient.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
+#include "ui/widgets/AnimatedBannerWithTimer.h"
+#include "ui/widgets/DateTimeTimerView.h"
 #include "worldmap/IslandPopup.h"
 
 namespace Korv {
@@ -28,6 +32,17 @@ IslandPurchaseButton PriceButton(GameObject* parent, const char* name, Vector2 p
               UI::TextAnchor::MiddleCenter, Localization::Key(caption));
     b.icon = Kit::Icon(face, "Icon", {40, 40}, {-62, -14}, EconomyPopupParts::CurrencySprite(currency, 0));
     b.priceText = Kit::Text(face, "Price", {130, 40}, {22, -14}, TextStyleType::WhiteHeaderSh, FontSize::Size30);
+    // The sale's marks: the crossed-out old price under the button and the
+    // discount badge on its corner.
+    b.saleContainer = Kit::Node("Sale", parent, {220, 130}, position);
+    b.oldPriceContainer = Kit::Node("OldPrice", b.saleContainer, {160, 34}, {0, -62});
+    b.oldPriceText = Kit::Text(b.oldPriceContainer, "Price", {150, 34}, {0, 0}, TextStyleType::NavyDarkDefault,
+                               FontSize::Size22);
+    Kit::Frame(b.oldPriceContainer, "Strike", {110, 4}, {0, 0}, FrameGradientType::PersonalSaleInner, 2);
+    b.saleBadge = Kit::Frame(b.saleContainer, "Badge", {84, 40}, {94, 44}, FrameGradientType::PersonalSaleInner, 18)
+                      ->GetGameObject();
+    b.saleBadgeText = Kit::Text(b.saleBadge, "Text", {80, 36}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+    b.saleContainer->SetActive(false);
     return b;
 }
 
@@ -48,6 +63,12 @@ IslandPopup* IslandPopup::Create(GameObject* parent) {
     // The island and its surfaces.
     Kit::Frame(window, "PictureFrame", {360, 250}, {-235, 60}, FrameGradientType::WaterInner, 20);
     parts.islandImage = Kit::Icon(window, "IslandImage", {330, 230}, {-235, 60});
+    parts.islandSaleImageRoot = Kit::Node("IslandSaleImageRoot", window, {330, 230}, {-235, 60});
+    UI::Image* salePicture = Kit::Icon(parts.islandSaleImageRoot, "IslandSaleImage", {330, 230}, {0, 0});
+    parts.islandSaleImage = salePicture->GetGameObject()->AddComponent<LiveOpsEventImage>();
+    parts.islandSaleImage->SetImage(salePicture);
+    salePicture->GetGameObject()->SetActive(false);
+    parts.islandSaleImageRoot->SetActive(false);
     parts.islandLockRoot = Kit::Icon(window, "IslandLock", {72, 72}, {-100, 150},
                                      IslandViewTemplates::SharedArt().Get("WorldMap/Lock"))
                                ->GetGameObject();
@@ -108,6 +129,19 @@ IslandPopup* IslandPopup::Create(GameObject* parent) {
     parts.enterButton = Kit::Button(parts.unlockedRoot, "EnterButton", {260, 86}, {0, -50},
                                     ButtonStyleType::RectangleGreen, Localization::Key("island_popup_enter"));
     parts.enterButton->OnClick.Add([popup] { popup->OnOpenIslandClicked(); }, popup);
+
+    // The running sale's title and time left, under the offer.
+    UI::Image* bannerBack =
+        Kit::Frame(window, "IslandSaleBanner", {420, 50}, {ContentX, -215}, FrameGradientType::PersonalSaleInner, 18);
+    GameObject* banner = bannerBack->GetGameObject();
+    banner->AddComponent<BannerGradient>()->ApplyStyle(BannerGradientType::Red);
+    parts.islandSaleBanner = banner->AddComponent<AnimatedBannerWithTimer>();
+    parts.islandSaleBanner->SetText(
+        Kit::Text(banner, "Title", {250, 44}, {-70, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22));
+    auto* saleTimer = banner->AddComponent<DateTimeTimerView>();
+    saleTimer->SetTimerLabel(Kit::Text(banner, "TimeLeft", {150, 44}, {130, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22));
+    parts.islandSaleBanner->SetTimerView(saleTimer);
+    banner->SetActive(false);
 
     popup->SetParts(parts);
     return popup;

@@ -5,7 +5,12 @@
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "island/IslandProperties.h"
+#include "economy/trader/CurrenciesTraderViews.h"
 #include "island/IslandsManager.h"
+#include "liveops/LiveOpsEventImage.h"
+#include "liveops/LiveOpsEventQuery.h"
+#include "liveops/LiveOpsEventQueryManager.h"
+#include "liveops/SaleEvents.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popups/PopupManager.h"
 #include "worldmap/IslandPopup.h"
@@ -27,13 +32,15 @@ void WorldMapIslandView::Setup(IslandId island, const Parts& parts) {
 }
 
 void WorldMapIslandView::Initialize(WorldMap* worldMap, PopupManager* popupManager, IslandsManager* islandsManager,
-                                    WorldMapView* worldMapView,
+                                    LiveOpsEventQueryManager* liveOpsEventQueryManager,
+                                    CurrenciesTrader* currenciesTrader, WorldMapView* worldMapView,
                                     std::shared_ptr<const IslandProperties> islandProperties) {
     _worldMap = worldMap;
     _popupManager = popupManager;
     _islandsManager = islandsManager;
     _worldMapView = worldMapView;
     _islandProperties = std::move(islandProperties);
+    _islandSaleQuery = liveOpsEventQueryManager ? &liveOpsEventQueryManager->GetQuery(LiveOpsEventType::Island) : nullptr;
     if (_islandsManager) {
         _unlocked = _islandsManager->IslandUnlockedEvent.Subscribe([this](IslandId id) {
             if (id == _island) UpdateVisuals();
@@ -41,17 +48,46 @@ void WorldMapIslandView::Initialize(WorldMap* worldMap, PopupManager* popupManag
         _visitingStarted = _islandsManager->VisitingStartedEvent.Subscribe([this] { UpdateVisuals(); });
         _visitingStopped = _islandsManager->VisitingStoppedEvent.Subscribe([this] { UpdateVisuals(); });
     }
+    if (_parts.currenciesTraderWorldMapView && _islandsManager)
+        _parts.currenciesTraderWorldMapView->Initialize(currenciesTrader, *_islandsManager);
     UpdateVisuals();
     SetVisible(_worldMap && _worldMap->IsIslandVisible(_island));
+    if (_islandSaleQuery)
+        _saleChanged = _islandSaleQuery->ActiveEventChangedEvent.Subscribe([this](const LiveOpsEventPtr&) {
+            OnActiveEventChanged();
+        });
+    if (_parts.saleEventBadge)
+        _badgeShowing = _parts.saleEventBadge->IsShowingChangedEvent.Subscribe([this] { UpdateVisuals(); });
+    // A sale already running when the map is built shows at once.
+    OnActiveEventChanged();
 }
+
+void WorldMapIslandView::OnActiveEventChanged() {
+    const LiveOpsEventPtr& sale = _islandSaleQuery ? _islandSaleQuery->ActiveEvent() : nullptr;
+    if (_parts.saleEventBadge) {
+        if (sale)
+            _parts.saleEventBadge->Initialize(sale->StartRequestableAsset(), "Badge");
+        else
+            _parts.saleEventBadge->Deinitialize();
+    }
+    UpdateVisuals();
+}
+
+bool WorldMapIslandView::SaleShown() const { return _parts.saleEventRoot && _parts.saleEventRoot->ActiveSelf(); }
 
 bool WorldMapIslandView::IsUnlocked() const { return _islandsManager && _islandsManager->IsUnlocked(_island); }
 
-// The lock shows on a locked island once the map shows it. A sale's root
-// and badge come with the live-ops island sale, which the
-// game's stand-in never runs.
+// The lock shows on a locked island once the map shows it; the sale's mark
+// on such an island while an island sale runs, not while visiting (never
+// over the clouds of a hidden one).
 void WorldMapIslandView::UpdateVisuals() {
-    if (_parts.lockIcon) _parts.lockIcon->GetGameObject()->SetActive(!IsUnlocked() && _isVisible);
+    const bool locked = !IsUnlocked();
+    if (_parts.lockIcon) _parts.lockIcon->GetGameObject()->SetActive(locked && _isVisible);
+    if (_parts.saleEventRoot) {
+        const bool visiting = _islandsManager && _islandsManager->IsVisiting();
+        _parts.saleEventRoot->SetActive(_islandSaleQuery && _islandSaleQuery->ActiveEvent() && !visiting && locked &&
+                                        _isVisible);
+    }
 }
 
 void WorldMapIslandView::SetVisible(bool isVisible) {
@@ -91,15 +127,17 @@ void WorldMapIslandView::SelectIsland() {
         _worldMapView->GetCameraOperatorView()->ScrollAndZoom(GetGameObject()->LocalPosition().XY(),
                                                               WorldMapCameraControl::SoftCenterZoom, std::nullopt,
                                                               0.6f);
-    // The island sale is a live-ops event the stand-in never runs: none.
+    auto sale = _islandSaleQuery ? std::dynamic_pointer_cast<IslandSaleEvent>(_islandSaleQuery->ActiveEvent()) : nullptr;
     if (_popupManager && _islandProperties)
-        _popupManager->RequestSinglePopup(std::make_shared<IslandPopupRequest>(_islandProperties, nullptr));
+        _popupManager->RequestSinglePopup(std::make_shared<IslandPopupRequest>(_islandProperties, std::move(sale)));
 }
 
 void WorldMapIslandView::OnDestroy() {
     _unlocked.Reset();
     _visitingStarted.Reset();
     _visitingStopped.Reset();
+    _saleChanged.Reset();
+    _badgeShowing.Reset();
 }
 
 }  // namespace Korv

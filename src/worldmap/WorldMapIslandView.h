@@ -14,8 +14,13 @@
 
 namespace Korv {
 
+class CurrenciesTrader;
+class CurrenciesTraderWorldMapView;
 class GameObject;
 class IslandProperties;
+class LiveOpsEventImage;
+class LiveOpsEventQuery;
+class LiveOpsEventQueryManager;
 class IslandsManager;
 class PopupManager;
 class SpriteRenderer;
@@ -53,13 +58,23 @@ public:
         // The marker template's picture and the markers' parent.
         SpritePtr markerSprite;
         GameObject* markerParent = nullptr;
+        // Shown while an island sale runs for this locked island, with the
+        // sale's own badge picture when its asset has one.
+        GameObject* saleEventRoot = nullptr;
+        LiveOpsEventImage* saleEventBadge = nullptr;
+        // On the islands that hold the currency trader only.
+        CurrenciesTraderWorldMapView* currenciesTraderWorldMapView = nullptr;
     };
     void Setup(IslandId island, const Parts& parts);
     void Initialize(WorldMap* worldMap, PopupManager* popupManager, IslandsManager* islandsManager,
-                    WorldMapView* worldMapView, std::shared_ptr<const IslandProperties> islandProperties);
+                    LiveOpsEventQueryManager* liveOpsEventQueryManager, CurrenciesTrader* currenciesTrader,
+                    WorldMapView* worldMapView,
+                    std::shared_ptr<const IslandProperties> islandProperties);
 
     IslandId Island() const { return _island; }
     bool IsUnlocked() const;
+    bool SaleShown() const;
+    CurrenciesTraderWorldMapView* TraderView() const { return _parts.currenciesTraderWorldMapView; }
     bool Interactable() const { return _interactable && _isVisible; }
     bool ButtonContains(Vector2 mapPoint) const { return _parts.buttonArea.Contains(mapPoint); }
     GameObject* Marker() const { return _marker.Get(); }
@@ -76,6 +91,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnActiveEventChanged();
+
     IslandId _island = IslandId::None;
     Parts _parts;
     WorldMap* _worldMap = nullptr;
@@ -83,9 +100,10 @@ private:
     IslandsManager* _islandsManager = nullptr;
     WorldMapView* _worldMapView = nullptr;
     std::shared_ptr<const IslandProperties> _islandProperties;
+    LiveOpsEventQuery* _islandSaleQuery = nullptr;
     WeakRef<GameObject> _marker;
     bool _interactable = true;
-    Subscription _unlocked, _visitingStarted, _visitingStopped;
+    Subscription _unlocked, _visitingStarted, _visitingStopped, _saleChanged, _badgeShowing;
 };
 
 }  // namespace Korv

@@ -19,6 +19,9 @@
 #include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
 #include "island/IslandsManagerView.h"
+#include "economy/trader/CurrenciesTraderBuilding.h"
+#include "economy/trader/CurrenciesTraderViews.h"
+#include "liveops/LiveOpsEventImage.h"
 #include "worldmap/AirshipPlatformView.h"
 #include "worldmap/AirshipView.h"
 #include "worldmap/WorldMap.h"
@@ -47,6 +50,28 @@ SpriteRenderer* Picture(GameObject* parent, const std::string& name, const Sprit
     return renderer;
 }
 
+// The currency trader's boat off the island's shore, with the trader's
+// balloons over it: its unlock level while locked, its offer's countdown
+// while an offer runs, and the badge while that offer is unseen.
+CurrenciesTraderWorldMapView* TraderMarker(GameObject* island, const ArtLibrary& art) {
+    GameObject* object = GameObject::Create("CurrenciesTrader", island);
+    object->SetLocalPosition({-150.0f, -70.0f, 0.0f});
+    auto* view = object->AddComponent<CurrenciesTraderWorldMapView>();
+    Picture(object, "Boat", art.Get("Agents/TraderBoat_H1_F0"), {}, WorldMapView::LockSortingOrder)
+        ->GetGameObject()
+        ->SetLocalScale({1.6f, 1.6f, 1.0f});
+    auto balloon = [&](const char* name, const char* picture, Vector3 at, int above) {
+        GameObject* o = Picture(object, name, art.Get(picture), at, WorldMapView::LockSortingOrder + above)->GetGameObject();
+        o->SetLocalScale({0.8f, 0.8f, 1.0f});
+        o->SetActive(false);
+        return o;
+    };
+    view->_levelRequiredBalloon = balloon("LevelRequired", "Icons/UnlockAtLevelBalloon", {0.0f, 70.0f, 0.0f}, 1);
+    view->_countdown = balloon("Countdown", "Icons/CurrenciesTraderCountdownBalloon", {0.0f, 70.0f, 0.0f}, 1);
+    view->_badge = balloon("Badge", "UI/ExclamationBalloonIcon", {36.0f, 100.0f, 0.0f}, 2);
+    return view;
+}
+
 bool CinematicShowing() { return CinematicEffect::IsAvailable() && CinematicEffect::Instance()->IsShowing(); }
 
 }  // namespace
@@ -54,7 +79,8 @@ bool CinematicShowing() { return CinematicEffect::IsAvailable() && CinematicEffe
 void WorldMapView::Initialize(Timing* timing, PopupManager* popupManager, VIPGameManager* vipGameManager,
                               IslandsManagerView* islandsManagerView, WorldMap* worldMap,
                               const std::vector<std::shared_ptr<IslandProperties>>& allIslandProperties,
-                              LiveOpsEventQueryManager*, CurrenciesTrader*) {
+                              LiveOpsEventQueryManager* liveOpsEventQueryManager,
+                              CurrenciesTrader* currenciesTrader) {
     _worldMap = worldMap;
     _islandsManagerView = islandsManagerView;
     IslandsManager* islands = islandsManagerView ? islandsManagerView->GetIslandsManager() : nullptr;
@@ -62,7 +88,8 @@ void WorldMapView::Initialize(Timing* timing, PopupManager* popupManager, VIPGam
     WorldMapLayoutResult read =
         WorldMapLayout::Load(Paths::PackagedDataDir() + "/" + WorldMapLayout::FileName);
     for (const std::string& error : read.errors) Log::Error(Fmt("{0}: {1}", WorldMapLayout::FileName, error));
-    Build(read.layout ? *read.layout : WorldMapLayout{});
+    Build(read.layout ? *read.layout : WorldMapLayout{},
+          islands ? islands->GetIslandsWithBuilding<CurrenciesTraderBuilding>() : std::vector<IslandId>{});
 
     for (WorldMapIslandView* view : _islands) {
         std::shared_ptr<const IslandProperties> properties;
@@ -71,7 +98,7 @@ void WorldMapView::Initialize(Timing* timing, PopupManager* popupManager, VIPGam
                 properties = p;
                 break;
             }
-        view->Initialize(worldMap, popupManager, islands, this, properties);
+        view->Initialize(worldMap, popupManager, islands, liveOpsEventQueryManager, currenciesTrader, this, properties);
     }
     if (_cameraOperatorView && worldMap) _cameraOperatorView->Initialize(&worldMap->CameraOperator(), timing);
     if (_cloudController) _cloudController->Initialize(timing, this, _worldMapObjectViews);
@@ -100,7 +127,7 @@ void WorldMapView::Initialize(Timing* timing, PopupManager* popupManager, VIPGam
 }
 
 // The scene a designer would lay out, from the map layout and the art.
-void WorldMapView::Build(const WorldMapLayout& layout) {
+void WorldMapView::Build(const WorldMapLayout& layout, const std::vector<IslandId>& traderIslands) {
     const ArtLibrary& art = IslandViewTemplates::SharedArt();
     _root = GameObject::Create("WorldMapRoot", GetGameObject());
 
@@ -142,6 +169,17 @@ void WorldMapView::Build(const WorldMapLayout& layout) {
         parts.buttonArea = place.cloudArea;
         parts.markerSprite = art.Get("WorldMap/Marker");
         parts.markerParent = _markerParent;
+        // The sale's tag beside the lock, and the sale's own badge over it.
+        parts.saleEventRoot = Picture(object, "Sale", art.Get("WorldMap/SaleTag"), {70.0f, 60.0f, 0.0f},
+                                      LockSortingOrder)
+                                  ->GetGameObject();
+        SpriteRenderer* badge = Picture(parts.saleEventRoot, "Badge", nullptr, {}, LockSortingOrder + 1);
+        parts.saleEventBadge = badge->GetGameObject()->AddComponent<LiveOpsEventImage>();
+        parts.saleEventBadge->SetSpriteRenderer(badge);
+        badge->GetGameObject()->SetActive(false);
+        parts.saleEventRoot->SetActive(false);
+        if (std::find(traderIslands.begin(), traderIslands.end(), place.island) != traderIslands.end())
+            parts.currenciesTraderWorldMapView = TraderMarker(object, art);
         view->Setup(place.island, parts);
         _islands.push_back(view);
         _worldMapObjectViews.push_back(view);

@@ -98,7 +98,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Build(const WorldMapLayout& layout);
+    // traderIslands: the islands that hold the currency trader, which get its marker.
+    void Build(const WorldMapLayout& layout, const std::vector<IslandId>& traderIslands);
     void OnVisiblilityChanged(bool visible);
     void OnIslandSelected(IslandId islandId);
     void OnIslandChanged(BaseIslandView* islandView);

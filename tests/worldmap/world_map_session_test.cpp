@@ -137,6 +137,8 @@ TEST_F(WorldMapSessionTest, EachPictureShowsWhatTheScriptSays) {
                 EXPECT_TRUE(cinematic->IsPlaying());
                 EXPECT_GT(cinematic->BarsClosed(), 0.5f) << "the letterbox is closed";
                 EXPECT_TRUE(cinematic->MooredAirshipShown());
+                EXPECT_TRUE(cinematic->LightsShown());
+                EXPECT_TRUE(cinematic->LightsBlinking()) << "the lights blink during the arrival";
             } else if (action.file == "worldmap-reveal.png") {
                 EXPECT_TRUE(map->IsVisible());
                 EXPECT_EQ(airship.CurrentState(), AirshipState::State::Landed);

@@ -13,10 +13,17 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/Game.h"
+#include "core/EnumNames.h"
+#include "economy/CurrenciesTrader.h"
+#include "economy/trader/CurrenciesTraderViews.h"
+#include "island/Island.h"
 #include "island/IslandsManager.h"
+#include "liveops/SaleEvents.h"
+#include "support/liveops/LiveOpsTestSupport.h"
 #include "support/game/GameChainFixture.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/widgets/AnimatedBannerWithTimer.h"
 #include "worldmap/AirshipPlatform.h"
 #include "worldmap/AirshipPlatformView.h"
 #include "worldmap/AirshipView.h"
@@ -70,6 +77,14 @@ protected:
         for (IslandPopup* popup : engine->FindActiveComponents<IslandPopup>())
             if (popup->IsOpen()) return popup;
         return nullptr;
+    }
+    // Closes what is open, selects the island and answers its popup once open.
+    IslandPopup* OpenPopupOf(IslandId id) {
+        game->PopupManager().CloseAllPopups(true);
+        Frames(5, Step);
+        map->GetWorldMapIsland(id)->SelectIsland();
+        RunUntil([&] { return OpenPopup() != nullptr; }, 120);
+        return OpenPopup();
     }
     void GiveCash(std::int64_t amount) {
         game->GameState().EarnCurrencies(Currency::CashCurrency(amount), CurrenciesEarnedReason::CheatMenu, {});
@@ -216,13 +231,7 @@ TEST_F(WorldMapViewsTest, TheAirshipFliesItsRouteAndASpeedupRacesTheRestInTwoSec
 TEST_F(WorldMapViewsTest, ThePopupShowsOneOfItsContentsAndEntersAnUnlockedIsland) {
     ASSERT_TRUE(ShowMap());
     WorldMap& model = game->WorldMap();
-    auto open = [&](IslandId id) -> IslandPopup* {
-        game->PopupManager().CloseAllPopups(true);
-        Frames(5, Step);
-        map->GetWorldMapIsland(id)->SelectIsland();
-        RunUntil([&] { return OpenPopup() != nullptr; }, 120);
-        return OpenPopup();
-    };
+    auto open = [&](IslandId id) { return OpenPopupOf(id); };
     IslandPopup* popup = open(IslandId::Island03);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->ShownContent(), IslandPopup::ContentType::LockedAirshipAvailable);
@@ -261,6 +270,77 @@ TEST_F(WorldMapViewsTest, ThePopupShowsOneOfItsContentsAndEntersAnUnlockedIsland
     EXPECT_EQ(OpenPopup(), nullptr);
 }
 
+// A running island sale marks the locked islands on the map and reaches
+// their popup: the lowered gold price with its old price and badge, the
+// cash button only the sale's container (its price is not lowered), the
+// banner. A sale ending while the popup is open leaves its prices as they
+// were; the next popup has none.
+TEST_F(WorldMapViewsTest, AnIslandSaleMarksLockedIslandsAndLowersThePopupsPricesUntilItEnds) {
+    ASSERT_TRUE(ShowMap());
+    LiveOpsEventQueryManager& queries = game->LiveOpsEventsManager().QueryManager();
+    WorldMapIslandView* locked = map->GetWorldMapIsland(IslandId::Island03);
+    WorldMapIslandView* home = map->GetWorldMapIsland(IslandId::Island01);
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_FALSE(locked->SaleShown());
+
+    auto sale = std::make_shared<IslandSaleEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{}, &game->GameStats(),
+                                                  IslandSaleEvent::DiscountType::Gold, Decimal::Parse("0.5"));
+    Testing::SetActiveEvent(queries, sale);
+    Frames(2, Step);
+    EXPECT_TRUE(locked->SaleShown());
+    EXPECT_FALSE(home->SaleShown()) << "an unlocked island is not for sale";
+    EXPECT_FALSE(map->GetWorldMapIsland(IslandId::Island04)->SaleShown()) << "nor is one still under the clouds";
+
+    auto open = [&](IslandId id) { return OpenPopupOf(id); };
+    const std::int64_t baseGold = game->IslandsManager().GetIsland(IslandId::Island03)->GoldPrice().BaseCurrency().Value;
+    IslandPopup* popup = open(IslandId::Island03);
+    ASSERT_NE(popup, nullptr);
+    const IslandPopup::Parts& parts = popup->GetParts();
+    const IslandPurchaseButton& gold = parts.goldPriceButton;
+    const IslandPurchaseButton& cash = parts.cashPriceButton;
+    EXPECT_EQ(gold.priceText->GetText(), std::to_string(baseGold / 2));
+    EXPECT_TRUE(gold.saleContainer->ActiveSelf());
+    EXPECT_TRUE(gold.oldPriceContainer->ActiveSelf());
+    EXPECT_TRUE(gold.saleBadge->ActiveSelf());
+    EXPECT_EQ(gold.oldPriceText->GetText(), std::to_string(baseGold));
+    EXPECT_EQ(gold.saleBadgeText->GetText(), "-50%");
+    EXPECT_TRUE(cash.saleContainer->ActiveSelf());
+    EXPECT_FALSE(cash.oldPriceContainer->ActiveSelf()) << "a gold sale leaves the cash price";
+    EXPECT_FALSE(cash.saleBadge->ActiveSelf());
+    EXPECT_TRUE(parts.islandSaleBanner->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(parts.islandSaleImageRoot->ActiveSelf()) << "no sale picture without its asset";
+    EXPECT_TRUE(parts.islandImage->GetGameObject()->ActiveSelf());
+
+    // The sale ends with the popup open: its locked prices stay.
+    Testing::SetActiveEvent(queries, LiveOpsEventType::Island, nullptr);
+    Frames(2, Step);
+    EXPECT_FALSE(locked->SaleShown());
+    ASSERT_TRUE(popup->Content()->GoldPrice().has_value());
+    EXPECT_EQ(popup->Content()->GoldPrice()->Value, baseGold / 2);
+
+    popup = open(IslandId::Island03);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetParts().goldPriceButton.priceText->GetText(), std::to_string(baseGold));
+    EXPECT_FALSE(popup->GetParts().goldPriceButton.saleContainer->ActiveSelf());
+    EXPECT_FALSE(popup->GetParts().islandSaleBanner->GetGameObject()->ActiveSelf());
+}
+
+// The currency trader's marker stands by the islands that hold the trader
+// (Island01 only) and follows the trader's switch, which ships off.
+TEST_F(WorldMapViewsTest, OnlyTheTradersIslandHasItsMarkerWhichFollowsTheTradersSwitch) {
+    ASSERT_TRUE(ShowMap());
+    for (IslandId id : {IslandId::Island01, IslandId::Island02, IslandId::Island03, IslandId::Island09}) {
+        WorldMapIslandView* island = map->GetWorldMapIsland(id);
+        ASSERT_NE(island, nullptr);
+        EXPECT_EQ(island->TraderView() != nullptr, id == IslandId::Island01) << EnumNames<IslandId>::Name(id);
+    }
+    CurrenciesTraderWorldMapView* marker = map->GetWorldMapIsland(IslandId::Island01)->TraderView();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->GetGameObject()->ActiveSelf(), game->CurrenciesTrader().IsCurrenciesTraderEnabled());
+    EXPECT_FALSE(marker->GetGameObject()->ActiveSelf()) << "the shipped switch is off";
+}
+
 // The starting island plays no arrival flight; its moored airship stands
 // there while the airship is home, and a tap on the platform opens the map.
 TEST_F(WorldMapViewsTest, TheStartingIslandShowsTheMooredAirshipWithoutAnArrivalFlight) {
@@ -273,6 +353,8 @@ TEST_F(WorldMapViewsTest, TheStartingIslandShowsTheMooredAirshipWithoutAnArrival
     EXPECT_TRUE(tile->CinematicShown()) << "stored as shown, so it never plays here";
     EXPECT_EQ(game->WorldMap().Airship().CurrentIslandId(), IslandId::Island01);
     EXPECT_TRUE(platform->Cinematic()->MooredAirshipShown());
+    EXPECT_FALSE(platform->Cinematic()->LightsShown()) << "the lights burn only for an arrival";
+    EXPECT_FALSE(platform->Cinematic()->LightsBlinking());
     // A tap on the platform leaves the island for the map.
     platform->OnPressed();
     EXPECT_TRUE(RunUntil([&] { return map->IsVisible(); }, 300));

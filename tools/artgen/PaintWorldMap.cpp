@@ -118,6 +118,22 @@ Canvas Lock() {
     return c;
 }
 
+// A red price tag with a percent sign: the island is on sale.
+Canvas SaleTag() {
+    Canvas c(96, 96);
+    c.FillEllipse(50, 52, 40, 40, Rgba(0, 0, 0, 0.25f));
+    c.FillEllipse(48, 48, 40, 40, Rgba::Hex(0xffffff));
+    c.FillEllipse(48, 48, 35, 35, Rgba::Hex(0xd62d2d));
+    c.FillEllipse(40, 36, 14, 8, Rgba(1, 1, 1, 0.3f));
+    // The percent sign.
+    c.Line({62, 30}, {34, 66}, 7, Rgba::Hex(0xffffff));
+    c.FillEllipse(36, 34, 7, 7, Rgba::Hex(0xffffff));
+    c.FillEllipse(60, 62, 7, 7, Rgba::Hex(0xffffff));
+    c.FillEllipse(36, 34, 3, 3, Rgba::Hex(0xd62d2d));
+    c.FillEllipse(60, 62, 3, 3, Rgba::Hex(0xd62d2d));
+    return c;
+}
+
 // A buoy with a question mark: where an island waits under the clouds.
 Canvas Marker() {
     Canvas c(96, 120);
@@ -161,8 +177,9 @@ Canvas Cloud() {
 
 // The airship seen from above at a heading: a long balloon with ribs, tail
 // fins, the gondola with its lit windows, and the propeller at the stern
-// (frame picks the blades' turn).
-Canvas Airship(float heading, int frame, bool lightsOn) {
+// (frame picks the blades' turn). lightsOnly paints the lit windows and bow
+// lamp alone, to lay over the unlit picture as its blinking lights.
+Canvas Airship(float heading, int frame, bool lightsOn, bool lightsOnly = false) {
     const int n = 200;
     Canvas c(n, n);
     const float a = heading * DegToRad;
@@ -181,6 +198,16 @@ Canvas Airship(float heading, int frame, bool lightsOn) {
         }
         return pts;
     };
+    // Gondola windows, yellow when the lights are on.
+    auto paintLights = [&] {
+        const Rgba window = lightsOn ? Rgba::Hex(0xffe27a) : Rgba::Hex(0x5a4636);
+        for (float s : {-12.0f, -4.0f, 4.0f, 12.0f}) c.FillEllipse(p(s, 0, 8).x, p(s, 0, 8).y + 2, 2.2f, 1.8f, window);
+        if (lightsOn) c.FillEllipse(p(len + 2, 0, 30).x, p(len + 2, 0, 30).y, 5, 5, Rgba(1, 0.95f, 0.6f, 0.8f));
+    };
+    if (lightsOnly) {
+        if (lightsOn) paintLights();
+        return c;
+    }
     // Fins at the tail, behind the hull.
     const Rgba fin = Rgba::Hex(0xb5452f);
     c.FillPolygon({p(-len * 0.7f, 0, 30), p(-len - 18, wid + 16, 30), p(-len - 12, 0, 30)}, fin);
@@ -202,10 +229,7 @@ Canvas Airship(float heading, int frame, bool lightsOn) {
                   Rgba(1, 1, 1, 0.35f));
     // A red band around the waist.
     c.Line(p(6, -wid * 0.98f, 30), p(6, wid * 0.98f, 30), 6, Rgba::Hex(0xd0503a));
-    // Gondola windows, yellow when the lights are on.
-    const Rgba window = lightsOn ? Rgba::Hex(0xffe27a) : Rgba::Hex(0x5a4636);
-    for (float s : {-12.0f, -4.0f, 4.0f, 12.0f}) c.FillEllipse(p(s, 0, 8).x, p(s, 0, 8).y + 2, 2.2f, 1.8f, window);
-    if (lightsOn) c.FillEllipse(p(len + 2, 0, 30).x, p(len + 2, 0, 30).y, 5, 5, Rgba(1, 0.95f, 0.6f, 0.8f));
+    paintLights();
     // The propeller at the stern: two blades, turned a quarter per frame.
     const Pt hub = p(-len - 6, 0, 12);
     const float spin = frame * 1.5707963f * 0.5f;
@@ -231,6 +255,7 @@ void PaintWorldMap(ArtSet& art, const std::string& layoutsFolder) {
         }
     art.AddFixed(group, "WorldMap/Lock", Lock());
     art.AddFixed(group, "WorldMap/Marker", Marker(), {0.5f, 0.1f});
+    art.AddFixed(group, "WorldMap/SaleTag", SaleTag());
     art.AddFixed(group, "WorldMap/Cloud", Cloud());
     // The cloud's shadow painted in its colour (black at 15 %), so the map
     // draws it untinted: a tinted copy of every cloud costs the frame more
@@ -244,6 +269,9 @@ void PaintWorldMap(ArtSet& art, const std::string& layoutsFolder) {
             art.AddFixed(group, "WorldMap/Airship_H" + std::to_string(set) + "_F" + std::to_string(frame),
                          Airship(45.0f * set + 22.5f, frame, frame == 0));
     art.AddFixed(group, "WorldMap/AirshipMoored", Airship(135, 0, false));
+    // The moored airship's lights blink: lit, then dark.
+    art.AddFixed(group, "WorldMap/AirshipMooredLights_F0", Airship(135, 0, true, true));
+    art.AddFixed(group, "WorldMap/AirshipMooredLights_F1", Airship(135, 0, false, true));
     // A plain white bar the game tints: the letterbox, the trip's progress.
     Canvas bar(64, 16);
     bar.FillRoundRect(0, 0, 64, 16, 6, Rgba(1, 1, 1, 1));

@@ -31,6 +31,7 @@ struct State {
     std::vector<int> beganThisFrame;
     std::vector<InputEvent> queue;
     std::vector<InputEvent> deferred;
+    std::vector<InputEvent> frameEvents;
     Vector2 mouse;
     bool mousePresent = false;
     bool buttons[3] = {false, false, false};
@@ -361,7 +362,10 @@ void Input::BeginFrame() {
     s.pressed.clear();
     s.released.clear();
 
-    std::vector<InputEvent> events;
+    // The frame's events in a list kept between frames (it trades places
+    // with the deferred list), so a frame allocates nothing once warm.
+    std::vector<InputEvent>& events = s.frameEvents;
+    events.clear();
     events.swap(s.deferred);
     std::vector<ScriptAction> actions;
     if (s.script) {

@@ -149,6 +149,9 @@ void EventSystem::OnDisable() { std::erase(Systems(), this); }
 BaseInputModule* EventSystem::CurrentInputModule() const {
     GameObject* go = GetGameObject();
     if (!go) return nullptr;
+    // The first module is nearly always the active one: found without
+    // building the list, as this runs every frame.
+    if (auto* first = go->GetComponent<BaseInputModule>(); first && first->IsActive()) return first;
     for (auto* m : go->GetComponents<BaseInputModule>())
         if (m->IsActive()) return m;
     return nullptr;
@@ -177,10 +180,16 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
 
 void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
     results.clear();
-    for (BaseRaycaster* r : std::vector<BaseRaycaster*>(Raycasters()))
+    // A copy, as a raycaster may come or go meanwhile; kept between calls so
+    // the frame's pointer raycasts allocate nothing once warm.
+    thread_local std::vector<BaseRaycaster*> raycasters;
+    raycasters.assign(Raycasters().begin(), Raycasters().end());
+    for (BaseRaycaster* r : raycasters)
         if (r->IsActive()) r->Raycast(data, results);
     for (std::size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
-    std::stable_sort(results.begin(), results.end(), RaycastComparer);
+    // The comparer ends on the index, a total order: sort keeps ties in
+    // order as stable_sort would, without its scratch buffer.
+    std::sort(results.begin(), results.end(), RaycastComparer);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
