@@ -55,7 +55,7 @@ std::string Balancing() {
         add(w.substr(0, w.find(':')) + ".type = walker");
         add(w.substr(0, w.find(':')) + ".allowedRoadType = " + w.substr(w.find(':') + 1));
     }
-    for (const std::string& l :
+    for (const char* l :
          {"walkerBalloons.maxBalloons = 5", "cashGroup.type = walkerBalloonGroup", "cashGroup.groupType = Cash",
           "cashGroup.maxSimultaneousVisible = 0", "cashBalloon.type = walkerBalloon", "cashBalloon.balloonType = Cash",
           "cashBalloon.groupType = Cash", "cashBalloon.showDuration = 30", "cashBalloon.cooldownAfterClickMinutes = 0",

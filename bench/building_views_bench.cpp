@@ -51,13 +51,13 @@ constexpr int Size = 60;
 
 std::string Balancing() {
     std::string text = "level01.type = level\nlevel01.xpNeeded = 0\nlevel01.reward = []\n";
-    for (const std::string& l :
+    for (const char* l :
          {".type = residential", ".surface = grass", ".blocksX = 1", ".blocksY = 1", ".stringReference = c",
           ".upgradeCash = [10,20]", ".upgradeInstantGold = [1,2]", ".upgradeDurationSeconds = [30,60]"})
-        text += "residentialCottage" + l + "\n";
-    for (const std::string& l : {".type = residential", ".surface = grass", ".blocksX = 6", ".blocksY = 6",
+        text += std::string("residentialCottage") + l + "\n";
+    for (const char* l : {".type = residential", ".surface = grass", ".blocksX = 6", ".blocksY = 6",
                                  ".stringReference = t", ".constructionDurationSeconds = 600"})
-        text += "residentialApartments" + l + "\n";
+        text += std::string("residentialApartments") + l + "\n";
     return text;
 }
 

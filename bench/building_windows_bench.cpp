@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "buildings/BuildingFilter.h"
+#include "island/BuildingProperties.h"
 #include "buildings/BuildingShopList.h"
 #include "buildings/BuildingWarehouseManager.h"
 #include "buildings/BuildingsManager.h"

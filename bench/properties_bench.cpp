@@ -84,7 +84,7 @@ void BM_ParseAndBuildRegistry(benchmark::State& state) {
     Korv::Log::SetMinimumLevel(Korv::LogLevel::Error);
     for (auto _ : state) {
         Korv::Properties properties(Korv::CombinedPropertiesDictionary::Create(text));
-        benchmark::DoNotOptimize(properties.Fixed<Slots::AllBuildingProperties>().size());
+        benchmark::DoNotOptimize(properties.Fixed<Korv::Slots::AllBuildingProperties>().size());
     }
     Korv::Log::SetMinimumLevel(Korv::LogLevel::Info);
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -141,7 +141,7 @@ void BM_RepaintWholeGrid(benchmark::State& state) {
     GridOverlay* overlay = GridOverlay::Create(view->GetGameObject());
     overlay->Initialize({Size, Size}, {0, 0}, {100, 50}, false);
     auto* colours = view->GetGameObject()->AddComponent<GridColorManager>();
-    colours->Initialize(view, &island->BuildingBuilder(), &island->ExpansionManager(), overlay);
+    colours->Initialize(view, &island->BuildingPlacement(), &island->ExpansionManager(), overlay);
     for (auto _ : state) {
         colours->RepaintAll();
         overlay->ColorsTexture()->Apply();  // the frame's one upload mark
