@@ -14,6 +14,7 @@
 
 #include "analytics/Analytics.h"
 #include "core/DeploymentSettings.h"
+#include "core/Random.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -43,6 +44,9 @@ protected:
     LiveOpsSessionTest() {
         // As shipped: the stand-in's schedule and its announcement packages.
         DeploymentSettings::Set("liveops.standin", "on");
+        // Fixed draws: a walker, balloon or token chest placed at random can
+        // take the script's collect tap.
+        Random::SetSeed(11);
         DeploymentSettings::Set("content.local_packages", "true");
         engine->Web().SetSettle(HeadlessAnswerWait);
         Input::SetScriptActionHandler([this](const ScriptAction& action) {
