@@ -89,6 +89,7 @@ void AnnouncementPopup::SetBackground(const LoadedAsset* loadedAsset) {
             else size.x = size.y * _aspectRatio;
         }
         UI::RectTransform::Of(image->GetGameObject())->SetSizeDelta(size);
+        if (_windowFitsPicture && picture) FitWindowTo(size);
     }
 }
 
@@ -100,8 +101,23 @@ void AnnouncementPopup::Closed() {
     Popup::Closed();
 }
 
+namespace {
+constexpr float PictureMargin = 30.0f;
+constexpr float CloseButtonInset = 28.0f;
+}  // namespace
+
+void AnnouncementPopup::FitWindowTo(Vector2 pictureSize) {
+    const Vector2 windowSize{pictureSize.x + 2 * PictureMargin, pictureSize.y + 2 * PictureMargin};
+    UI::RectTransform::Of(_parts.window)->SetSizeDelta(windowSize);
+    UI::RectTransform::Of(_parts.image->GetGameObject())->SetAnchoredPosition({0, 0});
+    UI::RectTransform::Of(_parts.closeButton)
+        ->SetAnchoredPosition({windowSize.x / 2 - CloseButtonInset, windowSize.y / 2 - CloseButtonInset});
+}
+
 void AnnouncementPopup::BuildLayout(GameObject* root, bool withTexts, bool withTimer) {
+    _windowFitsPicture = !withTexts && !withTimer;
     GameObject* window = Object(root, "Window", {580, withTexts ? 620.0f : 400.0f}, {0, 0});
+    _parts.window = window;
     auto* panel = window->AddComponent<UI::Image>();
     panel->SetSprite(UI::Controls::Resources::Default().panel);
     panel->SetType(UI::Image::Type::Sliced);

@@ -8,6 +8,7 @@
 #include "content/types/ILocalizedString.h"
 #include "ui/types/TextStyleType.h"
 #include "core/DateTime.h"
+#include "engine/math/Vector.h"
 #include "liveops/AnnouncementPopupRequests.h"
 #include "ui/popups/Popup.h"
 
@@ -64,6 +65,7 @@ public:
         KorvText* timerPrefixText = nullptr;
         KorvText* timerText = nullptr;
         GameObject* closeButton = nullptr;
+        GameObject* window = nullptr;
     };
     const Parts& GetParts() const { return _parts; }
 
@@ -72,6 +74,7 @@ public:
 
 protected:
     void BuildLayout(GameObject* root, bool withTexts, bool withTimer);
+    void FitWindowTo(Vector2 pictureSize);
     std::shared_ptr<LoadedAsset> _loadedAsset;
     Parts _parts;
 
@@ -79,6 +82,8 @@ private:
     AnnouncementPopupRequest::CloseCallback _closeCallback;
     bool _backgroundShown = false;
     float _aspectRatio = 0.0f;
+    // A popup of the picture alone wraps its window around the picture.
+    bool _windowFitsPicture = false;
 };
 
 // The texts "Title", "Subtitle" and a description.

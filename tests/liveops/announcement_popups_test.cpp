@@ -67,5 +67,26 @@ TEST_F(AnnouncementPopupTest, WithoutABackgroundTheAreaCollapses) {
     GameObject::Destroy(root);
 }
 
+// The picture-only popup leaves no empty band: its window wraps the picture,
+// with the close button on the window's corner.
+TEST_F(AnnouncementPopupTest, APictureAloneGetsAWindowWrappedAroundIt) {
+    GameObject* root = GameObject::Create("Popups");
+    BasicAnnouncementPopup* popup = BasicAnnouncementPopup::Create(root);
+    popup->SetBackground(Asset("", true).get());
+    const auto& parts = popup->GetParts();
+    const Vector2 picture = UI::RectTransform::Of(parts.image->GetGameObject())->SizeDelta();
+    const Vector2 window = UI::RectTransform::Of(parts.window)->SizeDelta();
+    EXPECT_FLOAT_EQ(picture.x, 520);
+    EXPECT_FLOAT_EQ(picture.y, 260);
+    EXPECT_FLOAT_EQ(window.x, picture.x + 60);
+    EXPECT_FLOAT_EQ(window.y, picture.y + 60);
+    const Vector2 picturePlace = UI::RectTransform::Of(parts.image->GetGameObject())->AnchoredPosition();
+    EXPECT_FLOAT_EQ(picturePlace.y, 0);
+    const Vector2 close = UI::RectTransform::Of(parts.closeButton)->AnchoredPosition();
+    EXPECT_FLOAT_EQ(close.x, window.x / 2 - 28);
+    EXPECT_FLOAT_EQ(close.y, window.y / 2 - 28);
+    GameObject::Destroy(root);
+}
+
 }  // namespace
 }  // namespace Korv::Testing
