@@ -1,6 +1,7 @@
 // Per-frame cost of many concurrent waits: every timed building, offer and
 // event waits on a game clock, and each wait is polled once per frame. The
-// frame budget at 60 fps is 16.7 ms; the goal for 5,000 waits is under 0.5 ms.
+// frame budget at 60 fps is 16.7 ms; the goal for 5,000 waits is under 0.1 ms,
+// and 5,000 waits cost at most 5 times what 1,000 do.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -50,6 +50,34 @@ TEST_F(TimeGroups, AGroupCountsTrustedSecondsTimesItsScaleWithoutJumps) {
     EXPECT_DOUBLE_EQ(group.Scale(), 3.0);
 }
 
+// A group's reading is kept while nothing it depends on changes: every
+// change, even within one frame, must show at the next reading.
+TEST_F(TimeGroups, TheKeptReadingFollowsEveryChangeOfTheClockOrTheGroup) {
+    TimeGroup group(save);
+    Seconds(10);
+    EXPECT_DOUBLE_EQ(group.GetTime(), 10.0);
+    EXPECT_DOUBLE_EQ(group.GetTime(), 10.0) << "a second reading in the frame";
+
+    AntiCheatDateTime::AddPlayTime(2.0);  // the play time moves between frames' readings
+    EXPECT_DOUBLE_EQ(group.GetTime(), 12.0);
+
+    const DateTime now = AntiCheatDateTime::UtcNow();
+    AntiCheatDateTime::UpdateLastConfirmedTimestamp(now.AddSeconds(60), 0, TimestampSource::Server);
+    EXPECT_DOUBLE_EQ(group.GetTime(), 72.0) << "a confirmed timestamp moves the trusted now";
+
+    group.SetBaseTime(group.BaseTime() + 10'000'000);
+    EXPECT_DOUBLE_EQ(group.GetTime(), 73.0);
+    group.SetStartTicks(group.StartTicks() - 10'000'000);
+    EXPECT_DOUBLE_EQ(group.GetTime(), 74.0);
+    group.SetScaleValue(2.0);
+    EXPECT_DOUBLE_EQ(group.GetTime(), 2.0 * 73.0 + 1.0);
+
+    // Another group's reading of the same instant is its own.
+    TimeGroup other(save.GetStorageDict("Other"));
+    EXPECT_DOUBLE_EQ(other.GetTime(), 0.0);
+    EXPECT_DOUBLE_EQ(group.GetTime(), 2.0 * 73.0 + 1.0);
+}
+
 TEST_F(TimeGroups, StoredValuesAreReadAsTheyAreAndWrittenBack) {
     auto d = save.GetStorageDict("G");
     d.Set(TimeGroup::BaseTimeKey, std::int64_t{50'000'000});  // 5 s

@@ -46,6 +46,14 @@ ClockState& State() {
     return state;
 }
 
+// What the trusted now is computed from changes at most once a frame (the
+// play time moves on) or when a timestamp is confirmed; readers of many
+// clocks a frame key their cached reading on this. 0 while uninitialised;
+// never reused, so a reading cached before a reset cannot match after it.
+std::uint64_t g_clockGeneration = 0;
+std::uint64_t g_lastGeneration = 0;
+void ClockChanged() { g_clockGeneration = ++g_lastGeneration; }
+
 // The confirmed-clock record's stored keys.
 const StoredFields<ClockState>& ClockFields() {
     using A = AntiCheatDateTime;
@@ -130,6 +138,7 @@ void AntiCheatDateTime::EnsureInitialized() {
         Deserialize();
     } catch (...) {
         s.initialized = false;
+        g_clockGeneration = 0;
         throw;
     }
     EnsureHost();
@@ -166,6 +175,7 @@ StorageDictionary AntiCheatDateTime::Storage() {
 
 void AntiCheatDateTime::Deserialize() {
     ClockFields().Read(State(), Storage());
+    ClockChanged();
 }
 
 void AntiCheatDateTime::Serialize() {
@@ -263,12 +273,18 @@ void AntiCheatDateTime::UpdateLastConfirmedTimestamp(DateTime dateTime, std::int
     s.lastConfirmedSystemDateTime = DeviceUtcNow();
     s.lastConfirmedPlayTime = s.currentPlayTime;
     s.lastConfirmedDeviceUptime = deviceTime;
+    ClockChanged();
     Serialize();
     s.lastSource = source;
     FireLastConfirmedTimestampUpdateEvent(source);
 }
 
-void AntiCheatDateTime::AddPlayTime(double seconds) { State().currentPlayTime += seconds; }
+void AntiCheatDateTime::AddPlayTime(double seconds) {
+    State().currentPlayTime += seconds;
+    if (State().initialized) ClockChanged();
+}
+
+std::uint64_t AntiCheatDateTime::ClockGeneration() { return g_clockGeneration; }
 
 int AntiCheatDateTime::RequestsThisSession() { return State().requestsThisSession; }
 
@@ -290,6 +306,7 @@ void AntiCheatDateTime::Reset() {
     StopRefreshTimestamp();
     if (AntiCheatDateTimeHost* host = s.host.Get()) GameObject::Destroy(host->GetGameObject());
     s = ClockState{};
+    g_clockGeneration = 0;
     UpdateEvent().Clear();
 }
 

@@ -61,6 +61,9 @@ public:
     static void UpdateLastConfirmedTimestamp(DateTime dateTime, std::int64_t deviceTime, TimestampSource source);
     // The host's per-frame play time.
     static void AddPlayTime(double seconds);
+    // Changes whenever UtcNow() may answer differently; 0 before the clock
+    // is initialised. Lets a clock read many times a frame compute once.
+    static std::uint64_t ClockGeneration();
 
     static int RequestsThisSession();
     static bool IsServerRequestRunning();

@@ -20,14 +20,20 @@ const StoredFields<TimeGroup>& TimeGroup::Fields() {
 TimeGroup::TimeGroup(StorageDictionary storage) : _storage(std::move(storage)) { Fields().Read(*this, _storage); }
 
 double TimeGroup::GetTime() const {
+    const std::uint64_t generation = AntiCheatDateTime::ClockGeneration();
+    if (generation != 0 && generation == _cachedGeneration) return _cachedTime;
     const std::int64_t now = AntiCheatDateTime::UtcNow().Ticks();
-    return (_scale * static_cast<double>(now - _startTicks) + static_cast<double>(_baseTime)) * 1e-7;
+    _cachedTime = (_scale * static_cast<double>(now - _startTicks) + static_cast<double>(_baseTime)) * 1e-7;
+    // Read after UtcNow(): the first reading may initialise the clock.
+    _cachedGeneration = AntiCheatDateTime::ClockGeneration();
+    return _cachedTime;
 }
 
 void TimeGroup::SetScale(double scale) {
     _baseTime = static_cast<std::int64_t>(GetTime() * 1e7);
     _startTicks = AntiCheatDateTime::UtcNow().Ticks();
     _scale = std::max(1.0, scale);
+    _cachedGeneration = 0;
 }
 
 StorageDictionary TimeGroup::Serialize() const {

@@ -25,11 +25,20 @@ public:
     void SetScale(double scale);
 
     std::int64_t BaseTime() const { return _baseTime; }
-    void SetBaseTime(std::int64_t value) { _baseTime = value; }
+    void SetBaseTime(std::int64_t value) {
+        _baseTime = value;
+        _cachedGeneration = 0;
+    }
     std::int64_t StartTicks() const { return _startTicks; }
-    void SetStartTicks(std::int64_t value) { _startTicks = value; }
+    void SetStartTicks(std::int64_t value) {
+        _startTicks = value;
+        _cachedGeneration = 0;
+    }
     double Scale() const { return _scale; }
-    void SetScaleValue(double value) { _scale = value; }
+    void SetScaleValue(double value) {
+        _scale = value;
+        _cachedGeneration = 0;
+    }
 
     StorageDictionary Serialize() const override;
 
@@ -40,6 +49,10 @@ private:
     std::int64_t _baseTime = 0;
     std::int64_t _startTicks = 0;
     double _scale = 1.0;
+    // Every timed wait reads its group each frame: the reading is kept
+    // until the trusted clock or the group's values change.
+    mutable std::uint64_t _cachedGeneration = 0;
+    mutable double _cachedTime = 0.0;
 };
 
 }  // namespace Korv
