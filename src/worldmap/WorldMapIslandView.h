@@ -16,6 +16,7 @@ namespace Korv {
 
 class CurrenciesTrader;
 class CurrenciesTraderWorldMapView;
+class OverlayManager;
 class GameObject;
 class IslandProperties;
 class LiveOpsEventImage;
@@ -64,6 +65,8 @@ public:
         LiveOpsEventImage* saleEventBadge = nullptr;
         // On the islands that hold the currency trader only.
         CurrenciesTraderWorldMapView* currenciesTraderWorldMapView = nullptr;
+        // The map's overlay canvas (the trader's countdown).
+        OverlayManager* overlayManager = nullptr;
     };
     void Setup(IslandId island, const Parts& parts);
     void Initialize(WorldMap* worldMap, PopupManager* popupManager, IslandsManager* islandsManager,

@@ -19,6 +19,7 @@
 #include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
 #include "island/IslandsManagerView.h"
+#include "island/OverlayManager.h"
 #include "economy/trader/CurrenciesTraderBuilding.h"
 #include "economy/trader/CurrenciesTraderViews.h"
 #include "liveops/LiveOpsEventImage.h"
@@ -155,6 +156,9 @@ void WorldMapView::Build(const WorldMapLayout& layout, const std::vector<IslandI
         }
 
     _markerParent = GameObject::Create("Markers", _root);
+    // Overlays over the map's objects (the trader's countdown), drawn by the
+    // map camera above the islands.
+    _overlayManager = OverlayManager::CreateCanvas(_root);
     GameObject* islandParent = GameObject::Create("Islands", _root);
     for (const WorldMapLayout::IslandPlace& place : layout.islands) {
         const std::string name = EnumNames<IslandId>::Name(place.island);
@@ -180,6 +184,7 @@ void WorldMapView::Build(const WorldMapLayout& layout, const std::vector<IslandI
         parts.saleEventRoot->SetActive(false);
         if (std::find(traderIslands.begin(), traderIslands.end(), place.island) != traderIslands.end())
             parts.currenciesTraderWorldMapView = TraderMarker(object, art);
+        parts.overlayManager = _overlayManager;
         view->Setup(place.island, parts);
         _islands.push_back(view);
         _worldMapObjectViews.push_back(view);
