@@ -77,6 +77,7 @@ public:
     IslandId Island() const { return _island; }
     bool IsUnlocked() const;
     bool SaleShown() const;
+    LiveOpsEventImage* SaleBadge() const { return _parts.saleEventBadge; }
     CurrenciesTraderWorldMapView* TraderView() const { return _parts.currenciesTraderWorldMapView; }
     bool Interactable() const { return _interactable && _isVisible; }
     bool ButtonContains(Vector2 mapPoint) const { return _parts.buttonArea.Contains(mapPoint); }

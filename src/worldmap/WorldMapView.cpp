@@ -177,7 +177,11 @@ void WorldMapView::Build(const WorldMapLayout& layout, const std::vector<IslandI
         parts.saleEventRoot = Picture(object, "Sale", art.Get("WorldMap/SaleTag"), {70.0f, 60.0f, 0.0f},
                                       LockSortingOrder)
                                   ->GetGameObject();
-        SpriteRenderer* badge = Picture(parts.saleEventRoot, "Badge", nullptr, {}, LockSortingOrder + 1);
+        SpriteRenderer* badge = Picture(parts.saleEventRoot, "Badge", nullptr, {30.0f, 28.0f, 0.0f}, LockSortingOrder + 1);
+        // A package's pictures come at its own scale: the badge takes the
+        // tag's size on the map whatever the package's pixels.
+        badge->SetDrawMode(SpriteDrawMode::Sliced);
+        badge->SetSize({72.0f, 72.0f});
         parts.saleEventBadge = badge->GetGameObject()->AddComponent<LiveOpsEventImage>();
         parts.saleEventBadge->SetSpriteRenderer(badge);
         badge->GetGameObject()->SetActive(false);
