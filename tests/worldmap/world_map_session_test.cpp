@@ -10,7 +10,6 @@
 #include <sstream>
 #include <string>
 
-#include "core/DeploymentSettings.h"
 #include "economy/GameState.h"
 #include "economy/types/CurrenciesEarnedReason.h"
 #include "engine/GameObject.h"
@@ -43,20 +42,8 @@ protected:
     static constexpr double HeadlessAnswerWait = 5.0;  // as the headless run waits for an answer
     static constexpr std::int64_t FixtureCash = 700000;
 
-    WorldMapSessionTest() {
-        // As shipped: the stand-in's schedule and its packages, whose island
-        // sale runs on day 6.
-        DeploymentSettings::Set("liveops.standin", "on");
-        DeploymentSettings::Set("content.local_packages", "true");
-        engine->Web().SetSettle(HeadlessAnswerWait);
-        Input::SetScriptActionHandler([this](const ScriptAction& action) {
-            if (action.type != ScriptAction::Type::Pause) return;
-            engine->SetPaused(true);
-            engine->AdvanceRealTime(action.seconds);
-            engine->SetPaused(false);
-        });
-    }
-    ~WorldMapSessionTest() override { Input::SetScriptActionHandler(nullptr); }
+    // The shipped schedule, whose island sale runs on day 6.
+    WorldMapSessionTest() { PlayAsShipped(HeadlessAnswerWait); }
 
     Game* CurrentGame() {
         GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
