@@ -49,7 +49,7 @@ void WorldMapIslandView::Initialize(WorldMap* worldMap, PopupManager* popupManag
         _visitingStopped = _islandsManager->VisitingStoppedEvent.Subscribe([this] { UpdateVisuals(); });
     }
     if (_parts.currenciesTraderWorldMapView && _islandsManager)
-        _parts.currenciesTraderWorldMapView->Initialize(currenciesTrader, *_islandsManager);
+        _parts.currenciesTraderWorldMapView->Initialize(currenciesTrader, *_islandsManager, _parts.overlayManager);
     UpdateVisuals();
     SetVisible(_worldMap && _worldMap->IsIslandVisible(_island));
     if (_islandSaleQuery)

@@ -16,6 +16,7 @@ namespace Korv {
 
 class CurrenciesTrader;
 class CurrenciesTraderWorldMapView;
+class OverlayManager;
 class GameObject;
 class IslandProperties;
 class LiveOpsEventImage;
@@ -64,6 +65,8 @@ public:
         LiveOpsEventImage* saleEventBadge = nullptr;
         // On the islands that hold the currency trader only.
         CurrenciesTraderWorldMapView* currenciesTraderWorldMapView = nullptr;
+        // The map's overlay canvas (the trader's countdown).
+        OverlayManager* overlayManager = nullptr;
     };
     void Setup(IslandId island, const Parts& parts);
     void Initialize(WorldMap* worldMap, PopupManager* popupManager, IslandsManager* islandsManager,
@@ -74,6 +77,7 @@ public:
     IslandId Island() const { return _island; }
     bool IsUnlocked() const;
     bool SaleShown() const;
+    LiveOpsEventImage* SaleBadge() const { return _parts.saleEventBadge; }
     CurrenciesTraderWorldMapView* TraderView() const { return _parts.currenciesTraderWorldMapView; }
     bool Interactable() const { return _interactable && _isVisible; }
     bool ButtonContains(Vector2 mapPoint) const { return _parts.buttonArea.Contains(mapPoint); }

@@ -19,6 +19,7 @@
 #include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
 #include "island/IslandsManagerView.h"
+#include "island/OverlayManager.h"
 #include "economy/trader/CurrenciesTraderBuilding.h"
 #include "economy/trader/CurrenciesTraderViews.h"
 #include "liveops/LiveOpsEventImage.h"
@@ -155,6 +156,9 @@ void WorldMapView::Build(const WorldMapLayout& layout, const std::vector<IslandI
         }
 
     _markerParent = GameObject::Create("Markers", _root);
+    // Overlays over the map's objects (the trader's countdown), drawn by the
+    // map camera above the islands.
+    _overlayManager = OverlayManager::CreateCanvas(_root);
     GameObject* islandParent = GameObject::Create("Islands", _root);
     for (const WorldMapLayout::IslandPlace& place : layout.islands) {
         const std::string name = EnumNames<IslandId>::Name(place.island);
@@ -173,13 +177,18 @@ void WorldMapView::Build(const WorldMapLayout& layout, const std::vector<IslandI
         parts.saleEventRoot = Picture(object, "Sale", art.Get("WorldMap/SaleTag"), {70.0f, 60.0f, 0.0f},
                                       LockSortingOrder)
                                   ->GetGameObject();
-        SpriteRenderer* badge = Picture(parts.saleEventRoot, "Badge", nullptr, {}, LockSortingOrder + 1);
+        SpriteRenderer* badge = Picture(parts.saleEventRoot, "Badge", nullptr, {30.0f, 28.0f, 0.0f}, LockSortingOrder + 1);
+        // A package's pictures come at its own scale: the badge takes the
+        // tag's size on the map whatever the package's pixels.
+        badge->SetDrawMode(SpriteDrawMode::Sliced);
+        badge->SetSize({72.0f, 72.0f});
         parts.saleEventBadge = badge->GetGameObject()->AddComponent<LiveOpsEventImage>();
         parts.saleEventBadge->SetSpriteRenderer(badge);
         badge->GetGameObject()->SetActive(false);
         parts.saleEventRoot->SetActive(false);
         if (std::find(traderIslands.begin(), traderIslands.end(), place.island) != traderIslands.end())
             parts.currenciesTraderWorldMapView = TraderMarker(object, art);
+        parts.overlayManager = _overlayManager;
         view->Setup(place.island, parts);
         _islands.push_back(view);
         _worldMapObjectViews.push_back(view);

@@ -28,6 +28,7 @@ class GameObject;
 class IslandProperties;
 class IslandsManagerView;
 class LiveOpsEventQueryManager;
+class OverlayManager;
 class PopupManager;
 class Timing;
 class VIPGameManager;
@@ -71,6 +72,7 @@ public:
     WorldMapCameraOperatorView* GetCameraOperatorView() const { return _cameraOperatorView; }
     WorldMapCloudController* CloudController() const { return _cloudController; }
     AirshipView* GetAirshipView() const { return _airshipView; }
+    OverlayManager* GetOverlayManager() const { return _overlayManager; }
     const std::vector<WorldMapIslandView*>& Islands() const { return _islands; }
     GameObject* Root() const { return _root; }
 
@@ -111,6 +113,7 @@ private:
     UI::EventSystem* _eventSystem = nullptr;
     GameObject* _root = nullptr;
     GameObject* _markerParent = nullptr;
+    OverlayManager* _overlayManager = nullptr;
     std::vector<WorldMapIslandView*> _islands;
     std::vector<WorldMapObjectView*> _worldMapObjectViews;
     WorldMapCameraOperatorView* _cameraOperatorView = nullptr;

@@ -19,6 +19,12 @@
 #include "economy/CurrenciesTrader.h"
 #include "economy/trader/CurrenciesTraderBuilding.h"
 #include "economy/trader/CurrenciesTraderViews.h"
+#include "island/CountdownOverlay.h"
+#include "island/OverlayManager.h"
+#include "engine/render/Renderer.h"
+#include "content/localization/Localization.h"
+#include "core/services/AntiCheatDateTime.h"
+#include <cmath>
 #include "economy/CurrenciesTraderPopup.h"
 #include "economy/CurrenciesTraderProperties.h"
 #include "economy/FlyingCurrenciesData.h"
@@ -315,6 +321,54 @@ TEST_F(CurrenciesTraderPopupTest, ThePictureOfTheDeal) {
     const Vector2 at = Center(popup->PurchaseButton()->GetRectTransform()) + Vector2{-80, 0};
     Color32 c = Testing::PixelAt(shot.get(), static_cast<int>(at.x), static_cast<int>(at.y));
     EXPECT_GT(c.g, c.r + 40);
+}
+
+// The world map's marker shows the running offer's time left under its
+// countdown balloon, counting down on the trusted clock; the countdown goes
+// with the offer and a new offer brings one with its own end.
+TEST_F(CurrenciesTraderPopupTest, TheMapMarkerCountsDownTheOffersTimeLeft) {
+    CurrenciesTraderBuildingView::RegisterWithIslandTemplates();
+    OverlayManager* overlays = OverlayManager::CreateCanvas(GameObject::Create("Map"));
+    GameObject* markerObject = GameObject::Create("Marker");
+    auto* marker = markerObject->AddComponent<CurrenciesTraderWorldMapView>();
+    GameObject* balloon = GameObject::Create("Countdown", markerObject);
+    balloon->AddComponent<SpriteRenderer>()->SetSprite(art.Get("Icons/CurrenciesTraderCountdownBalloon"));
+    balloon->SetActive(false);
+    marker->_countdown = balloon;
+    Event<> visitStart, visitStop;
+    Trader(1);
+    ASSERT_NE(trader->CurrentOffer(), nullptr);
+    marker->Initialize(trader.get(), &visitStart, &visitStop, overlays);
+
+    CountdownOverlay* countdown = marker->Countdown();
+    ASSERT_NE(countdown, nullptr);
+    bool onCanvas = false;
+    for (GameObject* o = countdown->GetGameObject(); o; o = o->Parent()) onCanvas |= o == overlays->GetGameObject();
+    EXPECT_TRUE(onCanvas) << "on the map's overlay canvas";
+    EXPECT_EQ(countdown->EndTime(), trader->CurrentOffer()->EndTime);
+    Frames(2);
+    const auto shown = [&](TimeSpan left) {
+        return Translation::Localization::TimeSpan(TimeSpan::FromMilliseconds(std::round(left.TotalMilliseconds())),
+                                                   false)
+            ->Translate();
+    };
+    ASSERT_NE(countdown->TimerText(), nullptr);
+    const std::string first = countdown->TimerText()->GetText();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, shown(trader->CurrentOffer()->EndTime - AntiCheatDateTime::UtcNow()));
+
+    trader->ClearCurrentOffer();
+    Frames(30);
+    EXPECT_EQ(marker->Countdown(), nullptr) << "gone with the offer";
+    EXPECT_FALSE(balloon->ActiveSelf());
+
+    random.QueueInt(2);
+    trader->RefreshCurrentOffer();
+    Frames(2);
+    ASSERT_NE(trader->CurrentOffer(), nullptr);
+    ASSERT_NE(marker->Countdown(), nullptr);
+    EXPECT_EQ(marker->Countdown()->EndTime(), trader->CurrentOffer()->EndTime);
+    EXPECT_TRUE(balloon->ActiveSelf());
 }
 
 }  // namespace

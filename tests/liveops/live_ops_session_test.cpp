@@ -43,20 +43,11 @@ protected:
 
     LiveOpsSessionTest() {
         // As shipped: the stand-in's schedule and its announcement packages.
-        DeploymentSettings::Set("liveops.standin", "on");
+        PlayAsShipped(HeadlessAnswerWait);
         // Fixed draws: a walker, balloon or token chest placed at random can
         // take the script's collect tap.
         Random::SetSeed(11);
-        DeploymentSettings::Set("content.local_packages", "true");
-        engine->Web().SetSettle(HeadlessAnswerWait);
-        Input::SetScriptActionHandler([this](const ScriptAction& action) {
-            if (action.type != ScriptAction::Type::Pause) return;
-            engine->SetPaused(true);
-            engine->AdvanceRealTime(action.seconds);
-            engine->SetPaused(false);
-        });
     }
-    ~LiveOpsSessionTest() override { Input::SetScriptActionHandler(nullptr); }
 
     Game* CurrentGame() {
         GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();

@@ -30,14 +30,20 @@
 #include "worldmap/WorldMapCloudController.h"
 #include "worldmap/WorldMapIslandView.h"
 #include "worldmap/WorldMapView.h"
+#include "liveops/LiveOpsEventImage.h"
+#include "ui/widgets/AnimatedBannerWithTimer.h"
 
 namespace Korv {
 namespace {
 
 class WorldMapSessionTest : public Testing::GameChainTest {
 protected:
-    static constexpr double ScriptStep = 0.1;  // --step-ms 100
+    static constexpr double ScriptStep = 0.1;          // --step-ms 100
+    static constexpr double HeadlessAnswerWait = 5.0;  // as the headless run waits for an answer
     static constexpr std::int64_t FixtureCash = 700000;
+
+    // The shipped schedule, whose island sale runs on day 6.
+    WorldMapSessionTest() { PlayAsShipped(HeadlessAnswerWait); }
 
     Game* CurrentGame() {
         GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
@@ -151,11 +157,33 @@ TEST_F(WorldMapSessionTest, EachPictureShowsWhatTheScriptSays) {
                         EXPECT_FALSE(map->CloudController()->Clouds()->Clouds()[static_cast<std::size_t>(k)].IsVisible)
                             << "the clouds over " << EnumNames<IslandId>::Name(id) << " are gone";
                 }
+            } else if (action.file == "worldmap-sale.png") {
+                EXPECT_TRUE(map->IsVisible());
+                for (IslandId id : {IslandId::Island04, IslandId::Island05}) {
+                    WorldMapIslandView* island = map->GetWorldMapIsland(id);
+                    ASSERT_NE(island, nullptr);
+                    EXPECT_TRUE(island->SaleShown()) << EnumNames<IslandId>::Name(id);
+                    ASSERT_NE(island->SaleBadge(), nullptr);
+                    EXPECT_TRUE(island->SaleBadge()->IsShowing()) << "the package's badge";
+                }
+                EXPECT_FALSE(map->GetWorldMapIsland(IslandId::Island03)->SaleShown()) << "unlocked";
+            } else if (action.file == "worldmap-sale-popup.png") {
+                IslandPopup* popup = OpenPopup();
+                ASSERT_NE(popup, nullptr);
+                EXPECT_EQ(popup->GetIslandId(), IslandId::Island04);
+                const IslandPopup::Parts& shown = popup->GetParts();
+                ASSERT_NE(shown.islandSaleImage, nullptr);
+                EXPECT_TRUE(shown.islandSaleImage->IsShowing()) << "the package's picture of Island04";
+                EXPECT_TRUE(shown.islandSaleImageRoot->ActiveSelf());
+                EXPECT_TRUE(shown.islandSaleBanner->GetGameObject()->ActiveSelf());
+                ASSERT_TRUE(popup->Content()->GoldPrice());
+                EXPECT_TRUE(shown.goldPriceButton.saleContainer->ActiveSelf());
+                EXPECT_TRUE(shown.goldPriceButton.oldPriceContainer->ActiveSelf()) << "the old price struck";
             }
         }
         display->Detach();
     }
-    EXPECT_EQ(pictures, 6);
+    EXPECT_EQ(pictures, 8);
 }
 
 }  // namespace

@@ -13,6 +13,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/Game.h"
+#include "game/Model.h"
+#include "game/QuitGamePopupGame.h"
+#include "game/hud/HUDView.h"
+#include "ui/popups/HUDRegion.h"
+#include "ui/popups/HUDRegionUpdater.h"
+#include "game/SceneBootstrappers.h"
 #include "core/EnumNames.h"
 #include "economy/CurrenciesTrader.h"
 #include "economy/trader/CurrenciesTraderViews.h"
@@ -358,6 +364,73 @@ TEST_F(WorldMapViewsTest, TheStartingIslandShowsTheMooredAirshipWithoutAnArrival
     // A tap on the platform leaves the island for the map.
     platform->OnPressed();
     EXPECT_TRUE(RunUntil([&] { return map->IsVisible(); }, 300));
+}
+
+// How the player leaves the map and comes back, by hand: the HUD's map
+// button opens it and hides itself and the island's buttons there, keeping
+// the level and the balances; the back key on the map asks to quit (a
+// second press closes the question and the map stays); the way home is the
+// home island's popup, whose enter opens the island and hides the map.
+TEST_F(WorldMapViewsTest, TheMapButtonLeavesTheIslandTheBackKeyAsksToQuitAndEnterGoesHome) {
+    HUDView* hud = engine->FindActiveComponent<HUDView>();
+    ASSERT_NE(hud, nullptr);
+    HUDMapButton* mapButton = hud->MapButton();
+    ASSERT_NE(mapButton, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return mapButton->GetGameObject()->ActiveInHierarchy(); }, 300));
+    const auto click = [&](const Component* target) {
+        const Vector2 at = Centre(target);
+        Move(at);
+        Press(at);
+        Frames(1, Step);
+        Release(at);
+        Frames(2, Step);
+    };
+    const auto back = [&] {
+        Input::Queue(InputEvent::KeyDown(KeyCode::Escape));
+        Frames(1, Step);
+        Input::Queue(InputEvent::KeyUp(KeyCode::Escape));
+        Frames(30, Step);
+    };
+    const auto quitQuestion = [&] {
+        for (QuitGamePopupGame* popup : engine->FindActiveComponents<QuitGamePopupGame>())
+            if (popup->IsOpen()) return popup;
+        return static_cast<QuitGamePopupGame*>(nullptr);
+    };
+
+    game->PopupManager().CloseAllPopups(true);
+    Frames(10, Step);
+    click(mapButton);
+    ASSERT_TRUE(RunUntil([&] { return map->IsVisible() && !map->IsShowingNewIslands(); }, 900));
+    EXPECT_EQ(game->IslandsManager().CurrentIsland(), nullptr);
+    EXPECT_TRUE(RunUntil([&] { return !mapButton->GetGameObject()->ActiveInHierarchy(); }, 120))
+        << "the map button hides on the map";
+    HUDRegionUpdater* regions = hud->HUDRegionUpdater();
+    ASSERT_NE(regions, nullptr);
+    EXPECT_TRUE(regions->FindRegion(HUDRegionType::Level)->IsVisible());
+    EXPECT_TRUE(regions->FindRegion(HUDRegionType::CurrencyBars)->IsVisible());
+    EXPECT_TRUE(regions->FindRegion(HUDRegionType::PopulationBars)->IsVisible());
+    EXPECT_FALSE(regions->FindRegion(HUDRegionType::ShopButton)->IsVisible());
+
+    back();
+    ASSERT_NE(quitQuestion(), nullptr) << "the back key on the map asks to quit";
+    EXPECT_TRUE(map->IsVisible());
+    back();
+    EXPECT_EQ(quitQuestion(), nullptr) << "a second press closes the question";
+    GameBootstrapper* scene = engine->FindActiveComponent<GameBootstrapper>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(scene->GetModel()->GameQuitter().HasQuitGameRequest()) << "closing it denies the quit";
+    EXPECT_TRUE(map->IsVisible()) << "and the map stays";
+
+    IslandPopup* popup = OpenPopupOf(IslandId::Island01);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ShownContent(), IslandPopup::ContentType::Unlocked);
+    ASSERT_NE(popup->GetParts().enterButton, nullptr);
+    Frames(20, Step);
+    click(popup->GetParts().enterButton);
+    ASSERT_TRUE(RunUntil([&] { return game->IslandsManager().CurrentIsland() && !map->IsVisible(); }, 900));
+    EXPECT_EQ(game->IslandsManager().CurrentIsland()->GetIslandId(), IslandId::Island01);
+    EXPECT_TRUE(RunUntil([&] { return mapButton->GetGameObject()->ActiveInHierarchy(); }, 300))
+        << "back on the island, the map button shows again";
 }
 
 }  // namespace

@@ -134,6 +134,40 @@ Canvas SaleTag() {
     return c;
 }
 
+// The island sale's picture of an island for its popup: the island in a
+// golden glow with sun rays, a red ribbon across the top corner and a gold
+// coin (the sale lowers the gold price).
+Canvas SaleIslandPicture(const Canvas& island) {
+    Canvas c(island.Width(), island.Height());
+    const float cx = island.Width() / 2.0f, cy = island.Height() / 2.0f;
+    const float reach = std::max(cx, cy) * 1.6f;
+    for (int i = 0; i < 16; ++i) {
+        const float a0 = 6.2831853f * i / 16, a1 = a0 + 3.14159265f / 16;
+        c.FillPolygon({{cx, cy},
+                       {cx + std::cos(a0) * reach, cy + std::sin(a0) * reach},
+                       {cx + std::cos(a1) * reach, cy + std::sin(a1) * reach}},
+                      Rgba::Hex(0xffe27a, 0.35f));
+    }
+    c.FillEllipse(cx, cy, cx * 0.9f, cy * 0.8f, Rgba::Hex(0xfff1b8, 0.55f));
+    c.Draw(island, 0, 0);
+    // The ribbon over the top left corner.
+    c.FillPolygon({{0, 46}, {46, 0}, {86, 0}, {0, 86}}, Rgba::Hex(0xb8322a));
+    c.FillPolygon({{0, 52}, {52, 0}, {80, 0}, {0, 80}}, Rgba::Hex(0xe0483e));
+    c.Line({8, 58}, {58, 8}, 2, Rgba(1, 1, 1, 0.5f));
+    DrawCoin(c, island.Width() - 40.0f, island.Height() - 38.0f, 24, Rgba::Hex(0xf6c431), Rgba::Hex(0xc8902a));
+    return c;
+}
+
+// The sale's badge on the map, over the sale tag: a gold star with a coin.
+Canvas SaleBadge() {
+    Canvas c(96, 96);
+    DrawStar(c, 48, 50, 44, Rgba(0, 0, 0, 0.25f));
+    DrawStar(c, 48, 48, 44, Rgba::Hex(0xc8902a));
+    DrawStar(c, 48, 48, 38, Rgba::Hex(0xf6c431));
+    DrawCoin(c, 48, 50, 18, Rgba::Hex(0xffe27a), Rgba::Hex(0xc8902a));
+    return c;
+}
+
 // A buoy with a question mark: where an island waits under the clouds.
 Canvas Marker() {
     Canvas c(96, 120);
@@ -251,8 +285,12 @@ void PaintWorldMap(ArtSet& art, const std::string& layoutsFolder) {
         for (const IslandLayout& layout : ReadLayouts(layoutsFolder)) {
             const std::string island = std::filesystem::path(layout.file).stem().string();
             art.AddFixed(group, "WorldMap/" + island, IslandPicture(layout, 420));
-            art.AddFixed(group, "WorldMap/" + island + "Popup", IslandPicture(layout, 300));
+            const Canvas popup = IslandPicture(layout, 300);
+            art.AddFixed(group, "WorldMap/" + island + "Popup", popup);
+            // The shipped island sale's package shows these in its place.
+            art.AddFixed(group, "LiveOps/sale_island/" + island, SaleIslandPicture(popup));
         }
+    art.AddFixed(group, "LiveOps/sale_island/Badge", SaleBadge());
     art.AddFixed(group, "WorldMap/Lock", Lock());
     art.AddFixed(group, "WorldMap/Marker", Marker(), {0.5f, 0.1f});
     art.AddFixed(group, "WorldMap/SaleTag", SaleTag());

@@ -10,14 +10,20 @@
 #include "economy/trader/CurrenciesTraderBuilding.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "buildings/BuildingIcons.h"
 #include "island/GridObjectSpriteRenderer.h"
+#include "island/CountdownOverlay.h"
+#include "island/FeatureOverlayTemplates.h"
 #include "island/GridTileIconManager.h"
+#include "island/OverlayManager.h"
 #include "island/types/GridTileIconType.h"
 #include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
 #include "ui/KorvText.h"
+#include "ui/types/TextStyleType.h"
 #include "economy/trader/CurrenciesTraderBuildingProperties.h"
 #include "island/types/SpecialBuildingType.h"
 
@@ -279,7 +285,39 @@ GridTileViewBuilder CurrenciesTraderBuildingView::ViewBuilder(SpritePtr sprite, 
     };
 }
 
+namespace {
+
+// The time left of an offer, on a dark plate under the balloon it hangs on
+// (the overlay's container takes the balloon's bounds).
+OverlayTemplate CountdownTemplate() {
+    return {"CurrenciesTraderCountdown", [](GameObject* parent) -> Overlay* {
+                GameObject* o = UI::Controls::CreateUIObject("CurrenciesTraderCountdown", parent, {176, 46});
+                UI::RectTransform::Of(o)->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, -2}, {176, 46});
+                auto* plate = o->AddComponent<UI::Image>();
+                static SpritePtr sprite =
+                    UI::Controls::MakeRoundedSprite(48, 16, 0, Color::White(), Color::White(), "TraderCountdownPlate");
+                plate->SetSprite(sprite);
+                plate->SetType(UI::Image::Type::Sliced);
+                plate->SetColor(Color(0.1f, 0.16f, 0.26f, 0.8f));
+                plate->SetRaycastTarget(false);
+                GameObject* label = UI::Controls::CreateUIObject("Time", o, {168, 42});
+                UI::RectTransform::Of(label)->Stretch();
+                auto* text = label->AddComponent<KorvText>();
+                text->SetFontSize(32);
+                text->SetFontStyle(UI::FontStyle::Bold);
+                text->SetAlignment(UI::TextAnchor::MiddleCenter);
+                text->SetRaycastTarget(false);
+                text->ApplyStyle(TextStyleType::WhiteHeaderSh);
+                auto* overlay = o->AddComponent<CountdownOverlay>();
+                overlay->SetTimerText(text);
+                return overlay;
+            }};
+}
+
+}  // namespace
+
 void CurrenciesTraderBuildingView::RegisterWithIslandTemplates() {
+    FeatureOverlayTemplates::SetOverlay(OverlayType::CurrenciesTraderCountdown, CountdownTemplate());
     IslandViewTemplates::SetKindViewBuilderMaker(
         std::string(BalancingKeys::CurrenciesTraderBuildingPropertiesBaseKey),
         [](const std::string&, SpritePtr sprite, GridSize size, const ArtLibrary& art) {
@@ -289,14 +327,17 @@ void CurrenciesTraderBuildingView::RegisterWithIslandTemplates() {
 
 // ---- the world-map marker ------------------------------------------------------------------
 
-void CurrenciesTraderWorldMapView::Initialize(CurrenciesTrader* currenciesTrader, IslandsManager& islandsManager) {
-    Initialize(currenciesTrader, &islandsManager.VisitingStartedEvent, &islandsManager.VisitingStoppedEvent);
+void CurrenciesTraderWorldMapView::Initialize(CurrenciesTrader* currenciesTrader, IslandsManager& islandsManager,
+                                              OverlayManager* overlayManager) {
+    Initialize(currenciesTrader, &islandsManager.VisitingStartedEvent, &islandsManager.VisitingStoppedEvent,
+               overlayManager);
     SetVisiting(islandsManager.IsVisiting());
 }
 
 void CurrenciesTraderWorldMapView::Initialize(CurrenciesTrader* currenciesTrader, Event<>* visitingStarted,
-                                              Event<>* visitingStopped) {
+                                              Event<>* visitingStopped, OverlayManager* overlayManager) {
     _currenciesTrader = currenciesTrader;
+    _overlayManager = overlayManager;
     if (CurrenciesTraderBoatUIView* boat = _boatBaseView.Get()) boat->Initialize(currenciesTrader);
     UpdateVisuals();
     if (!_currenciesTrader) return;
@@ -332,7 +373,19 @@ void CurrenciesTraderWorldMapView::UpdateVisuals() {
 void CurrenciesTraderWorldMapView::ApplyOffer(const CurrenciesTraderOfferPtr& offer) {
     SetActive(_countdown, offer != nullptr);
     SetActive(_badge, offer && !offer->DidViewOffer);
+    if (!offer) {
+        if (CountdownOverlay* overlay = _countdownOverlay.Get()) overlay->Remove();
+        _countdownOverlay = {};
+        return;
+    }
+    GameObject* balloon = _countdown.Get();
+    if (!_countdownOverlay.Get() && _overlayManager && balloon)
+        if (auto* overlay = _overlayManager->CreateOverlay<CountdownOverlay>(balloon, OverlayType::CurrenciesTraderCountdown))
+            _countdownOverlay = overlay;
+    if (CountdownOverlay* overlay = _countdownOverlay.Get()) overlay->SetEndTime(offer->EndTime);
 }
+
+CountdownOverlay* CurrenciesTraderWorldMapView::Countdown() const { return _countdownOverlay.Get(); }
 
 void CurrenciesTraderWorldMapView::OnDestroy() {
     _unlocked.Reset();

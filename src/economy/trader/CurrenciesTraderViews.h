@@ -21,11 +21,13 @@
 namespace Korv {
 
 class ArtLibrary;
+class CountdownOverlay;
 class CurrenciesTrader;
 class GameObject;
 class GridTileIconManager;
 class IslandsManager;
 class KorvText;
+class OverlayManager;
 class SpriteRenderer;
 namespace UI {
 class Image;
@@ -129,12 +131,18 @@ private:
 };
 
 // The world map's marker of the trader; hidden while visiting another island.
+// An offer's time left is a countdown overlay on the map's overlay canvas,
+// hung on the countdown balloon.
 class CurrenciesTraderWorldMapView : public Component {
 public:
     // The islands manager's visiting events and state.
-    void Initialize(CurrenciesTrader* currenciesTrader, IslandsManager& islandsManager);
-    void Initialize(CurrenciesTrader* currenciesTrader, Event<>* visitingStarted, Event<>* visitingStopped);
+    void Initialize(CurrenciesTrader* currenciesTrader, IslandsManager& islandsManager,
+                    OverlayManager* overlayManager = nullptr);
+    void Initialize(CurrenciesTrader* currenciesTrader, Event<>* visitingStarted, Event<>* visitingStopped,
+                    OverlayManager* overlayManager = nullptr);
     void SetVisiting(bool visiting);
+    // The running offer's countdown, or null.
+    CountdownOverlay* Countdown() const;
 
     WeakRef<UI::Image> _buildingRenderer;
     WeakRef<GameObject> _levelRequiredBalloon, _badge, _countdown;
@@ -149,6 +157,8 @@ private:
     void ApplyOffer(const CurrenciesTraderOfferPtr& offer);
 
     CurrenciesTrader* _currenciesTrader = nullptr;
+    OverlayManager* _overlayManager = nullptr;
+    WeakRef<CountdownOverlay> _countdownOverlay;
     bool _visiting = false;
     Subscription _unlocked, _offerChanged, _offerViewed, _visitStart, _visitStop;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Small view components other screens place: a countdown balloon over an
-// island object, two countdown labels whose text is a translated sentence
+// Small view components other screens place (the countdown balloon over an
+// island object is island/CountdownOverlay.h): two countdown labels whose text is a translated sentence
 // with the time left in it, a button of an in-world overlay with the
 // four-button building overlay, and the switch that lets animations play
 // sound effects.
@@ -11,7 +11,7 @@
 #include "content/types/ILocalizedString.h"
 #include "core/DateTime.h"
 #include "engine/WeakRef.h"
-#include "island/GridTileIcon.h"
+#include "island/CountdownOverlay.h"
 #include "ui/audio/Clip.h"
 #include "ui/widgets/DateTimeTimerView.h"
 
@@ -19,24 +19,6 @@ namespace Korv {
 
 class KorvButton;
 class KorvText;
-
-class CountdownOverlay : public GridTileIcon {
-public:
-    void SetEndTime(DateTime endTime) { _endTime = endTime; }
-    DateTime EndTime() const { return _endTime; }
-    void SetTimerText(KorvText* text) { _timerText = text; }
-    // How often the text was set (it changes only with the shown second).
-    int TextUpdates() const { return _textUpdates; }
-
-protected:
-    void Update() override;
-
-private:
-    WeakRef<KorvText> _timerText;
-    DateTime _endTime;
-    std::optional<std::int64_t> _shownSecond;
-    int _textUpdates = 0;
-};
 
 class DateTimeFormatTimerView : public DateTimeTimerView {
 public:

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/DeploymentSettings.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
 #include "engine/Scene.h"
@@ -45,12 +46,29 @@ protected:
         GameScenes::Start(*engine);
     }
     ~GameChainTest() override {
+        Input::SetScriptActionHandler(nullptr);
         Input::Detach();
         Input::Reset();
         engine->Scenes().DestroyAll();
         WelcomeSceneRequest::DropLiveModel();
         Loader::Reset();
         AntiCheatDateTime::Reset();
+    }
+
+    // As a shipped headless run plays: the live-ops stand-in with its
+    // schedule and packages, answers settling after answerWait seconds (as
+    // the headless run waits for them), and a script's pause sending the
+    // game to the background for its time.
+    void PlayAsShipped(double answerWait) {
+        DeploymentSettings::Set("liveops.standin", "on");
+        DeploymentSettings::Set("content.local_packages", "true");
+        engine->Web().SetSettle(answerWait);
+        Input::SetScriptActionHandler([this](const ScriptAction& action) {
+            if (action.type != ScriptAction::Type::Pause) return;
+            engine->SetPaused(true);
+            engine->AdvanceRealTime(action.seconds);
+            engine->SetPaused(false);
+        });
     }
 
     // The title once its controls show (the splash before it); null when
