@@ -18,6 +18,8 @@
 #include "economy/CurrenciesTraderProperties.h"
 #include "economy/trader/CurrenciesTraderViews.h"
 #include "engine/GameObject.h"
+#include "ui/KorvText.h"
+#include "content/localization/Localization.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "support/utilities/RecordingRandom.h"
@@ -476,6 +478,7 @@ TEST_F(CurrenciesTraderTest, TheDockShowsTheLockTheTraderAndTheBadgeAsTheTraderS
     auto* view = dock->AddComponent<CurrenciesTraderBuildingView>();
     for (auto* ref : {&view->_badge, &view->_characterObject, &view->_lockedBalloon, &view->_countdownBalloon})
         *ref = GameObject::Create("Part", dock);
+    view->_countdownText = GameObject::Create("Countdown", view->_countdownBalloon.Get())->AddComponent<KorvText>();
     view->Initialize(&Trader());
     EXPECT_TRUE(view->_lockedBalloon.Get()->ActiveSelf());
     EXPECT_FALSE(view->_characterObject.Get()->ActiveSelf());
@@ -489,6 +492,20 @@ TEST_F(CurrenciesTraderTest, TheDockShowsTheLockTheTraderAndTheBadgeAsTheTraderS
     EXPECT_TRUE(view->_badge.Get()->ActiveSelf());
     Trader().SetCurrentOfferViewed();
     EXPECT_FALSE(view->_badge.Get()->ActiveSelf());
+
+    // The balloon counts down to the offer's end as frames pass.
+    auto shown = [&] { return view->_countdownText.Get()->GetText(); };
+    auto left = [&] {
+        return Translation::Localization::ShortTimeSpan(Trader().CurrentOffer()->EndTime - AntiCheatDateTime::UtcNow())->Translate();
+    };
+    EXPECT_EQ(shown(), left());
+    const std::string before = shown();
+    // To five hours before the end, so the shown unit changes.
+    Pass((Trader().CurrentOffer()->EndTime - AntiCheatDateTime::UtcNow()).TotalSeconds() - 5 * 3600.0);
+    Frames(1);
+    ASSERT_NE(Trader().CurrentOffer(), nullptr);
+    EXPECT_EQ(shown(), left());
+    EXPECT_NE(shown(), before) << "near the end the balloon shows less time";
     GameObject::Destroy(dock);
 
     // Not enabled: the whole dock view is off.

@@ -199,9 +199,23 @@ void CurrenciesTraderBuildingView::ShowOffer(const CurrenciesTraderOfferPtr& off
     SetActive(_characterObject, offer != nullptr);
     SetActive(_countdownBalloon, offer != nullptr);
     SetActive(_badge, offer && !offer->DidViewOffer);
-    if (offer)
-        if (KorvText* t = _countdownText.Get())
-            t->SetLocalizedString(Localization::ShortTimeSpan(offer->EndTime - AntiCheatDateTime::UtcNow()));
+    _countdownSecond = -1;
+    RefreshCountdownText();
+}
+
+void CurrenciesTraderBuildingView::Update() { RefreshCountdownText(); }
+
+void CurrenciesTraderBuildingView::RefreshCountdownText() {
+    if (!_currenciesTrader || !_currenciesTrader->IsUnlocked()) return;
+    const CurrenciesTraderOfferPtr& offer = _currenciesTrader->CurrentOffer();
+    KorvText* text = _countdownText.Get();
+    if (!offer || !text) return;
+    const TimeSpan left = offer->EndTime - AntiCheatDateTime::UtcNow();
+    // The text shows whole units at most to the second: rewrite it once a second.
+    const std::int64_t second = static_cast<std::int64_t>(left.TotalSeconds());
+    if (second == _countdownSecond) return;
+    _countdownSecond = second;
+    text->SetLocalizedString(Localization::ShortTimeSpan(left));
 }
 
 void CurrenciesTraderBuildingView::OnDestroy() {

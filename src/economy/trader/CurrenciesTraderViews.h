@@ -5,6 +5,7 @@
 // on the island (sprite renderer) or on the world map (UI image); the dock's
 // view with the trader's figure, badge and countdown; and the world-map
 // marker.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -118,16 +119,20 @@ public:
     WeakRef<GridTileIconManager> _gridTileIconManager;
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void UpdateLockedState();
+    // The balloon's text counts down: rewritten when the shown value changes.
+    void RefreshCountdownText();
     // The unlock-at-level balloon with the level; false when none can be made.
     bool ShowUnlockLevelBalloon(bool show);
     void ShowOffer(const CurrenciesTraderOfferPtr& offer);
 
     CurrenciesTrader* _currenciesTrader = nullptr;
     Subscription _offerChanged, _offerViewed, _unlocked;
+    std::int64_t _countdownSecond = -1;
 };
 
 // The world map's marker of the trader; hidden while visiting another island.
