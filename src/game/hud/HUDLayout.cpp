@@ -7,6 +7,7 @@
 #include "quests/QuestButton.h"
 #include "quests/QuestIconView.h"
 #include "quests/QuestPopup.h"
+#include "shop/ShopNewBuildingsCountBadge.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/BadgeView.h"
 
@@ -555,6 +556,14 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         chest->SetActive(false);
         shopButton->SetChestBadge(chest);
     }
+    {
+        // The new buildings' count, on the top left corner: the chest takes the right.
+        BadgeView* count = CountBadge(shopObject, art);
+        UI::RectTransform::Of(count->GetGameObject())->Set(TopLeft, TopLeft, Centre, {8, -8}, {36, 36});
+        auto* newBuildings = shopObject->AddComponent<ShopNewBuildingsCountBadge>();
+        newBuildings->SetBadge(count);
+        shopButton->SetNewBuildingsCountBadge(newBuildings);
+    }
 
     auto [roadsObject, roadsKorvButton] = bottomButton("RoadsButton", BottomLeft, {178, 16}, ButtonStyleType::RoundedBlue, "hud_roads");
     auto* roadsElement = roadsObject->AddComponent<HUDRegionElement>();
@@ -632,7 +641,14 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     KorvButton* mapKorvButton = StyledButton("MapButton", mapObject, ButtonStyleType::RoundedBlue, "hud_map", 26);
     auto* mapButton = mapObject->AddComponent<HUDMapButton>();
     mapButton->SetButtonTweener(AddBump(mapObject, 0.2f, 0.2f));
-    mapKorvButton->OnClick.Add([mapButton] { mapButton->OnClicked(); }, mapButton);
+    mapKorvButton->OnClick.Add([mapButton] { mapButton->OnMapClicked(); }, mapButton);
+    {
+        // A new island or a trader's offer elsewhere: the exclamation balloon.
+        GameObject* mapBadge = Place("Badge", mapObject, TopRight, Centre, {-8, -8}, {38, 38});
+        AddImage(mapBadge, art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
+        mapBadge->SetActive(false);
+        mapButton->SetBadge(mapBadge);
+    }
     mapObject->SetActive(false);
     GameObject* dealsObject = Place("KeyDealsButton", hudObject, TopRight, TopRight, {-16, -260}, {110, 76});
     KorvButton* dealsKorvButton = StyledButton("KeyDealsButton", dealsObject, ButtonStyleType::RoundedGold, "hud_key_deals", 22);

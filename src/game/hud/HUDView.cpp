@@ -12,6 +12,7 @@
 #include "game/hud/HUDLevelView.h"
 #include "game/hud/HUDRegionElements.h"
 #include "buildings/BuildingView.h"
+#include "buildings/BuildingsManager.h"
 #include "buildings/WarehousePopup.h"
 #include "chests/TreasureChestManager.h"
 #include "game/hud/HUDLiveOpsEventButton.h"
@@ -25,6 +26,7 @@
 #include "island/IsometricGridView.h"
 #include "island/RoadSelectionPopupRequest.h"
 #include "worldmap/WorldMap.h"
+#include "shop/ShopNewBuildingsCountBadge.h"
 #include "shop/ShopPopupRequest.h"
 #include "social/IslandsVisitingData.h"
 #include "ui/KorvButton.h"
@@ -43,8 +45,10 @@ void HUDPopupButton::OnClicked() {
     if (PopupRequestPtr request = _requestFactory()) _popupManager->RequestSinglePopup(request);
 }
 
-void HUDShopButton::Initialize(PopupManager* popupManager, TreasureChestManager* treasureChestManager) {
+void HUDShopButton::Initialize(PopupManager* popupManager, BuildingsManager* buildingsManager,
+                               TreasureChestManager* treasureChestManager) {
     HUDPopupButton::Initialize(popupManager);
+    if (ShopNewBuildingsCountBadge* badge = _newBuildingsCountBadge.Get()) badge->Initialize(buildingsManager);
     if (_treasureChestManager && _chestToken) _treasureChestManager->ChestOpenableChangedEvent.Remove(_chestToken);
     _treasureChestManager = treasureChestManager;
     _chestToken = treasureChestManager
@@ -114,6 +118,7 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
 
     if (HUDWarehouseButton* button = _warehouseButton.Get()) button->Initialize(popupManager, buildingWarehouseManager);
     if (HUDQuestButtons* quests = _questButtons.Get()) quests->Initialize(popupManager, questsManager);
+    if (HUDMapButton* map = _mapButton.Get()) map->Initialize(gameStats, worldMap, islandsManagerView, currenciesTrader);
     for (auto* button : GetGameObject()->GetComponentsInChildren<HUDLiveOpsEventButton>(true))
         button->Initialize(liveOpsEventQueryManager);
     if (HUDKeyDealsButton* button = _keyDealsButton.Get()) {
@@ -125,7 +130,7 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
         level->Initialize(gameState, popupManager, liveOpsEventQueryManager, islandsManagerView, oneTimeOfferManager,
                           appleAttManager);
     if (HUDShopButton* button = _shopButton.Get()) {
-        button->Initialize(popupManager, treasureChestManager);
+        button->Initialize(popupManager, buildingsManager, treasureChestManager);
         button->SetRequestFactory([] { return std::make_shared<ShopPopupRequest>(); });
     }
     if (HUDCurrencyBar* bar = _goldCurrencyBar.Get()) bar->Initialize(gameState, liveOpsEventQueryManager);

@@ -171,7 +171,7 @@ TEST_F(HUDQuestButtonsTest, ButtonsWithoutTheirFeatureStayHidden) {
     int opened = 0;
     scene.hud->SetWorldMapOpener([&] { ++opened; });
     EXPECT_TRUE(map->GetGameObject()->ActiveSelf());
-    map->OnClicked();
+    map->OnMapClicked();
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(Region(HUDRegionType::MapButton)->IsVisible());
 }
