@@ -1,5 +1,6 @@
 // The HUD's shop and world-map badges in the game scene: the shop counts the
-// new buildings not yet viewed and follows the viewed history; the map shows
+// new buildings not yet viewed and follows the viewed history, and marks a
+// wooden chest that can be opened; the map shows
 // a new island noticed while it was closed, clears when it opens, and tells
 // of a trader offer only on another unlocked island.
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "buildings/BuildingsManager.h"
+#include "analytics/VideoAds3Manager.h"
+#include "chests/TreasureChestManager.h"
 #include "island/BuildingProperties.h"
 #include "content/properties/Properties.h"
 #include "economy/GameState.h"
@@ -56,6 +59,30 @@ TEST_F(HUDBadgesPlayTest, TheShopBadgeCountsTheNewBuildingsUntilTheyAreViewed) {
     EXPECT_EQ(shown(), fresh - 1) << "a kind seen again is not new again";
     for (const auto& kind : counted) buildings.AddViewedBuilding(*kind);
     EXPECT_FALSE(badge->GetGameObject()->ActiveSelf()) << "nothing new: no badge";
+}
+
+// The chest mark follows whether the wooden chest can be opened: its wait
+// (a new player's first chest comes at level 2) and its video, both ways,
+// and it goes once the chest is opened.
+TEST_F(HUDBadgesPlayTest, TheShopsChestMarkFollowsTheWoodenChest) {
+    ASSERT_TRUE(Start());
+    TreasureChestManager& chests = game->TreasureChestManager();
+    GameObject* mark = Hud()->ShopButton()->ChestBadge();
+    ASSERT_TRUE(mark);
+    ASSERT_FALSE(chests.HasOpenableWoodenChest()) << "a new player's chest waits";
+    EXPECT_FALSE(mark->ActiveSelf());
+    game->VideoAds3Manager().SetVideoReady(true);
+    EXPECT_FALSE(mark->ActiveSelf()) << "a video alone does not end the wait";
+    game->GameState().EarnLevels(Decimal(1));
+    ASSERT_TRUE(chests.HasOpenableWoodenChest());
+    EXPECT_TRUE(mark->ActiveSelf());
+    game->VideoAds3Manager().SetVideoReady(false);
+    EXPECT_FALSE(mark->ActiveSelf()) << "the chest opens by video";
+    game->VideoAds3Manager().SetVideoReady(true);
+    EXPECT_TRUE(mark->ActiveSelf());
+    chests.OpenWoodenChest(false);
+    ASSERT_FALSE(chests.HasOpenableWoodenChest());
+    EXPECT_FALSE(mark->ActiveSelf());
 }
 
 TEST_F(HUDBadgesPlayTest, TheMapBadgeTellsOfANewIslandOnlyWhileTheMapIsClosed) {

@@ -32,6 +32,7 @@
 #include "minigames/FishingEventProperties.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/quests/QuestTestSupport.h"
+#include "support/tweening/AudioTestSupport.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/UIStyleLibrary.h"
@@ -404,6 +405,71 @@ TEST_F(QuestPopupTest, TimedQuestWithAnEmptyStartCostShowsNoCost) {
     ASSERT_TRUE(popup && popup->IsOpen());
     EXPECT_EQ(Text(popup->GetParts().costText), "");
     EXPECT_TRUE(popup->GetParts().startButton->IsInteractable());
+}
+
+}  // namespace
+}  // namespace Korv
+
+namespace Korv {
+namespace {
+
+// The popup's sounds: a collect plays the quest sound once; each star that
+// fills plays the coins' sound once, and stars already filled when the popup
+// opens play nothing.
+class QuestPopupSoundsTest : public QuestPopupTest {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        Audio::Initialize();
+    }
+    static void TearDownTestSuite() { Audio::Shutdown(); }
+    ~QuestPopupSoundsTest() override { Quiet(); }
+    // Only this clip sounds, for 30 s, so every start is still counted.
+    void SoundsOnly(Clip clip) {
+        Quiet();
+        playback = Testing::MakeSilentPlayback({{clip, 30.0f}});
+        GameObject::Create("AudioManager")->AddComponent<AudioManager>()->Initialize(&audioSettings);
+        Frames(1);
+    }
+    void Quiet() {
+        if (playback) GameObject::Destroy(playback->GetGameObject());
+        if (AudioManager::IsAvailable()) GameObject::Destroy(AudioManager::Instance()->GetGameObject());
+        playback = nullptr;
+        Frames(1);
+    }
+    int Sounds() const { return playback->SfxAudioSource()->ActiveOneShots(); }
+
+    AudioPlaybackEngine* playback = nullptr;
+    Testing::FakeAudioSettings audioSettings;
+};
+
+TEST_F(QuestPopupSoundsTest, ACollectSoundsOnceAndEachStarAsItFills) {
+    Collect(2);
+    QuestPopup* popup = Show(true);
+    ASSERT_TRUE(popup);
+    const auto& items = popup->GetParts().dailyQuestItems;
+    SoundsOnly(Clip::QuestComplete);
+    CollectThroughVideoPopup(items[0]);
+    EXPECT_EQ(Sounds(), 1);
+    items[0]->OnClaimRewardClicked();
+    EXPECT_EQ(Sounds(), 1) << "a collected quest collects nothing more";
+
+    SoundsOnly(Clip::CollectCoinsCash);
+    Frames(90);  // the animation, the icon's flight, the star
+    EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(Sounds(), 1);
+    CollectThroughVideoPopup(items[1]);
+    Frames(90);
+    EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(Sounds(), 2);
+
+    Popups().CloseAllPopups(true);
+    Settle();
+    SoundsOnly(Clip::CollectCoinsCash);
+    popup = Show(true);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(Sounds(), 0) << "stars filled before the popup opened are silent";
 }
 
 }  // namespace
