@@ -44,6 +44,7 @@ TEST_F(HUDBadgesPlayTest, TheShopBadgeCountsTheNewBuildingsUntilTheyAreViewed) {
     ASSERT_GT(fresh, 1) << "a new player has buildings to discover";
     auto shown = [&] { return badge->GetGameObject()->ActiveSelf() ? std::stoi(badge->Text()->LocalizedString()->Translate()) : 0; };
     EXPECT_EQ(shown(), fresh);
+    EXPECT_TRUE(Picture("hud_shop_badge.png"));
 
     // Viewing kinds one by one counts down; a decoration was never counted.
     std::vector<std::shared_ptr<BuildingProperties>> counted;
