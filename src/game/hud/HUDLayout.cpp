@@ -1,6 +1,7 @@
 #include "game/hud/HUDLayout.h"
 
 #include "content/localization/Localization.h"
+#include "game/hud/HUDFeatureButtons.h"
 #include "game/hud/HUDLiveOpsEventButton.h"
 #include "game/hud/LevelExtraXPEventView.h"
 #include "game/hud/HUDQuestButtons.h"
@@ -657,6 +658,36 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     dealsButton->SetButtonTweener(AddBump(dealsObject, 0.2f, 0.2f));
     dealsKorvButton->OnClick.Add([dealsButton] { dealsButton->OnClicked(); }, dealsButton);
     dealsObject->SetActive(false);
+
+    // The wheel of fortune above the map, the friends' leaderboards left of
+    // the storage; each shows once its feature's window exists.
+    {
+        GameObject* wheelObject = Place("MinigamesButton", hudObject, BottomRight, BottomRight, {-16, 216}, {110, 84});
+        KorvButton* wheelKorvButton = StyledButton("MinigamesButton", wheelObject, ButtonStyleType::RoundedGold, "hud_minigames", 22);
+        auto* wheel = wheelObject->AddComponent<HUDMinigamesButton>();
+        wheel->SetButton(wheelKorvButton);
+        wheel->SetButtonTweener(AddBump(wheelObject, 0.2f, 0.2f));
+        wheel->SetRegion(regionOf(HUDRegionType::MinigamesButton));
+        wheelKorvButton->OnClick.Add([wheel] { wheel->OnClicked(); }, wheel);
+        GameObject* wheelBadge = Place("Badge", wheelObject, TopRight, Centre, {-8, -8}, {38, 38});
+        AddImage(wheelBadge, art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
+        wheelBadge->SetActive(false);
+        wheel->SetBadge(wheelBadge);
+        wheelObject->SetActive(false);
+
+        GameObject* socialObject = Place("LeaderboardButton", hudObject, BottomRight, BottomRight, {-182, 16}, {110, 84});
+        KorvButton* socialKorvButton = StyledButton("LeaderboardButton", socialObject, ButtonStyleType::RoundedBlue, "hud_leaderboard", 22);
+        auto* social = socialObject->AddComponent<HUDLeaderboardButton>();
+        social->SetButton(socialKorvButton);
+        social->SetButtonTweener(AddBump(socialObject, 0.2f, 0.2f));
+        social->SetRegion(regionOf(HUDRegionType::SocialButton));
+        socialKorvButton->OnClick.Add([hud] { hud->OnLeaderboardsClicked(); }, hud);
+        GameObject* giftBadge = Place("Badge", socialObject, TopRight, Centre, {-8, -8}, {38, 38});
+        AddImage(giftBadge, art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
+        giftBadge->SetActive(false);
+        social->SetBadge(giftBadge);
+        socialObject->SetActive(false);
+    }
 
     // Where each currency lands.
     auto* finder = hudObject->AddComponent<HUDCurrencyAnimatorTargetFinder>();

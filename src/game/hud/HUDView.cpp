@@ -16,7 +16,9 @@
 #include "buildings/WarehousePopup.h"
 #include "chests/TreasureChestManager.h"
 #include "game/hud/HUDLiveOpsEventButton.h"
+#include "game/hud/HUDFeatureButtons.h"
 #include "game/hud/HUDQuestButtons.h"
+#include "social/SocialInteractionPopupRequest.h"
 #include "chests/KeyDealsPopupRequest.h"
 #include "ui/popups/HUDRegion.h"
 #include "ui/popups/PopupBuilders.h"
@@ -121,6 +123,10 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
     if (HUDMapButton* map = _mapButton.Get()) map->Initialize(gameStats, worldMap, islandsManagerView, currenciesTrader);
     for (auto* button : GetGameObject()->GetComponentsInChildren<HUDLiveOpsEventButton>(true))
         button->Initialize(liveOpsEventQueryManager);
+    for (auto* button : GetGameObject()->GetComponentsInChildren<HUDMinigamesButton>(true))
+        button->Initialize(gameState, popupManager, arcadeManager);
+    for (auto* button : GetGameObject()->GetComponentsInChildren<HUDLeaderboardButton>(true))
+        button->Initialize(friendsManager);
     if (HUDKeyDealsButton* button = _keyDealsButton.Get()) {
         button->Initialize(popupManager);
         button->SetRequestFactory([] { return std::make_shared<KeyDealsPopupRequest>(); });
@@ -185,6 +191,11 @@ void HUDView::UpdateUnavailableButtons() {
         if (_keyDealsShown)
             if (HUDRegion* region = _keyDealsRegion.Get()) region->AddElement(deals);
     }
+}
+
+void HUDView::OnLeaderboardsClicked() {
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ButtonClick, false, 1.0f, 0.0f);
+    if (_popupManager) _popupManager->RequestSinglePopup(std::make_shared<SocialInteractionPopupRequest>(std::nullopt));
 }
 
 void HUDView::OnWorldMapVisibilityChanged(bool visible) {

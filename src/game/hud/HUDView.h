@@ -169,6 +169,8 @@ public:
     void OnMagnifyingGlassClicked();
     void OnShowUpgradesClicked();
     void OnRoadsClicked();
+    // The social popup with no preset tab.
+    void OnLeaderboardsClicked();
 
     // Getters other parts read.
     Korv::HUDRegionUpdater* HUDRegionUpdater() const { return _hudRegionUpdater.Get(); }
