@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "quests/types/TutorialCharacterType.h"
 #include "ui/KitWidgets.h"
+#include "ui/RewardBurst.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/SpawnedParticles.h"
@@ -204,34 +205,8 @@ void StartingCurrenciesPopup::RewardDoubled(bool cash) {
 // The UICashReward or UIGoldReward burst: sparkles of the currency's tint
 // drawn in the UI under the icon, gone when they are done.
 void StartingCurrenciesPopup::PlayRewardParticles(GameObject* icon, bool cash) {
-    GameObject* object = P::Object(icon, cash ? "UICashReward" : "UIGoldReward", {10, 10});
-    object->SetActive(false);
     const Color tint = cash ? Color(0.55f, 0.95f, 0.45f, 1) : Color(1.0f, 0.85f, 0.3f, 1);
-    auto* system = object->AddComponent<ParticleSystem>();
-    system->main.loop = false;
-    system->main.duration = 0.6f;
-    system->main.playOnAwake = false;
-    system->main.startLifetime = ParticleRange{0.5f, 0.9f};
-    system->main.startSpeed = ParticleRange{160, 320};
-    system->main.startSize = ParticleRange{18, 34};
-    system->main.startColor = tint;
-    system->main.maxParticles = 40;
-    system->emission.rateOverTime = 0;
-    system->emission.bursts.push_back(ParticleBurst{0, 24, 1, 0.01f});
-    system->shape.shape = ParticleShape::Circle;
-    system->shape.radius = 20;
-    system->colorOverLifetime.enabled = true;
-    system->colorOverLifetime.start = tint;
-    system->colorOverLifetime.end = Color(tint.r, tint.g, tint.b, 0);
-    auto* renderer = object->AddComponent<UIParticleRenderer>();
-    renderer->SetParticleSystem(system);
-    renderer->SetParticleSprite(_sparkle);
-    renderer->SetRaycastTarget(false);
-    object->SetActive(true);
-    auto* spawned = object->AddComponent<SpawnedParticles>();
-    spawned->SetParticleSystems({system});
-    spawned->Play();
-    _lastParticles = object;
+    _lastParticles = Kit::RewardBurst(icon, cash ? "UICashReward" : "UIGoldReward", tint, _sparkle)->GetGameObject();
 }
 
 // Both halves doubled: the rays come in and turn, and the collect button

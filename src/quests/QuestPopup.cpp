@@ -10,7 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "core/EnumExtensions.h"
 #include "quests/QuestPopupRequest.h"
+#include "quests/QuestSpriteAssetCollection.h"
 #include "quests/QuestsManager.h"
+#include "ui/RewardBurst.h"
+#include "ui/SpawnedParticles.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -45,6 +48,7 @@ void QuestItemBaseView::Initialize(Quest* quest, PopupManager* popupManager,
 }
 
 void QuestItemBaseView::Deinitialize() {
+    ShowRays(false);
     UnsubscribeReward();
     _activePopupSequence.reset();
     _quest = nullptr;
@@ -71,6 +75,48 @@ void QuestItemBaseView::UpdateLook() {
     if (state == QuestState::Achieved && _parts.completedBannerText)
         _parts.completedBannerText->SetLocalizedString(Localization::Key("rewards.collect"));
     if (_parts.collectedBanner) _parts.collectedBanner->SetActive(state == QuestState::Completed);
+    ShowRays(state == QuestState::Achieved);
+}
+
+void QuestItemBaseView::ShowRays(bool shown) {
+    Tweening::Tweener* rays = _parts.raysTweener;
+    if (!rays) return;
+    if (shown) {
+        rays->GetGameObject()->SetActive(true);
+        rays->PlayIfStopped();
+    } else {
+        rays->StopAndReset(false);
+        rays->GetGameObject()->SetActive(false);
+    }
+}
+
+GameObject* QuestItemBaseView::GetParticlesRoot() const {
+    if (_parts.particlesRoot) return _parts.particlesRoot;
+    UI::Image* icon = _parts.reward ? _parts.reward->Icon() : nullptr;
+    return icon ? icon->GetGameObject() : nullptr;
+}
+
+namespace {
+
+// The reward's sparkles take its colour; other currencies sparkle white.
+Color SparkleTint(CurrencyType type) {
+    switch (type) {
+        case CurrencyType::Cash: return Color(0.55f, 0.95f, 0.45f, 1);
+        case CurrencyType::Gold: return Color(1.0f, 0.85f, 0.3f, 1);
+        case CurrencyType::XP: return Color(0.45f, 0.75f, 1.0f, 1);
+        default: return Color::White();
+    }
+}
+
+SpritePtr Sparkle() { return QuestSpriteAssetCollection::Picture("Particles/Sparkle"); }
+
+}  // namespace
+
+void QuestItemBaseView::PlayRewardParticles() {
+    GameObject* root = GetParticlesRoot();
+    if (!root || !_quest) return;
+    const Currency& currency = _quest->Reward().GetCurrency();
+    _lastParticles = Kit::RewardBurst(root, "RewardParticles", SparkleTint(currency.ToCurrencyType()), Sparkle())->GetGameObject();
 }
 
 void QuestItemBaseView::SetReward() {
@@ -111,6 +157,7 @@ void QuestItemBaseView::OnCollectQuest(Quest* quest) {
 }
 
 Routine QuestItemBaseView::CollectRoutine() {
+    PlayRewardParticles();
     co_yield WaitForSecondsRealtime{CollectAnimationSeconds};
     _collectRoutine.reset();
     const Vector3 from = _parts.questIcon ? _parts.questIcon->GetGameObject()->WorldPosition() : Vector3{};
@@ -169,6 +216,7 @@ void QuestItemStar::Initialize(bool filled) {
 void QuestItemStar::UpdateLook(bool fill) {
     if (fill == _filled) return;
     Initialize(fill);
+    if (fill) _lastParticles = Kit::RewardBurst(GetGameObject(), "StarParticles", SparkleTint(CurrencyType::Gold), Sparkle())->GetGameObject();
     if (fill && AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::CollectCoinsCash, false, 1.0f, 0.0f);
 }
 

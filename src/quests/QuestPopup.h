@@ -22,6 +22,10 @@
 #include "ui/widgets/TabController.h"
 #include "ui/widgets/TabView.h"
 
+namespace Tweening {
+class Tweener;
+}
+
 namespace Korv {
 
 class CurrencyView;
@@ -74,9 +78,17 @@ public:
         GameObject* completedBanner = nullptr;
         KorvText* completedBannerText = nullptr;
         GameObject* collectedBanner = nullptr;
+        // Rays turning behind the collect button while the quest waits to be
+        // collected; shown only while they turn.
+        Tweening::Tweener* raysTweener = nullptr;
+        // Where the reward's sparkles burst on a collect; the reward icon when none.
+        GameObject* particlesRoot = nullptr;
     };
     void SetBaseParts(const Parts& parts) { _parts = parts; }
     const Parts& BaseParts() const { return _parts; }
+    virtual GameObject* GetParticlesRoot() const;
+    // The last burst of sparkles, while it plays.
+    GameObject* LastParticles() const { return _lastParticles.Get(); }
 
 protected:
     void OnDisable() override;
@@ -90,8 +102,11 @@ private:
     void SetReward();
     Routine CollectRoutine();
     void UnsubscribeReward();
+    void ShowRays(bool shown);
+    void PlayRewardParticles();
 
     Parts _parts;
+    WeakRef<GameObject> _lastParticles;
     std::optional<RoutineHandle> _collectRoutine;
     EventToken _multipliedToken = 0;
     VideoMultipliedReward* _subscribedVideoMultipliedReward = nullptr;
@@ -126,9 +141,10 @@ public:
     bool Filled() const { return _filled; }
     void SetFill(GameObject* fill) { _fillObject = fill; }
     GameObject* FillObject() const { return _fillObject.Get(); }
+    GameObject* LastParticles() const { return _lastParticles.Get(); }
 
 private:
-    WeakRef<GameObject> _fillObject;
+    WeakRef<GameObject> _fillObject, _lastParticles;
     bool _filled = false;
 };
 

@@ -12,8 +12,12 @@
 #include "quests/TimedQuestPopup.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
+#include "ui/FitToParentWidth.h"
 #include "ui/KorvText.h"
+#include "ui/RightToLeftMirror.h"
 #include "ui/widgets/CurrencyView.h"
+#include "ui/tweening/TransformTweenerTracks.h"
+#include "ui/tweening/Tweener.h"
 
 namespace Korv {
 
@@ -47,6 +51,19 @@ View* MakeRow(GameObject* parent, const std::string& name, float height, FrameGr
     parts.rewardLabel = Kit::Text(reward, "Amount", {80, 40}, {20, 0}, TextStyleType::BlueDefault, FontSize::Size30);
     rewardView->SetAmountText(parts.rewardLabel);
     parts.reward = rewardView;
+    // Rays turn behind the collect button while the quest waits to be collected.
+    SpritePtr raysSprite = QuestSpriteAssetCollection::Picture("Quests/Rays");
+    UI::Image* rays = Kit::Icon(root, "Rays", {124, 124}, {280, -6}, raysSprite ? raysSprite : Kit::RaysSprite());
+    rays->SetRaycastTarget(false);
+    {
+        auto* turn = rays->GetGameObject()->AddComponent<Tweening::TransformRotationZTweenerTrack>();
+        turn->Setup(rays->GetGameObject(), 0.0f, -360.0f, 0.0f, 10.0f);
+        auto* turning = rays->GetGameObject()->AddComponent<Tweening::Tweener>();
+        turning->AddTrack(turn);
+        turning->SetLoop(true);
+        parts.raysTweener = turning;
+    }
+    rays->GetGameObject()->SetActive(false);
     // The collect button carries a check mark; the ribbon over it says
     // "Collect!" once the quest is achieved, so the word shows once.
     KorvButton* collect = Kit::Button(root, "CollectButton", {120, 60}, {280, -6}, ButtonStyleType::RectangleGreen, nullptr);
@@ -76,6 +93,7 @@ QuestItemView* MakeQuestRow(GameObject* parent, const std::string& name, float h
     KorvText* label = Kit::Text(bar->GetGameObject(), "Label", {BarWidth, 22}, {0, 0}, TextStyleType::WhiteHeaderSh,
                                 FontSize::Size18);
     view->SetProgressParts(label, bar);
+    RightToLeftMirror::OfChildren(root);
     return view;
 }
 
@@ -101,6 +119,8 @@ QuestPopup* QuestPopup::Create(GameObject* parent) {
     KorvText* subtitle = nullptr;
     GameObject* window = Kit::Window(root, popup, WindowSize, BannerGradientType::Blue, &title, &subtitle);
     parts.window = window;
+    // Held upright the screen is narrower than the window.
+    window->AddComponent<FitToParentWidth>();
     parts.title = title;
     // The countdown sits right of the tabs.
     parts.timerLabel = subtitle;
@@ -129,9 +149,16 @@ QuestPopup* QuestPopup::Create(GameObject* parent) {
         b->OnClick.Add([view] { view->OnClicked(); }, view);
         tabViews.push_back(view);
         if (daily) parts.dailyQuestButtonRadial = Kit::Bar(b->GetGameObject(), "Radial", {30, 30}, {-88, 0}, FrameGradientType::CashInner, true);
+        // The day's radial leads the name: on its right when read from the right.
+        RightToLeftMirror::OfChildren(b->GetGameObject());
         ++i;
     }
     tabs->SetTabs(tabViews);
+    // Read from the right: the daily tab first on the right, the countdown on the left.
+    auto* tabsMirror = window->AddComponent<RightToLeftMirror>();
+    for (QuestPopupTabView* tab : tabViews) tabsMirror->Add(UI::RectTransform::Of(tab->GetGameObject()));
+    tabsMirror->Add(timer);
+    tabsMirror->Apply();
     parts.tabController = tabs;
 
     parts.dailyQuestsRoot = Kit::Node("DailyQuests", window, {RowWidth, 3 * RowHeight}, {0, 30});
@@ -146,6 +173,9 @@ QuestPopup* QuestPopup::Create(GameObject* parent) {
     GameObject* stars = Kit::Node("Stars", all->GetGameObject(), {200, 60}, {-70, -26});
     all->SetStars(MakeStar(stars, "LeftStar", {-56, -4}, 40), MakeStar(stars, "RightStar", {56, -4}, 40),
                   MakeStar(stars, "MiddleStar", {0, 2}, 50));
+    // Read from the right, the stars fill from the right.
+    RightToLeftMirror::OfChildren(stars);
+    RightToLeftMirror::OfChildren(all->GetGameObject());
     parts.allDailyQuestsQuestItemView = all;
 
     parts.ongoingQuestsRoot = Kit::Node("OngoingQuests", window, {RowWidth, 420}, {0, -40});

@@ -32,6 +32,7 @@
 #include "minigames/FishingEventProperties.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/quests/QuestTestSupport.h"
+#include "support/tweening/AudioTestSupport.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/UIStyleLibrary.h"
@@ -304,6 +305,103 @@ TEST_F(QuestPopupTest, AnIconStillFlyingWhenThePopupClosesFillsNoStar) {
     EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{true, false, false}));
 }
 
+// The rays turn only while a quest waits to be collected; a collect bursts
+// sparkles at the reward and the star that fills bursts its own.
+TEST_F(QuestPopupTest, RaysTurnWhileAQuestWaitsAndSparklesBurstOnCollectAndOnTheStar) {
+    Collect(1);
+    QuestPopup* popup = Show(true);
+    ASSERT_TRUE(popup);
+    QuestItemView* item = popup->GetParts().dailyQuestItems[0];
+    Tweening::Tweener* rays = item->BaseParts().raysTweener;
+    ASSERT_TRUE(rays);
+    auto turning = [&] { return rays->IsPlaying() && rays->GetGameObject()->ActiveInHierarchy(); };
+    EXPECT_FALSE(turning()) << "in progress";
+    Collect(1);
+    EXPECT_TRUE(turning()) << "achieved";
+    CollectThroughVideoPopup(item);
+    EXPECT_TRUE(item->LastParticles()) << "the reward's sparkles start with the collect";
+    Frames(90);
+    EXPECT_EQ(item->BoundQuest()->State(), QuestState::Completed);
+    EXPECT_FALSE(turning()) << "collected";
+    EXPECT_FALSE(rays->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(popup->GetParts().allDailyQuestsQuestItemView->Stars()[0]->LastParticles());
+    EXPECT_FALSE(popup->GetParts().allDailyQuestsQuestItemView->Stars()[1]->LastParticles());
+}
+
+// Read from the right, the window turns round: the bars fill from the right,
+// the rows' columns and the stars are mirrored, the daily tab comes first on
+// the right. A language chosen after the window was made turns it at its
+// next opening, and back.
+TEST_F(QuestPopupTest, InArabicTheBarsFillFromTheRightAndTheColumnsAndTabsAreMirrored) {
+    Collect(1);
+    struct Look {
+        int fillOrigin;
+        float icon, collect, leftStar, dailyTab, ongoingTab;
+    };
+    auto look = [&](const char* picture) {
+        QuestPopup* popup = Show(true);
+        EXPECT_TRUE(popup);
+        QuestItemView* item = popup->GetParts().dailyQuestItems[0];
+        auto x = [](const Component* c) { return UI::RectTransform::Of(c->GetGameObject())->AnchoredPosition().x; };
+        const auto& tabs = popup->GetParts().tabController->Tabs();
+        Look l{item->ProgressSlider()->Mask()->FillOrigin(),
+               x(item->BaseParts().questIcon),
+               x(item->BaseParts().collectButton),
+               x(popup->GetParts().allDailyQuestsQuestItemView->Stars()[0]),
+               x(tabs[0]),
+               x(tabs[1])};
+        if (picture) Screenshot(picture);
+        Popups().CloseAllPopups(true);
+        Settle();
+        return l;
+    };
+    const Look english = look(nullptr);
+    EXPECT_EQ(english.fillOrigin, UI::Image::OriginLeft);
+    EXPECT_LT(english.icon, english.collect);
+    EXPECT_LT(english.leftStar, 0);
+    EXPECT_LT(english.dailyTab, english.ongoingTab);
+
+    Testing::UseShippedLocalization("Arabic");
+    const Look arabic = look("quest_popup_daily_arabic.png");
+    EXPECT_EQ(arabic.fillOrigin, UI::Image::OriginRight);
+    EXPECT_FLOAT_EQ(arabic.icon, -english.icon);
+    EXPECT_FLOAT_EQ(arabic.collect, -english.collect);
+    EXPECT_GT(arabic.leftStar, 0) << "the first star to fill is on the right";
+    EXPECT_FLOAT_EQ(arabic.dailyTab, -english.dailyTab);
+    EXPECT_GT(arabic.dailyTab, arabic.ongoingTab);
+
+    Testing::UseShippedLocalization("English");
+    const Look again = look(nullptr);
+    EXPECT_EQ(again.fillOrigin, UI::Image::OriginLeft);
+    EXPECT_FLOAT_EQ(again.icon, english.icon);
+    EXPECT_FLOAT_EQ(again.dailyTab, english.dailyTab);
+}
+
+// Held upright (720 x 1280) the window still fits the screen's width, so
+// the tabs, the collect buttons and the close button stay in reach.
+TEST_F(QuestPopupTest, UprightTheWindowFitsTheScreen) {
+    Screen::SetSize(720, 1280);
+    Collect(2);
+    QuestPopup* popup = Show(true);
+    ASSERT_TRUE(popup);
+    const RectF window = UI::RectTransform::Of(popup->GetParts().window)->WorldRect();
+    EXPECT_GE(window.x, 0);
+    EXPECT_LE(window.x + window.width, 720);
+    for (QuestItemView* item : popup->GetParts().dailyQuestItems) {
+        const RectF button = UI::RectTransform::Of(item->BaseParts().collectButton->GetGameObject())->WorldRect();
+        EXPECT_LE(button.x + button.width, 720);
+    }
+    auto device = SdlGraphicsDevice::CreateOffscreen(720, 1280);
+    ASSERT_NE(device, nullptr);
+    device->Clear(Color(0.3f, 0.6f, 0.8f, 1));
+    UI::UIRenderer::RenderOverlays(*device);
+    device->Present();
+    const std::string path = (std::filesystem::current_path() / "quest_popup_portrait.png").string();
+    EXPECT_TRUE(device->SaveScreenshot(path));
+    Screen::SetSize(ScreenWidth, ScreenHeight);
+}
+
 TEST_F(QuestPopupTest, OngoingTabListsTheLaddersAndScrollsToTheFirstAchieved) {
     Collect(1);  // the collect ladder's first rung
     std::vector<int> scrolled;
@@ -404,6 +502,71 @@ TEST_F(QuestPopupTest, TimedQuestWithAnEmptyStartCostShowsNoCost) {
     ASSERT_TRUE(popup && popup->IsOpen());
     EXPECT_EQ(Text(popup->GetParts().costText), "");
     EXPECT_TRUE(popup->GetParts().startButton->IsInteractable());
+}
+
+}  // namespace
+}  // namespace Korv
+
+namespace Korv {
+namespace {
+
+// The popup's sounds: a collect plays the quest sound once; each star that
+// fills plays the coins' sound once, and stars already filled when the popup
+// opens play nothing.
+class QuestPopupSoundsTest : public QuestPopupTest {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        Audio::Initialize();
+    }
+    static void TearDownTestSuite() { Audio::Shutdown(); }
+    ~QuestPopupSoundsTest() override { Quiet(); }
+    // Only this clip sounds, for 30 s, so every start is still counted.
+    void SoundsOnly(Clip clip) {
+        Quiet();
+        playback = Testing::MakeSilentPlayback({{clip, 30.0f}});
+        GameObject::Create("AudioManager")->AddComponent<AudioManager>()->Initialize(&audioSettings);
+        Frames(1);
+    }
+    void Quiet() {
+        if (playback) GameObject::Destroy(playback->GetGameObject());
+        if (AudioManager::IsAvailable()) GameObject::Destroy(AudioManager::Instance()->GetGameObject());
+        playback = nullptr;
+        Frames(1);
+    }
+    int Sounds() const { return playback->SfxAudioSource()->ActiveOneShots(); }
+
+    AudioPlaybackEngine* playback = nullptr;
+    Testing::FakeAudioSettings audioSettings;
+};
+
+TEST_F(QuestPopupSoundsTest, ACollectSoundsOnceAndEachStarAsItFills) {
+    Collect(2);
+    QuestPopup* popup = Show(true);
+    ASSERT_TRUE(popup);
+    const auto& items = popup->GetParts().dailyQuestItems;
+    SoundsOnly(Clip::QuestComplete);
+    CollectThroughVideoPopup(items[0]);
+    EXPECT_EQ(Sounds(), 1);
+    items[0]->OnClaimRewardClicked();
+    EXPECT_EQ(Sounds(), 1) << "a collected quest collects nothing more";
+
+    SoundsOnly(Clip::CollectCoinsCash);
+    Frames(90);  // the animation, the icon's flight, the star
+    EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(Sounds(), 1);
+    CollectThroughVideoPopup(items[1]);
+    Frames(90);
+    EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(Sounds(), 2);
+
+    Popups().CloseAllPopups(true);
+    Settle();
+    SoundsOnly(Clip::CollectCoinsCash);
+    popup = Show(true);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(StarsFilled(popup), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(Sounds(), 0) << "stars filled before the popup opened are silent";
 }
 
 }  // namespace

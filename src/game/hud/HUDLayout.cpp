@@ -1,12 +1,14 @@
 #include "game/hud/HUDLayout.h"
 
 #include "content/localization/Localization.h"
+#include "game/hud/HUDFeatureButtons.h"
 #include "game/hud/HUDLiveOpsEventButton.h"
 #include "game/hud/LevelExtraXPEventView.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "quests/QuestButton.h"
 #include "quests/QuestIconView.h"
 #include "quests/QuestPopup.h"
+#include "shop/ShopNewBuildingsCountBadge.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/BadgeView.h"
 
@@ -555,6 +557,14 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         chest->SetActive(false);
         shopButton->SetChestBadge(chest);
     }
+    {
+        // The new buildings' count, on the top left corner: the chest takes the right.
+        BadgeView* count = CountBadge(shopObject, art);
+        UI::RectTransform::Of(count->GetGameObject())->Set(TopLeft, TopLeft, Centre, {8, -8}, {36, 36});
+        auto* newBuildings = shopObject->AddComponent<ShopNewBuildingsCountBadge>();
+        newBuildings->SetBadge(count);
+        shopButton->SetNewBuildingsCountBadge(newBuildings);
+    }
 
     auto [roadsObject, roadsKorvButton] = bottomButton("RoadsButton", BottomLeft, {178, 16}, ButtonStyleType::RoundedBlue, "hud_roads");
     auto* roadsElement = roadsObject->AddComponent<HUDRegionElement>();
@@ -632,7 +642,14 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     KorvButton* mapKorvButton = StyledButton("MapButton", mapObject, ButtonStyleType::RoundedBlue, "hud_map", 26);
     auto* mapButton = mapObject->AddComponent<HUDMapButton>();
     mapButton->SetButtonTweener(AddBump(mapObject, 0.2f, 0.2f));
-    mapKorvButton->OnClick.Add([mapButton] { mapButton->OnClicked(); }, mapButton);
+    mapKorvButton->OnClick.Add([mapButton] { mapButton->OnMapClicked(); }, mapButton);
+    {
+        // A new island or a trader's offer elsewhere: the exclamation balloon.
+        GameObject* mapBadge = Place("Badge", mapObject, TopRight, Centre, {-8, -8}, {38, 38});
+        AddImage(mapBadge, art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
+        mapBadge->SetActive(false);
+        mapButton->SetBadge(mapBadge);
+    }
     mapObject->SetActive(false);
     GameObject* dealsObject = Place("KeyDealsButton", hudObject, TopRight, TopRight, {-16, -260}, {110, 76});
     KorvButton* dealsKorvButton = StyledButton("KeyDealsButton", dealsObject, ButtonStyleType::RoundedGold, "hud_key_deals", 22);
@@ -641,6 +658,36 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     dealsButton->SetButtonTweener(AddBump(dealsObject, 0.2f, 0.2f));
     dealsKorvButton->OnClick.Add([dealsButton] { dealsButton->OnClicked(); }, dealsButton);
     dealsObject->SetActive(false);
+
+    // The wheel of fortune above the map, the friends' leaderboards left of
+    // the storage; each shows once its feature's window exists.
+    {
+        GameObject* wheelObject = Place("MinigamesButton", hudObject, BottomRight, BottomRight, {-16, 216}, {110, 84});
+        KorvButton* wheelKorvButton = StyledButton("MinigamesButton", wheelObject, ButtonStyleType::RoundedGold, "hud_minigames", 22);
+        auto* wheel = wheelObject->AddComponent<HUDMinigamesButton>();
+        wheel->SetButton(wheelKorvButton);
+        wheel->SetButtonTweener(AddBump(wheelObject, 0.2f, 0.2f));
+        wheel->SetRegion(regionOf(HUDRegionType::MinigamesButton));
+        wheelKorvButton->OnClick.Add([wheel] { wheel->OnClicked(); }, wheel);
+        GameObject* wheelBadge = Place("Badge", wheelObject, TopRight, Centre, {-8, -8}, {38, 38});
+        AddImage(wheelBadge, art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
+        wheelBadge->SetActive(false);
+        wheel->SetBadge(wheelBadge);
+        wheelObject->SetActive(false);
+
+        GameObject* socialObject = Place("LeaderboardButton", hudObject, BottomRight, BottomRight, {-182, 16}, {110, 84});
+        KorvButton* socialKorvButton = StyledButton("LeaderboardButton", socialObject, ButtonStyleType::RoundedBlue, "hud_leaderboard", 22);
+        auto* social = socialObject->AddComponent<HUDLeaderboardButton>();
+        social->SetButton(socialKorvButton);
+        social->SetButtonTweener(AddBump(socialObject, 0.2f, 0.2f));
+        social->SetRegion(regionOf(HUDRegionType::SocialButton));
+        socialKorvButton->OnClick.Add([hud] { hud->OnLeaderboardsClicked(); }, hud);
+        GameObject* giftBadge = Place("Badge", socialObject, TopRight, Centre, {-8, -8}, {38, 38});
+        AddImage(giftBadge, art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
+        giftBadge->SetActive(false);
+        social->SetBadge(giftBadge);
+        socialObject->SetActive(false);
+    }
 
     // Where each currency lands.
     auto* finder = hudObject->AddComponent<HUDCurrencyAnimatorTargetFinder>();

@@ -12,10 +12,13 @@
 #include "game/hud/HUDLevelView.h"
 #include "game/hud/HUDRegionElements.h"
 #include "buildings/BuildingView.h"
+#include "buildings/BuildingsManager.h"
 #include "buildings/WarehousePopup.h"
 #include "chests/TreasureChestManager.h"
 #include "game/hud/HUDLiveOpsEventButton.h"
+#include "game/hud/HUDFeatureButtons.h"
 #include "game/hud/HUDQuestButtons.h"
+#include "social/SocialInteractionPopupRequest.h"
 #include "chests/KeyDealsPopupRequest.h"
 #include "ui/popups/HUDRegion.h"
 #include "ui/popups/PopupBuilders.h"
@@ -25,6 +28,7 @@
 #include "island/IsometricGridView.h"
 #include "island/RoadSelectionPopupRequest.h"
 #include "worldmap/WorldMap.h"
+#include "shop/ShopNewBuildingsCountBadge.h"
 #include "shop/ShopPopupRequest.h"
 #include "social/IslandsVisitingData.h"
 #include "ui/KorvButton.h"
@@ -43,8 +47,10 @@ void HUDPopupButton::OnClicked() {
     if (PopupRequestPtr request = _requestFactory()) _popupManager->RequestSinglePopup(request);
 }
 
-void HUDShopButton::Initialize(PopupManager* popupManager, TreasureChestManager* treasureChestManager) {
+void HUDShopButton::Initialize(PopupManager* popupManager, BuildingsManager* buildingsManager,
+                               TreasureChestManager* treasureChestManager) {
     HUDPopupButton::Initialize(popupManager);
+    if (ShopNewBuildingsCountBadge* badge = _newBuildingsCountBadge.Get()) badge->Initialize(buildingsManager);
     if (_treasureChestManager && _chestToken) _treasureChestManager->ChestOpenableChangedEvent.Remove(_chestToken);
     _treasureChestManager = treasureChestManager;
     _chestToken = treasureChestManager
@@ -114,8 +120,13 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
 
     if (HUDWarehouseButton* button = _warehouseButton.Get()) button->Initialize(popupManager, buildingWarehouseManager);
     if (HUDQuestButtons* quests = _questButtons.Get()) quests->Initialize(popupManager, questsManager);
+    if (HUDMapButton* map = _mapButton.Get()) map->Initialize(gameStats, worldMap, islandsManagerView, currenciesTrader);
     for (auto* button : GetGameObject()->GetComponentsInChildren<HUDLiveOpsEventButton>(true))
         button->Initialize(liveOpsEventQueryManager);
+    for (auto* button : GetGameObject()->GetComponentsInChildren<HUDMinigamesButton>(true))
+        button->Initialize(gameState, popupManager, arcadeManager);
+    for (auto* button : GetGameObject()->GetComponentsInChildren<HUDLeaderboardButton>(true))
+        button->Initialize(friendsManager);
     if (HUDKeyDealsButton* button = _keyDealsButton.Get()) {
         button->Initialize(popupManager);
         button->SetRequestFactory([] { return std::make_shared<KeyDealsPopupRequest>(); });
@@ -125,7 +136,7 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
         level->Initialize(gameState, popupManager, liveOpsEventQueryManager, islandsManagerView, oneTimeOfferManager,
                           appleAttManager);
     if (HUDShopButton* button = _shopButton.Get()) {
-        button->Initialize(popupManager, treasureChestManager);
+        button->Initialize(popupManager, buildingsManager, treasureChestManager);
         button->SetRequestFactory([] { return std::make_shared<ShopPopupRequest>(); });
     }
     if (HUDCurrencyBar* bar = _goldCurrencyBar.Get()) bar->Initialize(gameState, liveOpsEventQueryManager);
@@ -180,6 +191,11 @@ void HUDView::UpdateUnavailableButtons() {
         if (_keyDealsShown)
             if (HUDRegion* region = _keyDealsRegion.Get()) region->AddElement(deals);
     }
+}
+
+void HUDView::OnLeaderboardsClicked() {
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ButtonClick, false, 1.0f, 0.0f);
+    if (_popupManager) _popupManager->RequestSinglePopup(std::make_shared<SocialInteractionPopupRequest>(std::nullopt));
 }
 
 void HUDView::OnWorldMapVisibilityChanged(bool visible) {

@@ -10,6 +10,8 @@
 #include "core/Event.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
+#include "game/hud/HUDMapButton.h"
+#include "shop/ShopNewBuildingsCountBadge.h"
 #include "game/hud/HUDWarehouseButton.h"
 #include "ui/popups/HUDRegionElement.h"
 #include "ui/popups/HUDRegionType.h"
@@ -80,12 +82,16 @@ private:
     RequestFactory _requestFactory;
     WeakRef<KorvButton> _button;
 };
-// The shop button: a chest badge while the wooden chest can be opened.
+// The shop button: the count of new buildings not yet viewed, and a chest
+// badge while the wooden chest can be opened.
 class HUDShopButton : public HUDPopupButton {
 public:
-    void Initialize(PopupManager* popupManager, TreasureChestManager* treasureChestManager);
+    void Initialize(PopupManager* popupManager, BuildingsManager* buildingsManager,
+                    TreasureChestManager* treasureChestManager);
     void SetChestBadge(GameObject* badge) { _chestBadge = badge; }
     GameObject* ChestBadge() const { return _chestBadge.Get(); }
+    void SetNewBuildingsCountBadge(ShopNewBuildingsCountBadge* badge) { _newBuildingsCountBadge = badge; }
+    ShopNewBuildingsCountBadge* NewBuildingsCountBadge() const { return _newBuildingsCountBadge.Get(); }
 
 protected:
     void OnDestroy() override;
@@ -94,22 +100,10 @@ private:
     void UpdateChestBadge();
     TreasureChestManager* _treasureChestManager = nullptr;
     WeakRef<GameObject> _chestBadge;
+    WeakRef<ShopNewBuildingsCountBadge> _newBuildingsCountBadge;
     EventToken _chestToken = 0;
 };
 class HUDKeyDealsButton : public HUDPopupButton {};
-// Leaves the island for the world map through the action the game sets.
-class HUDMapButton : public HUDRegionElement {
-public:
-    void SetOpenAction(std::function<void()> open) { _open = std::move(open); }
-    bool HasOpenAction() const { return static_cast<bool>(_open); }
-    void OnClicked() {
-        if (_open) _open();
-    }
-
-private:
-    std::function<void()> _open;
-};
-
 class HUDView : public Component {
 public:
     static constexpr HUDRegionType WorldmapHiddenRegions = static_cast<HUDRegionType>(0x87BF8);
@@ -175,6 +169,8 @@ public:
     void OnMagnifyingGlassClicked();
     void OnShowUpgradesClicked();
     void OnRoadsClicked();
+    // The social popup with no preset tab.
+    void OnLeaderboardsClicked();
 
     // Getters other parts read.
     Korv::HUDRegionUpdater* HUDRegionUpdater() const { return _hudRegionUpdater.Get(); }

@@ -11,6 +11,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/ui/UIRenderer.h"
 #include "game/hud/HUDFixture.h"
+#include "game/hud/HUDFeatureButtons.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "quests/QuestButton.h"
 #include "quests/QuestFactory.h"
@@ -171,9 +172,26 @@ TEST_F(HUDQuestButtonsTest, ButtonsWithoutTheirFeatureStayHidden) {
     int opened = 0;
     scene.hud->SetWorldMapOpener([&] { ++opened; });
     EXPECT_TRUE(map->GetGameObject()->ActiveSelf());
-    map->OnClicked();
+    map->OnMapClicked();
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(Region(HUDRegionType::MapButton)->IsVisible());
+
+    // No wheel of fortune and no social window yet: their buttons stay away,
+    // badges and all, whatever their regions do.
+    auto* wheel = scene.hud->GetGameObject()->GetComponentInChildren<HUDMinigamesButton>(true);
+    auto* friends = scene.hud->GetGameObject()->GetComponentInChildren<HUDLeaderboardButton>(true);
+    ASSERT_TRUE(wheel && friends);
+    for (HUDFeatureButton* button : {static_cast<HUDFeatureButton*>(wheel), static_cast<HUDFeatureButton*>(friends)}) {
+        EXPECT_FALSE(button->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(button->BadgeShown());
+    }
+    const char requester = 0;
+    for (HUDRegionType flag : {HUDRegionType::MinigamesButton, HUDRegionType::SocialButton}) {
+        Region(flag)->RequestHide(&requester, true);
+        Region(flag)->RequestShow(&requester);
+    }
+    EXPECT_FALSE(wheel->GetGameObject()->ActiveSelf()) << "a region showing again does not bring it";
+    EXPECT_FALSE(friends->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// A burst of sparkles in a tint from the parent's centre, drawn in the UI
+// and gone when it is done: a reward that lands, a star that fills.
+#include <string>
+
+#include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
+
+namespace Korv {
+
+class GameObject;
+class SpawnedParticles;
+
+namespace Kit {
+SpawnedParticles* RewardBurst(GameObject* parent, const std::string& name, Color tint, SpritePtr sparkle);
+}
+
+}  // namespace Korv
