@@ -73,7 +73,7 @@
 #include "liveops/QuillonServerIAPSaleEventTrigger.h"
 #include "liveops/WeeklyChallengesEventManager.h"
 #include "minigames/ArcadeManager.h"
-#include "minigames/DailyRewardsManager.h"
+#include "minigames/daily/DailyRewardsManager.h"
 #include "minigames/FishingEvent.h"
 #include "minigames/PresentsEventManager.h"
 #include "privacy/AboutYouData.h"

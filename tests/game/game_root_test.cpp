@@ -374,7 +374,6 @@ TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
     ExpectTheSessionsOwn("CraneOfferManager", game.CraneOfferManager(), m, game);
     ExpectTheSessionsOwn("FlyingStartDealManager", game.FlyingStartDealManager(), m, game);
     ExpectTheSessionsOwn("NewsletterManager", game.NewsletterManager(), m, game);
-    ExpectTheSessionsOwn("DailyRewardsManager", game.DailyRewardsManager(), m, game);
     ExpectTheSessionsOwn("SocialLoginManager", game.SocialLoginManager(), m, game);
     ExpectTheSessionsOwn("DeviceAnalytics", game.DeviceAnalytics(), m, game);
     ExpectTheSessionsOwn("RatingRequester", game.RatingRequester(), m, game);

@@ -15,6 +15,8 @@
 #include "chests/KeyDealsProperties.h"
 #include "chests/TreasureChestManagerProperties.h"
 #include "chests/TreasureChestProperties.h"
+#include "minigames/DailyRewardStreakProperties.h"
+#include "minigames/DailyRewardsProperties.h"
 #include "content/localization/Localization.h"
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "worldmap/WorldMapLayout.h"
@@ -123,6 +125,7 @@ public:
             CheckQuests();
             CheckChests();
             CheckKeyDealsAndFreeKeys();
+            CheckDailyRewards();
             CheckSaleBalancing();
         }
         CheckLayouts();
@@ -428,6 +431,20 @@ private:
             AddBalancing(FullKey(f, "minGoldKeys"), "must lie within 0..maxGoldKeys");
         if (keys.GoldKeysChance() < 0.0f || keys.GoldKeysChance() > 1.0f)
             AddBalancing(FullKey(f, "goldKeysChance"), "not within 0..1");
+    }
+
+    // A streak with at least one reward, each a valid currency.
+    void CheckDailyRewards() {
+        const auto& daily = *_properties->Fixed<Slots::DailyRewardsProperties>();
+        const std::string d(BalancingKeys::DailyRewardsPropertiesBaseKey);
+        if (daily.StreakProperties().empty()) AddBalancing(FullKey(d, "streaks"), "no section of type dailyRewardStreak");
+        for (const auto& streak : daily.StreakProperties()) {
+            if (!streak) continue;
+            if (streak->Rewards().empty()) AddBalancing(FullKey(streak->BaseKey(), "rewards"), "has no reward");
+            for (const Currency& reward : streak->Rewards())
+                if (!reward.IsValid() || reward.Value <= 0)
+                    AddBalancing(FullKey(streak->BaseKey(), "rewards"), "holds an invalid reward " + reward.ToString());
+        }
     }
 
     void CheckBuildingKinds() {
