@@ -18,6 +18,7 @@
 #include "liveops/LiveopsRegistration.h"
 #include "minigames/MinigamesRegistration.h"
 #include "minigames/daily/DailyRewardsRegistration.h"
+#include "liveops/weekly/WeeklyChallengesRegistration.h"
 #include "quests/QuestsRegistration.h"
 #include "shop/ShopRegistration.h"
 #include "shop/popup/ShopPopupRegistration.h"
@@ -49,6 +50,7 @@ const FeatureRegistry& Features() {
         RegisterUI(registry);
         RegisterGame(registry);
         RegisterDailyRewards(registry);
+        RegisterWeeklyChallenges(registry);
         return registry;
     }();
     return features;

@@ -71,7 +71,7 @@
 #include "liveops/LiveOpsEventsManager.h"
 #include "liveops/LiveOpsEventsWebManager.h"
 #include "liveops/QuillonServerIAPSaleEventTrigger.h"
-#include "liveops/WeeklyChallengesEventManager.h"
+#include "liveops/weekly/WeeklyChallengesEventManager.h"
 #include "minigames/ArcadeManager.h"
 #include "minigames/daily/DailyRewardsManager.h"
 #include "minigames/FishingEvent.h"

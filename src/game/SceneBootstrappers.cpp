@@ -215,6 +215,7 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.Properties());
         _popupViewModel->Provide(&game.GiftCodeIssuer());
         _popupViewModel->Provide(&game.DailyRewardsManager());
+        _popupViewModel->Provide(&game.WeeklyChallengesEventManager());
         _popupViewModel->Provide(&game.CurrencyConversionManager());
         _popupViewModel->Provide(&game.VIPGameManager());
         _popupViewModel->Provide(&game.WorldMap());

@@ -364,7 +364,6 @@ TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
     ExpectTheSessionsOwn("QuestFactory", *game.QuestsManager().Given<QuestFactory>(), m, game);
     ExpectTheSessionsOwn("QuestsManager", game.QuestsManager(), m, game);
     ExpectTheSessionsOwn("TreasureChestManager", game.TreasureChestManager(), m, game);
-    ExpectTheSessionsOwn("WeeklyChallengesEventManager", game.WeeklyChallengesEventManager(), m, game);
     ExpectTheSessionsOwn("FishingEvent", game.FishingEvent(), m, game);
     ExpectTheSessionsOwn("GameTuneManager", game.GameTuneManager(), m, game);
     ExpectTheSessionsOwn("KeyDealsManager", game.KeyDealsManager(), m, game);

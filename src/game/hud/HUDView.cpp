@@ -30,6 +30,7 @@
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/audio/AudioManager.h"
+#include "liveops/weekly/WeeklyChallengesEventButton.h"
 #include "ui/popups/HUDRegionUpdater.h"
 #include "ui/popups/PopupManager.h"
 
@@ -116,6 +117,8 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
     if (HUDQuestButtons* quests = _questButtons.Get()) quests->Initialize(popupManager, questsManager);
     for (auto* button : GetGameObject()->GetComponentsInChildren<HUDLiveOpsEventButton>(true))
         button->Initialize(liveOpsEventQueryManager);
+    for (auto* button : GetGameObject()->GetComponentsInChildren<WeeklyChallengesEventButton>(true))
+        button->Initialize(popupManager, weeklyChallengesEventManager);
     if (HUDKeyDealsButton* button = _keyDealsButton.Get()) {
         button->Initialize(popupManager);
         button->SetRequestFactory([] { return std::make_shared<KeyDealsPopupRequest>(); });
