@@ -23,7 +23,9 @@
 #include "liveops/WeeklyChallengesEventProperties.h"
 #include "liveops/weekly/WeeklyChallenge.h"
 #include "liveops/weekly/WeeklyChallengesEvent.h"
+#include "liveops/weekly/WeeklyChallengesEventButton.h"
 #include "liveops/weekly/WeeklyChallengesEventManager.h"
+#include "engine/GameObject.h"
 #include "liveops/weekly/WeeklyChallengesLiveOpsEvent.h"
 #include "liveops/weekly/WeeklyChallengesPopups.h"
 #include "liveops/weekly/WeeklyChallengesRegistration.h"
@@ -478,6 +480,28 @@ TEST_F(WeeklyChallengesTest, TheWeekTextAndTheHudTapFollowTheWeek) {
               Translation::Localization::Format(Translation::Localization::Key("week_x_y"),
                                                 {Translation::Localization::Integer(2), Translation::Localization::Integer(4)})
                   ->Translate());
+
+    // The HUD button: hidden without an event; a tap opens the event popup
+    // for the current week; once that week's reward is collected, with a
+    // week still to come, it tells how long until the next one instead.
+    GameObject* object = GameObject::Create("WeeklyChallengesEventButton");
+    auto* button = object->AddComponent<WeeklyChallengesEventButton>();
+    button->Initialize(&Popups(), nullptr);
+    EXPECT_EQ(button->OnClicked(), nullptr);
+    Track(LiveOps(2, TimeSpan::Zero));
+    auto& m = Manager();
+    button->Initialize(&Popups(), &m);
+    auto opened = std::dynamic_pointer_cast<WeeklyChallengesEventPopupRequest>(button->OnClicked());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->Week(), m.CurrentWeeklyChallengesEvent()->CurrentWeek());
+    m.EarnScore(100);
+    auto rewards = RequestsOf<ReceiveRewardPopupRequest>();
+    ASSERT_EQ(rewards.size(), 1u);
+    rewards[0]->OnCollect(rewards[0]->Reward);
+    auto waiting = std::dynamic_pointer_cast<GenericPopupRequest>(button->OnClicked());
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(waiting->AnalyticsScreenName(), "weekly_challenges_next_week");
+    GameObject::Destroy(object);
 }
 
 }  // namespace
