@@ -17,6 +17,8 @@
 #include "liveops/LiveOpsEventTypeTable.h"
 #include "liveops/LiveopsRegistration.h"
 #include "minigames/MinigamesRegistration.h"
+#include "minigames/daily/DailyRewardsRegistration.h"
+#include "liveops/weekly/WeeklyChallengesRegistration.h"
 #include "quests/QuestsRegistration.h"
 #include "shop/ShopRegistration.h"
 #include "shop/popup/ShopPopupRegistration.h"
@@ -47,6 +49,8 @@ const FeatureRegistry& Features() {
         RegisterSocial(registry);
         RegisterUI(registry);
         RegisterGame(registry);
+        RegisterDailyRewards(registry);
+        RegisterWeeklyChallenges(registry);
         return registry;
     }();
     return features;

@@ -214,6 +214,8 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.Timing());
         _popupViewModel->Provide(&game.Properties());
         _popupViewModel->Provide(&game.GiftCodeIssuer());
+        _popupViewModel->Provide(&game.DailyRewardsManager());
+        _popupViewModel->Provide(&game.WeeklyChallengesEventManager());
         _popupViewModel->Provide(&game.CurrencyConversionManager());
         _popupViewModel->Provide(&game.VIPGameManager());
         _popupViewModel->Provide(&game.WorldMap());

@@ -2,7 +2,7 @@
 
 #include "buildings/CraneManager.h"
 #include "chests/TreasureChestManager.h"
-#include "liveops/WeeklyChallengesEventManager.h"
+#include "liveops/weekly/WeeklyChallengesEventManager.h"
 
 namespace Korv {
 

@@ -4,8 +4,8 @@
 
 namespace Korv {
 
-WeeklyChallengesEventWeekBuildingProperties::WeeklyChallengesEventWeekBuildingProperties(
-    const PropertiesDictionary& propsDict, std::string baseKey, Properties& /*properties*/)
-    : WeeklyChallengesEventWeekBaseProperties(propsDict, std::move(baseKey)) {}
+WeeklyChallengesEventWeekBuildingProperties::WeeklyChallengesEventWeekBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey, Properties& properties)
+    : WeeklyChallengesEventWeekBaseProperties(propsDict, std::move(baseKey), properties),
+      _reward(GetProperty<std::string>(RewardKey, std::string())) {}
 
 }  // namespace Korv

@@ -1,9 +1,8 @@
 #pragma once
-// Balancing data of a week that rewards a building (type "weeklyChallengesEventWeekBuilding").
-// Built by the balancing registry; the values its feature reads are added with that feature.
-
+// Balancing data of a week of type "weeklyChallengesEventWeekBuilding": "reward", the base key of the building given.
 #include <string>
 
+#include <string>
 #include "liveops/WeeklyChallengesEventWeekBaseProperties.h"
 
 namespace Korv {
@@ -12,8 +11,15 @@ class Properties;
 
 class WeeklyChallengesEventWeekBuildingProperties : public WeeklyChallengesEventWeekBaseProperties {
 public:
-    WeeklyChallengesEventWeekBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey,
-                                                Properties& properties);
+    static constexpr const char* RewardKey = "reward";
+
+    WeeklyChallengesEventWeekBuildingProperties(const PropertiesDictionary& propsDict, std::string baseKey, Properties& properties);
+
+    const std::string& BuildingReward() const { return _reward; }
+    std::string KindName() const override { return "WeeklyChallengesEventWeekBuildingProperties"; }
+
+private:
+    std::string _reward;
 };
 
 }  // namespace Korv

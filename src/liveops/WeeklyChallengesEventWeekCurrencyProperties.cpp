@@ -4,8 +4,8 @@
 
 namespace Korv {
 
-WeeklyChallengesEventWeekCurrencyProperties::WeeklyChallengesEventWeekCurrencyProperties(
-    const PropertiesDictionary& propsDict, std::string baseKey, Properties& /*properties*/)
-    : WeeklyChallengesEventWeekBaseProperties(propsDict, std::move(baseKey)) {}
+WeeklyChallengesEventWeekCurrencyProperties::WeeklyChallengesEventWeekCurrencyProperties(const PropertiesDictionary& propsDict, std::string baseKey, Properties& properties)
+    : WeeklyChallengesEventWeekBaseProperties(propsDict, std::move(baseKey), properties),
+      _reward(GetProperty<Currency>(RewardKey, Currency::Invalid)) {}
 
 }  // namespace Korv

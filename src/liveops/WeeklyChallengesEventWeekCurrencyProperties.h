@@ -1,9 +1,8 @@
 #pragma once
-// Balancing data of a week that rewards currencies (type "weeklyChallengesEventWeekCurrency").
-// Built by the balancing registry; the values its feature reads are added with that feature.
-
+// Balancing data of a week of type "weeklyChallengesEventWeekCurrency": "reward", the currency and amount given.
 #include <string>
 
+#include "economy/money/Currency.h"
 #include "liveops/WeeklyChallengesEventWeekBaseProperties.h"
 
 namespace Korv {
@@ -12,8 +11,15 @@ class Properties;
 
 class WeeklyChallengesEventWeekCurrencyProperties : public WeeklyChallengesEventWeekBaseProperties {
 public:
-    WeeklyChallengesEventWeekCurrencyProperties(const PropertiesDictionary& propsDict, std::string baseKey,
-                                                Properties& properties);
+    static constexpr const char* RewardKey = "reward";
+
+    WeeklyChallengesEventWeekCurrencyProperties(const PropertiesDictionary& propsDict, std::string baseKey, Properties& properties);
+
+    const Currency& CurrencyReward() const { return _reward; }
+    std::string KindName() const override { return "WeeklyChallengesEventWeekCurrencyProperties"; }
+
+private:
+    Currency _reward;
 };
 
 }  // namespace Korv

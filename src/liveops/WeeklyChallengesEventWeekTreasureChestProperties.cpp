@@ -4,8 +4,8 @@
 
 namespace Korv {
 
-WeeklyChallengesEventWeekTreasureChestProperties::WeeklyChallengesEventWeekTreasureChestProperties(
-    const PropertiesDictionary& propsDict, std::string baseKey, Properties& /*properties*/)
-    : WeeklyChallengesEventWeekBaseProperties(propsDict, std::move(baseKey)) {}
+WeeklyChallengesEventWeekTreasureChestProperties::WeeklyChallengesEventWeekTreasureChestProperties(const PropertiesDictionary& propsDict, std::string baseKey, Properties& properties)
+    : WeeklyChallengesEventWeekBaseProperties(propsDict, std::move(baseKey), properties),
+      _reward(GetProperty<TreasureChestType>(RewardKey, TreasureChestType::Gold)) {}
 
 }  // namespace Korv

@@ -1,9 +1,8 @@
 #pragma once
-// Balancing data of a week that rewards a chest (type "weeklyChallengesEventWeekTreasureChest").
-// Built by the balancing registry; the values its feature reads are added with that feature.
-
+// Balancing data of a week of type "weeklyChallengesEventWeekTreasureChest": "reward", the chest given.
 #include <string>
 
+#include "chests/types/TreasureChestType.h"
 #include "liveops/WeeklyChallengesEventWeekBaseProperties.h"
 
 namespace Korv {
@@ -12,8 +11,15 @@ class Properties;
 
 class WeeklyChallengesEventWeekTreasureChestProperties : public WeeklyChallengesEventWeekBaseProperties {
 public:
-    WeeklyChallengesEventWeekTreasureChestProperties(const PropertiesDictionary& propsDict, std::string baseKey,
-                                                     Properties& properties);
+    static constexpr const char* RewardKey = "reward";
+
+    WeeklyChallengesEventWeekTreasureChestProperties(const PropertiesDictionary& propsDict, std::string baseKey, Properties& properties);
+
+    const TreasureChestType& TreasureChestReward() const { return _reward; }
+    std::string KindName() const override { return "WeeklyChallengesEventWeekTreasureChestProperties"; }
+
+private:
+    TreasureChestType _reward;
 };
 
 }  // namespace Korv

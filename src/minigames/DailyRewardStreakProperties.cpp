@@ -5,6 +5,6 @@
 namespace Korv {
 
 DailyRewardStreakProperties::DailyRewardStreakProperties(const PropertiesDictionary& propsDict, std::string baseKey)
-    : BaseProperties(propsDict, std::move(baseKey)) {}
+    : BaseProperties(propsDict, std::move(baseKey)), _rewards(GetProperty<std::vector<Currency>>(RewardsKey, {})) {}
 
 }  // namespace Korv

@@ -1,8 +1,11 @@
 #pragma once
 // Balancing data of one daily reward streak (objects of type "dailyRewardStreak").
-// Built by the balancing registry; the values its feature reads are added with that feature.
+// "rewards": one (doubled) amount per day, in day order.
 
 #include <string>
+#include <vector>
+
+#include "economy/money/Currency.h"
 
 #include "content/properties/BaseProperties.h"
 
@@ -10,7 +13,13 @@ namespace Korv {
 
 class DailyRewardStreakProperties : public BaseProperties {
 public:
+    static constexpr const char* RewardsKey = "rewards";
+
     DailyRewardStreakProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+    const std::vector<Currency>& Rewards() const { return _rewards; }
+
+private:
+    std::vector<Currency> _rewards;
 };
 
 }  // namespace Korv

@@ -1,9 +1,10 @@
 #pragma once
 // Balancing data of the daily rewards (base key "dailyRewards").
-// Built by the balancing registry; the values its feature reads are added with that feature.
+// The unlock level and the streaks, in the order their sections first appear.
 
 #include <string_view>
 #include "content/properties/FixedSlot.h"
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,15 +17,19 @@ class DailyRewardStreakProperties;
 
 class DailyRewardsProperties : public BaseProperties {
 public:
+    static constexpr const char* MinimumLevelKey = "minimumLevel";
+
     DailyRewardsProperties(const PropertiesDictionary& propsDict, std::string baseKey,
                            std::vector<std::shared_ptr<Korv::DailyRewardStreakProperties>> streakProperties);
 
     const std::vector<std::shared_ptr<Korv::DailyRewardStreakProperties>>& StreakProperties() const {
         return _streakProperties;
     }
+    std::int32_t UnlockLevel() const { return _unlockLevel; }
 
 private:
     std::vector<std::shared_ptr<Korv::DailyRewardStreakProperties>> _streakProperties;
+    std::int32_t _unlockLevel;
 };
 
 // Where the balancing table holds these objects (base keys) and which "type" values name them.

@@ -10,7 +10,7 @@
 #include "core/services/Timing.h"
 #include "economy/SpecialRewardDistributor.h"
 #include "game/SpecialRewardGrants.h"
-#include "liveops/WeeklyChallengesEventManager.h"
+#include "liveops/weekly/WeeklyChallengesEventManager.h"
 #include "support/economy/EconomyTestSupport.h"
 
 using namespace Korv;

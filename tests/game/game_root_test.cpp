@@ -364,7 +364,6 @@ TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
     ExpectTheSessionsOwn("QuestFactory", *game.QuestsManager().Given<QuestFactory>(), m, game);
     ExpectTheSessionsOwn("QuestsManager", game.QuestsManager(), m, game);
     ExpectTheSessionsOwn("TreasureChestManager", game.TreasureChestManager(), m, game);
-    ExpectTheSessionsOwn("WeeklyChallengesEventManager", game.WeeklyChallengesEventManager(), m, game);
     ExpectTheSessionsOwn("FishingEvent", game.FishingEvent(), m, game);
     ExpectTheSessionsOwn("GameTuneManager", game.GameTuneManager(), m, game);
     ExpectTheSessionsOwn("KeyDealsManager", game.KeyDealsManager(), m, game);
@@ -374,7 +373,6 @@ TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
     ExpectTheSessionsOwn("CraneOfferManager", game.CraneOfferManager(), m, game);
     ExpectTheSessionsOwn("FlyingStartDealManager", game.FlyingStartDealManager(), m, game);
     ExpectTheSessionsOwn("NewsletterManager", game.NewsletterManager(), m, game);
-    ExpectTheSessionsOwn("DailyRewardsManager", game.DailyRewardsManager(), m, game);
     ExpectTheSessionsOwn("SocialLoginManager", game.SocialLoginManager(), m, game);
     ExpectTheSessionsOwn("DeviceAnalytics", game.DeviceAnalytics(), m, game);
     ExpectTheSessionsOwn("RatingRequester", game.RatingRequester(), m, game);

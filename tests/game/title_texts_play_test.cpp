@@ -207,6 +207,10 @@ TEST_P(TextsFitInLanguageTest, TheTitleHUDRoadsBarWarehouseAndBuildingPopupKeepT
 
     TapAt(Centre(title->PlayButton()));
     ASSERT_NE(OpenIsland(), nullptr);
+    // The shipped weekly challenges open with their announcement.
+    Check("weekly_help");
+    ASSERT_TRUE(Tap("PlayNow"));
+    Frames(30, Step);
     Check("hud");
 
     ASSERT_TRUE(Tap("RoadsButton"));

@@ -173,7 +173,8 @@ TEST_F(LiveOpsSessionTest, EachPictureShowsWhatTheScriptSaysAndAnalyticsHearsOfT
                          std::pair<std::string, std::string>(std::string(name), value)) !=
                analytics.service.userProperties.end();
     };
-    EXPECT_TRUE(propertySet(Analytics::UserPropertyLiveOpsActiveEvents, "_5101_5102_"));
+    // The weekly challenges run beside them, in their first week.
+    EXPECT_TRUE(propertySet(Analytics::UserPropertyLiveOpsActiveEvents, "_5101_5102_5301-0_"));
     EXPECT_TRUE(propertySet(Analytics::UserPropertyLiveOpsAbGroup, "_1a_")) << "the welcome's test 1, group a";
 }
 

@@ -1,9 +1,9 @@
-// The least weekly challenge the quest factory's pieces build: a quest that
-// pays in full under its own reason and keeps an event score.
+// A weekly challenge the quest factory's pieces build: a quest whose reward a
+// video doubles, paid under its own reason, that keeps its event score.
 #include <gtest/gtest.h>
 
-#include "liveops/WeeklyChallenge.h"
-#include "liveops/WeeklyChallengeFactory.h"
+#include "liveops/weekly/WeeklyChallenge.h"
+#include "liveops/weekly/WeeklyChallengeFactory.h"
 #include "support/quests/QuestTestSupport.h"
 
 namespace Korv {
@@ -13,7 +13,7 @@ class WeeklyChallengeTest : public Testing::QuestTest {
 protected:
     WeeklyChallengeTest() {
         Lines({"collectChallenge.type = weeklyChallenge", "collectChallenge.questType = Collect",
-               "collectChallenge.randomTargets = [3]", "collectChallenge.randomRewards = [Cash,200]"});
+               "collectChallenge.randomTargets = [3]", "collectChallenge.randomRewards = [Cash,200]", "collectChallenge.eventRewardAmount = [4]"});
     }
     std::unique_ptr<WeeklyChallenge> Make(StorageDictionary record = {}) {
         return CreateWeeklyChallenge(Factory(), record, Props<WeeklyChallengeQuestProperties>("collectChallenge"),
@@ -21,14 +21,14 @@ protected:
     }
 };
 
-TEST_F(WeeklyChallengeTest, ANewChallengePaysInFullAndKeepsItsScoreAcrossAReload) {
+TEST_F(WeeklyChallengeTest, ANewChallengeKeepsItsScoreAcrossAReloadAndPaysHalfWithoutAVideo) {
     auto challenge = Make();
     ASSERT_NE(challenge, nullptr);
-    EXPECT_TRUE(challenge->Reward().IsMultiplied());
-    EXPECT_EQ(challenge->Target().EventReward(), 1);
+    EXPECT_FALSE(challenge->Reward().IsMultiplied());
+    EXPECT_EQ(challenge->Target().EventReward(), 4);
     Collect(1);  // counts from now on
     const StorageDictionary record = challenge->Serialize();
-    EXPECT_EQ(record.GetStorageDict("Target").Get<std::int64_t>("EventReward", 0), 1);
+    EXPECT_EQ(record.GetStorageDict("Target").Get<std::int64_t>("EventReward", 0), 4);
     challenge.reset();
     record.GetStorageDict("Target").Remove("EventReward");
     auto again = Make(record);
@@ -38,7 +38,7 @@ TEST_F(WeeklyChallengeTest, ANewChallengePaysInFullAndKeepsItsScoreAcrossAReload
     ASSERT_EQ(again->State(), QuestState::Achieved);
     const std::int64_t before = State().Balance()->GetValue("Cash");
     again->Collect();
-    EXPECT_EQ(State().Balance()->GetValue("Cash") - before, 200);
+    EXPECT_EQ(State().Balance()->GetValue("Cash") - before, 100);
     EXPECT_EQ(again->State(), QuestState::Completed);
 }
 

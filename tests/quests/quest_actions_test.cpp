@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "liveops/WeeklyChallenge.h"
-#include "liveops/WeeklyChallengeFactory.h"
+#include "liveops/weekly/WeeklyChallenge.h"
+#include "liveops/weekly/WeeklyChallengeFactory.h"
 #include "content/localization/Localization.h"
 #include "quests/QuestPopupRequest.h"
 #include "support/quests/QuestTestSupport.h"
@@ -114,6 +114,7 @@ protected:
             balancing.push_back(id + ".questType = " + type);
             balancing.push_back(id + ".randomTargets = [1]");
             balancing.push_back(id + ".randomRewards = [Cash,1]");
+            balancing.push_back(id + ".eventRewardAmount = [1]");
         }
         balancing.push_back("cBuildSpecificBuilding.buildingName = commercialBakery");
         ResetProperties();

@@ -15,6 +15,13 @@
 #include "chests/KeyDealsProperties.h"
 #include "chests/TreasureChestManagerProperties.h"
 #include "chests/TreasureChestProperties.h"
+#include "liveops/WeeklyChallengeQuestProperties.h"
+#include "liveops/WeeklyChallengesEventProperties.h"
+#include "liveops/WeeklyChallengesEventWeekBaseProperties.h"
+#include "liveops/WeeklyChallengesEventWeekBuildingProperties.h"
+#include "liveops/WeeklyChallengesEventWeekCurrencyProperties.h"
+#include "minigames/DailyRewardStreakProperties.h"
+#include "minigames/DailyRewardsProperties.h"
 #include "content/localization/Localization.h"
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "worldmap/WorldMapLayout.h"
@@ -123,6 +130,8 @@ public:
             CheckQuests();
             CheckChests();
             CheckKeyDealsAndFreeKeys();
+            CheckDailyRewards();
+            CheckWeeklyChallenges();
             CheckSaleBalancing();
         }
         CheckLayouts();
@@ -428,6 +437,58 @@ private:
             AddBalancing(FullKey(f, "minGoldKeys"), "must lie within 0..maxGoldKeys");
         if (keys.GoldKeysChance() < 0.0f || keys.GoldKeysChance() > 1.0f)
             AddBalancing(FullKey(f, "goldKeysChance"), "not within 0..1");
+    }
+
+    // Weeks of a known kind with a target, cooldowns and challenges that
+    // exist, each challenge a score per target; rewards that can be given.
+    void CheckWeeklyChallenges() {
+        const auto& weekly = *_properties->Fixed<Slots::WeeklyChallengesEventProperties>();
+        const std::string w(BalancingKeys::WeeklyChallengesEventPropertiesBaseKey);
+        if (weekly.WeekKeys().empty()) AddBalancing(FullKey(w, "weekKeys"), "lists no week");
+        const auto weeks = weekly.WeekProperties();
+        for (std::size_t i = 0; i < weeks.size(); ++i) {
+            const std::string& key = weekly.WeekKeys()[i];
+            const auto& week = weeks[i];
+            if (!week) {
+                AddBalancing(FullKey(w, "weekKeys"), "'" + key + "' is no week section of a known type");
+                continue;
+            }
+            if (week->Target() < 1) AddBalancing(FullKey(key, "target"), "must be at least 1");
+            if (week->CooldownDurationsHours().empty()) AddBalancing(FullKey(key, "cooldownDurationsHours"), "lists no cooldown");
+            if (week->ChallengeKeys().empty()) AddBalancing(FullKey(key, "challengeKeys"), "lists no challenge");
+            for (const std::string& challenge : week->ChallengeKeys()) {
+                auto c = _properties->HasProperties(challenge)
+                             ? _properties->GetProperties<WeeklyChallengeQuestProperties>(challenge)
+                             : nullptr;
+                if (!c) {
+                    AddBalancing(FullKey(key, "challengeKeys"), "'" + challenge + "' is no weeklyChallenge section");
+                    continue;
+                }
+                if (c->EventReward().size() != c->RandomTargets().size())
+                    AddBalancing(FullKey(challenge, "eventRewardAmount"), "needs one score per target");
+            }
+            if (auto* building = dynamic_cast<const WeeklyChallengesEventWeekBuildingProperties*>(week.get())) {
+                if (!_properties->HasProperties(building->BuildingReward()))
+                    AddBalancing(FullKey(key, "reward"), "names no building");
+            } else if (auto* currency = dynamic_cast<const WeeklyChallengesEventWeekCurrencyProperties*>(week.get())) {
+                if (!currency->CurrencyReward().IsValid() || currency->CurrencyReward().Value <= 0)
+                    AddBalancing(FullKey(key, "reward"), "is no valid currency reward");
+            }
+        }
+    }
+
+    // A streak with at least one reward, each a valid currency.
+    void CheckDailyRewards() {
+        const auto& daily = *_properties->Fixed<Slots::DailyRewardsProperties>();
+        const std::string d(BalancingKeys::DailyRewardsPropertiesBaseKey);
+        if (daily.StreakProperties().empty()) AddBalancing(FullKey(d, "streaks"), "no section of type dailyRewardStreak");
+        for (const auto& streak : daily.StreakProperties()) {
+            if (!streak) continue;
+            if (streak->Rewards().empty()) AddBalancing(FullKey(streak->BaseKey(), "rewards"), "has no reward");
+            for (const Currency& reward : streak->Rewards())
+                if (!reward.IsValid() || reward.Value <= 0)
+                    AddBalancing(FullKey(streak->BaseKey(), "rewards"), "holds an invalid reward " + reward.ToString());
+        }
     }
 
     void CheckBuildingKinds() {
@@ -863,6 +924,8 @@ private:
             if (*type == "MultipliedXPEvent" && !LiveOpsJson::DecimalNumber(*e, "multiplier"))
                 Add(file, key + ".multiplier", "an extra-XP event needs a number \"multiplier\"");
             if (*type == "BuildingPackEvent") CheckBuildingPackLines(file, key, *e);
+            if (*type == "WeeklyChallengesEvent" && LiveOpsJson::Integer(*e, "weeks").value_or(0) < 1)
+                Add(file, key + ".weeks", "a weekly challenges event needs an integer \"weeks\" of at least 1");
             if (id && !ids.insert(*id).second) Add(file, key + ".id", "the id " + std::to_string(*id) + " is used twice");
             if (!id || !start || !end) continue;
             const double pre = LiveOpsJson::Number(*e, "pre_start_days").value_or(0.0);

@@ -3,6 +3,7 @@
 #include "content/localization/Localization.h"
 #include "game/hud/HUDFeatureButtons.h"
 #include "game/hud/HUDLiveOpsEventButton.h"
+#include "liveops/weekly/WeeklyChallengesEventButton.h"
 #include "game/hud/LevelExtraXPEventView.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "quests/QuestButton.h"
@@ -636,6 +637,26 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     questButtons->SetParts(questParts);
     regionOf(HUDRegionType::Quests)->AddElement(questButtons);
     HUDLiveOpsEventButton::CreateAll(hudObject, regionOf);
+
+    // The weekly challenges, under the left row of event buttons: the
+    // week's reward, the time left and the attention mark.
+    {
+        GameObject* weeklyObject = Place("WeeklyChallengesEventButton", hudObject, TopLeft, TopLeft, {16, -464}, {96, 112});
+        KorvButton* weeklyKorvButton = StyledButton("WeeklyChallengesEventButton", weeklyObject, ButtonStyleType::RoundedGold, nullptr, 0);
+        UI::Image* reward = AddImage(Place("Reward", weeklyObject, Centre, Centre, {0, 12}, {72, 72}), nullptr);
+        reward->SetPreserveAspect(true);
+        KorvText* timer = AddLabel(Place("Timer", weeklyObject, Centre, Centre, {0, -42}, {96, 28}), TextStyleType::WhiteHeaderSh,
+                                   18, UI::TextAnchor::MiddleCenter);
+        GameObject* mark = Place("Attention", weeklyObject, TopRight, Centre, {-10, -8}, {34, 34});
+        AddImage(mark, art.Get("HUD/Badge"))->SetPreserveAspect(true);
+        AddImage(Place("Mark", mark, Centre, Centre, {0, 0}, {26, 26}), art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
+        auto* weeklyButton = weeklyObject->AddComponent<WeeklyChallengesEventButton>();
+        weeklyButton->SetParts({mark, timer, reward});
+        weeklyButton->SetButtonTweener(AddBump(weeklyObject, 0.2f, 0.2f));
+        weeklyKorvButton->OnClick.Add([weeklyButton] { weeklyButton->OnClicked(); }, weeklyButton);
+        weeklyObject->SetActive(false);
+        regionOf(HUDRegionType::WeeklyChallengesEventButton)->AddElement(weeklyButton);
+    }
 
     // Right of the quests: the world map and, below it, the key deals.
     GameObject* mapObject = Place("MapButton", hudObject, BottomRight, BottomRight, {-16, 116}, {110, 84});

@@ -34,6 +34,7 @@
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/audio/AudioManager.h"
+#include "liveops/weekly/WeeklyChallengesEventButton.h"
 #include "ui/popups/HUDRegionUpdater.h"
 #include "ui/popups/PopupManager.h"
 
@@ -127,6 +128,8 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
         button->Initialize(gameState, popupManager, arcadeManager);
     for (auto* button : GetGameObject()->GetComponentsInChildren<HUDLeaderboardButton>(true))
         button->Initialize(friendsManager);
+    for (auto* button : GetGameObject()->GetComponentsInChildren<WeeklyChallengesEventButton>(true))
+        button->Initialize(popupManager, weeklyChallengesEventManager);
     if (HUDKeyDealsButton* button = _keyDealsButton.Get()) {
         button->Initialize(popupManager);
         button->SetRequestFactory([] { return std::make_shared<KeyDealsPopupRequest>(); });

@@ -1,8 +1,8 @@
-#include "liveops/WeeklyChallengeFactory.h"
+#include "liveops/weekly/WeeklyChallengeFactory.h"
 
 #include <utility>
 
-#include "liveops/WeeklyChallenge.h"
+#include "liveops/weekly/WeeklyChallenge.h"
 #include "quests/QuestFactory.h"
 
 namespace Korv {
@@ -21,10 +21,12 @@ std::unique_ptr<WeeklyChallenge> CreateWeeklyChallenge(QuestFactory& questFactor
         if (index < 0) return nullptr;
         const auto value = questFactory.GetTargetValue(*challengeProperties, index);
         if (!value) return nullptr;
-        // The event score of each target comes with the weekly challenges;
-        // until then a challenge scores 1, as a stored one without it does.
-        target = std::make_unique<WeeklyChallengeQuestTarget>(
-            rewards, *value, challengeProperties->RandomRewards()[static_cast<std::size_t>(index)], 1);
+        // Target, currency reward and score come from the same entry; a
+        // missing score counts 1, as a stored target without one does.
+        const auto at = static_cast<std::size_t>(index);
+        const auto& scores = challengeProperties->EventReward();
+        target = std::make_unique<WeeklyChallengeQuestTarget>(rewards, *value, challengeProperties->RandomRewards()[at],
+                                                              at < scores.size() ? scores[at] : 1);
     }
     auto made = questFactory.GetQuestProgressor(questStorage, *challengeProperties, QuestProgressOriginType::Current);
     if (!made.progressor) return nullptr;

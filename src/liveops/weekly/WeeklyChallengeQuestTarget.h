@@ -1,6 +1,6 @@
 #pragma once
 // A weekly challenge's target: a single quest target that also carries the
-// event score the challenge earns. New targets pay their reward in full.
+// event score the challenge earns. Its reward is doubled by a video.
 #include <cstdint>
 
 #include "quests/QuestTarget.h"
@@ -13,7 +13,7 @@ public:
 
     WeeklyChallengeQuestTarget(QuestRewardServices services, std::int64_t target, const Currency& reward,
                                std::int64_t eventReward)
-        : SingleQuestTarget(services, target, reward, true), _eventReward(eventReward) {}
+        : SingleQuestTarget(services, target, reward, false), _eventReward(eventReward) {}
     WeeklyChallengeQuestTarget(StorageDictionary storage, QuestRewardServices services)
         : SingleQuestTarget(storage, services), _eventReward(storage.Get<std::int64_t>(EventRewardKey, 1)) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 // Builds a weekly challenge the way the quest factory builds a quest: the
-// target (stored, or drawn and created paying in full), then the progressor
+// target (stored, or drawn with its reward and score), then the progressor
 // counting from now, and the kind's show-me action. None when it cannot be
 // made.
 #include <memory>

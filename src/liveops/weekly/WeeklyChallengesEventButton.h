@@ -1,0 +1,53 @@
+#pragma once
+// The HUD's weekly challenges button: shown while an event is held, with
+// the attention mark, the current (or, once it is done, the next) week's
+// reward picture and the time left of the week. A tap opens the event
+// popup, or, when the week's reward is already collected and a week is to
+// come, the popup that says when the next one starts.
+#include "core/Event.h"
+#include "ui/popups/HUDRegionElement.h"
+#include "ui/popups/PopupRequest.h"
+
+namespace Korv {
+
+class KorvText;
+class PopupManager;
+class Properties;
+class WeeklyChallengesEvent;
+class WeeklyChallengesEventManager;
+namespace UI { class Image; }
+
+class WeeklyChallengesEventButton : public HUDRegionElement {
+public:
+    struct Parts {
+        GameObject* exclamationMark = nullptr;
+        KorvText* timer = nullptr;
+        UI::Image* rewardIcon = nullptr;
+    };
+    void SetParts(const Parts& parts) { _parts = parts; }
+
+    void Initialize(PopupManager* popupManager, WeeklyChallengesEventManager* weeklyChallengesEventManager,
+                    Properties* properties = nullptr);
+    void UpdateVisibility(bool fastDisappear) override;
+    // What a tap asks for: the event popup, the waiting popup, or nothing.
+    PopupRequestPtr OnClicked();
+    void Update() override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SetEvent(WeeklyChallengesEvent* weeklyChallengesEvent);
+    void UpdateLook();
+
+    Parts _parts;
+    PopupManager* _popupManager = nullptr;
+    WeeklyChallengesEventManager* _manager = nullptr;
+    Properties* _properties = nullptr;
+    WeeklyChallengesEvent* _event = nullptr;
+    EventToken _changedToken = 0;
+    EventToken _weekToken = 0;
+    EventToken _attentionToken = 0;
+};
+
+}  // namespace Korv

@@ -1,0 +1,180 @@
+#include "minigames/daily/DailyRewardPopup.h"
+
+#include <string>
+#include <utility>
+
+#include "content/assets/CurrencySpriteAssetCollection.h"
+#include "content/localization/Localization.h"
+#include "economy/types/CurrencyType.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "minigames/daily/DailyReward.h"
+#include "minigames/daily/DailyRewardsManager.h"
+#include "quests/QuestSpriteAssetCollection.h"
+#include "ui/KitWidgets.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/popups/PopupViewModel.h"
+
+namespace Korv {
+
+using Translation::Localization;
+
+DailyRewardPopupRequest::DailyRewardPopupRequest(std::vector<const DailyReward*> streak, std::int32_t dayIndex)
+    : PopupRequest(typeid(DailyRewardPopup), true, false, true, false, false, HiddenHudRegion),
+      _streak(std::move(streak)),
+      _dayIndex(dayIndex) {}
+
+DailyRewardItem::FrameStyle DailyRewardItem::GetShopFrameStyleType(const Currency& currency) {
+    const std::string name = currency.Name.value_or("");
+    if (name == "Cash") return FrameStyle::Cash;
+    if (name == "Gold") return FrameStyle::Gold;
+    if (name == "SilverKey") return FrameStyle::SilverKeys;
+    if (name == "GoldKey") return FrameStyle::GoldKeys;
+    if (name == "XP" || name == "LevelUp") return FrameStyle::XP;
+    if (name == "Token") return FrameStyle::Tokens;
+    if (name == "DiamondKey") return FrameStyle::DiamondKeys;
+    return FrameStyle::Cranes;
+}
+
+Translation::ILocalizedStringPtr DailyRewardItem::GetLocalizedText(const Currency& currency) {
+    if (currency.IsMatchingName("LevelUp"))
+        return Localization::Format(Localization::PluralKey("iap.title.levels$n", currency.Value),
+                                    {Localization::Integer(currency.Value)});
+    return Localization::Integer(currency.Value);
+}
+
+Translation::ILocalizedStringPtr DailyRewardItem::DayLabel(std::int32_t dayIndex, ItemState state) {
+    if (state == ItemState::Active) return Localization::Key("today");
+    return Localization::Format(Localization::Key("day_x"), {Localization::Integer(dayIndex + 1)});
+}
+
+namespace {
+
+// The card's colour: by the shop frame style of its currency, grey once paid.
+FrameGradientType FrameOf(DailyRewardItem::FrameStyle style, DailyRewardItem::ItemState state) {
+    if (state == DailyRewardItem::ItemState::Collected) return FrameGradientType::Disabled;
+    switch (style) {
+        case DailyRewardItem::FrameStyle::Cash: return FrameGradientType::CashInner;
+        case DailyRewardItem::FrameStyle::Gold: return FrameGradientType::GoldInner;
+        case DailyRewardItem::FrameStyle::SilverKeys:
+        case DailyRewardItem::FrameStyle::GoldKeys:
+        case DailyRewardItem::FrameStyle::DiamondKeys: return FrameGradientType::ChestInner;
+        case DailyRewardItem::FrameStyle::XP:
+        case DailyRewardItem::FrameStyle::Tokens: return FrameGradientType::QuestInner;
+        case DailyRewardItem::FrameStyle::Cranes: return FrameGradientType::RareOuter;
+    }
+    return FrameGradientType::NormalOuter;
+}
+
+}  // namespace
+
+void DailyRewardItem::Show(const Currency& currency, std::int32_t dayIndex, ItemState state,
+                           std::function<void()> collectCallback) {
+    _collectCallback = std::move(collectCallback);
+    _state = state;
+    _style = GetShopFrameStyleType(currency);
+    _dayText = DayLabel(dayIndex, state);
+    _amountText = GetLocalizedText(currency);
+    _checkmark = state == ItemState::Collected;
+    _collectShown = state != ItemState::Collected;
+    if (_parts.icon && CurrencySpriteAssetCollection::IsAvailable())
+        _parts.icon->SetSprite(CurrencySpriteAssetCollection::Instance()->GetCurrencyPackSprite(
+            ToCurrencyType(currency.Name.value_or("")), 2));
+    if (_parts.dayLabel) _parts.dayLabel->SetLocalizedString(_dayText);
+    if (_parts.amountLabel) _parts.amountLabel->SetLocalizedString(_amountText);
+    if (_parts.checkmark) _parts.checkmark->GetGameObject()->SetActive(_checkmark);
+    if (_parts.collectButton) {
+        _parts.collectButton->GetGameObject()->SetActive(_collectShown);
+        _parts.collectButton->SetInteractable(CollectClickable());
+    }
+    if (_parts.rays) _parts.rays->GetGameObject()->SetActive(Animated());
+}
+
+void DailyRewardItem::OnCollectClicked() {
+    if (_state != ItemState::Active || !_collectCallback) return;
+    _collectCallback();
+}
+
+void DailyRewardPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
+    Popup::Initialize(model, popupViewModel);
+    if (!_manager && popupViewModel) _manager = popupViewModel->Get<DailyRewardsManager>();
+}
+
+void DailyRewardPopup::Open(const PopupRequestPtr& request) {
+    Popup::Open(request);
+    auto typed = GetRequest<DailyRewardPopupRequest>();
+    ClearItems();
+    if (!typed) return;
+    const auto& streak = typed->Streak();
+    for (std::size_t i = 0; i < streak.size(); ++i) {
+        const std::int32_t day = static_cast<std::int32_t>(i);
+        const Currency currency = streak[i]->Reward().GetCurrency();
+        const auto state = ItemStateOf(day, typed->DayIndex());
+        auto item = std::make_unique<DailyRewardItem>();
+        if (_parts.itemsParent) {
+            // Seven cards across the window, today's a little larger.
+            const float width = 112.0f;
+            const float x = (static_cast<float>(i) - (static_cast<float>(streak.size()) - 1) / 2.0f) * (width + 8.0f);
+            const bool active = state == DailyRewardItem::ItemState::Active;
+            auto& p = item->GetParts();
+            p.root = Kit::Node("Day" + std::to_string(i + 1), _parts.itemsParent, {width, 190}, {x, 0});
+            if (active) p.rays = Kit::Icon(p.root, "Rays", {170, 170}, {0, 10}, Kit::RaysSprite());
+            p.frame = Kit::Frame(p.root, "Frame", {width, active ? 190.0f : 176.0f}, {0, 0},
+                                 FrameOf(DailyRewardItem::GetShopFrameStyleType(currency), state), 16);
+            p.dayLabel = Kit::Text(p.root, "Day", {width - 8, 30}, {0, 70}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+            p.icon = Kit::Icon(p.root, "Icon", {76, 76}, {0, 14});
+            p.amountLabel = Kit::Text(p.root, "Amount", {width - 8, 30}, {0, -40}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+            p.checkmark = Kit::Icon(p.root, "Check", {56, 56}, {30, -10}, QuestSpriteAssetCollection::Picture("Quests/CollectCheck"));
+            p.collectButton = Kit::Button(p.root, "Collect", {width - 14, 44}, {0, -78},
+                                          ButtonStyleType::RectangleGreen, Localization::Key("rewards.collect"),
+                                          FontSize::Size22);
+            DailyRewardItem* raw = item.get();
+            p.collectButton->OnClick.Add([raw] { raw->OnCollectClicked(); }, this);
+        }
+        item->Show(currency, day, state, [this] { OpenCollectPopup(); });
+        if (state == DailyRewardItem::ItemState::Active && _parts.todayAmount)
+            _parts.todayAmount->SetLocalizedString(item->AmountLabelText());
+        _items.push_back(std::move(item));
+    }
+}
+
+DailyRewardItem::ItemState DailyRewardPopup::ItemStateOf(std::int32_t day, std::int32_t dayIndex) {
+    if (day == dayIndex) return DailyRewardItem::ItemState::Active;
+    return day < dayIndex ? DailyRewardItem::ItemState::Collected : DailyRewardItem::ItemState::Inactive;
+}
+
+void DailyRewardPopup::ClearItems() {
+    for (auto& item : _items)
+        if (item->GetParts().root) GameObject::Destroy(item->GetParts().root);
+    _items.clear();
+}
+
+void DailyRewardPopup::OpenCollectPopup() {
+    if (_manager) _manager->Collect(Request() ? Request()->ParentPopupSequence() : nullptr);
+    OnCloseClicked();
+}
+
+void DailyRewardPopup::Closed() {
+    ClearItems();
+    Popup::Closed();
+}
+
+DailyRewardPopup* DailyRewardPopup::Create(GameObject* parent) {
+    GameObject* root = Kit::Node("DailyRewardPopup", parent, {0, 0});
+    root->SetActive(false);
+    UI::RectTransform::Of(root)->Stretch();
+    auto* popup = root->AddComponent<DailyRewardPopup>();
+    KorvText* title = nullptr;
+    KorvText* subtitle = nullptr;
+    GameObject* window = Kit::Window(root, popup, {900, 420}, BannerGradientType::Blue, &title, &subtitle);
+    title->SetLocalizedString(Localization::Key("daily_reward_title"));
+    subtitle->SetLocalizedString(Localization::Key("daily_reward_subtitle"));
+    Parts parts;
+    parts.itemsParent = Kit::Node("Days", window, {860, 200}, {0, -10});
+    popup->SetParts(parts);
+    return popup;
+}
+
+}  // namespace Korv
