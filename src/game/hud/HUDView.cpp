@@ -15,6 +15,7 @@
 #include "buildings/WarehousePopup.h"
 #include "chests/TreasureChestManager.h"
 #include "game/hud/HUDLiveOpsEventButton.h"
+#include "game/hud/HUDPresentsEventButton.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "chests/KeyDealsPopupRequest.h"
 #include "ui/popups/HUDRegion.h"
@@ -116,6 +117,8 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
     if (HUDQuestButtons* quests = _questButtons.Get()) quests->Initialize(popupManager, questsManager);
     for (auto* button : GetGameObject()->GetComponentsInChildren<HUDLiveOpsEventButton>(true))
         button->Initialize(liveOpsEventQueryManager);
+    for (auto* button : GetGameObject()->GetComponentsInChildren<HUDPresentsEventButton>(true))
+        button->Initialize(presentsEventManager, popupManager, _hudRegionUpdater.Get());
     if (HUDKeyDealsButton* button = _keyDealsButton.Get()) {
         button->Initialize(popupManager);
         button->SetRequestFactory([] { return std::make_shared<KeyDealsPopupRequest>(); });
