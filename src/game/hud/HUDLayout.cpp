@@ -629,10 +629,10 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     regionOf(HUDRegionType::Quests)->AddElement(questButtons);
     HUDLiveOpsEventButton::CreateAll(hudObject, regionOf);
 
-    // The presents button, above the live-ops event row: the event's own
+    // The presents button, under the live-ops event row: the event's own
     // HUD picture, its countdown and a mark while a milestone waits.
     {
-        GameObject* object = Place("PresentsEventButton", hudObject, TopLeft, TopLeft, {16, -224}, {96, 112});
+        GameObject* object = Place("PresentsEventButton", hudObject, TopLeft, TopLeft, {16, -464}, {96, 112});
         KorvButton* face = StyledButton("PresentsEventButton", object, ButtonStyleType::RoundedGold, nullptr, 0);
         UI::Image* picture = AddImage(Place("Image", object, Centre, Centre, {0, 12}, {80, 80}), nullptr);
         picture->SetPreserveAspect(true);
