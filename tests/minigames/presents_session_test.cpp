@@ -24,6 +24,7 @@
 #include "liveops/LiveOpsEventsManager.h"
 #include "minigames/PresentsEventManager.h"
 #include "minigames/presents/PresentsEventAnnouncementPopup.h"
+#include "minigames/presents/PresentsEventPopup.h"
 #include "minigames/presents/PresentsLiveOpsEvent.h"
 #include "support/game/GameChainFixture.h"
 #include "ui/popups/HUDRegion.h"
@@ -130,11 +131,19 @@ TEST_F(PresentsSessionTest, ThePresentsAreAnnouncedThenRunWithTheirHUDButton) {
                 ASSERT_NE(button, nullptr);
                 auto* image = button->GetGameObject()->GetComponentsInChildren<UI::Image>(true)[1];
                 EXPECT_EQ(image->GetSprite(), manager.LoadedAssets()->HUDImage()) << "dressed with the event's picture";
+            } else if (action.file == "presents-popup.png") {
+                auto* shown = engine->FindActiveComponent<PresentsEventPopup>();
+                ASSERT_NE(shown, nullptr) << "the button opens the presents popup";
+                EXPECT_TRUE(shown->IsOpen());
+                EXPECT_EQ(shown->SelectedMilestone(), manager.CurrentPresentsEvent()->Milestones()[0]);
+                EXPECT_TRUE(shown->CollectShown());
+                EXPECT_FALSE(shown->LastChanceShown());
             }
         }
         display->Detach();
     }
-    EXPECT_EQ(pictures, 3);
+    EXPECT_EQ(pictures, 4);
+    EXPECT_EQ(engine->FindActiveComponent<PresentsEventPopup>(), nullptr) << "closed again";
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "minigames/presents/PresentsEventPopupRequest.h"
 
 #include "minigames/PresentsEvent.h"
+#include "minigames/presents/PresentsEventPopup.h"
 
 namespace Korv {
-
-class PresentsEventPopup {};
 
 PresentsEventPopupRequest::PresentsEventPopupRequest(PresentsEvent* presentsEvent)
     : PopupRequest(typeid(PresentsEventPopup), true, true, true, false, false, HiddenRegions),

@@ -7,9 +7,6 @@ namespace Korv {
 
 class PresentsEvent;
 
-// The popup that shows the request (its view is still to come).
-class PresentsEventPopup;
-
 class PresentsEventPopupRequest : public PopupRequest {
 public:
     // Every HUD region but the level, the currency, population and presents bars.

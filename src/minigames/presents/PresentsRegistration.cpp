@@ -2,6 +2,7 @@
 
 #include "liveops/LiveOpsEventTypeTable.h"
 #include "minigames/presents/PresentsEventAnnouncementPopup.h"
+#include "minigames/presents/PresentsEventPopup.h"
 #include "minigames/presents/PresentsLiveOpsEvent.h"
 
 namespace Korv {
@@ -22,6 +23,7 @@ void RegisterPresents(FeatureRegistry& registry) {
          }});
     registry.popups.Add<PresentsEventAnnouncementPopup>(
         [](GameObject* p) { return PresentsEventAnnouncementPopup::Create(p); });
+    registry.popups.Add<PresentsEventPopup>([](GameObject* p) { return PresentsEventPopup::Create(p); });
 }
 
 }  // namespace Korv
