@@ -19,6 +19,7 @@
 #include "minigames/MinigamesRegistration.h"
 #include "minigames/daily/DailyRewardsRegistration.h"
 #include "liveops/weekly/WeeklyChallengesRegistration.h"
+#include "minigames/presents/PresentsRegistration.h"
 #include "quests/QuestsRegistration.h"
 #include "shop/ShopRegistration.h"
 #include "shop/popup/ShopPopupRegistration.h"
@@ -51,6 +52,7 @@ const FeatureRegistry& Features() {
         RegisterGame(registry);
         RegisterDailyRewards(registry);
         RegisterWeeklyChallenges(registry);
+        RegisterPresents(registry);
         return registry;
     }();
     return features;

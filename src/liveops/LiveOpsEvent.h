@@ -159,6 +159,8 @@ protected:
 
     const LiveOpsEventServices& Services() const { return _services; }
     const StorageDictionary& Storage() const { return _storage; }
+    // When an asset of this event may be dropped from the cache.
+    DateTime GetRequestableAssetEndExpirationDate() const;
 
 private:
     static const StoredFields<LiveOpsEvent>& Fields();
@@ -167,7 +169,6 @@ private:
                                                              DateTime expirationTime);
     // t plus the end asset's grace, saturated at the largest date.
     static DateTime PlusGrace(DateTime t);
-    DateTime GetRequestableAssetEndExpirationDate() const;
     // The end asset will not come: the host does not offer it, or the grace
     // after the end has passed. It then counts as absent, so the event ends.
     bool EndAssetCountsAsMissing() const;

@@ -44,6 +44,19 @@ std::optional<std::int64_t> Integer(const JsonObject& o, std::string_view key) {
     return std::nullopt;
 }
 
+std::optional<std::vector<std::string>> Strings(const JsonObject& o, std::string_view key) {
+    const JsonValue* v = o.Find(key);
+    const JsonArray* array = v ? v->Get<JsonArray>() : nullptr;
+    if (!array) return std::nullopt;
+    std::vector<std::string> strings;
+    for (const JsonValue& element : *array) {
+        const std::string* s = element.Get<std::string>();
+        if (!s) return std::nullopt;
+        strings.push_back(*s);
+    }
+    return strings;
+}
+
 std::optional<double> Number(const JsonObject& o, std::string_view key) {
     const JsonValue* v = o.Find(key);
     if (!v) return std::nullopt;

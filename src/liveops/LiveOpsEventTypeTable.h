@@ -78,6 +78,8 @@ const LiveOpsEventTypeTable& LiveOpsEventTypes();
 namespace LiveOpsJson {
 const std::string* String(const JsonObject& o, std::string_view key);
 std::optional<std::int64_t> Integer(const JsonObject& o, std::string_view key);
+// An array of strings; an empty array is accepted.
+std::optional<std::vector<std::string>> Strings(const JsonObject& o, std::string_view key);
 std::optional<double> Number(const JsonObject& o, std::string_view key);
 // A number as a decimal; none when missing or beyond what a decimal holds.
 std::optional<Decimal> DecimalNumber(const JsonObject& o, std::string_view key);

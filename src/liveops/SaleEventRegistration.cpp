@@ -49,20 +49,6 @@ std::optional<E> ServerEnum(const JsonObject& entry, std::string_view key) {
     return static_cast<E>(bits);
 }
 
-// An array of strings; an empty array is accepted.
-std::optional<std::vector<std::string>> Strings(const JsonObject& entry, std::string_view key) {
-    const JsonValue* v = entry.Find(key);
-    const JsonArray* array = v ? v->Get<JsonArray>() : nullptr;
-    if (!array) return std::nullopt;
-    std::vector<std::string> strings;
-    for (const JsonValue& element : *array) {
-        const std::string* s = element.Get<std::string>();
-        if (!s) return std::nullopt;
-        strings.push_back(*s);
-    }
-    return strings;
-}
-
 void AddSales(LiveOpsEventTypeTable& types) {
     types.Add({LiveOpsEventType::SingleIAP, "SingleIAPSaleEvent",
                [](const JsonObject& entry, const LiveOpsEventTiming& timing, const LiveOpsEventContext& c) {
@@ -132,7 +118,7 @@ void AddSales(LiveOpsEventTypeTable& types) {
 void AddKeyToSuccess(LiveOpsEventTypeTable& types) {
     types.Add({LiveOpsEventType::KeyToSuccess, "KeyToSuccessEvent",
                [](const JsonObject& entry, const LiveOpsEventTiming& timing, const LiveOpsEventContext& c) {
-                   auto products = Strings(entry, "bonus_diamond_key_store_products");
+                   auto products = LiveOpsJson::Strings(entry, "bonus_diamond_key_store_products");
                    if (!products || !c.vipGameManager || !c.gameState) return Parsed{nullptr, true};
                    return Parsed{std::make_shared<KeyToSuccessLiveOpsEvent>(timing, c.services, *c.vipGameManager,
                                                                             *c.gameState, std::move(*products))};
@@ -159,7 +145,7 @@ void AddGoldProfitBuilding(LiveOpsEventTypeTable& types) {
 void AddBuildingPack(LiveOpsEventTypeTable& types) {
     types.Add({LiveOpsEventType::BuildingPack, "BuildingPackEvent",
                [](const JsonObject& entry, const LiveOpsEventTiming& timing, const LiveOpsEventContext& c) {
-                   auto lines = Strings(entry, "properties");
+                   auto lines = LiveOpsJson::Strings(entry, "properties");
                    if (!lines || !c.warehouse) return Parsed{nullptr, true};
                    return Parsed{std::make_shared<BuildingPackLiveOpsEvent>(timing, c.services, *c.warehouse,
                                                                             c.iapStore, std::move(*lines))};

@@ -1,68 +1,62 @@
 #pragma once
-// The presents event. So far only the state other features read; the event
-// itself (its assets, schedule and popups) comes with the minigames.
-#include <cstdint>
+// The game's one entry to the presents event. It follows the live-ops
+// query for presents events, takes the chosen event's presents event from
+// its pre-start on, forwards that event's changes as its own, and lets go
+// when it ends. Every other feature asks this, never the live-ops event;
+// the presents event counts as enabled when CurrentState is Enabled (which
+// also needs its content).
 #include <memory>
 
-#include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/Givens.h"
+#include "minigames/PresentsEvent.h"
 
 namespace Korv {
 
-class PresentsEvent {
-public:
-    // The presents event's own currency, besides "Present".
-    static constexpr const char* TicketCurrency = "Ticket";
-    enum class State : std::int32_t { None = 0, PreStart = 1, Enabled = 2, Expired = 3, Ended = 4, LoadingAssets = 5 };
-
-    // LoadingAssets while its assets are not loaded.
-    State CurrentState() const { return _state; }
-    bool AssetsLoaded() const { return _assetsLoaded; }
-    // Trusted UTC.
-    DateTime StartTime() const { return _startTime; }
-
-    // Raised with the previous and the new state.
-    Event<State, State> StateChangedEvent;
-
-    // What the event's schedule sets; the minigames drive it.
-    void SetState(State state) {
-        if (state == _state) return;
-        const State previous = _state;
-        _state = state;
-        StateChangedEvent.Fire(previous, state);
-    }
-    void SetStartTime(DateTime startTime) { _startTime = startTime; }
-    void SetAssetsLoaded(bool loaded) { _assetsLoaded = loaded; }
-
-private:
-    State _state = State::None;
-    bool _assetsLoaded = false;
-    DateTime _startTime;
-};
-
+class LiveOpsEvent;
 class LiveOpsEventQueryManager;
+class PresentsLiveOpsEvent;
 
 class PresentsEventManager : public Givens<LiveOpsEventQueryManager> {
 public:
-    // Outside a session (tests): following no events.
+    // Outside a session (tests of other features): following nothing.
     PresentsEventManager() = default;
-    // Follows the presents live-ops events the query manager answers.
-    explicit PresentsEventManager(LiveOpsEventQueryManager& liveOpsEventQueryManager)
-        : Givens(liveOpsEventQueryManager) {}
-    virtual ~PresentsEventManager() = default;
-    // None without an event, LoadingAssets while its assets load.
-    // Until the minigames exist no presents event runs.
-    virtual PresentsEvent::State CurrentState() const { return PresentsEvent::State::None; }
-    bool AttentionRequired() const { return false; }
-    // The event of the running presents live-ops event, or null.
-    virtual std::shared_ptr<PresentsEvent> CurrentPresentsEvent() const { return nullptr; }
+    explicit PresentsEventManager(LiveOpsEventQueryManager& liveOpsEventQueryManager);
+    virtual ~PresentsEventManager();
+    PresentsEventManager(const PresentsEventManager&) = delete;
+    PresentsEventManager& operator=(const PresentsEventManager&) = delete;
 
-    // Previous and new state, after the state changed.
+    // None without a current event, else its state.
+    virtual PresentsEvent::State CurrentState() const {
+        return _currentPresentsEvent ? _currentPresentsEvent->CurrentState() : PresentsEvent::State::None;
+    }
+    bool AttentionRequired() const { return _currentPresentsEvent && _currentPresentsEvent->CanCollectMilestone(); }
+    virtual std::shared_ptr<PresentsEvent> CurrentPresentsEvent() const { return _currentPresentsEvent; }
+    PresentsEventAssetsPtr LoadedAssets() const {
+        return _currentPresentsEvent ? _currentPresentsEvent->Assets() : nullptr;
+    }
+
+    // Previous and new state; (previous, None) when the manager lets go.
     Event<PresentsEvent::State, PresentsEvent::State> StateChangedEvent;
+    Event<bool> AttentionRequiredChangedEvent;
+    Event<PresentsEventAssetsPtr> LoadedAssetsChangedEvent;
+
+protected:
     void FireStateChangedEvent(PresentsEvent::State previousState, PresentsEvent::State newState) {
         StateChangedEvent.Fire(previousState, newState);
     }
+
+private:
+    void OnTrackedEventChanged(const std::shared_ptr<LiveOpsEvent>& liveOpsEvent);
+    void StartEvent();
+    void EndEvent();
+    void OnPresentsEventStateChanged(PresentsEvent::State previousState, PresentsEvent::State newState);
+
+    Subscription _trackedEventChanged;
+    std::shared_ptr<PresentsLiveOpsEvent> _currentLiveOpsEvent;
+    std::shared_ptr<PresentsEvent> _currentPresentsEvent;
+    Subscription _preStarted, _started, _expired;
+    Subscription _stateChanged, _canCollectChanged, _assetsLoaded;
 };
 
 }  // namespace Korv

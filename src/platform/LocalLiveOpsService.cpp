@@ -136,12 +136,16 @@ std::string LocalLiveOpsService::Package(const std::string& key, const std::stri
     JsonObject images;
     if (const JsonValue* all = root->Find("Images"); all && all->Get<JsonObject>()) {
         for (const auto& [name, picture] : *all->Get<JsonObject>()) {
-            const std::string* path = picture.Get<std::string>();
+            // A picture's name, or {"Picture": name, "SpriteSheet": {"Columns", "Rows"}}.
+            const JsonObject* described = picture.Get<JsonObject>();
+            const JsonValue* named = described ? described->Find("Picture") : &picture;
+            const std::string* path = named ? named->Get<std::string>() : nullptr;
             if (!path || !PlainName(name) || !PlainPicture(*path)) continue;
             std::string bytes = ReadFile(_artFolder + "/" + *path + ".png");
             if (bytes.empty()) continue;
             JsonObject entry;
             entry.Set("ImagePath", JsonValue(name + ".png"));
+            if (const JsonValue* sheet = described ? described->Find("SpriteSheet") : nullptr) entry.Set("SpriteSheet", *sheet);
             images.Set(name, JsonValue(std::move(entry)));
             entries.emplace_back(name + ".png", std::move(bytes));
         }

@@ -11,7 +11,8 @@
 // (requestableassets/korv5/v3/manifest.json and <key>/<language>.zip): one
 // folder per key under the packages folder, whose "texts.json" holds each
 // text per language code and names each image by its picture in the art
-// folder ("Images": {"Background": "LiveOps/<key>/Background"}).
+// folder ("Images": {"Background": "LiveOps/<key>/Background"}, or an object
+// {"Picture": ..., "SpriteSheet": {"Columns": 8, "Rows": 1}} for a sheet).
 #include <atomic>
 #include <cstdint>
 #include <memory>

@@ -5,6 +5,8 @@
 // dimmed and every touch dead until a restart.
 #include <gtest/gtest.h>
 
+#include "minigames/PresentsEventManager.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -166,8 +168,13 @@ public:  // the table's steps play through these
         EXPECT_FALSE(background->GetGameObject()->ActiveSelf()) << "the island stays dimmed";
         auto* regions = engine->FindActiveComponent<HUDRegionUpdater>();
         ASSERT_NE(regions, nullptr);
-        for (HUDRegion* region : regions->Regions())
+        const bool presents = game->PresentsEventManager().CurrentState() == PresentsEvent::State::Enabled;
+        for (HUDRegion* region : regions->Regions()) {
+            // The presents button and bar keep their regions hidden while no presents event runs.
+            if (!presents && HasAny(region->HudRegion(), HUDRegionType::PresentsBar | HUDRegionType::PresentsEventButton))
+                continue;
             EXPECT_TRUE(region->IsVisible()) << "a HUD region stays hidden: " << region->GetGameObject()->Name();
+        }
         EXPECT_NE(Button("ShopButton"), nullptr) << "Shop is gone";
         EXPECT_NE(Button("RoadsButton"), nullptr) << "Roads is gone";
         EXPECT_NE(Button("WarehouseButton"), nullptr) << "Storage is gone";

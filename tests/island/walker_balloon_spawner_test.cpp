@@ -19,6 +19,8 @@
 #include "island/PresentWalkerBalloonWaveController.h"
 #include "island/WalkerBalloonSpawner.h"
 #include "minigames/PresentsEventManager.h"
+#include "content/assets/RequestableAsset.h"
+#include "support/minigames/PresentsTestSupport.h"
 #include "quests/TutorialIntermediary.h"
 #include "quests/TutorialManager.h"
 
@@ -30,12 +32,14 @@ struct Presents : PresentsEventManager {
         return event ? event->CurrentState() : PresentsEvent::State::None;
     }
     std::shared_ptr<PresentsEvent> CurrentPresentsEvent() const override { return event; }
-    // Enabled, loaded, started `secondsAgo` on the trusted clock.
-    void Start(double secondsAgo) {
-        event = std::make_shared<PresentsEvent>();
-        event->SetAssetsLoaded(true);
-        event->SetStartTime(AntiCheatDateTime::UtcNow() - TimeSpan::FromSeconds(secondsAgo));
-        event->SetState(PresentsEvent::State::Enabled);
+    // Enabled, started `secondsAgo` on the trusted clock, dressed by the
+    // content when it is loaded.
+    void Start(double secondsAgo, RequestableAsset* content) {
+        const DateTime start = AntiCheatDateTime::UtcNow() - TimeSpan::FromSeconds(secondsAgo);
+        event = std::make_shared<PresentsEvent>(PresentsEventProperties::ParseProperties(Testing::PresentsLines({10})),
+                                                nullptr, nullptr, content, start, start + TimeSpan::FromDays(7));
+        event->PreStart();
+        event->Enable();
     }
     std::shared_ptr<PresentsEvent> event;
 };
@@ -50,12 +54,19 @@ protected:
     // The tutorial manager (as it stands) counts the initial tutorial as done.
     void FinishTutorial() { tutorial.SetTutorialManager(tutorialManager); }
     std::size_t Active() { return island->WalkerBalloonSpawner().ActiveBalloons().size(); }
+    void StartPresents(double secondsAgo) {
+        content = std::make_unique<Testing::PresentsContent>(Runner());
+        content->Download();
+        ASSERT_TRUE(PumpUntil([&] { return content->Loaded(); }, 0.0));
+        presents.Start(secondsAgo, &content->Asset());
+    }
     double UntilNextAttempt() {
         return (island->WalkerBalloonSpawner().NextSpawnTime() - AntiCheatDateTime::UtcNow()).TotalSeconds();
     }
 
     TutorialManager tutorialManager;
     TutorialIntermediary tutorial;
+    std::unique_ptr<Testing::PresentsContent> content;
     Presents presents;
     StorageDictionary islandsManagerSave;
     PresentWalkerBalloonWaveController waves{islandsManagerSave.GetStorageDict("PresentWalkerBalloonWaveController"),
@@ -111,7 +122,7 @@ TEST_F(WalkerBalloonSpawnerTest, FiveBalloonsOutStopTheSpawningUntilOneGoes) {
 }
 
 TEST_F(WalkerBalloonSpawnerTest, OneCollectedPresentBalloonCountsOnce) {
-    presents.Start(0);
+    StartPresents(0);
     Build(1);
     FinishTutorial();
     Seconds(10.5);
@@ -124,7 +135,7 @@ TEST_F(WalkerBalloonSpawnerTest, OneCollectedPresentBalloonCountsOnce) {
 }
 
 TEST_F(WalkerBalloonSpawnerTest, WavesOpenAndPauseFromTheEventsStartAndLimitTheCollectedPresents) {
-    presents.Start(100);
+    StartPresents(100);
     EXPECT_FALSE(waves.CanSpawnMoreBalloons()) << "100 s in: the pause after the first 30 s wave";
     EXPECT_NEAR((waves.WaveEndTime() - AntiCheatDateTime::UtcNow()).TotalSeconds(), 50.0, 1e-6);
     waves.PresentCollected();
@@ -144,8 +155,8 @@ TEST_F(WalkerBalloonSpawnerTest, WavesOpenAndPauseFromTheEventsStartAndLimitTheC
     PresentWalkerBalloonWaveController off(StorageDictionary(), &presents, 5, 30.0, 120.0, false);
     Seconds(150);
     EXPECT_FALSE(off.CanSpawnMoreBalloons()) << "a disabled wave never spawns";
-    presents.event->SetAssetsLoaded(false);
-    EXPECT_FALSE(waves.CanSpawnMoreBalloons()) << "assets not loaded";
+    presents.Start(150, nullptr);
+    EXPECT_FALSE(waves.CanSpawnMoreBalloons()) << "content not loaded";
 }
 
 TEST_F(WalkerBalloonSpawnerTest, TheIslandSavesTheFactoryUnderTheSpawnersKey) {

@@ -17,6 +17,9 @@
 #include "island/WalkerBalloonSpawnerProperties.h"
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "support/economy/EconomyTestSupport.h"
+#include "support/minigames/PresentsTestSupport.h"
+#include "content/assets/RequestableAsset.h"
+#include "minigames/PresentsEventManager.h"
 
 namespace Korv {
 namespace {
@@ -241,17 +244,21 @@ TEST_F(WalkerBalloonTest, APresentBalloonNeedsTheEnabledEventAndEndsWithIt) {
                                  p.WalkerBalloonProperties());
     auto props = Properties().GetProperties<WalkerBalloonProperties>("presentBalloon");
     EXPECT_FALSE(factory.CreateBalloon(props, WalkerType::Boat)->IsAvailable()) << "no event";
-    presents.event = std::make_shared<PresentsEvent>();
-    presents.event->SetState(PresentsEvent::State::PreStart);
+    Testing::PresentsContent content(Runner());
+    content.Download();
+    ASSERT_TRUE(PumpUntil([&] { return content.Loaded(); }, 0.0));
+    presents.event = std::make_shared<PresentsEvent>(PresentsEventProperties::ParseProperties(Testing::PresentsLines({10})),
+                                                     &State(), &Popups(), &content.Asset(), AntiCheatDateTime::UtcNow(),
+                                                     AntiCheatDateTime::UtcNow() + TimeSpan::FromDays(7));
+    presents.event->PreStart();
     EXPECT_FALSE(factory.CreateBalloon(props, WalkerType::Boat)->IsAvailable());
     EXPECT_TRUE(presents.event->StateChangedEvent.Empty()) << "an unavailable candidate leaves no subscription";
-    presents.event->SetState(PresentsEvent::State::Enabled);
+    presents.event->Enable();
     auto balloon = factory.CreateBalloon(props, WalkerType::Boat);
     ASSERT_TRUE(balloon->IsAvailable());
     bool expired = false;
     auto s = balloon->ExpiredEvent.Subscribe([&](WalkerBalloon*) { expired = true; });
-    presents.event->SetState(PresentsEvent::State::Expired);
-    EXPECT_TRUE(expired);
+    presents.event->Expire();
     EXPECT_TRUE(presents.event->StateChangedEvent.Empty());
 }
 

@@ -38,6 +38,7 @@ void PaintCharacters(ArtSet& art);
 void PaintChests(ArtSet& art);
 void PaintLiveOps(ArtSet& art);
 void PaintGiftCodes(ArtSet& art);
+void PaintPresents(ArtSet& art);
 // The world map's pictures; the islands' from the layouts in layoutsFolder.
 void PaintWorldMap(ArtSet& art, const std::string& layoutsFolder);
 

@@ -32,6 +32,7 @@
 #include "core/Json.h"
 #include "liveops/BuildingPackLiveOpsEvent.h"
 #include "liveops/LiveOpsEventTypeTable.h"
+#include "minigames/PresentsEventProperties.h"
 #include "core/Log.h"
 #include "economy/money/Currency.h"
 #include "island/types/IslandExtensions.h"
@@ -875,6 +876,56 @@ private:
         }
     }
 
+    // A presents event: its lines parse, its milestones are distinct counts
+    // of at least 1 with valid rewards, and its content package holds every
+    // entry the event reads, in every language.
+    void CheckPresentsEvent(const std::string& file, const std::string& key, const JsonObject& e) {
+        const auto lines = LiveOpsJson::Strings(e, "properties");
+        const std::string* content = LiveOpsJson::String(e, "content_asset_key");
+        if (!lines || !content) {
+            Add(file, key, "a presents event needs \"content_asset_key\" and an array \"properties\"");
+            return;
+        }
+        LogCapture capture;
+        const auto properties = PresentsEventProperties::ParseProperties(*lines);
+        if (!properties) {
+            const auto errors = capture.Messages(LogLevel::Error);
+            Add(file, key + ".properties", "the lines do not parse: " + (errors.empty() ? std::string("?") : errors.front()));
+        } else {
+            std::set<std::int32_t> counts;
+            for (const auto& m : properties->MilestoneProperties()) {
+                const std::string at = key + ".properties." + m->BaseKey();
+                if (m->Milestone() < 1) Add(file, at + ".milestone", "a milestone needs at least 1 ticket");
+                if (!counts.insert(m->Milestone()).second)
+                    Add(file, at + ".milestone", "two milestones need " + std::to_string(m->Milestone()) + " tickets");
+                if (!m->Reward().IsValid() || m->Reward().Value <= 0)
+                    Add(file, at + ".reward", "the reward must be a currency and an amount above 0");
+            }
+        }
+        CheckLiveOpsPackage(*content, file, key + ".content_asset_key");
+        const std::string package = "LiveOps/Assets/" + *content + "/texts.json";
+        if (!FileSystem::Exists(_folder + "/" + package)) return;
+        const JsonValue root = Json::Deserialize(FileSystem::ReadFile(_folder + "/" + package));
+        const JsonObject* object = root.Get<JsonObject>();
+        const JsonValue* texts = object ? object->Find("Texts") : nullptr;
+        const JsonValue* images = object ? object->Find("Images") : nullptr;
+        auto has = [](const JsonValue* section, const std::string& name) {
+            return section && section->Get<JsonObject>() && section->Get<JsonObject>()->Contains(name);
+        };
+        std::vector<std::string> neededTexts{"Title", "Convert", "StartingNotification", "StartedNotification",
+                                             "EndingNotification"};
+        std::vector<std::string> neededImages{"HUD", "Header", "BuildingIcon", "ProgressBar", "TutorialCharacter"};
+        for (const std::string currency : {"Present", "Ticket"}) {
+            neededTexts.push_back(currency + "Singular");
+            neededTexts.push_back(currency + "Plural");
+            for (const char* size : {"Small", "Medium", "Large", "Special", "SpriteSheet"}) neededImages.push_back(currency + size);
+        }
+        for (const auto& name : neededTexts)
+            if (!has(texts, name)) Add(package, "Texts." + name, "the presents event needs this text");
+        for (const auto& name : neededImages)
+            if (!has(images, name)) Add(package, "Images." + name, "the presents event needs this picture");
+    }
+
     // The stand-in's schedule, read as the fetch reads an answer: every
     // entry an object with a unique id and the members the fetch requires,
     // a type this version builds, and no two windows of one type overlapping.
@@ -926,6 +977,7 @@ private:
             if (*type == "BuildingPackEvent") CheckBuildingPackLines(file, key, *e);
             if (*type == "WeeklyChallengesEvent" && LiveOpsJson::Integer(*e, "weeks").value_or(0) < 1)
                 Add(file, key + ".weeks", "a weekly challenges event needs an integer \"weeks\" of at least 1");
+            if (*type == "PresentsEvent") CheckPresentsEvent(file, key, *e);
             if (id && !ids.insert(*id).second) Add(file, key + ".id", "the id " + std::to_string(*id) + " is used twice");
             if (!id || !start || !end) continue;
             const double pre = LiveOpsJson::Number(*e, "pre_start_days").value_or(0.0);
@@ -979,7 +1031,9 @@ private:
         const JsonValue* images = FileSystem::Exists(_folder + "/Art") ? object->Find("Images") : nullptr;
         if (images && images->Get<JsonObject>()) {
             for (const auto& [name, picture] : *images->Get<JsonObject>()) {
-                const std::string* art = picture.Get<std::string>();
+                const JsonObject* described = picture.Get<JsonObject>();
+                const JsonValue* named = described ? described->Find("Picture") : &picture;
+                const std::string* art = named ? named->Get<std::string>() : nullptr;
                 if (!art || !FileSystem::Exists(_folder + "/Art/" + *art + ".png"))
                     Add(file, "Images." + name, "no such picture in Art/ (regenerate the art)");
             }

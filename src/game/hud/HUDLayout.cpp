@@ -4,6 +4,8 @@
 #include "game/hud/HUDFeatureButtons.h"
 #include "game/hud/HUDLiveOpsEventButton.h"
 #include "liveops/weekly/WeeklyChallengesEventButton.h"
+#include "game/hud/HUDPresentsEventButton.h"
+#include "ui/widgets/DateTimeTimerView.h"
 #include "game/hud/LevelExtraXPEventView.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "quests/QuestButton.h"
@@ -656,6 +658,31 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         weeklyKorvButton->OnClick.Add([weeklyButton] { weeklyButton->OnClicked(); }, weeklyButton);
         weeklyObject->SetActive(false);
         regionOf(HUDRegionType::WeeklyChallengesEventButton)->AddElement(weeklyButton);
+    }
+
+    // The presents button, beside the weekly challenges' under the live-ops
+    // event row: the event's own HUD picture, its countdown and a mark while
+    // a milestone waits.
+    {
+        GameObject* object = Place("PresentsEventButton", hudObject, TopLeft, TopLeft, {120, -464}, {96, 112});
+        KorvButton* face = StyledButton("PresentsEventButton", object, ButtonStyleType::RoundedGold, nullptr, 0);
+        UI::Image* picture = AddImage(Place("Image", object, Centre, Centre, {0, 12}, {80, 80}), nullptr);
+        picture->SetPreserveAspect(true);
+        GameObject* timerObject = Place("Timer", object, Centre, Centre, {0, -42}, {96, 28});
+        auto* timerText = timerObject->AddComponent<KorvText>();
+        timerText->SetFontSize(18);
+        timerText->SetAlignment(UI::TextAnchor::MiddleCenter);
+        timerText->SetRaycastTarget(false);
+        timerText->ApplyStyle(TextStyleType::WhiteHeaderSh);
+        auto* timer = timerObject->AddComponent<DateTimeTimerView>();
+        timer->SetTimerLabel(timerText);
+        GameObject* achieved = Place("Achieved", object, Centre, Centre, {36, 44}, {30, 30});
+        AddImage(achieved, art.Get("HUD/Badge"));
+        Tweening::Tweener* disappear = AddScale(object, 1, 0, 0.3f);
+        auto* presents = object->AddComponent<HUDPresentsEventButton>();
+        presents->SetParts(picture, timer, achieved, disappear);
+        face->OnClick.Add([presents] { presents->OnClicked(); }, presents);
+        regionOf(HUDRegionType::PresentsEventButton)->AddElement(object->AddComponent<HUDRegionElement>());
     }
 
     // Right of the quests: the world map and, below it, the key deals.

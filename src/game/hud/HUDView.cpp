@@ -17,6 +17,7 @@
 #include "chests/TreasureChestManager.h"
 #include "game/hud/HUDLiveOpsEventButton.h"
 #include "game/hud/HUDFeatureButtons.h"
+#include "game/hud/HUDPresentsEventButton.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "social/SocialInteractionPopupRequest.h"
 #include "chests/KeyDealsPopupRequest.h"
@@ -130,6 +131,8 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
         button->Initialize(friendsManager);
     for (auto* button : GetGameObject()->GetComponentsInChildren<WeeklyChallengesEventButton>(true))
         button->Initialize(popupManager, weeklyChallengesEventManager);
+    for (auto* button : GetGameObject()->GetComponentsInChildren<HUDPresentsEventButton>(true))
+        button->Initialize(presentsEventManager, popupManager, _hudRegionUpdater.Get());
     if (HUDKeyDealsButton* button = _keyDealsButton.Get()) {
         button->Initialize(popupManager);
         button->SetRequestFactory([] { return std::make_shared<KeyDealsPopupRequest>(); });

@@ -1,0 +1,79 @@
+#pragma once
+// The presents event's popup: the event's title and countdown, a bar with
+// one balloon per milestone over its ticket count, the selected milestone's
+// reward with the collect button, and, once time is up, the last chance for
+// gold. While the last chance waits, neither the background nor the back
+// button closes it, and closing declines the offer.
+#include <vector>
+
+#include "core/Event.h"
+#include "minigames/PresentsEvent.h"
+#include "ui/popups/Popup.h"
+
+namespace Korv {
+
+class DateTimeTimerView;
+class KorvButton;
+class KorvText;
+namespace UI {
+class Image;
+}
+
+class PresentsEventPopup : public Popup {
+public:
+    static constexpr const char* ScreenName = "presents_event";
+
+    static PresentsEventPopup* Create(GameObject* parent);
+    std::string AnalyticsScreenName() const override { return ScreenName; }
+
+    void Open(const PopupRequestPtr& request) override;
+    void Closed() override;
+    void OnCloseClicked() override;
+    void OnModalBackgroundClicked() override;
+    void OnBackButtonPressed() override;
+    void OnCollectClicked();
+    void OnLastChanceClicked();
+    void OnMilestoneBalloonClicked(const PresentsEventMilestonePtr& milestone);
+    void UpdateContent();
+    void SelectMilestone(const PresentsEventMilestonePtr& milestone);
+
+    const PresentsEventMilestonePtr& SelectedMilestone() const { return _selected; }
+    float BarFill() const;
+    bool CollectShown() const;
+    bool LastChanceShown() const;
+
+private:
+    struct Balloon {
+        PresentsEventMilestonePtr milestone;
+        GameObject* object = nullptr;
+        UI::Image* icon = nullptr;
+        UI::Image* face = nullptr;
+    };
+    void Build(GameObject* root);
+    void ClearBalloons();
+    bool Expired() const;
+
+    PresentsEvent* _event = nullptr;
+    PresentsEventMilestonePtr _selected;
+    std::vector<Balloon> _balloons;
+    std::vector<GameObject*> _markers;
+    std::vector<Subscription> _collected;
+    Subscription _stateChanged;
+    GameObject* _window = nullptr;
+    GameObject* _barObject = nullptr;
+    KorvText* _title = nullptr;
+    KorvText* _timerText = nullptr;
+    DateTimeTimerView* _timer = nullptr;
+    KorvText* _rewardsTitle = nullptr;
+    UI::Image* _barFill = nullptr;
+    UI::Image* _rewardIcon = nullptr;
+    KorvText* _rewardAmount = nullptr;
+    KorvButton* _collectButton = nullptr;
+    KorvButton* _lastChanceButton = nullptr;
+    KorvText* _lastChancePrice = nullptr;
+    KorvText* _collectText = nullptr;
+    KorvText* _convertText = nullptr;
+    GameObject* _closeButton = nullptr;
+};
+
+}  // namespace Korv
