@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "island/BuildingProperties.h"
 #include "minigames/PresentsEventManager.h"
+#include "shop/VIPPopupRequest.h"
 #include "shop/types/VIPGameManager.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -281,6 +282,9 @@ void TreasureChestPopup::UpdateOverviewLook() {
         b->SetInteractable(_vipGameManager && _vipGameManager->IsVIP() ? true
                                                                        : (_videoManager && _videoManager->IsVideoReady(VideoSource::DoubleWoodenChestReward)));
     }
+    // Only the wooden chest offers VIP, and only where VIP is offered at all.
+    if (KorvButton* b = _becomeVIPButton.Get())
+        b->GetGameObject()->SetActive(wooden && _vipGameManager && _vipGameManager->VIPEnabled());
     if (KorvButton* b = _collectButton.Get()) {
         b->SetInteractableStyle(wooden && !doubled ? ButtonStyleType::RectangleBlue : ButtonStyleType::RectangleGreen);
         b->UpdateStyle();
@@ -298,6 +302,16 @@ void TreasureChestPopup::OnMultiplyClicked() {
         auto typed = GetRequest<TreasureChestPopupRequest>();
         _rewards->MultiplyRewardsWithVideo(*_videoManager, typed ? typed->ParentPopupSequence() : nullptr);
     }
+}
+
+void TreasureChestPopup::OnBecomeVIPClicked() {
+    if (!_rewards) return;
+    auto typed = GetRequest<TreasureChestPopupRequest>();
+    auto back = std::make_shared<TreasureChestPopupRequest>(_rewards, true, false, true);
+    auto vip = std::make_shared<VIPPopupRequest>(false, true, back);
+    if (PopupManager* popups = GetPopupManager())
+        popups->RequestInSequence(typed ? typed->ParentPopupSequence() : nullptr, vip);
+    Popup::OnCloseClicked();
 }
 
 void TreasureChestPopup::OnInstantDoubleClicked() {
@@ -413,6 +427,11 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
                                     Localization::Key("chest_double"));
     twice->OnClick.Add([popup] { popup->OnMultiplyClicked(); }, popup);
     popup->_doubleButton = twice;
+    KorvButton* vip = Kit::Button(window, "BecomeVIPButton", {240, 56}, {330, 205}, ButtonStyleType::ShopPurple,
+                                  Localization::Key("liveops_what_is_vip"), FontSize::Size22);
+    vip->OnClick.Add([popup] { popup->OnBecomeVIPClicked(); }, popup);
+    vip->GetGameObject()->SetActive(false);
+    popup->_becomeVIPButton = vip;
     KorvButton* collect = Kit::Button(window, "CollectButton", {240, 76}, {150, -205}, ButtonStyleType::RectangleGreen,
                                       Localization::Key("rewards.collect"));
     collect->OnClick.Add([popup] { popup->OnCollectClicked(); }, popup);

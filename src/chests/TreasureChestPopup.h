@@ -52,6 +52,9 @@ public:
     void OnLandmarkContinueClicked();
     void OnMultiplyClicked();
     void OnInstantDoubleClicked();
+    // Leaves for the VIP popup; the rewards stay unconsumed and the chest
+    // comes back on its overview once the VIP popup closes.
+    void OnBecomeVIPClicked();
 
     static TreasureChestPopup* Create(GameObject* parent);
 
@@ -70,6 +73,7 @@ public:
     KorvButton* LandmarkContinueButton() const { return _landmarkContinue.Get(); }
     KorvButton* CollectButton() const { return _collectButton.Get(); }
     KorvButton* DoubleButton() const { return _doubleButton.Get(); }
+    KorvButton* BecomeVIPButton() const { return _becomeVIPButton.Get(); }
     // The overview's currency entries and building pictures, in order.
     const std::vector<WeakRef<GameObject>>& OverviewEntries() const { return _overviewEntries; }
     KorvText* CashValueText() const { return _cashValue.Get(); }
@@ -113,7 +117,7 @@ private:
     WeakRef<GameObject> _totalsGroup;
     WeakRef<BuildingImage> _cardBuilding, _landmarkImage;
     WeakRef<UI::Image> _cardIcon;
-    WeakRef<KorvButton> _continueButton, _landmarkContinue, _collectButton, _doubleButton;
+    WeakRef<KorvButton> _continueButton, _landmarkContinue, _collectButton, _doubleButton, _becomeVIPButton;
     std::vector<WeakRef<GameObject>> _overviewEntries;
 };
 

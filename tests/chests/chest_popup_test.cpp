@@ -21,6 +21,8 @@
 #include "game/Game.h"
 #include "island/BuildingProperties.h"
 #include "minigames/PresentsEventManager.h"
+#include "shop/VIPPopupRequest.h"
+#include "shop/types/VIPGameManager.h"
 #include "support/popups/PopupViewFixture.h"
 #include "support/render/RenderTestSupport.h"
 #include "ui/KitWidgets.h"
@@ -234,6 +236,41 @@ TEST_F(ChestPopupTest, AWoodenChestDoublesOnceWithoutAVideoForAVIP) {
     const std::int64_t gold = State().Balance()->GetValue("Gold");
     popup->OnCollectClicked();
     EXPECT_EQ(State().Balance()->GetValue("Gold"), gold + 4);
+}
+
+TEST_F(ChestPopupTest, BecomingVIPLeavesTheWoodenRewardsForTheOverviewAfterTheVIPPopup) {
+    VIPGameManager& vip = model->Game()->VIPGameManager();
+    TreasureChestRewardsPtr rewards = Record(TreasureChestType::Wooden, "[Cash,40]");
+    TreasureChestPopup* popup = Open(rewards, true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(Active(popup->BecomeVIPButton()->GetGameObject())) << "VIP is not offered";
+    Manager().CloseAllPopups(true);
+    Seconds(0.5f);
+
+    vip.SetVIPEnabled(true);
+    popup = Open(rewards, true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Active(popup->BecomeVIPButton()->GetGameObject()));
+    const std::int64_t cash = State().Balance()->GetValue("Cash");
+    std::vector<PopupRequestPtr> asked;
+    auto sub = Manager().CurrentPopupChangedEvent.Subscribe([&](const PopupRequestPtr& r) { asked.push_back(r); });
+    popup->OnBecomeVIPClicked();
+    Seconds(0.3f);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), cash) << "nothing granted on the way to VIP";
+    std::shared_ptr<VIPPopupRequest> vipRequest;
+    for (const auto& r : asked)
+        if (auto v = std::dynamic_pointer_cast<VIPPopupRequest>(r)) vipRequest = v;
+    ASSERT_NE(vipRequest, nullptr);
+    auto back = std::dynamic_pointer_cast<TreasureChestPopupRequest>(vipRequest->OpenAfterVipClosedRequest());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Rewards(), rewards);
+    EXPECT_TRUE(back->SkipToOverview());
+
+    // A chest without a kind of its own offers no VIP either.
+    popup = Open(Record(TreasureChestType::Silver, "[Cash,5]"), true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(Active(popup->BecomeVIPButton()->GetGameObject())) << "only the wooden chest";
 }
 
 }  // namespace

@@ -193,25 +193,26 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
     subtitle->GetGameObject()->SetActive(false);
     auto* tabs = window->AddComponent<ShopPopupTabController>();
     std::vector<ShopPopupTabView*> views;
-    const int tabCount = static_cast<int>(std::size(BuildingTabs) + ExternalTabFactories().size());
-    const float tabStep = 725.0f / static_cast<float>(tabCount);
-    const auto tabPosition = [&](int index) { return Vector2{-362.5f + tabStep * (index + 0.5f), 188}; };
-    int i = 0;
+    // A tab another feature fills sits beside the window's left edge, so the
+    // building tabs keep their places (played scripts tap them).
+    int external = 0;
     for (const auto& [tab, factory] : ExternalTabFactories()) {
-        KorvButton* b = Kit::TabButton(window, std::string("Tab") + KeyOf(tab), {tabStep - 5, 50}, tabPosition(i),
-                                       Localization::Key(KeyOf(tab)), FontSize::Size18);
+        KorvButton* b = Kit::TabButton(window, std::string("Tab") + KeyOf(tab), {120, 50},
+                                       {-430.0f, 188.0f - 56.0f * external}, Localization::Key(KeyOf(tab)),
+                                       FontSize::Size18);
         auto* view = b->GetGameObject()->AddComponent<ShopPopupTabView>();
         view->SetTabId(tab);
         view->SetButton(b);
         b->OnClick.Add([view] { view->OnClicked(); }, view);
         views.push_back(view);
-        ShopPopupExternalTab external = factory(window, {720, 450}, {0, -40});
-        if (external.root) external.root->SetActive(false);
-        popup->_externals[tab] = std::move(external);
-        ++i;
+        ShopPopupExternalTab content = factory(window, {720, 450}, {0, -40});
+        if (content.root) content.root->SetActive(false);
+        popup->_externals[tab] = std::move(content);
+        ++external;
     }
+    int i = 0;
     for (ShopMenuTabs tab : BuildingTabs) {
-        KorvButton* b = Kit::TabButton(window, std::string("Tab") + KeyOf(tab), {tabStep - 5, 50}, tabPosition(i),
+        KorvButton* b = Kit::TabButton(window, std::string("Tab") + KeyOf(tab), {140, 50}, {-290.0f + 145.0f * i, 188},
                                        Localization::Key(KeyOf(tab)), FontSize::Size18);
         auto* view = b->GetGameObject()->AddComponent<ShopPopupTabView>();
         view->SetTabId(tab);
