@@ -322,9 +322,9 @@ TreasureChestContents1RegularElement* TreasureChestContents1RegularElement::Crea
     element->_background = Kit::Frame(root, "Background", {560, 300}, {0, 20}, FrameGradientType::ChestInfoBlue);
     element->_rays = Kit::Icon(root, "Rays", {300, 300}, {-140, 20}, Kit::RaysSprite());
     element->_chestImage = Kit::Icon(root, "Chest", {200, 200}, {-140, 20});
-    element->_aCollectionOf = Kit::Text(root, "PackedWith", {300, 40}, {120, 120}, TextStyleType::NavyDarkDefault,
+    element->_aCollectionOf = Kit::Text(root, "PackedWith", {300, 40}, {120, 128}, TextStyleType::NavyDarkDefault,
                                         FontSize::Size30, UI::TextAnchor::MiddleCenter, Localization::Key("chest_contents"));
-    element->_currenciesText = Kit::Text(root, "Currencies", {300, 200}, {120, 10}, TextStyleType::NavyDarkDefault,
+    element->_currenciesText = Kit::Text(root, "Currencies", {300, 210}, {120, -20}, TextStyleType::NavyDarkDefault,
                                          FontSize::Size30, UI::TextAnchor::MiddleLeft);
     element->_banner = BonusBanner(root, {520, 48}, {0, -150});
     root->SetActive(false);
