@@ -19,6 +19,7 @@
 #include "island/BuildingProperties.h"
 #include "minigames/PresentsEventManager.h"
 #include "shop/VIPPopupRequest.h"
+#include "shop/VIPSequenceManager.h"
 #include "shop/types/VIPGameManager.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -57,6 +58,7 @@ void TreasureChestPopup::Initialize(Model* model, PopupViewModel* popupViewModel
     _presentsEventManager = popupViewModel->Get<PresentsEventManager>();
     _videoManager = popupViewModel->Get<VideoAds3Manager>();
     _vipGameManager = popupViewModel->Get<VIPGameManager>();
+    _vipSequenceManager = popupViewModel->GetVIPSequenceManager();
 }
 
 void TreasureChestPopup::Open(const PopupRequestPtr& request) {
@@ -67,6 +69,8 @@ void TreasureChestPopup::Open(const PopupRequestPtr& request) {
         Close(true);
         return;
     }
+    // VIP rewards celebrate on the VIP sequence's own backdrop.
+    if (GameObject* bg = _background.Get()) bg->SetActive(!_rewards->IsVIP());
     // A record without a chest kind has no chest to tap: it is shown and
     // collected on its overview.
     if (typed->SkipToOverview() || !HasChestKind(_rewards)) {
@@ -93,7 +97,19 @@ void TreasureChestPopup::Open(const PopupRequestPtr& request) {
     if (KorvButton* b = _continueButton.Get()) b->GetGameObject()->SetActive(false);
     if (KorvText* t = _tapToOpen.Get()) t->GetGameObject()->SetActive(true);
     VanishCard();
-    ToggleContent(Content::Opening);
+    bool vipSequence = false;
+    if (_rewards->IsVIP() && _vipSequenceManager) {
+        _vipSequenceManager->ShowSequence(this);
+        _vipSequenceFinished =
+            _vipSequenceManager->VIPSequenceFinishedEvent.Subscribe([this] { ToggleContent(Content::Opening); });
+        vipSequence = !_vipSequenceManager->HasPlayedAnimation();
+    }
+    ToggleContent(vipSequence ? Content::VIPSequence : Content::Opening);
+}
+
+void TreasureChestPopup::HideVIPSequence() {
+    if (_vipSequenceManager) _vipSequenceManager->HideSequence(this);
+    _vipSequenceFinished.Reset();
 }
 
 void TreasureChestPopup::ToggleContent(Content content) {
@@ -338,6 +354,7 @@ void TreasureChestPopup::ClearOverview() {
 void TreasureChestPopup::UnsubscribeChest() { _chestSubscriptions.clear(); }
 
 void TreasureChestPopup::Closed() {
+    HideVIPSequence();
     if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
     if (_landmarksRoutine.IsValid()) StopRoutine(_landmarksRoutine);
     _landmarksRoutine = {};
@@ -349,6 +366,7 @@ void TreasureChestPopup::Closed() {
 }
 
 void TreasureChestPopup::OnDestroy() {
+    HideVIPSequence();
     if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
     UnsubscribeChest();
     _doubled.Reset();
@@ -365,6 +383,7 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
     // The stage: a deep blue backdrop with soft rays behind the chest.
     UI::Image* backdrop = EconomyPopupParts::Panel(root, "Background", {0, 0}, {0, 0}, Color(0.1f, 0.2f, 0.38f, 0.94f));
     UI::RectTransform::Of(backdrop->GetGameObject())->Stretch();
+    popup->_background = backdrop->GetGameObject();
     Kit::Icon(root, "Rays", {760, 760}, {0, 20}, Kit::RaysSprite());
 
     // Opening: the chest's name, the chest, "tap to open", the card of the

@@ -28,6 +28,7 @@ class TreasureChestManager;
 class TreasureChestView;
 class VideoAds3Manager;
 class VIPGameManager;
+class VIPSequenceManager;
 struct RewardItemData;
 namespace UI {
 class Image;
@@ -63,6 +64,7 @@ public:
     TreasureChestView* ChestView() const { return _chestView.Get(); }
     const TreasureChestRewardsPtr& Rewards() const { return _rewards; }
     GameObject* OpeningView() const { return _openingView.Get(); }
+    GameObject* Background() const { return _background.Get(); }
     GameObject* LandmarkView() const { return _landmarkView.Get(); }
     GameObject* OverviewView() const { return _overview.Get(); }
     GameObject* Card() const { return _card.Get(); }
@@ -98,12 +100,15 @@ private:
     void UpdateOverviewLook();
     void ClearOverview();
     void UnsubscribeChest();
+    void HideVIPSequence();
 
     TreasureChestManager* _treasureChestManager = nullptr;
     BuildingsManager* _buildingsManager = nullptr;
     PresentsEventManager* _presentsEventManager = nullptr;
     VideoAds3Manager* _videoManager = nullptr;
     VIPGameManager* _vipGameManager = nullptr;
+    VIPSequenceManager* _vipSequenceManager = nullptr;
+    Subscription _vipSequenceFinished;
     TreasureChestRewardsPtr _rewards;
     Content _content = Content::Opening;
     std::vector<Subscription> _chestSubscriptions;
@@ -114,7 +119,7 @@ private:
     WeakRef<GameObject> _openingView, _landmarkView, _overview, _card, _entriesRow, _buildingsRow;
     WeakRef<KorvText> _header, _tapToOpen, _cardText, _landmarkName, _overviewHeader;
     WeakRef<KorvText> _cashValue, _goldValue, _rareBuildings;
-    WeakRef<GameObject> _totalsGroup;
+    WeakRef<GameObject> _totalsGroup, _background;
     WeakRef<BuildingImage> _cardBuilding, _landmarkImage;
     WeakRef<UI::Image> _cardIcon;
     WeakRef<KorvButton> _continueButton, _landmarkContinue, _collectButton, _doubleButton, _becomeVIPButton;

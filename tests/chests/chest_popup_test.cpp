@@ -22,6 +22,7 @@
 #include "island/BuildingProperties.h"
 #include "minigames/PresentsEventManager.h"
 #include "shop/VIPPopupRequest.h"
+#include "shop/VIPSequenceManager.h"
 #include "shop/types/VIPGameManager.h"
 #include "support/popups/PopupViewFixture.h"
 #include "support/render/RenderTestSupport.h"
@@ -236,6 +237,35 @@ TEST_F(ChestPopupTest, AWoodenChestDoublesOnceWithoutAVideoForAVIP) {
     const std::int64_t gold = State().Balance()->GetValue("Gold");
     popup->OnCollectClicked();
     EXPECT_EQ(State().Balance()->GetValue("Gold"), gold + 4);
+}
+
+TEST_F(ChestPopupTest, VIPRewardsOpenAtOnceOnTheVIPSequencesBackdrop) {
+    // The VIP sequence's animation counts as played: no VIPSequence content.
+    auto rewards = std::make_shared<TreasureChestRewards>(TreasureChestType::Gold, true, nullptr);
+    *rewards->Reward().Currencies = *Currencies::Parse("[Gold,3]");
+    TreasureChestPopup* popup = Open(rewards);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Opening);
+    EXPECT_FALSE(Active(popup->Background())) << "the popup's own backdrop stays hidden";
+    Manager().CloseAllPopups(true);
+    Seconds(0.5f);
+    popup = Open(Record(TreasureChestType::Gold, "[Gold,3]"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Active(popup->Background()));
+}
+
+TEST_F(ChestPopupTest, TheVIPSequenceStandInShowsForOneOwnerAndCountsItsAnimationAsPlayed) {
+    GameObject* o = GameObject::Create("VIP");
+    auto* vip = o->AddComponent<VIPSequenceManager>();
+    int a = 0, b = 0;
+    vip->ShowSequence(&a);
+    EXPECT_TRUE(vip->IsShowingSequenceFor(&a));
+    vip->HideSequence(&b);
+    EXPECT_TRUE(vip->IsShowingSequenceFor(&a)) << "another owner's hide leaves it";
+    vip->HideSequence(&a);
+    EXPECT_FALSE(vip->IsShowingSequenceFor(&a));
+    EXPECT_TRUE(vip->HasPlayedAnimation());
+    GameObject::Destroy(o);
 }
 
 TEST_F(ChestPopupTest, BecomingVIPLeavesTheWoodenRewardsForTheOverviewAfterTheVIPPopup) {
