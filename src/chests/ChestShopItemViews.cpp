@@ -3,6 +3,7 @@
 #include "analytics/GameTuneManager.h"
 #include "analytics/VideoAds3Manager.h"
 #include "analytics/WatchVideoButton.h"
+#include "chests/ChestViewParts.h"
 #include "chests/FreeKeysRewarder.h"
 #include "chests/FreeKeysVideoButtonView.h"
 #include "chests/TreasureChest.h"
@@ -36,17 +37,8 @@ namespace {
 
 constexpr Vector2 TileSize{172, 330};
 
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayClip(Clip::ButtonClick, false, 1.0f, 0.0f);
-}
-
-void SetActive(GameObject* o, bool active) {
-    if (o) o->SetActive(active);
-}
-template <typename T>
-void SetActive(T* c, bool active) {
-    if (c) c->GetGameObject()->SetActive(active);
-}
+using ChestViewParts::Click;
+using ChestViewParts::SetActive;
 
 void SetMaterial(UI::Image* image, MaterialType type) {
     MaterialAssetCollection* materials = MaterialAssetCollection::Instance();

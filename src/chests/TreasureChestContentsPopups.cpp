@@ -5,6 +5,7 @@
 #include "analytics/GameTuneManager.h"
 #include "buildings/BuildingImage.h"
 #include "chests/TreasureChest.h"
+#include "chests/ChestViewParts.h"
 #include "chests/TreasureChestContent2Properties.h"
 #include "chests/TreasureChestContent3Properties.h"
 #include "chests/TreasureChestContentsPopupRequest.h"
@@ -47,17 +48,8 @@ using Translation::Localization;
 
 namespace {
 
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayClip(Clip::ButtonClick, false, 1.0f, 0.0f);
-}
-
-void SetActive(GameObject* o, bool active) {
-    if (o) o->SetActive(active);
-}
-template <typename T>
-void SetActive(T* c, bool active) {
-    if (c) c->GetGameObject()->SetActive(active);
-}
+using ChestViewParts::Click;
+using ChestViewParts::SetActive;
 
 SpritePtr ChestSprite(TreasureChestType type) {
     UISpriteAssetCollection* sprites = UISpriteAssetCollection::Instance();
@@ -66,6 +58,22 @@ SpritePtr ChestSprite(TreasureChestType type) {
 
 ILocalizedStringPtr PercentChance(float chance) {
     return Localization::Format(Localization::Key("percent_chance"), {Localization::Percentage(chance, 0)});
+}
+
+// A sale's banner: the chest's name when asked for, and the time left;
+// hidden until a sale runs. Answers its timer.
+DateTimeTimerView* MakeSaleBanner(GameObject* parent, Vector2 size, Vector2 position, KorvText** text) {
+    GameObject* sale =
+        Kit::Frame(parent, "SaleBanner", size, position, FrameGradientType::PersonalSaleInner, 12)->GetGameObject();
+    if (text) *text = Kit::Text(sale, "Text", {size.x * 0.6f, size.y - 6}, {-size.x * 0.17f, 0},
+                                TextStyleType::WhiteHeaderSh, FontSize::Size30);
+    const Vector2 timeSize = text ? Vector2{size.x * 0.33f, size.y - 6} : Vector2{size.x - 20, size.y - 4};
+    KorvText* time = Kit::Text(sale, "Time", timeSize, {text ? size.x * 0.32f : 0.0f, 0}, TextStyleType::WhiteHeaderSh,
+                               FontSize::Size30);
+    auto* timer = time->GetGameObject()->AddComponent<DateTimeTimerView>();
+    timer->SetTimerLabel(time);
+    sale->SetActive(false);
+    return timer;
 }
 
 // A banner with a title and a countdown; hidden until shown.
@@ -233,24 +241,28 @@ void TreasureChestContentsPopupBase::Open(const PopupRequestPtr& request) {
     UpdateLiveOpsEvents(bundle ? bundle->KeyToSuccesEvent() : nullptr, bundle ? bundle->SaleEvent() : nullptr);
 }
 
-void TreasureChestContentsPopupBase::OnKeysButtonClicked() {
-    if (!_treasureChest || !_services.treasureChestManager) return;
+void TreasureChestContentsServices::BuyWithKeys(TreasureChest* treasureChest, bool hasBonusLandmarkChance) const {
+    if (!treasureChest || !treasureChestManager) return;
     Click();
-    _services.treasureChestManager->BuyChestWithKeys(*_treasureChest, _hasBonusLandmarkChance);
+    treasureChestManager->BuyChestWithKeys(*treasureChest, hasBonusLandmarkChance);
 }
 
-void TreasureChestContentsPopupBase::OnIAPButtonPressed() {
-    std::shared_ptr<Korv5StoreProduct> product = _services.StoreProduct(_currentProduct);
+void TreasureChestContentsServices::BuyWithMoney(const Korv5StoreProduct* current, bool tellOfferDecisions) const {
+    std::shared_ptr<Korv5StoreProduct> product = StoreProduct(current);
     if (!product) return;
     Click();
-    GameTuneManager* decisions = _services.offerDecisions;
-    _services.purchaseHandler->InitiatePurchase(
+    GameTuneManager* decisions = tellOfferDecisions ? offerDecisions : nullptr;
+    purchaseHandler->InitiatePurchase(
         product,
         [decisions, product] {
             if (decisions) decisions->TreasureChestContentPopupQuestion().TryReward(*product);
         },
         nullptr);
 }
+
+void TreasureChestContentsPopupBase::OnKeysButtonClicked() { _services.BuyWithKeys(_treasureChest, _hasBonusLandmarkChance); }
+
+void TreasureChestContentsPopupBase::OnIAPButtonPressed() { _services.BuyWithMoney(_currentProduct, true); }
 
 GameObject* TreasureChestContentsPopupBase::BuildFrame(Vector2 size, KorvText** title) {
     KorvText* subtitle = nullptr;
@@ -421,18 +433,10 @@ void TreasureChestContents1Popup::Open(const PopupRequestPtr& request) {
     }
 }
 
-void TreasureChestContents1Popup::OnKeysButtonClicked() {
-    if (!_treasureChest || !_services.treasureChestManager) return;
-    Click();
-    _services.treasureChestManager->BuyChestWithKeys(*_treasureChest, _hasBonusLandmarkChance);
-}
+void TreasureChestContents1Popup::OnKeysButtonClicked() { _services.BuyWithKeys(_treasureChest, _hasBonusLandmarkChance); }
 
-void TreasureChestContents1Popup::OnIAPButtonPressed() {
-    std::shared_ptr<Korv5StoreProduct> product = _services.StoreProduct(_currentProduct);
-    if (!product) return;
-    Click();
-    _services.purchaseHandler->InitiatePurchase(product, nullptr, nullptr);
-}
+// Variant 1 does not tell the offer-decision service of a purchase.
+void TreasureChestContents1Popup::OnIAPButtonPressed() { _services.BuyWithMoney(_currentProduct, false); }
 
 void TreasureChestContents1Popup::Closed() {
     if (auto* e = _regular.Get()) e->Disable();
@@ -443,10 +447,8 @@ void TreasureChestContents1Popup::Closed() {
 }
 
 TreasureChestContents1Popup* TreasureChestContents1Popup::Create(GameObject* parent) {
-    GameObject* root = Kit::Node("TreasureChestContents1Popup", parent, {0, 0});
-    root->SetActive(false);
-    UI::RectTransform::Of(root)->Stretch();
-    auto* popup = root->AddComponent<TreasureChestContents1Popup>();
+    auto* popup = EconomyPopupParts::Root<TreasureChestContents1Popup>(parent, "TreasureChestContents1Popup");
+    GameObject* root = popup->GetGameObject();
     KorvText* title = nullptr;
     KorvText* subtitle = nullptr;
     GameObject* window = Kit::Window(root, popup, {760, 560}, BannerGradientType::Blue, &title, &subtitle);
@@ -698,23 +700,15 @@ void TreasureChestContents2Popup::Closed() {
 }
 
 TreasureChestContents2Popup* TreasureChestContents2Popup::Create(GameObject* parent) {
-    GameObject* root = Kit::Node("TreasureChestContents2Popup", parent, {0, 0});
-    root->SetActive(false);
-    UI::RectTransform::Of(root)->Stretch();
-    auto* popup = root->AddComponent<TreasureChestContents2Popup>();
+    auto* popup = EconomyPopupParts::Root<TreasureChestContents2Popup>(parent, "TreasureChestContents2Popup");
     KorvText* title = nullptr;
     GameObject* window = popup->BuildFrame({820, 620}, &title);
     popup->_titleText = title;
     popup->_titleBanner = title->GetGameObject();
-    GameObject* sale = Kit::Frame(window, "SaleBanner", {600, 56}, {0, 318}, FrameGradientType::PersonalSaleInner, 12)
-                           ->GetGameObject();
-    popup->_saleBanner = sale;
-    popup->_saleText = Kit::Text(sale, "Text", {360, 50}, {-100, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30);
-    KorvText* saleTime = Kit::Text(sale, "Time", {200, 50}, {190, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30);
-    auto* timer = saleTime->GetGameObject()->AddComponent<DateTimeTimerView>();
-    timer->SetTimerLabel(saleTime);
-    popup->_saleTimer = timer;
-    sale->SetActive(false);
+    KorvText* saleText = nullptr;
+    popup->_saleTimer = MakeSaleBanner(window, {600, 56}, {0, 318}, &saleText);
+    popup->_saleBanner = popup->_saleTimer.Get()->GetGameObject()->Parent();
+    popup->_saleText = saleText;
     GameObject* content = Kit::Node("Content", window, {760, 480}, {0, 40});
     popup->_panels[0] = TreasureChestContents2ContentBaseView::Create(content, "SilverPanel", 0, false);
     popup->_panels[1] = TreasureChestContents2ContentBaseView::Create(content, "GoldPanel", 1, false);
@@ -1005,23 +999,14 @@ void TreasureChestContents3Popup::Closed() {
 }
 
 TreasureChestContents3Popup* TreasureChestContents3Popup::Create(GameObject* parent) {
-    GameObject* root = Kit::Node("TreasureChestContents3Popup", parent, {0, 0});
-    root->SetActive(false);
-    UI::RectTransform::Of(root)->Stretch();
-    auto* popup = root->AddComponent<TreasureChestContents3Popup>();
+    auto* popup = EconomyPopupParts::Root<TreasureChestContents3Popup>(parent, "TreasureChestContents3Popup");
     KorvText* title = nullptr;
     GameObject* window = popup->BuildFrame({820, 690}, &title);
     popup->_window = window;
     popup->_titleText = title;
     popup->_chestIcon = Kit::Icon(window, "ChestIcon", {110, 110}, {-340, 300});
-    GameObject* sale = Kit::Frame(window, "SaleBanner", {300, 50}, {200, 300}, FrameGradientType::PersonalSaleInner, 12)
-                           ->GetGameObject();
-    popup->_saleBannerRoot = sale;
-    KorvText* saleTime = Kit::Text(sale, "Time", {280, 46}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30);
-    auto* timer = saleTime->GetGameObject()->AddComponent<DateTimeTimerView>();
-    timer->SetTimerLabel(saleTime);
-    popup->_saleTimer = timer;
-    sale->SetActive(false);
+    popup->_saleTimer = MakeSaleBanner(window, {300, 50}, {200, 300}, nullptr);
+    popup->_saleBannerRoot = popup->_saleTimer.Get()->GetGameObject()->Parent();
     Kit::ScrollListParts list = Kit::ScrollList(window, "Rewards", {ListWidth + 20, 480}, {0, 20}, 8, true);
     popup->_listContent = list.content->GetGameObject();
     popup->_scroll = list.scroll;

@@ -121,6 +121,9 @@ struct TreasureChestContentsServices {
     // The chest's store product, shared as the purchase handler takes it;
     // none when the store does not offer it.
     std::shared_ptr<Korv5StoreProduct> StoreProduct(const Korv5StoreProduct* product) const;
+    // The two ways every contents popup sells its chest.
+    void BuyWithKeys(TreasureChest* treasureChest, bool hasBonusLandmarkChance) const;
+    void BuyWithMoney(const Korv5StoreProduct* product, bool tellOfferDecisions) const;
 };
 
 // ---- the base of variants 2 to 4 -------------------------------------------------------

@@ -24,7 +24,7 @@
 #include "game/Game.h"
 #include "island/BuildingProperties.h"
 #include "support/balancing/BalancingTestSupport.h"
-#include "support/popups/PopupViewFixture.h"
+#include "ChestViewFixture.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -37,29 +37,14 @@ namespace {
 
 using V = TreasureChestContentPopupVariant;
 
-class ContentsPopupTest : public Testing::PopupViewTest {
+class ContentsPopupTest : public Testing::ChestViewTest {
 protected:
-    ContentsPopupTest() {
-        UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
-        Kit::EnsureArt(GameObject::Create("Art"));
-        Game& game = *model->Game();
-        viewModel->Provide(&game.GameState());
-        viewModel->Provide(&game.TreasureChestManager());
-        viewModel->Provide(&game.VIPGameManager());
-        viewModel->Provide(&game.GameTuneManager());
-        viewModel->Provide(&game.Properties());
-    }
     ~ContentsPopupTest() override {
         DestroyPopups();
         for (auto& chest : ownChests) chest->Release();
     }
 
-    Game& TheGame() { return *model->Game(); }
-    GameState& State() { return TheGame().GameState(); }
-    TreasureChest& Shipped(TreasureChestType type) { return *TheGame().TreasureChestManager().GetTreasureChest(type); }
-    void Earn(const char* currency, std::int64_t amount) {
-        State().EarnCurrencies(Currency(currency, amount), CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());
-    }
+    TreasureChest& Shipped(TreasureChestType type) { return *Chests().GetTreasureChest(type); }
     // A chest of the kind with these balancing lines ("visibleOdds = [...]").
     TreasureChest& Custom(TreasureChestType type, const std::vector<std::string>& entries) {
         // A chest's kind is its base key.
@@ -80,20 +65,6 @@ protected:
         auto* popup = view->GetPopup<P>();
         return popup && popup->IsOpen() ? popup : nullptr;
     }
-    void CloseAll() {
-        Manager().CloseAllPopups(false);
-        Seconds(0.5f);
-    }
-    void Picture(const std::string& name) { ASSERT_NE(SavePicture(name), nullptr); }
-    static std::string TextOf(const KorvText* text) {
-        return text && text->LocalizedString() ? text->LocalizedString()->Translate() : std::string();
-    }
-    static bool Active(const GameObject* o) { return o && o->ActiveSelf(); }
-    template <typename C>
-    static bool Active(const C* c) {
-        return c && c->GetGameObject()->ActiveSelf();
-    }
-
     std::vector<std::unique_ptr<Properties>> registries;
     std::vector<std::unique_ptr<TreasureChest>> ownChests;
 };

@@ -25,7 +25,7 @@
 #include "shop/ShopPopupRequest.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/ShopPopupCurrencyBarsView.h"
-#include "support/popups/PopupViewFixture.h"
+#include "ChestViewFixture.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -37,33 +37,8 @@
 namespace Korv {
 namespace {
 
-class ChestShopTabTest : public Testing::PopupViewTest {
+class ChestShopTabTest : public Testing::ChestViewTest {
 protected:
-    ChestShopTabTest() {
-        UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
-        Kit::EnsureArt(GameObject::Create("Art"));
-        Game& game = *model->Game();
-        viewModel->Provide(&game.GameState());
-        viewModel->Provide(&game.PopupManager());
-        viewModel->Provide(&game.TreasureChestManager());
-        viewModel->Provide(&game.BuildingsManager());
-        viewModel->Provide(&game.CraneManager());
-        viewModel->Provide(&game.Properties());
-        viewModel->Provide(&game.PresentsEventManager());
-        viewModel->Provide(&game.VideoAds3Manager());
-        viewModel->Provide(&game.VIPGameManager());
-        viewModel->Provide(&game.GameTuneManager());
-        viewModel->Provide(&game.FreeKeysRewarder());
-        viewModel->Provide(&game.LiveOpsEventsManager().QueryManager());
-    }
-    ~ChestShopTabTest() override { DestroyPopups(); }
-
-    Game& TheGame() { return *model->Game(); }
-    TreasureChestManager& Chests() { return TheGame().TreasureChestManager(); }
-    void Earn(const char* currency, std::int64_t amount) {
-        TheGame().GameState().EarnCurrencies(Currency(currency, amount), CurrenciesEarnedReason::Unknown,
-                                             FlyingCurrenciesData());
-    }
     ChestsShopContent* OpenTab() {
         Manager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
         Seconds(0.4f);
@@ -74,15 +49,6 @@ protected:
     }
     std::shared_ptr<GenericPopupRequest> TopGeneric() {
         return std::dynamic_pointer_cast<GenericPopupRequest>(Manager().TopPopupRequest());
-    }
-    void Picture(const std::string& name) { ASSERT_NE(SavePicture(name), nullptr); }
-    static std::string TextOf(const KorvText* text) {
-        return text && text->LocalizedString() ? text->LocalizedString()->Translate() : std::string();
-    }
-    static bool Active(const GameObject* o) { return o && o->ActiveSelf(); }
-    template <typename C>
-    static bool Active(const C* c) {
-        return c && c->GetGameObject()->ActiveSelf();
     }
 };
 
