@@ -116,7 +116,7 @@ void ShowBuilding(BuildingImage* image, const std::shared_ptr<const BuildingProp
         return;
     }
     SetActive(holder ? holder : image->GetGameObject(), true);
-    image->Initialize(building.get(), MaterialType::UITransparent, width, false, false);
+    image->Initialize(building.get(), MaterialType::UIClip, width, false, false);
 }
 
 void RepaintFrame(UI::Image* frame, FrameGradientType type) {
@@ -765,7 +765,7 @@ void TreasureChestContents3RewardItemView::SetIcon(const TreasureChestContent3Pr
     SpritePtr sprite = EconomyPopupParts::CurrencySprite(currency, static_cast<int>(CurrencySpriteSize::Special));
     if (!sprite) sprite = EconomyPopupParts::CurrencySprite(currency, 1);
     (void)type;
-    icon->Initialize(sprite, MaterialType::UITransparent, 70, false);
+    icon->Initialize(sprite, MaterialType::UIClip, 70, false);
 }
 
 TreasureChestContents3RewardItemView* TreasureChestContents3RewardItemView::Create(GameObject* parent) {
