@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/VideoAds3Manager.h"
+#include "analytics/WatchVideoButton.h"
 #include "buildings/BuildingImage.h"
 #include "buildings/BuildingsManager.h"
 #include "buildings/LandmarkBuildingProperties.h"
@@ -59,6 +60,9 @@ void TreasureChestPopup::Initialize(Model* model, PopupViewModel* popupViewModel
     _videoManager = popupViewModel->Get<VideoAds3Manager>();
     _vipGameManager = popupViewModel->Get<VIPGameManager>();
     _vipSequenceManager = popupViewModel->GetVIPSequenceManager();
+    if (WatchVideoButton* video = _watchVideoButton.Get())
+        video->Initialize(_videoManager, popupViewModel->Get<PopupManager>(), [this] { OnMultiplyClicked(); },
+                          VideoSource::DoubleWoodenChestReward);
 }
 
 void TreasureChestPopup::Open(const PopupRequestPtr& request) {
@@ -295,8 +299,8 @@ void TreasureChestPopup::UpdateOverviewLook() {
     const bool doubled = _rewards && _rewards->IsDoubled();
     if (KorvButton* b = _doubleButton.Get()) {
         b->GetGameObject()->SetActive(wooden && !doubled);
-        b->SetInteractable(_vipGameManager && _vipGameManager->IsVIP() ? true
-                                                                       : (_videoManager && _videoManager->IsVideoReady(VideoSource::DoubleWoodenChestReward)));
+        // Without a video ready the tap says so (the watch-video button's message).
+        b->SetInteractable(true);
     }
     // Only the wooden chest offers VIP, and only where VIP is offered at all.
     if (KorvButton* b = _becomeVIPButton.Get())
@@ -328,6 +332,14 @@ void TreasureChestPopup::OnBecomeVIPClicked() {
     if (PopupManager* popups = GetPopupManager())
         popups->RequestInSequence(typed ? typed->ParentPopupSequence() : nullptr, vip);
     Popup::OnCloseClicked();
+}
+
+void TreasureChestPopup::OnDoubleClicked() {
+    if (_vipGameManager && _vipGameManager->IsVIP()) {
+        OnInstantDoubleClicked();
+        return;
+    }
+    if (WatchVideoButton* video = _watchVideoButton.Get()) video->OnClicked();
 }
 
 void TreasureChestPopup::OnInstantDoubleClicked() {
@@ -444,7 +456,8 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
     popup->_rareBuildings = total("RareBuildings", TextStyleType::BlueDarkDefault);
     KorvButton* twice = Kit::Button(window, "DoubleButton", {240, 76}, {-150, -205}, ButtonStyleType::ShopGreen,
                                     Localization::Key("chest_double"));
-    twice->OnClick.Add([popup] { popup->OnMultiplyClicked(); }, popup);
+    popup->_watchVideoButton = twice->GetGameObject()->AddComponent<WatchVideoButton>();
+    twice->OnClick.Add([popup] { popup->OnDoubleClicked(); }, popup);
     popup->_doubleButton = twice;
     KorvButton* vip = Kit::Button(window, "BecomeVIPButton", {240, 56}, {330, 205}, ButtonStyleType::ShopPurple,
                                   Localization::Key("liveops_what_is_vip"), FontSize::Size22);

@@ -29,6 +29,7 @@ class TreasureChestView;
 class VideoAds3Manager;
 class VIPGameManager;
 class VIPSequenceManager;
+class WatchVideoButton;
 struct RewardItemData;
 namespace UI {
 class Image;
@@ -53,6 +54,8 @@ public:
     void OnLandmarkContinueClicked();
     void OnMultiplyClicked();
     void OnInstantDoubleClicked();
+    // The double button: at once for a VIP, else behind a video.
+    void OnDoubleClicked();
     // Leaves for the VIP popup; the rewards stay unconsumed and the chest
     // comes back on its overview once the VIP popup closes.
     void OnBecomeVIPClicked();
@@ -124,6 +127,7 @@ private:
     WeakRef<UI::Image> _cardIcon;
     WeakRef<KorvButton> _continueButton, _landmarkContinue, _collectButton, _doubleButton, _becomeVIPButton;
     std::vector<WeakRef<GameObject>> _overviewEntries;
+    WeakRef<WatchVideoButton> _watchVideoButton;
 };
 
 }  // namespace Korv

@@ -21,7 +21,9 @@
 #include "game/Game.h"
 #include "island/BuildingProperties.h"
 #include "minigames/PresentsEventManager.h"
+#include "analytics/WatchVideoButton.h"
 #include "shop/VIPPopupRequest.h"
+#include "ui/popups/GenericPopupRequest.h"
 #include "shop/VIPSequenceManager.h"
 #include "shop/types/VIPGameManager.h"
 #include "support/popups/PopupViewFixture.h"
@@ -266,6 +268,20 @@ TEST_F(ChestPopupTest, TheVIPSequenceStandInShowsForOneOwnerAndCountsItsAnimatio
     EXPECT_FALSE(vip->IsShowingSequenceFor(&a));
     EXPECT_TRUE(vip->HasPlayedAnimation());
     GameObject::Destroy(o);
+}
+
+TEST_F(ChestPopupTest, DoublingWithoutAVideoReadySaysSoAndDoublesNothing) {
+    viewModel->Provide(&model->Game()->PopupManager());
+    TreasureChestRewardsPtr rewards = Record(TreasureChestType::Wooden, "[Cash,40]");
+    TreasureChestPopup* popup = Open(rewards, true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->DoubleButton()->Interactable());
+    popup->OnDoubleClicked();
+    Seconds(0.3f);
+    auto notice = std::dynamic_pointer_cast<GenericPopupRequest>(Manager().TopPopupRequest());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->AnalyticsScreenName(), WatchVideoButton::NotAvailableScreenName);
+    EXPECT_EQ(rewards->Reward().Currencies->GetValue("Cash"), 40);
 }
 
 TEST_F(ChestPopupTest, BecomingVIPLeavesTheWoodenRewardsForTheOverviewAfterTheVIPPopup) {
