@@ -1,6 +1,7 @@
 #pragma once
 // The offer-decision service. Until it exists it decides nothing; its
 // implementation keeps the "GameTuneManager" entry as saved.
+#include "analytics/TreasureChestContentPopupQuestion.h"
 #include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
 
@@ -23,6 +24,18 @@ public:
           Givens(gameState, cloudStorage, gameTuneProperties, featureFlagProperties, consentManager) {}
 
     const GameTuneManager& Implementation() const { return *this; }
+
+    // Whether the service can be asked at all; until it exists, never.
+    bool IsAvailable() const { return _available; }
+    void SetAvailable(bool available) { _available = available; }
+    Korv::TreasureChestContentPopupQuestion& TreasureChestContentPopupQuestion() { return _chestContentQuestion; }
+    const Korv::TreasureChestContentPopupQuestion& TreasureChestContentPopupQuestion() const {
+        return _chestContentQuestion;
+    }
+
+private:
+    bool _available = false;
+    Korv::TreasureChestContentPopupQuestion _chestContentQuestion;
 };
 
 }  // namespace Korv

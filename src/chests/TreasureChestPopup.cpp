@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/VideoAds3Manager.h"
+#include "analytics/WatchVideoButton.h"
 #include "buildings/BuildingImage.h"
 #include "buildings/BuildingsManager.h"
 #include "buildings/LandmarkBuildingProperties.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/RectTransform.h"
 #include "island/BuildingProperties.h"
 #include "minigames/PresentsEventManager.h"
+#include "shop/VIPPopupRequest.h"
+#include "shop/VIPSequenceManager.h"
 #include "shop/types/VIPGameManager.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -56,6 +59,10 @@ void TreasureChestPopup::Initialize(Model* model, PopupViewModel* popupViewModel
     _presentsEventManager = popupViewModel->Get<PresentsEventManager>();
     _videoManager = popupViewModel->Get<VideoAds3Manager>();
     _vipGameManager = popupViewModel->Get<VIPGameManager>();
+    _vipSequenceManager = popupViewModel->GetVIPSequenceManager();
+    if (WatchVideoButton* video = _watchVideoButton.Get())
+        video->Initialize(_videoManager, popupViewModel->Get<PopupManager>(), [this] { OnMultiplyClicked(); },
+                          VideoSource::DoubleWoodenChestReward);
 }
 
 void TreasureChestPopup::Open(const PopupRequestPtr& request) {
@@ -66,6 +73,8 @@ void TreasureChestPopup::Open(const PopupRequestPtr& request) {
         Close(true);
         return;
     }
+    // VIP rewards celebrate on the VIP sequence's own backdrop.
+    if (GameObject* bg = _background.Get()) bg->SetActive(!_rewards->IsVIP());
     // A record without a chest kind has no chest to tap: it is shown and
     // collected on its overview.
     if (typed->SkipToOverview() || !HasChestKind(_rewards)) {
@@ -92,7 +101,19 @@ void TreasureChestPopup::Open(const PopupRequestPtr& request) {
     if (KorvButton* b = _continueButton.Get()) b->GetGameObject()->SetActive(false);
     if (KorvText* t = _tapToOpen.Get()) t->GetGameObject()->SetActive(true);
     VanishCard();
-    ToggleContent(Content::Opening);
+    bool vipSequence = false;
+    if (_rewards->IsVIP() && _vipSequenceManager) {
+        _vipSequenceManager->ShowSequence(this);
+        _vipSequenceFinished =
+            _vipSequenceManager->VIPSequenceFinishedEvent.Subscribe([this] { ToggleContent(Content::Opening); });
+        vipSequence = !_vipSequenceManager->HasPlayedAnimation();
+    }
+    ToggleContent(vipSequence ? Content::VIPSequence : Content::Opening);
+}
+
+void TreasureChestPopup::HideVIPSequence() {
+    if (_vipSequenceManager) _vipSequenceManager->HideSequence(this);
+    _vipSequenceFinished.Reset();
 }
 
 void TreasureChestPopup::ToggleContent(Content content) {
@@ -278,9 +299,12 @@ void TreasureChestPopup::UpdateOverviewLook() {
     const bool doubled = _rewards && _rewards->IsDoubled();
     if (KorvButton* b = _doubleButton.Get()) {
         b->GetGameObject()->SetActive(wooden && !doubled);
-        b->SetInteractable(_vipGameManager && _vipGameManager->IsVIP() ? true
-                                                                       : (_videoManager && _videoManager->IsVideoReady(VideoSource::DoubleWoodenChestReward)));
+        // Without a video ready the tap says so (the watch-video button's message).
+        b->SetInteractable(true);
     }
+    // Only the wooden chest offers VIP, and only where VIP is offered at all.
+    if (KorvButton* b = _becomeVIPButton.Get())
+        b->GetGameObject()->SetActive(wooden && _vipGameManager && _vipGameManager->VIPEnabled());
     if (KorvButton* b = _collectButton.Get()) {
         b->SetInteractableStyle(wooden && !doubled ? ButtonStyleType::RectangleBlue : ButtonStyleType::RectangleGreen);
         b->UpdateStyle();
@@ -298,6 +322,24 @@ void TreasureChestPopup::OnMultiplyClicked() {
         auto typed = GetRequest<TreasureChestPopupRequest>();
         _rewards->MultiplyRewardsWithVideo(*_videoManager, typed ? typed->ParentPopupSequence() : nullptr);
     }
+}
+
+void TreasureChestPopup::OnBecomeVIPClicked() {
+    if (!_rewards) return;
+    auto typed = GetRequest<TreasureChestPopupRequest>();
+    auto back = std::make_shared<TreasureChestPopupRequest>(_rewards, true, false, true);
+    auto vip = std::make_shared<VIPPopupRequest>(false, true, back);
+    if (PopupManager* popups = GetPopupManager())
+        popups->RequestInSequence(typed ? typed->ParentPopupSequence() : nullptr, vip);
+    Popup::OnCloseClicked();
+}
+
+void TreasureChestPopup::OnDoubleClicked() {
+    if (_vipGameManager && _vipGameManager->IsVIP()) {
+        OnInstantDoubleClicked();
+        return;
+    }
+    if (WatchVideoButton* video = _watchVideoButton.Get()) video->OnClicked();
 }
 
 void TreasureChestPopup::OnInstantDoubleClicked() {
@@ -324,6 +366,7 @@ void TreasureChestPopup::ClearOverview() {
 void TreasureChestPopup::UnsubscribeChest() { _chestSubscriptions.clear(); }
 
 void TreasureChestPopup::Closed() {
+    HideVIPSequence();
     if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
     if (_landmarksRoutine.IsValid()) StopRoutine(_landmarksRoutine);
     _landmarksRoutine = {};
@@ -335,6 +378,7 @@ void TreasureChestPopup::Closed() {
 }
 
 void TreasureChestPopup::OnDestroy() {
+    HideVIPSequence();
     if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
     UnsubscribeChest();
     _doubled.Reset();
@@ -351,6 +395,7 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
     // The stage: a deep blue backdrop with soft rays behind the chest.
     UI::Image* backdrop = EconomyPopupParts::Panel(root, "Background", {0, 0}, {0, 0}, Color(0.1f, 0.2f, 0.38f, 0.94f));
     UI::RectTransform::Of(backdrop->GetGameObject())->Stretch();
+    popup->_background = backdrop->GetGameObject();
     Kit::Icon(root, "Rays", {760, 760}, {0, 20}, Kit::RaysSprite());
 
     // Opening: the chest's name, the chest, "tap to open", the card of the
@@ -411,8 +456,14 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
     popup->_rareBuildings = total("RareBuildings", TextStyleType::BlueDarkDefault);
     KorvButton* twice = Kit::Button(window, "DoubleButton", {240, 76}, {-150, -205}, ButtonStyleType::ShopGreen,
                                     Localization::Key("chest_double"));
-    twice->OnClick.Add([popup] { popup->OnMultiplyClicked(); }, popup);
+    popup->_watchVideoButton = twice->GetGameObject()->AddComponent<WatchVideoButton>();
+    twice->OnClick.Add([popup] { popup->OnDoubleClicked(); }, popup);
     popup->_doubleButton = twice;
+    KorvButton* vip = Kit::Button(window, "BecomeVIPButton", {240, 56}, {330, 205}, ButtonStyleType::ShopPurple,
+                                  Localization::Key("liveops_what_is_vip"), FontSize::Size22);
+    vip->OnClick.Add([popup] { popup->OnBecomeVIPClicked(); }, popup);
+    vip->GetGameObject()->SetActive(false);
+    popup->_becomeVIPButton = vip;
     KorvButton* collect = Kit::Button(window, "CollectButton", {240, 76}, {150, -205}, ButtonStyleType::RectangleGreen,
                                       Localization::Key("rewards.collect"));
     collect->OnClick.Add([popup] { popup->OnCollectClicked(); }, popup);

@@ -28,6 +28,8 @@ class TreasureChestManager;
 class TreasureChestView;
 class VideoAds3Manager;
 class VIPGameManager;
+class VIPSequenceManager;
+class WatchVideoButton;
 struct RewardItemData;
 namespace UI {
 class Image;
@@ -52,6 +54,11 @@ public:
     void OnLandmarkContinueClicked();
     void OnMultiplyClicked();
     void OnInstantDoubleClicked();
+    // The double button: at once for a VIP, else behind a video.
+    void OnDoubleClicked();
+    // Leaves for the VIP popup; the rewards stay unconsumed and the chest
+    // comes back on its overview once the VIP popup closes.
+    void OnBecomeVIPClicked();
 
     static TreasureChestPopup* Create(GameObject* parent);
 
@@ -60,6 +67,7 @@ public:
     TreasureChestView* ChestView() const { return _chestView.Get(); }
     const TreasureChestRewardsPtr& Rewards() const { return _rewards; }
     GameObject* OpeningView() const { return _openingView.Get(); }
+    GameObject* Background() const { return _background.Get(); }
     GameObject* LandmarkView() const { return _landmarkView.Get(); }
     GameObject* OverviewView() const { return _overview.Get(); }
     GameObject* Card() const { return _card.Get(); }
@@ -70,6 +78,7 @@ public:
     KorvButton* LandmarkContinueButton() const { return _landmarkContinue.Get(); }
     KorvButton* CollectButton() const { return _collectButton.Get(); }
     KorvButton* DoubleButton() const { return _doubleButton.Get(); }
+    KorvButton* BecomeVIPButton() const { return _becomeVIPButton.Get(); }
     // The overview's currency entries and building pictures, in order.
     const std::vector<WeakRef<GameObject>>& OverviewEntries() const { return _overviewEntries; }
     KorvText* CashValueText() const { return _cashValue.Get(); }
@@ -94,12 +103,15 @@ private:
     void UpdateOverviewLook();
     void ClearOverview();
     void UnsubscribeChest();
+    void HideVIPSequence();
 
     TreasureChestManager* _treasureChestManager = nullptr;
     BuildingsManager* _buildingsManager = nullptr;
     PresentsEventManager* _presentsEventManager = nullptr;
     VideoAds3Manager* _videoManager = nullptr;
     VIPGameManager* _vipGameManager = nullptr;
+    VIPSequenceManager* _vipSequenceManager = nullptr;
+    Subscription _vipSequenceFinished;
     TreasureChestRewardsPtr _rewards;
     Content _content = Content::Opening;
     std::vector<Subscription> _chestSubscriptions;
@@ -110,11 +122,12 @@ private:
     WeakRef<GameObject> _openingView, _landmarkView, _overview, _card, _entriesRow, _buildingsRow;
     WeakRef<KorvText> _header, _tapToOpen, _cardText, _landmarkName, _overviewHeader;
     WeakRef<KorvText> _cashValue, _goldValue, _rareBuildings;
-    WeakRef<GameObject> _totalsGroup;
+    WeakRef<GameObject> _totalsGroup, _background;
     WeakRef<BuildingImage> _cardBuilding, _landmarkImage;
     WeakRef<UI::Image> _cardIcon;
-    WeakRef<KorvButton> _continueButton, _landmarkContinue, _collectButton, _doubleButton;
+    WeakRef<KorvButton> _continueButton, _landmarkContinue, _collectButton, _doubleButton, _becomeVIPButton;
     std::vector<WeakRef<GameObject>> _overviewEntries;
+    WeakRef<WatchVideoButton> _watchVideoButton;
 };
 
 }  // namespace Korv

@@ -8,6 +8,7 @@
 #include "analytics/AnalyticsRegistration.h"
 #include "backend/BackendRegistration.h"
 #include "buildings/BuildingsRegistration.h"
+#include "chests/ChestShopItemViews.h"
 #include "chests/ChestsRegistration.h"
 #include "economy/EconomyRegistration.h"
 #include "economy/city/EconomyCityRegistration.h"
@@ -22,6 +23,7 @@
 #include "minigames/presents/PresentsRegistration.h"
 #include "quests/QuestsRegistration.h"
 #include "shop/ShopRegistration.h"
+#include "shop/popup/ShopPopup.h"
 #include "shop/popup/ShopPopupRegistration.h"
 #include "social/SocialRegistration.h"
 #include "worldmap/WorldmapRegistration.h"
@@ -47,6 +49,14 @@ const FeatureRegistry& Features() {
         RegisterLiveops(registry);
         RegisterShop(registry);
         RegisterShopPopup(registry);
+        // The shop shows the chests' tab, which the chests build.
+        ShopPopup::SetExternalTab(ShopMenuTabs::Chests, [](GameObject* parent, Vector2 size, Vector2 position) {
+            ChestsShopContent* content = ChestsShopContent::Create(parent, size, position);
+            return ShopPopupExternalTab{content->GetGameObject(),
+                                        [content](PopupViewModel* vm) { content->Initialize(vm); },
+                                        [content](std::shared_ptr<PopupSequence> s) { content->Show(std::move(s)); },
+                                        [content] { content->Hide(); }};
+        });
         RegisterSocial(registry);
         RegisterUI(registry);
         RegisterGame(registry);

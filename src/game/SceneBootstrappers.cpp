@@ -230,6 +230,10 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.LiveOpsEventsManager().QueryManager());
         _liveOpsSaleActions = std::make_unique<LiveOpsSaleActions>(game, _refs.purchaseHandler);
         _popupViewModel->Provide<ILiveOpsSaleActions>(_liveOpsSaleActions.get());
+        // The chest contents popups buy through the store and ask the offer-decision client.
+        _popupViewModel->Provide(&game.GameTuneManager());
+        _popupViewModel->Provide(&game.FreeKeysRewarder());
+        if (_refs.purchaseHandler) _popupViewModel->Provide(_refs.purchaseHandler);
         _refs.popupManagerView->Initialize(&game.PopupManager(), _model, _popupViewModel);
         log("PopupManagerView");
     }

@@ -31,6 +31,8 @@ public:
         return IsOnSale() ? _saleBonusLandmarkChanceProduct : _bonusLandmarkChanceProduct;
     }
     bool IsKeyToSuccessActive() const { return false; }
+    // The running key-to-success event, none while it is not active.
+    LiveOpsEvent* KeyToSuccesEvent() const { return nullptr; }
 
 private:
     LiveOpsEventQueryManager* _liveOpsEventQueryManager;

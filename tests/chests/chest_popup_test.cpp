@@ -21,6 +21,11 @@
 #include "game/Game.h"
 #include "island/BuildingProperties.h"
 #include "minigames/PresentsEventManager.h"
+#include "analytics/WatchVideoButton.h"
+#include "shop/VIPPopupRequest.h"
+#include "ui/popups/GenericPopupRequest.h"
+#include "shop/VIPSequenceManager.h"
+#include "shop/types/VIPGameManager.h"
 #include "support/popups/PopupViewFixture.h"
 #include "support/render/RenderTestSupport.h"
 #include "ui/KitWidgets.h"
@@ -234,6 +239,84 @@ TEST_F(ChestPopupTest, AWoodenChestDoublesOnceWithoutAVideoForAVIP) {
     const std::int64_t gold = State().Balance()->GetValue("Gold");
     popup->OnCollectClicked();
     EXPECT_EQ(State().Balance()->GetValue("Gold"), gold + 4);
+}
+
+TEST_F(ChestPopupTest, VIPRewardsOpenAtOnceOnTheVIPSequencesBackdrop) {
+    // The VIP sequence's animation counts as played: no VIPSequence content.
+    auto rewards = std::make_shared<TreasureChestRewards>(TreasureChestType::Gold, true, nullptr);
+    *rewards->Reward().Currencies = *Currencies::Parse("[Gold,3]");
+    TreasureChestPopup* popup = Open(rewards);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Opening);
+    EXPECT_FALSE(Active(popup->Background())) << "the popup's own backdrop stays hidden";
+    Manager().CloseAllPopups(true);
+    Seconds(0.5f);
+    popup = Open(Record(TreasureChestType::Gold, "[Gold,3]"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Active(popup->Background()));
+}
+
+TEST_F(ChestPopupTest, TheVIPSequenceStandInShowsForOneOwnerAndCountsItsAnimationAsPlayed) {
+    GameObject* o = GameObject::Create("VIP");
+    auto* vip = o->AddComponent<VIPSequenceManager>();
+    int a = 0, b = 0;
+    vip->ShowSequence(&a);
+    EXPECT_TRUE(vip->IsShowingSequenceFor(&a));
+    vip->HideSequence(&b);
+    EXPECT_TRUE(vip->IsShowingSequenceFor(&a)) << "another owner's hide leaves it";
+    vip->HideSequence(&a);
+    EXPECT_FALSE(vip->IsShowingSequenceFor(&a));
+    EXPECT_TRUE(vip->HasPlayedAnimation());
+    GameObject::Destroy(o);
+}
+
+TEST_F(ChestPopupTest, DoublingWithoutAVideoReadySaysSoAndDoublesNothing) {
+    viewModel->Provide(&model->Game()->PopupManager());
+    TreasureChestRewardsPtr rewards = Record(TreasureChestType::Wooden, "[Cash,40]");
+    TreasureChestPopup* popup = Open(rewards, true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->DoubleButton()->Interactable());
+    popup->OnDoubleClicked();
+    Seconds(0.3f);
+    auto notice = std::dynamic_pointer_cast<GenericPopupRequest>(Manager().TopPopupRequest());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->AnalyticsScreenName(), WatchVideoButton::NotAvailableScreenName);
+    EXPECT_EQ(rewards->Reward().Currencies->GetValue("Cash"), 40);
+}
+
+TEST_F(ChestPopupTest, BecomingVIPLeavesTheWoodenRewardsForTheOverviewAfterTheVIPPopup) {
+    VIPGameManager& vip = model->Game()->VIPGameManager();
+    TreasureChestRewardsPtr rewards = Record(TreasureChestType::Wooden, "[Cash,40]");
+    TreasureChestPopup* popup = Open(rewards, true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(Active(popup->BecomeVIPButton()->GetGameObject())) << "VIP is not offered";
+    Manager().CloseAllPopups(true);
+    Seconds(0.5f);
+
+    vip.SetVIPEnabled(true);
+    popup = Open(rewards, true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Active(popup->BecomeVIPButton()->GetGameObject()));
+    const std::int64_t cash = State().Balance()->GetValue("Cash");
+    std::vector<PopupRequestPtr> asked;
+    auto sub = Manager().CurrentPopupChangedEvent.Subscribe([&](const PopupRequestPtr& r) { asked.push_back(r); });
+    popup->OnBecomeVIPClicked();
+    Seconds(0.3f);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), cash) << "nothing granted on the way to VIP";
+    std::shared_ptr<VIPPopupRequest> vipRequest;
+    for (const auto& r : asked)
+        if (auto v = std::dynamic_pointer_cast<VIPPopupRequest>(r)) vipRequest = v;
+    ASSERT_NE(vipRequest, nullptr);
+    auto back = std::dynamic_pointer_cast<TreasureChestPopupRequest>(vipRequest->OpenAfterVipClosedRequest());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Rewards(), rewards);
+    EXPECT_TRUE(back->SkipToOverview());
+
+    // A chest without a kind of its own offers no VIP either.
+    popup = Open(Record(TreasureChestType::Silver, "[Cash,5]"), true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(Active(popup->BecomeVIPButton()->GetGameObject())) << "only the wooden chest";
 }
 
 }  // namespace

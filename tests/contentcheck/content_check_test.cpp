@@ -278,6 +278,12 @@ const BrokenCopy Cases[] = {
     {"FreeKeyRangeTheWrongWayRound",
      [](const DataCopy& d) { d.Edit(Balancing, R"(freeKeysRewarder\.minSilverKeys = 2)", "freeKeysRewarder.minSilverKeys = 9"); },
      "korv5.objects.properties: freeKeysRewarder.minSilverKeys: must lie within 0..maxSilverKeys"},
+    {"ChestContentsNamingAnUnknownBuilding",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(goldBuildingItem = decorationMonument)", "goldBuildingItem = balloonShop"); },
+     "korv5.objects.properties: treasureChestContent3.goldBuildingItem: 'balloonShop' is not a building kind"},
+    {"ChestContentsPictureLeftToAnotherCatalogue",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(treasureChestContent2\.visibleLandmark1 = [^\n]*\n)", ""); },
+     "korv5.objects.properties: treasureChestContent2.visibleLandmark1: missing: it would name a building this catalogue lacks"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ContentCheck, BrokenCopies, ::testing::ValuesIn(Cases),

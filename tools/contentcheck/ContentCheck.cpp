@@ -13,6 +13,8 @@
 #include "island/BuildingProperties.h"
 #include "chests/FreeKeysRewarderProperties.h"
 #include "chests/KeyDealsProperties.h"
+#include "chests/TreasureChestContent2Properties.h"
+#include "chests/TreasureChestContent3Properties.h"
 #include "chests/TreasureChestManagerProperties.h"
 #include "chests/TreasureChestProperties.h"
 #include "liveops/WeeklyChallengeQuestProperties.h"
@@ -116,6 +118,34 @@ class Checker {
 public:
     explicit Checker(std::string folder) : _folder(std::move(folder)) {}
 
+    // The contents popups' pictures name building kinds; an empty value
+    // leaves a picture out, a missing one falls back to a name of another
+    // catalogue.
+    void CheckChestContents() {
+        std::set<std::string> buildings;
+        for (const KindLists& kind : BuildingKinds()) {
+            for (const std::string& baseKey : OfType(kind.type)) buildings.insert(baseKey);
+        }
+        using C2 = TreasureChestContent2Properties;
+        using C3 = TreasureChestContent3Properties;
+        const std::string c2(BalancingKeys::TreasureChestContent2PropertiesBaseKey);
+        const std::string c3(BalancingKeys::TreasureChestContent3PropertiesBaseKey);
+        const std::pair<const std::string*, const char*> keys[] = {
+            {&c2, C2::VisibleLandmark1Key},     {&c2, C2::VisibleLandmark2Key},     {&c2, C2::VisibleLandmark3Key},
+            {&c3, C3::BannerLandmark1Key},      {&c3, C3::BannerLandmark2Key},      {&c3, C3::BannerLandmark3Key},
+            {&c3, C3::CashBuildingItemKey},     {&c3, C3::GoldBuildingItemKey},     {&c3, C3::LandmarkBuildingItemKey},
+            {&c3, C3::BonusLandmarkItemKey}};
+        for (const auto& [base, key] : keys) {
+            if (!Has(*base, key)) {
+                AddBalancing(FullKey(*base, key), "missing: it would name a building this catalogue lacks");
+                continue;
+            }
+            const std::string name = Text(*base, key);
+            if (!name.empty() && !buildings.count(name))
+                AddBalancing(FullKey(*base, key), "'" + name + "' is not a building kind");
+        }
+    }
+
     std::vector<Fault> Run() {
         LoadTexts();
         if (LoadBalancing()) {
@@ -134,6 +164,7 @@ public:
             CheckDailyRewards();
             CheckWeeklyChallenges();
             CheckSaleBalancing();
+            CheckChestContents();
         }
         CheckLayouts();
         CheckWorldMapLayout();

@@ -29,6 +29,11 @@ using Translation::Localization;
 
 namespace {
 
+std::map<ShopMenuTabs, ShopPopup::ExternalTabFactory>& ExternalTabFactories() {
+    static std::map<ShopMenuTabs, ShopPopup::ExternalTabFactory> factories;
+    return factories;
+}
+
 constexpr ShopMenuTabs BuildingTabs[] = {ShopMenuTabs::Residential, ShopMenuTabs::Commercial, ShopMenuTabs::Community,
                                          ShopMenuTabs::Decorations, ShopMenuTabs::Landmarks};
 
@@ -48,6 +53,7 @@ const char* KeyOf(ShopMenuTabs tab) {
         case ShopMenuTabs::Community: return "shop_community";
         case ShopMenuTabs::Decorations: return "shop_decorations";
         case ShopMenuTabs::Landmarks: return "shop_landmarks";
+        case ShopMenuTabs::Chests: return "chests";
         default: return "residential";
     }
 }
@@ -97,8 +103,19 @@ void ShopPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     if (auto* bars = _currencyBarsView.Get())
         bars->Initialize(vm ? vm->Get<GameState>() : nullptr, vm ? vm->Get<CraneManager>() : nullptr,
                          vm ? vm->Get<LiveOpsEventQueryManager>() : nullptr);
+    for (auto& [tab, external] : _externals)
+        if (external.initialize) external.initialize(popupViewModel);
     if (auto* finder = _targetFinder.Get()) finder->Initialize();
     if (auto* tabs = _tabs.Get()) tabs->Initialize();
+}
+
+void ShopPopup::SetExternalTab(ShopMenuTabs tab, ExternalTabFactory factory) {
+    ExternalTabFactories()[tab] = std::move(factory);
+}
+
+GameObject* ShopPopup::ExternalContent(ShopMenuTabs tab) const {
+    auto it = _externals.find(tab);
+    return it == _externals.end() ? nullptr : it->second.root;
 }
 
 ShopPopupBuildingContent* ShopPopup::Content(ShopMenuTabs tab) const {
@@ -113,9 +130,11 @@ void ShopPopup::Open(const PopupRequestPtr& request) {
     if (auto* bars = _currencyBarsView.Get()) bars->Show(_sequence);
     if (auto* finder = _targetFinder.Get()) finder->Activate();
     ShopMenuTabs tab = typed && typed->Tab() ? *typed->Tab() : ShopMenuTabs::Residential;
-    if (!_contents.contains(tab)) tab = ShopMenuTabs::Residential;
+    if (!_contents.contains(tab) && !_externals.contains(tab)) tab = ShopMenuTabs::Residential;
     for (auto& [t, ref] : _contents)
         if (auto* c = ref.Get()) c->GetGameObject()->SetActive(false);
+    for (auto& [t, external] : _externals)
+        if (external.root) external.root->SetActive(false);
     if (auto* tabs = _tabs.Get()) {
         _tabChanged = tabs->TabChangedEvent.Subscribe([this](ShopMenuTabs t) { OnTabChanged(t); });
         if (tabs->SelectedTabId() == tab) OnTabChanged(tab);
@@ -132,8 +151,16 @@ void ShopPopup::OnTabChanged(ShopMenuTabs tab) {
         if (t == tab) content->Show(_sequence);
         else if (content->GetGameObject()->ActiveSelf()) content->Hide();
     }
-    // Every tab there is shows the normal strip: the key bars come with the chests.
-    if (auto* bars = _currencyBarsView.Get()) bars->ShowBar(ShopCurrencyBarType::Normal);
+    for (auto& [t, external] : _externals) {
+        if (t == tab) {
+            if (external.show) external.show(_sequence);
+        } else if (external.root && external.root->ActiveSelf() && external.hide) {
+            external.hide();
+        }
+    }
+    // The chests' tab shows the keys with the free-keys button under them.
+    if (auto* bars = _currencyBarsView.Get())
+        bars->ShowBar(tab == ShopMenuTabs::Chests ? ShopCurrencyBarType::KeysBottom : ShopCurrencyBarType::Normal);
     if (auto* finder = _targetFinder.Get()) finder->ToggleKeyTargets(false);
 }
 
@@ -142,6 +169,8 @@ void ShopPopup::Closed() {
     if (auto* finder = _targetFinder.Get()) finder->Deactivate();
     for (auto& [t, ref] : _contents)
         if (auto* c = ref.Get(); c && c->GetGameObject()->ActiveSelf()) c->Hide();
+    for (auto& [t, external] : _externals)
+        if (external.root && external.root->ActiveSelf() && external.hide) external.hide();
     _tabChanged.Reset();
     _sequence.reset();
     Popup::Closed();
@@ -164,6 +193,23 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
     subtitle->GetGameObject()->SetActive(false);
     auto* tabs = window->AddComponent<ShopPopupTabController>();
     std::vector<ShopPopupTabView*> views;
+    // A tab another feature fills sits beside the window's left edge, so the
+    // building tabs keep their places (played scripts tap them).
+    int external = 0;
+    for (const auto& [tab, factory] : ExternalTabFactories()) {
+        KorvButton* b = Kit::TabButton(window, std::string("Tab") + KeyOf(tab), {120, 50},
+                                       {-430.0f, 188.0f - 56.0f * external}, Localization::Key(KeyOf(tab)),
+                                       FontSize::Size18);
+        auto* view = b->GetGameObject()->AddComponent<ShopPopupTabView>();
+        view->SetTabId(tab);
+        view->SetButton(b);
+        b->OnClick.Add([view] { view->OnClicked(); }, view);
+        views.push_back(view);
+        ShopPopupExternalTab content = factory(window, {720, 450}, {0, -40});
+        if (content.root) content.root->SetActive(false);
+        popup->_externals[tab] = std::move(content);
+        ++external;
+    }
     int i = 0;
     for (ShopMenuTabs tab : BuildingTabs) {
         KorvButton* b = Kit::TabButton(window, std::string("Tab") + KeyOf(tab), {140, 50}, {-290.0f + 145.0f * i, 188},

@@ -1,9 +1,10 @@
 #pragma once
-// The shop, so far only its five building tabs (homes, businesses,
-// community, decorations, landmarks), each a building list. A request for
-// another tab (gold, cash, chests) opens on the first building tab until
-// the shop's own items exist. It covers the HUD and carries its own strip
+// The shop, so far its five building tabs (homes, businesses, community,
+// decorations, landmarks), each a building list, and the chests' tab when
+// it is set. A request for another tab (gold, cash) opens on the first
+// building tab until the shop's own items exist. It covers the HUD and carries its own strip
 // of bars, on which what the player earns while it is open lands.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,8 +47,24 @@ private:
 class ShopPopupTabView : public TabView<ShopMenuTabs> {};
 class ShopPopupTabController : public TabController<ShopPopupTabView, ShopMenuTabs> {};
 
+// A tab another feature fills (the chests' tab): its content and how the
+// shop drives it. The factory is set by game/, so the shop names no feature
+// above it.
+struct ShopPopupExternalTab {
+    GameObject* root = nullptr;
+    std::function<void(PopupViewModel*)> initialize;
+    std::function<void(std::shared_ptr<PopupSequence>)> show;
+    std::function<void()> hide;
+};
+
 class ShopPopup : public Popup {
 public:
+    using ExternalTabFactory = std::function<ShopPopupExternalTab(GameObject* parent, Vector2 size, Vector2 position)>;
+    // Set before the popup is built; a tab without a factory is not shown.
+    static void SetExternalTab(ShopMenuTabs tab, ExternalTabFactory factory);
+    // The root of an external tab's content, or none.
+    GameObject* ExternalContent(ShopMenuTabs tab) const;
+
     static constexpr const char* ScreenName = "shop";
     std::string AnalyticsScreenName() const override { return ScreenName; }
     void Initialize(Model* model, PopupViewModel* popupViewModel) override;
@@ -73,6 +90,7 @@ private:
     WeakRef<ShopPopupCurrencyBarsView> _currencyBarsView;
     WeakRef<ShopPopupCurrencyAnimationTargetFinder> _targetFinder;
     std::map<ShopMenuTabs, WeakRef<ShopPopupBuildingContent>> _contents;
+    std::map<ShopMenuTabs, ShopPopupExternalTab> _externals;
     std::shared_ptr<PopupSequence> _sequence;
     Subscription _tabChanged;
 };

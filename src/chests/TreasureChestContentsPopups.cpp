@@ -1,0 +1,1016 @@
+#include "chests/TreasureChestContentsPopups.h"
+
+#include <algorithm>
+
+#include "analytics/GameTuneManager.h"
+#include "buildings/BuildingImage.h"
+#include "chests/TreasureChest.h"
+#include "chests/ChestViewParts.h"
+#include "chests/TreasureChestContent2Properties.h"
+#include "chests/TreasureChestContent3Properties.h"
+#include "chests/TreasureChestContentsPopupRequest.h"
+#include "chests/TreasureChestManager.h"
+#include "chests/TreasureChestProperties.h"
+#include "content/assets/CurrencySpriteSize.h"
+#include "content/assets/UISpriteAssetCollection.h"
+#include "content/localization/Localization.h"
+#include "content/properties/Properties.h"
+#include "core/Log.h"
+#include "core/StringFormat.h"
+#include "economy/EconomyPopupParts.h"
+#include "economy/GameState.h"
+#include "economy/types/CurrencyType.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/RectTransform.h"
+#include "island/BuildingProperties.h"
+#include "liveops/LiveOpsEvent.h"
+#include "shop/ChestShopProductBundle.h"
+#include "shop/PurchaseHandler.h"
+#include "shop/types/IAPStore.h"
+#include "shop/types/Korv5StoreProduct.h"
+#include "shop/types/VIPGameManager.h"
+#include "ui/FrameGradient.h"
+#include "ui/KitWidgets.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/popups/PopupViewModel.h"
+#include "ui/widgets/AnimatedBannerWithTimerAndVIPIcon.h"
+#include "ui/widgets/DateTimeTimerView.h"
+
+namespace Korv {
+
+using Translation::ILocalizedStringPtr;
+using Translation::Localization;
+
+namespace {
+
+using ChestViewParts::Click;
+using ChestViewParts::SetActive;
+
+SpritePtr ChestSprite(TreasureChestType type) {
+    UISpriteAssetCollection* sprites = UISpriteAssetCollection::Instance();
+    return sprites ? sprites->GetChestSprite(type) : nullptr;
+}
+
+ILocalizedStringPtr PercentChance(float chance) {
+    return Localization::Format(Localization::Key("percent_chance"), {Localization::Percentage(chance, 0)});
+}
+
+// A sale's banner: the chest's name when asked for, and the time left;
+// hidden until a sale runs. Answers its timer.
+DateTimeTimerView* MakeSaleBanner(GameObject* parent, Vector2 size, Vector2 position, KorvText** text) {
+    GameObject* sale =
+        Kit::Frame(parent, "SaleBanner", size, position, FrameGradientType::PersonalSaleInner, 12)->GetGameObject();
+    if (text) *text = Kit::Text(sale, "Text", {size.x * 0.6f, size.y - 6}, {-size.x * 0.17f, 0},
+                                TextStyleType::WhiteHeaderSh, FontSize::Size30);
+    const Vector2 timeSize = text ? Vector2{size.x * 0.33f, size.y - 6} : Vector2{size.x - 20, size.y - 4};
+    KorvText* time = Kit::Text(sale, "Time", timeSize, {text ? size.x * 0.32f : 0.0f, 0}, TextStyleType::WhiteHeaderSh,
+                               FontSize::Size30);
+    auto* timer = time->GetGameObject()->AddComponent<DateTimeTimerView>();
+    timer->SetTimerLabel(time);
+    sale->SetActive(false);
+    return timer;
+}
+
+// A banner with a title and a countdown; hidden until shown.
+AnimatedBannerWithTimerAndVIPIcon* TimerBanner(GameObject* parent, const std::string& name, Vector2 size,
+                                               Vector2 position, FrameGradientType look) {
+    GameObject* root = Kit::Frame(parent, name, size, position, look, 12)->GetGameObject();
+    auto* banner = root->AddComponent<AnimatedBannerWithTimerAndVIPIcon>();
+    banner->SetText(Kit::Text(root, "Text", {size.x * 0.62f, size.y - 6}, {-size.x * 0.17f, 0},
+                              TextStyleType::WhiteHeaderSh, FontSize::Size30));
+    KorvText* time = Kit::Text(root, "Time", {size.x * 0.32f, size.y - 6}, {size.x * 0.32f, 0},
+                               TextStyleType::WhiteHeaderSh, FontSize::Size30);
+    auto* timer = time->GetGameObject()->AddComponent<DateTimeTimerView>();
+    timer->SetTimerLabel(time);
+    banner->SetTimerView(timer);
+    root->SetActive(false);
+    return banner;
+}
+
+TreasureChestContentsBonusLandmarkBanner* BonusBanner(GameObject* parent, Vector2 size, Vector2 position) {
+    GameObject* root = Kit::Frame(parent, "BonusLandmarkBanner", size, position, FrameGradientType::ChestInfoVIP, 12)
+                           ->GetGameObject();
+    auto* banner = root->AddComponent<TreasureChestContentsBonusLandmarkBanner>();
+    banner->SetText(Kit::Text(root, "Text", {size.x - 20, size.y - 6}, {0, 0}, TextStyleType::WhiteHeaderSh,
+                              FontSize::Size22));
+    root->SetActive(false);
+    return banner;
+}
+
+// A building picture without its shop frame, or none hidden.
+BuildingImage* Picture(GameObject* parent, const std::string& name, float size, Vector2 position) {
+    GameObject* holder = Kit::Node(name, parent, {size, size}, position);
+    return BuildingImage::Create(holder, BuildingImage::Look{size, UISpriteAssetCollection::OutlineType::Shop1, false});
+}
+
+void ShowBuilding(BuildingImage* image, const std::shared_ptr<const BuildingProperties>& building, float width) {
+    if (!image) return;
+    GameObject* holder = image->GetGameObject()->Parent();
+    if (!building) {
+        SetActive(holder ? holder : image->GetGameObject(), false);
+        return;
+    }
+    SetActive(holder ? holder : image->GetGameObject(), true);
+    image->Initialize(building.get(), MaterialType::UIClip, width, false, false);
+}
+
+void RepaintFrame(UI::Image* frame, FrameGradientType type) {
+    if (auto* gradient = frame->GetGameObject()->GetComponent<FrameGradient>()) gradient->ApplyStyle(type);
+}
+
+}  // namespace
+
+// ---- shared elements --------------------------------------------------------------------
+
+void TreasureChestContentsSaleBadge::Show() {
+    SetActive(_root.Get(), true);
+    if (KorvText* t = _text.Get()) t->SetLocalizedString(Localization::Percentage(-50));
+}
+
+void TreasureChestContentsSaleBadge::Hide() { SetActive(_root.Get(), false); }
+
+bool TreasureChestContentsSaleBadge::IsShown() const { return _root.Get() && _root.Get()->ActiveSelf(); }
+
+void TreasureChestContentsBonusLandmarkBanner::Show(ILocalizedStringPtr text) {
+    GetGameObject()->SetActive(true);
+    if (KorvText* t = _text.Get()) t->SetLocalizedString(std::move(text));
+}
+
+void TreasureChestContentsBonusLandmarkBanner::Hide() { GetGameObject()->SetActive(false); }
+
+void TreasureChestContentsButtons::Initialize(const TreasureChest& treasureChest,
+                                              const Korv5StoreProduct* currentProduct,
+                                              const Korv5StoreProduct* normalProduct, bool isOnSale,
+                                              bool diamondKeysEnabled) {
+    // No product in the store: no real-money price to show or to pay.
+    SetActive(_realMoneyButton.Get(), currentProduct != nullptr);
+    if (KorvButton* keys = _keyButton.Get())
+        UI::RectTransform::Of(keys->GetGameObject())->SetAnchoredPosition({currentProduct ? -150.0f : 0.0f, 0});
+    if (KorvText* t = _realMoneyText.Get())
+        t->SetLocalizedString(Localization::Literal(currentProduct ? currentProduct->FormattedPrice() : std::string()));
+    if (KorvText* t = _oldRealMoneyText.Get())
+        t->SetLocalizedString(Localization::Literal(normalProduct ? normalProduct->FormattedPrice() : std::string()));
+    SetActive(_oldRealMoneyRoot.Get(), isOnSale && currentProduct && normalProduct);
+
+    const Currency& price = treasureChest.Properties().GetCost(diamondKeysEnabled);
+    if (UI::Image* icon = _keyPriceIcon.Get())
+        icon->SetSprite(EconomyPopupParts::CurrencySprite(price.Name.value_or(""), 1));
+    if (KorvText* t = _keyPriceText.Get()) t->SetLocalizedString(Localization::Integer(price.Value));
+    if (KorvButton* b = _keyButton.Get()) {
+        b->SetInteractable(treasureChest.CanAfford());
+        b->UpdateStyle();
+    }
+    SetActive(_oldKeyPriceRoot.Get(), false);
+}
+
+TreasureChestContentsButtons* TreasureChestContentsButtons::Create(GameObject* parent, Vector2 position,
+                                                                   std::function<void()> onKeys,
+                                                                   std::function<void()> onRealMoney,
+                                                                   const void* owner) {
+    GameObject* root = Kit::Node("Buttons", parent, {640, 90}, position);
+    auto* buttons = root->AddComponent<TreasureChestContentsButtons>();
+    KorvButton* keys = Kit::Button(root, "KeyButton", {260, 84}, {-150, 0}, ButtonStyleType::ShopGreen, nullptr);
+    keys->OnClick.Add(std::move(onKeys), owner);
+    buttons->_keyButton = keys;
+    buttons->_keyPriceIcon = Kit::Icon(keys->GetGameObject(), "Icon", {56, 56}, {-60, 2});
+    buttons->_keyPriceText = Kit::Text(keys->GetGameObject(), "Price", {120, 56}, {30, 2},
+                                       TextStyleType::WhiteHeaderSh, FontSize::Size40);
+    GameObject* oldKeys = Kit::Node("OldKeyPrice", root, {200, 30}, {-150, 58});
+    buttons->_oldKeyPriceRoot = oldKeys;
+    oldKeys->SetActive(false);
+
+    KorvButton* money = Kit::Button(root, "RealMoneyButton", {260, 84}, {150, 0}, ButtonStyleType::ShopGold, nullptr);
+    money->OnClick.Add(std::move(onRealMoney), owner);
+    buttons->_realMoneyButton = money;
+    buttons->_realMoneyText = Kit::Text(money->GetGameObject(), "Price", {230, 56}, {0, 2},
+                                        TextStyleType::WhiteHeaderSh, FontSize::Size40);
+    GameObject* oldMoney = Kit::Node("OldRealMoneyPrice", root, {220, 34}, {150, 60});
+    buttons->_oldRealMoneyRoot = oldMoney;
+    buttons->_oldRealMoneyText = Kit::Text(oldMoney, "Price", {220, 34}, {0, 0}, TextStyleType::NavyDarkDefault,
+                                           FontSize::Size22);
+    oldMoney->SetActive(false);
+    return buttons;
+}
+
+void TreasureChestContentsServices::Take(PopupViewModel* popupViewModel) {
+    if (!popupViewModel) return;
+    treasureChestManager = popupViewModel->Get<TreasureChestManager>();
+    gameState = popupViewModel->Get<GameState>();
+    offerDecisions = popupViewModel->Get<GameTuneManager>();
+    purchaseHandler = popupViewModel->Get<PurchaseHandler>();
+    vipGameManager = popupViewModel->Get<VIPGameManager>();
+    properties = popupViewModel->Get<Properties>();
+}
+
+std::shared_ptr<Korv5StoreProduct> TreasureChestContentsServices::StoreProduct(const Korv5StoreProduct* product) const {
+    if (!product || !purchaseHandler || !purchaseHandler->Store()) return nullptr;
+    return purchaseHandler->Store()->FindProduct([product](const Korv5StoreProduct& p) { return &p == product; }, false);
+}
+
+// ---- the base of variants 2 to 4 -------------------------------------------------------
+
+void TreasureChestContentsPopupBase::Initialize(Model* model, PopupViewModel* popupViewModel) {
+    Popup::Initialize(model, popupViewModel);
+    _services.Take(popupViewModel);
+    if (auto* banner = _keyToSuccessBanner.Get()) banner->Initialize(_services.vipGameManager);
+}
+
+void TreasureChestContentsPopupBase::Open(const PopupRequestPtr& request) {
+    Popup::Open(request);
+    auto typed = GetRequest<TreasureChestContentsPopupRequest>();
+    _treasureChest = typed ? typed->GetTreasureChest() : nullptr;
+    if (!_treasureChest) {
+        Close(true);
+        return;
+    }
+    _analyticsScreenName = typed->AnalyticsScreenName();
+    _variant = typed->Variant();
+    const ChestShopProductBundle* bundle = _treasureChest->ShopProductBundle().get();
+    _currentProduct = bundle ? bundle->ActiveProduct() : nullptr;
+    _hasBonusLandmarkChance = bundle && bundle->IsKeyToSuccessActive();
+    _isOnSale = bundle && bundle->IsOnSale();
+    const bool diamondKeys = _services.gameState && _services.gameState->DiamondKeysEnabled();
+    if (auto* buttons = _buttons.Get())
+        buttons->Initialize(*_treasureChest, _currentProduct, bundle ? bundle->NormalStoreProduct() : nullptr,
+                            _isOnSale, diamondKeys);
+    UpdateLiveOpsEvents(bundle ? bundle->KeyToSuccesEvent() : nullptr, bundle ? bundle->SaleEvent() : nullptr);
+}
+
+void TreasureChestContentsServices::BuyWithKeys(TreasureChest* treasureChest, bool hasBonusLandmarkChance) const {
+    if (!treasureChest || !treasureChestManager) return;
+    Click();
+    treasureChestManager->BuyChestWithKeys(*treasureChest, hasBonusLandmarkChance);
+}
+
+void TreasureChestContentsServices::BuyWithMoney(const Korv5StoreProduct* current, bool tellOfferDecisions) const {
+    std::shared_ptr<Korv5StoreProduct> product = StoreProduct(current);
+    if (!product) return;
+    Click();
+    GameTuneManager* decisions = tellOfferDecisions ? offerDecisions : nullptr;
+    purchaseHandler->InitiatePurchase(
+        product,
+        [decisions, product] {
+            if (decisions) decisions->TreasureChestContentPopupQuestion().TryReward(*product);
+        },
+        nullptr);
+}
+
+void TreasureChestContentsPopupBase::OnKeysButtonClicked() { _services.BuyWithKeys(_treasureChest, _hasBonusLandmarkChance); }
+
+void TreasureChestContentsPopupBase::OnIAPButtonPressed() { _services.BuyWithMoney(_currentProduct, true); }
+
+GameObject* TreasureChestContentsPopupBase::BuildFrame(Vector2 size, KorvText** title) {
+    KorvText* subtitle = nullptr;
+    GameObject* window = Kit::Window(GetGameObject(), this, size, BannerGradientType::Blue, title, &subtitle);
+    subtitle->GetGameObject()->SetActive(false);
+    const float top = size.y / 2;
+    _keyToSuccessBanner = TimerBanner(window, "KeyToSuccessBanner", {size.x - 120, 56}, {0, top + 8},
+                                      FrameGradientType::ChestInfoVIP);
+    GameObject* badge = Kit::Frame(window, "SaleBadge", {110, 110}, {size.x / 2 - 40, top - 40},
+                                   FrameGradientType::PersonalSaleInner, 55)
+                            ->GetGameObject();
+    auto* saleBadge = badge->AddComponent<TreasureChestContentsSaleBadge>();
+    saleBadge->SetParts(badge, Kit::Text(badge, "Text", {96, 60}, {0, 0}, TextStyleType::WhiteHeaderSh,
+                                         FontSize::Size30));
+    badge->SetActive(false);
+    _saleBadge = saleBadge;
+    _buttons = TreasureChestContentsButtons::Create(
+        window, {0, -top + 70}, [this] { OnKeysButtonClicked(); }, [this] { OnIAPButtonPressed(); }, this);
+    return window;
+}
+
+// ---- variant 1 --------------------------------------------------------------------------
+
+const TreasureChestContents1RegularElement::Style TreasureChestContents1RegularElement::SilverStyle{
+    FrameGradientType::ChestInfoBlue, Color(0.85f, 0.93f, 1.0f, 0.8f), TextStyleType::BlueDarkDefault};
+const TreasureChestContents1RegularElement::Style TreasureChestContents1RegularElement::GoldStyle{
+    FrameGradientType::ChestInfoGold, Color(1.0f, 0.9f, 0.5f, 0.85f), TextStyleType::NavyDarkDefault};
+
+void TreasureChestContents1RegularElement::Initialize(VIPGameManager* vipGameManager) {
+    if (auto* banner = _banner.Get()) banner->Initialize(vipGameManager);
+}
+
+void TreasureChestContents1RegularElement::Enable(const TreasureChest& treasureChest, bool showBonusLandmarkBanner) {
+    GetGameObject()->SetActive(true);
+    const TreasureChestType type = treasureChest.Properties().TreasureChestType();
+    auto* banner = _banner.Get();
+    if (type == TreasureChestType::Gold) {
+        ApplyStyle(GoldStyle, type);
+        if (banner) {
+            if (showBonusLandmarkBanner) banner->Show(treasureChest.GetBonusLandmarkChanceLocalization());
+            else banner->Hide();
+        }
+    } else if (type == TreasureChestType::Silver) {
+        ApplyStyle(SilverStyle, type);
+        // A silver chest holds no landmark, key-to-success or not.
+        if (banner) banner->Hide();
+    } else {
+        Log::Error(Fmt("Treasure chest type '{0}' is not supported.", EnumNames<TreasureChestType>::Name(type)));
+    }
+    if (KorvText* t = _currenciesText.Get()) t->SetLocalizedString(treasureChest.GetContentsLocalization(true, true, true));
+}
+
+void TreasureChestContents1RegularElement::Disable() {
+    if (auto* banner = _banner.Get()) banner->Hide();
+    GetGameObject()->SetActive(false);
+}
+
+void TreasureChestContents1RegularElement::ApplyStyle(const Style& style, TreasureChestType type) {
+    if (UI::Image* bg = _background.Get()) RepaintFrame(bg, style.background);
+    if (UI::Image* rays = _rays.Get()) rays->SetColor(style.rayColor);
+    if (KorvText* t = _currenciesText.Get()) t->ApplyStyle(style.currenciesStyle);
+    if (KorvText* t = _aCollectionOf.Get()) t->ApplyStyle(style.currenciesStyle);
+    if (UI::Image* chest = _chestImage.Get()) chest->SetSprite(ChestSprite(type));
+}
+
+TreasureChestContents1RegularElement* TreasureChestContents1RegularElement::Create(GameObject* parent) {
+    GameObject* root = Kit::Node("RegularElement", parent, {600, 340}, {0, 20});
+    auto* element = root->AddComponent<TreasureChestContents1RegularElement>();
+    element->_background = Kit::Frame(root, "Background", {560, 300}, {0, 20}, FrameGradientType::ChestInfoBlue);
+    element->_rays = Kit::Icon(root, "Rays", {300, 300}, {-140, 20}, Kit::RaysSprite());
+    element->_chestImage = Kit::Icon(root, "Chest", {200, 200}, {-140, 20});
+    element->_aCollectionOf = Kit::Text(root, "PackedWith", {300, 40}, {120, 128}, TextStyleType::NavyDarkDefault,
+                                        FontSize::Size30, UI::TextAnchor::MiddleCenter, Localization::Key("chest_contents"));
+    element->_currenciesText = Kit::Text(root, "Currencies", {300, 210}, {120, -20}, TextStyleType::NavyDarkDefault,
+                                         FontSize::Size30, UI::TextAnchor::MiddleLeft);
+    element->_banner = BonusBanner(root, {520, 48}, {0, -150});
+    root->SetActive(false);
+    return element;
+}
+
+void TreasureChestContents1PlatinumElement::Initialize(VIPGameManager* vipGameManager) {
+    if (auto* banner = _banner.Get()) banner->Initialize(vipGameManager);
+    if (KorvText* t = _goldenChests.Get()) {
+        t->SetLocalizedString(Localization::Format(Localization::Key("content_x_golden_chests"),
+                                                   {Localization::Integer(std::int32_t{2})}));
+        t->SetFontSize(50);
+    }
+}
+
+void TreasureChestContents1PlatinumElement::Enable(const TreasureChest& treasureChest, bool showBonusLandmarkBanner) {
+    GetGameObject()->SetActive(true);
+    if (auto* banner = _banner.Get()) {
+        if (showBonusLandmarkBanner) banner->Show(treasureChest.GetBonusLandmarkChanceLocalization());
+        else banner->Hide();
+    }
+}
+
+void TreasureChestContents1PlatinumElement::Disable() {
+    if (auto* banner = _banner.Get()) banner->Hide();
+    GetGameObject()->SetActive(false);
+}
+
+TreasureChestContents1PlatinumElement* TreasureChestContents1PlatinumElement::Create(GameObject* parent) {
+    GameObject* root = Kit::Node("PlatinumElement", parent, {600, 340}, {0, 20});
+    auto* element = root->AddComponent<TreasureChestContents1PlatinumElement>();
+    Kit::Frame(root, "Background", {560, 300}, {0, 20}, FrameGradientType::ChestInfoPurple);
+    Kit::Icon(root, "Rays", {300, 300}, {-140, 20}, Kit::RaysSprite());
+    Kit::Icon(root, "Chest", {200, 200}, {-140, 20}, ChestSprite(TreasureChestType::Platinum));
+    element->_goldenChests = Kit::Text(root, "GoldenChests", {300, 200}, {120, 20}, TextStyleType::WhiteHeaderSh,
+                                       FontSize::Size40);
+    element->_banner = BonusBanner(root, {520, 48}, {0, -150});
+    root->SetActive(false);
+    return element;
+}
+
+void TreasureChestContents1Popup::Initialize(Model* model, PopupViewModel* popupViewModel) {
+    Popup::Initialize(model, popupViewModel);
+    _services.Take(popupViewModel);
+    if (auto* b = _eventBanner.Get()) b->Initialize(_services.vipGameManager);
+    if (auto* e = _regular.Get()) e->Initialize(_services.vipGameManager);
+    if (auto* e = _platinum.Get()) e->Initialize(_services.vipGameManager);
+}
+
+void TreasureChestContents1Popup::Open(const PopupRequestPtr& request) {
+    Popup::Open(request);
+    auto typed = GetRequest<TreasureChestContentsPopupRequest>();
+    _treasureChest = typed ? typed->GetTreasureChest() : nullptr;
+    if (!_treasureChest) {
+        Close(true);
+        return;
+    }
+    const ChestShopProductBundle* bundle = _treasureChest->ShopProductBundle().get();
+    _currentProduct = bundle ? bundle->ActiveProduct() : nullptr;
+    _hasBonusLandmarkChance = bundle && bundle->IsKeyToSuccessActive();
+    const bool diamondKeys = _services.gameState && _services.gameState->DiamondKeysEnabled();
+    // Variant 1 shows no old prices.
+    if (auto* buttons = _buttons.Get()) buttons->Initialize(*_treasureChest, _currentProduct, nullptr, false, diamondKeys);
+
+    LiveOpsEvent* keyToSuccess = bundle ? bundle->KeyToSuccesEvent() : nullptr;
+    auto* eventBanner = _eventBanner.Get();
+    if (_hasBonusLandmarkChance && keyToSuccess) {
+        if (eventBanner) eventBanner->Show(keyToSuccess->Title(), keyToSuccess->EndDateTime(), false);
+        SetActive(_titleContainer.Get(), false);
+    } else {
+        if (eventBanner) eventBanner->Hide();
+        SetActive(_titleContainer.Get(), true);
+        if (KorvText* t = _titleText.Get()) t->SetLocalizedString(_treasureChest->Name());
+    }
+
+    auto* regular = _regular.Get();
+    auto* platinum = _platinum.Get();
+    switch (_treasureChest->Properties().TreasureChestType()) {
+        case TreasureChestType::Silver:
+        case TreasureChestType::Gold:
+            if (regular) regular->Enable(*_treasureChest, _hasBonusLandmarkChance);
+            if (platinum) platinum->Disable();
+            break;
+        case TreasureChestType::Platinum:
+            if (platinum) platinum->Enable(*_treasureChest, _hasBonusLandmarkChance);
+            if (regular) regular->Disable();
+            break;
+        default:
+            Log::Error(Fmt("Treasure chest type '{0}' is not supported!",
+                           EnumNames<TreasureChestType>::Name(_treasureChest->Properties().TreasureChestType())));
+            if (regular) regular->Disable();
+            if (platinum) platinum->Disable();
+            break;
+    }
+}
+
+void TreasureChestContents1Popup::OnKeysButtonClicked() { _services.BuyWithKeys(_treasureChest, _hasBonusLandmarkChance); }
+
+// Variant 1 does not tell the offer-decision service of a purchase.
+void TreasureChestContents1Popup::OnIAPButtonPressed() { _services.BuyWithMoney(_currentProduct, false); }
+
+void TreasureChestContents1Popup::Closed() {
+    if (auto* e = _regular.Get()) e->Disable();
+    if (auto* e = _platinum.Get()) e->Disable();
+    if (auto* b = _eventBanner.Get()) b->Hide();
+    _treasureChest = nullptr;
+    Popup::Closed();
+}
+
+TreasureChestContents1Popup* TreasureChestContents1Popup::Create(GameObject* parent) {
+    auto* popup = EconomyPopupParts::Root<TreasureChestContents1Popup>(parent, "TreasureChestContents1Popup");
+    GameObject* root = popup->GetGameObject();
+    KorvText* title = nullptr;
+    KorvText* subtitle = nullptr;
+    GameObject* window = Kit::Window(root, popup, {760, 560}, BannerGradientType::Blue, &title, &subtitle);
+    subtitle->GetGameObject()->SetActive(false);
+    popup->_titleText = title;
+    popup->_titleContainer = title->GetGameObject();
+    popup->_eventBanner = TimerBanner(window, "EventBanner", {640, 56}, {0, 285}, FrameGradientType::ChestInfoVIP);
+    popup->_regular = TreasureChestContents1RegularElement::Create(window);
+    popup->_platinum = TreasureChestContents1PlatinumElement::Create(window);
+    popup->_buttons = TreasureChestContentsButtons::Create(
+        window, {0, -210}, [popup] { popup->OnKeysButtonClicked(); }, [popup] { popup->OnIAPButtonPressed(); }, popup);
+    return popup;
+}
+
+// ---- variant 2 --------------------------------------------------------------------------
+
+void TreasureChestContents2GuaranteedContentView::Show(const TreasureChest& treasureChest) {
+    if (KorvText* t = _text.Get()) t->SetLocalizedString(treasureChest.GetContentsLocalization(true, false, false));
+    for (int i = 0; i < 5; ++i) ToggleImage(_images[i].Get(), treasureChest, ImageKeys[i]);
+}
+
+void TreasureChestContents2GuaranteedContentView::ToggleImage(UI::Image* image, const TreasureChest& treasureChest,
+                                                              const std::string& currency) {
+    if (!image) return;
+    const auto& odds = treasureChest.Properties().VisibleOdds();
+    auto first = std::find_if(odds.begin(), odds.end(), [&](const TreasureChestOdds& o) { return o.Key() == currency; });
+    image->GetGameObject()->SetActive(first != odds.end() && first->Odds() >= 1.0f);
+}
+
+TreasureChestContents2GuaranteedContentView* TreasureChestContents2GuaranteedContentView::Create(GameObject* parent,
+                                                                                                 Vector2 position) {
+    GameObject* root = Kit::Node("Guaranteed", parent, {340, 300}, position);
+    auto* view = root->AddComponent<TreasureChestContents2GuaranteedContentView>();
+    Kit::Frame(root, "Background", {340, 300}, {0, 0}, FrameGradientType::ChestInfoGuaranteedBlue);
+    Kit::Text(root, "Title", {320, 40}, {0, 120}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
+              UI::TextAnchor::MiddleCenter, Localization::Key("guaranteed_rewards"));
+    view->_text = Kit::Text(root, "Text", {320, 150}, {0, 20}, TextStyleType::NavyDarkDefault, FontSize::Size22);
+    for (int i = 0; i < 5; ++i)
+        view->_images[i] = Kit::Icon(root, ImageKeys[i], {56, 56}, {-128.0f + 64.0f * i, -100},
+                                     EconomyPopupParts::CurrencySprite(ImageKeys[i], 1));
+    return view;
+}
+
+void TreasureChestContents2RareChanceView::Initialize(const TreasureChest& treasureChest, const std::string& currency,
+                                                      float chance) {
+    if (KorvText* t = _name.Get()) t->SetLocalizedString(treasureChest.GetCurrencyLocalization(currency));
+    if (KorvText* t = _chance.Get()) t->SetLocalizedString(PercentChance(chance));
+}
+
+TreasureChestContents2RareChanceView* TreasureChestContents2RareChanceView::Create(GameObject* parent,
+                                                                                   Vector2 position) {
+    GameObject* root = Kit::Node("ChanceRow", parent, {320, 34}, position);
+    auto* row = root->AddComponent<TreasureChestContents2RareChanceView>();
+    row->_name = Kit::Text(root, "Name", {190, 34}, {-60, 0}, TextStyleType::NavyDarkDefault, FontSize::Size22,
+                           UI::TextAnchor::MiddleLeft);
+    row->_chance = Kit::Text(root, "Chance", {130, 34}, {95, 0}, TextStyleType::GreenDarkDefault, FontSize::Size22,
+                             UI::TextAnchor::MiddleRight);
+    return row;
+}
+
+void TreasureChestContents2RareContentBaseView::Initialize(VIPGameManager* vipGameManager) {
+    if (auto* banner = _banner.Get()) banner->Initialize(vipGameManager);
+}
+
+void TreasureChestContents2RareContentBaseView::Show(const TreasureChest& treasureChest, bool hasBonusLandmarkChance) {
+    UpdateText(treasureChest);
+    UpdateChanceImage(_crane.Get(), treasureChest.Properties().ContainsChance("Crane"));
+    UpdateChanceImage(_levelUp.Get(), treasureChest.Properties().ContainsChance("LevelUp"));
+    if (auto* banner = _banner.Get()) {
+        if (hasBonusLandmarkChance) banner->Show(treasureChest.GetBonusLandmarkChanceLocalization());
+        else banner->Hide();
+    }
+}
+
+void TreasureChestContents2RareContentBaseView::Hide() {
+    if (auto* banner = _banner.Get()) banner->Hide();
+}
+
+void TreasureChestContents2RareContentBaseView::UpdateChanceImage(UI::Image* image, float chance) {
+    if (image) image->GetGameObject()->SetActive(chance > 0.0f && chance < 1.0f);
+}
+
+void TreasureChestContents2RareContentBaseView::BuildCommon(GameObject* root) {
+    Kit::Frame(root, "Background", {340, 300}, {0, 0}, FrameGradientType::ChestInfoRareYellow);
+    Kit::Text(root, "Title", {320, 40}, {0, 120}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
+              UI::TextAnchor::MiddleCenter, Localization::Key("rare_rewards"));
+    _crane = Kit::Icon(root, "Crane", {56, 56}, {-40, -100}, EconomyPopupParts::CurrencySprite("Crane", 1));
+    _levelUp = Kit::Icon(root, "LevelUp", {56, 56}, {40, -100}, EconomyPopupParts::CurrencySprite("LevelUp", 1));
+    _banner = BonusBanner(root, {330, 44}, {0, -170});
+}
+
+void TreasureChestContents2RareContentView1::UpdateText(const TreasureChest& treasureChest) {
+    if (KorvText* t = _text.Get()) t->SetLocalizedString(treasureChest.GetContentsLocalization(false, true, true));
+}
+
+TreasureChestContents2RareContentView1* TreasureChestContents2RareContentView1::Create(GameObject* parent,
+                                                                                       Vector2 position) {
+    GameObject* root = Kit::Node("Rare", parent, {340, 300}, position);
+    auto* view = root->AddComponent<TreasureChestContents2RareContentView1>();
+    view->BuildCommon(root);
+    view->_text = Kit::Text(root, "Text", {320, 150}, {0, 20}, TextStyleType::NavyDarkDefault, FontSize::Size22);
+    return view;
+}
+
+void TreasureChestContents2RareContentView2::UpdateText(const TreasureChest& treasureChest) {
+    ClearChanceInstances();
+    GameObject* parent = _parent.Get();
+    if (!parent) return;
+    float y = 40;
+    for (const TreasureChestOdds& entry : treasureChest.GetRareRewards()) {
+        auto* row = TreasureChestContents2RareChanceView::Create(parent, {0, y});
+        row->Initialize(treasureChest, entry.Key(), entry.Odds());
+        _rows.emplace_back(row);
+        y -= 34;
+    }
+}
+
+void TreasureChestContents2RareContentView2::ClearChanceInstances() {
+    for (const auto& ref : _rows)
+        if (auto* row = ref.Get()) GameObject::Destroy(row->GetGameObject());
+    _rows.clear();
+}
+
+void TreasureChestContents2RareContentView2::OnDestroy() {
+    _rows.clear();
+    Component::OnDestroy();
+}
+
+TreasureChestContents2RareContentView2* TreasureChestContents2RareContentView2::Create(GameObject* parent,
+                                                                                       Vector2 position) {
+    GameObject* root = Kit::Node("Rare", parent, {340, 300}, position);
+    auto* view = root->AddComponent<TreasureChestContents2RareContentView2>();
+    view->BuildCommon(root);
+    view->_parent = Kit::Node("Rows", root, {320, 160}, {0, 20});
+    return view;
+}
+
+void TreasureChestContents2LandmarkContentView::Initialize(const TreasureChestContent2Properties* properties) {
+    if (!properties) return;
+    const std::shared_ptr<const BuildingProperties> landmarks[] = {
+        properties->VisibleLandmark1(), properties->VisibleLandmark2(), properties->VisibleLandmark3()};
+    const float widths[] = {250, 300, 350};
+    for (int i = 0; i < 3; ++i) ShowBuilding(_images[i].Get(), landmarks[i], widths[i] * 0.5f);
+}
+
+void TreasureChestContents2LandmarkContentView::Show() { GetGameObject()->SetActive(true); }
+void TreasureChestContents2LandmarkContentView::Hide() { GetGameObject()->SetActive(false); }
+
+TreasureChestContents2LandmarkContentView* TreasureChestContents2LandmarkContentView::Create(GameObject* parent,
+                                                                                             Vector2 position) {
+    GameObject* root = Kit::Node("Landmarks", parent, {700, 150}, position);
+    auto* view = root->AddComponent<TreasureChestContents2LandmarkContentView>();
+    Kit::Frame(root, "Background", {700, 150}, {0, 0}, FrameGradientType::ChestInfoPurple);
+    view->_images[0] = Picture(root, "Landmark1", 125, {-200, 0});
+    view->_images[1] = Picture(root, "Landmark2", 150, {0, 0});
+    view->_images[2] = Picture(root, "Landmark3", 175, {200, 0});
+    return view;
+}
+
+void TreasureChestContents2ContentBaseView::Initialize(VIPGameManager* vipGameManager,
+                                                       const TreasureChestContent2Properties* properties) {
+    if (auto* rare = _rare.Get()) rare->Initialize(vipGameManager);
+    if (auto* landmarks = _landmarks.Get()) landmarks->Initialize(properties);
+}
+
+void TreasureChestContents2ContentBaseView::Show(const TreasureChest& treasureChest, bool hasBonusLandmarkChance) {
+    GetGameObject()->SetActive(true);
+    if (auto* g = _guaranteed.Get()) g->Show(treasureChest);
+    if (auto* r = _rare.Get()) r->Show(treasureChest, hasBonusLandmarkChance);
+    if (auto* l = _landmarks.Get()) l->Show();
+}
+
+void TreasureChestContents2ContentBaseView::Hide() {
+    GetGameObject()->SetActive(false);
+    if (auto* r = _rare.Get()) r->Hide();
+    if (auto* l = _landmarks.Get()) l->Hide();
+}
+
+TreasureChestContents2ContentBaseView* TreasureChestContents2ContentBaseView::Create(GameObject* parent,
+                                                                                     const std::string& name,
+                                                                                     int rareKind, bool withLandmarks) {
+    GameObject* root = Kit::Node(name, parent, {760, 480}, {0, 0});
+    auto* panel = root->AddComponent<TreasureChestContents2ContentBaseView>();
+    const float y = withLandmarks ? 70.0f : 10.0f;
+    const float guaranteedX = rareKind ? -180.0f : 0.0f;
+    panel->_guaranteed = TreasureChestContents2GuaranteedContentView::Create(root, {guaranteedX, y});
+    if (rareKind == 1) panel->_rare = TreasureChestContents2RareContentView1::Create(root, {180, y});
+    if (rareKind == 2) panel->_rare = TreasureChestContents2RareContentView2::Create(root, {180, y});
+    if (withLandmarks) panel->_landmarks = TreasureChestContents2LandmarkContentView::Create(root, {0, -170});
+    root->SetActive(false);
+    return panel;
+}
+
+void TreasureChestContents2Popup::Initialize(Model* model, PopupViewModel* popupViewModel) {
+    TreasureChestContentsPopupBase::Initialize(model, popupViewModel);
+    const TreasureChestContent2Properties* properties =
+        _services.properties ? _services.properties->Fixed<Slots::TreasureChestContent2Properties>().get() : nullptr;
+    for (auto& ref : _panels)
+        if (auto* panel = ref.Get()) panel->Initialize(_services.vipGameManager, properties);
+}
+
+void TreasureChestContents2Popup::Open(const PopupRequestPtr& request) {
+    TreasureChestContentsPopupBase::Open(request);
+    if (_treasureChest) UpdateContent();
+}
+
+void TreasureChestContents2Popup::UpdateContent() {
+    HideContent();
+    Panel panel = Panel::Silver;
+    if (_treasureChest->Properties().ContainsGuaranteed("Landmark") >= 1) panel = Panel::Platinum;
+    else if (_treasureChest->ContainsRareRewards()) panel = Panel::Gold;
+    if (auto* view = PanelView(panel)) view->Show(*_treasureChest, _hasBonusLandmarkChance);
+}
+
+void TreasureChestContents2Popup::HideContent() {
+    for (auto& ref : _panels)
+        if (auto* panel = ref.Get()) panel->Hide();
+}
+
+void TreasureChestContents2Popup::UpdateLiveOpsEvents(LiveOpsEvent* keyToSuccessEvent, LiveOpsEvent* saleEvent) {
+    if (auto* badge = _saleBadge.Get()) {
+        if (_isOnSale) badge->Show();
+        else badge->Hide();
+    }
+    auto* keyBanner = _keyToSuccessBanner.Get();
+    if (_hasBonusLandmarkChance && keyToSuccessEvent) {
+        if (keyBanner) keyBanner->Show(keyToSuccessEvent->Title(), keyToSuccessEvent->EndDateTime(), true);
+        SetActive(_saleBanner.Get(), false);
+        SetActive(_titleBanner.Get(), false);
+        return;
+    }
+    if (keyBanner) keyBanner->Hide();
+    if (_isOnSale && saleEvent) {
+        SetActive(_saleBanner.Get(), true);
+        if (KorvText* t = _saleText.Get()) t->SetLocalizedString(_treasureChest->Name());
+        if (auto* timer = _saleTimer.Get()) timer->StartTimer(saleEvent->EndDateTime(), true);
+        SetActive(_titleBanner.Get(), false);
+    } else {
+        SetActive(_saleBanner.Get(), false);
+        SetActive(_titleBanner.Get(), true);
+        if (KorvText* t = _titleText.Get()) t->SetLocalizedString(_treasureChest->Name());
+    }
+}
+
+void TreasureChestContents2Popup::Closed() {
+    HideContent();
+    _treasureChest = nullptr;
+    Popup::Closed();
+}
+
+TreasureChestContents2Popup* TreasureChestContents2Popup::Create(GameObject* parent) {
+    auto* popup = EconomyPopupParts::Root<TreasureChestContents2Popup>(parent, "TreasureChestContents2Popup");
+    KorvText* title = nullptr;
+    GameObject* window = popup->BuildFrame({820, 620}, &title);
+    popup->_titleText = title;
+    popup->_titleBanner = title->GetGameObject();
+    KorvText* saleText = nullptr;
+    popup->_saleTimer = MakeSaleBanner(window, {600, 56}, {0, 318}, &saleText);
+    popup->_saleBanner = popup->_saleTimer.Get()->GetGameObject()->Parent();
+    popup->_saleText = saleText;
+    GameObject* content = Kit::Node("Content", window, {760, 480}, {0, 40});
+    popup->_panels[0] = TreasureChestContents2ContentBaseView::Create(content, "SilverPanel", 0, false);
+    popup->_panels[1] = TreasureChestContents2ContentBaseView::Create(content, "GoldPanel", 1, false);
+    popup->_panels[2] = TreasureChestContents2ContentBaseView::Create(content, "PlatinumPanel", 2, true);
+    return popup;
+}
+
+// ---- variants 3 and 4 -------------------------------------------------------------------
+
+namespace {
+constexpr float ItemHeight = 84;
+constexpr float GroupBannerHeight = 50;
+constexpr float ListWidth = 680;
+}  // namespace
+
+void TreasureChestContents3RewardItemView::Initialize(const TreasureChest& treasureChest,
+                                                      const TreasureChestContent3Properties* properties,
+                                                      const std::string& currency, float odds) {
+    _currency = currency;
+    _gradient = currency == "Landmark" ? FrameGradientType::ChestInfoPurple
+                : odds < 1.0f          ? FrameGradientType::ChestInfoRareYellow
+                                       : FrameGradientType::ChestInfoGuaranteedBlue;
+    if (UI::Image* frame = _frame.Get()) RepaintFrame(frame, _gradient);
+    if (KorvText* t = _name.Get()) {
+        t->SetLocalizedString(treasureChest.GetCurrencyLocalization(currency));
+        t->ApplyStyle(_gradient == FrameGradientType::ChestInfoGuaranteedBlue ? TextStyleType::BlueDarkDefault
+                                                                              : TextStyleType::NavyDarkDefault);
+    }
+    SetIcon(properties, currency);
+    SetActive(_chanceBanner.Get(), odds < 1.0f);
+    if (odds < 1.0f)
+        if (KorvText* t = _chanceText.Get()) t->SetLocalizedString(PercentChance(odds));
+}
+
+void TreasureChestContents3RewardItemView::SetIcon(const TreasureChestContent3Properties* properties,
+                                                   const std::string& currency) {
+    BuildingImage* icon = _icon.Get();
+    if (!icon) return;
+    std::shared_ptr<const BuildingProperties> building;
+    const bool isBuilding = currency == "BuildingCash" || currency == "BuildingGold" || currency == "Landmark";
+    if (properties) {
+        if (currency == "BuildingCash") building = properties->CashBuildingItem();
+        else if (currency == "BuildingGold") building = properties->GoldBuildingItem();
+        else if (currency == "Landmark") building = properties->LandmarkBuildingItem();
+    }
+    if (isBuilding) {
+        // A building entry naming no building shows no picture rather than
+        // an empty one.
+        ShowBuilding(icon, building, 65);
+        return;
+    }
+    SetActive(icon->GetGameObject()->Parent(), true);
+    const CurrencyType type = ToCurrencyType(currency);
+    SpritePtr sprite = EconomyPopupParts::CurrencySprite(currency, static_cast<int>(CurrencySpriteSize::Special));
+    if (!sprite) sprite = EconomyPopupParts::CurrencySprite(currency, 1);
+    (void)type;
+    icon->Initialize(sprite, MaterialType::UIClip, 70, false);
+}
+
+TreasureChestContents3RewardItemView* TreasureChestContents3RewardItemView::Create(GameObject* parent) {
+    GameObject* root = Kit::Node("RewardItem", parent, {ListWidth, ItemHeight});
+    auto* item = root->AddComponent<TreasureChestContents3RewardItemView>();
+    item->_frame = Kit::Frame(root, "Frame", {ListWidth - 20, ItemHeight - 8}, {0, 0},
+                              FrameGradientType::ChestInfoGuaranteedBlue);
+    item->_icon = Picture(root, "Icon", 70, {-ListWidth / 2 + 60, 0});
+    item->_name = Kit::Text(root, "Name", {360, 50}, {-40, 0}, TextStyleType::NavyDarkDefault, FontSize::Size30,
+                            UI::TextAnchor::MiddleLeft);
+    GameObject* chance = Kit::Frame(root, "ChanceBanner", {170, 46}, {ListWidth / 2 - 110, 0},
+                                    FrameGradientType::RareOuter, 12)
+                             ->GetGameObject();
+    item->_chanceBanner = chance;
+    item->_chanceText = Kit::Text(chance, "Text", {160, 42}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+    return item;
+}
+
+void TreasureChestContents3RewardGroupView::Initialize(const TreasureChest& treasureChest,
+                                                       const TreasureChestContent3Properties* properties,
+                                                       const std::vector<TreasureChestOdds>& odds,
+                                                       BannerGradientType bannerGradientType,
+                                                       ILocalizedStringPtr titleText, TextStyleType titleTextStyle) {
+    SetActive(_bannerRoot.Get(), true);
+    if (UI::Image* banner = _banner.Get())
+        banner->SetColor(bannerGradientType == BannerGradientType::Yellow ? Color(1.0f, 0.78f, 0.2f, 1)
+                                                                          : Color(0.25f, 0.55f, 0.95f, 1));
+    if (KorvText* t = _title.Get()) {
+        t->SetLocalizedString(std::move(titleText));
+        t->ApplyStyle(titleTextStyle);
+    }
+    InstantiateRewards(treasureChest, properties, odds);
+}
+
+void TreasureChestContents3RewardGroupView::Initialize(const TreasureChest& treasureChest,
+                                                       const TreasureChestContent3Properties* properties,
+                                                       const std::vector<TreasureChestOdds>& odds) {
+    SetActive(_bannerRoot.Get(), false);
+    InstantiateRewards(treasureChest, properties, odds);
+}
+
+void TreasureChestContents3RewardGroupView::InstantiateRewards(const TreasureChest& treasureChest,
+                                                               const TreasureChestContent3Properties* properties,
+                                                               const std::vector<TreasureChestOdds>& odds) {
+    const bool banner = _bannerRoot.Get() && _bannerRoot.Get()->ActiveSelf();
+    _height = (banner ? GroupBannerHeight : 0) + ItemHeight * static_cast<float>(odds.size());
+    UI::RectTransform::Of(GetGameObject())->SetSizeDelta({ListWidth, _height});
+    if (GameObject* b = _bannerRoot.Get())
+        UI::RectTransform::Of(b)->SetAnchoredPosition({0, _height / 2 - GroupBannerHeight / 2});
+    float y = _height / 2 - (banner ? GroupBannerHeight : 0) - ItemHeight / 2;
+    for (const TreasureChestOdds& entry : odds) {
+        auto* item = TreasureChestContents3RewardItemView::Create(GetGameObject());
+        UI::RectTransform::Of(item->GetGameObject())->SetAnchoredPosition({0, y});
+        item->Initialize(treasureChest, properties, entry.Key(), entry.Odds());
+        _items.emplace_back(item);
+        y -= ItemHeight;
+    }
+}
+
+TreasureChestContents3RewardGroupView* TreasureChestContents3RewardGroupView::Create(GameObject* parent) {
+    GameObject* root = Kit::Node("RewardGroup", parent, {ListWidth, 100});
+    auto* group = root->AddComponent<TreasureChestContents3RewardGroupView>();
+    GameObject* bannerRoot = Kit::Node("Banner", root, {ListWidth, GroupBannerHeight});
+    group->_bannerRoot = bannerRoot;
+    group->_banner = EconomyPopupParts::Panel(bannerRoot, "Gradient", {ListWidth - 40, GroupBannerHeight - 6}, {0, 0},
+                                              Color(1, 0.78f, 0.2f, 1));
+    group->_title = Kit::Text(bannerRoot, "Title", {ListWidth - 60, GroupBannerHeight - 8}, {0, 0},
+                              TextStyleType::WhiteHeaderSh, FontSize::Size30);
+    return group;
+}
+
+void TreasureChestContents3LandmarkRewardView::Initialize(const TreasureChestContent3Properties* properties) {
+    if (!properties) return;
+    const std::shared_ptr<const BuildingProperties> landmarks[] = {
+        properties->BannerLandmark1(), properties->BannerLandmark2(), properties->BannerLandmark3()};
+    for (int i = 0; i < 3; ++i) ShowBuilding(_images[i].Get(), landmarks[i], 125);
+}
+
+TreasureChestContents3LandmarkRewardView* TreasureChestContents3LandmarkRewardView::Create(GameObject* parent) {
+    GameObject* root = Kit::Node("LandmarkReward", parent, {ListWidth, 170});
+    auto* view = root->AddComponent<TreasureChestContents3LandmarkRewardView>();
+    Kit::Frame(root, "Background", {ListWidth - 20, 160}, {0, 0}, FrameGradientType::ChestInfoPurple);
+    for (int i = 0; i < 3; ++i) view->_images[i] = Picture(root, Fmt("Landmark{0}", i + 1), 150, {-210.0f + 210.0f * i, 0});
+    return view;
+}
+
+void TreasureChestContents3BonusLandmarkRewardView::Initialize(VIPGameManager* /*vipGameManager*/,
+                                                               const TreasureChestContent3Properties* properties,
+                                                               const TreasureChest& treasureChest,
+                                                               ILocalizedStringPtr titleText) {
+    ShowBuilding(_image.Get(), properties ? properties->BonusLandmarkItem() : nullptr, 125);
+    if (KorvText* t = _title.Get()) t->SetLocalizedString(std::move(titleText));
+    if (KorvText* t = _chance.Get()) t->SetLocalizedString(PercentChance(treasureChest.Properties().BonusLandmarkChance()));
+    if (KorvText* t = _reward.Get())
+        t->SetLocalizedString(Localization::Key(treasureChest.Properties().ContainsGuaranteed("Landmark") >= 1
+                                                    ? "extra_ultra_rare_building"
+                                                    : "ultra_rare_building"));
+}
+
+TreasureChestContents3BonusLandmarkRewardView* TreasureChestContents3BonusLandmarkRewardView::Create(GameObject* parent) {
+    GameObject* root = Kit::Node("BonusLandmarkReward", parent, {ListWidth, 170});
+    auto* view = root->AddComponent<TreasureChestContents3BonusLandmarkRewardView>();
+    Kit::Frame(root, "Background", {ListWidth - 20, 160}, {0, 0}, FrameGradientType::ChestInfoVIP);
+    view->_image = Picture(root, "Image", 150, {-220, 0});
+    view->_title = Kit::Text(root, "Title", {400, 44}, {90, 45}, TextStyleType::WhiteHeaderSh, FontSize::Size30);
+    view->_reward = Kit::Text(root, "Reward", {400, 40}, {90, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+    view->_chance = Kit::Text(root, "Chance", {400, 40}, {90, -45}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+    return view;
+}
+
+float TreasureChestContents3Popup::PopupHeights(TreasureChestType type) {
+    switch (type) {
+        case TreasureChestType::Silver: return 480;
+        case TreasureChestType::Gold: return 530;
+        case TreasureChestType::Platinum: return 615;
+        default: return 500;
+    }
+}
+
+int TreasureChestContents3Popup::CompareOdds(const TreasureChestOdds& x, const TreasureChestOdds& y) {
+    if (x.Key() == y.Key()) return 0;
+    if (x.Key() == "Landmark") return -1;
+    if (y.Key() == "Landmark") return 1;
+    return x.Odds() < y.Odds() ? -1 : (y.Odds() < x.Odds() ? 1 : 0);
+}
+
+void TreasureChestContents3Popup::Initialize(Model* model, PopupViewModel* popupViewModel) {
+    TreasureChestContentsPopupBase::Initialize(model, popupViewModel);
+    _properties =
+        _services.properties ? _services.properties->Fixed<Slots::TreasureChestContent3Properties>().get() : nullptr;
+}
+
+void TreasureChestContents3Popup::Open(const PopupRequestPtr& request) {
+    TreasureChestContentsPopupBase::Open(request);
+    if (!_treasureChest) return;
+    const TreasureChestType type = _treasureChest->Properties().TreasureChestType();
+    if (KorvText* t = _titleText.Get()) t->SetLocalizedString(_treasureChest->Name());
+    if (UI::Image* icon = _chestIcon.Get()) icon->SetSprite(ChestSprite(type));
+    _contentHeight = PopupHeights(type);
+    if (GameObject* window = _window.Get()) {
+        // The window grows with the chest's list; the buttons keep to its foot.
+        UI::RectTransform::Of(window)->SetSizeDelta({820, _contentHeight + 190});
+    }
+
+    if (_treasureChest->Properties().ContainsGuaranteed("Landmark") >= 1) {
+        auto* entry = TreasureChestContents3LandmarkRewardView::Create(_listContent.Get());
+        entry->Initialize(_properties);
+        Add(entry->GetGameObject(), 170);
+    }
+    if (_hasBonusLandmarkChance) {
+        const ChestShopProductBundle* bundle = _treasureChest->ShopProductBundle().get();
+        LiveOpsEvent* event = bundle ? bundle->KeyToSuccesEvent() : nullptr;
+        auto* entry = TreasureChestContents3BonusLandmarkRewardView::Create(_listContent.Get());
+        entry->Initialize(_services.vipGameManager, _properties, *_treasureChest,
+                          event ? event->Title() : Localization::Key("limited_time_offer"));
+        Add(entry->GetGameObject(), 170);
+    }
+    if (_variant == TreasureChestContentPopupVariant::Version4) InstantiateRewardsWithoutBanners();
+    else InstantiateRewardsWithBanners();
+    LayOut();
+}
+
+void TreasureChestContents3Popup::InstantiateRewardsWithoutBanners() {
+    std::vector<TreasureChestOdds> all = _treasureChest->GetAllRewards();
+    std::stable_sort(all.begin(), all.end(),
+                     [](const TreasureChestOdds& x, const TreasureChestOdds& y) { return CompareOdds(x, y) < 0; });
+    auto* group = TreasureChestContents3RewardGroupView::Create(_listContent.Get());
+    group->Initialize(*_treasureChest, _properties, all);
+    Add(group->GetGameObject(), group->Height());
+}
+
+void TreasureChestContents3Popup::InstantiateRewardsWithBanners() {
+    const std::vector<TreasureChestOdds> rare = _treasureChest->GetRareRewards();
+    if (!rare.empty()) {
+        auto* group = TreasureChestContents3RewardGroupView::Create(_listContent.Get());
+        group->Initialize(*_treasureChest, _properties, rare, BannerGradientType::Yellow,
+                          Localization::Key("rare_rewards"), TextStyleType::WhiteHeaderSh);
+        Add(group->GetGameObject(), group->Height());
+    }
+    const std::vector<TreasureChestOdds> guaranteed = _treasureChest->GetGuaranteedRewards();
+    if (!guaranteed.empty()) {
+        auto* group = TreasureChestContents3RewardGroupView::Create(_listContent.Get());
+        group->Initialize(*_treasureChest, _properties, guaranteed, BannerGradientType::Blue,
+                          Localization::Key("guaranteed_rewards"), TextStyleType::WhiteHeaderSh);
+        Add(group->GetGameObject(), group->Height());
+    }
+}
+
+void TreasureChestContents3Popup::Add(GameObject* entry, float height) {
+    _created.emplace_back(entry);
+    _heights.push_back(height);
+}
+
+// The list's column stacks the entries by their preferred heights.
+void TreasureChestContents3Popup::LayOut() {
+    for (std::size_t i = 0; i < _created.size(); ++i) {
+        GameObject* o = _created[i].Get();
+        if (!o) continue;
+        auto* element = o->AddComponent<UI::LayoutElement>();
+        element->SetPreferredWidth(ListWidth);
+        element->SetPreferredHeight(_heights[i]);
+    }
+    if (UI::ScrollRect* scroll = _scroll.Get()) scroll->SetVerticalNormalizedPosition(0);
+}
+
+void TreasureChestContents3Popup::UpdateLiveOpsEvents(LiveOpsEvent* keyToSuccessEvent, LiveOpsEvent* saleEvent) {
+    auto* timer = _saleTimer.Get();
+    if (_isOnSale && saleEvent) {
+        SetActive(_saleBannerRoot.Get(), true);
+        if (timer) timer->StartTimer(saleEvent->EndDateTime(), true);
+        if (auto* badge = _saleBadge.Get()) badge->Show();
+    } else {
+        SetActive(_saleBannerRoot.Get(), false);
+        if (timer) timer->StopTimer();
+        if (auto* badge = _saleBadge.Get()) badge->Hide();
+    }
+    if (auto* banner = _keyToSuccessBanner.Get()) {
+        if (_hasBonusLandmarkChance && keyToSuccessEvent)
+            banner->Show(keyToSuccessEvent->Title(), keyToSuccessEvent->EndDateTime(), false);
+        else banner->Hide();
+    }
+}
+
+void TreasureChestContents3Popup::Closed() {
+    for (const auto& ref : _created)
+        if (GameObject* o = ref.Get()) GameObject::Destroy(o);
+    _created.clear();
+    _heights.clear();
+    _treasureChest = nullptr;
+    Popup::Closed();
+}
+
+TreasureChestContents3Popup* TreasureChestContents3Popup::Create(GameObject* parent) {
+    auto* popup = EconomyPopupParts::Root<TreasureChestContents3Popup>(parent, "TreasureChestContents3Popup");
+    KorvText* title = nullptr;
+    GameObject* window = popup->BuildFrame({820, 690}, &title);
+    popup->_window = window;
+    popup->_titleText = title;
+    popup->_chestIcon = Kit::Icon(window, "ChestIcon", {110, 110}, {-340, 300});
+    popup->_saleTimer = MakeSaleBanner(window, {300, 50}, {200, 300}, nullptr);
+    popup->_saleBannerRoot = popup->_saleTimer.Get()->GetGameObject()->Parent();
+    Kit::ScrollListParts list = Kit::ScrollList(window, "Rewards", {ListWidth + 20, 480}, {0, 20}, 8, true);
+    popup->_listContent = list.content->GetGameObject();
+    popup->_scroll = list.scroll;
+    return popup;
+}
+
+}  // namespace Korv
