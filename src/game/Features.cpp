@@ -22,6 +22,7 @@
 #include "shop/popup/ShopPopupRegistration.h"
 #include "social/SocialRegistration.h"
 #include "worldmap/WorldmapRegistration.h"
+#include "quests/tutorials/TutorialsRegistration.h"
 
 namespace Korv {
 
@@ -47,6 +48,7 @@ const FeatureRegistry& Features() {
         RegisterSocial(registry);
         RegisterUI(registry);
         RegisterGame(registry);
+        RegisterTutorials(registry);
         return registry;
     }();
     return features;
