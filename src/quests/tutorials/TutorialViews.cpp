@@ -304,14 +304,13 @@ void TutorialDialog::ShowAdvisor(AdvisorPositionType position) {
     SetAdvisorPosition(position);
     if (TutorialAdvisorView* v = _currentTutorialAdvisorView.Get()) {
         ::Tweening::Tweener* t = v->_advisorTweener.Get();
+        // The bubble follows when the advisor has arrived (or at once below,
+        // when it already stands here).
         if (PlayingReverse(t)) {
             ToEnd(t);
             _isAdvisorShowing = true;
-            ShowDialog();
         } else if (t && !t->IsPlaying() && !_isAdvisorShowing) {
             Forward(t);
-        } else if (_isAdvisorShowing) {
-            ShowDialog();
         }
     }
     ShowOverlay();
