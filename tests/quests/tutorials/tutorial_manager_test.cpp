@@ -12,10 +12,16 @@
 #include "core/Json.h"
 #include "core/services/StorageController.h"
 #include "economy/GameStats.h"
+#include "economy/money/Currency.h"
+#include "economy/types/CurrenciesSpentReason.h"
 #include "economy/StartingCurrenciesManager.h"
 #include "game/Game.h"
 #include "game/Model.h"
 #include "island/IslandsManager.h"
+#include "quests/OngoingQuestsManager.h"
+#include "quests/QuestPopupRequest.h"
+#include "quests/QuestsManager.h"
+#include "ui/popups/PopupManager.h"
 #include "quests/TutorialManager.h"
 #include "quests/tutorials/Tutorials.h"
 #include "support/analytics/RecordingAnalyticsService.h"
@@ -23,6 +29,7 @@
 #include "support/popups/StorageSandbox.h"
 #include "support/quests/TutorialTestSupport.h"
 #include "support/utilities/RecordingRandom.h"
+#include "worldmap/AirshipState.h"
 #include "worldmap/WorldMap.h"
 
 namespace Korv {
@@ -312,6 +319,111 @@ TEST_F(TutorialManagerTest, ATestSaveStartsPastTheGuidedStartOnlyWhenTheSettingI
     EXPECT_TRUE(Manager().IsTutorialFinished(T::WorldMapWrapUp));
     EXPECT_TRUE(Manager().IsTutorialFinished(T::UncollectedQuests));
     EXPECT_EQ(Manager().GetTutorialCharacterType(), TutorialCharacterType::Female);
+}
+
+
+TEST_F(TutorialManagerTest, TheWorldMapSequenceExplainsTheMapSendsTheAirshipToIsland03AndWrapsUpThere) {
+    Complete({T::CharacterSelect, T::Start, T::BuildResidential, T::BuildRoad, T::BuildCommercial, T::BuildCommunity,
+              T::StartingCurrencies, T::AboutYou, T::UncollectedQuests});
+    Entry().Set(TutorialManager::TutorialCharacterKey, 1);
+    StartGame();
+    ASSERT_EQ(game->IslandsManager().IslandsUnlocked(), 1);
+    OpenIsland();
+    EXPECT_EQ(Active(), T::None) << "on the island the map tutorials wait";
+    game->WorldMap().ToggleWorldMap(true);
+    ASSERT_EQ(Active(), T::WorldMapStart);
+    auto& start = Tutorial<WorldMapStartTutorial>(T::WorldMapStart);
+    EXPECT_EQ(start.State(), WorldMapStartTutorial::TutorialState::UnlockNewIslandsText);
+    start.TextShown();
+    start.TextShown();
+    ASSERT_EQ(Active(), T::WorldMapUnlockIsland);
+    auto& unlock = Tutorial<WorldMapUnlockIslandTutorial>(T::WorldMapUnlockIsland);
+    EXPECT_EQ(unlock.State(), WorldMapUnlockIslandTutorial::TutorialState::OpenIslandPopup);
+    game->WorldMap().ToggleWorldMap(false);
+    EXPECT_EQ(unlock.State(), WorldMapUnlockIslandTutorial::TutorialState::ReturnToWorldMap);
+    game->WorldMap().ToggleWorldMap(true);
+    EXPECT_EQ(unlock.State(), WorldMapUnlockIslandTutorial::TutorialState::OpenIslandPopup);
+    // Sending the airship (a free trip) finishes it.
+    game->WorldMap().Airship().StartTravelling(IslandId::Island03, 5, Currency::CashCurrency(0),
+                                               CurrenciesSpentReason::AirshipSend);
+    EXPECT_TRUE(Manager().IsTutorialFinished(T::WorldMapUnlockIsland));
+    EXPECT_EQ(Active(), T::None);
+
+    // Back on the first island: no wrap-up; on the new one: the wrap-up.
+    game->IslandsManager().OpenIsland(IslandId::Island01);
+    game->WorldMap().ToggleWorldMap(false);
+    EXPECT_EQ(Active(), T::None);
+    game->IslandsManager().UnlockIsland(IslandId::Island03, true);
+    OpenIsland(IslandId::Island03);
+    ASSERT_EQ(Active(), T::WorldMapWrapUp);
+    auto& wrapUp = Tutorial<WorldMapWrapUpTutorial>(T::WorldMapWrapUp);
+    wrapUp.TextShown();
+    wrapUp.TextShown();
+    EXPECT_TRUE(Manager().IsTutorialFinished(T::WorldMapWrapUp));
+}
+
+TEST_F(TutorialManagerTest, TheMapTutorialsStepAsideForAPlayerWhoUnlockedASecondIsland) {
+    Complete({T::CharacterSelect, T::Start, T::BuildResidential, T::BuildRoad, T::BuildCommercial, T::BuildCommunity,
+              T::StartingCurrencies, T::AboutYou, T::UncollectedQuests});
+    Entry().Set(TutorialManager::TutorialCharacterKey, 1);
+    // A save with two islands unlocked, the airship landed.
+    Root().GetStorageDict("IslandsManager").Set(IslandsManager::UnlockedIslandsKey, std::vector<std::int32_t>{0, 1});
+    StorageDictionary airship = Root().GetStorageDict("WorldMap").GetStorageDict(WorldMap::AirshipKey);
+    airship.Set(AirshipState::StateKey, static_cast<std::int32_t>(AirshipState::State::Landed));
+    airship.Set(AirshipState::CurrentIslandKey, 1);
+    StartGame();
+    ASSERT_EQ(game->IslandsManager().IslandsUnlocked(), 2);
+    ASSERT_EQ(game->WorldMap().Airship().CurrentState(), AirshipState::State::Landed);
+    OpenIsland();
+    game->WorldMap().ToggleWorldMap(true);
+    EXPECT_EQ(Active(), T::None) << "the start needs fewer than two islands";
+    EXPECT_FALSE(Manager().IsTutorialFinished(T::WorldMapStart));
+
+    // Begun with the start done, the unlock tutorial completes silently.
+    model->StopGame();
+    Complete({T::WorldMapStart});
+    StartGame();
+    game->WorldMap().ToggleWorldMap(true);
+    EXPECT_EQ(Active(), T::None);
+    EXPECT_TRUE(Manager().IsTutorialFinished(T::WorldMapUnlockIsland));
+    EXPECT_EQ(game->GameStats().TutorialsFinished(), 0) << "no finished report";
+    EXPECT_EQ(game->GameStats().TutorialsStarted(), 0);
+}
+
+TEST_F(TutorialManagerTest, AnUncollectedQuestAtLoadLeadsToTheQuestPopupAndAnyCollectionEndsIt) {
+    Complete({T::CharacterSelect, T::Start, T::BuildResidential, T::BuildRoad, T::BuildCommercial, T::BuildCommunity,
+              T::StartingCurrencies, T::AboutYou, T::WorldMapStart, T::WorldMapUnlockIsland, T::WorldMapWrapUp});
+    Entry().Set(TutorialManager::TutorialCharacterKey, 1);
+    StartGame();
+    OngoingQuestsManager& quests = game->QuestsManager().OngoingQuestsManager();
+    // The shipped balancing asks for the tutorial, and a new game has an
+    // achieved ongoing quest.
+    ASSERT_EQ(quests.UncollectedQuestsTutorialType(), UncollectedQuestsTutorialType::ShowTutorial);
+    ASSERT_TRUE(quests.HadUncollectedQuestAtStart());
+    OpenIsland();
+    ASSERT_EQ(Active(), T::UncollectedQuests);
+    auto& tutorial = Tutorial<UncollectedQuestsTutorial>(T::UncollectedQuests);
+    EXPECT_EQ(tutorial.State(), UncollectedQuestsTutorial::TutorialState::OpenQuestsPopup);
+    auto request = std::make_shared<QuestPopupRequest>(false);
+    game->PopupManager().FirePopupOpenedEvent(request);
+    EXPECT_EQ(tutorial.State(), UncollectedQuestsTutorial::TutorialState::ScrollingToItem);
+    game->PopupManager().FirePopupClosedEvent(request, false);
+    EXPECT_EQ(tutorial.State(), UncollectedQuestsTutorial::TutorialState::OpenQuestsPopup) << "closed while it scrolls";
+    game->PopupManager().FirePopupOpenedEvent(request);
+    // The row was not built: stopped, not completed, and as it can begin it
+    // begins again at once, at its first step.
+    tutorial.PopupScrolledToItem(false);
+    EXPECT_FALSE(Manager().IsTutorialFinished(T::UncollectedQuests));
+    EXPECT_EQ(game->GameStats().TutorialsStopped(), 1);
+    EXPECT_EQ(game->GameStats().TutorialsRestarted(), 1);
+    ASSERT_EQ(Active(), T::UncollectedQuests);
+    EXPECT_EQ(tutorial.State(), UncollectedQuestsTutorial::TutorialState::OpenQuestsPopup);
+    // Any quest collected ends it.
+    game->PopupManager().FirePopupOpenedEvent(request);
+    tutorial.PopupScrolledToItem(true);
+    EXPECT_EQ(tutorial.State(), UncollectedQuestsTutorial::TutorialState::CollectQuest);
+    quests.QuestCollectedEvent.Fire();
+    EXPECT_TRUE(Manager().IsTutorialFinished(T::UncollectedQuests));
 }
 
 }  // namespace
