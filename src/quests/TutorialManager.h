@@ -68,8 +68,9 @@ public:
     // Writes into a new save's entry a player past the guided start (the
     // initial and world-map sequences and the uncollected-quests tutorial
     // done, the female advisor chosen): the
-    // test programs start there unless a test asks for the guided start
-    // (the deployment setting "tutorials.guided_start" = off).
+    // test programs start there (their environment sets
+    // HARBORFELL_GUIDED_START=off; a test of the guided start sets it on).
+    static constexpr const char* GuidedStartVariable = "HARBORFELL_GUIDED_START";
     static void WriteGuidedStartDone(const StorageDictionary& entry);
     static bool GuidedStartOff();
 

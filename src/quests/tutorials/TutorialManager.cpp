@@ -1,11 +1,11 @@
 #include "quests/TutorialManager.h"
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "analytics/Analytics.h"
 #include "analytics/InterstitialAdsManager.h"
-#include "core/DeploymentSettings.h"
 #include "core/EnumNames.h"
 #include "core/Random.h"
 #include "economy/GameStats.h"
@@ -177,7 +177,10 @@ void TutorialManager::BuildTriggers(const Collaborators& c) {
     _triggers.push_back(std::make_unique<WeeklyChallengesTutorialTrigger>(m));
 }
 
-bool TutorialManager::GuidedStartOff() { return DeploymentSettings::Get("tutorials.guided_start", "on") == "off"; }
+bool TutorialManager::GuidedStartOff() {
+    const char* value = std::getenv(GuidedStartVariable);
+    return value && std::string(value) == "off";
+}
 
 void TutorialManager::WriteGuidedStartDone(const StorageDictionary& entry) {
     TutorialManager stored(entry);
@@ -193,6 +196,8 @@ void TutorialManager::WriteGuidedStartDone(const StorageDictionary& entry) {
     entry.GetStorageDict(std::to_string(static_cast<int>(TutorialType::UncollectedQuests)))
         .Set(Tutorial::IsCompletedKey, true);
     entry.Set(TutorialCharacterKey, TutorialCharacterType::Female);
+    // No group draw either: the shared random sequence stays the tests' own.
+    entry.Set(ExpansionWarehouseTutorialsEnabledKey, false);
 }
 
 bool TutorialManager::AllTutorialsFinished() const {

@@ -75,6 +75,14 @@ SpritePtr ArtSprite(const char* name) { return Art().Has(name) ? Art().Get(name)
     return tweener;
 }
 
+// The map's camera moves to the island. Its input stays on: the map takes
+// island taps through its own input, so turning it off would leave the
+// player unable to tap the very island pointed at.
+void FocusIsland(WorldMapView& map, IslandId island) {
+    map.SetTutorialFocusIsland(island);
+    map.ToggleInput(true);
+}
+
 bool PlayingForward(const ::Tweening::Tweener* t) { return t && t->IsPlaying() && !t->IsPlaybackReversed(); }
 bool PlayingReverse(const ::Tweening::Tweener* t) { return t && t->IsPlaying() && t->IsPlaybackReversed(); }
 void ToStart(::Tweening::Tweener* t) { if (t) t->StopAndReset(false); }
@@ -524,8 +532,6 @@ void MaskView::Build() {
     } else {
         frame->SetColor(Color(1, 0.9f, 0.3f, 0.35f));
     }
-    auto* press = hole->AddComponent<KorvButton>();
-    press->OnClick.Add([this] { OnClicked(); }, this);
     _mask = frame;
     root->SetActive(false);
 }
@@ -850,6 +856,9 @@ void TutorialViewBase::PointOnWorldMap(GameObject* target) {
     if (!_pointer) return;
     TutorialPointer::Settings s;
     s.isImageClickable = false;
+    // The map reads its taps beneath the interface: a shade that caught
+    // them would block the island in the hole as well.
+    s.clickableMask = false;
     _pointer->ShowOnWorldMap(this, target, s);
 }
 
@@ -1079,10 +1088,7 @@ void WorldMapUnlockIslandTutorialView::Show() {
             PointOnWorldMap(mapIsland->GetGameObject());
             // Only a shown island can be tapped: the map keeps its input
             // while the island is still hidden, so the player is never locked.
-            if (mapIsland->IsVisible()) {
-                _worldMapView->SetTutorialFocusIsland(island);
-                _focused = true;
-            }
+            if (mapIsland->IsVisible()) FocusIsland(*_worldMapView, island);
             break;
         case WorldMapUnlockIslandTutorial::TutorialState::PressUnlockIsland:
             if (IslandPopup* popup = _islandPopup.Get()) Point(popup->UnlockTutorialMask());
@@ -1092,12 +1098,7 @@ void WorldMapUnlockIslandTutorialView::Show() {
     }
 }
 
-void WorldMapUnlockIslandTutorialView::Hide() {
-    // The map's input comes back once the pointer leaves the island.
-    if (_focused && _worldMapView) _worldMapView->ToggleInput(true);
-    _focused = false;
-    TutorialViewBase::Hide();
-}
+void WorldMapUnlockIslandTutorialView::Hide() { TutorialViewBase::Hide(); }
 
 void WorldMapUnlockIslandTutorialView::OnPopupShown(Popup* popup) {
     IslandPopup* islandPopup = dynamic_cast<IslandPopup*>(popup);
@@ -1195,7 +1196,6 @@ void WorldMapNewIslandTutorialView::Begin(std::int32_t island) {
     WorldMapIslandView* view = _worldMapView ? _worldMapView->GetWorldMapIsland(static_cast<IslandId>(island)) : nullptr;
     if (!view) return;
     _worldMapIsland = view;
-    if (view->IsVisible()) _worldMapView->SetTutorialFocusIsland(static_cast<IslandId>(island));
     ToggleMask();
     if (_popupManagerView) {
         _shown = _popupManagerView->PopupShownEvent.Subscribe([this](Popup*) { ToggleMask(); });
@@ -1207,8 +1207,11 @@ void WorldMapNewIslandTutorialView::ToggleMask() {
     if (!_tutorialPointer) return;
     const bool mapVisible = _worldMapView && _worldMapView->IsVisible();
     Popup* top = _popupManagerView ? _popupManagerView->TopPopup() : nullptr;
+    // Taps on the map reach it through the hole's shade too: the player
+    // may look around before opening the new island.
     TutorialPointer::Settings s;
     s.isImageClickable = false;
+    s.clickableMask = false;
     if (auto* popup = dynamic_cast<IslandPopup*>(top); mapVisible && popup) {
         _tutorialPointer->Show(this, popup->EnterTutorialMask(), s);
     } else if (mapVisible && !(_popupManagerView && _popupManagerView->IsShowingPopup()) && _worldMapIsland.Get()) {

@@ -3,11 +3,12 @@
 // entry ("TutorialManager" with one entry per tutorial type).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
 #include "analytics/InterstitialAdsManager.h"
-#include "core/DeploymentSettings.h"
 #include "core/DevicePreferences.h"
 #include "core/Json.h"
 #include "core/services/StorageController.h"
@@ -42,12 +43,12 @@ protected:
     TutorialManagerTest() {
         DevicePreferences::SetShared(DevicePreferences::InMemory());
         Testing::UseShippedLocalization();
-        DeploymentSettings::Set("tutorials.guided_start", "on");
+        ::setenv(TutorialManager::GuidedStartVariable, "on", 1);
         model = std::make_unique<Model>();
     }
     ~TutorialManagerTest() override {
         model.reset();
-        DeploymentSettings::Set("tutorials.guided_start", "off");
+        ::setenv(TutorialManager::GuidedStartVariable, "off", 1);
         DevicePreferences::SetShared(nullptr);
     }
 
@@ -311,7 +312,7 @@ TEST_F(TutorialManagerTest, TheGiftTutorialEndsWithTheCollectionOrSilentlyWhenCo
 }
 
 TEST_F(TutorialManagerTest, ATestSaveStartsPastTheGuidedStartOnlyWhenTheSettingIsOff) {
-    DeploymentSettings::Set("tutorials.guided_start", "off");
+    ::setenv(TutorialManager::GuidedStartVariable, "off", 1);
     StartGame();
     OpenIsland();
     EXPECT_EQ(Active(), T::None);

@@ -3,9 +3,10 @@
 // the HUD's shop button and in the shop; and the pointer's own rules.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 
-#include "core/DeploymentSettings.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
@@ -26,8 +27,8 @@ using T = TutorialType;
 
 class TutorialViewsTest : public Testing::GameChainTest {
 protected:
-    TutorialViewsTest() { DeploymentSettings::Set("tutorials.guided_start", "on"); }
-    ~TutorialViewsTest() override { DeploymentSettings::Set("tutorials.guided_start", "off"); }
+    TutorialViewsTest() { ::setenv(TutorialManager::GuidedStartVariable, "on", 1); }
+    ~TutorialViewsTest() override { ::setenv(TutorialManager::GuidedStartVariable, "off", 1); }
 
     TutorialManager& Manager() { return game->TutorialManager(); }
     T Active() { return Manager().ActiveTutorial() ? Manager().ActiveTutorial()->Type() : T::None; }
