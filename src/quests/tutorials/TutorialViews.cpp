@@ -643,16 +643,16 @@ bool TutorialPointer::Follow() {
     if (!target || target->IsDestroyRequested()) return false;
     Vector2 centre;
     Vector2 size;
-    const RectF r = UI::RectTransform::Of(target)->WorldRect();
     if (_targetCamera && _targetCamera != _uiCamera) {
-        // A map element: its world position through the map's camera.
-        const Vector3 world = target->WorldPosition();
-        centre = _targetCamera->WorldToScreenPoint(world).XY();
-        const Vector2 a = _targetCamera->WorldToScreenPoint({r.x, r.y, 0}).XY();
-        const Vector2 b = _targetCamera->WorldToScreenPoint({r.x + r.width, r.y + r.height, 0}).XY();
-        size = {std::abs(b.x - a.x), std::abs(b.y - a.y)};
-        if (size.x < 1 || size.y < 1) size = {140, 140};
+        // A map element: its world position through the map's camera. A map
+        // object has no interface rectangle (and must not be given one: it
+        // would move the object), so the hole has the size of an island.
+        centre = _targetCamera->WorldToScreenPoint(target->WorldPosition()).XY();
+        size = {160, 160};
     } else {
+        auto* rect = target->GetComponent<UI::RectTransform>();
+        if (!rect) return false;
+        const RectF r = rect->WorldRect();
         centre = {r.x + r.width / 2, r.y + r.height / 2};
         size = {r.width, r.height};
     }
