@@ -118,7 +118,13 @@ struct LivingIsland {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Timing> timing;
     std::unique_ptr<RoutineRunner> runner;
-    TutorialManager tutorialManager;
+    // A player past the initial tutorial, so balloons come.
+    static StorageDictionary InitialTutorialDone() {
+        StorageDictionary entry;
+        entry.GetStorageDict("17").Set(Tutorial::IsCompletedKey, true);
+        return entry;
+    }
+    TutorialManager tutorialManager{InitialTutorialDone()};
     TutorialIntermediary tutorial;
     GameStats gameStats{StorageDictionary()};
     std::unordered_map<SurfaceType, std::vector<std::shared_ptr<const SceneryProperties>>> noScenery;

@@ -1,5 +1,10 @@
 #pragma once
-// Interstitial ads. Until the ads exist none is shown.
+// Interstitial ads. Until the ads exist none is shown. Parts of the game
+// that must not be interrupted (a running tutorial) push a request that
+// holds interstitials back until they pop it.
+#include <algorithm>
+#include <vector>
+
 #include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
 
@@ -23,6 +28,20 @@ public:
                            InterstitialAdsProperties& properties)
         : UntouchedEntry(std::move(storage)),
           Givens(gameState, popupManager, islandsManager, adProviderPool, criticalProcesses, iapStore, properties) {}
+
+    // One request per requester; pushing twice keeps one.
+    void PushDisableInterstitialsRequest(const void* requester) {
+        if (std::find(_disableRequests.begin(), _disableRequests.end(), requester) == _disableRequests.end())
+            _disableRequests.push_back(requester);
+    }
+    void PopDisableInterstitialsRequest(const void* requester) {
+        _disableRequests.erase(std::remove(_disableRequests.begin(), _disableRequests.end(), requester),
+                               _disableRequests.end());
+    }
+    bool InterstitialsDisabled() const { return !_disableRequests.empty(); }
+
+private:
+    std::vector<const void*> _disableRequests;
 };
 
 }  // namespace Korv

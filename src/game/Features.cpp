@@ -27,6 +27,7 @@
 #include "shop/popup/ShopPopupRegistration.h"
 #include "social/SocialRegistration.h"
 #include "worldmap/WorldmapRegistration.h"
+#include "quests/tutorials/TutorialsRegistration.h"
 
 namespace Korv {
 
@@ -63,6 +64,7 @@ const FeatureRegistry& Features() {
         RegisterDailyRewards(registry);
         RegisterWeeklyChallenges(registry);
         RegisterPresents(registry);
+        RegisterTutorials(registry);
         return registry;
     }();
     return features;

@@ -761,6 +761,8 @@ const std::vector<Game::Row>& Game::Rows() {
         Keyed<&Game::_tutorialManager>(
             "TutorialManager", TutorialManagerStorageKey, WritesItsEntryItself{}, ReleasedAfterwards<11>{},
             [](Game& g, const Outside&, StorageDictionary d) {
+                if (Korv::TutorialManager::GuidedStartOff() && d.InternalDictionary()->empty())
+                    Korv::TutorialManager::WriteGuidedStartDone(d);
                 auto manager = std::make_unique<Korv::TutorialManager>(
                     d, &g.GameState(), &g.GameStats(), &g.WorldMap(), &g.PopupManager(), &g.IslandsManager(),
                     &g.CraneManager(), &g.BuildingWarehouseManager(), &g.TreasureChestManager(),

@@ -30,7 +30,7 @@
 #include "minigames/PresentsEventView.h"
 #include "privacy/CrossPromoPopupSchedulerView.h"
 #include "privacy/RatingRequesterView.h"
-#include "quests/TutorialManagerView.h"
+#include "quests/tutorials/TutorialViews.h"
 #include "shop/PurchaseHandler.h"
 #include "shop/VIPSequenceManager.h"
 #include "worldmap/WorldMapView.h"
@@ -310,7 +310,9 @@ void BuildGame(Scene&) {
     refs.ratingRequesterView = scene->AddComponent<RatingRequesterView>();
     refs.purchaseHandler = scene->AddComponent<PurchaseHandler>();
     refs.crossPromoPopupSchedulerView = scene->AddComponent<CrossPromoPopupSchedulerView>();
-    refs.tutorialManagerView = scene->AddComponent<TutorialManagerView>();
+    // The tutorials draw over the HUD and the popups, in screen pixels.
+    refs.tutorialManagerView = ScreenCanvas("TutorialCanvas", 20)->AddComponent<TutorialManagerView>();
+    refs.tutorialManagerView->Build();
     refs.serverSyncer = scene->AddComponent<ServerSyncer>();
     refs.cloudSaveResolver = scene->AddComponent<GameSceneCloudSaveResolver>();
     scene->AddComponent<GameBootstrapper>()->Setup(refs);

@@ -33,7 +33,7 @@
 #include "minigames/PresentsEventView.h"
 #include "privacy/CrossPromoPopupSchedulerView.h"
 #include "privacy/RatingRequesterView.h"
-#include "quests/TutorialManagerView.h"
+#include "quests/tutorials/TutorialViews.h"
 #include "shop/PurchaseHandler.h"
 #include "shop/VIPSequenceManager.h"
 #include "worldmap/WorldMapView.h"
@@ -213,6 +213,7 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.CraneManager());
         _popupViewModel->Provide(&game.Timing());
         _popupViewModel->Provide(&game.Properties());
+        _popupViewModel->Provide(&game.TutorialManager());
         _popupViewModel->Provide(&game.GiftCodeIssuer());
         _popupViewModel->Provide(&game.DailyRewardsManager());
         _popupViewModel->Provide(&game.WeeklyChallengesEventManager());

@@ -102,7 +102,7 @@ TEST_F(ChestManagerTest, TheFreeFirstChestComesOnceAtLevelTwo) {
     EXPECT_EQ(game.GameStats().NumberOfWoodenChestsOpened().Value(), 1);
 
     // Once a wooden chest was opened the grant never comes again.
-    Tutorial aboutYou(TutorialType::AboutYou);
+    Tutorial& aboutYou = *game.TutorialManager().GetTutorial(TutorialType::AboutYou);
     Chests().Given<TutorialIntermediary>()->FireTutorialFinishedEvent(&aboutYou);
     EXPECT_FALSE(Chests().WoodenChestTimeExpired());
 }

@@ -23,6 +23,7 @@
 #include "support/minigames/PresentsTestSupport.h"
 #include "quests/TutorialIntermediary.h"
 #include "quests/TutorialManager.h"
+#include "support/quests/TutorialTestSupport.h"
 
 namespace Korv {
 namespace {
@@ -51,7 +52,7 @@ protected:
         for (int i = 0; i < roadLines; ++i) PlaceLine(*island, "Road", GridIndex(1, 1 + 2 * i), 40);
         island->RoadAgentManager().SpawnRoadAgents(false);
     }
-    // The tutorial manager (as it stands) counts the initial tutorial as done.
+    // A player past the initial tutorial.
     void FinishTutorial() { tutorial.SetTutorialManager(tutorialManager); }
     std::size_t Active() { return island->WalkerBalloonSpawner().ActiveBalloons().size(); }
     void StartPresents(double secondsAgo) {
@@ -64,7 +65,7 @@ protected:
         return (island->WalkerBalloonSpawner().NextSpawnTime() - AntiCheatDateTime::UtcNow()).TotalSeconds();
     }
 
-    TutorialManager tutorialManager;
+    TutorialManager tutorialManager{Testing::InitialTutorialDone()};
     TutorialIntermediary tutorial;
     std::unique_ptr<Testing::PresentsContent> content;
     Presents presents;

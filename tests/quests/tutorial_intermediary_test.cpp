@@ -5,6 +5,7 @@
 
 #include "quests/TutorialIntermediary.h"
 #include "quests/TutorialManager.h"
+#include "support/quests/TutorialTestSupport.h"
 
 namespace Korv {
 namespace {
@@ -15,8 +16,9 @@ TEST(TutorialIntermediary, AnswersNotFinishedUntilLinkedThenForwardsAndRelays) {
     EXPECT_FALSE(intermediary.InitialTutorialFinished());
     EXPECT_FALSE(intermediary.HasActiveTutorial());
 
-    TutorialManager manager;
-    Tutorial aboutYou(TutorialType::AboutYou);
+    // A save past the initial tutorial.
+    TutorialManager manager(Testing::InitialTutorialDone());
+    Tutorial& aboutYou = *manager.GetTutorial(TutorialType::AboutYou);
     // A tutorial the manager starts before the link is not relayed.
     std::vector<Tutorial*> started, stopped, finished;
     int initialized = 0;
@@ -33,7 +35,6 @@ TEST(TutorialIntermediary, AnswersNotFinishedUntilLinkedThenForwardsAndRelays) {
 
     intermediary.SetTutorialManager(manager);
     EXPECT_EQ(initialized, 1);
-    // The stand-in manager counts the initial tutorial as done.
     EXPECT_TRUE(intermediary.InitialTutorialFinished());
     EXPECT_FALSE(intermediary.HasActiveTutorial());
 
@@ -45,8 +46,9 @@ TEST(TutorialIntermediary, AnswersNotFinishedUntilLinkedThenForwardsAndRelays) {
     EXPECT_EQ(finished, std::vector<Tutorial*>{&aboutYou});
 
     // Linking another manager drops the first one's relays.
-    TutorialManager second;
+    TutorialManager second{StorageDictionary()};
     intermediary.SetTutorialManager(second);
+    EXPECT_FALSE(intermediary.InitialTutorialFinished());
     manager.TutorialFinishedEvent.Fire(&aboutYou);
     EXPECT_EQ(finished.size(), 1u);
     second.TutorialFinishedEvent.Fire(&aboutYou);

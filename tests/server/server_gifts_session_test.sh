@@ -43,7 +43,8 @@ mkdir -p "$work/save" "$work/shots"
 play() {  # play SCRIPT LOG [extra arguments]
     local script=$1 log=$2
     shift 2
-    (cd "$work/shots" && HARBORFELL_SETTINGS="$work/settings.ini" timeout 300 "$game" --headless --step-ms 100 \
+    # The session plays a free city: past the guided start.
+    (cd "$work/shots" && HARBORFELL_GUIDED_START=off HARBORFELL_SETTINGS="$work/settings.ini" timeout 300 "$game" --headless --step-ms 100 \
         --input-script "$src/docs/$script" --data-dir "$work/save" "$@") > "$work/$log" 2>&1
 }
 play server-gifts-session.txt run1.log || { echo "run 1 failed"; tail -5 "$work/run1.log"; exit 1; }

@@ -130,6 +130,9 @@ int main(int argc, char** argv) {
     }
     // The tests' own settings, never the shipped ones with their real hosts.
     ::setenv("HARBORFELL_SETTINGS", HF_TEST_SETTINGS, 1);
+    // A new game starts past the guided start, as most tests play a free
+    // city; the tutorial tests turn it on for themselves.
+    ::setenv("HARBORFELL_GUIDED_START", "off", 1);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetGlobalState);
     testing::UnitTest::GetInstance()->listeners().Append(new Watchdog(WatchdogSeconds()));

@@ -568,6 +568,45 @@ void PaintUi(ArtSet& art) {
         ui("WarehouseSlot", std::move(slot));
     }
 
+    // The tutorial's pointer: a white gloved hand pointing down at the target.
+    ui("TutorialHand", Icon(96, [](Canvas& c, float x, float y, float s) {
+           const Rgba glove = White, shade = Rgba::Hex(0xd8dde6);
+           c.FillRoundRect(x - s * 0.09f, y - s * 0.05f, s * 0.18f, s * 0.5f, s * 0.09f, glove);
+           c.FillRoundRect(x - s * 0.3f, y - s * 0.42f, s * 0.6f, s * 0.44f, s * 0.16f, glove);
+           for (int k = 0; k < 3; ++k)
+               c.Line({x - s * 0.16f + k * s * 0.14f, y - s * 0.34f}, {x - s * 0.16f + k * s * 0.14f, y - s * 0.08f}, s * 0.025f, shade);
+           c.FillRoundRect(x - s * 0.34f, y - s * 0.48f, s * 0.68f, s * 0.1f, s * 0.04f, Rgba::Hex(0x3e8fd6));
+       }));
+    // The frame around the hole of the tutorial's mask, nine-sliced.
+    {
+        Canvas c(64, 64);
+        c.Outline(RoundRectPoints(4, 4, 56, 56, 14), 5, Rgba::Hex(0xf2c230));
+        c.Outline(RoundRectPoints(4, 4, 56, 56, 14), 2, Rgba::Hex(0xfff2b0));
+        ui("TutorialHoleFrame", std::move(c), {22, 22, 22, 22});
+    }
+    // The advisor's speech bubbles, the tail towards the advisor's side.
+    auto bubble = [](bool tailRight) {
+        Canvas c(128, 96);
+        const Rgba face = Rgba::Hex(0xfffaf0), rim = Rgba::Hex(0x8a5a3c);
+        const float tx = tailRight ? 118.0f : 10.0f, bx = tailRight ? 96.0f : 32.0f;
+        c.FillPolygon({{bx - 10, 66}, {tx, 88}, {bx + 6, 58}}, rim);
+        c.FillRoundRect(6, 6, 116, 72, 22, rim);
+        c.FillRoundRect(10, 10, 108, 64, 19, face);
+        c.FillPolygon({{bx - 7, 66}, {tx - (tailRight ? 5.0f : -5.0f), 82}, {bx + 4, 62}}, face);
+        return c;
+    };
+    ui("TutorialBubbleRight", bubble(true), {40, 40, 40, 40});
+    ui("TutorialBubbleLeft", bubble(false), {40, 40, 40, 40});
+    // The two cards of the advisor choice.
+    auto card = [](Rgba top, Rgba bottom) {
+        Canvas c(96, 96);
+        c.FillRoundRect(2, 2, 92, 92, 18, Rgba::Hex(0x8a5a3c));
+        c.FillRoundRect(6, 6, 84, 84, 15, Vertical(top, bottom, 6, 90));
+        return c;
+    };
+    ui("TutorialCardFemale", card(Rgba::Hex(0xffe0ea), Rgba::Hex(0xf4a9c0)), {30, 30, 30, 30});
+    ui("TutorialCardMale", card(Rgba::Hex(0xdcefff), Rgba::Hex(0x9fcaf0)), {30, 30, 30, 30});
+
     // Building-property badges.
     auto prop = [&](const std::string& name, std::function<void(Canvas&, float, float, float)> draw) {
         art.AddFixed("Building properties", "BuildingProperties/" + name, Icon(64, draw));

@@ -192,6 +192,7 @@ public:
     // hidden until one is set.
     void SetWorldMapOpener(std::function<void()> open);
     HUDMapButton* MapButton() const { return _mapButton.Get(); }
+    HUDQuestButtons* QuestButtons() const { return _questButtons.Get(); }
     HUDKeyDealsButton* KeyDealsButton() const { return _keyDealsButton.Get(); }
     const void* HideAllRequest() const { return &_hideAllRequest; }
 

@@ -144,6 +144,25 @@ void ShopPopup::Open(const PopupRequestPtr& request) {
     }
 }
 
+std::optional<ShopMenuTabs> ShopPopup::LastOpenedTab() const {
+    ShopPopupTabController* tabs = _tabs.Get();
+    return tabs ? tabs->SelectedTabId() : std::nullopt;
+}
+
+Event<ShopMenuTabs>& ShopPopup::TabChangedEvent() {
+    // A shop built without its tab bar never changes tab.
+    static Event<ShopMenuTabs> none;
+    ShopPopupTabController* tabs = _tabs.Get();
+    return tabs ? tabs->TabChangedEvent : none;
+}
+
+GameObject* ShopPopup::GetTutorialTabTarget(ShopMenuTabs tab) const {
+    if (ShopPopupTabController* tabs = _tabs.Get())
+        for (ShopPopupTabView* view : tabs->Tabs())
+            if (view->TabId() == tab) return view->GetGameObject();
+    return nullptr;
+}
+
 void ShopPopup::OnTabChanged(ShopMenuTabs tab) {
     for (auto& [t, ref] : _contents) {
         ShopPopupBuildingContent* content = ref.Get();

@@ -6,6 +6,7 @@
 // of bars, on which what the player earns while it is open lands.
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,11 @@ public:
     ShopPopupTabController* Tabs() const { return _tabs.Get(); }
     ShopPopupCurrencyBarsView* CurrencyBars() const { return _currencyBarsView.Get(); }
     ShopPopupCurrencyAnimationTargetFinder* TargetFinder() const { return _targetFinder.Get(); }
+
+    // The tutorial's hooks: the tab shown, its changes, and a tab's button.
+    std::optional<ShopMenuTabs> LastOpenedTab() const;
+    Event<ShopMenuTabs>& TabChangedEvent();
+    GameObject* GetTutorialTabTarget(ShopMenuTabs tab) const;
 
     static ShopPopup* Create(GameObject* parent);
     // The shop tab of a building kind.

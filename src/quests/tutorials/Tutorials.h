@@ -1,0 +1,429 @@
+#pragma once
+// The tutorials the manager builds: the island base, the first tutorials of
+// the guided start, the world-map tutorials, the uncollected-quests tutorial,
+// and the least forms of the tutorials whose features are not taught yet.
+#include <cstdint>
+#include <memory>
+
+#include "core/Event.h"
+#include "quests/Tutorial.h"
+#include "quests/TutorialSequence.h"
+#include "quests/types/TutorialCharacterType.h"
+
+namespace Korv {
+
+class BuildingsManager;
+class BuildingBuilder;
+class BuildingProperties;
+class CraneManager;
+class GameState;
+class GridTile;
+class OngoingQuestsManager;
+class StartingCurrenciesManager;
+class WorldMap;
+class AirshipState;
+
+// Runs only on an open island with the world map hidden.
+class IslandTutorial : public Tutorial {
+public:
+    IslandTutorial(StorageDictionary storage, TutorialType type, TutorialManager& tutorialManager,
+                   IslandsManager* islandsManager, PopupManager* popupManager, GameStats* gameStats, WorldMap* worldMap)
+        : Tutorial(std::move(storage), type, tutorialManager, islandsManager, popupManager, gameStats),
+          _worldMap(worldMap) {}
+    bool CanBegin() const override;
+    WorldMap* GetWorldMap() const { return _worldMap; }
+
+private:
+    WorldMap* _worldMap;
+};
+
+class CharacterSelectTutorial final : public IslandTutorial {
+public:
+    CharacterSelectTutorial(StorageDictionary storage, TutorialManager& tutorialManager, IslandsManager* islandsManager,
+                            PopupManager* popupManager, GameStats* gameStats, WorldMap* worldMap);
+    bool CanBegin() const override;
+    bool CanQuit() const override { return false; }
+    void Begin() override;
+
+protected:
+    void Deinitialize() override;
+
+private:
+    Subscription _characterChanged;
+};
+
+class StartTutorial final : public IslandTutorial {
+public:
+    enum class TutorialState : std::int32_t { None = 0, WelcomeText = 1, IntroductionText = 2, BuildCityText = 3 };
+    StartTutorial(StorageDictionary storage, TutorialManager& tutorialManager, IslandsManager* islandsManager,
+                  PopupManager* popupManager, GameStats* gameStats, WorldMap* worldMap)
+        : IslandTutorial(std::move(storage), TutorialType::Start, tutorialManager, islandsManager, popupManager,
+                         gameStats, worldMap) {}
+    bool CanQuit() const override { return true; }
+    void Begin() override;
+    TutorialState State() const { return _state; }
+    // The player continued past the current text.
+    void TextShown();
+
+private:
+    void SetState(TutorialState state);
+    TutorialState _state = TutorialState::None;
+};
+
+// Open the shop, pick the wanted tab, pick a building and build it. The
+// building asked for is built in 5 seconds while the tutorial runs.
+class BuildTutorial : public IslandTutorial {
+public:
+    enum class TutorialState : std::int32_t {
+        None = 0, OpenShop = 1, SelectTab = 2, SelectBuilding = 3, ConfirmBuilding = 4, ConfirmBuild = 5
+    };
+    static constexpr double BuildDuration = 5.0;
+
+    BuildTutorial(StorageDictionary storage, TutorialType type, TutorialManager& tutorialManager,
+                  IslandsManager* islandsManager, PopupManager* popupManager, GameStats* gameStats, WorldMap* worldMap,
+                  GameState* gameState, BuildingsManager* buildingsManager)
+        : IslandTutorial(std::move(storage), type, tutorialManager, islandsManager, popupManager, gameStats, worldMap),
+          _gameState(gameState),
+          _buildingsManager(buildingsManager) {}
+    bool CanQuit() const override { return true; }
+    void Begin() override;
+    TutorialState State() const { return _state; }
+    bool IsBuilding() const { return _isBuilding; }
+    // From the view: the shop shows another tab than the wanted one.
+    void ShopPopupWrongTabOpened();
+    // From the view: the wanted tab shows; its first building (may be null,
+    // then no gift) is the one the player is pointed at.
+    void ShopPopupCorrectTabOpened(const BuildingProperties* firstBuilding);
+    virtual bool IsCorrectBuildingType(const GridTile* building) const = 0;
+
+protected:
+    void Deinitialize() override;
+    void OnPopupOpened(const std::shared_ptr<PopupRequest>& request) override;
+    void OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool instant) override;
+    void OnIslandChanged(BaseIsland* island) override;
+
+private:
+    void SetState(TutorialState state);
+    bool IslandHasCorrectBuilding() const;
+    void Unsubscribe();
+
+    GameState* _gameState;
+    BuildingsManager* _buildingsManager;
+    TutorialState _state = TutorialState::None;
+    bool _isBuilding = false;
+    Subscription _buildingAdded;
+    Subscription _startBuilding;
+    Subscription _stopBuilding;
+};
+
+class BuildResidentialTutorial final : public BuildTutorial {
+public:
+    BuildResidentialTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p,
+                             GameStats* s, WorldMap* w, GameState* g, BuildingsManager* b)
+        : BuildTutorial(std::move(storage), TutorialType::BuildResidential, m, i, p, s, w, g, b) {}
+    bool IsCorrectBuildingType(const GridTile* building) const override;
+};
+
+class BuildCommercialTutorial final : public BuildTutorial {
+public:
+    BuildCommercialTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p,
+                            GameStats* s, WorldMap* w, GameState* g, BuildingsManager* b)
+        : BuildTutorial(std::move(storage), TutorialType::BuildCommercial, m, i, p, s, w, g, b) {}
+    bool IsCorrectBuildingType(const GridTile* building) const override;
+};
+
+class BuildCommunityTutorial final : public BuildTutorial {
+public:
+    BuildCommunityTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p,
+                           GameStats* s, WorldMap* w, GameState* g, BuildingsManager* b)
+        : BuildTutorial(std::move(storage), TutorialType::BuildCommunity, m, i, p, s, w, g, b) {}
+    bool IsCorrectBuildingType(const GridTile* building) const override;
+};
+
+// Finished once some building on the island has a road.
+class BuildRoadTutorial final : public IslandTutorial {
+public:
+    BuildRoadTutorial(StorageDictionary storage, TutorialManager& tutorialManager, IslandsManager* islandsManager,
+                      PopupManager* popupManager, GameStats* gameStats, WorldMap* worldMap)
+        : IslandTutorial(std::move(storage), TutorialType::BuildRoad, tutorialManager, islandsManager, popupManager,
+                         gameStats, worldMap) {}
+    bool CanQuit() const override { return true; }
+    void Begin() override;
+
+protected:
+    void Deinitialize() override;
+    void OnIslandChanged(BaseIsland* island) override;
+
+private:
+    bool AnyBuildingHasRoad() const;
+    Subscription _roadAdded;
+};
+
+// Hands a new player the starting gift through its popup.
+class StartingCurrenciesTutorial final : public IslandTutorial {
+public:
+    StartingCurrenciesTutorial(StorageDictionary storage, TutorialManager& tutorialManager,
+                               IslandsManager* islandsManager, PopupManager* popupManager, GameStats* gameStats,
+                               WorldMap* worldMap, StartingCurrenciesManager* startingCurrenciesManager)
+        : IslandTutorial(std::move(storage), TutorialType::StartingCurrencies, tutorialManager, islandsManager,
+                         popupManager, gameStats, worldMap),
+          _startingCurrenciesManager(startingCurrenciesManager) {}
+    bool CanQuit() const override { return false; }
+    void Begin() override;
+
+protected:
+    void Deinitialize() override;
+
+private:
+    StartingCurrenciesManager* _startingCurrenciesManager;
+    Subscription _awarded;
+};
+
+// The about-you questions are not asked yet: as for a player whose age and
+// gender are known, the tutorial finishes as it begins, which ends the
+// initial tutorial.
+class AboutYouTutorial final : public Tutorial {
+public:
+    AboutYouTutorial(StorageDictionary storage, TutorialManager& tutorialManager, IslandsManager* islandsManager,
+                     PopupManager* popupManager, GameStats* gameStats)
+        : Tutorial(std::move(storage), TutorialType::AboutYou, tutorialManager, islandsManager, popupManager,
+                   gameStats) {}
+    bool CanQuit() const override { return false; }
+    void Begin() override;
+};
+
+// A tutorial whose feature is not taught yet: it never begins and counts as
+// completed (a repeatable one never does) without writing its entry.
+template <TutorialType Kind, bool Repeatable = false>
+class UntaughtTutorial final : public Tutorial {
+public:
+    explicit UntaughtTutorial(TutorialManager& tutorialManager)
+        : Tutorial(StorageDictionary(), Kind, tutorialManager, nullptr, nullptr, nullptr) {}
+    bool IsCompleted() const override { return !Repeatable; }
+    bool CanBegin() const override { return false; }
+    bool CanQuit() const override { return false; }
+
+protected:
+    bool IsRepeatable() const override { return Repeatable; }
+};
+
+using FinishConstructionTutorial = UntaughtTutorial<TutorialType::FinishConstruction>;
+using UpgradeBuildingTutorial = UntaughtTutorial<TutorialType::UpgradeBuilding>;
+using PresentsEventConversionTutorial = UntaughtTutorial<TutorialType::PresentsEventConversion, true>;
+using PresentsEventPopupTutorial = UntaughtTutorial<TutorialType::PresentsEventPopup, true>;
+using WarehouseTutorial = UntaughtTutorial<TutorialType::Warehouse>;
+using CurrencyConversionTutorial = UntaughtTutorial<TutorialType::CurrencyConversion>;
+using FishingEventTutorial = UntaughtTutorial<TutorialType::FishingEvent>;
+using ExpansionTutorial = UntaughtTutorial<TutorialType::Expansion>;
+using BigWarehouseTutorial = UntaughtTutorial<TutorialType::BigWarehouse>;
+using FortuneSpinnerTutorial = UntaughtTutorial<TutorialType::FortuneSpinner>;
+using WoodenTreasureChestTutorial = UntaughtTutorial<TutorialType::TreasureChest>;
+using PaidTreasureChestTutorial = UntaughtTutorial<TutorialType::PaidTreasureChest, true>;
+using WeeklyChallengesPopupTutorial = UntaughtTutorial<TutorialType::WeeklyChallengesPopup>;
+
+// ---- the world map ----
+
+class WorldMapTutorial : public Tutorial {
+public:
+    WorldMapTutorial(StorageDictionary storage, TutorialType type, TutorialManager& tutorialManager,
+                     IslandsManager* islandsManager, PopupManager* popupManager, GameStats* gameStats, WorldMap* worldMap)
+        : Tutorial(std::move(storage), type, tutorialManager, islandsManager, popupManager, gameStats),
+          _worldMap(worldMap) {}
+    bool CanBegin() const override;
+
+protected:
+    WorldMap* _worldMap;
+};
+
+class WorldMapStartTutorial final : public WorldMapTutorial {
+public:
+    enum class TutorialState : std::int32_t { None = 0, UnlockNewIslandsText = 1, MoveAirshipText = 2 };
+    WorldMapStartTutorial(StorageDictionary storage, TutorialManager& tutorialManager, IslandsManager* islandsManager,
+                          PopupManager* popupManager, GameStats* gameStats, WorldMap* worldMap)
+        : WorldMapTutorial(std::move(storage), TutorialType::WorldMapStart, tutorialManager, islandsManager,
+                           popupManager, gameStats, worldMap) {}
+    bool CanBegin() const override;
+    bool CanQuit() const override { return false; }
+    void Begin() override;
+    TutorialState State() const { return _state; }
+    void TextShown();
+
+private:
+    void SetState(TutorialState state);
+    TutorialState _state = TutorialState::None;
+};
+
+class WorldMapUnlockIslandTutorial final : public Tutorial {
+public:
+    enum class TutorialState : std::int32_t { None = 0, OpenIslandPopup = 1, PressUnlockIsland = 2, ReturnToWorldMap = 3 };
+    static constexpr std::int32_t UnlockIslandId = 2;  // Island03
+    static constexpr double OverrideTravelDuration = 5.0;
+    static constexpr std::int64_t OverrideCashCost = 0;
+    static constexpr std::int64_t OverrideGoldCost = 0;
+
+    WorldMapUnlockIslandTutorial(StorageDictionary storage, TutorialManager& tutorialManager,
+                                 IslandsManager* islandsManager, PopupManager* popupManager, GameStats* gameStats,
+                                 WorldMap* worldMap, AirshipState* airship)
+        : Tutorial(std::move(storage), TutorialType::WorldMapUnlockIsland, tutorialManager, islandsManager,
+                   popupManager, gameStats),
+          _worldMap(worldMap),
+          _airship(airship) {}
+    bool CanBegin() const override;
+    bool CanQuit() const override { return false; }
+    void Begin() override;
+    TutorialState State() const { return _state; }
+    WorldMap* GetWorldMap() const { return _worldMap; }
+
+protected:
+    void Deinitialize() override;
+    void OnPopupOpened(const std::shared_ptr<PopupRequest>& request) override;
+    void OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool instant) override;
+
+private:
+    void DetermineTutorialState();
+    void SetState(TutorialState state);
+    WorldMap* _worldMap;
+    AirshipState* _airship;
+    TutorialState _state = TutorialState::None;
+    Subscription _airshipChanged;
+    Subscription _visibilityChanged;
+};
+
+class WorldMapWrapUpTutorial final : public IslandTutorial {
+public:
+    enum class TutorialState : std::int32_t { None = 0, BuildMoreText = 1, UnlockMoreIslandsText = 2 };
+    WorldMapWrapUpTutorial(StorageDictionary storage, TutorialManager& tutorialManager, IslandsManager* islandsManager,
+                           PopupManager* popupManager, GameStats* gameStats, WorldMap* worldMap)
+        : IslandTutorial(std::move(storage), TutorialType::WorldMapWrapUp, tutorialManager, islandsManager,
+                         popupManager, gameStats, worldMap) {}
+    bool CanBegin() const override;
+    bool CanQuit() const override { return false; }
+    void Begin() override;
+    TutorialState State() const { return _state; }
+    void TextShown();
+
+private:
+    void SetState(TutorialState state);
+    TutorialState _state = TutorialState::None;
+};
+
+// ---- uncollected quests ----
+
+class UncollectedQuestsTutorial final : public IslandTutorial {
+public:
+    enum class TutorialState : std::int32_t { None = 0, OpenQuestsPopup = 1, ScrollingToItem = 2, CollectQuest = 3 };
+    UncollectedQuestsTutorial(StorageDictionary storage, TutorialManager& tutorialManager,
+                              IslandsManager* islandsManager, PopupManager* popupManager, GameStats* gameStats,
+                              WorldMap* worldMap, OngoingQuestsManager* ongoingQuestsManager)
+        : IslandTutorial(std::move(storage), TutorialType::UncollectedQuests, tutorialManager, islandsManager,
+                         popupManager, gameStats, worldMap),
+          _ongoingQuestsManager(ongoingQuestsManager) {}
+    bool CanBegin() const override;
+    bool CanQuit() const override { return false; }
+    void Begin() override;
+    TutorialState State() const { return _state; }
+    OngoingQuestsManager* OngoingQuests() const { return _ongoingQuestsManager; }
+    // From the view when the quest list's scroll ended: whether the row of
+    // the quest to collect exists.
+    void PopupScrolledToItem(bool hasItem);
+    void OnQuestCollected() { Finish(); }
+
+protected:
+    void Deinitialize() override;
+    void OnPopupOpened(const std::shared_ptr<PopupRequest>& request) override;
+    void OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool instant) override;
+
+private:
+    void SetState(TutorialState state);
+    OngoingQuestsManager* _ongoingQuestsManager;
+    TutorialState _state = TutorialState::None;
+    Subscription _questCollected;
+};
+
+// ---- triggers ----
+
+// Any show or hide of the world map.
+class WorldMapTutorialTrigger final : public TutorialTrigger {
+public:
+    WorldMapTutorialTrigger(TutorialManager& tutorialManager, WorldMap* worldMap)
+        : TutorialTrigger(tutorialManager), _worldMap(worldMap) {}
+
+protected:
+    bool CanStart() const override { return true; }
+    void EnableImpl() override;
+    void DisableImpl() override { _visibility.Reset(); }
+
+private:
+    WorldMap* _worldMap;
+    Subscription _visibility;
+};
+
+// A change of the builds under way while no crane (beyond the threshold) is free.
+class BuildCountTutorialTrigger final : public TutorialTrigger {
+public:
+    BuildCountTutorialTrigger(TutorialManager& tutorialManager, CraneManager* craneManager, int diff)
+        : TutorialTrigger(tutorialManager), _craneManager(craneManager), _diff(diff) {}
+
+protected:
+    bool CanStart() const override;
+    void EnableImpl() override;
+    void DisableImpl() override { _buildCount.Reset(); }
+
+private:
+    CraneManager* _craneManager;
+    int _diff;
+    Subscription _buildCount;
+};
+
+// Every building built.
+class BuildingBuiltTutorialTrigger final : public TutorialTrigger {
+public:
+    BuildingBuiltTutorialTrigger(TutorialManager& tutorialManager, GameStats* gameStats)
+        : TutorialTrigger(tutorialManager), _gameStats(gameStats) {}
+
+protected:
+    bool CanStart() const override { return true; }
+    void EnableImpl() override;
+    void DisableImpl() override { _built.Reset(); }
+
+private:
+    GameStats* _gameStats;
+    Subscription _built;
+};
+
+class UncollectedQuestsTrigger final : public TutorialTrigger {
+public:
+    UncollectedQuestsTrigger(TutorialManager& tutorialManager, OngoingQuestsManager* ongoingQuestsManager)
+        : TutorialTrigger(tutorialManager), _ongoingQuestsManager(ongoingQuestsManager) {}
+
+protected:
+    bool CanStart() const override;
+    void EnableImpl() override;
+    void DisableImpl() override { _achieved.Reset(); }
+
+private:
+    OngoingQuestsManager* _ongoingQuestsManager;
+    Subscription _achieved;
+};
+
+// The trigger of a tutorial that is not taught yet: it never asks.
+template <int Index>
+class UntaughtTutorialTrigger final : public TutorialTrigger {
+public:
+    using TutorialTrigger::TutorialTrigger;
+
+protected:
+    bool CanStart() const override { return false; }
+    void EnableImpl() override {}
+    void DisableImpl() override {}
+};
+
+using WarehouseBuildingAddedTutorialTrigger = UntaughtTutorialTrigger<2>;
+using LevelUpTutorialTrigger = UntaughtTutorialTrigger<3>;
+using TreasureChestAvailableTrigger = UntaughtTutorialTrigger<4>;
+using FishingEventTutorialTrigger = UntaughtTutorialTrigger<5>;
+using PaidTreasureChestAvailableTrigger = UntaughtTutorialTrigger<7>;
+using PresentEventBalanceChangedTutorialTrigger = UntaughtTutorialTrigger<8>;
+using WeeklyChallengesTutorialTrigger = UntaughtTutorialTrigger<10>;
+
+}  // namespace Korv

@@ -1,0 +1,144 @@
+// The tutorials as a new player meets them in the game scene: the advisor
+// choice, the advisor's dialog with its taps, the pointer and its mask on
+// the HUD's shop button and in the shop; and the pointer's own rules.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Game.h"
+#include "quests/TutorialManager.h"
+#include "quests/tutorials/TutorialViews.h"
+#include "quests/tutorials/Tutorials.h"
+#include "shop/popup/ShopPopup.h"
+#include "support/engine/EngineTestSupport.h"
+#include "support/game/GameChainFixture.h"
+#include "ui/KorvButton.h"
+#include "ui/popups/PopupManagerView.h"
+
+namespace Korv {
+namespace {
+
+using T = TutorialType;
+
+class TutorialViewsTest : public Testing::GameChainTest {
+protected:
+    TutorialViewsTest() { ::setenv(TutorialManager::GuidedStartVariable, "on", 1); }
+    ~TutorialViewsTest() override { ::setenv(TutorialManager::GuidedStartVariable, "off", 1); }
+
+    TutorialManager& Manager() { return game->TutorialManager(); }
+    T Active() { return Manager().ActiveTutorial() ? Manager().ActiveTutorial()->Type() : T::None; }
+    TutorialManagerView* Views() { return engine->FindActiveComponent<TutorialManagerView>(); }
+    Popup* TopPopup() {
+        auto* host = engine->FindActiveComponent<PopupManagerView>();
+        return host ? host->TopPopup() : nullptr;
+    }
+    void TapAt(Vector2 at, int frames = 20) {
+        Input::Play(std::make_shared<InputScript>(InputScript().Add(0, InputEvent::MouseMove(at)).Tap(1, at, 2)));
+        Frames(frames, Step);
+    }
+    void Tap(const Component* c, int frames = 20) { TapAt(Centre(c), frames); }
+    static Vector2 CentreOf(GameObject* o) {
+        const RectF r = UI::RectTransform::Of(o)->WorldRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    StartTutorial& Start() { return dynamic_cast<StartTutorial&>(*Manager().GetTutorial(T::Start)); }
+};
+
+TEST_F(TutorialViewsTest, ANewPlayerChoosesAnAdvisorReadsTheStartAndIsPointedThroughTheShopByTaps) {
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Frames(30, Step);
+    ASSERT_EQ(Active(), T::CharacterSelect);
+    auto* choice = dynamic_cast<TutorialCharacterSelectionPopup*>(TopPopup());
+    ASSERT_NE(choice, nullptr) << "the advisor choice opens over the island";
+    Tap(choice->MaleButton());
+    EXPECT_EQ(Manager().GetTutorialCharacterType(), TutorialCharacterType::Male);
+    ASSERT_EQ(Active(), T::Start);
+
+    TutorialDialog* dialog = Views()->Dialog();
+    ASSERT_NE(dialog->ContinueButton(), nullptr);
+    EXPECT_TRUE(dialog->ContinueButton()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(dialog->QuitButton()->GetGameObject()->ActiveInHierarchy()) << "the start may be quit";
+    EXPECT_TRUE(dialog->IsDialogShowing());
+    EXPECT_TRUE(dialog->IsOverlayShowing());
+    // A tap on the shade continues, as the continue button is offered.
+    Tap(dialog->Overlay()->GetComponent<KorvButton>(), 40);
+    EXPECT_EQ(Start().State(), StartTutorial::TutorialState::IntroductionText);
+    Tap(dialog->ContinueButton(), 40);
+    EXPECT_EQ(Start().State(), StartTutorial::TutorialState::BuildCityText);
+    Tap(dialog->ContinueButton(), 40);
+    ASSERT_EQ(Active(), T::BuildResidential);
+
+    // The shop button, through the hole of a mask whose shade catches taps.
+    TutorialPointer* pointer = Views()->Pointer();
+    ASSERT_TRUE(pointer->IsShowing());
+    ASSERT_NE(pointer->Target(), nullptr);
+    EXPECT_TRUE(pointer->Mask()->ShadesCatchTouches());
+    EXPECT_FALSE(dialog->ContinueButton()->GetGameObject()->ActiveInHierarchy()) << "no continue: build it";
+    auto& build = dynamic_cast<BuildTutorial&>(*Manager().ActiveTutorial());
+    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::OpenShop);
+    // A tap beside the hole lands on the shade and opens nothing.
+    TapAt(CentreOf(pointer->Target()) + Vector2{300, 250});
+    EXPECT_EQ(TopPopup(), nullptr);
+    TapAt(CentreOf(pointer->Target()), 60);
+    auto* shop = dynamic_cast<ShopPopup*>(TopPopup());
+    ASSERT_NE(shop, nullptr) << "the tap through the hole reached the shop button";
+    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectBuilding) << "the shop opens on the homes tab";
+    EXPECT_TRUE(pointer->IsShowing()) << "on the first house";
+
+    // Closing the shop points at the shop button again.
+    shop->OnCloseClicked();
+    Frames(60, Step);
+    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::OpenShop);
+    EXPECT_TRUE(pointer->IsShowing());
+}
+
+class TutorialPointerTest : public Testing::EngineTest {
+protected:
+    TutorialPointerTest() {
+        canvas = UI::Controls::CreateCanvas("Canvas", UI::RenderMode::ScreenSpaceOverlay, 0);
+        pointer = UI::Controls::CreateUIObject("Pointer", canvas)->AddComponent<TutorialPointer>();
+        pointer->Build();
+        pointer->Initialize(nullptr, nullptr, nullptr);
+        target = UI::Controls::CreateUIObject("Target", canvas, {100, 50});
+        UI::RectTransform::Of(target)->SetAnchoredPosition({200, 100});
+        Frames(1);
+    }
+    GameObject* canvas = nullptr;
+    TutorialPointer* pointer = nullptr;
+    GameObject* target = nullptr;
+    int ownerA = 0, ownerB = 0, blocker = 0;
+};
+
+TEST_F(TutorialPointerTest, FollowsItsTargetOnlyItsOwnerHidesItAndBlockersKeepItOff) {
+    pointer->Show(&ownerA, target, {});
+    Frames(1);
+    const Vector2 before = pointer->ScreenPosition();
+    EXPECT_EQ(pointer->Mask()->HoleSize().x, 100);
+    UI::RectTransform::Of(target)->SetAnchoredPosition({260, 140});
+    Frames(1);
+    EXPECT_NEAR(pointer->ScreenPosition().x - before.x, 60, 0.5f) << "it follows each frame";
+    EXPECT_NEAR(pointer->ScreenPosition().y - before.y, 40, 0.5f);
+
+    pointer->Hide(&ownerB);
+    EXPECT_TRUE(pointer->IsShowing()) << "another view's hide leaves it";
+    pointer->RegisterBlocker(&blocker);
+    EXPECT_FALSE(pointer->GetGameObject()->ActiveSelf());
+    pointer->Show(&ownerB, target, {});
+    EXPECT_FALSE(pointer->GetGameObject()->ActiveSelf()) << "blocked while shown anew";
+    EXPECT_EQ(pointer->Owner(), &ownerB);
+    pointer->UnregisterBlocker(&blocker);
+    EXPECT_TRUE(pointer->GetGameObject()->ActiveSelf());
+    pointer->Hide(&ownerA);
+    EXPECT_TRUE(pointer->IsShowing());
+    pointer->Hide(&ownerB);
+    EXPECT_FALSE(pointer->IsShowing());
+    EXPECT_FALSE(pointer->Mask()->GetGameObject()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Korv
