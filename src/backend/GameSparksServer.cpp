@@ -8,13 +8,28 @@
 
 namespace Korv {
 
-GameSparksServer::GameSparksServer(StorageDictionary storage, std::unique_ptr<Backend::ITransport> transport,
-                                   Backend::BackendClient::Clock clock)
-    : UntouchedEntry(std::move(storage)), _routineRunner(std::make_unique<RoutineRunner>(RoutineRunnerName)) {
-    // Without a service address there is nothing to run the client against:
-    // it stays uninitialised, every request answers as offline.
+namespace {
+
+// The client is set up before the sign-in objects are made on it. Without a
+// service address there is nothing to run it against: it stays
+// uninitialised, and every request answers as offline.
+KorvGameSparksInstance& Initialised(KorvGameSparksInstance& instance, KorvGameSparksPlatform& platform,
+                                    std::unique_ptr<Backend::ITransport>& transport, Backend::BackendClient::Clock& clock) {
     if (transport || !DeploymentSettings::Get(KorvGameSparksPlatform::HostSetting, "").empty())
-        _instance.Initialise(_platform, std::move(transport), std::move(clock));
+        instance.Initialise(platform, std::move(transport), std::move(clock));
+    return instance;
+}
+
+}  // namespace
+
+GameSparksServer::GameSparksServer(StorageDictionary storage, Settings* settings,
+                                   std::unique_ptr<Backend::ITransport> transport, Backend::BackendClient::Clock clock)
+    : UntouchedEntry(std::move(storage)),
+      _routineRunner(std::make_unique<RoutineRunner>(RoutineRunnerName)),
+      _authenticator(&Initialised(_instance, _platform, transport, clock), settings),
+      _authenticationController(_storage.GetStorageDict(AuthenticationControllerKey), settings, _authenticator,
+                                &_googlePlayGamesService, &_gameCenterService),
+      _pushNotifications(_instance, _authenticator, settings) {
     _availableToken = _instance.GameSparksAvailable.Add([this](bool available) { OnGameSparksAvailable(available); });
     _terminatedToken = _instance.SessionTerminatedMessage.Add(
         [this](const GSData& message) { OnSessionTerminatedMessageReceived(message); });
@@ -38,8 +53,8 @@ Routine GameSparksServer::UpdateRoutine() {
 Routine GameSparksServer::SyncWithServer() {
     // Shared with the callbacks, which may answer after this routine ended.
     auto received = std::make_shared<bool>(false);
-    _authenticationController.AutoAuthenticate([received](const GameSparksAuthenticator::Authentication*) { *received = true; },
-                                               [received] { *received = true; });
+    _authenticationController.AutoAuthenticate(
+        [received](const GameSparksAuthenticator::Authentication&) { *received = true; }, [received] { *received = true; });
     const double deadline = Time::TimeSinceStart() + SyncedWaitLimitSeconds;
     while (!*received && Time::TimeSinceStart() < deadline) co_yield nullptr;
     _synced = true;

@@ -15,6 +15,7 @@
 #include "backend/GameCenterService.h"
 #include "backend/GameSparksAuthenticationController.h"
 #include "backend/GameSparksAuthenticator.h"
+#include "backend/GameSparksPushNotifications.h"
 #include "backend/GooglePlayGamesService.h"
 #include "backend/KorvGameSparksInstance.h"
 #include "backend/KorvGameSparksPlatform.h"
@@ -29,6 +30,7 @@
 namespace Korv {
 
 class RoutineRunner;
+class Settings;
 
 class GameSparksServer : public UntouchedEntry {
 public:
@@ -37,7 +39,11 @@ public:
 
     // Over HTTP to the "backend.host" setting (no client when it is empty:
     // the game stays signed out), or over the given transport (tests).
-    explicit GameSparksServer(StorageDictionary storage = {}, std::unique_ptr<Backend::ITransport> transport = nullptr,
+    static constexpr const char* AuthenticationControllerKey = "AuthenticationController";
+
+    // `settings` (the player's) may be none: social sign-in then stays off.
+    explicit GameSparksServer(StorageDictionary storage = {}, Settings* settings = nullptr,
+                              std::unique_ptr<Backend::ITransport> transport = nullptr,
                               Backend::BackendClient::Clock clock = {});
     ~GameSparksServer();
     GameSparksServer(const GameSparksServer&) = delete;
@@ -46,7 +52,9 @@ public:
     // The start-up sign-in: ends when it answers or after 10 s of game time.
     Routine SyncWithServer();
     bool IsSynced() const { return _synced; }
-    bool IsSignedIn() const { return _authenticator.CurrentAuthentication().IsAuthenticated; }
+    bool IsSignedIn() const { return _authenticator.CurrentAuthentication().IsAuthenticated(); }
+    // The sign-in controller's entry; the rest of the node stays as saved.
+    void Serialize() { _authenticationController.Serialize(); }
     void ApplicationPaused(bool paused);
     void Release();
 
@@ -64,6 +72,7 @@ public:
     GameSparksFriends& Friends() { return _friends; }
     GameSparksIslandVisiting& IslandVisiting() { return _islandVisiting; }
     GameSparksLikes& Likes() { return _likes; }
+    GameSparksPushNotifications& PushNotifications() { return _pushNotifications; }
 
 private:
     Routine UpdateRoutine();
@@ -77,12 +86,13 @@ private:
     KorvGameSparksPlatform _platform;
     KorvGameSparksInstance _instance;
     GameSparksAuthenticator _authenticator;
-    GameSparksAuthenticationController _authenticationController{_authenticator};
+    GameSparksAuthenticationController _authenticationController;
     Korv::CloudStorage _cloudStorage;
     GameSparksLeaderboards _leaderboards;
     GameSparksFriends _friends;
     GameSparksIslandVisiting _islandVisiting;
     GameSparksLikes _likes;
+    GameSparksPushNotifications _pushNotifications;
     EventToken _availableToken{};
     EventToken _terminatedToken{};
     bool _released = false;

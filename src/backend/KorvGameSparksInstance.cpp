@@ -46,6 +46,25 @@ GSData KorvGameSparksInstance::LogEvent(const std::string& eventKey) {
     return request;
 }
 
+GSData KorvGameSparksInstance::StandardRequest(const std::string& requestType) const {
+    GSData request;
+    request.Set("requestType", requestType);
+    request.Set("deviceId", _platform ? _platform->DeviceId() : std::string());
+    return request;
+}
+
+void KorvGameSparksInstance::Send(GSData request, Callback onSuccess, Callback onError) {
+    Send(std::move(request), [onSuccess = std::move(onSuccess), onError = std::move(onError)](const GSResponse& reply) {
+        const Callback& callback = reply.HasErrors() ? onError : onSuccess;
+        if (callback) callback(reply);
+    });
+}
+
+std::optional<std::string> KorvGameSparksInstance::PlayerId() const {
+    if (!_client) return std::nullopt;
+    return _client->UserId();
+}
+
 void KorvGameSparksInstance::Send(GSData request, Callback callback) {
     auto answer = [this, callback = std::move(callback)](const GSData& reply) {
         // The adapter mirrors the session the client holds (memory only).

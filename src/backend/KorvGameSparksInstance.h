@@ -6,6 +6,7 @@
 // main thread in the frame's pump.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backend/GSResponse.h"
@@ -38,6 +39,16 @@ public:
     void Send(GSData request, Callback callback);
     // A custom event: "eventKey" first, then the event's attributes.
     static GSData LogEvent(const std::string& eventKey);
+    // A standard request of the service (sign-in, registration, connects),
+    // with the device it comes from.
+    GSData StandardRequest(const std::string& requestType) const;
+    // Splits the answer: an error reply to `onError`, any other to
+    // `onSuccess`; either may be none.
+    void Send(GSData request, Callback onSuccess, Callback onError);
+
+    // The signed-in session and its backend player id (none when signed out).
+    bool HasSession() const { return _client && _client->HasSession(); }
+    std::optional<std::string> PlayerId() const;
 
     Event<bool> GameSparksAvailable;
     Event<const GSData&> SessionTerminatedMessage;

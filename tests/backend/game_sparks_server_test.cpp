@@ -33,7 +33,7 @@ protected:
             if (request.path == Backend::RequestPath && answer_) return ScriptedBackendTransport::Ok(*answer_);
             return std::nullopt;
         });
-        server_ = std::make_unique<GameSparksServer>(StorageDictionary(), std::move(transport));
+        server_ = std::make_unique<GameSparksServer>(StorageDictionary(), nullptr, std::move(transport));
         sub_ = server_->GameSparksInstance().GameSparksAvailable.Subscribe(
             [this](bool available) { availability_.push_back(available); });
     }

@@ -5,8 +5,13 @@
 
 #include "backend/GameSparksException.h"
 #include "backend/GameSparksServer.h"
+#include "backend/GameSparksUtils.h"
 #include "core/DeploymentSettings.h"
 #include "core/RequestSignature.h"
+#include "core/Paths.h"
+#include "core/services/RoutineRunner.h"
+#include "platform/CredentialStore.h"
+#include "privacy/Settings.h"
 #include "platform/BackendClient.h"
 #include "server/BackendService.h"
 #include "support/engine/EngineTestSupport.h"
@@ -53,12 +58,12 @@ protected:
     }
 
     // A game on its own device: its own backend connection over HTTP.
-    GameSparksServer& NewClient(const std::string& deviceId) {
+    GameSparksServer& NewClient(const std::string& deviceId, Settings* settings = nullptr) {
         auto bindings = std::make_shared<Testing::FixedBindings>("NL");
         bindings->uniqueID = deviceId;
         NativeBindings::SetInstance(bindings);
         clients.push_back(std::make_unique<GameSparksServer>(
-            StorageDictionary(), Backend::MakeHttpTransport("http://127.0.0.1:" + std::to_string(port), &engine->Web())));
+            StorageDictionary(), settings, Backend::MakeHttpTransport("http://127.0.0.1:" + std::to_string(port), &engine->Web())));
         return *clients.back();
     }
 
@@ -135,6 +140,39 @@ TEST_F(BackendEndToEndTest, RegisterThenSignInFromAnotherRunAndTheLockAfterFiveW
     EXPECT_EQ(Entry(Send(again, Standard("AuthenticationRequest", "anna", Credential, "device-a")), "error", "DETAILS"),
               "LOCKED")
         << "locked for fifteen minutes even with the right credential";
+}
+
+Routine Marked(Routine routine, bool* done) {
+    co_yield routine;
+    *done = true;
+}
+
+TEST_F(BackendEndToEndTest, TheStoredAccountSignsInAtStartAndAgainWhenTheOperatorEndsTheSession) {
+    const std::string previous = Paths::PersistentDataDir();
+    Paths::SetPersistentDataDir(folder.Path());
+    Platform::CredentialStore::SetInstance(std::make_shared<Platform::FileCredentialStore>(folder / "Credentials"));
+    {
+        GameSparksServer& first = NewClient("device-a");
+        ASSERT_TRUE(UntilAvailable(first));
+        ASSERT_FALSE(Send(first, Standard("RegistrationRequest", "anna", Credential, "device-a")).HasErrors());
+        GameSparksUtils::SaveAccountToStorage("anna", Credential);
+    }
+    Settings settings{StorageDictionary()};
+    settings.ToggleSocialAuthenticationAllowed(true);
+    GameSparksServer& client = NewClient("device-a", &settings);
+    RoutineRunner loader{"Loader"};
+    bool synced = false;
+    loader.StartRoutine(Marked(client.SyncWithServer(), &synced));
+    ASSERT_TRUE(PumpUntil([&] { return synced; }, 0.1));
+    EXPECT_TRUE(client.IsSignedIn()) << "signed in within the start-up's ten seconds";
+    EXPECT_EQ(client.Authenticator().CurrentAuthentication().DisplayName(), "Harbour anna");
+
+    service->EndSessions("anna");
+    ASSERT_TRUE(PumpUntil([&] { return !client.IsSignedIn(); }, 0.1));
+    EXPECT_TRUE(PumpUntil([&] { return client.IsSignedIn(); }, 0.1)) << "signed in again after the session ended";
+    clients.clear();
+    Platform::CredentialStore::SetInstance(nullptr);
+    Paths::SetPersistentDataDir(previous);
 }
 
 TEST_F(BackendEndToEndTest, SessionsOfTwoDevicesLiveSideBySideUntilTheOperatorEndsThem) {
