@@ -27,6 +27,7 @@ GameSparksServer::GameSparksServer(StorageDictionary storage, Settings* settings
     : UntouchedEntry(std::move(storage)),
       _routineRunner(std::make_unique<RoutineRunner>(RoutineRunnerName)),
       _authenticator(&Initialised(_instance, _platform, transport, clock), settings),
+      _gameSparksUser(_instance, _authenticator),
       _authenticationController(_storage.GetStorageDict(AuthenticationControllerKey), settings, _authenticator,
                                 &_googlePlayGamesService, &_gameCenterService),
       _pushNotifications(_instance, _authenticator, settings) {

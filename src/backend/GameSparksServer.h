@@ -16,6 +16,7 @@
 #include "backend/GameSparksAuthenticationController.h"
 #include "backend/GameSparksAuthenticator.h"
 #include "backend/GameSparksPushNotifications.h"
+#include "backend/GameSparksUser.h"
 #include "backend/GooglePlayGamesService.h"
 #include "backend/KorvGameSparksInstance.h"
 #include "backend/KorvGameSparksPlatform.h"
@@ -66,6 +67,7 @@ public:
     Korv::GooglePlayGamesService& GooglePlayGamesService() { return _googlePlayGamesService; }
     Korv::GameCenterService& GameCenterService() { return _gameCenterService; }
     GameSparksAuthenticator& Authenticator() { return _authenticator; }
+    Korv::GameSparksUser& GameSparksUser() { return _gameSparksUser; }
     GameSparksAuthenticationController& AuthenticationController() { return _authenticationController; }
     Korv::CloudStorage& CloudStorage() { return _cloudStorage; }
     GameSparksLeaderboards& Leaderboards() { return _leaderboards; }
@@ -86,6 +88,7 @@ private:
     KorvGameSparksPlatform _platform;
     KorvGameSparksInstance _instance;
     GameSparksAuthenticator _authenticator;
+    Korv::GameSparksUser _gameSparksUser;
     GameSparksAuthenticationController _authenticationController;
     Korv::CloudStorage _cloudStorage;
     GameSparksLeaderboards _leaderboards;

@@ -234,6 +234,10 @@ TEST_F(BackendEndToEndTest, ALinkCodeOfOneDeviceGivesTheOtherItsUserAndLookupsAr
     ASSERT_NE(linked.ScriptData(), nullptr) << linked.JSONString();
     EXPECT_EQ(*linked.ScriptData()->Find("UserData")->Get<GSData>()->Find("UserId")->Get<std::string>(), userA);
     EXPECT_EQ(GameSparksException::ErrorFromResponse(Send(b, link)), GSError::InvalidCode) << "used up";
+    // A bare user id proves nothing: another's is refused.
+    GSData byId = KorvGameSparksInstance::LogEvent("PlayerLinkingLinkAccountsToUserId");
+    byId.Set("UserId", "someone-else");
+    EXPECT_EQ(GameSparksException::ErrorFromResponse(Send(b, byId)), GSError::Other);
 
     GSData guess = KorvGameSparksInstance::LogEvent("UserGetMetaData");
     guess.Set("LinkCode", "AAAAAAAA");
