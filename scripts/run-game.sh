@@ -12,6 +12,7 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target harborfell harborfell-server
 settings="${HARBORFELL_SETTINGS:-data/settings.ini}"
+. scripts/local-settings.sh
 host=$(sed -n 's/^games_api\.host[[:space:]]*=[[:space:]]*//p' "$settings" | tail -n 1)
 case "$host" in
   http://127.0.0.1:*|http://localhost:*)

@@ -13,11 +13,12 @@ if [ ! -f build/build.ninja ]; then
 fi
 cmake --build build --target harborfell-server >/dev/null
 data_home="${XDG_DATA_HOME:-$HOME/.local/share}/harborfell"
+. scripts/local-settings.sh
 db="${HARBORFELL_SERVER_DB:-$data_home/server/harborfell-server.db}"
 command_given=0
 for a in "$@"; do
   case "$a" in
-    serve|gift|code|push|line|unline|users|figures|errors) command_given=1 ;;
+    serve|gift|code|push|line|unline|users|figures|errors|end-sessions) command_given=1 ;;
   esac
 done
 if [ "$command_given" -eq 0 ]; then set -- "$@" serve; fi

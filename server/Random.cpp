@@ -22,10 +22,12 @@ std::string RandomUserKey() {
     return key;
 }
 
-std::string RandomToken() {
+std::string RandomToken() { return RandomHex(16); }
+
+std::string RandomHex(std::size_t bytes) {
     static constexpr char Hex[] = "0123456789abcdef";
     std::string token;
-    for (unsigned char b : Bytes(16)) {
+    for (unsigned char b : Bytes(bytes)) {
         token += Hex[b >> 4];
         token += Hex[b & 15];
     }

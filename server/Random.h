@@ -8,5 +8,7 @@ namespace Korv::Server {
 std::string RandomUserKey();
 // 32 hexadecimal digits (128 bits).
 std::string RandomToken();
+// Two hexadecimal digits for each of `bytes` random bytes.
+std::string RandomHex(std::size_t bytes);
 
 }  // namespace Korv::Server

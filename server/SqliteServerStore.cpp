@@ -6,6 +6,7 @@
 
 #include "core/Json.h"
 #include "server/Random.h"
+#include "server/SqliteStatement.h"
 
 namespace Korv::Server {
 
@@ -96,95 +97,12 @@ Lines LinesFromJson(const std::string& text) {
 
 }  // namespace
 
-class SqliteServerStore::Statement {
+class SqliteServerStore::Transaction : public SqliteTransaction {
 public:
-    Statement(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("SQL prepare failed: ") + sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    Statement& Bind(int index, const std::string& text) {
-        Check(sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
-        return *this;
-    }
-    Statement& Bind(int index, std::int64_t value) {
-        Check(sqlite3_bind_int64(stmt_, index, value));
-        return *this;
-    }
-    Statement& BindNull(int index) {
-        Check(sqlite3_bind_null(stmt_, index));
-        return *this;
-    }
-    // True while a row is there.
-    bool Step() {
-        int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
-        throw std::runtime_error(std::string("SQL step failed: ") + sqlite3_errmsg(db_));
-    }
-    // Runs a statement that gives no rows; answers whether it changed one.
-    bool Run() {
-        Step();
-        return sqlite3_changes(db_) > 0;
-    }
-    std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
-    bool IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
-    std::string Text(int column) const {
-        const unsigned char* text = sqlite3_column_text(stmt_, column);
-        return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(stmt_, column)) : "";
-    }
-
-private:
-    void Check(int rc) {
-        if (rc != SQLITE_OK) throw std::runtime_error(std::string("SQL bind failed: ") + sqlite3_errmsg(db_));
-    }
-    sqlite3* db_;
-    sqlite3_stmt* stmt_ = nullptr;
+    explicit Transaction(SqliteServerStore& store) : SqliteTransaction(store.mutex_, store.db_) {}
 };
 
-// Holds the store's lock and one write transaction; rolled back unless
-// committed (an exception leaves nothing half-written).
-class SqliteServerStore::Transaction {
-public:
-    explicit Transaction(SqliteServerStore& store) : lock_(store.mutex_), db_(store.db_) { Exec("BEGIN IMMEDIATE"); }
-    ~Transaction() {
-        if (!committed_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    void Commit() {
-        Exec("COMMIT");
-        committed_ = true;
-    }
-    void Exec(const char* sql) {
-        char* error = nullptr;
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-            std::string text = error ? error : "unknown";
-            sqlite3_free(error);
-            throw std::runtime_error("SQL failed: " + text);
-        }
-    }
-
-private:
-    std::lock_guard<std::mutex> lock_;
-    sqlite3* db_;
-    bool committed_ = false;
-};
-
-SqliteServerStore::SqliteServerStore(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-        std::string error = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw std::runtime_error("Cannot open the database " + path + ": " + error);
-    }
-    sqlite3_busy_timeout(db_, 5000);
-    // An answered request has reached the disk: the log is synced at every commit.
-    sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db_, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+SqliteServerStore::SqliteServerStore(const std::string& path) : db_(OpenStoreDatabase(path)) {
     try {
         Migrate();
     } catch (...) {

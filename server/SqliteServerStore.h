@@ -13,6 +13,8 @@ struct sqlite3;
 
 namespace Korv::Server {
 
+class SqliteStatement;
+
 class SqliteServerStore final : public ServerStore {
 public:
     static constexpr int SchemaVersion = 1;
@@ -49,7 +51,7 @@ public:
 
 private:
     class Transaction;
-    class Statement;
+    using Statement = SqliteStatement;
     void Migrate();
     std::optional<UserRecord> UserWhere(const char* column, const std::string& value);
     std::optional<CodeRecord> CodeNamed(const std::string& code);

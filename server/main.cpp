@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/DeploymentSettings.h"
+#include "server/BackendService.h"
 #include "server/OperatorCommands.h"
 #include "server/SqliteServerStore.h"
 #include "server/WebApiServer.h"
@@ -18,7 +19,8 @@ namespace {
 int Usage() {
     std::cerr << "usage: harborfell-server [--settings FILE] [--database FILE] [--port N] [--time DATE] COMMAND\n"
                  "  serve                                       answer on 127.0.0.1 (the clock starts at --time)\n"
-              << Korv::Server::OperatorUsage();
+              << Korv::Server::OperatorUsage()
+              << "  end-sessions USERNAME                      end every backend session of the account\n";
     return 2;
 }
 
@@ -61,6 +63,13 @@ int main(int argc, char** argv) {
         table = Korv::DeploymentSettings::Parse(text.str());
         baseDir = std::filesystem::path(settingsPath).parent_path().string();
     }
+    // The machine's secrets, shared with the game (never in a shipped file).
+    if (const char* local = std::getenv(Korv::DeploymentSettings::LocalFileVariable); local && *local) {
+        std::ifstream in(local);
+        std::ostringstream text;
+        text << in.rdbuf();
+        for (auto& [key, value] : Korv::DeploymentSettings::Parse(text.str())) table[key] = value;
+    }
     if (!database.empty()) table[ServerSettings::DatabaseKey] = std::filesystem::absolute(database).string();
     if (!port.empty()) table[ServerSettings::PortKey] = port;
     ServerSettings settings;
@@ -80,6 +89,15 @@ int main(int argc, char** argv) {
         std::filesystem::path dbPath(settings.database);
         if (dbPath.has_parent_path()) std::filesystem::create_directories(dbPath.parent_path());
         SqliteServerStore store(settings.database);
+        // The backend's accounts and sessions beside the web API's database.
+        BackendStore backendStore(table.count(BackendSettings::DatabaseKey) && !table[BackendSettings::DatabaseKey].empty()
+                                      ? table[BackendSettings::DatabaseKey]
+                                      : settings.database + "-backend");
+        if (words[0] == "end-sessions") {
+            if (words.size() != 2) return Usage();
+            std::cout << backendStore.EndSessions(words[1]) << " sessions ended\n";
+            return 0;
+        }
         if (words[0] != "serve") return RunOperatorCommand(store, words, std::cout);
 
         // The signals are taken by one waiting thread, which stops the server.
@@ -92,7 +110,14 @@ int main(int argc, char** argv) {
         Clock clock = StartedClock(start);
         HttpServer http(clock);
         WebApiService webApi(store, settings, clock);
-        http.AddRoutes([&](httplib::Server& server) { webApi.Register(server); });
+        const BackendSettings backendSettings = BackendSettings::FromTable(table);
+        if (backendSettings.apiSecret.empty())
+            std::cerr << "No backend.api_secret in the settings: every backend request is refused\n";
+        BackendService backend(backendStore, backendSettings, clock);
+        http.AddRoutes([&](httplib::Server& server) {
+            webApi.Register(server);
+            backend.Register(server);
+        });
         if (!http.Bind(settings.port)) {
             std::cerr << "Cannot listen on 127.0.0.1:" << settings.port << "\n";
             return 1;
@@ -100,6 +125,7 @@ int main(int argc, char** argv) {
         std::thread stopper([&] {
             int signal = 0;
             sigwait(&signals, &signal);
+            backend.Stop();
             http.Raw().stop();
         });
         std::cout << "harborfell-server listening on http://127.0.0.1:" << http.Port() << " (database "

@@ -6,10 +6,11 @@
 
 namespace Korv {
 
-GameServer::GameServer(StorageDictionary storage, IWebServiceDevice& device, StorageDictionary purchaseRoot)
+GameServer::GameServer(StorageDictionary storage, IWebServiceDevice& device, StorageDictionary purchaseRoot,
+                       Settings* settings)
     : _storage(std::move(storage)),
       _routineRunner(std::make_unique<Korv::RoutineRunner>(RoutineRunnerName)),
-      _gameSparksServer(std::make_unique<Korv::GameSparksServer>(_storage.GetStorageDict(GameSparksServerKey))),
+      _gameSparksServer(std::make_unique<Korv::GameSparksServer>(_storage.GetStorageDict(GameSparksServerKey), settings)),
       _webService(std::make_unique<Korv::WebService>(_storage.GetStorageDict(WebServiceKey), &device,
                                                       _gameSparksServer.get())),
       _crossPromo(std::make_unique<Korv::CrossPromo>()),

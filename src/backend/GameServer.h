@@ -17,6 +17,7 @@
 namespace Korv {
 
 class IWebServiceDevice;
+class Settings;
 
 class GameServer {
 public:
@@ -26,7 +27,9 @@ public:
     static constexpr const char* VIPManagerKey = "VIPManager";
 
     // The store lives on the purchase root (an empty one while no save is loaded).
-    GameServer(StorageDictionary storage, IWebServiceDevice& device, StorageDictionary purchaseRoot = StorageDictionary());
+    // The player's settings lead the backend sign-in (none: it stays off).
+    GameServer(StorageDictionary storage, IWebServiceDevice& device, StorageDictionary purchaseRoot = StorageDictionary(),
+               Settings* settings = nullptr);
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 

@@ -31,7 +31,7 @@ Routine GameSparksAutoSyncer::SyncRoutine() {
     while (true) {
         co_yield WaitUntilUTCDateTime(_nextSyncDate);
         const DateTime now = AntiCheatDateTime::UtcNow();
-        if (_authenticator.CurrentAuthentication().IsAuthenticated) {
+        if (_authenticator.CurrentAuthentication().IsAuthenticated()) {
             _nextSyncDate = now.AddMinutes(_properties.AuthenticatedSyncIntervalMinutes());
             SyncEvent.Fire();
         } else {

@@ -86,9 +86,9 @@ Http::FormFields WebService::GenerateExtendedRequestParameters(const Http::FormF
     form.insert(form.end(), figures.begin(), figures.end());
     if (_gameSparksServer) {
         const auto& authentication = _gameSparksServer->Authenticator().CurrentAuthentication();
-        if (authentication.IsAuthenticated) {
-            form.emplace_back("gamesparks_displayname", authentication.DisplayName);
-            form.emplace_back("gamesparks_userid", authentication.UserId);
+        if (authentication.IsAuthenticated()) {
+            form.emplace_back("gamesparks_displayname", authentication.DisplayName());
+            form.emplace_back("gamesparks_userid", authentication.UserId());
         }
     }
     return form;

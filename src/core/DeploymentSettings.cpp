@@ -50,6 +50,16 @@ void LoadLocked() {
     if (table.empty())
         Log::Error("[DeploymentSettings] the settings file " + path +
                    " has no \"key = value\" line; running without settings");
+    // The machine's own secrets (the backend's key and secret) live beside
+    // the shipped file, in one the run scripts make; its lines win.
+    const char* local = std::getenv(DeploymentSettings::LocalFileVariable);
+    if (local && *local) {
+        std::ifstream localIn(local);
+        if (!localIn) return;
+        std::stringstream localText;
+        localText << localIn.rdbuf();
+        for (auto& [key, value] : DeploymentSettings::Parse(localText.str())) table[key] = value;
+    }
 }
 }  // namespace
 

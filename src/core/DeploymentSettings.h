@@ -11,6 +11,9 @@ namespace Korv {
 
 class DeploymentSettings {
 public:
+    // Names a second file whose lines are laid over the settings file's.
+    static constexpr const char* LocalFileVariable = "HARBORFELL_LOCAL_SETTINGS";
+
     static std::optional<std::string> Get(const std::string& key);
     static std::string Get(const std::string& key, const std::string& fallback);
 

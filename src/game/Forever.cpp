@@ -14,7 +14,8 @@ Forever::Forever(StorageDictionary storage, Device& device, StorageDictionary pu
                                                                _storage.GetStorageDict(FacebookStateManagerKey));
                                                        })),
       _gameServer(KeptAside::ReadOrKeepAside(_storage, GameServerKey, [&] {
-          return std::make_unique<Korv::GameServer>(_storage.GetStorageDict(GameServerKey), device, purchaseRoot);
+          return std::make_unique<Korv::GameServer>(_storage.GetStorageDict(GameServerKey), device, purchaseRoot,
+                                                &device.Settings());
       })) {}
 
 }  // namespace Korv

@@ -159,7 +159,7 @@ void WelcomeView::OnConnectFacebookAccountClicked() {
 std::string WelcomeView::SupportMail() const {
     if (!_user) return "";
     const std::string friendCode =
-        _gameSparksAuthenticator ? _gameSparksAuthenticator->CurrentAuthentication().FriendCode : "unknown";
+        _gameSparksAuthenticator ? _gameSparksAuthenticator->CurrentAuthentication().FriendCode() : "unknown";
     return KorvGameConstants::GetSupportEmailString(_user->UserKey(), friendCode);
 }
 

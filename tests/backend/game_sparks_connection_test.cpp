@@ -13,6 +13,7 @@
 #include "core/services/AntiCheatDateTime.h"
 #include "core/services/RoutineRunner.h"
 #include "core/storage/StorageDictionary.h"
+#include "support/backend/SignedInAuthentication.h"
 #include "support/engine/EngineTestSupport.h"
 
 namespace Korv {
@@ -51,9 +52,7 @@ protected:
         Frames(1, 0.0);
     }
     void SignedIn(bool signedIn) {
-        GameSparksAuthenticator::Authentication authentication;
-        authentication.IsAuthenticated = signedIn;
-        authenticator.SetCurrentAuthentication(authentication);
+        authenticator.SetCurrentAuthentication(Testing::SignedInAuthentication::Make(signedIn));
     }
     // Moves the trusted clock on a minute a frame.
     void Minutes(int minutes) {

@@ -17,6 +17,7 @@
 #include "core/services/RoutineRunner.h"
 #include "core/storage/StorageDictionary.h"
 #include "game/constants/KorvGameConstants.h"
+#include "support/backend/SignedInAuthentication.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/http/LoopbackServer.h"
 #include "support/platform/FixedBindings.h"
@@ -237,11 +238,7 @@ TEST_F(WebServiceTest, TheExtendedFormAddsTheFiguresThenTheSignedInPlayerOnlyWhi
     auto tail = [&](const Http::FormFields& form) { return Http::FormFields(form.begin() + base.size(), form.end()); };
     EXPECT_EQ(tail(service.GenerateExtendedRequestParameters({{"xp", "5"}, {"level", "2"}})),
               (Http::FormFields{{"xp", "5"}, {"level", "2"}}));
-    GameSparksAuthenticator::Authentication signedIn;
-    signedIn.IsAuthenticated = true;
-    signedIn.DisplayName = "Harbor Master";
-    signedIn.UserId = "5f2a";
-    backend.Authenticator().SetCurrentAuthentication(signedIn);
+    backend.Authenticator().SetCurrentAuthentication(Testing::SignedInAuthentication::Make(true));
     EXPECT_EQ(tail(service.GenerateExtendedRequestParameters({{"xp", "5"}})),
               (Http::FormFields{{"xp", "5"}, {"gamesparks_displayname", "Harbor Master"}, {"gamesparks_userid", "5f2a"}}));
 }

@@ -153,6 +153,12 @@ void HttpClient::Start(WebRequest& request) {
                     curl_mime_type(part, type.c_str());
                 }
                 curl_easy_setopt(easy, CURLOPT_MIMEPOST, t->mime);
+            } else if (request.rawBody_) {
+                t->postBody = *request.rawBody_;
+                curl_easy_setopt(easy, CURLOPT_POST, 1L);
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t->postBody.c_str());
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postBody.size()));
+                t->headers = curl_slist_append(t->headers, ("Content-Type: " + request.rawContentType_).c_str());
             } else {
                 for (const auto& [k, v] : request.form_) {
                     if (!t->postBody.empty()) t->postBody.push_back('&');

@@ -49,6 +49,13 @@ std::shared_ptr<WebRequest> WebRequest::PostMultipart(std::string url, std::vect
     return r;
 }
 
+std::shared_ptr<WebRequest> WebRequest::PostBody(std::string url, std::string body, std::string contentType) {
+    auto r = std::shared_ptr<WebRequest>(new WebRequest(Method::Post, std::move(url)));
+    r->rawBody_ = std::move(body);
+    r->rawContentType_ = std::move(contentType);
+    return r;
+}
+
 std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::string filePath) {
     auto r = std::shared_ptr<WebRequest>(new WebRequest(Method::Get, std::move(url)));
     r->filePath_ = std::move(filePath);

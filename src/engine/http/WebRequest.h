@@ -46,6 +46,8 @@ public:
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> PostForm(std::string url, FormFields fields);
     static std::shared_ptr<WebRequest> PostMultipart(std::string url, std::vector<MultipartSection> sections);
+    // POST of a body sent as it is (a JSON request, for example).
+    static std::shared_ptr<WebRequest> PostBody(std::string url, std::string body, std::string contentType);
     // Streams the body to filePath (written through a temporary file and
     // renamed when complete; removed on failure).
     static std::shared_ptr<WebRequest> Download(std::string url, std::string filePath);
@@ -114,6 +116,8 @@ private:
     FormFields form_;
     bool hasForm_ = false;
     std::vector<MultipartSection> multipart_;
+    std::optional<std::string> rawBody_;
+    std::string rawContentType_;
     std::string filePath_;
 
     double connectTimeout_ = 0.0;

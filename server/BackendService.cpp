@@ -1,0 +1,268 @@
+#include "server/BackendService.h"
+
+#include <chrono>
+
+#include "platform/BackendClient.h"
+#include "server/PasswordHash.h"
+
+namespace Korv::Server {
+
+namespace {
+
+JsonObject Error(const char* key, const std::string& value) {
+    JsonObject entries;
+    entries.Set(key, value);
+    JsonObject reply;
+    reply.Set("error", std::move(entries));
+    return reply;
+}
+
+JsonObject Script(JsonObject data) {
+    JsonObject reply;
+    reply.Set("scriptData", std::move(data));
+    return reply;
+}
+
+std::string Text(const JsonObject& object, const char* key) {
+    const JsonValue* value = object.Find(key);
+    const auto* text = value ? value->Get<std::string>() : nullptr;
+    return text ? *text : std::string();
+}
+
+JsonObject UserData(const BackendPlayer& player) {
+    JsonObject data;
+    data.Set("UserId", player.userId);
+    data.Set("DisplayName", player.displayName);
+    data.Set("FriendCode", player.friendCode);
+    data.Set("AvatarIdentifier", player.avatar);
+    return data;
+}
+
+void Reply(httplib::Response& res, int status, const JsonObject& body) {
+    res.status = status;
+    res.set_content(Json::Serialize(JsonValue(body)), "application/json");
+}
+
+std::string BearerToken(const httplib::Request& req) {
+    const std::string header = req.get_header_value("Authorization");
+    constexpr std::string_view prefix = "Bearer ";
+    if (header.size() <= prefix.size() || header.compare(0, prefix.size(), prefix) != 0) return {};
+    return header.substr(prefix.size());
+}
+
+const JsonObject& NotAuthorized() {
+    static const JsonObject reply = Error("authentication", "NOTAUTHORIZED");
+    return reply;
+}
+
+}  // namespace
+
+BackendSettings BackendSettings::FromTable(const std::map<std::string, std::string>& table) {
+    BackendSettings settings;
+    if (auto it = table.find(ApiKeyKey); it != table.end()) settings.apiKey = it->second;
+    if (auto it = table.find(ApiSecretKey); it != table.end()) settings.apiSecret = it->second;
+    return settings;
+}
+
+BackendService::BackendService(BackendStore& store, BackendSettings settings, Clock clock)
+    : store_(store),
+      settings_(std::move(settings)),
+      clock_(clock),
+      verifier_(settings_.apiKey, settings_.apiSecret, clock) {}
+
+BackendService::~BackendService() { Stop(); }
+
+void BackendService::Register(httplib::Server& server) {
+    server.Post(Backend::PingPath, [this](const httplib::Request& req, httplib::Response& res) {
+        if (Verified(req, res)) Reply(res, 200, JsonObject());
+    });
+    server.Post(Backend::RequestPath,
+                [this](const httplib::Request& req, httplib::Response& res) { Request(req, res); });
+    server.Post(Backend::PollPath, [this](const httplib::Request& req, httplib::Response& res) { Poll(req, res); });
+}
+
+bool BackendService::Verified(const httplib::Request& req, httplib::Response& res) {
+    if (req.body.size() > MaxRequestBytes) {
+        Reply(res, 413, Error("request", "TOO_LARGE"));
+        return false;
+    }
+    const auto outcome = verifier_.Verify("POST", req.path, [&](const std::string& name) {
+        return req.get_header_value(name.c_str());
+    }, req.body);
+    if (outcome == RequestVerifier::Outcome::Accepted) return true;
+    Reply(res, 403, Error("request", "REFUSED"));
+    return false;
+}
+
+void BackendService::Request(const httplib::Request& req, httplib::Response& res) {
+    if (!Verified(req, res)) return;
+    JsonValue parsed = Json::Deserialize(req.body);
+    const JsonObject* request = parsed.Get<JsonObject>();
+    if (!request) return Reply(res, 400, Error("request", "MALFORMED"));
+    const std::string type = Text(*request, "requestType");
+    if (!type.empty()) {
+        auto [status, body] = Standard(type, *request);
+        return Reply(res, status, body);
+    }
+    const std::string eventKey = Text(*request, "eventKey");
+    if (eventKey.empty()) return Reply(res, 400, Error("request", "MALFORMED"));
+    const std::string token = BearerToken(req);
+    std::optional<BackendPlayer> player = store_.Session(token, clock_());
+    if (!player) return Reply(res, 401, NotAuthorized());
+    auto [status, body] = Event(eventKey, *request, *player, token);
+    Reply(res, status, body);
+}
+
+BackendService::Answer BackendService::SignedIn(const BackendPlayer& player, const std::string& deviceId,
+                                                bool newPlayer) {
+    JsonObject reply;
+    reply.Set(Backend::AuthTokenKey, store_.OpenSession(player.playerId, deviceId, clock_()));
+    reply.Set(Backend::UserIdKey, player.playerId);
+    reply.Set("displayName", player.displayName);
+    reply.Set("newPlayer", newPlayer);
+    reply.Set("scriptData", UserData(player));
+    return {200, reply};
+}
+
+BackendService::Answer BackendService::Standard(const std::string& type, const JsonObject& request) {
+    const std::int64_t now = clock_();
+    const std::string userName = Text(request, "userName");
+    const std::string credential = Text(request, "password");
+    const std::string deviceId = Text(request, "deviceId");
+    if (type == "RegistrationRequest") {
+        if (userName.size() < 3 || userName.size() > 25 || credential.empty())
+            return {400, Error("USERNAME", "INVALID")};
+        auto player = store_.Register(userName, HashCredential(credential), Text(request, "displayName"), now);
+        if (!player) return {400, Error("USERNAME", "TAKEN")};
+        return SignedIn(*player, deviceId, true);
+    }
+    if (type == "AuthenticationRequest") {
+        if (store_.IsLocked(userName, now)) return {400, Error("DETAILS", "LOCKED")};
+        auto account = store_.FindAccount(userName);
+        if (!account || !VerifyCredential(credential, account->second)) {
+            // An unknown name counts like a wrong password, so the answer
+            // never tells which names exist.
+            const bool locked = store_.AddFailure(userName, now);
+            return {400, Error("DETAILS", locked ? "LOCKED" : "UNRECOGNISED")};
+        }
+        store_.ClearFailures(userName);
+        return SignedIn(account->first, deviceId, false);
+    }
+    // No games service or Game Center answers for this stand-in.
+    if (type == "GooglePlayConnectRequest") return {400, Error("code", "NOTAUTHENTICATED")};
+    if (type == "GameCenterConnectRequest") return {400, Error("signature", "NOTAUTHENTICATED")};
+    return {400, Error("requestType", "UNKNOWN")};
+}
+
+bool BackendService::AllowLookup(const std::string& token) {
+    std::lock_guard lock(mutex_);
+    const std::int64_t now = clock_();
+    auto& times = lookups_[token];
+    while (!times.empty() && times.front() <= now - 60) times.pop_front();
+    if (static_cast<int>(times.size()) >= MetaDataLookupsPerMinute) return false;
+    times.push_back(now);
+    return true;
+}
+
+BackendService::Answer BackendService::Event(const std::string& eventKey, const JsonObject& request,
+                                             const BackendPlayer& player, const std::string& token) {
+    const std::int64_t now = clock_();
+    if (eventKey == "PlayerLinkingRequestLinkCode") {
+        const LinkCodeRecord code = store_.NewLinkCode(player.userId, now);
+        JsonObject linkCode;
+        linkCode.Set("Code", code.code);
+        linkCode.Set("ExpirationDateMillis", code.expires * 1000);
+        JsonObject data;
+        data.Set("LinkCode", std::move(linkCode));
+        return {200, Script(std::move(data))};
+    }
+    if (eventKey == "UserGetMetaData") {
+        // Codes are short-lived and lookups few, so guessing one is hopeless.
+        if (!AllowLookup(token)) return {429, Error("LinkCode", "TOO_MANY_LOOKUPS")};
+        auto owner = store_.LinkCodeOwner(Text(request, "LinkCode"), now);
+        if (!owner) return {400, Error("INVALID_LINKCODE", "No user found")};
+        JsonObject meta;
+        meta.Set("DisplayName", owner->displayName);
+        meta.Set("PlayerLevel", 0);
+        JsonObject data;
+        data.Set("MetaData", std::move(meta));
+        return {200, Script(std::move(data))};
+    }
+    if (eventKey == "PlayerLinkingLinkAccounts") {
+        const std::string code = Text(request, "LinkCode");
+        auto owner = store_.LinkCodeOwner(code, now);
+        if (!owner) return {400, Error("Result", "InvalidCode")};
+        if (owner->userId == player.userId) return {400, Error("Result", "AlreadyLinkedToSameUser")};
+        if (!store_.LinkWithCode(player.playerId, code, now)) return {400, Error("Result", "InvalidCode")};
+        JsonObject data;
+        data.Set("UserData", UserData(*store_.Player(player.playerId)));
+        return {200, Script(std::move(data))};
+    }
+    if (eventKey == "PlayerLinkingLinkAccountsToUserId") {
+        // Taking over an account by its bare id would need no proof of
+        // owning it: only the player's own id is accepted.
+        if (Text(request, "UserId") == player.userId) return {400, Error("Result", "AlreadyLinkedToSameUser")};
+        return {400, Error("Result", "Failed")};
+    }
+    if (eventKey == "PlayerLinkingUnlinkAccount") {
+        store_.Unlink(player.playerId, now);
+        JsonObject data;
+        data.Set("UserData", UserData(*store_.Player(player.playerId)));
+        return {200, Script(std::move(data))};
+    }
+    if (eventKey == "UserChangeDisplayName") {
+        store_.SetDisplayName(player.userId, Text(request, "DisplayName"));
+        return {200, Script({})};
+    }
+    if (eventKey == "UserChangeAvatarIdentifier") {
+        store_.SetAvatar(player.userId, Text(request, "AvatarIdentifier"));
+        return {200, Script({})};
+    }
+    if (eventKey == "FriendsGetFriendCode") {
+        JsonObject data;
+        data.Set("FriendCode", player.friendCode);
+        return {200, Script(std::move(data))};
+    }
+    // Nothing the stand-in keeps hangs on these yet: the push token and the
+    // notification choice are not used by anything it sends, and no cloud
+    // save is stored.
+    if (eventKey == "Logout" || eventKey == "PushNotificationsToggle" || eventKey == "CloudStoragePullMetadata")
+        return {200, Script({})};
+    return {400, Error("eventKey", "UNKNOWN")};
+}
+
+void BackendService::Poll(const httplib::Request& req, httplib::Response& res) {
+    if (!Verified(req, res)) return;
+    const std::string token = BearerToken(req);
+    if (!store_.Session(token, clock_())) return Reply(res, 401, NotAuthorized());
+    {
+        std::unique_lock lock(mutex_);
+        const std::uint64_t endings = endings_;
+        wake_.wait_for(lock, std::chrono::duration<double>(settings_.pollSeconds),
+                       [&] { return stopping_ || endings_ != endings; });
+    }
+    if (!store_.Session(token, clock_())) return Reply(res, 401, NotAuthorized());
+    JsonObject reply;
+    reply.Set("messages", JsonArray());
+    Reply(res, 200, reply);
+}
+
+int BackendService::EndSessions(const std::string& userName) {
+    const int ended = store_.EndSessions(userName);
+    {
+        std::lock_guard lock(mutex_);
+        ++endings_;
+    }
+    wake_.notify_all();
+    return ended;
+}
+
+void BackendService::Stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+}
+
+}  // namespace Korv::Server
