@@ -36,7 +36,6 @@ namespace {
 
 class LiveOpsSessionTest : public Testing::GameChainTest {
 protected:
-    static constexpr double ScriptStep = 0.1;          // --step-ms 100
     static constexpr double HeadlessAnswerWait = 5.0;  // as the headless run waits for an answer
     static constexpr std::int64_t WelcomeId = 5101;
     static constexpr std::int64_t ExtraXPId = 5102;
@@ -49,18 +48,6 @@ protected:
         Random::SetSeed(11);
         DeploymentSettings::Set("content.local_packages", "true");
         engine->Web().SetSettle(HeadlessAnswerWait);
-        Input::SetScriptActionHandler([this](const ScriptAction& action) {
-            if (action.type != ScriptAction::Type::Pause) return;
-            engine->SetPaused(true);
-            engine->AdvanceRealTime(action.seconds);
-            engine->SetPaused(false);
-        });
-    }
-    ~LiveOpsSessionTest() override { Input::SetScriptActionHandler(nullptr); }
-
-    Game* CurrentGame() {
-        GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
-        return b && b->GetModel() && !Loader::IsLoading() ? b->GetModel()->Game() : nullptr;
     }
     AnnouncementPopup* OpenAnnouncement() {
         for (AnnouncementPopup* popup : engine->FindActiveComponents<AnnouncementPopup>())
@@ -88,88 +75,57 @@ protected:
 };
 
 TEST_F(LiveOpsSessionTest, EachPictureShowsWhatTheScriptSaysAndAnalyticsHearsOfTheEvents) {
-    std::ifstream file(std::string(HF_SOURCE_DIR) + "/docs/liveops-session.txt");
-    ASSERT_TRUE(file);
-    std::stringstream text;
-    text << file.rdbuf();
-    InputScriptSettings settings;
-    settings.stepSeconds = ScriptStep;
-    std::string error;
-    auto script = InputScript::Parse(text.str(), "liveops-session.txt", settings, error);
-    ASSERT_TRUE(script) << error;
-    Input::Play(std::make_shared<InputScript>(*script));
-
-    int pictures = 0;
-    for (int frame = 0; frame < script->EndFrame(); ++frame) {
-        const auto* actions = script->ActionsFor(frame);
-        bool picture = false;
-        if (actions)
-            for (const ScriptAction& action : *actions) picture |= action.type == ScriptAction::Type::Screenshot;
-        std::unique_ptr<Display> display;
-        if (picture) {
-            display = Display::Create(DisplayOptions{});
-            ASSERT_NE(display, nullptr);
-            display->Attach(*engine);
-        }
-        engine->Advance(ScriptStep);
-        if (!picture) continue;
-        Game* game = CurrentGame();
-        for (const ScriptAction& action : *actions) {
-            if (action.type != ScriptAction::Type::Screenshot) continue;
-            ++pictures;
-            ASSERT_TRUE(display->SaveScreenshot(action.file)) << action.file;
-            ASSERT_NE(game, nullptr) << action.file;
-            LiveOpsEventPtr welcome = EventOf(*game, WelcomeId);
-            LiveOpsEventPtr extraXP = EventOf(*game, ExtraXPId);
-            AnnouncementPopup* popup = OpenAnnouncement();
-            const double multiplier = game->LiveOpsEventsManager().QueryManager().GetXPMultiplier().ToDouble();
-            if (action.file == "liveops-welcome.png") {
-                ASSERT_NE(welcome, nullptr);
-                EXPECT_TRUE(welcome->IsActive());
-                ASSERT_NE(popup, nullptr);
-                EXPECT_NE(dynamic_cast<BasicAnnouncementPopup*>(popup), nullptr) << "the welcome's own popup";
-                EXPECT_TRUE(popup->BackgroundShown()) << "its picture came with its package";
-                ASSERT_NE(extraXP, nullptr) << "the weekend is known from the start";
-                EXPECT_FALSE(extraXP->HasPreStarted());
-            } else if (action.file == "liveops-xp-soon.png") {
-                ASSERT_NE(extraXP, nullptr);
-                EXPECT_TRUE(extraXP->IsPreStart());
-                ASSERT_NE(popup, nullptr);
-                EXPECT_EQ(multiplier, 1.0) << "not yet";
-            } else if (action.file == "liveops-xp-active.png") {
-                ASSERT_NE(extraXP, nullptr);
-                EXPECT_TRUE(extraXP->IsActive());
-                ASSERT_NE(popup, nullptr);
-                auto request = popup->GetRequest<ExtraXPEventAnnouncementPopupRequest>();
-                ASSERT_NE(request, nullptr) << "the start announcement, with the multiplier";
-                EXPECT_EQ(request->Multiplier(), 2.0f);
-                EXPECT_EQ(multiplier, 2.0);
-            } else if (action.file == "liveops-xp-bar.png") {
-                EXPECT_EQ(popup, nullptr) << "the announcement was closed";
-                EXPECT_NE(ShowingLevelView(), nullptr) << "the level bar's extra-XP fill";
-                HUDLiveOpsEventButton* button = ExtraXPButton();
-                ASSERT_NE(button, nullptr);
-                EXPECT_TRUE(button->IsVisible());
-                ASSERT_NE(button->ShownEvent(), nullptr);
-                EXPECT_EQ(button->ShownEvent()->Id(), ExtraXPId);
-            } else if (action.file == "liveops-xp-pling.png") {
-                LevelExtraXPEventView* view = ShowingLevelView();
-                ASSERT_NE(view, nullptr);
-                EXPECT_NE(view->LastPling(), nullptr) << "the collect's XP landed multiplied";
-            } else if (action.file == "liveops-xp-end.png") {
-                EXPECT_TRUE(game->LiveOpsEventsManager().EndedEvents().contains(ExtraXPId) ||
-                            (extraXP && extraXP->HasExpired()))
-                    << "the weekend is over";
-                EXPECT_EQ(multiplier, 1.0);
-                ASSERT_NE(popup, nullptr) << "its end announcement";
-                HUDLiveOpsEventButton* button = ExtraXPButton();
-                if (button) {
-                    EXPECT_EQ(button->ShownEvent(), nullptr) << "the event button has gone";
-                }
+    const int pictures = PlayScript("liveops-session.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        LiveOpsEventPtr welcome = EventOf(*game, WelcomeId);
+        LiveOpsEventPtr extraXP = EventOf(*game, ExtraXPId);
+        AnnouncementPopup* popup = OpenAnnouncement();
+        const double multiplier = game->LiveOpsEventsManager().QueryManager().GetXPMultiplier().ToDouble();
+        if (file == "liveops-welcome.png") {
+            ASSERT_NE(welcome, nullptr);
+            EXPECT_TRUE(welcome->IsActive());
+            ASSERT_NE(popup, nullptr);
+            EXPECT_NE(dynamic_cast<BasicAnnouncementPopup*>(popup), nullptr) << "the welcome's own popup";
+            EXPECT_TRUE(popup->BackgroundShown()) << "its picture came with its package";
+            ASSERT_NE(extraXP, nullptr) << "the weekend is known from the start";
+            EXPECT_FALSE(extraXP->HasPreStarted());
+        } else if (file == "liveops-xp-soon.png") {
+            ASSERT_NE(extraXP, nullptr);
+            EXPECT_TRUE(extraXP->IsPreStart());
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(multiplier, 1.0) << "not yet";
+        } else if (file == "liveops-xp-active.png") {
+            ASSERT_NE(extraXP, nullptr);
+            EXPECT_TRUE(extraXP->IsActive());
+            ASSERT_NE(popup, nullptr);
+            auto request = popup->GetRequest<ExtraXPEventAnnouncementPopupRequest>();
+            ASSERT_NE(request, nullptr) << "the start announcement, with the multiplier";
+            EXPECT_EQ(request->Multiplier(), 2.0f);
+            EXPECT_EQ(multiplier, 2.0);
+        } else if (file == "liveops-xp-bar.png") {
+            EXPECT_EQ(popup, nullptr) << "the announcement was closed";
+            EXPECT_NE(ShowingLevelView(), nullptr) << "the level bar's extra-XP fill";
+            HUDLiveOpsEventButton* button = ExtraXPButton();
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->IsVisible());
+            ASSERT_NE(button->ShownEvent(), nullptr);
+            EXPECT_EQ(button->ShownEvent()->Id(), ExtraXPId);
+        } else if (file == "liveops-xp-pling.png") {
+            LevelExtraXPEventView* view = ShowingLevelView();
+            ASSERT_NE(view, nullptr);
+            EXPECT_NE(view->LastPling(), nullptr) << "the collect's XP landed multiplied";
+        } else if (file == "liveops-xp-end.png") {
+            EXPECT_TRUE(game->LiveOpsEventsManager().EndedEvents().contains(ExtraXPId) ||
+                        (extraXP && extraXP->HasExpired()))
+                << "the weekend is over";
+            EXPECT_EQ(multiplier, 1.0);
+            ASSERT_NE(popup, nullptr) << "its end announcement";
+            HUDLiveOpsEventButton* button = ExtraXPButton();
+            if (button) {
+                EXPECT_EQ(button->ShownEvent(), nullptr) << "the event button has gone";
             }
         }
-        display->Detach();
-    }
+    });
     EXPECT_EQ(pictures, 6);
 
     // Each start announcement closed once: the welcome and the weekend.

@@ -3,8 +3,15 @@
 // scenes registered and started at 1280 x 720 on a stepped device clock, with
 // input attached and a save folder of the test's own. Everything the chain
 // leaves in process-wide state is reset afterwards.
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/services/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
@@ -13,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "platform/DeepLinkReceiver.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
@@ -107,6 +115,80 @@ protected:
         const bool saved = display->SaveScreenshot((std::filesystem::current_path() / file).string());
         display->Detach();
         return saved;
+    }
+
+    // ---- a shipped script of docs/, played as its headless run plays it ----
+    static constexpr double ScriptStep = 0.1;  // --step-ms 100, as the scripts' headers run them
+
+    // The game in play; null behind the splash, the title or a load.
+    Game* CurrentGame() {
+        GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
+        return b && b->GetModel() && !Loader::IsLoading() ? b->GetModel()->Game() : nullptr;
+    }
+
+    // Plays docs/<name> a frame of ScriptStep at a time, its pauses and deep
+    // links handled as the executable handles them. After each frame
+    // `eachFrame` runs (when given); at each screenshot the picture is
+    // written into the working folder, then `atPicture` checks it with the
+    // game in play. Returns the pictures taken; -1 when the script is missing
+    // or does not read (the failure said).
+    using PictureCheck = std::function<void(const std::string& file, Game* game)>;
+    int PlayScript(const std::string& name, const PictureCheck& atPicture,
+                   const std::function<void()>& eachFrame = {}) {
+#ifdef HF_SOURCE_DIR
+        const std::string root = HF_SOURCE_DIR;
+#else
+        // The test runner names the source tree for programs that do not.
+        const char* named = std::getenv("HF_SOURCE_DIR");
+        const std::string root = named ? named : ".";
+#endif
+        std::ifstream in(root + "/docs/" + name);
+        if (!in) {
+            ADD_FAILURE() << "docs/" << name << " is missing";
+            return -1;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        InputScriptSettings settings;
+        settings.stepSeconds = ScriptStep;
+        std::string error;
+        auto script = InputScript::Parse(text.str(), name, settings, error);
+        if (!script) {
+            ADD_FAILURE() << error;
+            return -1;
+        }
+        Input::SetScriptActionHandler([this](const ScriptAction& action) {
+            if (action.type == ScriptAction::Type::Pause) {
+                engine->SetPaused(true);
+                engine->AdvanceRealTime(action.seconds);
+                engine->SetPaused(false);
+            } else if (action.type == ScriptAction::Type::DeepLink) {
+                Platform::DeepLinkReceiver::ReceiveLink(action.file);
+            }
+        });
+        Input::Play(std::make_shared<InputScript>(*script));
+        int pictures = 0;
+        for (int frame = 0; frame < script->EndFrame() && !::testing::Test::HasFatalFailure(); ++frame) {
+            const auto* actions = script->ActionsFor(frame);
+            bool picture = false;
+            if (actions)
+                for (const ScriptAction& action : *actions) picture |= action.type == ScriptAction::Type::Screenshot;
+            // The display draws the frame the picture is taken of.
+            std::unique_ptr<Display> display = picture ? Display::Create(DisplayOptions{}) : nullptr;
+            if (display) display->Attach(*engine);
+            engine->Advance(ScriptStep);
+            if (eachFrame) eachFrame();
+            if (!picture) continue;
+            for (const ScriptAction& action : *actions) {
+                if (action.type != ScriptAction::Type::Screenshot) continue;
+                ++pictures;
+                EXPECT_TRUE(display && display->SaveScreenshot(action.file)) << action.file << " was not written";
+                atPicture(action.file, CurrentGame());
+            }
+            if (display) display->Detach();
+        }
+        Input::SetScriptActionHandler(nullptr);
+        return pictures;
     }
 
     StorageSandbox storage;
