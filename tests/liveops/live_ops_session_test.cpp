@@ -25,6 +25,7 @@
 #include "game/hud/HUDLiveOpsEventButton.h"
 #include "game/hud/LevelExtraXPEventView.h"
 #include "liveops/AnnouncementPopups.h"
+#include "liveops/BuildingPackEventPopupRequest.h"
 #include "liveops/ExtraXPEvent.h"
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "liveops/LiveOpsEventsManager.h"
@@ -69,6 +70,13 @@ protected:
         for (LevelExtraXPEventView* view : engine->FindActiveComponents<LevelExtraXPEventView>())
             if (view->ShowsExtraXPFill()) return view;
         return nullptr;
+    }
+
+    int Participations(std::int64_t id) const {
+        const std::string needle = "\"liveops_event_id\":" + std::to_string(id) + ",";
+        return static_cast<int>(std::count_if(analytics.service.lines.begin(), analytics.service.lines.end(), [&](const std::string& line) {
+            return line.find("liveops_event_participated") != std::string::npos && line.find(needle) != std::string::npos;
+        }));
     }
 
     Testing::AnalyticsTestScope analytics;
@@ -140,6 +148,60 @@ TEST_F(LiveOpsSessionTest, EachPictureShowsWhatTheScriptSaysAndAnalyticsHearsOfT
     };
     EXPECT_TRUE(propertySet(Analytics::UserPropertyLiveOpsActiveEvents, "_5101_5102_"));
     EXPECT_TRUE(propertySet(Analytics::UserPropertyLiveOpsAbGroup, "_1a_")) << "the welcome's test 1, group a";
+}
+
+// The decoration packs' popup is still up when the player quits: the next
+// start shows it again. Only the player's close counts as taking part, once;
+// the quit's own close of the popup was counted too, and came again after.
+TEST_F(LiveOpsSessionTest, APackPopupLeftOpenAtQuitCountsItsParticipationOnce) {
+    constexpr std::int64_t PacksId = 5202;
+    auto packsPopup = [&]() -> AnnouncementPopup* {
+        AnnouncementPopup* popup = OpenAnnouncement();
+        return popup && popup->GetRequest<BuildingPackEventPopupRequest>() ? popup : nullptr;
+    };
+    const int before = PlayScriptText(R"(
+wait 26s
+tap 640 450                 # play
+wait 20s
+tap 902 187                 # close the welcome
+wait 2s
+pause 3d                    # day 3: the packs
+wait 26s
+tap 640 450
+wait 20s
+screenshot packs-up.png
+quit
+)", "packs-quit.txt", [&](const std::string&, Game* game) {
+        ASSERT_NE(game, nullptr);
+        EXPECT_NE(packsPopup(), nullptr);
+    });
+    EXPECT_EQ(before, 1);
+    EXPECT_TRUE(engine->HasQuit());
+    EXPECT_EQ(Participations(PacksId), 0) << "the quit closed it, not the player";
+
+    Relaunch();
+    engine->Web().SetSettle(HeadlessAnswerWait);
+    const int after = PlayScriptText(R"(
+wait 26s
+tap 640 450                 # play
+wait 20s
+screenshot packs-again.png
+tap 902 78                  # close it
+wait 2s
+screenshot packs-closed.png
+)", "packs-again.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        if (file == "packs-again.png") {
+            EXPECT_NE(packsPopup(), nullptr) << "not closed by the player, so shown again";
+            return;
+        }
+        EXPECT_EQ(packsPopup(), nullptr) << "closed";
+        EXPECT_EQ(Participations(PacksId), 1);
+        LiveOpsEventPtr packs = EventOf(*game, PacksId);
+        ASSERT_NE(packs, nullptr);
+        EXPECT_TRUE(packs->HasShownStartAnnouncement());
+    });
+    EXPECT_EQ(after, 2);
 }
 
 }  // namespace

@@ -44,21 +44,16 @@ protected:
 
     GameChainTest() {
         Screen::SetSize(1280, 720);
-        Input::Reset();
-        Input::Attach(*engine);
-        Loader::Reset();
-        AntiCheatDateTime::Reset();
-        engine->SetSteppedDeviceClock(&deviceClock);
-        GameScenes::Register(*engine);
-        GameScenes::Start(*engine);
+        Launch();
     }
-    ~GameChainTest() override {
-        Input::Detach();
-        Input::Reset();
-        engine->Scenes().DestroyAll();
-        WelcomeSceneRequest::DropLiveModel();
-        Loader::Reset();
-        AntiCheatDateTime::Reset();
+    ~GameChainTest() override { Leave(); }
+
+    // The player starts the game again on the same save and device clock,
+    // after it quit (or as if it were killed now).
+    void Relaunch() {
+        Leave();
+        engine = std::make_unique<Engine>();
+        Launch();
     }
 
     // The title once its controls show (the splash before it); null when
@@ -126,8 +121,8 @@ protected:
         return b && b->GetModel() && !Loader::IsLoading() ? b->GetModel()->Game() : nullptr;
     }
 
-    // Plays docs/<name> a frame of ScriptStep at a time, its pauses and deep
-    // links handled as the executable handles them. After each frame
+    // Plays docs/<name> a frame of ScriptStep at a time, its pauses, deep
+    // links and quit handled as the executable handles them. After each frame
     // `eachFrame` runs (when given); at each screenshot the picture is
     // written into the working folder, then `atPicture` checks it with the
     // game in play. Returns the pictures taken; -1 when the script is missing
@@ -149,10 +144,15 @@ protected:
         }
         std::stringstream text;
         text << in.rdbuf();
+        return PlayScriptText(text.str(), name, atPicture, eachFrame);
+    }
+    // The same for a script a test writes itself.
+    int PlayScriptText(const std::string& text, const std::string& name, const PictureCheck& atPicture,
+                       const std::function<void()>& eachFrame = {}) {
         InputScriptSettings settings;
         settings.stepSeconds = ScriptStep;
         std::string error;
-        auto script = InputScript::Parse(text.str(), name, settings, error);
+        auto script = InputScript::Parse(text, name, settings, error);
         if (!script) {
             ADD_FAILURE() << error;
             return -1;
@@ -164,11 +164,14 @@ protected:
                 engine->SetPaused(false);
             } else if (action.type == ScriptAction::Type::DeepLink) {
                 Platform::DeepLinkReceiver::ReceiveLink(action.file);
+            } else if (action.type == ScriptAction::Type::Quit) {
+                engine->Quit();
             }
         });
         Input::Play(std::make_shared<InputScript>(*script));
         int pictures = 0;
-        for (int frame = 0; frame < script->EndFrame() && !::testing::Test::HasFatalFailure(); ++frame) {
+        for (int frame = 0; frame < script->EndFrame() && !engine->HasQuit() && !::testing::Test::HasFatalFailure();
+             ++frame) {
             const auto* actions = script->ActionsFor(frame);
             bool picture = false;
             if (actions)
@@ -194,6 +197,25 @@ protected:
     StorageSandbox storage;
     ManualDeviceClock deviceClock;
     ScopedDeviceClock scopedDeviceClock{deviceClock};
+
+private:
+    void Launch() {
+        Input::Reset();
+        Input::Attach(*engine);
+        Loader::Reset();
+        AntiCheatDateTime::Reset();
+        engine->SetSteppedDeviceClock(&deviceClock);
+        GameScenes::Register(*engine);
+        GameScenes::Start(*engine);
+    }
+    void Leave() {
+        Input::Detach();
+        Input::Reset();
+        engine->Scenes().DestroyAll();
+        WelcomeSceneRequest::DropLiveModel();
+        Loader::Reset();
+        AntiCheatDateTime::Reset();
+    }
 };
 
 }  // namespace Korv::Testing
