@@ -1,0 +1,85 @@
+// The shipped sales session (docs/sales-session.txt) played in the game as
+// its headless run plays it: a new install against the game's own loopback
+// stand-in, through the first week's sales. At each picture the sale of that
+// day runs and its popup (or the shop it leads to) is up; the pictures are
+// written into the working folder (docs/sales/ keeps them).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/DeploymentSettings.h"
+#include "core/Random.h"
+#include "game/Game.h"
+#include "liveops/AnnouncementPopups.h"
+#include "liveops/BuildingPackEventPopup.h"
+#include "liveops/LiveOpsEventsManager.h"
+#include "liveops/SaleAnnouncementPopups.h"
+#include "shop/popup/ShopPopup.h"
+#include "support/game/GameChainFixture.h"
+
+namespace Korv {
+namespace {
+
+class SalesSessionTest : public Testing::GameChainTest {
+protected:
+    static constexpr double HeadlessAnswerWait = 5.0;  // as the headless run waits for an answer
+
+    SalesSessionTest() {
+        // As shipped: the stand-in's schedule and its announcement packages.
+        DeploymentSettings::Set("liveops.standin", "on");
+        DeploymentSettings::Set("content.local_packages", "true");
+        Random::SetSeed(11);
+        engine->Web().SetSettle(HeadlessAnswerWait);
+    }
+    static LiveOpsEventPtr EventOf(Game& game, std::int64_t id) {
+        for (const LiveOpsEventPtr& e : game.LiveOpsEventsManager().Timeline().LiveOpsEvents())
+            if (e->Id() == id) return e;
+        return nullptr;
+    }
+    template <typename PopupType>
+    PopupType* Open() {
+        for (PopupType* popup : engine->FindActiveComponents<PopupType>())
+            if (popup->IsOpen()) return popup;
+        return nullptr;
+    }
+};
+
+TEST_F(SalesSessionTest, EachDaysSaleShowsItsPopup) {
+    struct Day {
+        const char* picture;
+        std::int64_t eventId;
+    };
+    const Day days[] = {{"sale-houses.png", 5201}, {"sale-shop.png", 5201},        {"sale-pack.png", 5202},
+                        {"sale-expansion.png", 5203}, {"sale-expansion-sign.png", 5203}, {"sale-upgrade.png", 5204}};
+    const int pictures = PlayScript("sales-session.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        const Day* day = nullptr;
+        for (const Day& d : days)
+            if (file == d.picture) day = &d;
+        ASSERT_NE(day, nullptr) << file << " is not a picture of the session";
+        LiveOpsEventPtr sale = EventOf(*game, day->eventId);
+        ASSERT_NE(sale, nullptr) << file;
+        EXPECT_TRUE(sale->IsActive()) << file;
+        if (file == "sale-houses.png") {
+            auto* popup = Open<BuildingSaleEventAnnouncementPopup>();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_NE(popup->GoToStoreButton(), nullptr);
+        } else if (file == "sale-shop.png") {
+            EXPECT_EQ(Open<BuildingSaleEventAnnouncementPopup>(), nullptr) << "left for the store";
+            EXPECT_NE(Open<ShopPopup>(), nullptr);
+        } else if (file == "sale-pack.png") {
+            EXPECT_NE(Open<BuildingPackEventPopup>(), nullptr);
+        } else if (file == "sale-expansion.png" || file == "sale-upgrade.png") {
+            auto* popup = Open<RegularSaleEventAnnouncementPopup>();
+            ASSERT_NE(popup, nullptr) << file;
+            EXPECT_EQ(popup->AnalyticsScreenName(), file == "sale-expansion.png" ? "expansion_sale_event_announcement"
+                                                                                 : "upgrade_sale_event_announcement");
+        } else if (file == "sale-expansion-sign.png") {
+            EXPECT_EQ(Open<AnnouncementPopup>(), nullptr) << "both popups closed, the island in view";
+        }
+    });
+    EXPECT_EQ(pictures, 6);
+}
+
+}  // namespace
+}  // namespace Korv
