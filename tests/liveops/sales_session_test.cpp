@@ -1,7 +1,8 @@
 // The shipped sales session (docs/sales-session.txt) played in the game as
 // its headless run plays it: a new install against the game's own loopback
 // stand-in, through the first week's sales. At each picture the sale of that
-// day runs and its popup (or the shop it leads to) is up; the pictures are
+// day runs and its popup (or the shop it leads to, or the popup of the
+// cottage bought at the house sale's price) is up; the pictures are
 // written into the working folder (docs/sales/ keeps them).
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 
 #include "core/DeploymentSettings.h"
 #include "core/Random.h"
+#include "buildings/Building.h"
+#include "buildings/BuildingPopup.h"
+#include "economy/GameState.h"
 #include "game/Game.h"
 #include "liveops/AnnouncementPopups.h"
 #include "liveops/BuildingPackEventPopup.h"
@@ -49,8 +53,9 @@ TEST_F(SalesSessionTest, EachDaysSaleShowsItsPopup) {
         const char* picture;
         std::int64_t eventId;
     };
-    const Day days[] = {{"sale-houses.png", 5201}, {"sale-shop.png", 5201},        {"sale-pack.png", 5202},
-                        {"sale-expansion.png", 5203}, {"sale-expansion-sign.png", 5203}, {"sale-upgrade.png", 5204}};
+    const Day days[] = {{"sale-houses.png", 5201},        {"sale-shop.png", 5201},     {"sale-pack.png", 5202},
+                        {"sale-expansion.png", 5203},     {"sale-expansion-sign.png", 5203},
+                        {"sale-upgrade.png", 5204},       {"sale-upgrade-price.png", 5204}};
     const int pictures = PlayScript("sales-session.txt", [&](const std::string& file, Game* game) {
         ASSERT_NE(game, nullptr) << file;
         const Day* day = nullptr;
@@ -69,6 +74,7 @@ TEST_F(SalesSessionTest, EachDaysSaleShowsItsPopup) {
             EXPECT_NE(Open<ShopPopup>(), nullptr);
         } else if (file == "sale-pack.png") {
             EXPECT_NE(Open<BuildingPackEventPopup>(), nullptr);
+            EXPECT_EQ(game->GameState().Balance()->GetValue("Cash"), 2500 - 350) << "the cottage cost its sale price";
         } else if (file == "sale-expansion.png" || file == "sale-upgrade.png") {
             auto* popup = Open<RegularSaleEventAnnouncementPopup>();
             ASSERT_NE(popup, nullptr) << file;
@@ -76,9 +82,15 @@ TEST_F(SalesSessionTest, EachDaysSaleShowsItsPopup) {
                                                                                  : "upgrade_sale_event_announcement");
         } else if (file == "sale-expansion-sign.png") {
             EXPECT_EQ(Open<AnnouncementPopup>(), nullptr) << "both popups closed, the island in view";
+        } else if (file == "sale-upgrade-price.png") {
+            EXPECT_EQ(Open<AnnouncementPopup>(), nullptr) << "the day's popups closed";
+            auto* popup = Open<BuildingPopup>();
+            ASSERT_NE(popup, nullptr);
+            ASSERT_NE(popup->Building(), nullptr) << "the placed cottage's popup";
+            EXPECT_EQ(popup->Building()->BaseKey(), "residentialCottage");
         }
     });
-    EXPECT_EQ(pictures, 6);
+    EXPECT_EQ(pictures, 7);
 }
 
 }  // namespace
