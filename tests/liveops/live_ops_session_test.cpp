@@ -48,7 +48,7 @@ protected:
         // take the script's collect tap.
         Random::SetSeed(11);
         DeploymentSettings::Set("content.local_packages", "true");
-        engine->Web().SetSettle(HeadlessAnswerWait);
+        SetAnswerWait(HeadlessAnswerWait);
     }
     AnnouncementPopup* OpenAnnouncement() {
         for (AnnouncementPopup* popup : engine->FindActiveComponents<AnnouncementPopup>())
@@ -159,10 +159,7 @@ TEST_F(LiveOpsSessionTest, APackPopupLeftOpenAtQuitCountsItsParticipationOnce) {
         AnnouncementPopup* popup = OpenAnnouncement();
         return popup && popup->GetRequest<BuildingPackEventPopupRequest>() ? popup : nullptr;
     };
-    const int before = PlayScriptText(R"(
-wait 26s
-tap 640 450                 # play
-wait 20s
+    const int before = PlayScriptText(std::string(ToTheIsland) + R"(
 tap 902 187                 # close the welcome
 wait 2s
 pause 3d                    # day 3: the packs
@@ -180,11 +177,7 @@ quit
     EXPECT_EQ(Participations(PacksId), 0) << "the quit closed it, not the player";
 
     Relaunch();
-    engine->Web().SetSettle(HeadlessAnswerWait);
-    const int after = PlayScriptText(R"(
-wait 26s
-tap 640 450                 # play
-wait 20s
+    const int after = PlayScriptText(std::string(ToTheIsland) + R"(
 screenshot packs-again.png
 tap 902 78                  # close it
 wait 2s

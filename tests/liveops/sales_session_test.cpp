@@ -6,8 +6,11 @@
 // written into the working folder (docs/sales/ keeps them).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
+#include "backend/FirebaseManager.h"
+#include "backend/KorvFirebase.h"
 #include "core/DeploymentSettings.h"
 #include "core/Random.h"
 #include "buildings/Building.h"
@@ -18,8 +21,11 @@
 #include "liveops/BuildingPackEventPopup.h"
 #include "liveops/LiveOpsEventsManager.h"
 #include "liveops/SaleAnnouncementPopups.h"
+#include "platform/RemoteConfigService.h"
 #include "shop/popup/ShopPopup.h"
+#include "support/analytics/RecordingAnalyticsService.h"
 #include "support/game/GameChainFixture.h"
+#include "support/storage/TempFolder.h"
 
 namespace Korv {
 namespace {
@@ -33,7 +39,7 @@ protected:
         DeploymentSettings::Set("liveops.standin", "on");
         DeploymentSettings::Set("content.local_packages", "true");
         Random::SetSeed(11);
-        engine->Web().SetSettle(HeadlessAnswerWait);
+        SetAnswerWait(HeadlessAnswerWait);
     }
     static LiveOpsEventPtr EventOf(Game& game, std::int64_t id) {
         for (const LiveOpsEventPtr& e : game.LiveOpsEventsManager().Timeline().LiveOpsEvents())
@@ -91,6 +97,59 @@ TEST_F(SalesSessionTest, EachDaysSaleShowsItsPopup) {
         }
     });
     EXPECT_EQ(pictures, 7);
+}
+
+// Diamond keys switched on by the remote configuration for a save that
+// played without them: the next session, the first with them, offers the
+// one-day gold-key to diamond-key exchange (the device's own trigger, id 12)
+// with its package's popup.
+TEST_F(SalesSessionTest, DiamondKeysSwitchedOnRemotelyOfferTheKeyExchange) {
+    const int before = PlayScriptText(std::string(ToTheIsland) + R"(
+tap 902 187                 # close the welcome
+wait 2s
+screenshot sale-exchange-before.png
+quit
+)", "sale-exchange-before.txt", [&](const std::string&, Game* game) {
+        ASSERT_NE(game, nullptr);
+        EXPECT_FALSE(game->GameState().DiamondKeysEnabled()) << "off, as shipped";
+    });
+    EXPECT_EQ(before, 1);
+
+    Testing::TempFolder folder;
+    const std::string configuration = folder / "remote-config.txt";
+    {
+        std::ofstream out(configuration);
+        out << "property_featureFlags_useDiamondKeys = true\n";
+    }
+    DeploymentSettings::Set("remote_config.standin_file", configuration);
+    LocalRemoteConfigService::SetSettle(HeadlessAnswerWait);
+    // The remote configuration the setting's file serves, reached through
+    // the analytics app as on a device.
+    Testing::AnalyticsTestScope analytics(false);
+    LocalRemoteConfigService remoteConfig;
+    auto scopes = FirebaseManager::Install(std::make_unique<KorvFirebase>(analytics.service, remoteConfig));
+    analytics.firebase = nullptr;
+    {
+        Routine start = FirebaseManager::Initialize();
+        for (int frames = 0; frames < 1000 && start.MoveNext(); ++frames) {
+        }
+    }
+    Relaunch();
+    const int after = PlayScriptText(std::string(ToTheIsland) + R"(
+screenshot sale-exchange.png
+)", "sale-exchange.txt", [&](const std::string&, Game* game) {
+        ASSERT_NE(game, nullptr);
+        EXPECT_TRUE(game->GameState().DiamondKeysEnabled()) << "switched on remotely";
+        EXPECT_TRUE(game->GameState().FirstSessionWithDiamondKeysEnabled());
+        LiveOpsEventPtr exchange = EventOf(*game, 12);
+        ASSERT_NE(exchange, nullptr) << "the trigger started it";
+        EXPECT_EQ(exchange->LiveOpsEventType(), LiveOpsEventType::CurrencyExchange);
+        EXPECT_TRUE(exchange->IsActive());
+        EXPECT_NE(Open<AnnouncementPopup>(), nullptr) << "its popup";
+    });
+    FirebaseManager::Install(std::move(scopes));
+    LocalRemoteConfigService::SetSettle(0);
+    EXPECT_EQ(after, 1);
 }
 
 }  // namespace

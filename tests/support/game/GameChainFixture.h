@@ -55,6 +55,12 @@ protected:
         engine = std::make_unique<Engine>();
         Launch();
     }
+    // Each frame waits up to this many wall seconds for the answers to its
+    // requests, as the headless run does; kept over a relaunch.
+    void SetAnswerWait(double wallSeconds) {
+        answerWait_ = wallSeconds;
+        engine->Web().SetSettle(wallSeconds);
+    }
 
     // The title once its controls show (the splash before it); null when
     // it does not come.
@@ -114,6 +120,8 @@ protected:
 
     // ---- a shipped script of docs/, played as its headless run plays it ----
     static constexpr double ScriptStep = 0.1;  // --step-ms 100, as the scripts' headers run them
+    // A script's start: the splash, the title's play and the island settled.
+    static constexpr const char* ToTheIsland = "wait 26s\ntap 640 450\nwait 20s\n";
 
     // The game in play; null behind the splash, the title or a load.
     Game* CurrentGame() {
@@ -205,6 +213,7 @@ private:
         Loader::Reset();
         AntiCheatDateTime::Reset();
         engine->SetSteppedDeviceClock(&deviceClock);
+        engine->Web().SetSettle(answerWait_);
         GameScenes::Register(*engine);
         GameScenes::Start(*engine);
     }
@@ -216,6 +225,7 @@ private:
         Loader::Reset();
         AntiCheatDateTime::Reset();
     }
+    double answerWait_ = 0;
 };
 
 }  // namespace Korv::Testing
