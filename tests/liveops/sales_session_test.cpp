@@ -15,6 +15,8 @@
 #include "core/Random.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingPopup.h"
+#include "buildings/BuildingWarehouseManager.h"
+#include "buildings/WarehousePopup.h"
 #include "economy/GameState.h"
 #include "game/Game.h"
 #include "liveops/AnnouncementPopups.h"
@@ -56,8 +58,10 @@ TEST_F(SalesSessionTest, EachDaysSaleShowsItsPopup) {
         std::int64_t eventId;
     };
     const Day days[] = {{"sale-houses.png", 5201},        {"sale-shop.png", 5201},     {"sale-pack.png", 5202},
+                        {"sale-pack-warehouse.png", 5202},
                         {"sale-expansion.png", 5203},     {"sale-expansion-sign.png", 5203},
                         {"sale-upgrade.png", 5204},       {"sale-upgrade-price.png", 5204}};
+    std::int64_t cashAtTheShop = 0;
     const int pictures = PlayScript("sales-session.txt", [&](const std::string& file, Game* game) {
         ASSERT_NE(game, nullptr) << file;
         const Day* day = nullptr;
@@ -74,9 +78,18 @@ TEST_F(SalesSessionTest, EachDaysSaleShowsItsPopup) {
         } else if (file == "sale-shop.png") {
             EXPECT_EQ(Open<BuildingSaleEventAnnouncementPopup>(), nullptr) << "left for the store";
             EXPECT_NE(Open<ShopPopup>(), nullptr);
+            cashAtTheShop = game->GameState().Balance()->GetValue("Cash");
         } else if (file == "sale-pack.png") {
             EXPECT_NE(Open<BuildingPackEventPopup>(), nullptr);
-            EXPECT_EQ(game->GameState().Balance()->GetValue("Cash"), 2500 - 350) << "the cottage cost its sale price";
+            EXPECT_EQ(game->GameState().Balance()->GetValue("Cash"), cashAtTheShop - 350) << "the cottage cost its sale price";
+            // 25 to start, 2 for level 2 and 5 for the day's three quests.
+            EXPECT_EQ(game->GameState().Balance()->GetValue("Gold"), 32) << "the first day's quests collected";
+            EXPECT_EQ(game->BuildingWarehouseManager().NewBuildingCount(), 0);
+        } else if (file == "sale-pack-warehouse.png") {
+            EXPECT_EQ(Open<BuildingPackEventPopup>(), nullptr) << "closed after the purchase";
+            EXPECT_NE(Open<BuildingWarehousePopup>(), nullptr);
+            EXPECT_EQ(game->GameState().Balance()->GetValue("Gold"), 32 - 30) << "the pack's price";
+            EXPECT_EQ(game->BuildingWarehouseManager().NewBuildingCount(), 3) << "the pack's three decorations";
         } else if (file == "sale-expansion.png" || file == "sale-upgrade.png") {
             auto* popup = Open<RegularSaleEventAnnouncementPopup>();
             ASSERT_NE(popup, nullptr) << file;
@@ -92,7 +105,7 @@ TEST_F(SalesSessionTest, EachDaysSaleShowsItsPopup) {
             EXPECT_EQ(popup->Building()->BaseKey(), "residentialCottage");
         }
     });
-    EXPECT_EQ(pictures, 7);
+    EXPECT_EQ(pictures, 8);
 }
 
 // Diamond keys switched on by the remote configuration for a save that
