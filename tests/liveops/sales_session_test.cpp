@@ -86,7 +86,7 @@ TEST_F(SalesSessionTest, EachDaysSaleShowsItsPopup) {
             EXPECT_EQ(game->GameState().Balance()->GetValue("Gold"), 32) << "the first day's quests collected";
             EXPECT_EQ(game->BuildingWarehouseManager().NewBuildingCount(), 0);
         } else if (file == "sale-pack-warehouse.png") {
-            EXPECT_EQ(Open<BuildingPackEventPopup>(), nullptr) << "closed after the purchase";
+            EXPECT_EQ(Open<BuildingPackEventPopup>(), nullptr) << "closed once bought";
             EXPECT_NE(Open<BuildingWarehousePopup>(), nullptr);
             EXPECT_EQ(game->GameState().Balance()->GetValue("Gold"), 32 - 30) << "the pack's price";
             EXPECT_EQ(game->BuildingWarehouseManager().NewBuildingCount(), 3) << "the pack's three decorations";
