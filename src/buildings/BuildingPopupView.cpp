@@ -159,8 +159,10 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
     Kit::Icon(instant->GetGameObject(), "Gold", {34, 34}, {-40, 0})->SetSprite(CurrencySprite(CurrencyType::Gold, CurrencySpriteSize::Medium));
     sp.instantCostLabel = Kit::Text(instant->GetGameObject(), "Cost", {90, 40}, {22, 0}, TextStyleType::WhiteHeaderSh,
                                     FontSize::Size30);
-    sp.silverKeyRewardRoot = Reward(buttons, "SilverKeyReward", {-88, 48}, CurrencyType::SilverKey, &sp.silverKeyRewardLabel);
-    sp.goldKeyRewardRoot = Reward(buttons, "GoldKeyReward", {92, 48}, CurrencyType::GoldKey, &sp.goldKeyRewardLabel);
+    // The key rewards sit a row above the struck sale prices, which take the
+    // row over the buttons.
+    sp.silverKeyRewardRoot = Reward(buttons, "SilverKeyReward", {-88, 82}, CurrencyType::SilverKey, &sp.silverKeyRewardLabel);
+    sp.goldKeyRewardRoot = Reward(buttons, "GoldKeyReward", {92, 82}, CurrencyType::GoldKey, &sp.goldKeyRewardLabel);
     sp.bonusGoldKeyRewardRoot = Kit::Node("Bonus", sp.goldKeyRewardRoot, {60, 30}, {80, 0});
     sp.bonusGoldKeyRewardText = Kit::Text(sp.bonusGoldKeyRewardRoot, "Text", {60, 30}, {0, 0}, TextStyleType::GreenDefault,
                                           FontSize::Size22);

@@ -273,7 +273,7 @@ bool LiveOpsEvent::TryGetEndAnnouncementPopupRequest(Callback closeCallback, Pop
 LiveOpsEvent::Callback LiveOpsEvent::Guarded(std::function<void(LiveOpsEvent&)> body) {
     std::weak_ptr<LiveOpsEvent*> self = _self;
     return [self, body = std::move(body)] {
-        if (auto alive = self.lock()) body(**alive);
+        if (auto alive = self.lock(); alive && !(*alive)->_released) body(**alive);
     };
 }
 
@@ -368,6 +368,9 @@ void LiveOpsEvent::ReleaseAssets() {
 }
 
 void LiveOpsEvent::Release() {
+    // The popups it closes now were not closed by the player: seen, counted
+    // or marked, they would be logged again when the next session shows them.
+    _released = true;
     StopStateRoutine();
     if (_services.popupManager) {
         for (auto* pending : {&_pendingPreStartAnnouncementPopupRequest, &_pendingStartAnnouncementPopupRequest,

@@ -187,7 +187,7 @@ private:
     bool TutorialLayerInitialized() const;
     bool InitialTutorialFinished() const;
     bool IsRequested(const PopupRequestPtr& request) const;
-    // A callback that does nothing once this event is gone.
+    // A callback that does nothing once this event is gone or released.
     Callback Guarded(std::function<void(LiveOpsEvent&)> body);
 
     mutable StorageDictionary _storage;
@@ -206,6 +206,7 @@ private:
     bool _hasShownPreStartAnnouncement = false;
     bool _hasShownStartAnnouncement = false;
     bool _hasShownEndAnnouncement = false;
+    bool _released = false;
     PopupRequestPtr _pendingPreStartAnnouncementPopupRequest;
     PopupRequestPtr _pendingStartAnnouncementPopupRequest;
     PopupRequestPtr _pendingEndAnnouncementPopupRequest;

@@ -93,16 +93,31 @@ std::string ZipOf(const std::vector<std::pair<std::string, std::string>>& entrie
 }  // namespace
 
 void LocalLiveOpsService::SetPackages(std::string packagesFolder, std::string artFolder) {
+    std::lock_guard lock(_mutex);
+    _packagesFolder = std::move(packagesFolder);
+    _artFolder = std::move(artFolder);
+}
+
+void LocalLiveOpsService::PointAt(std::string scheduleFile, std::string stateFolder, std::string packagesFolder,
+                                  std::string artFolder) {
+    std::lock_guard lock(_mutex);
+    _scheduleFile = std::move(scheduleFile);
+    _stateFolder = std::move(stateFolder);
     _packagesFolder = std::move(packagesFolder);
     _artFolder = std::move(artFolder);
 }
 
 std::string LocalLiveOpsService::AssetList() const {
+    std::string packagesFolder;
+    {
+        std::lock_guard lock(_mutex);
+        packagesFolder = _packagesFolder;
+    }
     JsonArray keys;
     std::error_code ec;
-    if (!_packagesFolder.empty()) {
+    if (!packagesFolder.empty()) {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(_packagesFolder, ec))
+        for (const auto& entry : std::filesystem::directory_iterator(packagesFolder, ec))
             if (entry.is_directory() && PlainName(entry.path().filename().string()))
                 names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
@@ -114,8 +129,14 @@ std::string LocalLiveOpsService::AssetList() const {
 }
 
 std::string LocalLiveOpsService::Package(const std::string& key, const std::string& languageISOCode) const {
-    if (_packagesFolder.empty() || !PlainName(key) || !PlainName(languageISOCode)) return {};
-    const JsonValue package = Json::Deserialize(ReadFile(_packagesFolder + "/" + key + "/texts.json"));
+    std::string packagesFolder, artFolder;
+    {
+        std::lock_guard lock(_mutex);
+        packagesFolder = _packagesFolder;
+        artFolder = _artFolder;
+    }
+    if (packagesFolder.empty() || !PlainName(key) || !PlainName(languageISOCode)) return {};
+    const JsonValue package = Json::Deserialize(ReadFile(packagesFolder + "/" + key + "/texts.json"));
     const JsonObject* root = package.Get<JsonObject>();
     if (!root) return {};
     JsonObject texts;
@@ -141,7 +162,7 @@ std::string LocalLiveOpsService::Package(const std::string& key, const std::stri
             const JsonValue* named = described ? described->Find("Picture") : &picture;
             const std::string* path = named ? named->Get<std::string>() : nullptr;
             if (!path || !PlainName(name) || !PlainPicture(*path)) continue;
-            std::string bytes = ReadFile(_artFolder + "/" + *path + ".png");
+            std::string bytes = ReadFile(artFolder + "/" + *path + ".png");
             if (bytes.empty()) continue;
             JsonObject entry;
             entry.Set("ImagePath", JsonValue(name + ".png"));
@@ -252,9 +273,9 @@ LocalLiveOpsService* LocalLiveOpsService::Shared(const std::string& scheduleFile
     if (!tried) {
         tried = true;
         shared = std::make_unique<LocalLiveOpsService>(scheduleFile, stateFolder);
-        shared->SetPackages(packagesFolder, artFolder);
         if (!shared->Start()) shared.reset();
     }
+    if (shared) shared->PointAt(scheduleFile, stateFolder, packagesFolder, artFolder);
     return shared.get();
 }
 

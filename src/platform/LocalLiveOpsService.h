@@ -53,12 +53,16 @@ public:
     // The path prefix the content paths live under.
     static constexpr const char* ContentPath = "/requestableassets/korv5/v3";
 
-    // The game's one instance, started on first use; null when it cannot start.
+    // The game's one instance, started on first use; null when it cannot
+    // start. Each call points it at the folders given, so a second game in
+    // the process (a test's, with a save folder of its own) keeps its
+    // first requests in its own folder, not in one that may be gone.
     static LocalLiveOpsService* Shared(const std::string& scheduleFile, const std::string& stateFolder,
                                        const std::string& packagesFolder = {}, const std::string& artFolder = {});
 
 private:
     std::int64_t FirstRequest(const std::string& installId, std::int64_t now);
+    void PointAt(std::string scheduleFile, std::string stateFolder, std::string packagesFolder, std::string artFolder);
 
     std::string _scheduleFile;
     std::string _stateFolder;
@@ -69,7 +73,7 @@ private:
     std::thread _thread;
     int _port = 0;
     std::atomic<bool> _listenEnded{false};
-    std::mutex _mutex;
+    mutable std::mutex _mutex;  // the folders, and the first-requests file
 };
 
 }  // namespace Korv::Platform

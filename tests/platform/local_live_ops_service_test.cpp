@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "core/Json.h"
@@ -48,6 +49,23 @@ TEST(LocalLiveOpsServiceTest, ServesOnlyOnTheLoopbackAddress) {
     EXPECT_EQ(service.BaseUrl().rfind("http://127.0.0.1:", 0), 0u);
     EXPECT_EQ(service.Answer("x"), R"({"events":[]})") << "a missing schedule serves no events";
     service.Stop();
+}
+
+// The shared instance follows the save folder of the game that asks for it:
+// a second game in one process (the next test's, its first folder gone)
+// would otherwise lose its first requests and see every fetch as day 0.
+TEST(LocalLiveOpsServiceTest, TheSharedOneKeepsFirstRequestsInTheFolderLastNamed) {
+    Testing::TempFolder first, second;
+    {
+        std::ofstream schedule(second / "schedule.json");
+        schedule << R"({"events":[{"id":7,"event_type":"MultipliedXPEvent","start_day":1,"end_day":3}]})";
+    }
+    LocalLiveOpsService* service = LocalLiveOpsService::Shared(first / "missing.json", first.Path());
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(LocalLiveOpsService::Shared(second / "schedule.json", second.Path()), service) << "one instance";
+    EXPECT_EQ(Events(Json::Deserialize(service->Answer("install-a"))).size(), 1u) << "the schedule last named";
+    EXPECT_TRUE(std::filesystem::exists(second / LocalLiveOpsService::FirstRequestsFileName));
+    EXPECT_FALSE(std::filesystem::exists(first / LocalLiveOpsService::FirstRequestsFileName));
 }
 
 }  // namespace

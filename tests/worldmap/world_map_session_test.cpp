@@ -38,17 +38,11 @@ namespace {
 
 class WorldMapSessionTest : public Testing::GameChainTest {
 protected:
-    static constexpr double ScriptStep = 0.1;          // --step-ms 100
-    static constexpr double HeadlessAnswerWait = 5.0;  // as the headless run waits for an answer
     static constexpr std::int64_t FixtureCash = 700000;
 
     // The shipped schedule, whose island sale runs on day 6.
-    WorldMapSessionTest() { PlayAsShipped(HeadlessAnswerWait); }
+    WorldMapSessionTest() { PlayAsShipped(); }
 
-    Game* CurrentGame() {
-        GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
-        return b && b->GetModel() && !Loader::IsLoading() ? b->GetModel()->Game() : nullptr;
-    }
     WorldMapView* Map() { return engine->FindActiveComponent<WorldMapView>(); }
     // Screen pixels from the top left, as the script counts them.
     Vector2 OnScreen(IslandId island) {
@@ -65,124 +59,94 @@ protected:
 };
 
 TEST_F(WorldMapSessionTest, EachPictureShowsWhatTheScriptSays) {
-    std::ifstream file(std::string(HF_SOURCE_DIR) + "/docs/world-map-session.txt");
-    ASSERT_TRUE(file);
-    std::stringstream text;
-    text << file.rdbuf();
-    InputScriptSettings settings;
-    settings.stepSeconds = ScriptStep;
-    std::string error;
-    auto script = InputScript::Parse(text.str(), "world-map-session.txt", settings, error);
-    ASSERT_TRUE(script) << error;
-    Input::Play(std::make_shared<InputScript>(*script));
-
     bool gaveCash = false;
-    int pictures = 0;
-    for (int frame = 0; frame < script->EndFrame(); ++frame) {
-        const auto* actions = script->ActionsFor(frame);
-        bool picture = false;
-        if (actions)
-            for (const ScriptAction& action : *actions) picture |= action.type == ScriptAction::Type::Screenshot;
-        std::unique_ptr<Display> display;
-        if (picture) {
-            display = Display::Create(DisplayOptions{});
-            ASSERT_NE(display, nullptr);
-            display->Attach(*engine);
-        }
-        engine->Advance(ScriptStep);
+    // The fixture: the player's cash once Island01 has opened.
+    auto giveCash = [&] {
         Game* game = CurrentGame();
-        // The fixture: the player's cash once Island01 has opened.
-        if (!gaveCash && game && game->IslandsManager().CurrentIsland()) {
-            const std::int64_t cash = game->GameState().Balance()->GetValue("Cash");
-            game->GameState().EarnCurrencies(Currency::CashCurrency(FixtureCash - cash), CurrenciesEarnedReason::CheatMenu,
-                                             {});
-            gaveCash = true;
-        }
-        if (!picture) continue;
-        for (const ScriptAction& action : *actions) {
-            if (action.type != ScriptAction::Type::Screenshot) continue;
-            ++pictures;
-            ASSERT_TRUE(display->SaveScreenshot(action.file)) << action.file;
-            ASSERT_NE(game, nullptr) << action.file;
-            WorldMapView* map = Map();
-            ASSERT_NE(map, nullptr) << action.file;
-            WorldMap& model = game->WorldMap();
-            const AirshipState& airship = model.Airship();
-            if (action.file == "worldmap-open.png") {
-                EXPECT_TRUE(map->IsVisible());
-                EXPECT_FALSE(map->IsShowingNewIslands()) << "the reveal has ended";
-                for (IslandId id : {IslandId::Island01, IslandId::Island02, IslandId::Island03, IslandId::Island09})
-                    EXPECT_TRUE(model.IsIslandVisible(id)) << EnumNames<IslandId>::Name(id);
-                for (WorldMapIslandView* island : map->Islands())
-                    EXPECT_EQ(island->Marker() != nullptr, !island->IsVisible()) << EnumNames<IslandId>::Name(island->Island());
-                EXPECT_GT(map->CloudController()->VisibleCloudCount(), 0) << "the rest lies under clouds";
-            } else if (action.file == "worldmap-popup.png") {
-                IslandPopup* popup = OpenPopup();
-                ASSERT_NE(popup, nullptr);
-                EXPECT_EQ(popup->GetIslandId(), IslandId::Island03);
-                EXPECT_EQ(popup->ShownContent(), IslandPopup::ContentType::LockedAirshipAvailable);
-                EXPECT_EQ(popup->Content()->Duration(), 600);
-                ASSERT_TRUE(popup->Content()->CashPrice());
-                EXPECT_EQ(popup->Content()->CashPrice()->Value, 600000);
-            } else if (action.file == "worldmap-flight.png") {
-                EXPECT_EQ(OpenPopup(), nullptr) << "the popup closed as the trip began";
-                EXPECT_EQ(airship.CurrentState(), AirshipState::State::Travelling);
-                EXPECT_EQ(airship.ToIslandId(), IslandId::Island03);
-                EXPECT_EQ(game->GameState().Balance()->GetValue("Cash"), FixtureCash - 600000);
-                EXPECT_TRUE(map->GetAirshipView()->ProgressShown());
-            } else if (action.file == "worldmap-hovering.png") {
-                EXPECT_EQ(airship.CurrentState(), AirshipState::State::Hovering);
-                EXPECT_TRUE(game->IslandsManager().IsUnlocked(IslandId::Island03));
-                EXPECT_FALSE(map->GetAirshipView()->ProgressShown());
-            } else if (action.file == "worldmap-cinematic.png") {
-                EXPECT_FALSE(map->IsVisible());
-                EXPECT_EQ(game->IslandsManager().CurrentIsland()->GetIslandId(), IslandId::Island03);
-                EXPECT_EQ(airship.CurrentState(), AirshipState::State::Landed);
-                AirshipCinematic* cinematic = engine->FindActiveComponent<AirshipCinematic>();
-                ASSERT_NE(cinematic, nullptr);
-                EXPECT_TRUE(cinematic->IsPlaying());
-                EXPECT_GT(cinematic->BarsClosed(), 0.5f) << "the letterbox is closed";
-                EXPECT_TRUE(cinematic->MooredAirshipShown());
-                EXPECT_TRUE(cinematic->LightsShown());
-                EXPECT_TRUE(cinematic->LightsBlinking()) << "the lights blink during the arrival";
-            } else if (action.file == "worldmap-reveal.png") {
-                EXPECT_TRUE(map->IsVisible());
-                EXPECT_EQ(airship.CurrentState(), AirshipState::State::Landed);
-                EXPECT_EQ(airship.CurrentIslandId(), IslandId::Island03);
-                EXPECT_TRUE(model.IsIslandVisible(IslandId::Island04));
-                EXPECT_TRUE(model.IsIslandVisible(IslandId::Island05));
-                for (IslandId id : {IslandId::Island04, IslandId::Island05}) {
-                    WorldMapIslandView* island = map->GetWorldMapIsland(id);
-                    for (int k : map->CloudController()->GetCloudsAround(*island))
-                        EXPECT_FALSE(map->CloudController()->Clouds()->Clouds()[static_cast<std::size_t>(k)].IsVisible)
-                            << "the clouds over " << EnumNames<IslandId>::Name(id) << " are gone";
-                }
-            } else if (action.file == "worldmap-sale.png") {
-                EXPECT_TRUE(map->IsVisible());
-                for (IslandId id : {IslandId::Island04, IslandId::Island05}) {
-                    WorldMapIslandView* island = map->GetWorldMapIsland(id);
-                    ASSERT_NE(island, nullptr);
-                    EXPECT_TRUE(island->SaleShown()) << EnumNames<IslandId>::Name(id);
-                    ASSERT_NE(island->SaleBadge(), nullptr);
-                    EXPECT_TRUE(island->SaleBadge()->IsShowing()) << "the package's badge";
-                }
-                EXPECT_FALSE(map->GetWorldMapIsland(IslandId::Island03)->SaleShown()) << "unlocked";
-            } else if (action.file == "worldmap-sale-popup.png") {
-                IslandPopup* popup = OpenPopup();
-                ASSERT_NE(popup, nullptr);
-                EXPECT_EQ(popup->GetIslandId(), IslandId::Island04);
-                const IslandPopup::Parts& shown = popup->GetParts();
-                ASSERT_NE(shown.islandSaleImage, nullptr);
-                EXPECT_TRUE(shown.islandSaleImage->IsShowing()) << "the package's picture of Island04";
-                EXPECT_TRUE(shown.islandSaleImageRoot->ActiveSelf());
-                EXPECT_TRUE(shown.islandSaleBanner->GetGameObject()->ActiveSelf());
-                ASSERT_TRUE(popup->Content()->GoldPrice());
-                EXPECT_TRUE(shown.goldPriceButton.saleContainer->ActiveSelf());
-                EXPECT_TRUE(shown.goldPriceButton.oldPriceContainer->ActiveSelf()) << "the old price struck";
+        if (gaveCash || !game || !game->IslandsManager().CurrentIsland()) return;
+        const std::int64_t cash = game->GameState().Balance()->GetValue("Cash");
+        game->GameState().EarnCurrencies(Currency::CashCurrency(FixtureCash - cash), CurrenciesEarnedReason::CheatMenu, {});
+        gaveCash = true;
+    };
+    const int pictures = PlayScript("world-map-session.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        WorldMapView* map = Map();
+        ASSERT_NE(map, nullptr) << file;
+        WorldMap& model = game->WorldMap();
+        const AirshipState& airship = model.Airship();
+        if (file == "worldmap-open.png") {
+            EXPECT_TRUE(map->IsVisible());
+            EXPECT_FALSE(map->IsShowingNewIslands()) << "the reveal has ended";
+            for (IslandId id : {IslandId::Island01, IslandId::Island02, IslandId::Island03, IslandId::Island09})
+                EXPECT_TRUE(model.IsIslandVisible(id)) << EnumNames<IslandId>::Name(id);
+            for (WorldMapIslandView* island : map->Islands())
+                EXPECT_EQ(island->Marker() != nullptr, !island->IsVisible()) << EnumNames<IslandId>::Name(island->Island());
+            EXPECT_GT(map->CloudController()->VisibleCloudCount(), 0) << "the rest lies under clouds";
+        } else if (file == "worldmap-popup.png") {
+            IslandPopup* popup = OpenPopup();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->GetIslandId(), IslandId::Island03);
+            EXPECT_EQ(popup->ShownContent(), IslandPopup::ContentType::LockedAirshipAvailable);
+            EXPECT_EQ(popup->Content()->Duration(), 600);
+            ASSERT_TRUE(popup->Content()->CashPrice());
+            EXPECT_EQ(popup->Content()->CashPrice()->Value, 600000);
+        } else if (file == "worldmap-flight.png") {
+            EXPECT_EQ(OpenPopup(), nullptr) << "the popup closed as the trip began";
+            EXPECT_EQ(airship.CurrentState(), AirshipState::State::Travelling);
+            EXPECT_EQ(airship.ToIslandId(), IslandId::Island03);
+            EXPECT_EQ(game->GameState().Balance()->GetValue("Cash"), FixtureCash - 600000);
+            EXPECT_TRUE(map->GetAirshipView()->ProgressShown());
+        } else if (file == "worldmap-hovering.png") {
+            EXPECT_EQ(airship.CurrentState(), AirshipState::State::Hovering);
+            EXPECT_TRUE(game->IslandsManager().IsUnlocked(IslandId::Island03));
+            EXPECT_FALSE(map->GetAirshipView()->ProgressShown());
+        } else if (file == "worldmap-cinematic.png") {
+            EXPECT_FALSE(map->IsVisible());
+            EXPECT_EQ(game->IslandsManager().CurrentIsland()->GetIslandId(), IslandId::Island03);
+            EXPECT_EQ(airship.CurrentState(), AirshipState::State::Landed);
+            AirshipCinematic* cinematic = engine->FindActiveComponent<AirshipCinematic>();
+            ASSERT_NE(cinematic, nullptr);
+            EXPECT_TRUE(cinematic->IsPlaying());
+            EXPECT_GT(cinematic->BarsClosed(), 0.5f) << "the letterbox is closed";
+            EXPECT_TRUE(cinematic->MooredAirshipShown());
+            EXPECT_TRUE(cinematic->LightsShown());
+            EXPECT_TRUE(cinematic->LightsBlinking()) << "the lights blink during the arrival";
+        } else if (file == "worldmap-reveal.png") {
+            EXPECT_TRUE(map->IsVisible());
+            EXPECT_EQ(airship.CurrentState(), AirshipState::State::Landed);
+            EXPECT_EQ(airship.CurrentIslandId(), IslandId::Island03);
+            EXPECT_TRUE(model.IsIslandVisible(IslandId::Island04));
+            EXPECT_TRUE(model.IsIslandVisible(IslandId::Island05));
+            for (IslandId id : {IslandId::Island04, IslandId::Island05}) {
+                WorldMapIslandView* island = map->GetWorldMapIsland(id);
+                for (int k : map->CloudController()->GetCloudsAround(*island))
+                    EXPECT_FALSE(map->CloudController()->Clouds()->Clouds()[static_cast<std::size_t>(k)].IsVisible)
+                        << "the clouds over " << EnumNames<IslandId>::Name(id) << " are gone";
             }
+        } else if (file == "worldmap-sale.png") {
+            EXPECT_TRUE(map->IsVisible());
+            for (IslandId id : {IslandId::Island04, IslandId::Island05}) {
+                WorldMapIslandView* island = map->GetWorldMapIsland(id);
+                ASSERT_NE(island, nullptr);
+                EXPECT_TRUE(island->SaleShown()) << EnumNames<IslandId>::Name(id);
+                ASSERT_NE(island->SaleBadge(), nullptr);
+                EXPECT_TRUE(island->SaleBadge()->IsShowing()) << "the package's badge";
+            }
+            EXPECT_FALSE(map->GetWorldMapIsland(IslandId::Island03)->SaleShown()) << "unlocked";
+        } else if (file == "worldmap-sale-popup.png") {
+            IslandPopup* popup = OpenPopup();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->GetIslandId(), IslandId::Island04);
+            const IslandPopup::Parts& shown = popup->GetParts();
+            ASSERT_NE(shown.islandSaleImage, nullptr);
+            EXPECT_TRUE(shown.islandSaleImage->IsShowing()) << "the package's picture of Island04";
+            EXPECT_TRUE(shown.islandSaleImageRoot->ActiveSelf());
+            EXPECT_TRUE(shown.islandSaleBanner->GetGameObject()->ActiveSelf());
+            ASSERT_TRUE(popup->Content()->GoldPrice());
+            EXPECT_TRUE(shown.goldPriceButton.saleContainer->ActiveSelf());
+            EXPECT_TRUE(shown.goldPriceButton.oldPriceContainer->ActiveSelf()) << "the old price struck";
         }
-        display->Detach();
-    }
+    }, giveCash);
     EXPECT_EQ(pictures, 8);
 }
 

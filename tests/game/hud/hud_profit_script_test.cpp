@@ -38,12 +38,6 @@ namespace {
 
 class ProfitScriptTest : public Testing::GameChainTest {
 protected:
-    static constexpr double ScriptStep = 0.1;  // --step-ms 100, as the script's header runs it
-
-    Game* CurrentGame() {
-        GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
-        return b && b->GetModel() && !Loader::IsLoading() ? b->GetModel()->Game() : nullptr;
-    }
     CommercialBuilding* Bakery(Game& game) {
         Island& own = *game.IslandsManager().GetIsland(IslandId::Island01);
         const GridSize size = own.IsometricGrid().Size();
@@ -71,62 +65,42 @@ protected:
 };
 
 TEST_F(ProfitScriptTest, EachPictureShowsWhatTheScriptSays) {
-    std::ifstream file(std::string(HF_SOURCE_DIR) + "/docs/collect-profit.txt");
-    ASSERT_TRUE(file);
-    std::stringstream text;
-    text << file.rdbuf();
-    InputScriptSettings settings;
-    settings.stepSeconds = ScriptStep;
-    std::string error;
-    auto script = InputScript::Parse(text.str(), "collect-profit.txt", settings, error);
-    ASSERT_TRUE(script) << error;
-    Input::Play(std::make_shared<InputScript>(*script));
-
     std::int64_t cashBefore = 0;
-    int pictures = 0;
-    for (int frame = 0; frame < script->EndFrame(); ++frame) {
-        engine->Advance(ScriptStep);
-        const auto* actions = script->ActionsFor(frame);
-        if (!actions) continue;
-        for (const ScriptAction& action : *actions) {
-            if (action.type != ScriptAction::Type::Screenshot) continue;
-            ++pictures;
-            Game* game = CurrentGame();
-            ASSERT_NE(game, nullptr) << action.file;
-            CommercialBuilding* bakery = Bakery(*game);
-            ASSERT_NE(bakery, nullptr) << action.file << ": the bakery stands";
-            HUDCurrencyBar* cashBar = engine->FindActiveComponent<HUDView>()->CashBar();
-            const std::int64_t cash = game->GameState().Balance()->GetValue("Cash");
-            const Vector2 bakeryAt = MiddleOf(*bakery);
-            if (action.file == "collect-profit-ready.png") {
-                EXPECT_TRUE(bakery->HasRoad()) << "by the road";
-                EXPECT_EQ(bakery->Employees(), bakery->MaxEmployees()) << "the cottage's people work there";
-                cashBefore = cash;
-                EXPECT_EQ(cashBefore, 2500 - 500 - 750) << "the two buildings bought, the road free";
-            } else if (action.file == "collect-profit-mid-flight.png") {
-                EXPECT_EQ(cash, cashBefore + 450) << "the profit is earned";
-                EXPECT_EQ(cashBar->ShownValue().ToInt64(), cashBefore) << "the bar waits for its icon";
-                FlyingCurrency* icon = Flying("Cash");
-                ASSERT_NE(icon, nullptr) << "the cash is in the air";
-                const Vector3 at = icon->GetGameObject()->WorldPosition();
-                const Vector3 bar = cashBar->AnimationTarget()->GetGameObject()->WorldPosition();
-                EXPECT_GT(at.x, bar.x) << "not yet at the bar";
-                EXPECT_LT(at.x, bakeryAt.x + 20) << "left the bakery for the bar";
-                EXPECT_GT(at.y, bakeryAt.y - 20);
-                EXPECT_LT(at.y, bar.y);
-                EXPECT_NE(Flying("XP"), nullptr) << "and its XP";
-            } else if (action.file == "collect-profit-after.png") {
-                EXPECT_EQ(cashBar->ShownValue().ToInt64(), cashBefore + 450) << "counted up";
-                EXPECT_EQ(Flying("Cash"), nullptr) << "landed";
-                int over = 0;
-                for (CurrencyPling* pling : engine->FindActiveComponents<CurrencyPling>()) {
-                    const Vector2 p = OnScreen(pling->GetGameObject()->WorldPosition());
-                    if (std::abs(p.x - bakeryAt.x) < 60 && p.y > bakeryAt.y && p.y < bakeryAt.y + 160) ++over;
-                }
-                EXPECT_GE(over, 1) << "plings rise over the bakery";
+    const int pictures = PlayScript("collect-profit.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        CommercialBuilding* bakery = Bakery(*game);
+        ASSERT_NE(bakery, nullptr) << file << ": the bakery stands";
+        HUDCurrencyBar* cashBar = engine->FindActiveComponent<HUDView>()->CashBar();
+        const std::int64_t cash = game->GameState().Balance()->GetValue("Cash");
+        const Vector2 bakeryAt = MiddleOf(*bakery);
+        if (file == "collect-profit-ready.png") {
+            EXPECT_TRUE(bakery->HasRoad()) << "by the road";
+            EXPECT_EQ(bakery->Employees(), bakery->MaxEmployees()) << "the cottage's people work there";
+            cashBefore = cash;
+            EXPECT_EQ(cashBefore, 2500 - 500 - 750) << "the two buildings bought, the road free";
+        } else if (file == "collect-profit-mid-flight.png") {
+            EXPECT_EQ(cash, cashBefore + 450) << "the profit is earned";
+            EXPECT_EQ(cashBar->ShownValue().ToInt64(), cashBefore) << "the bar waits for its icon";
+            FlyingCurrency* icon = Flying("Cash");
+            ASSERT_NE(icon, nullptr) << "the cash is in the air";
+            const Vector3 at = icon->GetGameObject()->WorldPosition();
+            const Vector3 bar = cashBar->AnimationTarget()->GetGameObject()->WorldPosition();
+            EXPECT_GT(at.x, bar.x) << "not yet at the bar";
+            EXPECT_LT(at.x, bakeryAt.x + 20) << "left the bakery for the bar";
+            EXPECT_GT(at.y, bakeryAt.y - 20);
+            EXPECT_LT(at.y, bar.y);
+            EXPECT_NE(Flying("XP"), nullptr) << "and its XP";
+        } else if (file == "collect-profit-after.png") {
+            EXPECT_EQ(cashBar->ShownValue().ToInt64(), cashBefore + 450) << "counted up";
+            EXPECT_EQ(Flying("Cash"), nullptr) << "landed";
+            int over = 0;
+            for (CurrencyPling* pling : engine->FindActiveComponents<CurrencyPling>()) {
+                const Vector2 p = OnScreen(pling->GetGameObject()->WorldPosition());
+                if (std::abs(p.x - bakeryAt.x) < 60 && p.y > bakeryAt.y && p.y < bakeryAt.y + 160) ++over;
             }
+            EXPECT_GE(over, 1) << "plings rise over the bakery";
         }
-    }
+    });
     EXPECT_EQ(pictures, 3);
 }
 

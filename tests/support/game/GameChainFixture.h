@@ -3,8 +3,15 @@
 // scenes registered and started at 1280 x 720 on a stepped device clock, with
 // input attached and a save folder of the test's own. Everything the chain
 // leaves in process-wide state is reset afterwards.
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/DeploymentSettings.h"
 #include "core/services/AntiCheatDateTime.h"
@@ -14,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "platform/DeepLinkReceiver.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
@@ -37,38 +45,31 @@ protected:
 
     GameChainTest() {
         Screen::SetSize(1280, 720);
-        Input::Reset();
-        Input::Attach(*engine);
-        Loader::Reset();
-        AntiCheatDateTime::Reset();
-        engine->SetSteppedDeviceClock(&deviceClock);
-        GameScenes::Register(*engine);
-        GameScenes::Start(*engine);
+        Launch();
     }
-    ~GameChainTest() override {
-        Input::SetScriptActionHandler(nullptr);
-        Input::Detach();
-        Input::Reset();
-        engine->Scenes().DestroyAll();
-        WelcomeSceneRequest::DropLiveModel();
-        Loader::Reset();
-        AntiCheatDateTime::Reset();
-    }
+    ~GameChainTest() override { Leave(); }
 
+    // The player starts the game again on the same save and device clock,
+    // after it quit (or as if it were killed now).
+    void Relaunch() {
+        Leave();
+        engine = std::make_unique<Engine>();
+        Launch();
+    }
+    // Each frame waits up to this many wall seconds for the answers to its
+    // requests, as the headless run does; kept over a relaunch.
+    void SetAnswerWait(double wallSeconds) {
+        answerWait_ = wallSeconds;
+        engine->Web().SetSettle(wallSeconds);
+    }
     // As a shipped headless run plays: the live-ops stand-in with its
-    // schedule and packages, answers settling after answerWait seconds (as
-    // the headless run waits for them), and a script's pause sending the
-    // game to the background for its time.
-    void PlayAsShipped(double answerWait) {
+    // schedule and packages, answers settling within answerWait wall seconds
+    // (a script's pauses are PlayScript's own).
+    static constexpr double HeadlessAnswerWait = 5.0;  // as the headless run waits for an answer
+    void PlayAsShipped(double answerWait = HeadlessAnswerWait) {
         DeploymentSettings::Set("liveops.standin", "on");
         DeploymentSettings::Set("content.local_packages", "true");
-        engine->Web().SetSettle(answerWait);
-        Input::SetScriptActionHandler([this](const ScriptAction& action) {
-            if (action.type != ScriptAction::Type::Pause) return;
-            engine->SetPaused(true);
-            engine->AdvanceRealTime(action.seconds);
-            engine->SetPaused(false);
-        });
+        SetAnswerWait(answerWait);
     }
 
     // The title once its controls show (the splash before it); null when
@@ -127,9 +128,116 @@ protected:
         return saved;
     }
 
+    // ---- a shipped script of docs/, played as its headless run plays it ----
+    static constexpr double ScriptStep = 0.1;  // --step-ms 100, as the scripts' headers run them
+    // A script's start: the splash, the title's play and the island settled.
+    static constexpr const char* ToTheIsland = "wait 26s\ntap 640 450\nwait 20s\n";
+
+    // The game in play; null behind the splash, the title or a load.
+    Game* CurrentGame() {
+        GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
+        return b && b->GetModel() && !Loader::IsLoading() ? b->GetModel()->Game() : nullptr;
+    }
+
+    // Plays docs/<name> a frame of ScriptStep at a time, its pauses, deep
+    // links and quit handled as the executable handles them. After each frame
+    // `eachFrame` runs (when given); at each screenshot the picture is
+    // written into the working folder, then `atPicture` checks it with the
+    // game in play. Returns the pictures taken; -1 when the script is missing
+    // or does not read (the failure said).
+    using PictureCheck = std::function<void(const std::string& file, Game* game)>;
+    int PlayScript(const std::string& name, const PictureCheck& atPicture,
+                   const std::function<void()>& eachFrame = {}) {
+#ifdef HF_SOURCE_DIR
+        const std::string root = HF_SOURCE_DIR;
+#else
+        // The test runner names the source tree for programs that do not.
+        const char* named = std::getenv("HF_SOURCE_DIR");
+        const std::string root = named ? named : ".";
+#endif
+        std::ifstream in(root + "/docs/" + name);
+        if (!in) {
+            ADD_FAILURE() << "docs/" << name << " is missing";
+            return -1;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        return PlayScriptText(text.str(), name, atPicture, eachFrame);
+    }
+    // The same for a script a test writes itself.
+    int PlayScriptText(const std::string& text, const std::string& name, const PictureCheck& atPicture,
+                       const std::function<void()>& eachFrame = {}) {
+        InputScriptSettings settings;
+        settings.stepSeconds = ScriptStep;
+        std::string error;
+        auto script = InputScript::Parse(text, name, settings, error);
+        if (!script) {
+            ADD_FAILURE() << error;
+            return -1;
+        }
+        Input::SetScriptActionHandler([this](const ScriptAction& action) {
+            if (action.type == ScriptAction::Type::Pause) {
+                engine->SetPaused(true);
+                engine->AdvanceRealTime(action.seconds);
+                engine->SetPaused(false);
+            } else if (action.type == ScriptAction::Type::DeepLink) {
+                Platform::DeepLinkReceiver::ReceiveLink(action.file);
+            } else if (action.type == ScriptAction::Type::Quit) {
+                engine->Quit();
+            }
+        });
+        Input::Play(std::make_shared<InputScript>(*script));
+        int pictures = 0;
+        for (int frame = 0; frame < script->EndFrame() && !engine->HasQuit() && !::testing::Test::HasFatalFailure();
+             ++frame) {
+            const auto* actions = script->ActionsFor(frame);
+            bool picture = false;
+            if (actions)
+                for (const ScriptAction& action : *actions) picture |= action.type == ScriptAction::Type::Screenshot;
+            // The display draws the frame the picture is taken of.
+            std::unique_ptr<Display> display = picture ? Display::Create(DisplayOptions{}) : nullptr;
+            if (display) display->Attach(*engine);
+            engine->Advance(ScriptStep);
+            if (eachFrame) eachFrame();
+            if (!picture) continue;
+            for (const ScriptAction& action : *actions) {
+                if (action.type != ScriptAction::Type::Screenshot) continue;
+                ++pictures;
+                EXPECT_TRUE(display && display->SaveScreenshot(action.file)) << action.file << " was not written";
+                atPicture(action.file, CurrentGame());
+            }
+            if (display) display->Detach();
+        }
+        Input::SetScriptActionHandler(nullptr);
+        return pictures;
+    }
+
     StorageSandbox storage;
     ManualDeviceClock deviceClock;
     ScopedDeviceClock scopedDeviceClock{deviceClock};
+
+private:
+    void Launch() {
+        Input::Reset();
+        Input::Attach(*engine);
+        Loader::Reset();
+        AntiCheatDateTime::Reset();
+        engine->SetSteppedDeviceClock(&deviceClock);
+        engine->Web().SetSettle(answerWait_);
+        GameScenes::Register(*engine);
+        GameScenes::Start(*engine);
+    }
+    void Leave() {
+        // A script's handler holds this engine; the next test's must not reach it.
+        Input::SetScriptActionHandler(nullptr);
+        Input::Detach();
+        Input::Reset();
+        engine->Scenes().DestroyAll();
+        WelcomeSceneRequest::DropLiveModel();
+        Loader::Reset();
+        AntiCheatDateTime::Reset();
+    }
+    double answerWait_ = 0;
 };
 
 }  // namespace Korv::Testing
