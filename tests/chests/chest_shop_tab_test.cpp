@@ -26,6 +26,7 @@
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/ShopPopupCurrencyBarsView.h"
 #include "ChestViewFixture.h"
+#include "support/popups/PopupViewFixture.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"

@@ -157,12 +157,16 @@ TEST_F(LiveOpsSessionTest, APackPopupLeftOpenAtQuitCountsItsParticipationOnce) {
         return popup && popup->GetRequest<BuildingPackEventPopupRequest>() ? popup : nullptr;
     };
     const int before = PlayScriptText(std::string(ToTheIsland) + R"(
+tap 640 563                 # the weekly challenges' start announcement: play now
+wait 2s
 tap 902 187                 # close the welcome
 wait 2s
 pause 3d                    # day 3: the packs
 wait 26s
 tap 640 450
 wait 20s
+tap 902 78                  # the presents event's start announcement comes first: close it
+wait 2s
 screenshot packs-up.png
 quit
 )", "packs-quit.txt", [&](const std::string&, Game* game) {

@@ -114,6 +114,8 @@ TEST_F(SalesSessionTest, EachDaysSaleShowsItsPopup) {
 // with its package's popup.
 TEST_F(SalesSessionTest, DiamondKeysSwitchedOnRemotelyOfferTheKeyExchange) {
     const int before = PlayScriptText(std::string(ToTheIsland) + R"(
+tap 640 563                 # the weekly challenges' start announcement: play now
+wait 2s
 tap 902 187                 # close the welcome
 wait 2s
 screenshot sale-exchange-before.png
