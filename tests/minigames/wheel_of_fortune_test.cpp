@@ -12,6 +12,9 @@
 #include "backend/WebService.h"
 #include "core/Log.h"
 #include "economy/GameState.h"
+#include "game/Game.h"
+#include "game/Model.h"
+#include "island/IslandSetupLoader.h"
 #include "liveops/ExtraXPEvent.h"
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "minigames/ArcadeManager.h"
@@ -20,6 +23,7 @@
 #include "minigames/WheelOfFortuneProperties.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "support/liveops/LiveOpsTestSupport.h"
+#include "support/popups/StorageSandbox.h"
 #include "support/utilities/RecordingRandom.h"
 
 namespace Korv::Testing {
@@ -347,3 +351,45 @@ TEST_F(WheelOfFortuneTest, AWheelWithoutStreaksCannotBePlayed) {
 
 }  // namespace
 }  // namespace Korv::Testing
+
+// The session's own wheel, on the shipped balancing: a won segment waits
+// across a restart and is still the one collected.
+namespace Korv {
+namespace {
+
+TEST(WheelOfFortuneSessionTest, AWonSegmentWaitsAcrossARestart) {
+    Testing::StorageSandbox sandbox;
+    Testing::RecordingRandom random{11};
+    auto layout = IslandSetupLoader::LoadFile(std::string(HF_DATA_DIR) + "/IslandSetups/Island01.json");
+    ASSERT_TRUE(layout.setup);
+    const std::vector<IslandSetupPtr> setups{layout.setup};
+    StorageDictionary saved;
+    std::int32_t index = -1;
+    CurrenciesPtr won;
+    {
+        Model model(Model::Roots{saved, {}, {}, {}}, setups);
+        Game& game = model.StartGame();
+        WheelOfFortune& wheel = game.ArcadeManager().WheelOfFortune();
+        EXPECT_EQ(wheel.NormalCost(), Currency("Token", 1));
+        EXPECT_EQ(wheel.PremiumCost(), Currency("Gold", 5));
+        EXPECT_EQ(wheel.CurrentRewards().Rewards().size(), 8u);
+        game.GameState().EarnCurrencies(Currency("Token", 1), CurrenciesEarnedReason::Unknown, FlyingCurrenciesData{});
+        EXPECT_TRUE(game.ArcadeManager().CanPlay());
+        wheel.NormalSpin();
+        ASSERT_TRUE(wheel.PendingReward());
+        index = wheel.PendingReward()->Index();
+        won = wheel.PendingReward()->Reward();
+        game.Serialize();
+    }
+    Model model(Model::Roots{saved, {}, {}, {}}, setups);
+    Game& game = model.StartGame();
+    const WheelOfFortune& wheel = game.ArcadeManager().WheelOfFortune();
+    ASSERT_TRUE(wheel.PendingReward());
+    EXPECT_EQ(wheel.PendingReward()->Index(), index);
+    EXPECT_TRUE(wheel.PendingReward()->Reward()->Equals(*won));
+    EXPECT_TRUE(wheel.CurrentRewards().Rewards().at(static_cast<std::size_t>(index))->Equals(*won));
+    EXPECT_FALSE(game.ArcadeManager().CanPlay()) << "the token is spent";
+}
+
+}  // namespace
+}  // namespace Korv
