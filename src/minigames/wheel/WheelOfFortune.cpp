@@ -249,8 +249,8 @@ void WheelOfFortune::CollectReward(const void* earnSource) {
     const bool hasXP = reward->Contains(WheelOfFortuneRewards::XPCurrency);
     const FlyingCurrenciesData flying(earnSource, hasXP ? static_cast<std::int32_t>(std::lround(mult.ToFloat())) : 1,
                                       hasXP ? mult.ToFloat() : 1.0f);
-    _pendingReward.reset();
     _gameState.EarnCurrencies(reward, CurrenciesEarnedReason::WheelOfFortune, flying);
+    _pendingReward.reset();
     _currentRewards = GetRandomRewards();
 }
 
@@ -262,7 +262,11 @@ void WheelOfFortune::Release() {
 }
 
 StorageDictionary WheelOfFortune::Serialize() const {
-    _storage.SetOrRemoveStorable(CurrentRewardsKey, *_currentRewards, _currentRewards == nullptr);
+    if (_currentRewards) {
+        _storage.Set(CurrentRewardsKey, *_currentRewards);
+    } else {
+        _storage.Remove(CurrentRewardsKey);
+    }
     if (_pendingReward) {
         _storage.Set(PendingRewardKey, *_pendingReward);
     } else {
