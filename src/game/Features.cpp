@@ -17,6 +17,7 @@
 #include "liveops/LiveOpsEventTypeTable.h"
 #include "liveops/LiveopsRegistration.h"
 #include "minigames/MinigamesRegistration.h"
+#include "minigames/wheel/WheelRegistration.h"
 #include "quests/QuestsRegistration.h"
 #include "shop/ShopRegistration.h"
 #include "shop/popup/ShopPopupRegistration.h"
@@ -47,6 +48,7 @@ const FeatureRegistry& Features() {
         RegisterSocial(registry);
         RegisterUI(registry);
         RegisterGame(registry);
+        RegisterWheelOfFortune(registry);
         return registry;
     }();
     return features;
