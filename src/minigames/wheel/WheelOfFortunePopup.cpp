@@ -106,19 +106,21 @@ void WheelOfFortunePopup::CreatePartitions() {
         root->SetLocalRotation(_anglePerPartition * static_cast<float>(i));
         const bool valid = s.reward.IsValid();
         GameObject* face = Kit::Node("Face", root, {120, 170}, {0, SegmentDistance});
+        // The glow behind the wedge shows as its border when lit.
+        UI::Image* highlight = Kit::Frame(face, "Highlight", {122, 162}, {0, 0}, FrameGradientType::UltraRareOuter);
+        highlight->GetGameObject()->SetActive(false);
+        s.highlight = highlight;
         Kit::Frame(face, "Wedge", {110, 150}, {0, 0}, valid ? FrameGradientType::CashInner : FrameGradientType::Disabled);
         s.icon = Kit::Icon(face, "Icon", {64, 64}, {0, 25},
                            valid ? EconomyPopupParts::CurrencySprite(*s.reward.Name, 1) : nullptr);
+        s.icon.Get()->GetGameObject()->SetActive(valid);
         s.text = Kit::Text(face, "Amount", {110, 40}, {0, -40}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
                            UI::TextAnchor::MiddleCenter,
                            valid ? Localization::Integer(s.reward.Value) : Localization::Key("too_bad"));
-        UI::Image* fade = Kit::Frame(face, "Fade", {110, 150}, {0, 0}, FrameGradientType::Disabled);
+        UI::Image* fade = Kit::Icon(face, "Fade", {110, 150}, {0, 0});
         fade->SetColor(Color(0, 0, 0, 0.5f));
         fade->GetGameObject()->SetActive(false);
         s.fade = fade;
-        UI::Image* highlight = Kit::Frame(face, "Highlight", {116, 156}, {0, 0}, FrameGradientType::UltraRareOuter);
-        highlight->GetGameObject()->SetActive(false);
-        s.highlight = highlight;
         s.root = root;
         _segments.push_back(std::move(s));
     }
@@ -332,7 +334,7 @@ void WheelOfFortunePopup::AppendToWinnings(const std::string& currency) {
     if (type == CurrencyType::Unknown || !strip || _winnings.count(type)) return;
     strip->SetActive(true);
     GameObject* element = Kit::Node("Winning" + currency, strip, {70, 70},
-                                    {-210.0f + 70.0f * static_cast<float>(_winnings.size()), 0});
+                                    {-130.0f + 70.0f * static_cast<float>(_winnings.size()), 0});
     Kit::Icon(element, "Icon", {60, 60}, {0, 0}, EconomyPopupParts::CurrencySprite(currency, 1));
     _winnings[type] = element;
 }
