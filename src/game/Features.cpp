@@ -21,6 +21,7 @@
 #include "minigames/daily/DailyRewardsRegistration.h"
 #include "liveops/weekly/WeeklyChallengesRegistration.h"
 #include "minigames/presents/PresentsRegistration.h"
+#include "minigames/wheel/WheelRegistration.h"
 #include "quests/QuestsRegistration.h"
 #include "shop/ShopRegistration.h"
 #include "shop/popup/ShopPopup.h"
@@ -65,6 +66,7 @@ const FeatureRegistry& Features() {
         RegisterWeeklyChallenges(registry);
         RegisterPresents(registry);
         RegisterTutorials(registry);
+        RegisterWheelOfFortune(registry);
         return registry;
     }();
     return features;

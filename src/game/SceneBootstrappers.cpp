@@ -229,6 +229,7 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.BuildingPackProductConsumer());
         // The shop and building popups show a running sale's prices through it.
         _popupViewModel->Provide(&game.LiveOpsEventsManager().QueryManager());
+        _popupViewModel->Provide(&game.ArcadeManager());
         _liveOpsSaleActions = std::make_unique<LiveOpsSaleActions>(game, _refs.purchaseHandler);
         _popupViewModel->Provide<ILiveOpsSaleActions>(_liveOpsSaleActions.get());
         // The chest contents popups buy through the store and ask the offer-decision client.

@@ -1,8 +1,10 @@
 #pragma once
-// The minigames: the wheel of fortune. Until it exists it cannot be played;
-// the "MinigamesManager" entry stays as saved.
+// The minigames root the game keeps under "MinigamesManager": it owns the
+// wheel of fortune and writes the wheel's entry back on save.
+#include <memory>
+
 #include "core/Givens.h"
-#include "core/storage/UntouchedEntry.h"
+#include "core/storage/StorageDictionary.h"
 #include "minigames/WheelOfFortune.h"
 
 namespace Korv {
@@ -14,22 +16,26 @@ class PresentsEventManager;
 class WebService;
 class WheelOfFortuneProperties;
 
-class ArcadeManager : public UntouchedEntry,
-                      public Givens<WebService, GameState, GameEventSequenceManager, WheelOfFortuneProperties,
-                                    PresentsEventManager, LiveOpsEventQueryManager> {
+class ArcadeManager : public Givens<WebService, GameState, GameEventSequenceManager, WheelOfFortuneProperties,
+                                     PresentsEventManager, LiveOpsEventQueryManager> {
 public:
+    static constexpr const char* WheelOfFortuneKey = "WheelOfFortune";
+
     ArcadeManager(StorageDictionary storage, WebService& webService, GameState& gameState,
                   GameEventSequenceManager& gameEventSequenceManager, WheelOfFortuneProperties& wheelOfFortuneProperties,
-                  PresentsEventManager& presentsEventManager, LiveOpsEventQueryManager& liveOpsEventQueryManager)
-        : UntouchedEntry(std::move(storage)),
-          Givens(webService, gameState, gameEventSequenceManager, wheelOfFortuneProperties, presentsEventManager,
-                 liveOpsEventQueryManager) {}
+                  PresentsEventManager& presentsEventManager, LiveOpsEventQueryManager& liveOpsEventQueryManager);
 
-    Korv::WheelOfFortune& WheelOfFortune() { return _wheelOfFortune; }
-    bool CanPlay() const { return false; }
+    Korv::WheelOfFortune& WheelOfFortune() { return *_wheelOfFortune; }
+    const Korv::WheelOfFortune& WheelOfFortune() const { return *_wheelOfFortune; }
+    // The player can pay a normal spin.
+    bool CanPlay() const;
+
+    void Release();
+    void Serialize() const;
 
 private:
-    Korv::WheelOfFortune _wheelOfFortune;
+    StorageDictionary _storage;
+    std::unique_ptr<Korv::WheelOfFortune> _wheelOfFortune;
 };
 
 }  // namespace Korv

@@ -1,18 +1,14 @@
 #pragma once
-// The wheel of fortune's window as far as the HUD names it: its class and
-// the request that opens it. The window itself comes with the minigames;
-// until then no builder is registered and the HUD's button stays hidden.
-#include "ui/popups/Popup.h"
+// Asks for the wheel of fortune popup: queued, dismissable, over the modal
+// background, hiding every HUD region. Declared here so the HUD's minigames
+// button can ask for it; the popup lives in minigames/wheel.
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {
 
-class WheelOfFortunePopup : public Popup {};
-
 class WheelOfFortunePopupRequest : public PopupRequest {
 public:
-    WheelOfFortunePopupRequest()
-        : PopupRequest(typeid(WheelOfFortunePopup)) {}
+    WheelOfFortunePopupRequest();
 };
 
 }  // namespace Korv

@@ -284,6 +284,20 @@ const BrokenCopy Cases[] = {
     {"ChestContentsPictureLeftToAnotherCatalogue",
      [](const DataCopy& d) { d.Edit(Balancing, R"(treasureChestContent2\.visibleLandmark1 = [^\n]*\n)", ""); },
      "korv5.objects.properties: treasureChestContent2.visibleLandmark1: missing: it would name a building this catalogue lacks"},
+    {"WheelPriceOfNothing",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(wheelOfFortune\.premiumPrice = Gold,5)", "wheelOfFortune.premiumPrice = Gold,0"); },
+     "korv5.objects.properties: wheelOfFortune.premiumPrice: a spin needs a known currency and an amount above 0"},
+    {"WheelSegmentOfAnUnknownCurrency",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(wheelOfFortuneStreak2\.rewards = \[Cash,2500)", "wheelOfFortuneStreak2.rewards = [Cahs,2500"); },
+     "korv5.objects.properties: wheelOfFortuneStreak2.rewards: 'Cahs' is no currency"},
+    {"WheelWithoutPresentStreak",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(wheelOfFortunePresentStreak1\.type = wheelOfFortunePresentEventStreak)", "wheelOfFortunePresentStreak1.type = wheelOfFortuneStreak"); },
+     "korv5.objects.properties: wheelOfFortune: there is no entry of type wheelOfFortunePresentEventStreak"},
+    {"WheelScalingBeyondAnyAmount",
+     [](const DataCopy& d) {
+         d.Edit(Balancing, R"(wheelOfFortune\.useExponentialFunction = false)", "wheelOfFortune.useExponentialFunction = true\nwheelOfFortune.Cash.power = 2");
+     },
+     "korv5.objects.properties: wheelOfFortune.Cash.power: the scaled amount at level "},
 };
 
 INSTANTIATE_TEST_SUITE_P(ContentCheck, BrokenCopies, ::testing::ValuesIn(Cases),

@@ -24,6 +24,8 @@
 #include "liveops/WeeklyChallengesEventWeekCurrencyProperties.h"
 #include "minigames/DailyRewardStreakProperties.h"
 #include "minigames/DailyRewardsProperties.h"
+#include "minigames/WheelOfFortuneProperties.h"
+#include "minigames/WheelOfFortuneStreakProperties.h"
 #include "content/localization/Localization.h"
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "worldmap/WorldMapLayout.h"
@@ -165,6 +167,7 @@ public:
             CheckWeeklyChallenges();
             CheckSaleBalancing();
             CheckChestContents();
+            CheckWheelOfFortune();
         }
         CheckLayouts();
         CheckWorldMapLayout();
@@ -451,6 +454,55 @@ private:
                                        TreasureChestType::Platinum}) {
             if (!seen.count(type))
                 AddBalancing(EnumNames<TreasureChestType>::Name(type), "the chest kind has no entry of type treasureChest");
+        }
+    }
+
+    // The wheel of fortune: two valid positive prices; a streak of each kind
+    // in use, each with segments of known currencies; scaled amounts that
+    // stay finite and within a 64-bit amount up to the top level.
+    void CheckWheelOfFortune() {
+        const auto& wheel = *_properties->Fixed<Slots::WheelOfFortuneProperties>();
+        const std::string w(BalancingKeys::WheelOfFortunePropertiesBaseKey);
+        for (const auto& [key, price] : {std::pair{"normalPrice", wheel.NormalPrice()},
+                                         std::pair{"premiumPrice", wheel.PremiumPrice()}}) {
+            if (!price.IsValid() || price.ToCurrencyType() == CurrencyType::Unknown || price.Value <= 0)
+                AddBalancing(FullKey(w, key), "a spin needs a known currency and an amount above 0");
+        }
+        auto checkStreaks = [&](const auto& streaks, std::string_view type) {
+            if (streaks.empty()) AddBalancing(w, "there is no entry of type " + std::string(type));
+            for (const auto& streak : streaks) {
+                const std::string rewards = FullKey(streak->BaseKey(), WheelOfFortuneStreakProperties::RewardsKey);
+                if (streak->Rewards().empty()) AddBalancing(rewards, "the streak has no segments");
+                for (const CurrenciesPtr& segment : streak->Rewards()) {
+                    for (const std::string& name : segment->Keys()) {
+                        if (ToCurrencyType(name) == CurrencyType::Unknown)
+                            AddBalancing(rewards, "'" + name + "' is no currency");
+                    }
+                }
+            }
+        };
+        checkStreaks(wheel.Streaks(), BalancingKeys::WheelOfFortuneStreakPropertiesTypeKey);
+        if (wheel.PresentsEnabled())
+            checkStreaks(wheel.PresentEventStreaks(), BalancingKeys::WheelOfFortunePresentEventStreakPropertiesTypeKey);
+        const auto topLevel = static_cast<float>(OfType(BalancingKeys::LevelPropertiesTypeKey).size());
+        for (const auto& [name, data] : wheel.CurrencyData()) {
+            if (ToCurrencyType(name) == CurrencyType::Unknown)
+                AddBalancing(FullKey(w, "currencies"), "'" + name + "' is no currency");
+            if (!(data.ScaleMultiplier() > Decimal::Zero) || !(wheel.UseExponential() || wheel.UseLogarithmic())) continue;
+            const float scalar = wheel.UseExponential()
+                                     ? std::exp(topLevel * data.Power().ToFloat())
+                                     : 1.0f + std::log(std::max(topLevel, 1.0f));
+            // The largest amount of this currency on any segment, scaled at the top level.
+            double largest = 0;
+            for (const auto& streak : wheel.Streaks())
+                for (const CurrenciesPtr& segment : streak->Rewards())
+                    largest = std::max(largest, static_cast<double>(segment->GetValue(name)));
+            const double scale = data.ScaleMultiplier().ToDouble();
+            const double amount = largest * scale * scale * static_cast<double>(scalar);
+            if (!std::isfinite(scalar) || !std::isfinite(amount) || amount > 9.0e18)
+                AddBalancing(FullKey(FullKey(w, name), wheel.UseExponential() ? "power" : "scale"),
+                             "the scaled amount at level " + std::to_string(static_cast<int>(topLevel)) +
+                                 " leaves the range of an amount");
         }
     }
 

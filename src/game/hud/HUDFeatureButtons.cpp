@@ -38,7 +38,7 @@ void HUDMinigamesButton::Initialize(GameState* gameState, PopupManager* popupMan
                                       [this](CurrenciesPtr, CurrenciesPtr, FlyingCurrenciesData) { UpdateBadge(); })
                                 : Subscription();
     UpdateBadge();
-    ShowWhen(PopupBuilderTable().Has<WheelOfFortunePopup>());
+    ShowWhen(PopupBuilderTable().Has(WheelOfFortunePopupRequest().PopupTypeInfo()));
 }
 
 void HUDMinigamesButton::UpdateBadge() { ShowBadge(_arcadeManager && _arcadeManager->CanPlay()); }

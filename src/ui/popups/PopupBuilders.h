@@ -32,8 +32,13 @@ public:
     // Whether a feature registered a builder for the popup class.
     template <typename T>
     bool Has() const {
+        return Has(typeid(T));
+    }
+    // The same for the popup class a request names, for callers that know
+    // only the request.
+    bool Has(const std::type_info& popupType) const {
         for (const PopupTemplate& t : _templates)
-            if (t.popupType && *t.popupType == typeid(T)) return true;
+            if (t.popupType && *t.popupType == popupType) return true;
         return false;
     }
 

@@ -1,0 +1,166 @@
+// The wheel of fortune popup on the headless popup host, over the session's
+// own wheel: the spin lands the chosen segment under the pointer, the skip,
+// a losing segment, collecting and when the popup may close.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/localization/Localization.h"
+#include "economy/FlyingCurrenciesData.h"
+#include "economy/GameState.h"
+#include "economy/types/CurrenciesEarnedReason.h"
+#include "game/Game.h"
+#include "minigames/ArcadeManager.h"
+#include "minigames/WheelOfFortune.h"
+#include "minigames/WheelOfFortunePopupRequest.h"
+#include "minigames/wheel/WheelOfFortunePopup.h"
+#include "support/popups/PopupViewFixture.h"
+#include "support/utilities/RecordingRandom.h"
+#include "ui/KitWidgets.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/UIStyleLibrary.h"
+#include "ui/popups/PopupViewModel.h"
+
+namespace Korv {
+namespace {
+
+using State = WheelOfFortunePopup::State;
+
+class WheelOfFortunePopupTest : public Testing::PopupViewTest {
+protected:
+    WheelOfFortunePopupTest() {
+        UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
+        Kit::EnsureArt(GameObject::Create("Art"));
+        viewModel->Provide(&model->Game()->GameState());
+        viewModel->Provide(&model->Game()->ArcadeManager());
+    }
+    ~WheelOfFortunePopupTest() override { DestroyPopups(); }
+
+    WheelOfFortune& Wheel() { return model->Game()->ArcadeManager().WheelOfFortune(); }
+    void Earn(const char* currency, std::int64_t amount) {
+        model->Game()->GameState().EarnCurrencies(Currency(currency, amount), CurrenciesEarnedReason::Unknown,
+                                                  FlyingCurrenciesData());
+    }
+    WheelOfFortunePopup* Open() {
+        Manager().RequestSinglePopup(std::make_shared<WheelOfFortunePopupRequest>());
+        Seconds(0.6f);
+        auto* popup = view->GetPopup<WheelOfFortunePopup>();
+        return popup && popup->IsOpen() ? popup : nullptr;
+    }
+    // The first segment, from index 0, that holds nothing or something.
+    int SegmentWhere(bool empty) {
+        const auto& rewards = Wheel().CurrentRewards().Rewards();
+        for (std::size_t i = 0; i < rewards.size(); ++i)
+            if (rewards[i]->IsEmpty() == empty) return static_cast<int>(i);
+        return -1;
+    }
+    void SpinOnto(WheelOfFortunePopup* popup, int index) {
+        random.QueueInt(index);  // the spin's one draw, made at once
+        popup->NormalSpinButton()->Press();
+    }
+    static std::string TextOf(const KorvText* text) {
+        return text && text->LocalizedString() ? text->LocalizedString()->Translate() : std::string();
+    }
+    static std::string Key(const char* key) { return Translation::Localization::Key(key)->Translate(); }
+
+    Testing::RecordingRandom random{5};
+};
+
+TEST_F(WheelOfFortunePopupTest, TheSpinBringsTheWonSegmentUnderThePointer) {
+    Earn("Token", 1);
+    WheelOfFortunePopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->SegmentCount(), 8);
+    EXPECT_EQ(popup->CurrentState(), State::WaitingForSpin);
+    EXPECT_TRUE(popup->NormalSpinButton()->IsInteractable());
+    EXPECT_EQ(TextOf(popup->BottomText()), Key("wheel_of_fortune_spin"));
+    EXPECT_EQ(popup->LampsOn().size(), 24u);
+
+    const int index = 3;
+    SpinOnto(popup, index);
+    ASSERT_TRUE(Wheel().PendingReward());
+    EXPECT_EQ(popup->CurrentState(), State::Spinning);
+    EXPECT_FLOAT_EQ(popup->TargetAngle(), 2025.0f) << "2160 - 45 x 3";
+    EXPECT_NEAR(popup->SpinDuration(), 7.3125f, 1e-4);
+    EXPECT_FALSE(popup->NormalSpinButton()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(popup->SkipButton()->GetGameObject()->ActiveSelf());
+
+    // The close button holds while the wheel turns.
+    popup->OnCloseClicked();
+    Seconds(6.7f);
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->CurrentState(), State::Spinning);
+    // Within the last 0.75 s the skip does nothing.
+    popup->OnSkipSpinClicked();
+    Seconds(0.1f);
+    EXPECT_EQ(popup->CurrentState(), State::Spinning);
+    Seconds(0.6f);
+    const bool empty = Wheel().PendingReward()->Reward()->IsEmpty();
+    EXPECT_EQ(popup->CurrentState(), empty ? State::NoReward : State::CollectReward);
+    EXPECT_FLOAT_EQ(std::fmod(popup->WheelAngle(), 360.0f), 225.0f);
+    EXPECT_TRUE(popup->SegmentHighlighted(index));
+    EXPECT_FALSE(popup->SegmentHighlighted(index + 1));
+    EXPECT_TRUE(popup->CollectButton()->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(WheelOfFortunePopupTest, ALosingSegmentOnlyDealsANewWheel) {
+    Earn("Token", 1);
+    WheelOfFortunePopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const int losing = SegmentWhere(true);
+    ASSERT_GE(losing, 0) << "every shipped streak has a losing segment";
+    EXPECT_EQ(TextOf(popup->SegmentText(losing)), Key("too_bad"));
+    SpinOnto(popup, losing);
+    // Skipping early sets the outcome at once.
+    Seconds(1.0f);
+    ASSERT_TRUE(popup->CanSkip());
+    popup->OnSkipSpinClicked();
+    Seconds(0.8f);
+    EXPECT_EQ(popup->CurrentState(), State::NoReward);
+    EXPECT_EQ(TextOf(popup->CollectText()), Key("ok"));
+    EXPECT_EQ(TextOf(popup->BottomText()), Key("try_again"));
+    const CurrenciesPtr before = model->Game()->GameState().Balance();
+    popup->CollectButton()->Press();
+    EXPECT_EQ(popup->CurrentState(), State::Transition);
+    EXPECT_TRUE(popup->Winnings().empty());
+    Seconds(2.0f);
+    EXPECT_EQ(popup->CurrentState(), State::WaitingForSpin);
+    EXPECT_TRUE(model->Game()->GameState().Balance()->Equals(*before));
+    EXPECT_FALSE(Wheel().PendingReward());
+}
+
+TEST_F(WheelOfFortunePopupTest, ACollectedRewardJoinsTheWinningsAndAReopenReplaysAWaitingOne) {
+    Earn("Token", 2);
+    WheelOfFortunePopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const int winning = SegmentWhere(false);
+    SpinOnto(popup, winning);
+    const Currency first = Wheel().PendingReward()->Reward()->GetCurrency(0);
+    Seconds(8.0f);
+    ASSERT_EQ(popup->CurrentState(), State::CollectReward);
+    popup->CollectButton()->Press();
+    EXPECT_EQ(popup->Winnings(), std::vector<CurrencyType>{first.ToCurrencyType()});
+    Seconds(2.5f);
+    ASSERT_EQ(popup->CurrentState(), State::WaitingForSpin);
+
+    // Closed with a reward waiting, the next opening lands on it again.
+    SpinOnto(popup, 0);
+    Seconds(8.0f);
+    ASSERT_NE(popup->CurrentState(), State::WaitingForSpin);
+    popup->OnCloseClicked();
+    Seconds(0.6f);
+    EXPECT_TRUE(popup->IsOpen()) << "a won reward holds the popup open";
+    // Its request ends some other way (the session ends): the reward waits.
+    Manager().ClosePopup(popup->Request(), true);
+    Seconds(0.6f);
+    ASSERT_TRUE(Wheel().PendingReward());
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CurrentState(), State::Spinning);
+    EXPECT_FLOAT_EQ(popup->TargetAngle(), 2160.0f);
+    EXPECT_TRUE(popup->Winnings().empty()) << "the strip starts empty each opening";
+}
+
+}  // namespace
+}  // namespace Korv
