@@ -176,22 +176,22 @@ TEST_F(HUDQuestButtonsTest, ButtonsWithoutTheirFeatureStayHidden) {
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(Region(HUDRegionType::MapButton)->IsVisible());
 
-    // No wheel of fortune and no social window yet: their buttons stay away,
-    // badges and all, whatever their regions do.
+    // The wheel of fortune's window exists, so its button shows; no social
+    // window yet, so the leaderboard's stays away, badge and all, whatever
+    // its region does.
     auto* wheel = scene.hud->GetGameObject()->GetComponentInChildren<HUDMinigamesButton>(true);
     auto* friends = scene.hud->GetGameObject()->GetComponentInChildren<HUDLeaderboardButton>(true);
     ASSERT_TRUE(wheel && friends);
-    for (HUDFeatureButton* button : {static_cast<HUDFeatureButton*>(wheel), static_cast<HUDFeatureButton*>(friends)}) {
-        EXPECT_FALSE(button->GetGameObject()->ActiveSelf());
-        EXPECT_FALSE(button->BadgeShown());
-    }
+    EXPECT_TRUE(wheel->GetGameObject()->ActiveSelf()) << "the wheel's popup exists";
+    EXPECT_FALSE(friends->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(friends->BadgeShown());
     const char requester = 0;
     for (HUDRegionType flag : {HUDRegionType::MinigamesButton, HUDRegionType::SocialButton}) {
         Region(flag)->RequestHide(&requester, true);
         Region(flag)->RequestShow(&requester);
     }
-    EXPECT_FALSE(wheel->GetGameObject()->ActiveSelf()) << "a region showing again does not bring it";
-    EXPECT_FALSE(friends->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(wheel->GetGameObject()->ActiveSelf()) << "its region showing again brings it back";
+    EXPECT_FALSE(friends->GetGameObject()->ActiveSelf()) << "a region showing again does not bring it";
 }
 
 }  // namespace
