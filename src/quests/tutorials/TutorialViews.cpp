@@ -194,12 +194,19 @@ void TutorialDialog::Build(std::function<void()> onQuitClicked) {
         view->_bubble = bubble;
         view->_dialogBodyText =
             Kit::Text(bubble, "Body", {470, 130}, {0, 28}, TextStyleType::BlackDefault, 26, UI::TextAnchor::MiddleCenter);
-        KorvButton* next = Kit::Button(bubble, "ContinueButton", {210, 62}, {80, -72}, ButtonStyleType::RoundedGreen,
+        KorvButton* next = Kit::Button(bubble, "ContinueButton", {210, 62}, {115, -72}, ButtonStyleType::RoundedGreen,
                                        Localization::Key("continue_message_simple"), 26);
         next->OnClick.Add([this] { OnContinueClicked(); }, this);
         view->_continueButton = next;
-        KorvButton* quit = Kit::Button(bubble, "QuitButton", {170, 54}, {-140, -72}, ButtonStyleType::RoundedGrey,
+        KorvButton* quit = Kit::Button(bubble, "QuitButton", {210, 62}, {-130, -72}, ButtonStyleType::RoundedGrey,
                                        Localization::Key("quit_tutorial"), 22);
+        // "Quit tutorial" runs long in most languages: it shrinks to fit
+        // rather than spill over the button.
+        if (Kit::Label* label = Kit::ButtonLabel(quit)) {
+            label->SetResizeTextForBestFit(true);
+            label->SetResizeTextMinSize(14);
+            label->SetResizeTextMaxSize(22);
+        }
         quit->OnClick.Add([onQuitClicked] { if (onQuitClicked) onQuitClicked(); }, this);
         view->_quitButton = quit;
         view->_dialogTweener = ScaleTweener(bubble, 0.2f);
