@@ -22,23 +22,20 @@ void WeeklyChallengesEventButton::Initialize(PopupManager* popupManager,
                                              Properties* properties) {
     _popupManager = popupManager;
     _properties = properties;
-    if (_manager && _changedToken) _manager->WeeklyChallengeEventChangedEvent.Remove(_changedToken);
+    _changed.Reset();
     _manager = weeklyChallengesEventManager;
     if (_manager)
-        _changedToken = _manager->WeeklyChallengeEventChangedEvent.Add([this](WeeklyChallengesEvent* e) { SetEvent(e); }, this);
+        _changed = _manager->WeeklyChallengeEventChangedEvent.Subscribe([this](WeeklyChallengesEvent* e) { SetEvent(e); });
     SetEvent(_manager ? _manager->CurrentWeeklyChallengesEvent() : nullptr);
 }
 
 void WeeklyChallengesEventButton::SetEvent(WeeklyChallengesEvent* weeklyChallengesEvent) {
-    if (_event) {
-        _event->WeekStartedEvent.Remove(_weekToken);
-        _event->RequiresAttentionChangedEvent.Remove(_attentionToken);
-    }
-    _weekToken = _attentionToken = 0;
+    _weekStarted.Reset();
+    _attentionChanged.Reset();
     _event = weeklyChallengesEvent;
     if (_event) {
-        _weekToken = _event->WeekStartedEvent.Add([this] { UpdateLook(); }, this);
-        _attentionToken = _event->RequiresAttentionChangedEvent.Add([this](bool) { UpdateLook(); }, this);
+        _weekStarted = _event->WeekStartedEvent.Subscribe([this] { UpdateLook(); });
+        _attentionChanged = _event->RequiresAttentionChangedEvent.Subscribe([this](bool) { UpdateLook(); });
     }
     UpdateLook();
 }
@@ -102,9 +99,11 @@ PopupRequestPtr WeeklyChallengesEventButton::OnClicked() {
 }
 
 void WeeklyChallengesEventButton::OnDestroy() {
-    SetEvent(nullptr);
-    if (_manager && _changedToken) _manager->WeeklyChallengeEventChangedEvent.Remove(_changedToken);
-    _changedToken = 0;
+    _weekStarted.Reset();
+    _attentionChanged.Reset();
+    _changed.Reset();
+    _event = nullptr;
+    _manager = nullptr;
     HUDRegionElement::OnDestroy();
 }
 

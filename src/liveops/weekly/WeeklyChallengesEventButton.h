@@ -45,9 +45,10 @@ private:
     WeeklyChallengesEventManager* _manager = nullptr;
     Properties* _properties = nullptr;
     WeeklyChallengesEvent* _event = nullptr;
-    EventToken _changedToken = 0;
-    EventToken _weekToken = 0;
-    EventToken _attentionToken = 0;
+    // Handles: the manager and its event may go before the HUD does.
+    Subscription _changed;
+    Subscription _weekStarted;
+    Subscription _attentionChanged;
 };
 
 }  // namespace Korv
