@@ -669,11 +669,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         UI::Image* picture = AddImage(Place("Image", object, Centre, Centre, {0, 12}, {80, 80}), nullptr);
         picture->SetPreserveAspect(true);
         GameObject* timerObject = Place("Timer", object, Centre, Centre, {0, -42}, {96, 28});
-        auto* timerText = timerObject->AddComponent<KorvText>();
-        timerText->SetFontSize(18);
-        timerText->SetAlignment(UI::TextAnchor::MiddleCenter);
-        timerText->SetRaycastTarget(false);
-        timerText->ApplyStyle(TextStyleType::WhiteHeaderSh);
+        KorvText* timerText = AddLabel(timerObject, TextStyleType::WhiteHeaderSh, 18, UI::TextAnchor::MiddleCenter);
         auto* timer = timerObject->AddComponent<DateTimeTimerView>();
         timer->SetTimerLabel(timerText);
         GameObject* achieved = Place("Achieved", object, Centre, Centre, {36, 44}, {30, 30});
