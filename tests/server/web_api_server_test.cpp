@@ -311,7 +311,21 @@ TEST(SqliteServerStoreTest, AKillDuringWritesLosesNoAnsweredWrite) {
     int port = 0;
     ASSERT_EQ(read(ports[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
     close(ports[0]);
+    // The child goes on any way out of the test, or it keeps serving and
+    // holds the test's output open.
+    struct KillAtExit {
+        pid_t pid;
+        ~KillAtExit() {
+            if (pid > 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    } guard{child};
     httplib::Client client("127.0.0.1", port);
+    // Every answer waits on a synced commit; a busy disk can take longer
+    // than the library's five seconds.
+    client.set_read_timeout(60, 0);
     std::map<std::string, std::string> answered;
     for (int i = 0; i < 40; ++i) {
         std::string uid = "device-" + std::to_string(i);
@@ -322,6 +336,7 @@ TEST(SqliteServerStoreTest, AKillDuringWritesLosesNoAnsweredWrite) {
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
+    guard.pid = 0;
     ASSERT_TRUE(WIFSIGNALED(status));
 
     SqliteServerStore reopened(path);
