@@ -26,7 +26,10 @@ std::string FaultList(const std::vector<ContentCheck::Fault>& faults) {
     return text;
 }
 
-// The parts of data/ the check reads, copied so a case can break them.
+// The parts of data/ the check reads, copied so a case can break them. The
+// big folders are copied as links to the shipped files (a full copy of each
+// case's 30 MB was most of this test's time on a slow disk); Write replaces
+// a link by a file of its own, so no case ever writes through to data/.
 class DataCopy {
 public:
     DataCopy() {
@@ -34,13 +37,16 @@ public:
         fs::copy_file(from / Balancing, fs::path(folder.Path()) / Balancing);
         fs::create_directories(fs::path(folder.Path()) / "Localization");
         fs::copy_file(from / "Localization/English", fs::path(folder.Path()) / "Localization/English");
-        fs::copy(from / "IslandSetups", fs::path(folder.Path()) / "IslandSetups", fs::copy_options::recursive);
-        fs::copy(from / "WorldMap", fs::path(folder.Path()) / "WorldMap", fs::copy_options::recursive);
-        fs::copy(from / "LiveOps", fs::path(folder.Path()) / "LiveOps", fs::copy_options::recursive);
+        LinkTree(from / "IslandSetups", fs::path(folder.Path()) / "IslandSetups");
+        LinkTree(from / "WorldMap", fs::path(folder.Path()) / "WorldMap");
+        LinkTree(from / "LiveOps", fs::path(folder.Path()) / "LiveOps");
     }
     std::string Path(const std::string& file) const { return folder / file; }
     std::string Read(const std::string& file) const { return FileSystem::ReadFile(Path(file)); }
-    void Write(const std::string& file, const std::string& text) const { FileSystem::WriteFile(Path(file), text); }
+    void Write(const std::string& file, const std::string& text) const {
+        fs::remove(Path(file));
+        FileSystem::WriteFile(Path(file), text);
+    }
     // Replaces every match of the pattern in the file; the case must match something.
     void Edit(const std::string& file, const std::string& pattern, const std::string& replacement) const {
         const std::string before = Read(file);
@@ -51,6 +57,16 @@ public:
     std::vector<ContentCheck::Fault> Check() const { return ContentCheck::Check(folder.Path()); }
 
     Testing::TempFolder folder;
+
+private:
+    static void LinkTree(const fs::path& from, const fs::path& to) {
+        fs::create_directories(to);
+        for (const auto& entry : fs::recursive_directory_iterator(from)) {
+            const fs::path target = to / fs::relative(entry.path(), from);
+            if (entry.is_directory()) fs::create_directories(target);
+            else fs::create_symlink(entry.path(), target);
+        }
+    }
 };
 
 }  // namespace
