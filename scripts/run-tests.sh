@@ -26,4 +26,12 @@ flags+=("-DHF_WERROR=$werror")
 jobs=$(nproc)
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"
+# The tests write many small files and synced saves, and on a slow disk that
+# is most of their time: their temporary folders go to memory where the
+# machine has a writable /dev/shm (a TMPDIR set by the caller is kept).
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  TMPDIR=$(mktemp -d /dev/shm/hf-tests-XXXXXX)
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
