@@ -294,7 +294,8 @@ private:
         return v;
     }
 
-    // The text of a '$' or '#' whose tag was read.
+    // The text of a '$' or '#' whose tag was read, well-formed: a new text
+    // is checked (and repaired) once, and references reuse it as it is.
     std::string_view Text(std::uint8_t tag) {
         if (tag == TagTextRef) {
             std::uint32_t index = Length();
@@ -338,7 +339,7 @@ private:
                     Korv::Fmt("Unable to cast object of type '{0}' to type 'text'.", key.KindName()));
             }
             std::string_view key = Text(tag);
-            auto [slot, added] = map->TryEmplace(std::string(key));
+            auto [slot, added] = map->TryEmplaceWellFormed(std::string(key));
             if (!added)
                 throw Korv::ArgumentError(Korv::Fmt("An item with the same key has already been added. Key: {0}", key));
             *slot = Value();
@@ -379,7 +380,7 @@ private:
                 return StoredValue(d);
             }
             case TagNewText:
-            case TagTextRef: return StoredValue(std::string(Text(tag)));
+            case TagTextRef: return StoredValue::WellFormedText(std::string(Text(tag)));
             case TagMap: return StoredValue(Map());
             case TagList: return StoredValue(Sequence<Korv::StoredList>());
             case TagArray: return StoredValue(Sequence<Korv::StoredArray>());

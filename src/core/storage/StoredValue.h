@@ -107,6 +107,14 @@ public:
         : value_(std::in_place_type<std::string>, Utf::IsValidUtf8(text) ? std::move(text) : Utf::Sanitize(text)) {}
     StoredValue(std::string_view text) : value_(std::in_place_type<std::string>, Utf::Sanitize(text)) {}
     StoredValue(const char* text) : StoredValue(std::string_view(text)) {}
+    // Text its caller has already found well-formed: the save decoder checks
+    // each text once, where it first appears, and not again at every
+    // reference to it.
+    static StoredValue WellFormedText(std::string text) {
+        StoredValue v;
+        v.value_.emplace<std::string>(std::move(text));
+        return v;
+    }
     StoredValue(bool v) noexcept : value_(std::in_place_type<bool>, v) {}
     StoredValue(char16_t v) noexcept : value_(std::in_place_type<char16_t>, v) {}
     template <StoredInteger T>
@@ -187,6 +195,12 @@ public:
         if (Utf::IsValidUtf8(std::string_view(key)))
             return Base::TryEmplace(std::forward<KArg>(key), std::forward<VArgs>(args)...);
         return Base::TryEmplace(Utf::Sanitize(std::string_view(key)), std::forward<VArgs>(args)...);
+    }
+
+    // TryEmplace for a key its caller has already found well-formed.
+    template <typename... VArgs>
+    std::pair<StoredValue*, bool> TryEmplaceWellFormed(std::string key, VArgs&&... args) {
+        return Base::TryEmplace(std::move(key), std::forward<VArgs>(args)...);
     }
 
     // Base::FindForWrite with the key as given: null also for an ill-formed

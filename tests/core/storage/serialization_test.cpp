@@ -202,6 +202,16 @@ TEST(Serialization, TextIsRepairedToUtf8BothWays) {
     // Bytes that are not UTF-8 read as U+FFFD.
     StoredValue read = Serialization::Decode(Bytes({'$', 3, 'a', 0xFF, 'b'}));
     EXPECT_EQ(*read.AsText(), "a\xEF\xBF\xBD" "b");
+    // A reference to an ill-formed text, as key or as value, reads the text
+    // as it was repaired where it first appeared.
+    const std::string repaired = "a\xEF\xBF\xBD";
+    StoredValue list = Serialization::Decode(Bytes({'[', 2, '$', 2, 'a', 0xFE, '#', 0}));
+    EXPECT_EQ(*(*list.AsList())->at(0).AsText(), repaired);
+    EXPECT_EQ(*(*list.AsList())->at(1).AsText(), repaired);
+    StoredValue map = Serialization::Decode(Bytes({'{', 2, '$', 2, 'a', 0xFF, 'i', 0, 0, 0, 1, '$', 1, 'b', '#', 0}));
+    ASSERT_TRUE(map.AsMap());
+    EXPECT_EQ((*map.AsMap())->EntryAt(0).first, repaired);
+    EXPECT_EQ(*(*map.AsMap())->Find("b")->AsText(), repaired);
     // A surrogate smuggled in as UTF-8 bytes is written as replacement
     // characters, one per ill-formed byte.
     std::string bytes = Serialization::Encode(StoredValue(std::string("\xED\xA0\x80")));
