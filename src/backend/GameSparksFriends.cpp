@@ -35,8 +35,9 @@ std::map<std::string, GameSparksMessageTable::Handler>& Handlers() {
 template <typename Message>
 void RegisterMessage() {
     static const bool registered = [] {
-        GameSparksMessageTable::Register(Message::Code,
-                                         [](const GSData& data) { Message::Create(data)->NotifyListeners(); });
+        GameSparksMessageTable::Register(Message::Code, [](const GSData& data, const KorvGameSparksInstance* instance) {
+            Message::Create(data, instance)->NotifyListeners();
+        });
         return true;
     }();
     (void)registered;
@@ -113,7 +114,7 @@ void GameSparksMessageTable::Register(const std::string& code, Handler handler) 
     Handlers()[code] = std::move(handler);
 }
 
-bool GameSparksMessageTable::Dispatch(const GSData& message) {
+bool GameSparksMessageTable::Dispatch(const GSData& message, const KorvGameSparksInstance* instance) {
     const JsonValue* kind = message.Find(Backend::MessageClassKey);
     const std::string* code = kind ? kind->Get<std::string>() : nullptr;
     if (!code) return false;
@@ -121,7 +122,7 @@ bool GameSparksMessageTable::Dispatch(const GSData& message) {
     if (it == Handlers().end()) return false;
     const JsonValue* data = message.Find("data");
     const GSData* object = data ? data->Get<GSData>() : nullptr;
-    it->second(object ? *object : GSData());
+    it->second(object ? *object : GSData(), instance);
     return true;
 }
 
@@ -131,20 +132,24 @@ GameSparksFriends::GameSparksFriends(KorvGameSparksInstance& instance) : _instan
     RegisterMessage<MessageFriendRequestDeclined>();
     RegisterMessage<MessageFriendGiftReceived>();
     _subscriptions.push_back(MessageFriendRequestReceived::Listener().Subscribe([this](const auto& message) {
+        if (message.Instance() != &_instance) return;
         if (auto record = Record(message)) FriendRequestReceivedEvent.Fire(*record);
     }));
     _subscriptions.push_back(MessageFriendRequestAccepted::Listener().Subscribe([this](const auto& message) {
+        if (message.Instance() != &_instance) return;
         if (auto record = Record(message)) FriendRequestAcceptedEvent.Fire(*record);
     }));
     _subscriptions.push_back(MessageFriendRequestDeclined::Listener().Subscribe([this](const auto& message) {
+        if (message.Instance() != &_instance) return;
         if (auto record = Record(message)) FriendRequestDeclinedEvent.Fire(record->FriendCode());
     }));
     _subscriptions.push_back(MessageFriendGiftReceived::Listener().Subscribe([this](const auto& message) {
+        if (message.Instance() != &_instance) return;
         if (auto record = Record(message)) FriendGiftReceivedEvent.Fire(*record);
     }));
     // The instance hands every pushed message on; the table picks the friends'.
-    _subscriptions.push_back(
-        _instance.ScriptMessage.Subscribe([](const GSData& message) { GameSparksMessageTable::Dispatch(message); }));
+    _subscriptions.push_back(_instance.ScriptMessage.Subscribe(
+        [this](const GSData& message) { GameSparksMessageTable::Dispatch(message, &_instance); }));
 }
 
 GameSparksFriends::~GameSparksFriends() { Release(); }

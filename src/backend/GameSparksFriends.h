@@ -70,12 +70,18 @@ public:
 // The pushed friend messages: each class registers its code in the message
 // table when first used; the table builds the message for every pushed
 // message of that code and notifies its listeners.
+// A message knows the backend instance it arrived on, so each client takes
+// only its own connection's messages.
 template <typename Self>
 class FriendScriptMessage {
 public:
-    explicit FriendScriptMessage(GSData data) : _data(std::move(data)) {}
+    FriendScriptMessage(GSData data, const KorvGameSparksInstance* instance)
+        : _data(std::move(data)), _instance(instance) {}
     const GSData& Data() const { return _data; }
-    static std::unique_ptr<Self> Create(const GSData& data) { return std::make_unique<Self>(data); }
+    const KorvGameSparksInstance* Instance() const { return _instance; }
+    static std::unique_ptr<Self> Create(const GSData& data, const KorvGameSparksInstance* instance = nullptr) {
+        return std::make_unique<Self>(data, instance);
+    }
     void NotifyListeners() const { Listener().Fire(static_cast<const Self&>(*this)); }
     static Event<const Self&>& Listener() {
         static Event<const Self&> listener;
@@ -84,6 +90,7 @@ public:
 
 private:
     GSData _data;
+    const KorvGameSparksInstance* _instance;
 };
 
 class MessageFriendRequestReceived : public FriendScriptMessage<MessageFriendRequestReceived> {
@@ -110,11 +117,11 @@ public:
 // The pushed messages' table: by "@class", what builds and notifies one.
 class GameSparksMessageTable {
 public:
-    using Handler = std::function<void(const GSData& data)>;
+    using Handler = std::function<void(const GSData& data, const KorvGameSparksInstance* instance)>;
     static void Register(const std::string& code, Handler handler);
     // The message's "data" object goes to its code's handler; false when no
     // handler has the code.
-    static bool Dispatch(const GSData& message);
+    static bool Dispatch(const GSData& message, const KorvGameSparksInstance* instance);
 };
 
 class GameSparksFriends {

@@ -93,6 +93,11 @@ TEST_F(FriendsEndToEndTest, RequestAcceptAndAGiftBetweenTwoGames) {
     auto r = bo.FriendRequestReceivedEvent.Subscribe([&](const FriendData& d) { received = d; });
     auto a = ann.FriendRequestAcceptedEvent.Subscribe([&](const FriendData& d) { accepted = d; });
     auto g = bo.FriendGiftReceivedEvent.Subscribe([&](const FriendData& d) { gift = d; });
+    // Each game hears only what its own connection is pushed.
+    int crossed = 0;
+    auto x1 = ann.FriendRequestReceivedEvent.Subscribe([&](const FriendData&) { ++crossed; });
+    auto x2 = bo.FriendRequestAcceptedEvent.Subscribe([&](const FriendData&) { ++crossed; });
+    auto x3 = ann.FriendGiftReceivedEvent.Subscribe([&](const FriendData&) { ++crossed; });
 
     std::optional<FriendStatusType> sent;
     ann.SendFriendRequest(boCode, [&](const FriendData& d) { sent = d.FriendStatus(); }, [](FriendError) { ADD_FAILURE(); });
@@ -129,6 +134,8 @@ TEST_F(FriendsEndToEndTest, RequestAcceptAndAGiftBetweenTwoGames) {
     ASSERT_TRUE(PumpUntil([&] { return collected != nullptr; }, 0.05));
     EXPECT_EQ(collected->GetValue("Cash"), 500);
     EXPECT_EQ(collected->GetValue("Gold"), 0);
+
+    EXPECT_EQ(crossed, 0);
 
     bool refused = false;
     ann.SendGift(boId, Currencies(), [](double) { ADD_FAILURE(); }, [&] { refused = true; });

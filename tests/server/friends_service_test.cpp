@@ -181,6 +181,30 @@ TEST_F(FriendsServiceTest, GiftsAreTheServicesOwnWithCooldownAndDailyCap) {
     EXPECT_EQ(Call(ann, "FriendsGiveGift", With({{"UserId", bo.userId}})).first, 200);
 }
 
+TEST_F(FriendsServiceTest, TenLikesADayAndOnePerOwner) {
+    const auto ann = Player("ann");
+    std::vector<Server::BackendPlayer> owners;
+    for (int i = 0; i < 11; ++i) owners.push_back(Player("owner" + std::to_string(i)));
+    auto like = [&](const Server::BackendPlayer& owner) {
+        return Call(ann, "IslandVisitingAddLike", With({{"UserId", owner.userId}}));
+    };
+    EXPECT_EQ(like(owners[0]).first, 200);
+    EXPECT_EQ(Refusal(like(owners[0]), "Like"), "ALREADY_LIKED");
+    EXPECT_EQ(Refusal(Call(ann, "IslandVisitingAddLike", With({{"UserId", ann.userId}})), "UserId"), "INVALID_PLAYERID");
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(like(owners[i]).first, 200) << i;
+    EXPECT_EQ(Refusal(like(owners[10]), "Like"), "DAILY_CAP");
+    EXPECT_EQ(Service().Likes(owners[3].userId), 1);
+    EXPECT_EQ(Service().Likes(owners[10].userId), 0);
+
+    // Taken back, the owner's total drops; un-liking someone never liked changes nothing.
+    EXPECT_EQ(Call(ann, "IslandVisitingRemoveLike", With({{"UserId", owners[3].userId}})).first, 200);
+    EXPECT_EQ(Service().Likes(owners[3].userId), 0);
+    EXPECT_EQ(Call(ann, "IslandVisitingRemoveLike", With({{"UserId", owners[10].userId}})).first, 200);
+    now += 86400;
+    EXPECT_EQ(like(owners[10]).first, 200);
+    EXPECT_EQ(Service().Likes(owners[10].userId), 1);
+}
+
 TEST_F(FriendsServiceTest, MessagesWaitWhileThePlayerIsAwayAndSurviveARestart) {
     const auto ann = Player("ann"), bo = Player("bo");
     Call(ann, "FriendsSendFriendRequest", Request(bo));
