@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/BackendClient.h"
+#include "server/FriendsService.h"
 #include "server/PasswordHash.h"
 
 namespace Korv::Server {
@@ -228,22 +229,32 @@ BackendService::Answer BackendService::Event(const std::string& eventKey, const 
     // save is stored.
     if (eventKey == "Logout" || eventKey == "PushNotificationsToggle" || eventKey == "CloudStoragePullMetadata")
         return {200, Script({})};
+    if (friends_)
+        if (auto answer = friends_->Event(eventKey, request, player, now)) return *answer;
     return {400, Error("eventKey", "UNKNOWN")};
 }
 
 void BackendService::Poll(const httplib::Request& req, httplib::Response& res) {
     if (!Verified(req, res)) return;
     const std::string token = BearerToken(req);
-    if (!store_.Session(token, clock_())) return Reply(res, 401, NotAuthorized());
+    const std::optional<BackendPlayer> player = store_.Session(token, clock_());
+    if (!player) return Reply(res, 401, NotAuthorized());
+    std::uint64_t messages;
     {
+        std::lock_guard lock(mutex_);
+        messages = messages_;
+    }
+    JsonArray waiting = friends_ ? friends_->TakeMessages(player->userId) : JsonArray();
+    if (waiting.empty()) {
         std::unique_lock lock(mutex_);
         const std::uint64_t endings = endings_;
         wake_.wait_for(lock, std::chrono::duration<double>(settings_.pollSeconds),
-                       [&] { return stopping_ || endings_ != endings; });
+                       [&] { return stopping_ || endings_ != endings || messages_ != messages; });
     }
     if (!store_.Session(token, clock_())) return Reply(res, 401, NotAuthorized());
+    if (waiting.empty() && friends_) waiting = friends_->TakeMessages(player->userId);
     JsonObject reply;
-    reply.Set("messages", JsonArray());
+    reply.Set("messages", std::move(waiting));
     Reply(res, 200, reply);
 }
 
@@ -255,6 +266,18 @@ int BackendService::EndSessions(const std::string& userName) {
     }
     wake_.notify_all();
     return ended;
+}
+
+void BackendService::SetFriends(FriendsService* friends) {
+    friends_ = friends;
+    if (!friends_) return;
+    friends_->SetMessageQueued([this] {
+        {
+            std::lock_guard lock(mutex_);
+            ++messages_;
+        }
+        wake_.notify_all();
+    });
 }
 
 void BackendService::Stop() {

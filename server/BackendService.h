@@ -20,6 +20,8 @@
 
 namespace Korv::Server {
 
+class FriendsService;
+
 struct BackendSettings {
     static constexpr const char* ApiKeyKey = "backend.api_key";
     static constexpr const char* ApiSecretKey = "backend.api_secret";
@@ -46,6 +48,8 @@ public:
     int EndSessions(const std::string& userName);
     // Wakes every held poll (before the server stops).
     void Stop();
+    // The friends' events and the messages they push (none: no friends).
+    void SetFriends(FriendsService* friends);
 
 private:
     struct Call {
@@ -74,6 +78,8 @@ private:
     std::uint64_t endings_ = 0;
     // Link-code lookups per session in the last minute.
     std::map<std::string, std::deque<std::int64_t>> lookups_;
+    FriendsService* friends_ = nullptr;
+    std::uint64_t messages_ = 0;
 };
 
 }  // namespace Korv::Server

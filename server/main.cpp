@@ -10,6 +10,7 @@
 
 #include "core/DeploymentSettings.h"
 #include "server/BackendService.h"
+#include "server/FriendsService.h"
 #include "server/OperatorCommands.h"
 #include "server/SqliteServerStore.h"
 #include "server/WebApiServer.h"
@@ -90,9 +91,11 @@ int main(int argc, char** argv) {
         if (dbPath.has_parent_path()) std::filesystem::create_directories(dbPath.parent_path());
         SqliteServerStore store(settings.database);
         // The backend's accounts and sessions beside the web API's database.
-        BackendStore backendStore(table.count(BackendSettings::DatabaseKey) && !table[BackendSettings::DatabaseKey].empty()
-                                      ? table[BackendSettings::DatabaseKey]
-                                      : settings.database + "-backend");
+        const std::string backendPath =
+            table.count(BackendSettings::DatabaseKey) && !table[BackendSettings::DatabaseKey].empty()
+                ? table[BackendSettings::DatabaseKey]
+                : settings.database + "-backend";
+        BackendStore backendStore(backendPath);
         if (words[0] == "end-sessions") {
             if (words.size() != 2) return Usage();
             std::cout << backendStore.EndSessions(words[1]) << " sessions ended\n";
@@ -114,6 +117,15 @@ int main(int argc, char** argv) {
         if (backendSettings.apiSecret.empty())
             std::cerr << "No backend.api_secret in the settings: every backend request is refused\n";
         BackendService backend(backendStore, backendSettings, clock);
+        // Friends keep their tables in the backend's file; a gift's content
+        // and the daily cap come from the game's own balancing file.
+        const std::string balancing = table.count("server.friends_balancing") ? table["server.friends_balancing"] : "";
+        FriendsService friends(backendPath,
+                               FriendsSettings::FromBalancingFile(
+                                   balancing.empty() || std::filesystem::path(balancing).is_absolute() || baseDir.empty()
+                                       ? balancing
+                                       : (std::filesystem::path(baseDir) / balancing).string()));
+        backend.SetFriends(&friends);
         http.AddRoutes([&](httplib::Server& server) {
             webApi.Register(server);
             backend.Register(server);

@@ -30,6 +30,8 @@ GameSparksServer::GameSparksServer(StorageDictionary storage, Settings* settings
       _gameSparksUser(_instance, _authenticator),
       _authenticationController(_storage.GetStorageDict(AuthenticationControllerKey), settings, _authenticator,
                                 &_googlePlayGamesService, &_gameCenterService),
+      _friends(_instance),
+      _likes(_instance),
       _pushNotifications(_instance, _authenticator, settings) {
     _availableToken = _instance.GameSparksAvailable.Add([this](bool available) { OnGameSparksAvailable(available); });
     _terminatedToken = _instance.SessionTerminatedMessage.Add(
@@ -80,6 +82,7 @@ void GameSparksServer::ApplicationPaused(bool paused) {
 void GameSparksServer::Release() {
     _instance.GameSparksAvailable.Remove(_availableToken);
     _instance.SessionTerminatedMessage.Remove(_terminatedToken);
+    _friends.Release();
     // The pump keeps running until the client has shut down; then it ends
     // and the destructor lets the runner go.
     _instance.Release([this] { _released = true; });

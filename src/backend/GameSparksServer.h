@@ -23,10 +23,10 @@
 #include "core/Event.h"
 #include "core/storage/UntouchedEntry.h"
 #include "engine/Routine.h"
-#include "social/GameSparksFriends.h"
-#include "social/GameSparksIslandVisiting.h"
-#include "social/GameSparksLeaderboards.h"
-#include "social/GameSparksLikes.h"
+#include "backend/GameSparksFriends.h"
+#include "backend/GameSparksIslandVisiting.h"
+#include "backend/GameSparksLeaderboards.h"
+#include "backend/GameSparksLikes.h"
 
 namespace Korv {
 

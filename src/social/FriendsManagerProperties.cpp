@@ -5,6 +5,8 @@
 namespace Korv {
 
 FriendsManagerProperties::FriendsManagerProperties(const PropertiesDictionary& propsDict, std::string baseKey)
-    : BaseProperties(propsDict, std::move(baseKey)) {}
+    : BaseProperties(propsDict, std::move(baseKey)),
+      _giftCurrencies(GetProperty<CurrenciesPtr>(GiftCurrenciesKey, std::make_shared<Currencies>())),
+      _maxGifts(GetProperty<int>(MaxGiftsKey, 0)) {}
 
 }  // namespace Korv

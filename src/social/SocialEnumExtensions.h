@@ -5,7 +5,7 @@
 
 #include "content/types/ILocalizedString.h"
 #include "core/EnumExtensions.h"
-#include "social/FriendError.h"
+#include "social/types/FriendError.h"
 #include "social/types/IslandVisitingSource.h"
 
 namespace Korv::EnumExtensions {
