@@ -159,25 +159,10 @@ void WeeklyChallengesEventHelpPopup::Open(const PopupRequestPtr& request) {
     Show(_parts.playNow, announcement);
     const WeeklyChallengesRewardLook look = RewardLookOf(week, _properties);
     SetText(_parts.rewardText, look.isBuilding ? nullptr : look.text);
-    _shownWeek = week;
-    ShowReward();
-}
-
-void WeeklyChallengesEventHelpPopup::ShowReward() {
-    ShowRewardPicture(_parts.rewardImage, _parts.rewardBuilding, _shownWeek, _properties, 130);
-    const bool building = dynamic_cast<const WeeklyChallengesEventWeekBuilding*>(_shownWeek) != nullptr;
-    const UI::Image* main = building && _parts.rewardBuilding ? _parts.rewardBuilding->MainImage() : nullptr;
-    _buildingPicturePending = building && main && !main->GetSprite();
-}
-
-void WeeklyChallengesEventHelpPopup::Update() {
-    Popup::Update();
-    if (_buildingPicturePending && IsOpen()) ShowReward();
+    ShowRewardPicture(_parts.rewardImage, _parts.rewardBuilding, week, _properties, 130);
 }
 
 void WeeklyChallengesEventHelpPopup::Close(bool instant) {
-    _buildingPicturePending = false;
-    _shownWeek = nullptr;
     auto callback = std::move(_closeCallback);
     _closeCallback = nullptr;
     if (callback) callback();

@@ -63,20 +63,11 @@ public:
     const Parts& GetParts() const { return _parts; }
     static WeeklyChallengesEventHelpPopup* Create(GameObject* parent);
 
-protected:
-    void Update() override;
-
 private:
-    void ShowReward();
-
     Parts _parts;
     std::function<void()> _closeCallback;
     WeeklyChallengesEventManager* _manager = nullptr;
     Properties* _properties = nullptr;
-    const WeeklyChallengesEventWeekBase* _shownWeek = nullptr;
-    // Opened as the start announcement, the popup can come before the
-    // island has made its building pictures; it tries again each frame.
-    bool _buildingPicturePending = false;
 };
 
 class WeeklyChallengesHelpPopupRequest : public PopupRequest {
