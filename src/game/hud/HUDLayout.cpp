@@ -339,7 +339,8 @@ FlyingCurrencyTemplate HUDLayout::FlyingBuildingIcon() {
 std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> HUDLayout::FlyingCurrencyTemplates(const ArtLibrary& art) {
     std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> templates;
     for (CurrencyType type : {CurrencyType::Cash, CurrencyType::Gold, CurrencyType::XP, CurrencyType::Crane,
-                              CurrencyType::SilverKey, CurrencyType::GoldKey, CurrencyType::DiamondKey, CurrencyType::Token})
+                              CurrencyType::SilverKey, CurrencyType::GoldKey, CurrencyType::DiamondKey, CurrencyType::Token,
+                              CurrencyType::WeeklyChallengeEventScore})
         if (art.Has("Currencies/" + CurrencyName(type) + "Medium")) templates.emplace_back(type, FlyingCurrencyIcon(art, type));
     // Buildings stored in the warehouse or taken back from a cancelled
     // placement fly their own picture.

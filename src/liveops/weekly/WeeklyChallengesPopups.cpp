@@ -4,6 +4,7 @@
 
 #include "buildings/BuildingImage.h"
 #include "chests/TreasureChest.h"
+#include "chests/TreasureChestPopupRequest.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/assets/MaterialType.h"
 #include "content/assets/UISpriteAssetCollection.h"
@@ -24,6 +25,8 @@
 #include "ui/KorvText.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
+#include "ui/tweening/Tweener.h"
+#include "ui/tweening/TransformTweenerTracks.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace Korv {
@@ -246,6 +249,7 @@ WeeklyChallengeSlotView::WeeklyChallengeSlotView(WeeklyChallengesEventWeekBase* 
 
 WeeklyChallengeSlotView::~WeeklyChallengeSlotView() {
     Unfollow();
+    if (_parts.scoreSource) _parts.scoreSource->Deinitialize();
     _slot->ChallengeChangedEvent.Remove(_slotToken);
     _week->ScoreEarnedEvent.Remove(_scoreToken);
 }
@@ -272,6 +276,10 @@ void WeeklyChallengeSlotView::Unfollow() {
 void WeeklyChallengeSlotView::UpdateLook() {
     Follow();
     WeeklyChallenge* challenge = _slot->CurrentChallenge();
+    if (CurrencyAnimationSource* source = _parts.scoreSource; source && source->AnimationSource() != challenge) {
+        if (challenge) source->Initialize(challenge);
+        else source->Deinitialize();
+    }
     Show(_parts.challengeGroup, challenge != nullptr);
     Show(_parts.noChallengeGroup, challenge == nullptr);
     if (!challenge) {
@@ -313,11 +321,65 @@ void WeeklyChallengeSlotView::OnCollect() {
 }
 void WeeklyChallengeSlotView::OnSpeedup() { _slot->SpeedupCooldown(_sequence.lock()); }
 
+// ---- Reward bar -------------------------------------------------------------
+
+void WeeklyChallengesEventRewardBar::SetParts(const Parts& parts) {
+    if (_parts.currencyAnimationTarget) _parts.currencyAnimationTarget->RemoveTarget(this);
+    _parts = parts;
+    if (_parts.currencyAnimationTarget) _parts.currencyAnimationTarget->AddTarget(this);
+    _bumpFinished.Reset();
+    if (_parts.scaleTweener)
+        _bumpFinished = _parts.scaleTweener->FinishedPlaying.Subscribe([this](::Tweening::Tweener*) {
+            FlyingCurrencyFinishedPlayingEvent.Fire();
+        });
+}
+
+void WeeklyChallengesEventRewardBar::Initialize(WeeklyChallengesEventWeekBase* week) {
+    Deinitialize();
+    _week = week;
+    if (_week) _scoreEarned = _week->ScoreEarnedEvent.Subscribe([this](std::int64_t, const void*) { UpdateBar(); });
+    UpdateBar();
+    if (_parts.scaleTweener) _parts.scaleTweener->StopAndReset(false);
+}
+
+void WeeklyChallengesEventRewardBar::Deinitialize() {
+    _scoreEarned.Reset();
+    _week = nullptr;
+}
+
+void WeeklyChallengesEventRewardBar::UpdateBar() {
+    if (!_week) return;
+    if (_parts.progressBar) _parts.progressBar->SetProgress(_week->Progress(), _week->Target());
+    SetText(_parts.scoreText, Localization::Format("{0}/{1}", {Localization::Integer(_week->Progress()),
+                                                               Localization::Integer(_week->Target())}));
+}
+
+void WeeklyChallengesEventRewardBar::FlyingCurrencyFinishedPlaying(FlyingCurrency*, const Currency&, bool) {
+    if (_parts.scaleTweener && GetGameObject()->ActiveInHierarchy()) {
+        _parts.scaleTweener->PlayFromStart();
+        return;
+    }
+    FlyingCurrencyFinishedPlayingEvent.Fire();
+}
+
+void WeeklyChallengesEventRewardBar::OnDestroy() {
+    Deinitialize();
+    _bumpFinished.Reset();
+    if (_parts.currencyAnimationTarget) _parts.currencyAnimationTarget->RemoveTarget(this);
+    Component::OnDestroy();
+}
+
+CurrencyAnimationTarget* WeeklyChallengesEventPopupCurrencyAnimationTargetFinder::FindCurrencyAnimationTarget(
+    const Currency& currency) {
+    return currency.ToCurrencyType() == CurrencyType::WeeklyChallengeEventScore ? _target.Get() : nullptr;
+}
+
 // ---- Event popup ------------------------------------------------------------
 
 void WeeklyChallengesEventPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     Popup::Initialize(model, popupViewModel);
     if (popupViewModel) _properties = popupViewModel->Get<Properties>();
+    if (_parts.targetFinder) _parts.targetFinder->Initialize();
 }
 
 void WeeklyChallengesEventPopup::Open(const PopupRequestPtr& request) {
@@ -331,8 +393,11 @@ void WeeklyChallengesEventPopup::Open(const PopupRequestPtr& request) {
     const WeeklyChallengesRewardLook look = RewardLookOf(_week, _properties);
     SetText(_parts.rewardText, look.text);
     ShowRewardPicture(_parts.rewardImage, _parts.rewardBuilding, _week, _properties, 96);
-    UpdateBar();
-    _scoreToken = _week->ScoreEarnedEvent.Add([this](std::int64_t, const void*) { OnFlyingScoreArrived(); }, this);
+    if (_parts.targetFinder) _parts.targetFinder->Activate();
+    if (_parts.rewardBar) {
+        _parts.rewardBar->Initialize(_week);
+        _flyingScoreArrived = _parts.rewardBar->FlyingCurrencyFinishedPlayingEvent.Subscribe([this] { OnFlyingScoreArrived(); });
+    }
     const auto& slots = _week->ChallengeSlots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         WeeklyChallengeSlotView::Parts p;
@@ -353,6 +418,8 @@ void WeeklyChallengesEventPopup::Open(const PopupRequestPtr& request) {
         GameObject* score = Kit::Node("Score", p.challengeGroup, {110, 40}, {90, -24});
         Kit::Icon(score, "Star", {36, 36}, {-36, 0}, Kit::RaysSprite());
         p.scoreText = Kit::Text(score, "Amount", {80, 36}, {18, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+        p.scoreSource = score->AddComponent<CurrencyAnimationSource>();
+        p.scoreSource->SetPositionType(CurrencyAnimPositionType::RawPosition);
         p.skipButton = Kit::Button(p.challengeGroup, "Skip", {130, 56}, {240, 0}, ButtonStyleType::RectanglePurple,
                                    Localization::Integer(std::int64_t{2}), FontSize::Size22);
         if (auto* sprites = CurrencySpriteAssetCollection::Instance())
@@ -393,16 +460,10 @@ void WeeklyChallengesEventPopup::Update() {
     }
 }
 
-void WeeklyChallengesEventPopup::UpdateBar() {
-    if (!_week) return;
-    if (_parts.rewardBar) _parts.rewardBar->SetProgress(_week->Progress(), _week->Target());
-    SetText(_parts.rewardBarText, Localization::Format("{0}/{1}", {Localization::Integer(_week->Progress()),
-                                                                   Localization::Integer(_week->Target())}));
-}
-
 void WeeklyChallengesEventPopup::OnFlyingScoreArrived() {
-    UpdateBar();
-    if (_week && _week->HasPendingReward()) OnCloseClicked();
+    if (!_week) return;
+    if (_week->HasPendingReward() || (_popupManager && _popupManager->IsPopupRequested<TreasureChestPopupRequest>()))
+        OnCloseClicked();
 }
 
 void WeeklyChallengesEventPopup::OnInfoClicked() {
@@ -416,9 +477,10 @@ void WeeklyChallengesEventPopup::Closed() {
     for (auto& view : _slotViews)
         if (view->GetParts().root) GameObject::Destroy(view->GetParts().root);
     _slotViews.clear();
+    if (_parts.targetFinder) _parts.targetFinder->Deactivate();
     if (_event) _event->ResetRequireAttention();
-    if (_week && _scoreToken) _week->ScoreEarnedEvent.Remove(_scoreToken);
-    _scoreToken = 0;
+    _flyingScoreArrived.Reset();
+    if (_parts.rewardBar) _parts.rewardBar->Deinitialize();
     _event = nullptr;
     _week = nullptr;
     Popup::Closed();
@@ -437,9 +499,25 @@ WeeklyChallengesEventPopup* WeeklyChallengesEventPopup::Create(GameObject* paren
     parts.weekText = subtitle;
     GameObject* bar = Kit::Frame(window, "RewardBar", {820, 110}, {0, 150}, FrameGradientType::WeeklyChallengeInProgress, 18)->GetGameObject();
     parts.timer = Kit::Text(bar, "Timer", {220, 30}, {-300, 34}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
-    parts.barTarget = bar;
-    parts.rewardBar = Kit::Bar(bar, "Bar", {520, 34}, {-120, -10}, FrameGradientType::GoldInner);
-    parts.rewardBarText = Kit::Text(bar, "Score", {200, 34}, {-120, -10}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+    {
+        WeeklyChallengesEventRewardBar::Parts barParts;
+        barParts.progressBar = Kit::Bar(bar, "Bar", {520, 34}, {-120, -10}, FrameGradientType::GoldInner);
+        barParts.scoreText = Kit::Text(bar, "Score", {200, 34}, {-120, -10}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+        GameObject* landing = Kit::Node("ScoreTarget", bar, {60, 60}, {-120, -10});
+        barParts.currencyAnimationTarget = landing->AddComponent<CurrencyAnimationTarget>();
+        // The bar swells a little as each score lands and settles back.
+        auto* track = bar->AddComponent<::Tweening::TransformScaleTweenerTrack>();
+        track->SetComponent(bar);
+        track->SetFromAndToScale(Vector3{1.06f, 1.06f, 1}, Vector3::One());
+        track->SetDuration(0.3f);
+        track->SetCurve(AnimationCurve::DefaultEaseInOut());
+        barParts.scaleTweener = bar->AddComponent<::Tweening::Tweener>();
+        barParts.scaleTweener->SetTracks({track});
+        parts.rewardBar = bar->AddComponent<WeeklyChallengesEventRewardBar>();
+        parts.rewardBar->SetParts(barParts);
+    }
+    parts.targetFinder = root->AddComponent<WeeklyChallengesEventPopupCurrencyAnimationTargetFinder>();
+    parts.targetFinder->SetTarget(parts.rewardBar->GetParts().currencyAnimationTarget);
     Kit::Text(bar, "Label", {520, 34}, {-120, 30}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
               UI::TextAnchor::MiddleCenter, Localization::Key("challenges_event_week_reward"));
     GameObject* barPicture = Kit::Node("Reward", bar, {100, 100}, {250, 4});
