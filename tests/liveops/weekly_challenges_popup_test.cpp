@@ -9,7 +9,10 @@
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "liveops/LiveOpsEventsManager.h"
 #include "liveops/LiveOpsEventsTimeline.h"
+#include "liveops/weekly/WeeklyChallenge.h"
+#include "liveops/weekly/WeeklyChallengeSlot.h"
 #include "liveops/weekly/WeeklyChallengesEvent.h"
+#include "ui/KorvButton.h"
 #include "liveops/weekly/WeeklyChallengesEventManager.h"
 #include "liveops/weekly/WeeklyChallengesLiveOpsEvent.h"
 #include "liveops/weekly/WeeklyChallengesPopups.h"
@@ -99,6 +102,34 @@ TEST_F(WeeklyChallengesPopupTest, AFullBarClosesThePopupOnceTheFlyingScoreHasLan
     EXPECT_TRUE(Manager().IsPopupRequested<ReceiveRewardPopupRequest>() ||
                 Popup<ReceiveRewardPopup>() != nullptr)
         << "the week's reward takes the popup's place";
+}
+
+// Each challenge in play has its show-me button, pressable when the
+// challenge has quest actions; pressing it performs them.
+TEST_F(WeeklyChallengesPopupTest, TheShowMeButtonPerformsTheChallengesActions) {
+    ASSERT_NE(Event(), nullptr);
+    WeeklyChallengesEventPopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->SlotViews().size(), 3u);
+    WeeklyChallengeSlotView* withActions = nullptr;
+    for (const auto& view : popup->SlotViews()) {
+        const auto& parts = view->GetParts();
+        ASSERT_NE(parts.actionButton, nullptr);
+        WeeklyChallenge* challenge = Event()->CurrentWeek()->ChallengeSlots()[&view - &popup->SlotViews()[0]]->CurrentChallenge();
+        ASSERT_NE(challenge, nullptr);
+        EXPECT_TRUE(parts.actionButton->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(parts.actionButton->Interactable(), challenge->Actions() != nullptr) << challenge->Identifier();
+        if (challenge->Actions() && !withActions) withActions = view.get();
+    }
+    ASSERT_NE(withActions, nullptr) << "the shipped challenges guide the player";
+    const std::size_t opened = Manager().OpenedPopupRequests().size() + Manager().WaitingPopupSequences().size();
+    withActions->OnAction();
+    Seconds(1);
+    // The guide either asks for its popup or closes the popups to show the
+    // island; the event popup never stays as it was.
+    EXPECT_TRUE(!popup->IsOpen() ||
+                Manager().OpenedPopupRequests().size() + Manager().WaitingPopupSequences().size() > opened)
+        << "the challenge's guide ran";
 }
 
 }  // namespace

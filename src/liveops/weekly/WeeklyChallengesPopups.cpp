@@ -5,6 +5,7 @@
 #include "buildings/BuildingImage.h"
 #include "chests/TreasureChest.h"
 #include "chests/TreasureChestPopupRequest.h"
+#include "content/assets/ArtLibrary.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/assets/MaterialType.h"
 #include "content/assets/UISpriteAssetCollection.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "island/BuildingProperties.h"
+#include "island/IslandViewTemplates.h"
 #include "liveops/WeeklyChallengesEventWeekBaseProperties.h"
 #include "liveops/weekly/WeeklyChallenge.h"
 #include "liveops/weekly/WeeklyChallengesEvent.h"
@@ -43,6 +45,11 @@ void SetText(KorvText* text, const Translation::ILocalizedStringPtr& value) {
     if (!text) return;
     text->GetGameObject()->SetActive(value != nullptr);
     if (value) text->SetLocalizedString(value);
+}
+
+SpritePtr ArtSprite(const char* name) {
+    const ArtLibrary& art = IslandViewTemplates::SharedArt();
+    return art.Has(name) ? art.Get(name) : nullptr;
 }
 
 void Show(GameObject* object, bool shown) {
@@ -299,6 +306,10 @@ void WeeklyChallengeSlotView::UpdateLook() {
                                                                               Localization::Integer(challenge->TargetAmount())})
                                             : nullptr);
     Show(_parts.skipButton ? _parts.skipButton->GetGameObject() : nullptr, inProgress);
+    if (_parts.actionButton) {
+        Show(_parts.actionButton->GetGameObject(), inProgress);
+        _parts.actionButton->SetInteractable(challenge->Actions() != nullptr);
+    }
     if (_parts.skipButton)
         if (Kit::Label* label = Kit::ButtonLabel(_parts.skipButton))
             label->SetLocalizedString(Localization::Integer(challenge->SkipPrice().Value));
@@ -318,6 +329,10 @@ void WeeklyChallengeSlotView::OnDiscard() { _slot->DiscardChallenge(); }
 void WeeklyChallengeSlotView::OnSkip() { _slot->TrySkipChallenge(); }
 void WeeklyChallengeSlotView::OnCollect() {
     if (WeeklyChallenge* challenge = _slot->CurrentChallenge()) challenge->Collect();
+}
+void WeeklyChallengeSlotView::OnAction() {
+    if (WeeklyChallenge* challenge = _slot->CurrentChallenge(); challenge && challenge->Actions())
+        challenge->Actions()->Perform();
 }
 void WeeklyChallengeSlotView::OnSpeedup() { _slot->SpeedupCooldown(_sequence.lock()); }
 
@@ -406,7 +421,9 @@ void WeeklyChallengesEventPopup::Open(const PopupRequestPtr& request) {
                            {820, 118}, {0, y});
         p.frame = Kit::Frame(p.root, "Frame", {820, 118}, {0, 0}, FrameGradientType::WeeklyChallengeInProgress, 16);
         p.challengeGroup = Kit::Node("Challenge", p.root, {820, 118});
-        p.description = Kit::Text(p.challengeGroup, "Description", {400, 50}, {-180, 22}, TextStyleType::WhiteHeaderSh,
+        p.actionButton = Kit::Button(p.challengeGroup, "ShowMe", {52, 52}, {-375, 22}, ButtonStyleType::RoundedBlue, nullptr);
+        Kit::Icon(p.actionButton->GetGameObject(), "Glass", {36, 36}, {0, 0}, ArtSprite("UI/MagnifyingGlassIcon"));
+        p.description = Kit::Text(p.challengeGroup, "Description", {370, 50}, {-155, 22}, TextStyleType::WhiteHeaderSh,
                                   FontSize::Size22, UI::TextAnchor::MiddleLeft);
         p.progressBar = Kit::Bar(p.challengeGroup, "Progress", {300, 24}, {-230, -28}, FrameGradientType::CashInner);
         p.progressText = Kit::Text(p.challengeGroup, "ProgressText", {120, 30}, {-10, -28}, TextStyleType::WhiteHeaderSh,
@@ -445,6 +462,7 @@ void WeeklyChallengesEventPopup::Open(const PopupRequestPtr& request) {
         p.skipButton->OnClick.Add([raw] { raw->OnSkip(); }, this);
         p.collectButton->OnClick.Add([raw] { raw->OnCollect(); }, this);
         p.videoButton->OnClick.Add([raw] { raw->OnSpeedup(); }, this);
+        p.actionButton->OnClick.Add([raw] { raw->OnAction(); }, this);
         _slotViews.push_back(std::move(view));
     }
 }

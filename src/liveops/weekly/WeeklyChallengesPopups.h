@@ -129,6 +129,8 @@ public:
         KorvButton* skipButton = nullptr;
         KorvButton* discardButton = nullptr;
         KorvButton* videoButton = nullptr;
+        // Show me: performs the challenge's quest actions.
+        KorvButton* actionButton = nullptr;
         KorvText* timer = nullptr;
         GameObject* completed = nullptr;
         UI::Image* frame = nullptr;
@@ -144,6 +146,7 @@ public:
     void OnSkip();
     void OnCollect();
     void OnSpeedup();
+    void OnAction();
     const Parts& GetParts() const { return _parts; }
 
 private:
