@@ -433,7 +433,11 @@ void WeeklyChallengesEventPopup::Open(const PopupRequestPtr& request) {
             Kit::Icon(cash, "Icon", {36, 36}, {-36, 0}, sprites->GetCurrencySprite(Currency("Cash", 1), CurrencySpriteSize::Smallest));
         p.rewardText = Kit::Text(cash, "Amount", {80, 36}, {18, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
         GameObject* score = Kit::Node("Score", p.challengeGroup, {110, 40}, {90, -24});
-        Kit::Icon(score, "Star", {36, 36}, {-36, 0}, Kit::RaysSprite());
+        SpritePtr scoreSprite = CurrencySpriteAssetCollection::IsAvailable()
+                                    ? CurrencySpriteAssetCollection::Instance()->GetCurrencySprite(
+                                          Currency("WeeklyChallengeEventScore", 1), CurrencySpriteSize::Smallest)
+                                    : nullptr;
+        Kit::Icon(score, "Star", {36, 36}, {-36, 0}, scoreSprite ? scoreSprite : Kit::RaysSprite());
         p.scoreText = Kit::Text(score, "Amount", {80, 36}, {18, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
         p.scoreSource = score->AddComponent<CurrencyAnimationSource>();
         p.scoreSource->SetPositionType(CurrencyAnimPositionType::RawPosition);

@@ -261,7 +261,7 @@ DailyRewardPopup* DailyRewardPopup::Create(GameObject* parent) {
     subtitle->SetLocalizedString(Localization::Key("daily_reward_subtitle"));
     parts.itemsParent = Kit::Node("Days", window, {860, 200}, {0, -10});
     // The advisor stands at the window's left edge, greeting the player.
-    parts.tutorialCharacter = Kit::Icon(window, "TutorialCharacter", {230, 300}, {-470, -40});
+    parts.tutorialCharacter = Kit::Icon(window, "TutorialCharacter", {200, 260}, {-525, -60});
     parts.tutorialCharacter->SetPreserveAspect(true);
     popup->SetParts(parts);
     return popup;
