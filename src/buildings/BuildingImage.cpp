@@ -78,7 +78,10 @@ void BuildingImage::Initialize(const BuildingProperties* buildingProperties, Mat
         Log::Error("Material type cant be `None` for `BuildingImage`");
         return;
     }
+    _waiting.reset();
     if (!buildingProperties) return;
+    if (!BuildingsAssetCollection::IsAvailable())
+        _waiting = Waiting{buildingProperties, materialType, maxImageWidth, hasSale, showSpecialComponents};
     // The template is built for a moment, read and dropped: the picture
     // shares its sprites, never its objects.
     GameObject* holder = nullptr;
@@ -115,6 +118,7 @@ void BuildingImage::TryInitialize(const BuildingProperties* buildingProperties, 
 
 void BuildingImage::Initialize(const SpritePtr& sprite, MaterialType materialType, float maxImageWidth,
                                bool showSpecialComponents) {
+    _waiting.reset();
     const Inner inner = InitializeInner(sprite, materialType, maxImageWidth, false);
     if (AnimatedSpriteImage* a = _mainImageAnimation.Get()) a->SetEnabled(false);
     for (const auto& ref : _components) {
@@ -190,7 +194,14 @@ void BuildingImage::CleanExistingAnimationObjects() {
     _animations.clear();
 }
 
+void BuildingImage::Update() {
+    if (!_waiting || !BuildingsAssetCollection::IsAvailable()) return;
+    const Waiting w = *_waiting;
+    Initialize(w.building, w.materialType, w.maxImageWidth, w.hasSale, w.showSpecialComponents);
+}
+
 void BuildingImage::Deinitialize() {
+    _waiting.reset();
     if (AnimatedSpriteImage* a = _mainImageAnimation.Get()) a->SetEnabled(false);
     for (const auto& ref : _components)
         if (BuildingImageComponent* c = ref.Get()) c->Disable();

@@ -8,6 +8,7 @@
 // Pictures in lists are initialised again and again: each initialisation
 // destroys the child images of the previous one.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "buildings/BuildingImageComponents.h"
@@ -82,6 +83,7 @@ public:
     static void SetAnimatedSpriteImage(AnimatedSpriteImage* target, const AnimatedSpriteBase* source);
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -103,6 +105,16 @@ private:
     WeakRef<UI::Image> _iconImage;
     std::vector<WeakRef<ChildImage>> _animations;
     float _width = 0;
+    // A building asked for before the island made its building pictures:
+    // shown once they exist. Any other initialisation drops it.
+    struct Waiting {
+        const BuildingProperties* building = nullptr;
+        MaterialType materialType = MaterialType::None;
+        float maxImageWidth = 0;
+        bool hasSale = false;
+        bool showSpecialComponents = false;
+    };
+    std::optional<Waiting> _waiting;
 };
 
 // The material of a type: the collection's, or a plain one of the right

@@ -55,7 +55,7 @@ void GameHUD::Initialize(Model& model, IslandsManagerView* islandsManagerView) {
     // The bootstrap's order: spawner, animator, building animator, then the HUD.
     _scene.spawner->Initialize(&game->Timing(), islandsManagerView, nullptr);
     _scene.animator->Initialize(_scene.spawner, &game->GameState(), &game->CraneManager(),
-                                &game->BuildingWarehouseManager(), nullptr);
+                                &game->BuildingWarehouseManager(), &game->WeeklyChallengesEventManager());
     _scene.buildingAnimator->Initialize(_scene.spawner, islandsManagerView);
     InitializeHUDView(*_scene.hud, model, islandsManagerView);
     _scene.visitingHud->Initialize(&game->PopupManager(), islandsManagerView, nullptr,

@@ -49,7 +49,6 @@ protected:
         // Every kind: a 150-wide picture, two animation frames, a chimney for
         // previews and a light that is not.
         mainSprite = Solid(150, 120, "Main");
-        std::vector<std::optional<GridTileViewTemplate>> templates;
         for (const char* kind : {"tower", "villa", "statue"}) {
             templates.emplace_back(GridTileViewTemplate(kind, [this](GameObject* parent) -> GridTileView* {
                 GameObject* o = GameObject::Create("View", parent);
@@ -69,7 +68,8 @@ protected:
                 return view;
             }));
         }
-        GameObject::Create("Buildings")->AddComponent<BuildingsAssetCollection>(std::move(templates));
+        buildings = GameObject::Create("Buildings");
+        buildings->AddComponent<BuildingsAssetCollection>(templates);
         picture = BuildingImage::Create(GameObject::Create("Root"), BuildingImage::Look{});
     }
 
@@ -85,6 +85,8 @@ protected:
     }
 
     std::vector<SpritePtr> sprites;
+    std::vector<std::optional<GridTileViewTemplate>> templates;
+    GameObject* buildings = nullptr;
     SpritePtr mainSprite, cranesFrame;
     BuildingImage* picture = nullptr;
 };
@@ -194,6 +196,36 @@ TEST_F(BuildingImageTest, MaterialNoneIsRefusedForABuildingAndTryInitializeHides
     // Without special components every decoration is off.
     Show("statue", false, false);
     for (const char* hidden : {"Outline", "Rays", "BoostIcon", "Shadow", "Floor"}) EXPECT_FALSE(Shown(hidden)) << hidden;
+}
+
+TEST_F(BuildingImageTest, ABuildingAskedForBeforeThePicturesExistShowsOnceTheyDo) {
+    // A popup opened before the island has made its building pictures.
+    GameObject::Destroy(buildings);
+    Frames(1);
+    ASSERT_FALSE(BuildingsAssetCollection::IsAvailable());
+    Show("villa", false);
+    Frames(2);
+    EXPECT_EQ(picture->MainImage()->GetSprite(), nullptr);
+
+    buildings = GameObject::Create("Buildings");
+    buildings->AddComponent<BuildingsAssetCollection>(templates);
+    Frames(1);
+    EXPECT_EQ(picture->MainImage()->GetSprite(), mainSprite);
+    EXPECT_TRUE(Shown("GoldIcon")) << "with the decorations asked for";
+    ASSERT_EQ(picture->Animations().size(), 1u);
+    Frames(2);
+    EXPECT_EQ(picture->Animations().size(), 1u) << "shown once, not again each frame";
+
+    // Shown something else while it waited, the picture keeps that.
+    GameObject::Destroy(buildings);
+    Frames(1);
+    Show("tower", false);
+    const SpritePtr reward = Solid(64, 64, "Reward");
+    picture->Initialize(reward, MaterialType::None, 100, true);
+    buildings = GameObject::Create("Buildings");
+    buildings->AddComponent<BuildingsAssetCollection>(templates);
+    Frames(2);
+    EXPECT_EQ(picture->MainImage()->GetSprite(), reward);
 }
 
 }  // namespace

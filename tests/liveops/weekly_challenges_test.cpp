@@ -26,6 +26,9 @@
 #include "liveops/weekly/WeeklyChallengesEventButton.h"
 #include "liveops/weekly/WeeklyChallengesEventManager.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "buildings/BuildingImage.h"
+#include "island/BuildingProperties.h"
 #include "liveops/weekly/WeeklyChallengesLiveOpsEvent.h"
 #include "liveops/weekly/WeeklyChallengesPopups.h"
 #include "liveops/weekly/WeeklyChallengesRegistration.h"
@@ -501,6 +504,40 @@ TEST_F(WeeklyChallengesTest, TheWeekTextAndTheHudTapFollowTheWeek) {
     auto waiting = std::dynamic_pointer_cast<GenericPopupRequest>(button->OnClicked());
     ASSERT_NE(waiting, nullptr);
     EXPECT_EQ(waiting->AnalyticsScreenName(), "weekly_challenges_next_week");
+    GameObject::Destroy(object);
+}
+
+// The HUD button's reward picture follows the week's kind: a building week
+// shows the building itself, the other kinds their icon.
+TEST_F(WeeklyChallengesTest, TheHudButtonShowsTheWeeksBuildingOrItsIcon) {
+    Lines({"ferry.type = residential", "ferry.stringReference = harbour_ferry"});
+    Balance("weekA.type", "weeklyChallengesEventWeekBuilding");
+    Balance("weekA.reward", "ferry");
+    eventProperties.reset();
+    ResetFactory();
+    GameObject* object = GameObject::Create("WeeklyChallengesEventButton");
+    WeeklyChallengesEventButton::Parts parts;
+    parts.rewardIcon = GameObject::Create("Icon", object)->AddComponent<UI::Image>();
+    parts.rewardBuilding = BuildingImage::Create(object, BuildingImage::Look{});
+    auto* button = object->AddComponent<WeeklyChallengesEventButton>();
+    button->SetParts(parts);
+    Track(LiveOps(2, TimeSpan::Zero));
+    auto& m = Manager();
+    button->Initialize(&Popups(), &m);
+    auto* week = dynamic_cast<WeeklyChallengesEventWeekBuilding*>(m.CurrentWeeklyChallengesEvent()->CurrentWeek());
+    ASSERT_NE(week, nullptr);
+    EXPECT_EQ(week->Building().get(), Props<BuildingProperties>("ferry"));
+    EXPECT_TRUE(parts.rewardBuilding->GetGameObject()->ActiveSelf()) << "the building week's building";
+    EXPECT_FALSE(parts.rewardIcon->GetGameObject()->ActiveSelf());
+
+    // Its reward collected, the button shows the next week's: the chest.
+    m.EarnScore(100);
+    auto rewards = RequestsOf<ReceiveRewardPopupRequest>();
+    ASSERT_EQ(rewards.size(), 1u);
+    rewards[0]->OnCollect(rewards[0]->Reward);
+    m.CurrentWeeklyChallengesEvent()->WeekStartedEvent.Fire();
+    EXPECT_FALSE(parts.rewardBuilding->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(parts.rewardIcon->GetGameObject()->ActiveSelf()) << "the chest week's icon";
     GameObject::Destroy(object);
 }
 

@@ -12,6 +12,13 @@
 #include "minigames/DailyRewardStreakProperties.h"
 #include "minigames/DailyRewardsProperties.h"
 #include "minigames/daily/DailyRewardPopup.h"
+#include "core/services/Timing.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/hud/FlutteringImageSystem.h"
+#include "quests/TutorialManager.h"
+#include "ui/popups/PopupViewModel.h"
+#include "ui/tweening/Tweener.h"
 #include "minigames/daily/DailyRewardsManager.h"
 #include "privacy/LocalNotificationManager.h"
 #include "support/economy/EconomyTestSupport.h"
@@ -324,6 +331,48 @@ TEST_F(DailyRewardsTest, ThePopupShowsTheStreakByDayPosition) {
                                                 {Translation::Localization::Integer(std::int64_t{2})})->Translate());
     EXPECT_EQ(Item::GetShopFrameStyleType(Currency("SilverKey", 1)), Item::FrameStyle::SilverKeys);
     EXPECT_EQ(Item::GetShopFrameStyleType(Currency("Present", 1)), Item::FrameStyle::Cranes);
+}
+
+// The window itself: the chosen advisor greets, today's currency drifts
+// behind it while it is open, and only today's card turns and pulses.
+TEST_F(DailyRewardsTest, TheWindowShowsTheAdvisorAndAnimatesOnlyToday) {
+    Level(2);
+    Save().Set("dayIndex", 1);
+    auto& m = Build();
+    Timing timing{StorageDictionary()};
+    TutorialManager tutorials{StorageDictionary()};
+    tutorials.ChooseTutorialCharacter(TutorialCharacterType::Male, false);
+    PopupViewModel viewModel{nullptr, nullptr, nullptr, nullptr, nullptr};
+    viewModel.Provide(&timing);
+    viewModel.Provide(&tutorials);
+    viewModel.Provide(&m);
+    GameObject* root = GameObject::Create("Popups");
+    DailyRewardPopup* popup = DailyRewardPopup::Create(root);
+    popup->Initialize(nullptr, &viewModel);
+    std::vector<const DailyReward*> streak;
+    for (const auto& reward : m.Streak()) streak.push_back(reward.get());
+    popup->Open(std::make_shared<DailyRewardPopupRequest>(streak, 1));
+    Frames(3);
+
+    const auto& parts = popup->GetParts();
+    ASSERT_NE(parts.tutorialCharacter, nullptr);
+    EXPECT_TRUE(parts.tutorialCharacter->GetGameObject()->ActiveSelf());
+    EXPECT_NE(parts.tutorialCharacter->GetSprite(), nullptr) << "the advisor the player chose";
+    ASSERT_NE(parts.fluttering, nullptr);
+    EXPECT_TRUE(parts.fluttering->IsPlaying());
+    EXPECT_EQ(parts.fluttering->CurrentType(), FlutteringImageSystem::FlutteringImageType::Gold) << "today is 25 gold";
+    ASSERT_EQ(popup->Items().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto& item = popup->Items()[i]->GetParts();
+        const bool today = i == 1;
+        EXPECT_EQ(item.raysTweener != nullptr && item.raysTweener->IsPlaying(), today);
+        EXPECT_EQ(item.pulseTweener != nullptr && item.pulseTweener->IsPlaying(), today);
+    }
+    popup->Closed();
+    EXPECT_FALSE(parts.fluttering->IsPlaying());
+    GameObject::Destroy(root);
+    Frames(1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/hud/FlyingCurrency.h"
 #include "island/IslandView.h"
 #include "island/IslandsManagerView.h"
+#include "liveops/weekly/WeeklyChallengesEventManager.h"
 
 namespace Korv {
 
@@ -33,7 +34,7 @@ const bool finderHooksSet = [] {
 
 void CurrencyAnimator::Initialize(CurrencyAnimationSpawner* spawner, GameState* gameState, CraneManager* craneManager,
                                   BuildingWarehouseManager* buildingWarehouseManager,
-                                  WeeklyChallengesEventManager* /*weeklyChallengesEventManager*/) {
+                                  WeeklyChallengesEventManager* weeklyChallengesEventManager) {
     _currencyAnimationSpawner = spawner;
     _gameState = gameState;
     if (gameState)
@@ -46,8 +47,9 @@ void CurrencyAnimator::Initialize(CurrencyAnimationSpawner* spawner, GameState* 
     if (buildingWarehouseManager)
         _warehouseBuildingAdded = buildingWarehouseManager->WarehouseBuildingAddedEvent.Subscribe(
             [this](std::shared_ptr<const BuildingProperties> properties) { OnWarehouseBuildingAdded(properties); });
-    // The weekly challenges manager raises no score event yet; its score
-    // reaches the animator through OnWeeklyChallengesEventScoreEarned.
+    if (weeklyChallengesEventManager)
+        _weeklyScoreEarned = weeklyChallengesEventManager->ScoreEarnedEvent.Subscribe(
+            [this](std::int64_t amount, const void* earnSource) { OnWeeklyChallengesEventScoreEarned(amount, earnSource); });
 }
 
 void CurrencyAnimator::RegisterCurrencyAnimationTargetFinder(ICurrencyAnimatorTargetFinder* finder) {
@@ -114,15 +116,24 @@ void CurrencyAnimator::OnWarehouseBuildingAdded(const std::shared_ptr<const Buil
 }
 
 void CurrencyAnimator::OnWeeklyChallengesEventScoreEarned(std::int64_t amount, const void* earnSource) {
+    if (amount <= 0) return;  // a lowered score flies nothing
     Currency currency("WeeklyChallengeEventScore", amount);
     CurrencyAnimationTarget* target = FindAnimationTarget(currency);
-    if (_currencyAnimationSpawner) _currencyAnimationSpawner->PlayAnimation(currency, target, earnSource, 1.0f, 0);
+    if (!target) return;
+    if (_currencyAnimationSpawner && _currencyAnimationSpawner->CurrencyHasFlyingCurrency(currency)) {
+        _currencyAnimationSpawner->PlayAnimation(currency, target, earnSource, 1.0f, 0);
+        return;
+    }
+    // No icon can fly: the bar hears of the score at once.
+    for (ICurrencyAnimationTarget* receiver : std::vector<ICurrencyAnimationTarget*>(target->Targets()))
+        receiver->FlyingCurrencyFinishedPlaying(nullptr, currency, false);
 }
 
 void CurrencyAnimator::OnDestroy() {
     _balanceChanged.Reset();
     _craneCountChanged.Reset();
     _warehouseBuildingAdded.Reset();
+    _weeklyScoreEarned.Reset();
     _gameState = nullptr;
     _currencyAnimationSpawner = nullptr;
     SingletonComponent::OnDestroy();

@@ -51,7 +51,7 @@ private:
     CurrencyAnimationSpawner* _currencyAnimationSpawner = nullptr;
     GameState* _gameState = nullptr;
     std::vector<ICurrencyAnimatorTargetFinder*> _currencyAnimationTargetFinders;
-    Subscription _balanceChanged, _craneCountChanged, _warehouseBuildingAdded;
+    Subscription _balanceChanged, _craneCountChanged, _warehouseBuildingAdded, _weeklyScoreEarned;
 };
 
 // Flies a building's picture back to the shop or warehouse button when

@@ -339,7 +339,8 @@ FlyingCurrencyTemplate HUDLayout::FlyingBuildingIcon() {
 std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> HUDLayout::FlyingCurrencyTemplates(const ArtLibrary& art) {
     std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> templates;
     for (CurrencyType type : {CurrencyType::Cash, CurrencyType::Gold, CurrencyType::XP, CurrencyType::Crane,
-                              CurrencyType::SilverKey, CurrencyType::GoldKey, CurrencyType::DiamondKey, CurrencyType::Token})
+                              CurrencyType::SilverKey, CurrencyType::GoldKey, CurrencyType::DiamondKey, CurrencyType::Token,
+                              CurrencyType::WeeklyChallengeEventScore})
         if (art.Has("Currencies/" + CurrencyName(type) + "Medium")) templates.emplace_back(type, FlyingCurrencyIcon(art, type));
     // Buildings stored in the warehouse or taken back from a cancelled
     // placement fly their own picture.
@@ -647,13 +648,19 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         KorvButton* weeklyKorvButton = StyledButton("WeeklyChallengesEventButton", weeklyObject, ButtonStyleType::RoundedGold, nullptr, 0);
         UI::Image* reward = AddImage(Place("Reward", weeklyObject, Centre, Centre, {0, 12}, {72, 72}), nullptr);
         reward->SetPreserveAspect(true);
+        BuildingImage::Look buildingLook;
+        buildingLook.size = 72;
+        buildingLook.frame = false;
+        BuildingImage* rewardBuilding = BuildingImage::Create(weeklyObject, buildingLook);
+        UI::RectTransform::Of(rewardBuilding->GetGameObject())->SetAnchoredPosition({0, 12});
+        rewardBuilding->GetGameObject()->SetActive(false);
         KorvText* timer = AddLabel(Place("Timer", weeklyObject, Centre, Centre, {0, -42}, {96, 28}), TextStyleType::WhiteHeaderSh,
                                    18, UI::TextAnchor::MiddleCenter);
         GameObject* mark = Place("Attention", weeklyObject, TopRight, Centre, {-10, -8}, {34, 34});
         AddImage(mark, art.Get("HUD/Badge"))->SetPreserveAspect(true);
         AddImage(Place("Mark", mark, Centre, Centre, {0, 0}, {26, 26}), art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
         auto* weeklyButton = weeklyObject->AddComponent<WeeklyChallengesEventButton>();
-        weeklyButton->SetParts({mark, timer, reward});
+        weeklyButton->SetParts({mark, timer, reward, rewardBuilding, 72});
         weeklyButton->SetButtonTweener(AddBump(weeklyObject, 0.2f, 0.2f));
         weeklyKorvButton->OnClick.Add([weeklyButton] { weeklyButton->OnClicked(); }, weeklyButton);
         weeklyObject->SetActive(false);

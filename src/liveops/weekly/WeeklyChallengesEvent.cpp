@@ -33,17 +33,6 @@ BuildingPropertiesPtr FindBuilding(Properties* properties, const std::string& ke
     return properties->GetProperties<BuildingProperties>(key);
 }
 
-// A stored value of the kind asked for, or none (absent or of another kind:
-// a section whose type changed reads as the section's reward).
-template <typename T>
-std::optional<T> StoredOfKind(const StorageDictionary& storage, std::string_view key) {
-    try {
-        return storage.GetIfPresent<T>(key);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 // ---- Week -------------------------------------------------------------------
@@ -132,66 +121,102 @@ StorageDictionary WeeklyChallengesEventWeekBase::Serialize() {
     return _storage;
 }
 
+void WeeklyChallengesEventWeekBase::RequestRewardPopup(std::shared_ptr<Reward> reward) {
+    if (!_services.popupManager) return;
+    _services.popupManager->RequestSinglePopup(std::make_shared<ReceiveRewardPopupRequest>(
+        std::move(reward), CurrenciesEarnedReason::WeeklyChallengesEventWeek, WarehouseSource::WeeklyChallengesEvent,
+        true, [this](const RewardPtr&) { OnRewardCollected(); }));
+}
+
+// Each kind keeps its reward once built: absent, or of another stored kind
+// (a section whose type changed), the reward reads as the section's.
+const StoredFields<WeeklyChallengesEventWeekBuilding>& WeeklyChallengesEventWeekBuilding::Fields() {
+    static const StoredFields<WeeklyChallengesEventWeekBuilding> fields{
+        Stored(BuildingRewardKey, &WeeklyChallengesEventWeekBuilding::_buildingReward,
+               [](const WeeklyChallengesEventWeekBuilding& week) {
+                   return static_cast<const WeeklyChallengesEventWeekBuildingProperties&>(week.Properties()).BuildingReward();
+               }),
+    };
+    return fields;
+}
+
+// The currency is a model of its own: the table's nested-model rows read an
+// absent key as an empty map, so this row gives the section's reward itself.
+const StoredFields<WeeklyChallengesEventWeekCurrency>& WeeklyChallengesEventWeekCurrency::Fields() {
+    using Week = WeeklyChallengesEventWeekCurrency;
+    static const StoredFields<Week> fields{
+        StoredField<Week>{CurrencyRewardKey,
+                          [](Week& week, const StorageDictionary& s) {
+                              week._currencyReward =
+                                  s.Contains(CurrencyRewardKey)
+                                      ? Currency(s.GetStorageDict(CurrencyRewardKey))
+                                      : static_cast<const WeeklyChallengesEventWeekCurrencyProperties&>(week.Properties())
+                                            .CurrencyReward();
+                          },
+                          [](const Week& week, const StorageDictionary& s) {
+                              s.Set(CurrencyRewardKey, week._currencyReward);
+                          }},
+    };
+    return fields;
+}
+
+// The chest type under the currency week's key name, as an integer.
+const StoredFields<WeeklyChallengesEventWeekTreasureChest>& WeeklyChallengesEventWeekTreasureChest::Fields() {
+    static const StoredFields<WeeklyChallengesEventWeekTreasureChest> fields{
+        Stored(CurrencyRewardKey, &WeeklyChallengesEventWeekTreasureChest::_treasureChestReward,
+               [](const WeeklyChallengesEventWeekTreasureChest& week) {
+                   return static_cast<const WeeklyChallengesEventWeekTreasureChestProperties&>(week.Properties())
+                       .TreasureChestReward();
+               }),
+    };
+    return fields;
+}
+
 WeeklyChallengesEventWeekBuilding::WeeklyChallengesEventWeekBuilding(
     StorageDictionary storage, const WeeklyChallengesEventWeekBuildingProperties& properties,
     const WeeklyChallengesServices& services, DateTime endTime)
     : WeeklyChallengesEventWeekBase(std::move(storage), properties, services, endTime) {
-    _buildingReward = Storage().Get<std::string>(BuildingRewardKey, properties.BuildingReward());
-    if (!FindBuilding(services.properties, _buildingReward)) {
+    ReadReward(*this, Fields(), [&] {
+        _building = FindBuilding(services.properties, _buildingReward);
+        if (_building) return true;
         Log::Error(Fmt("Cannot determine reward for {0}: {1} is an invalid building", properties.BaseKey(),
                        _buildingReward));
         _buildingReward.clear();
-        return;
-    }
-    TryEarnReward();
+        return false;
+    });
 }
 
 void WeeklyChallengesEventWeekBuilding::EarnReward() {
-    BuildingPropertiesPtr building = FindBuilding(Services().properties, _buildingReward);
-    if (!building || !Services().popupManager) return;
-    auto reward = std::make_shared<Reward>(std::make_shared<Currencies>(), std::vector<BuildingPropertiesPtr>{building});
-    Services().popupManager->RequestSinglePopup(std::make_shared<ReceiveRewardPopupRequest>(
-        reward, CurrenciesEarnedReason::WeeklyChallengesEventWeek, WarehouseSource::WeeklyChallengesEvent, true,
-        [this](const RewardPtr&) { OnRewardCollected(); }));
+    if (_building)
+        RequestRewardPopup(std::make_shared<Reward>(std::make_shared<Currencies>(), std::vector<BuildingPropertiesPtr>{_building}));
 }
 
 StorageDictionary WeeklyChallengesEventWeekBuilding::Serialize() {
     StorageDictionary storage = WeeklyChallengesEventWeekBase::Serialize();
-    storage.Set(BuildingRewardKey, _buildingReward);
+    Fields().Write(*this, storage);
     return storage;
 }
 
 WeeklyChallengesEventWeekCurrency::WeeklyChallengesEventWeekCurrency(
     StorageDictionary storage, const WeeklyChallengesEventWeekCurrencyProperties& properties,
     const WeeklyChallengesServices& services, DateTime endTime)
-    : WeeklyChallengesEventWeekBase(std::move(storage), properties, services, endTime),
-      _currencyReward(properties.CurrencyReward()) {
-    if (StoredOfKind<MapPtr>(Storage(), CurrencyRewardKey))
-        _currencyReward = Currency(Storage().GetStorageDict(CurrencyRewardKey));
-    TryEarnReward();
+    : WeeklyChallengesEventWeekBase(std::move(storage), properties, services, endTime) {
+    ReadReward(*this, Fields());
 }
 
-void WeeklyChallengesEventWeekCurrency::EarnReward() {
-    if (!Services().popupManager) return;
-    Services().popupManager->RequestSinglePopup(std::make_shared<ReceiveRewardPopupRequest>(
-        std::make_shared<Reward>(_currencyReward), CurrenciesEarnedReason::WeeklyChallengesEventWeek,
-        WarehouseSource::WeeklyChallengesEvent, true, [this](const RewardPtr&) { OnRewardCollected(); }));
-}
+void WeeklyChallengesEventWeekCurrency::EarnReward() { RequestRewardPopup(std::make_shared<Reward>(_currencyReward)); }
 
 StorageDictionary WeeklyChallengesEventWeekCurrency::Serialize() {
     StorageDictionary storage = WeeklyChallengesEventWeekBase::Serialize();
-    storage.Set(CurrencyRewardKey, _currencyReward);
+    Fields().Write(*this, storage);
     return storage;
 }
 
 WeeklyChallengesEventWeekTreasureChest::WeeklyChallengesEventWeekTreasureChest(
     StorageDictionary storage, const WeeklyChallengesEventWeekTreasureChestProperties& properties,
     const WeeklyChallengesServices& services, DateTime endTime)
-    : WeeklyChallengesEventWeekBase(std::move(storage), properties, services, endTime),
-      _treasureChestReward(properties.TreasureChestReward()) {
-    if (auto stored = StoredOfKind<std::int32_t>(Storage(), CurrencyRewardKey))
-        _treasureChestReward = static_cast<TreasureChestType>(*stored);
-    TryEarnReward();
+    : WeeklyChallengesEventWeekBase(std::move(storage), properties, services, endTime) {
+    ReadReward(*this, Fields());
 }
 
 void WeeklyChallengesEventWeekTreasureChest::EarnReward() {
@@ -202,7 +227,7 @@ void WeeklyChallengesEventWeekTreasureChest::EarnReward() {
 
 StorageDictionary WeeklyChallengesEventWeekTreasureChest::Serialize() {
     StorageDictionary storage = WeeklyChallengesEventWeekBase::Serialize();
-    storage.Set(CurrencyRewardKey, static_cast<std::int32_t>(_treasureChestReward));
+    Fields().Write(*this, storage);
     return storage;
 }
 

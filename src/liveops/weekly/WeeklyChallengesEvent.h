@@ -16,6 +16,7 @@
 #include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/storage/StorageDictionary.h"
+#include "core/storage/StoredFields.h"
 #include "economy/money/Currency.h"
 #include "engine/Routine.h"
 #include "liveops/weekly/WeeklyChallengeSlot.h"
@@ -29,6 +30,8 @@ class WeeklyChallengesEventWeekBuildingProperties;
 class WeeklyChallengesEventWeekCurrencyProperties;
 class WeeklyChallengesEventWeekTreasureChestProperties;
 class WeeklyChallengesLiveOpsEvent;
+class Reward;
+class BuildingProperties;
 
 class WeeklyChallengesEventWeekBase {
 public:
@@ -77,6 +80,21 @@ protected:
     virtual void EarnReward() = 0;
     const WeeklyChallengesServices& Services() const { return _services; }
     StorageDictionary& Storage() { return _storage; }
+    // The subclass's reward read from its field table, then, when it is
+    // one to give, the test of TryEarnReward: a week restored at its target
+    // hands the reward out again.
+    template <typename Week, typename Valid>
+    void ReadReward(Week& week, const StoredFields<Week>& fields, Valid valid) {
+        fields.Read(week, _storage);
+        if (valid()) TryEarnReward();
+    }
+    template <typename Week>
+    void ReadReward(Week& week, const StoredFields<Week>& fields) {
+        ReadReward(week, fields, [] { return true; });
+    }
+    // The building and currency weeks' reward: the receive-reward popup,
+    // whose collect marks the reward collected.
+    void RequestRewardPopup(std::shared_ptr<Reward> reward);
 
 private:
     void CreateChallengeSlot(StorageDictionary storage);
@@ -101,13 +119,17 @@ public:
                                       const WeeklyChallengesServices& services, DateTime endTime);
     // The building's base key; empty when the building is unknown.
     const std::string& BuildingReward() const { return _buildingReward; }
+    // The building given; none when it is unknown.
+    const std::shared_ptr<const BuildingProperties>& Building() const { return _building; }
     StorageDictionary Serialize() override;
 
 protected:
     void EarnReward() override;
 
 private:
+    static const StoredFields<WeeklyChallengesEventWeekBuilding>& Fields();
     std::string _buildingReward;
+    std::shared_ptr<const BuildingProperties> _building;
 };
 
 class WeeklyChallengesEventWeekCurrency : public WeeklyChallengesEventWeekBase {
@@ -122,6 +144,7 @@ protected:
     void EarnReward() override;
 
 private:
+    static const StoredFields<WeeklyChallengesEventWeekCurrency>& Fields();
     Currency _currencyReward;
 };
 
@@ -137,7 +160,8 @@ protected:
     void EarnReward() override;
 
 private:
-    TreasureChestType _treasureChestReward;
+    static const StoredFields<WeeklyChallengesEventWeekTreasureChest>& Fields();
+    TreasureChestType _treasureChestReward = TreasureChestType::Gold;
 };
 
 class WeeklyChallengesEvent {

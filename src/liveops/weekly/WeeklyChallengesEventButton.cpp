@@ -1,8 +1,11 @@
 #include "liveops/weekly/WeeklyChallengesEventButton.h"
 
+#include "buildings/BuildingImage.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/assets/UISpriteAssetCollection.h"
 #include "content/localization/Localization.h"
+#include "core/Log.h"
+#include "core/TypeName.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -52,21 +55,32 @@ void WeeklyChallengesEventButton::UpdateLook() {
     WeeklyChallengesEventWeekBase* shown = week->HasEnded() && _event->GetNextWeekIfAvailable()
                                                ? _event->GetNextWeekIfAvailable()
                                                : week;
-    if (_parts.rewardIcon) {
-        SpritePtr sprite;
-        if (auto* currency = dynamic_cast<WeeklyChallengesEventWeekCurrency*>(shown)) {
-            if (auto* sprites = CurrencySpriteAssetCollection::Instance())
-                sprite = sprites->GetCurrencySprite(currency->CurrencyReward(), CurrencySpriteSize::Special);
-        } else if (auto* chest = dynamic_cast<WeeklyChallengesEventWeekTreasureChest*>(shown)) {
-            if (auto* sprites = UISpriteAssetCollection::Instance()) sprite = sprites->GetChestSprite(chest->TreasureChestReward());
-        }
-        if (!sprite)
-            if (auto* sprites = UISpriteAssetCollection::Instance())
-                sprite = sprites->GetAsset(dynamic_cast<WeeklyChallengesEventWeekBuilding*>(shown) ? UISpriteType::LandmarkBuildingFrame
-                                                                                                   : UISpriteType::RedCross);
-        _parts.rewardIcon->SetSprite(sprite);
-    }
+    ShowReward(shown);
     if (_parts.timer) _parts.timer->GetGameObject()->SetActive(!(week->HasEnded() && !_event->HasNextWeek()));
+}
+
+void WeeklyChallengesEventButton::ShowReward(WeeklyChallengesEventWeekBase* week) {
+    auto* building = dynamic_cast<WeeklyChallengesEventWeekBuilding*>(week);
+    BuildingImage* picture = _parts.rewardBuilding;
+    const bool showsBuilding = picture && building && building->Building();
+    if (picture) picture->GetGameObject()->SetActive(showsBuilding);
+    if (showsBuilding)
+        picture->Initialize(building->Building().get(), MaterialType::UITransparent, _parts.rewardMaxWidth, false, false);
+    if (!_parts.rewardIcon) return;
+    _parts.rewardIcon->GetGameObject()->SetActive(!showsBuilding);
+    if (showsBuilding) return;
+    SpritePtr sprite;
+    if (auto* currency = dynamic_cast<WeeklyChallengesEventWeekCurrency*>(week)) {
+        if (auto* sprites = CurrencySpriteAssetCollection::Instance())
+            sprite = sprites->GetCurrencySprite(currency->CurrencyReward(), CurrencySpriteSize::Special);
+    } else if (auto* chest = dynamic_cast<WeeklyChallengesEventWeekTreasureChest*>(week)) {
+        if (auto* sprites = UISpriteAssetCollection::Instance()) sprite = sprites->GetChestSprite(chest->TreasureChestReward());
+    } else if (!building) {
+        Log::Error("Unknown reward type: " + (week ? PlainTypeName(typeid(*week)) : std::string("none")));
+    }
+    if (!sprite)
+        if (auto* sprites = UISpriteAssetCollection::Instance()) sprite = sprites->GetAsset(UISpriteType::RedCross);
+    _parts.rewardIcon->SetSprite(sprite);
 }
 
 void WeeklyChallengesEventButton::Update() {

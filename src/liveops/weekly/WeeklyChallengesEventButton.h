@@ -10,10 +10,12 @@
 
 namespace Korv {
 
+class BuildingImage;
 class KorvText;
 class PopupManager;
 class Properties;
 class WeeklyChallengesEvent;
+class WeeklyChallengesEventWeekBase;
 class WeeklyChallengesEventManager;
 namespace UI { class Image; }
 
@@ -23,6 +25,9 @@ public:
         GameObject* exclamationMark = nullptr;
         KorvText* timer = nullptr;
         UI::Image* rewardIcon = nullptr;
+        // A building week's reward, in the icon's place.
+        BuildingImage* rewardBuilding = nullptr;
+        float rewardMaxWidth = 72;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
 
@@ -39,6 +44,7 @@ protected:
 private:
     void SetEvent(WeeklyChallengesEvent* weeklyChallengesEvent);
     void UpdateLook();
+    void ShowReward(WeeklyChallengesEventWeekBase* week);
 
     Parts _parts;
     PopupManager* _popupManager = nullptr;

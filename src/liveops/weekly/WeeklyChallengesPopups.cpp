@@ -4,6 +4,8 @@
 
 #include "buildings/BuildingImage.h"
 #include "chests/TreasureChest.h"
+#include "chests/TreasureChestPopupRequest.h"
+#include "content/assets/ArtLibrary.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/assets/MaterialType.h"
 #include "content/assets/UISpriteAssetCollection.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "island/BuildingProperties.h"
+#include "island/IslandViewTemplates.h"
 #include "liveops/WeeklyChallengesEventWeekBaseProperties.h"
 #include "liveops/weekly/WeeklyChallenge.h"
 #include "liveops/weekly/WeeklyChallengesEvent.h"
@@ -24,6 +27,8 @@
 #include "ui/KorvText.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
+#include "ui/tweening/Tweener.h"
+#include "ui/tweening/TransformTweenerTracks.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace Korv {
@@ -40,6 +45,11 @@ void SetText(KorvText* text, const Translation::ILocalizedStringPtr& value) {
     if (!text) return;
     text->GetGameObject()->SetActive(value != nullptr);
     if (value) text->SetLocalizedString(value);
+}
+
+SpritePtr ArtSprite(const char* name) {
+    const ArtLibrary& art = IslandViewTemplates::SharedArt();
+    return art.Has(name) ? art.Get(name) : nullptr;
 }
 
 void Show(GameObject* object, bool shown) {
@@ -159,25 +169,10 @@ void WeeklyChallengesEventHelpPopup::Open(const PopupRequestPtr& request) {
     Show(_parts.playNow, announcement);
     const WeeklyChallengesRewardLook look = RewardLookOf(week, _properties);
     SetText(_parts.rewardText, look.isBuilding ? nullptr : look.text);
-    _shownWeek = week;
-    ShowReward();
-}
-
-void WeeklyChallengesEventHelpPopup::ShowReward() {
-    ShowRewardPicture(_parts.rewardImage, _parts.rewardBuilding, _shownWeek, _properties, 130);
-    const bool building = dynamic_cast<const WeeklyChallengesEventWeekBuilding*>(_shownWeek) != nullptr;
-    const UI::Image* main = building && _parts.rewardBuilding ? _parts.rewardBuilding->MainImage() : nullptr;
-    _buildingPicturePending = building && main && !main->GetSprite();
-}
-
-void WeeklyChallengesEventHelpPopup::Update() {
-    Popup::Update();
-    if (_buildingPicturePending && IsOpen()) ShowReward();
+    ShowRewardPicture(_parts.rewardImage, _parts.rewardBuilding, week, _properties, 130);
 }
 
 void WeeklyChallengesEventHelpPopup::Close(bool instant) {
-    _buildingPicturePending = false;
-    _shownWeek = nullptr;
     auto callback = std::move(_closeCallback);
     _closeCallback = nullptr;
     if (callback) callback();
@@ -261,6 +256,7 @@ WeeklyChallengeSlotView::WeeklyChallengeSlotView(WeeklyChallengesEventWeekBase* 
 
 WeeklyChallengeSlotView::~WeeklyChallengeSlotView() {
     Unfollow();
+    if (_parts.scoreSource) _parts.scoreSource->Deinitialize();
     _slot->ChallengeChangedEvent.Remove(_slotToken);
     _week->ScoreEarnedEvent.Remove(_scoreToken);
 }
@@ -287,6 +283,10 @@ void WeeklyChallengeSlotView::Unfollow() {
 void WeeklyChallengeSlotView::UpdateLook() {
     Follow();
     WeeklyChallenge* challenge = _slot->CurrentChallenge();
+    if (CurrencyAnimationSource* source = _parts.scoreSource; source && source->AnimationSource() != challenge) {
+        if (challenge) source->Initialize(challenge);
+        else source->Deinitialize();
+    }
     Show(_parts.challengeGroup, challenge != nullptr);
     Show(_parts.noChallengeGroup, challenge == nullptr);
     if (!challenge) {
@@ -306,6 +306,10 @@ void WeeklyChallengeSlotView::UpdateLook() {
                                                                               Localization::Integer(challenge->TargetAmount())})
                                             : nullptr);
     Show(_parts.skipButton ? _parts.skipButton->GetGameObject() : nullptr, inProgress);
+    if (_parts.actionButton) {
+        Show(_parts.actionButton->GetGameObject(), inProgress);
+        _parts.actionButton->SetInteractable(challenge->Actions() != nullptr);
+    }
     if (_parts.skipButton)
         if (Kit::Label* label = Kit::ButtonLabel(_parts.skipButton))
             label->SetLocalizedString(Localization::Integer(challenge->SkipPrice().Value));
@@ -326,13 +330,71 @@ void WeeklyChallengeSlotView::OnSkip() { _slot->TrySkipChallenge(); }
 void WeeklyChallengeSlotView::OnCollect() {
     if (WeeklyChallenge* challenge = _slot->CurrentChallenge()) challenge->Collect();
 }
+void WeeklyChallengeSlotView::OnAction() {
+    if (WeeklyChallenge* challenge = _slot->CurrentChallenge(); challenge && challenge->Actions())
+        challenge->Actions()->Perform();
+}
 void WeeklyChallengeSlotView::OnSpeedup() { _slot->SpeedupCooldown(_sequence.lock()); }
+
+// ---- Reward bar -------------------------------------------------------------
+
+void WeeklyChallengesEventRewardBar::SetParts(const Parts& parts) {
+    if (_parts.currencyAnimationTarget) _parts.currencyAnimationTarget->RemoveTarget(this);
+    _parts = parts;
+    if (_parts.currencyAnimationTarget) _parts.currencyAnimationTarget->AddTarget(this);
+    _bumpFinished.Reset();
+    if (_parts.scaleTweener)
+        _bumpFinished = _parts.scaleTweener->FinishedPlaying.Subscribe([this](::Tweening::Tweener*) {
+            FlyingCurrencyFinishedPlayingEvent.Fire();
+        });
+}
+
+void WeeklyChallengesEventRewardBar::Initialize(WeeklyChallengesEventWeekBase* week) {
+    Deinitialize();
+    _week = week;
+    if (_week) _scoreEarned = _week->ScoreEarnedEvent.Subscribe([this](std::int64_t, const void*) { UpdateBar(); });
+    UpdateBar();
+    if (_parts.scaleTweener) _parts.scaleTweener->StopAndReset(false);
+}
+
+void WeeklyChallengesEventRewardBar::Deinitialize() {
+    _scoreEarned.Reset();
+    _week = nullptr;
+}
+
+void WeeklyChallengesEventRewardBar::UpdateBar() {
+    if (!_week) return;
+    if (_parts.progressBar) _parts.progressBar->SetProgress(_week->Progress(), _week->Target());
+    SetText(_parts.scoreText, Localization::Format("{0}/{1}", {Localization::Integer(_week->Progress()),
+                                                               Localization::Integer(_week->Target())}));
+}
+
+void WeeklyChallengesEventRewardBar::FlyingCurrencyFinishedPlaying(FlyingCurrency*, const Currency&, bool) {
+    if (_parts.scaleTweener && GetGameObject()->ActiveInHierarchy()) {
+        _parts.scaleTweener->PlayFromStart();
+        return;
+    }
+    FlyingCurrencyFinishedPlayingEvent.Fire();
+}
+
+void WeeklyChallengesEventRewardBar::OnDestroy() {
+    Deinitialize();
+    _bumpFinished.Reset();
+    if (_parts.currencyAnimationTarget) _parts.currencyAnimationTarget->RemoveTarget(this);
+    Component::OnDestroy();
+}
+
+CurrencyAnimationTarget* WeeklyChallengesEventPopupCurrencyAnimationTargetFinder::FindCurrencyAnimationTarget(
+    const Currency& currency) {
+    return currency.ToCurrencyType() == CurrencyType::WeeklyChallengeEventScore ? _target.Get() : nullptr;
+}
 
 // ---- Event popup ------------------------------------------------------------
 
 void WeeklyChallengesEventPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     Popup::Initialize(model, popupViewModel);
     if (popupViewModel) _properties = popupViewModel->Get<Properties>();
+    if (_parts.targetFinder) _parts.targetFinder->Initialize();
 }
 
 void WeeklyChallengesEventPopup::Open(const PopupRequestPtr& request) {
@@ -346,8 +408,11 @@ void WeeklyChallengesEventPopup::Open(const PopupRequestPtr& request) {
     const WeeklyChallengesRewardLook look = RewardLookOf(_week, _properties);
     SetText(_parts.rewardText, look.text);
     ShowRewardPicture(_parts.rewardImage, _parts.rewardBuilding, _week, _properties, 96);
-    UpdateBar();
-    _scoreToken = _week->ScoreEarnedEvent.Add([this](std::int64_t, const void*) { OnFlyingScoreArrived(); }, this);
+    if (_parts.targetFinder) _parts.targetFinder->Activate();
+    if (_parts.rewardBar) {
+        _parts.rewardBar->Initialize(_week);
+        _flyingScoreArrived = _parts.rewardBar->FlyingCurrencyFinishedPlayingEvent.Subscribe([this] { OnFlyingScoreArrived(); });
+    }
     const auto& slots = _week->ChallengeSlots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         WeeklyChallengeSlotView::Parts p;
@@ -356,7 +421,9 @@ void WeeklyChallengesEventPopup::Open(const PopupRequestPtr& request) {
                            {820, 118}, {0, y});
         p.frame = Kit::Frame(p.root, "Frame", {820, 118}, {0, 0}, FrameGradientType::WeeklyChallengeInProgress, 16);
         p.challengeGroup = Kit::Node("Challenge", p.root, {820, 118});
-        p.description = Kit::Text(p.challengeGroup, "Description", {400, 50}, {-180, 22}, TextStyleType::WhiteHeaderSh,
+        p.actionButton = Kit::Button(p.challengeGroup, "ShowMe", {52, 52}, {-375, 22}, ButtonStyleType::RoundedBlue, nullptr);
+        Kit::Icon(p.actionButton->GetGameObject(), "Glass", {36, 36}, {0, 0}, ArtSprite("UI/MagnifyingGlassIcon"));
+        p.description = Kit::Text(p.challengeGroup, "Description", {370, 50}, {-155, 22}, TextStyleType::WhiteHeaderSh,
                                   FontSize::Size22, UI::TextAnchor::MiddleLeft);
         p.progressBar = Kit::Bar(p.challengeGroup, "Progress", {300, 24}, {-230, -28}, FrameGradientType::CashInner);
         p.progressText = Kit::Text(p.challengeGroup, "ProgressText", {120, 30}, {-10, -28}, TextStyleType::WhiteHeaderSh,
@@ -366,8 +433,14 @@ void WeeklyChallengesEventPopup::Open(const PopupRequestPtr& request) {
             Kit::Icon(cash, "Icon", {36, 36}, {-36, 0}, sprites->GetCurrencySprite(Currency("Cash", 1), CurrencySpriteSize::Smallest));
         p.rewardText = Kit::Text(cash, "Amount", {80, 36}, {18, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
         GameObject* score = Kit::Node("Score", p.challengeGroup, {110, 40}, {90, -24});
-        Kit::Icon(score, "Star", {36, 36}, {-36, 0}, Kit::RaysSprite());
+        SpritePtr scoreSprite = CurrencySpriteAssetCollection::IsAvailable()
+                                    ? CurrencySpriteAssetCollection::Instance()->GetCurrencySprite(
+                                          Currency("WeeklyChallengeEventScore", 1), CurrencySpriteSize::Smallest)
+                                    : nullptr;
+        Kit::Icon(score, "Star", {36, 36}, {-36, 0}, scoreSprite ? scoreSprite : Kit::RaysSprite());
         p.scoreText = Kit::Text(score, "Amount", {80, 36}, {18, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+        p.scoreSource = score->AddComponent<CurrencyAnimationSource>();
+        p.scoreSource->SetPositionType(CurrencyAnimPositionType::RawPosition);
         p.skipButton = Kit::Button(p.challengeGroup, "Skip", {130, 56}, {240, 0}, ButtonStyleType::RectanglePurple,
                                    Localization::Integer(std::int64_t{2}), FontSize::Size22);
         if (auto* sprites = CurrencySpriteAssetCollection::Instance())
@@ -393,6 +466,7 @@ void WeeklyChallengesEventPopup::Open(const PopupRequestPtr& request) {
         p.skipButton->OnClick.Add([raw] { raw->OnSkip(); }, this);
         p.collectButton->OnClick.Add([raw] { raw->OnCollect(); }, this);
         p.videoButton->OnClick.Add([raw] { raw->OnSpeedup(); }, this);
+        p.actionButton->OnClick.Add([raw] { raw->OnAction(); }, this);
         _slotViews.push_back(std::move(view));
     }
 }
@@ -408,16 +482,10 @@ void WeeklyChallengesEventPopup::Update() {
     }
 }
 
-void WeeklyChallengesEventPopup::UpdateBar() {
-    if (!_week) return;
-    if (_parts.rewardBar) _parts.rewardBar->SetProgress(_week->Progress(), _week->Target());
-    SetText(_parts.rewardBarText, Localization::Format("{0}/{1}", {Localization::Integer(_week->Progress()),
-                                                                   Localization::Integer(_week->Target())}));
-}
-
 void WeeklyChallengesEventPopup::OnFlyingScoreArrived() {
-    UpdateBar();
-    if (_week && _week->HasPendingReward()) OnCloseClicked();
+    if (!_week) return;
+    if (_week->HasPendingReward() || (_popupManager && _popupManager->IsPopupRequested<TreasureChestPopupRequest>()))
+        OnCloseClicked();
 }
 
 void WeeklyChallengesEventPopup::OnInfoClicked() {
@@ -431,9 +499,10 @@ void WeeklyChallengesEventPopup::Closed() {
     for (auto& view : _slotViews)
         if (view->GetParts().root) GameObject::Destroy(view->GetParts().root);
     _slotViews.clear();
+    if (_parts.targetFinder) _parts.targetFinder->Deactivate();
     if (_event) _event->ResetRequireAttention();
-    if (_week && _scoreToken) _week->ScoreEarnedEvent.Remove(_scoreToken);
-    _scoreToken = 0;
+    _flyingScoreArrived.Reset();
+    if (_parts.rewardBar) _parts.rewardBar->Deinitialize();
     _event = nullptr;
     _week = nullptr;
     Popup::Closed();
@@ -452,9 +521,25 @@ WeeklyChallengesEventPopup* WeeklyChallengesEventPopup::Create(GameObject* paren
     parts.weekText = subtitle;
     GameObject* bar = Kit::Frame(window, "RewardBar", {820, 110}, {0, 150}, FrameGradientType::WeeklyChallengeInProgress, 18)->GetGameObject();
     parts.timer = Kit::Text(bar, "Timer", {220, 30}, {-300, 34}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
-    parts.barTarget = bar;
-    parts.rewardBar = Kit::Bar(bar, "Bar", {520, 34}, {-120, -10}, FrameGradientType::GoldInner);
-    parts.rewardBarText = Kit::Text(bar, "Score", {200, 34}, {-120, -10}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+    {
+        WeeklyChallengesEventRewardBar::Parts barParts;
+        barParts.progressBar = Kit::Bar(bar, "Bar", {520, 34}, {-120, -10}, FrameGradientType::GoldInner);
+        barParts.scoreText = Kit::Text(bar, "Score", {200, 34}, {-120, -10}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+        GameObject* landing = Kit::Node("ScoreTarget", bar, {60, 60}, {-120, -10});
+        barParts.currencyAnimationTarget = landing->AddComponent<CurrencyAnimationTarget>();
+        // The bar swells a little as each score lands and settles back.
+        auto* track = bar->AddComponent<::Tweening::TransformScaleTweenerTrack>();
+        track->SetComponent(bar);
+        track->SetFromAndToScale(Vector3{1.06f, 1.06f, 1}, Vector3::One());
+        track->SetDuration(0.3f);
+        track->SetCurve(AnimationCurve::DefaultEaseInOut());
+        barParts.scaleTweener = bar->AddComponent<::Tweening::Tweener>();
+        barParts.scaleTweener->SetTracks({track});
+        parts.rewardBar = bar->AddComponent<WeeklyChallengesEventRewardBar>();
+        parts.rewardBar->SetParts(barParts);
+    }
+    parts.targetFinder = root->AddComponent<WeeklyChallengesEventPopupCurrencyAnimationTargetFinder>();
+    parts.targetFinder->SetTarget(parts.rewardBar->GetParts().currencyAnimationTarget);
     Kit::Text(bar, "Label", {520, 34}, {-120, 30}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
               UI::TextAnchor::MiddleCenter, Localization::Key("challenges_event_week_reward"));
     GameObject* barPicture = Kit::Node("Reward", bar, {100, 100}, {250, 4});

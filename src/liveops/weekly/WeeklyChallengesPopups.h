@@ -10,8 +10,14 @@
 
 #include "content/types/ILocalizedString.h"
 #include "core/Event.h"
+#include "engine/Component.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupRequest.h"
+
+namespace Tweening {
+class Tweener;
+}
 
 namespace Korv {
 
@@ -63,20 +69,11 @@ public:
     const Parts& GetParts() const { return _parts; }
     static WeeklyChallengesEventHelpPopup* Create(GameObject* parent);
 
-protected:
-    void Update() override;
-
 private:
-    void ShowReward();
-
     Parts _parts;
     std::function<void()> _closeCallback;
     WeeklyChallengesEventManager* _manager = nullptr;
     Properties* _properties = nullptr;
-    const WeeklyChallengesEventWeekBase* _shownWeek = nullptr;
-    // Opened as the start announcement, the popup can come before the
-    // island has made its building pictures; it tries again each frame.
-    bool _buildingPicturePending = false;
 };
 
 class WeeklyChallengesHelpPopupRequest : public PopupRequest {
@@ -132,9 +129,13 @@ public:
         KorvButton* skipButton = nullptr;
         KorvButton* discardButton = nullptr;
         KorvButton* videoButton = nullptr;
+        // Show me: performs the challenge's quest actions.
+        KorvButton* actionButton = nullptr;
         KorvText* timer = nullptr;
         GameObject* completed = nullptr;
         UI::Image* frame = nullptr;
+        // Where the challenge's flying score starts.
+        CurrencyAnimationSource* scoreSource = nullptr;
     };
     WeeklyChallengeSlotView(WeeklyChallengesEventWeekBase* week, WeeklyChallengeSlot* slot, Parts parts,
                             std::shared_ptr<PopupSequence> sequence);
@@ -145,6 +146,7 @@ public:
     void OnSkip();
     void OnCollect();
     void OnSpeedup();
+    void OnAction();
     const Parts& GetParts() const { return _parts; }
 
 private:
@@ -161,6 +163,52 @@ private:
     EventToken _scoreToken = 0;
 };
 
+// The week's reward bar: its score of the target, and where flying score
+// lands. A landed icon bumps the bar; once the bump is over (at once when
+// the bar is hidden or nothing flew) FlyingCurrencyFinishedPlayingEvent fires.
+class WeeklyChallengesEventRewardBar : public Component, public ICurrencyAnimationTarget {
+public:
+    struct Parts {
+        ProgressBar* progressBar = nullptr;
+        KorvText* scoreText = nullptr;
+        CurrencyAnimationTarget* currencyAnimationTarget = nullptr;
+        ::Tweening::Tweener* scaleTweener = nullptr;
+    };
+    void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return _parts; }
+    void Initialize(WeeklyChallengesEventWeekBase* week);
+    void Deinitialize();
+
+    void FlyingCurrencyStartedPlaying(FlyingCurrency*) override {}
+    void FlyingCurrencyFinishedPlaying(FlyingCurrency* flyingCurrency, const Currency& earnedCurrency,
+                                       bool animateHudElement) override;
+
+    Event<> FlyingCurrencyFinishedPlayingEvent;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void UpdateBar();
+
+    Parts _parts;
+    WeeklyChallengesEventWeekBase* _week = nullptr;
+    Subscription _scoreEarned;
+    Subscription _bumpFinished;
+};
+
+// While the event popup is open, flying score lands on its reward bar.
+class WeeklyChallengesEventPopupCurrencyAnimationTargetFinder : public CurrencyAnimatorTargetFinderBase {
+public:
+    static constexpr int PopupPriority = 3;
+    int Priority() const override { return PopupPriority; }
+    CurrencyAnimationTarget* FindCurrencyAnimationTarget(const Currency& currency) override;
+    void SetTarget(CurrencyAnimationTarget* target) { _target = target; }
+
+private:
+    WeakRef<CurrencyAnimationTarget> _target;
+};
+
 class WeeklyChallengesEventPopup : public Popup {
 public:
     void Initialize(Model* model, PopupViewModel* popupViewModel) override;
@@ -169,8 +217,8 @@ public:
     void Update() override;
     std::string AnalyticsScreenName() const override { return "weekly_challenges_event"; }
 
-    // Flying score arrived at the bar: with the week's reward now pending
-    // the popup gives way to the reward popup.
+    // Flying score arrived at the bar: with the week's reward now pending,
+    // or a chest waiting to show, the popup gives way to it.
     void OnFlyingScoreArrived();
     void OnInfoClicked();
     const std::vector<std::unique_ptr<WeeklyChallengeSlotView>>& SlotViews() const { return _slotViews; }
@@ -180,25 +228,23 @@ public:
         KorvText* weekText = nullptr;
         KorvText* timer = nullptr;
         GameObject* slotsParent = nullptr;
-        ProgressBar* rewardBar = nullptr;
-        KorvText* rewardBarText = nullptr;
+        WeeklyChallengesEventRewardBar* rewardBar = nullptr;
         KorvText* rewardText = nullptr;
         UI::Image* rewardImage = nullptr;
         BuildingImage* rewardBuilding = nullptr;
-        GameObject* barTarget = nullptr;
+        WeeklyChallengesEventPopupCurrencyAnimationTargetFinder* targetFinder = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
+    const Parts& GetParts() const { return _parts; }
     static WeeklyChallengesEventPopup* Create(GameObject* parent);
 
 private:
-    void UpdateBar();
-
     Parts _parts;
     WeeklyChallengesEvent* _event = nullptr;
     WeeklyChallengesEventWeekBase* _week = nullptr;
     Properties* _properties = nullptr;
     std::vector<std::unique_ptr<WeeklyChallengeSlotView>> _slotViews;
-    EventToken _scoreToken = 0;
+    Subscription _flyingScoreArrived;
 };
 
 class WeeklyChallengesEventPopupRequest : public PopupRequest {

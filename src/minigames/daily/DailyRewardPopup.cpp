@@ -3,7 +3,18 @@
 #include <string>
 #include <utility>
 
+#include "content/assets/ArtLibrary.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
+#include "content/assets/TutorialCharacterSpriteAssetCollection.h"
+#include "core/EnumNames.h"
+#include "core/services/Timing.h"
+#include "engine/anim/AnimationCurve.h"
+#include "game/hud/FlutteringImageSystem.h"
+#include "game/hud/HUDLayout.h"
+#include "island/IslandViewTemplates.h"
+#include "quests/TutorialManager.h"
+#include "ui/tweening/TransformTweenerTracks.h"
+#include "ui/tweening/Tweener.h"
 #include "content/localization/Localization.h"
 #include "economy/types/CurrencyType.h"
 #include "engine/GameObject.h"
@@ -79,9 +90,11 @@ void DailyRewardItem::Show(const Currency& currency, std::int32_t dayIndex, Item
     _amountText = GetLocalizedText(currency);
     _checkmark = state == ItemState::Collected;
     _collectShown = state != ItemState::Collected;
-    if (_parts.icon && CurrencySpriteAssetCollection::IsAvailable())
-        _parts.icon->SetSprite(CurrencySpriteAssetCollection::Instance()->GetCurrencyPackSprite(
-            ToCurrencyType(currency.Name.value_or("")), 2));
+    _iconSprite = CurrencySpriteAssetCollection::IsAvailable()
+                      ? CurrencySpriteAssetCollection::Instance()->GetCurrencyPackSprite(
+                            ToCurrencyType(currency.Name.value_or("")), 2)
+                      : nullptr;
+    if (_parts.icon) _parts.icon->SetSprite(_iconSprite);
     if (_parts.dayLabel) _parts.dayLabel->SetLocalizedString(_dayText);
     if (_parts.amountLabel) _parts.amountLabel->SetLocalizedString(_amountText);
     if (_parts.checkmark) _parts.checkmark->GetGameObject()->SetActive(_checkmark);
@@ -90,6 +103,14 @@ void DailyRewardItem::Show(const Currency& currency, std::int32_t dayIndex, Item
         _parts.collectButton->SetInteractable(CollectClickable());
     }
     if (_parts.rays) _parts.rays->GetGameObject()->SetActive(Animated());
+    for (::Tweening::Tweener* tweener : {_parts.raysTweener, _parts.pulseTweener}) {
+        if (!tweener) continue;
+        if (Animated()) {
+            tweener->PlayIfStopped();
+        } else {
+            tweener->StopAndReset(false);
+        }
+    }
 }
 
 void DailyRewardItem::OnCollectClicked() {
@@ -100,11 +121,35 @@ void DailyRewardItem::OnCollectClicked() {
 void DailyRewardPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     Popup::Initialize(model, popupViewModel);
     if (!_manager && popupViewModel) _manager = popupViewModel->Get<DailyRewardsManager>();
+    if (popupViewModel) _tutorialManager = popupViewModel->Get<TutorialManager>();
+    if (_parts.fluttering) _parts.fluttering->Initialize(popupViewModel ? popupViewModel->Get<Timing>() : nullptr);
 }
+
+namespace {
+
+// The advisor the player chose, as the tutorials show it; none before a choice.
+SpritePtr TutorialCharacterSprite(TutorialCharacterType character) {
+    if (character == TutorialCharacterType::Unknown) return nullptr;
+    SpritePtr sprite;
+    if (TutorialCharacterSpriteAssetCollection::IsAvailable())
+        sprite = TutorialCharacterSpriteAssetCollection::Instance()->GetAsset(character);
+    const ArtLibrary& art = IslandViewTemplates::SharedArt();
+    const std::string name = "Characters/" + std::string(EnumNames<TutorialCharacterType>::Name(character));
+    if (!sprite && art.Has(name)) sprite = art.Get(name);
+    return sprite;
+}
+
+}  // namespace
 
 void DailyRewardPopup::Open(const PopupRequestPtr& request) {
     Popup::Open(request);
     auto typed = GetRequest<DailyRewardPopupRequest>();
+    if (UI::Image* character = _parts.tutorialCharacter) {
+        const SpritePtr sprite =
+            TutorialCharacterSprite(_tutorialManager ? _tutorialManager->GetTutorialCharacterType() : TutorialCharacterType::Unknown);
+        character->GetGameObject()->SetActive(sprite != nullptr);
+        character->SetSprite(sprite);
+    }
     ClearItems();
     if (!typed) return;
     const auto& streak = typed->Streak();
@@ -120,11 +165,30 @@ void DailyRewardPopup::Open(const PopupRequestPtr& request) {
             const bool active = state == DailyRewardItem::ItemState::Active;
             auto& p = item->GetParts();
             p.root = Kit::Node("Day" + std::to_string(i + 1), _parts.itemsParent, {width, 190}, {x, 0});
-            if (active) p.rays = Kit::Icon(p.root, "Rays", {170, 170}, {0, 10}, Kit::RaysSprite());
+            if (active) {
+                p.rays = Kit::Icon(p.root, "Rays", {170, 170}, {0, 10}, Kit::RaysSprite());
+                GameObject* rays = p.rays->GetGameObject();
+                auto* turn = rays->AddComponent<::Tweening::TransformRotationZTweenerTrack>();
+                turn->Setup(rays, 0.0f, -360.0f, 0, 8.0f);
+                turn->SetCurve(AnimationCurve::Linear(0, 0, 1, 1));
+                p.raysTweener = rays->AddComponent<::Tweening::Tweener>();
+                p.raysTweener->SetTracks({turn});
+                p.raysTweener->SetLoop(true);
+            }
             p.frame = Kit::Frame(p.root, "Frame", {width, active ? 190.0f : 176.0f}, {0, 0},
                                  FrameOf(DailyRewardItem::GetShopFrameStyleType(currency), state), 16);
             p.dayLabel = Kit::Text(p.root, "Day", {width - 8, 30}, {0, 70}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
             p.icon = Kit::Icon(p.root, "Icon", {76, 76}, {0, 14});
+            if (active) {
+                // Up and back: today's picture breathes.
+                GameObject* icon = p.icon->GetGameObject();
+                auto* pulse = icon->AddComponent<::Tweening::TransformScaleTweenerTrack>();
+                pulse->Setup(icon, Vector3::One(), Vector3{1.12f, 1.12f, 1}, 0, 1.2f);
+                pulse->SetCurve(AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}}));
+                p.pulseTweener = icon->AddComponent<::Tweening::Tweener>();
+                p.pulseTweener->SetTracks({pulse});
+                p.pulseTweener->SetLoop(true);
+            }
             p.amountLabel = Kit::Text(p.root, "Amount", {width - 8, 30}, {0, -40}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
             p.checkmark = Kit::Icon(p.root, "Check", {56, 56}, {30, -10}, QuestSpriteAssetCollection::Picture("Quests/CollectCheck"));
             p.collectButton = Kit::Button(p.root, "Collect", {width - 14, 44}, {0, -78},
@@ -134,8 +198,14 @@ void DailyRewardPopup::Open(const PopupRequestPtr& request) {
             p.collectButton->OnClick.Add([raw] { raw->OnCollectClicked(); }, this);
         }
         item->Show(currency, day, state, [this] { OpenCollectPopup(); });
-        if (state == DailyRewardItem::ItemState::Active && _parts.todayAmount)
-            _parts.todayAmount->SetLocalizedString(item->AmountLabelText());
+        if (state == DailyRewardItem::ItemState::Active) {
+            if (_parts.todayAmount) _parts.todayAmount->SetLocalizedString(item->AmountLabelText());
+            if (_parts.todayIcon && CurrencySpriteAssetCollection::IsAvailable())
+                _parts.todayIcon->SetSprite(
+                    CurrencySpriteAssetCollection::Instance()->GetCurrencySprite(currency, CurrencySpriteSize::Medium));
+            if (_parts.todayCentre) _parts.todayCentre->SetSprite(item->IconSprite());
+            if (_parts.fluttering) _parts.fluttering->Play(currency.Name.value_or(""));
+        }
         _items.push_back(std::move(item));
     }
 }
@@ -157,6 +227,7 @@ void DailyRewardPopup::OpenCollectPopup() {
 }
 
 void DailyRewardPopup::Closed() {
+    if (_parts.fluttering) _parts.fluttering->Stop();
     ClearItems();
     Popup::Closed();
 }
@@ -166,13 +237,32 @@ DailyRewardPopup* DailyRewardPopup::Create(GameObject* parent) {
     root->SetActive(false);
     UI::RectTransform::Of(root)->Stretch();
     auto* popup = root->AddComponent<DailyRewardPopup>();
+    Parts parts;
+    // Today's currency drifts up behind the window.
+    {
+        GameObject* drizzle = Kit::Node("Fluttering", root, {0, 0});
+        UI::RectTransform::Of(drizzle)->Stretch();
+        parts.fluttering = drizzle->AddComponent<FlutteringImageSystem>();
+        const ArtLibrary& art = IslandViewTemplates::SharedArt();
+        std::vector<std::pair<FlutteringImageSystem::FlutteringImageType, FlutteringImageSystem::Template>> templates;
+        using Kind = FlutteringImageSystem::FlutteringImageType;
+        for (auto [kind, type] : {std::pair{Kind::Cash, CurrencyType::Cash}, std::pair{Kind::Gold, CurrencyType::Gold},
+                                  std::pair{Kind::GoldKey, CurrencyType::GoldKey},
+                                  std::pair{Kind::SilverKey, CurrencyType::SilverKey},
+                                  std::pair{Kind::Token, CurrencyType::Token}, std::pair{Kind::XP, CurrencyType::XP},
+                                  std::pair{Kind::DiamondKey, CurrencyType::DiamondKey}})
+            templates.emplace_back(kind, HUDLayout::FlutteringImageTemplate(art, type));
+        parts.fluttering->SetTemplates(std::move(templates));
+    }
     KorvText* title = nullptr;
     KorvText* subtitle = nullptr;
     GameObject* window = Kit::Window(root, popup, {900, 420}, BannerGradientType::Blue, &title, &subtitle);
     title->SetLocalizedString(Localization::Key("daily_reward_title"));
     subtitle->SetLocalizedString(Localization::Key("daily_reward_subtitle"));
-    Parts parts;
     parts.itemsParent = Kit::Node("Days", window, {860, 200}, {0, -10});
+    // The advisor stands at the window's left edge, greeting the player.
+    parts.tutorialCharacter = Kit::Icon(window, "TutorialCharacter", {200, 260}, {-525, -60});
+    parts.tutorialCharacter->SetPreserveAspect(true);
     popup->SetParts(parts);
     return popup;
 }

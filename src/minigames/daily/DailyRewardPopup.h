@@ -9,12 +9,19 @@
 
 #include "content/types/ILocalizedString.h"
 #include "economy/money/Currency.h"
+#include "engine/render/Sprite.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupRequest.h"
+
+namespace Tweening {
+class Tweener;
+}
 
 namespace Korv {
 
 class DailyReward;
+class FlutteringImageSystem;
+class TutorialManager;
 class DailyRewardsManager;
 class KorvButton;
 class KorvText;
@@ -59,6 +66,9 @@ public:
         UI::Image* checkmark = nullptr;
         KorvButton* collectButton = nullptr;
         UI::Image* rays = nullptr;
+        // Today's card turns its rays and pulses; the others stand still.
+        ::Tweening::Tweener* raysTweener = nullptr;
+        ::Tweening::Tweener* pulseTweener = nullptr;
     };
 
     void Show(const Currency& currency, std::int32_t dayIndex, ItemState state, std::function<void()> collectCallback);
@@ -68,6 +78,8 @@ public:
     FrameStyle Style() const { return _style; }
     const Translation::ILocalizedStringPtr& AmountLabelText() const { return _amountText; }
     const Translation::ILocalizedStringPtr& DayLabelText() const { return _dayText; }
+    // The currency's pack picture shown on the card.
+    const SpritePtr& IconSprite() const { return _iconSprite; }
     bool CheckmarkShown() const { return _checkmark; }
     bool CollectShown() const { return _collectShown; }
     bool CollectClickable() const { return _state == ItemState::Active; }
@@ -81,6 +93,7 @@ private:
     FrameStyle _style = FrameStyle::Cranes;
     Translation::ILocalizedStringPtr _amountText;
     Translation::ILocalizedStringPtr _dayText;
+    SpritePtr _iconSprite;
     bool _checkmark = false;
     bool _collectShown = false;
 };
@@ -104,8 +117,12 @@ public:
         GameObject* itemsParent = nullptr;
         UI::Image* todayIcon = nullptr;
         KorvText* todayAmount = nullptr;
+        UI::Image* todayCentre = nullptr;
+        UI::Image* tutorialCharacter = nullptr;
+        FlutteringImageSystem* fluttering = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
+    const Parts& GetParts() const { return _parts; }
 
     static DailyRewardPopup* Create(GameObject* parent);
 
@@ -113,6 +130,7 @@ private:
     Parts _parts;
     std::vector<std::unique_ptr<DailyRewardItem>> _items;
     DailyRewardsManager* _manager = nullptr;
+    TutorialManager* _tutorialManager = nullptr;
 };
 
 }  // namespace Korv

@@ -10,6 +10,7 @@
 #include "game/hud/FlyingCurrency.h"
 #include "game/hud/HUDFixture.h"
 #include "island/BuildingProperties.h"
+#include "liveops/weekly/WeeklyChallengesPopups.h"
 #include "content/properties/Properties.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "support/economy/EconomyTestSupport.h"
@@ -173,6 +174,44 @@ TEST_F(HUDFlightsTest, AnActivePopupFinderCatchesCashUntilItIsDeactivated) {
     GameObject::Destroy(finder->GetGameObject());
     Frames(1);
     EXPECT_NE(TargetOf("Cash"), nullptr);
+}
+
+// Weekly challenge score flies from the challenge that earned it to the
+// event popup's bar while the popup's finder is active.
+TEST_F(HUDFlightsTest, WeeklyScoreFliesFromItsChallengeToTheEventPopupsBar) {
+    auto* bar = GameObject::Create("RewardBar", canvas)->AddComponent<CurrencyAnimationTarget>();
+    Recorder recorder;
+    bar->AddTarget(&recorder);
+    auto* finder = GameObject::Create("WeeklyFinder")->AddComponent<WeeklyChallengesEventPopupCurrencyAnimationTargetFinder>();
+    finder->SetTarget(bar);
+    finder->Initialize();
+    finder->Activate();
+    EXPECT_EQ(finder->Priority(), 3);
+    EXPECT_NE(TargetOf("Cash"), bar) << "other currencies land where they did";
+
+    GameObject* challenge = GameObject::Create("Challenge", canvas);
+    challenge->SetWorldPosition({200, 300, 0});
+    auto* source = challenge->AddComponent<CurrencyAnimationSource>();
+    source->SetPositionType(CurrencyAnimPositionType::RawPosition);
+    const int earner = 0;
+    source->Initialize(&earner);
+    scene.animator->OnWeeklyChallengesEventScoreEarned(25, &earner);
+    ASSERT_EQ(InFlight(), 1u);
+    auto flying = scene.spawner->GetGameObject()->GetComponentsInChildren<FlyingCurrency>();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_NEAR(flying[0]->GetGameObject()->WorldPosition().x, 200, 40) << "from the challenge";
+    Seconds(2.0);
+    ASSERT_EQ(recorder.landings.size(), 1u);
+    EXPECT_EQ(recorder.landings[0].value, 25);
+    EXPECT_TRUE(recorder.landings[0].animated);
+
+    // A lowered score flies nothing; with the popup closed nothing lands.
+    scene.animator->OnWeeklyChallengesEventScoreEarned(-5, nullptr);
+    finder->Deactivate();
+    scene.animator->OnWeeklyChallengesEventScoreEarned(10, &earner);
+    Seconds(2.0);
+    EXPECT_EQ(recorder.landings.size(), 1u);
+    source->Deinitialize();
 }
 
 TEST_F(HUDFlightsTest, IconsStartAtTheirSourceOrAtTheSpawner) {

@@ -1,0 +1,133 @@
+// The shipped weekly challenges and daily rewards session
+// (docs/weekly-daily-session.txt) played in the game as its headless run
+// plays it, on its fixture: a player at level 5 (the daily rewards' unlock
+// level) whose save has not started the daily rewards yet. At each picture
+// the game shows what the picture is meant to show; the pictures are written
+// into the working folder (docs/weekly-daily/ keeps them). The daily popup is
+// also played in German and Arabic.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/localization/Localization.h"
+#include "economy/GameState.h"
+#include "game/Game.h"
+#include "game/Model.h"
+#include "game/SceneBootstrappers.h"
+#include "game/Device.h"
+#include "privacy/Settings.h"
+#include "ui/KorvText.h"
+#include "game/hud/FlutteringImageSystem.h"
+#include "liveops/weekly/WeeklyChallengeSlot.h"
+#include "liveops/weekly/WeeklyChallengesEvent.h"
+#include "liveops/weekly/WeeklyChallengesEventManager.h"
+#include "liveops/weekly/WeeklyChallengesPopups.h"
+#include "minigames/daily/DailyRewardPopup.h"
+#include "minigames/daily/DailyRewardsManager.h"
+#include "support/game/GameChainFixture.h"
+
+namespace Korv {
+namespace {
+
+class WeeklyDailySessionTest : public Testing::GameChainTest {
+protected:
+    static constexpr std::int32_t FixtureLevel = 5;
+
+    WeeklyDailySessionTest() { PlayAsShipped(); }
+
+    // The fixture: a first session raises the new player to level 5 and
+    // saves; the session is played from the next start, where the daily
+    // rewards find the player unlocked and begin.
+    void MakeFixture(const std::string& language = {}) {
+        Game* first = Start();
+        ASSERT_NE(first, nullptr);
+        // The player's language, as the settings' language list sets it.
+        if (!language.empty())
+            engine->FindActiveComponent<GameBootstrapper>()->GetModel()->Device().Settings().SwitchLanguage(language, false);
+        const std::int32_t level = first->GameState().Level();
+        first->GameState().EarnLevels(Decimal(FixtureLevel - level));
+        ASSERT_EQ(first->GameState().Level(), FixtureLevel);
+        // Sent to the background, the game saves.
+        engine->SetPaused(true);
+        engine->AdvanceRealTime(1);
+        engine->SetPaused(false);
+        Frames(2, Step);
+        Relaunch();
+    }
+
+    template <typename P>
+    P* Open() {
+        for (P* popup : engine->FindActiveComponents<P>())
+            if (popup->IsOpen()) return popup;
+        return nullptr;
+    }
+};
+
+TEST_F(WeeklyDailySessionTest, EachPictureShowsWhatTheScriptSays) {
+    MakeFixture();
+    const int pictures = PlayScript("weekly-daily-session.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        if (file == "daily-popup.png" || file == "daily-day2.png") {
+            DailyRewardPopup* popup = Open<DailyRewardPopup>();
+            ASSERT_NE(popup, nullptr) << file;
+            const std::size_t today = file == "daily-popup.png" ? 0 : 1;
+            ASSERT_GT(popup->Items().size(), today);
+            for (std::size_t i = 0; i < popup->Items().size(); ++i)
+                EXPECT_EQ(popup->Items()[i]->State(),
+                          i < today    ? DailyRewardItem::ItemState::Collected
+                          : i == today ? DailyRewardItem::ItemState::Active
+                                       : DailyRewardItem::ItemState::Inactive)
+                    << file << " day " << i + 1;
+            EXPECT_TRUE(popup->GetParts().fluttering->IsPlaying()) << file;
+            return;
+        }
+        WeeklyChallengesEvent* weekly = game->WeeklyChallengesEventManager().CurrentWeeklyChallengesEvent();
+        ASSERT_NE(weekly, nullptr) << file;
+        if (file == "daily-collect.png") {
+            EXPECT_EQ(Open<DailyRewardPopup>(), nullptr) << "the daily popup gave way to the collect popup";
+        } else if (file == "weekly-popup.png") {
+            WeeklyChallengesEventPopup* popup = Open<WeeklyChallengesEventPopup>();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->SlotViews().size(), 3u);
+            EXPECT_EQ(weekly->CurrentWeekIndex(), 0);
+            EXPECT_EQ(weekly->TotalWeeks(), 4);
+        } else if (file == "weekly-score.png") {
+            ASSERT_NE(Open<WeeklyChallengesEventPopup>(), nullptr);
+            EXPECT_GT(weekly->CurrentWeek()->Progress(), 0) << "the skipped challenge's score";
+        } else if (file == "weekly-cooldown.png") {
+            int cooling = 0;
+            for (const auto& slot : weekly->CurrentWeek()->ChallengeSlots()) cooling += slot->CurrentChallenge() == nullptr;
+            EXPECT_GE(cooling, 1);
+        } else if (file == "weekly-help.png") {
+            EXPECT_NE(Open<WeeklyChallengesEventHelpPopup>(), nullptr);
+        }
+    });
+    EXPECT_GE(pictures, 8);
+}
+
+// The daily popup in German and in Arabic (right to left): the same cards,
+// today's first, in the player's language.
+TEST_F(WeeklyDailySessionTest, TheDailyPopupReadsInGermanAndArabic) {
+    for (const char* language : {"German", "Arabic"}) {
+        SCOPED_TRACE(language);
+        MakeFixture(language);
+        const std::string picture = std::string("daily-popup-") + language + ".png";
+        const int pictures = PlayScriptText(std::string(ToTheIsland) + "screenshot " + picture + "\n",
+                                            std::string(language) + ".txt", [&](const std::string&, Game* game) {
+            ASSERT_NE(game, nullptr);
+            DailyRewardPopup* popup = Open<DailyRewardPopup>();
+            ASSERT_NE(popup, nullptr);
+            ASSERT_FALSE(popup->Items().empty());
+            KorvText* label = popup->Items()[0]->GetParts().dayLabel;
+            ASSERT_NE(label, nullptr);
+            const std::string today = Translation::Localization::Key("today")->Translate();
+            EXPECT_NE(today, "Today") << "the player's language is current";
+            EXPECT_EQ(label->LocalizedString()->Translate(), today) << "today's card in the player's language";
+        });
+        EXPECT_EQ(pictures, 1);
+        Relaunch();
+    }
+}
+
+}  // namespace
+}  // namespace Korv
