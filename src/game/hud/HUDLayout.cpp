@@ -703,10 +703,12 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     dealsKorvButton->OnClick.Add([dealsButton] { dealsButton->OnClicked(); }, dealsButton);
     dealsObject->SetActive(false);
 
-    // The wheel of fortune above the map, the friends' leaderboards left of
-    // the storage; each shows once its feature's window exists.
+    // The wheel of fortune left of the map, the friends' leaderboards left of
+    // the storage; each shows once its feature's window exists. Above the map
+    // the right column's sale buttons come down to 258 pixels over the
+    // bottom edge of a landscape screen, so nothing stands there.
     {
-        GameObject* wheelObject = Place("MinigamesButton", hudObject, BottomRight, BottomRight, {-16, 216}, {110, 84});
+        GameObject* wheelObject = Place("MinigamesButton", hudObject, BottomRight, BottomRight, {-142, 116}, {110, 84});
         KorvButton* wheelKorvButton = StyledButton("MinigamesButton", wheelObject, ButtonStyleType::RoundedGold, "hud_minigames", 22);
         auto* wheel = wheelObject->AddComponent<HUDMinigamesButton>();
         wheel->SetButton(wheelKorvButton);
