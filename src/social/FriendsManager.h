@@ -1,12 +1,15 @@
 #pragma once
 // Friends, friend requests and gifts. Until the backend exists the player
 // has no friends; the "FriendsManager" entry stays as saved.
+#include <memory>
+
 #include "core/Event.h"
 #include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
 
 namespace Korv {
 
+class FriendList;
 class FriendsManagerProperties;
 class GameEventSequenceManager;
 class GameSparksAuthenticator;
@@ -32,6 +35,8 @@ public:
     bool HasFriendRequest() const { return false; }
     void ApplicationPaused(bool) {}
     Event<> GiftsChangedEvent;
+    // The friend list is current or changed; null when a fetch failed.
+    Event<std::shared_ptr<FriendList>> FriendListChangedEvent;
 };
 
 }  // namespace Korv
