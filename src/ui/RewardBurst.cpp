@@ -57,9 +57,9 @@ SpawnedParticles* Confetti(SpritePtr piece) {
     system->main.startSize = ParticleRange{14, 24};
     system->main.startRotation = ParticleRange{0, 360};
     system->main.randomBetweenColors = true;
-    system->main.startColor = Color(1, 0.25f, 0.35f, 1);
-    system->main.startColor2 = Color(0.2f, 0.6f, 1, 1);
-    system->main.gravityModifier = 520;
+    system->main.startColor = Color(0.95f, 0.2f, 0.3f, 1);
+    system->main.startColor2 = Color(1, 0.85f, 0.1f, 1);
+    system->main.gravityModifier = 55;  // about 540 canvas units a second squared
     system->main.maxParticles = 160;
     system->emission.rateOverTime = 0;
     system->emission.bursts.push_back(ParticleBurst{0, 90, 1, 0.01f});
@@ -69,9 +69,6 @@ SpawnedParticles* Confetti(SpritePtr piece) {
     system->shape.angle = 32;
     system->rotationOverLifetime.enabled = true;
     system->rotationOverLifetime.angularVelocity = ParticleRange{-360, 360};
-    system->colorOverLifetime.enabled = true;
-    system->colorOverLifetime.start = Color::White();
-    system->colorOverLifetime.end = Color(1, 1, 1, 0.6f);
     auto* renderer = object->AddComponent<UIParticleRenderer>();
     renderer->SetParticleSystem(system);
     static SpritePtr strip = UI::Controls::MakeRoundedSprite(16, 2, 0, Color::White(), Color::White(), "ConfettiPiece");
