@@ -303,6 +303,8 @@ void QuestPopup::Open(const PopupRequestPtr& request) {
             [this] { OnDailyQuestsChanged(); }, this);
     ActionInvoker::InvokeRepeating(this, _updateRadial, 0, 1, true);
     UpdateDailyQuestRadial();
+    for (KorvText* label : _parts.tabLabels)
+        if (label) label->SetLocalizedString(label->LocalizedString());
     auto typed = GetRequest<QuestPopupRequest>();
     if (!typed || typed->ShowDailyQuests())
         ShowDailyQuests();

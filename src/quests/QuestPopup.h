@@ -228,6 +228,9 @@ public:
         GameObject* dailyQuestsRoot = nullptr;
         GameObject* allDailyQuestsRoot = nullptr;
         GameObject* ongoingQuestsRoot = nullptr;
+        // The tabs' names, translated again each time the popup opens: the
+        // popup outlives a switch of language.
+        std::vector<KorvText*> tabLabels;
         // The elapsed part of the day, drawn on the daily tab.
         ProgressBar* dailyQuestButtonRadial = nullptr;
         std::vector<QuestItemView*> dailyQuestItems;

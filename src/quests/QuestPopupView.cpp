@@ -141,8 +141,9 @@ QuestPopup* QuestPopup::Create(GameObject* parent) {
                                        {-WindowSize.x / 2 + 135.0f + 240.0f * i, WindowSize.y / 2 - 80}, nullptr,
                                        FontSize::Size22);
         const bool daily = tab == QuestTab::Daily;
-        Kit::Text(b->GetGameObject(), "Label", {daily ? 170.0f : 200.0f, 30}, {daily ? 18.0f : 0.0f, 0},
-                  TextStyleType::BlueDarkDefault, FontSize::Size22, UI::TextAnchor::MiddleCenter, Localization::Key(key));
+        parts.tabLabels.push_back(Kit::Text(b->GetGameObject(), "Label", {daily ? 170.0f : 200.0f, 30},
+                                            {daily ? 18.0f : 0.0f, 0}, TextStyleType::BlueDarkDefault, FontSize::Size22,
+                                            UI::TextAnchor::MiddleCenter, Localization::Key(key)));
         auto* view = b->GetGameObject()->AddComponent<QuestPopupTabView>();
         view->SetTabId(tab);
         view->SetButton(b);

@@ -13,6 +13,11 @@ class SpawnedParticles;
 
 namespace Kit {
 SpawnedParticles* RewardBurst(GameObject* parent, const std::string& name, Color tint, SpritePtr sparkle);
+// A fountain of confetti from the bottom of the screen over everything
+// else, on a canvas of its own that goes with the last piece: an event's
+// closing thanks. Pieces of `piece` (small paper strips when none), each
+// in a colour of its own.
+SpawnedParticles* Confetti(SpritePtr piece = nullptr);
 }
 
 }  // namespace Korv

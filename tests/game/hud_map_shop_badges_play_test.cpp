@@ -18,10 +18,13 @@
 #include "economy/GameStats.h"
 #include "engine/GameObject.h"
 #include "game/Game.h"
+#include "game/hud/HUDFeatureButtons.h"
+#include "ui/popups/HUDRegion.h"
 #include "game/hud/HUDMapButton.h"
 #include "game/hud/HUDView.h"
 #include "island/IslandCameraOperatorView.h"
 #include "island/IslandsManager.h"
+#include "social/FriendsManager.h"
 #include "support/game/GameChainFixture.h"
 #include "ui/KorvText.h"
 #include "ui/widgets/BadgeView.h"
@@ -111,6 +114,26 @@ TEST_F(HUDBadgesPlayTest, TheMapBadgeTellsOfANewIslandOnlyWhileTheMapIsClosed) {
     EXPECT_FALSE(map->BadgeShown());
     game->GameStats().IslandUnlocked();
     EXPECT_TRUE(map->BadgeShown()) << "back on the island, news shows again";
+}
+
+// The leaderboard's gift badge is judged again whenever the friend list
+// comes (a request or a gift arrives with it), as when the gifts change: a
+// list with neither clears a badge left from before.
+TEST_F(HUDBadgesPlayTest, TheLeaderboardBadgeFollowsTheFriendList) {
+    ASSERT_TRUE(Start());
+    auto* button = Hud()->GetGameObject()->GetComponentInChildren<HUDLeaderboardButton>(true);
+    ASSERT_TRUE(button && button->Badge());
+    FriendsManager& friends = game->FriendsManager();
+    ASSERT_FALSE(friends.HasPendingGift() || friends.HasFriendRequest());
+    for (bool list : {true, false}) {
+        SCOPED_TRACE(list ? "the friend list changes" : "the gifts change");
+        button->Badge()->SetActive(true);
+        if (list)
+            friends.FriendListChangedEvent.Fire(nullptr);
+        else
+            friends.GiftsChangedEvent.Fire();
+        EXPECT_FALSE(button->BadgeShown());
+    }
 }
 
 // The trader rule: false without a trader island or while on one; otherwise

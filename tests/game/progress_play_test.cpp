@@ -418,8 +418,12 @@ TEST_F(TraderPlayTest, AtLevelTwentyTheDockShowsTheTraderAndATapLeadsThroughGree
     EXPECT_TRUE(dock->_boatBaseView.Get()->_boatObject.Get() &&
                 dock->_boatBaseView.Get()->_boatObject.Get()->ActiveInHierarchy());
 
-    // The player drags the island until the dock is in the middle and taps it.
-    Drag(DockOnScreen(), {640, 330});
+    // The player drags the island until the dock is in the middle and taps
+    // it; the drag starts on open island mid-screen, since the dock may
+    // start under a HUD button.
+    const Vector2 dockAt = DockOnScreen();
+    const Vector2 grab{640, 420};
+    Drag(grab, {grab.x + 640 - dockAt.x, grab.y + 330 - dockAt.y});
     Frames(30, Step);
     const Vector2 at = DockOnScreen();
     ASSERT_GT(at.x, 200);

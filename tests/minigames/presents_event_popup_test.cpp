@@ -14,6 +14,8 @@
 #include "minigames/presents/PresentsEventPopup.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/minigames/PresentsTestSupport.h"
+#include "support/tweening/AudioTestSupport.h"
+#include "ui/audio/AudioManager.h"
 
 namespace Korv::Testing {
 namespace {
@@ -75,6 +77,62 @@ TEST_F(PresentsEventPopupTest, WhileTheLastChanceWaitsOnlyAnAnswerClosesIt) {
     popup->OnCloseClicked();
     EXPECT_EQ(event->CurrentState(), PState::Ended) << "closing declines the last chance";
     EXPECT_EQ(State().Balance()->GetValue(PresentsEvent::TicketCurrency), 0);
+}
+
+// The popup's sounds: a collect and the last chance's purchase sound the
+// quest-complete clip once; choosing another balloon the chest-appear clip,
+// and choosing the chosen one nothing.
+class PresentsEventPopupSoundsTest : public PresentsEventPopupTest {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        Audio::Initialize();
+    }
+    static void TearDownTestSuite() { Audio::Shutdown(); }
+    ~PresentsEventPopupSoundsTest() override {
+        if (playback) GameObject::Destroy(playback->GetGameObject());
+        if (AudioManager::IsAvailable()) GameObject::Destroy(AudioManager::Instance()->GetGameObject());
+        Frames(1);
+    }
+    // Only this clip sounds, for 30 s, so every start is still counted.
+    void SoundsOnly(Clip clip) {
+        if (playback) GameObject::Destroy(playback->GetGameObject());
+        if (AudioManager::IsAvailable()) GameObject::Destroy(AudioManager::Instance()->GetGameObject());
+        Frames(1);
+        playback = MakeSilentPlayback({{clip, 30.0f}});
+        GameObject::Create("AudioManager")->AddComponent<AudioManager>()->Initialize(&audioSettings);
+        Frames(1);
+    }
+    int Sounds() const { return playback->SfxAudioSource()->ActiveOneShots(); }
+
+    AudioPlaybackEngine* playback = nullptr;
+    FakeAudioSettings audioSettings;
+};
+
+TEST_F(PresentsEventPopupSoundsTest, CollectsAndTheLastChanceSoundTheQuestCompleteAndAChoiceTheChestAppear) {
+    Earn(PresentsEvent::TicketCurrency, 12);
+    popup->Open(event->GetPopupRequest());
+    SoundsOnly(Clip::ChestAppear);
+    popup->OnMilestoneBalloonClicked(event->Milestones()[0]);
+    EXPECT_EQ(Sounds(), 0) << "already chosen";
+    popup->OnMilestoneBalloonClicked(event->Milestones()[1]);
+    EXPECT_EQ(Sounds(), 1);
+    popup->OnMilestoneBalloonClicked(event->Milestones()[0]);
+
+    SoundsOnly(Clip::QuestComplete);
+    popup->OnCollectClicked();
+    EXPECT_EQ(Sounds(), 1);
+    popup->OnCollectClicked();
+    EXPECT_EQ(Sounds(), 1) << "the next milestone is not reached: nothing to collect";
+
+    event->Expire();
+    ASSERT_EQ(event->CurrentState(), PState::Expired);
+    State().EarnCurrencies(Currency("Gold", 100), CurrenciesEarnedReason::PresentsEvent, FlyingCurrenciesData());
+    popup->Open(event->GetPopupRequest());
+    ASSERT_TRUE(popup->LastChanceShown());
+    popup->OnLastChanceClicked();
+    EXPECT_EQ(Sounds(), 2);
+    EXPECT_EQ(event->CurrentState(), PState::Ended);
 }
 
 }  // namespace

@@ -17,6 +17,13 @@
 #include "support/liveops/LiveOpsTestSupport.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/minigames/PresentsTestSupport.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIRenderer.h"
+#include "support/uifoundation/UIFoundationFixture.h"
+#include "ui/SpawnedParticles.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"
 
@@ -150,6 +157,34 @@ TEST_F(PresentsLiveOpsEventTest, CollectingEverythingEarlyBringsTheEndForwardAnd
     EXPECT_EQ(closing->AnalyticsScreenName(), "presents_event_end");
     EXPECT_FALSE(closing->Dismissable());
     EXPECT_EQ(closing->Title()->Translate(), Translation::Localization::Key("special_event_ended")->Translate());
+
+    // Its button closes the thanks under confetti, then runs what follows;
+    // the confetti's canvas goes once the pieces have fallen.
+    ASSERT_TRUE(closing->GreenButton() && closing->GreenButton()->Action());
+    int followed = 0;
+    ASSERT_TRUE(e->TryGetEndAnnouncementPopupRequest([&] { ++followed; }, request));
+    std::dynamic_pointer_cast<GenericPopupRequest>(request)->GreenButton()->Action()();
+    EXPECT_EQ(followed, 1);
+    Frames(8, 0.1);
+    std::vector<ParticleSystem*> confetti;
+    for (ParticleSystem* system : engine->FindActiveComponents<ParticleSystem>())
+        if (system->GetGameObject()->Name() == "ConfettiFountain") confetti.push_back(system);
+    ASSERT_EQ(confetti.size(), 1u);
+    EXPECT_GT(confetti[0]->ParticleCount(), 50) << "the pieces are in the air";
+    {
+        Screen::SetSize(1280, 720);
+        UI::Canvas::ForceUpdateCanvases();
+        auto device = SdlGraphicsDevice::CreateOffscreen(1280, 720);
+        ASSERT_NE(device, nullptr);
+        device->Clear(Color(0.25f, 0.55f, 0.78f, 1));
+        UI::UIRenderer::RenderOverlays(*device);
+        device->Present();
+        const std::string path = TestOutputPath("presents_confetti.png");
+        ASSERT_TRUE(device->SaveScreenshot(path));
+        std::printf("The confetti saved to %s\n", path.c_str());
+    }
+    Frames(60, 0.1);
+    EXPECT_EQ(engine->FindActiveComponent<SpawnedParticles>(), nullptr) << "gone when done";
 }
 
 TEST_F(PresentsLiveOpsEventTest, AnExpiredEventWaitsForTheLastChanceAnswer) {

@@ -2,7 +2,8 @@
 // as its headless run plays it: a new install against the game's own
 // loopback stand-in serving data/LiveOps. At each picture the game shows
 // what the picture is meant to show; the pictures are written into the
-// working folder.
+// working folder. Past the end the last chance is bought and the closing
+// thanks goes under confetti.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/Game.h"
 #include "game/Loader.h"
@@ -27,6 +29,8 @@
 #include "minigames/presents/PresentsEventPopup.h"
 #include "minigames/presents/PresentsLiveOpsEvent.h"
 #include "support/game/GameChainFixture.h"
+#include "economy/GameState.h"
+#include "ui/popups/GenericPopup.h"
 #include "ui/popups/HUDRegion.h"
 #include "ui/popups/HUDRegionUpdater.h"
 
@@ -107,9 +111,37 @@ TEST_F(PresentsSessionTest, ThePresentsAreAnnouncedThenRunWithTheirHUDButton) {
             ASSERT_TRUE(display->SaveScreenshot(action.file)) << action.file;
             ASSERT_NE(game, nullptr) << action.file;
             auto presents = Presents(*game);
-            ASSERT_NE(presents, nullptr) << action.file << ": the schedule's presents event";
             AnnouncementPopup* popup = OpenAnnouncement();
             PresentsEventManager& manager = game->PresentsEventManager();
+            if (action.file == "presents-last-chance.png") {
+                // Past the end with no milestone reached: the first one for gold.
+                ASSERT_NE(manager.CurrentPresentsEvent(), nullptr);
+                EXPECT_EQ(manager.CurrentState(), PresentsEvent::State::Expired);
+                auto* shown = engine->FindActiveComponent<PresentsEventPopup>();
+                ASSERT_NE(shown, nullptr) << "the last chance opens the popup by itself";
+                EXPECT_TRUE(shown->LastChanceShown());
+                EXPECT_EQ(shown->SelectedMilestone(), manager.CurrentPresentsEvent()->Milestones()[0]);
+                EXPECT_EQ(static_cast<int>(manager.CurrentPresentsEvent()->LastChanceRewardPrice().Value), 15);
+                continue;
+            }
+            if (action.file == "presents-ended.png") {
+                EXPECT_EQ(game->GameState().Balance()->GetValue("Cash"), 5000) << "the first milestone's 2,500 bought";
+                EXPECT_EQ(game->GameState().Balance()->GetValue("Gold"), 10) << "for 15 of the 25 gold";
+                GenericPopup* thanks = nullptr;
+                for (GenericPopup* g : engine->FindActiveComponents<GenericPopup>())
+                    if (g->IsOpen() && g->AnalyticsScreenName() == "presents_event_end") thanks = g;
+                EXPECT_NE(thanks, nullptr) << "the closing thanks";
+                continue;
+            }
+            if (action.file == "presents-confetti.png") {
+                bool confetti = false;
+                for (ParticleSystem* system : engine->FindActiveComponents<ParticleSystem>())
+                    confetti |= system->GetGameObject()->Name() == "ConfettiFountain" && system->ParticleCount() > 0;
+                EXPECT_TRUE(confetti) << "the thanks closed under confetti";
+                EXPECT_EQ(engine->FindActiveComponent<PresentsEventPopup>(), nullptr);
+                continue;
+            }
+            ASSERT_NE(presents, nullptr) << action.file << ": the schedule's presents event";
             if (action.file == "presents-soon.png") {
                 EXPECT_TRUE(presents->IsPreStart());
                 ASSERT_NE(popup, nullptr);
@@ -142,7 +174,7 @@ TEST_F(PresentsSessionTest, ThePresentsAreAnnouncedThenRunWithTheirHUDButton) {
         }
         display->Detach();
     }
-    EXPECT_EQ(pictures, 4);
+    EXPECT_EQ(pictures, 7);
     EXPECT_EQ(engine->FindActiveComponent<PresentsEventPopup>(), nullptr) << "closed again";
 }
 

@@ -378,6 +378,28 @@ TEST_F(QuestPopupTest, InArabicTheBarsFillFromTheRightAndTheColumnsAndTabsAreMir
     EXPECT_FLOAT_EQ(again.dailyTab, english.dailyTab);
 }
 
+// The popup outlives a switch of language: opened again, its tabs' names
+// speak the new language.
+TEST_F(QuestPopupTest, TheTabsNamesFollowALanguageSwitchedWhileThePopupWasClosed) {
+    auto tabNames = [&] {
+        QuestPopup* popup = Show(true);
+        EXPECT_TRUE(popup);
+        std::vector<std::string> names;
+        for (KorvText* label : popup->GetParts().tabLabels) names.push_back(label->GetText());
+        Popups().CloseAllPopups(true);
+        Settle();
+        return names;
+    };
+    const std::vector<std::string> english = tabNames();
+    ASSERT_EQ(english.size(), 2u);
+    EXPECT_EQ(english[0], Translation::Localization::TranslateInternal("quests.title_daily"));
+    Testing::UseShippedLocalization("German");
+    const std::vector<std::string> german{Translation::Localization::TranslateInternal("quests.title_daily"),
+                                          Translation::Localization::TranslateInternal("tvmmenu.achievements")};
+    ASSERT_NE(german[0], english[0]);
+    EXPECT_EQ(tabNames(), german);
+}
+
 // Held upright (720 x 1280) the window still fits the screen's width, so
 // the tabs, the collect buttons and the close button stay in reach.
 TEST_F(QuestPopupTest, UprightTheWindowFitsTheScreen) {

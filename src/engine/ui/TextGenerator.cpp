@@ -36,6 +36,11 @@ struct Line {
     float y = 0;  // top, pixels down from the block's top
 };
 
+// Arabic presentation forms come only out of the game's Arabic and Persian
+// shaping, which hands each line over turned round for drawing left to
+// right: such a line is wrapped from its right end, where it begins.
+bool IsShapedArabic(std::uint32_t cp) { return (cp >= 0xFB50 && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFC); }
+
 bool IsSpace(std::uint32_t cp) {
     return cp == ' ' || cp == '\t' || cp == 0x00A0 || cp == 0x3000 || (cp >= 0x2000 && cp <= 0x200B);
 }
@@ -243,15 +248,9 @@ void Layout(const std::vector<RichChar>& chars, const TextGenerationSettings& s,
     std::uint32_t prev = 0;
     int prevPx = 0;
     FontStyle prevStyle = FontStyle::Normal;
-    for (std::size_t k = 0; k < chars.size(); ++k) {
+    auto place = [&](std::size_t k) {
         const RichChar& c = chars[k];
-        if (c.cp == '\r') continue;
-        if (c.cp == '\n') {
-            newLine(items.size());
-            breakAt = 0;
-            prev = 0;
-            continue;
-        }
+        if (c.cp == '\r') return;
         int px = c.size > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(c.size) * scale))) : basePx;
         FontStyle style = StyleOf(s.fontStyle, c);
         Item item;
@@ -284,6 +283,60 @@ void Layout(const std::vector<RichChar>& chars, const TextGenerationSettings& s,
         prev = c.cp;
         prevPx = px;
         prevStyle = style;
+    };
+    // A right-to-left line in drawing order begins at its right end: it is
+    // wrapped in reading order (its characters taken from the end), and
+    // each wrapped line is then turned back into drawing order.
+    auto turnBack = [&](std::size_t firstLine) {
+        out.lines.back().end = items.size();
+        for (std::size_t li = firstLine; li < out.lines.size(); ++li) {
+            const Line& line = out.lines[li];
+            std::reverse(items.begin() + static_cast<std::ptrdiff_t>(line.begin),
+                         items.begin() + static_cast<std::ptrdiff_t>(line.end));
+            // The spaces a line broke at now lead it: they take no room.
+            float pen = 0;
+            std::uint32_t before = 0;
+            int beforePx = 0;
+            FontStyle beforeStyle = FontStyle::Normal;
+            bool started = false;
+            for (std::size_t m = line.begin; m < line.end; ++m) {
+                Item& it = items[m];
+                const RichChar& c = chars[it.ch];
+                if (!started && it.space) {
+                    it.x = 0;
+                    continue;
+                }
+                const FontStyle style = StyleOf(s.fontStyle, c);
+                if (started && before && beforePx == it.px && beforeStyle == style)
+                    pen += static_cast<float>(font.Kerning(before, c.cp, it.px, style));
+                started = true;
+                it.x = pen;
+                pen += it.advance;
+                before = c.cp;
+                beforePx = it.px;
+                beforeStyle = style;
+            }
+        }
+    };
+    for (std::size_t k = 0; k < chars.size();) {
+        if (chars[k].cp == '\n') {
+            newLine(items.size());
+            breakAt = 0;
+            prev = 0;
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        bool rightToLeft = false;
+        for (; end < chars.size() && chars[end].cp != '\n'; ++end) rightToLeft = rightToLeft || IsShapedArabic(chars[end].cp);
+        if (rightToLeft) {
+            const std::size_t firstLine = out.lines.size() - 1;
+            for (std::size_t m = end; m-- > k;) place(m);
+            turnBack(firstLine);
+        } else {
+            for (std::size_t m = k; m < end; ++m) place(m);
+        }
+        k = end;
     }
     out.lines.back().end = items.size();
     float y = 0;

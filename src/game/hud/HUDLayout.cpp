@@ -688,6 +688,24 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         regionOf(HUDRegionType::PresentsEventButton)->AddElement(object->AddComponent<HUDRegionElement>());
     }
 
+    // The presents bar, right of the gold bar: the presents the island's
+    // balloons give while a presents event runs (its region hides it
+    // otherwise), under the event's own present picture once loaded.
+    HUDPresentsEventCurrencyBar* presentsBar = nullptr;
+    CurrencyAnimationTarget* presentsTarget = nullptr;
+    {
+        Bar bar = CurrencyBarFrame(hudObject, art.Get("Currencies/PresentMedium"), "PresentsBar", {290, -140},
+                                   FrameGradientType::NormalOuter, 150, 10);
+        presentsBar = bar.object->AddComponent<HUDPresentsEventCurrencyBar>();
+        presentsBar->SetAnimationTarget(bar.target);
+        presentsBar->Setup(CurrencyType::Present, bar.label, bar.bump);
+        presentsBar->SetIcon(bar.target->GetGameObject()->GetComponent<UI::Image>());
+        auto* element = bar.object->AddComponent<HUDRegionCurrencyElement>();
+        element->SetCurrencyTweenHelper(presentsBar);
+        regionOf(HUDRegionType::PresentsBar)->AddElement(element);
+        presentsTarget = bar.target;
+    }
+
     // Right of the quests: the world map and, below it, the key deals.
     GameObject* mapObject = Place("MapButton", hudObject, BottomRight, BottomRight, {-16, 116}, {110, 84});
     KorvButton* mapKorvButton = StyledButton("MapButton", mapObject, ButtonStyleType::RoundedBlue, "hud_map", 26);
@@ -710,10 +728,12 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     dealsKorvButton->OnClick.Add([dealsButton] { dealsButton->OnClicked(); }, dealsButton);
     dealsObject->SetActive(false);
 
-    // The wheel of fortune above the map, the friends' leaderboards left of
-    // the storage; each shows once its feature's window exists.
+    // The wheel of fortune left of the map, the friends' leaderboards left of
+    // the storage; each shows once its feature's window exists. Above the map
+    // the right column's sale buttons come down to 258 pixels over the
+    // bottom edge of a landscape screen, so nothing stands there.
     {
-        GameObject* wheelObject = Place("MinigamesButton", hudObject, BottomRight, BottomRight, {-16, 216}, {110, 84});
+        GameObject* wheelObject = Place("MinigamesButton", hudObject, BottomRight, BottomRight, {-142, 116}, {110, 84});
         KorvButton* wheelKorvButton = StyledButton("MinigamesButton", wheelObject, ButtonStyleType::RoundedGold, "hud_minigames", 22);
         auto* wheel = wheelObject->AddComponent<HUDMinigamesButton>();
         wheel->SetButton(wheelKorvButton);
@@ -746,6 +766,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     finder->AddTarget(CurrencyType::Gold, goldParts.target);
     finder->AddTarget(CurrencyType::Crane, craneParts.target);
     finder->AddTarget(CurrencyType::XP, xpTarget);
+    finder->AddTarget(CurrencyType::Present, presentsTarget);
     finder->AddTarget(CurrencyType::Building, warehouseTarget);
     finder->AddBuildCancelledTarget(BuildingSource::Shop, shopTarget);
     finder->AddBuildCancelledTarget(BuildingSource::Warehouse, warehouseTarget);
@@ -756,6 +777,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     parts.cashBar = cashBar;
     parts.goldBar = goldBar;
     parts.craneBar = craneBar;
+    parts.presentsBar = presentsBar;
     parts.cityBars = cityBars;
     parts.shopButton = shopButton;
     parts.warehouseButton = warehouseButton;

@@ -9,6 +9,7 @@
 #include "liveops/AnnouncementLayout.h"
 #include "minigames/presents/PresentsEventPopupRequest.h"
 #include "ui/KorvButton.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/KorvText.h"
 #include "ui/widgets/DateTimeTimerView.h"
 
@@ -205,13 +206,21 @@ void PresentsEventPopup::SelectMilestone(const PresentsEventMilestonePtr& milest
         b.face->SetColor(b.milestone == _selected ? Color(1, 0.85f, 0.3f, 1) : Color(0.55f, 0.78f, 0.95f, 1));
 }
 
+namespace {
+void Play(Clip clip) {
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(clip, false, 1.0f, 0.0f);
+}
+}  // namespace
+
 void PresentsEventPopup::OnMilestoneBalloonClicked(const PresentsEventMilestonePtr& milestone) {
     if (Expired() || milestone == _selected) return;
+    Play(Clip::ChestAppear);
     SelectMilestone(milestone);
 }
 
 void PresentsEventPopup::OnCollectClicked() {
     if (!_event || !_selected || !_selected->CanCollect()) return;
+    Play(Clip::QuestComplete);
     _collectButton->SetInteractable(false);
     auto collected = _selected;
     collected->Collect(GetGameObject());
@@ -221,7 +230,9 @@ void PresentsEventPopup::OnCollectClicked() {
 }
 
 void PresentsEventPopup::OnLastChanceClicked() {
-    if (_event) _event->CollectLastChanceReward(GetGameObject());
+    if (!_event) return;
+    Play(Clip::QuestComplete);
+    _event->CollectLastChanceReward(GetGameObject());
 }
 
 void PresentsEventPopup::OnCloseClicked() {

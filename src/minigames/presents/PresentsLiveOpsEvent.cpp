@@ -9,6 +9,7 @@
 #include "liveops/LiveOpsEventsUtility.h"
 #include "minigames/presents/PresentsEventAnnouncementPopup.h"
 #include "privacy/LocalNotificationManager.h"
+#include "ui/RewardBurst.h"
 #include "ui/popups/GenericPopupRequest.h"
 
 namespace Korv {
@@ -154,6 +155,8 @@ bool PresentsLiveOpsEvent::TryGetEndAnnouncementPopupRequest(Callback closeCallb
 }
 
 void PresentsLiveOpsEvent::OnCloseEndPopup(const Callback& callback) {
+    // The thanks closes under a shower of confetti.
+    Kit::Confetti();
     if (callback) callback();
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -132,6 +134,84 @@ TEST_F(TextTest, LongWordsBreakAndTooManyLinesAreTruncated) {
     UpdateCanvases();
     EXPECT_GT(t->CachedTextGenerator().LineCount(), 1);
     EXPECT_EQ(t->Mesh().CurrentVertCount(), 4 * 20);
+}
+
+// The quads of each shown line, top to bottom: a line's glyphs share a
+// baseline, the next line's sits a line lower.
+std::vector<std::vector<RectF>> QuadsByLine(const Text* t) {
+    std::vector<std::vector<RectF>> lines;
+    const auto& v = t->Mesh().Vertices();
+    for (std::size_t q = 0; q + 3 < v.size(); q += 4) {
+        const RectF quad{v[q].position.x, v[q + 2].position.y, v[q + 1].position.x - v[q].position.x,
+                         v[q].position.y - v[q + 2].position.y};
+        if (lines.empty() || std::abs(lines.back().back().y - quad.y) > 8) lines.emplace_back();
+        lines.back().push_back(quad);
+    }
+    return lines;
+}
+
+std::vector<std::size_t> Counts(const std::vector<std::vector<RectF>>& lines) {
+    std::vector<std::size_t> counts;
+    for (const auto& line : lines) counts.push_back(line.size());
+    return counts;
+}
+
+// Shaped Arabic arrives turned round for drawing: "C B A" is read "A B C".
+// Wrapped, its first words take the first line, each line still drawn in
+// that order, and a line starts at the right edge, not a space's width inside
+// it. Latin letters wrap from the left. The words: A two isolated behs, B
+// five tehs, C three thehs (presentation forms, as the shaping gives them).
+TEST_F(TextTest, ShapedArabicLinesWrapFromTheirRightEndAndKeepTheirOrder) {
+    const std::string a = "\uFE8F\uFE8F", b = "\uFE95\uFE95\uFE95\uFE95\uFE95", c = "\uFE99\uFE99\uFE99";
+    struct Case {
+        std::string text;
+        float width;  // 0: one word wide, 1: two words, 2: no limit
+        std::vector<std::size_t> counts;  // quads per line, top to bottom
+    };
+    Text* probe = MakeText(b, {1000, 100});
+    const float word = probe->PreferredWidth();
+    probe->SetText(b + " " + a);
+    const float two = probe->PreferredWidth();
+    probe->SetText("bbbbb");
+    const float latinWord = probe->PreferredWidth();
+    const float widths[] = {word + 4, two + 4, 1000};
+    const Case cases[] = {
+        {c + " " + b + " " + a, 0, {2, 5, 3}},
+        {c + " " + b + " " + a, 1, {7, 3}},
+        {c + " " + b + " " + a, 2, {10}},
+        // Each line between breaks wraps on its own.
+        {b + " " + a + "\n" + c + " " + b, 0, {2, 5, 5, 3}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        const float width = widths[static_cast<int>(k.width)];
+        Text* t = MakeText(k.text, {width, 400});
+        t->SetAlignment(TextAnchor::UpperRight);
+        UpdateCanvases();
+        const auto lines = QuadsByLine(t);
+        EXPECT_EQ(Counts(lines), k.counts);
+        EXPECT_EQ(t->CachedTextGenerator().LineCount(), static_cast<int>(k.counts.size()));
+        for (const auto& line : lines) {
+            // Drawn left to right: every quad right of the one before it.
+            for (std::size_t q = 1; q < line.size(); ++q) EXPECT_GT(line[q].x, line[q - 1].x);
+            EXPECT_NEAR(line.back().XMax(), width / 2, 4.0f) << "the line ends at the right edge";
+        }
+        GameObject::Destroy(t->GetGameObject());
+        Frames(1);
+    }
+    // B and A on one line: the space stands after B's fifth letter.
+    Text* t = MakeText(c + " " + b + " " + a, {two + 4, 400});
+    UpdateCanvases();
+    const auto first = QuadsByLine(t).front();
+    ASSERT_EQ(first.size(), 7u);
+    std::size_t widest = 0;
+    for (std::size_t q = 1; q < first.size(); ++q)
+        if (first[q].x - first[q - 1].XMax() > first[widest + 1].x - first[widest].XMax()) widest = q - 1;
+    EXPECT_EQ(widest, 4u);
+    // Latin letters in the same shape wrap from the left.
+    Text* latin = MakeText("ccc bbbbb aa", {latinWord + 4, 400});
+    UpdateCanvases();
+    EXPECT_EQ(Counts(QuadsByLine(latin)), (std::vector<std::size_t>{3, 5, 2}));
 }
 
 TEST_F(TextTest, NineWayAlignmentPlacesTheBlock) {

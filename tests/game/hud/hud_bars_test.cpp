@@ -5,6 +5,9 @@
 
 #include "content/localization/Localization.h"
 #include "game/hud/HUDFixture.h"
+#include "engine/ui/Image.h"
+#include "game/hud/HUDPresentsEventButton.h"
+#include "game/hud/HUDCityProgressBars.h"
 #include "game/hud/NumberTweenHelper.h"
 #include "game/hud/PopupCurrencyBarsView.h"
 #include "support/localization/LocalizationFixture.h"
@@ -79,6 +82,44 @@ TEST_F(HUDBarsTest, ThePlayingEventIsRaisedOnceEachWay) {
     Earn({{"Cash", 30}}, 3);
     Seconds(2.0);
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+// The presents bar belongs to its own region (the presents button hides it
+// while no event runs), counts presents that fly to it like the other bars,
+// takes the event's present picture when told, and stands clear of the bars
+// and buttons around it.
+TEST_F(HUDBarsTest, ThePresentsBarCountsLandingPresentsInItsOwnRegionUnderTheEventsPicture) {
+    HUDPresentsEventCurrencyBar* presents = scene.hud->PresentsCurrencyBar();
+    ASSERT_NE(presents, nullptr);
+    Frames(30);
+    EXPECT_FALSE(presents->GetGameObject()->ActiveInHierarchy()) << "no presents event: the button hides its region";
+    // An enabled event withdraws the button's hiding.
+    scene.hud->HUDRegionUpdater()->RequestShow(&HUDPresentsEventButton::HideBarRequest);
+    Frames(30);
+    ASSERT_TRUE(presents->GetGameObject()->ActiveInHierarchy());
+
+    const std::int64_t before = Shown(presents);
+    Earn({{"Present", 4}}, 2);
+    Seconds(3);
+    EXPECT_EQ(Shown(presents), before + 4) << "the presents landed on it";
+    EXPECT_EQ(presents->Label()->GetText(), std::to_string(before + 4));
+
+    auto* icon = presents->GetGameObject()->FindChild("PresentsBarIcon")->GetComponent<UI::Image>();
+    icon->SetSprite(nullptr);
+    presents->UpdateIcon();
+    EXPECT_EQ(icon->GetSprite(), CurrencySpriteAssetCollection::Instance()->GetCurrencySprite(CurrencyType::Present,
+                                                                                                CurrencySpriteSize::Smallest));
+
+    UI::Canvas::ForceUpdateCanvases();
+    auto rectOf = [](const Component* c) { return UI::RectTransform::Of(c->GetGameObject())->WorldRect(); };
+    const RectF bar = rectOf(presents);
+    for (const Component* other : std::initializer_list<const Component*>{
+             scene.hud->GetHUDLevelView(), Cash(), Gold(), scene.hud->CraneBar(), scene.hud->CityBars()->HappinessBar(),
+             scene.hud->CityBars()->PopulationBar()}) {
+        const RectF r = rectOf(other);
+        EXPECT_FALSE(bar.x < r.XMax() && r.x < bar.XMax() && bar.y < r.YMax() && r.y < bar.YMax())
+            << "over " << other->GetGameObject()->Name();
+    }
 }
 
 TEST_F(HUDBarsTest, TheCraneBarReadsAvailableOverAllAndFollowsBuildsAtOnce) {

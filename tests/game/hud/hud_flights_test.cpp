@@ -131,10 +131,8 @@ TEST_F(HUDFlightsTest, NoIconsOrNoTemplateDeliversAtOnceWithoutAnimation) {
     EXPECT_FALSE(cash.landings[0].animated);
     EXPECT_EQ(scene.hud->CashBar()->ShownValue().ToInt64(), Balance("Cash")) << "the bar jumps at once";
 
-    // A currency without a template flies nothing either.
-    auto* target = GameObject::Create("PresentTarget")->AddComponent<CurrencyAnimationTarget>();
-    target->AddTarget(&presents);
-    scene.hud->TargetFinder()->AddTarget(CurrencyType::Present, target);
+    // A currency without a template (the presents, on their HUD bar) flies nothing either.
+    TargetOf("Present")->AddTarget(&presents);
     Earn({{"Present", 2}}, 5);
     EXPECT_EQ(InFlight(), 0u);
     ASSERT_EQ(presents.landings.size(), 1u);

@@ -11,6 +11,8 @@
 #include "game/hud/FlyingCurrency.h"
 #include "game/hud/HUDCityProgressBars.h"
 #include "game/hud/HUDLiveOpsEventButton.h"
+#include "game/hud/HUDFeatureButtons.h"
+#include "game/hud/HUDMapButton.h"
 #include "game/hud/LevelExtraXPEventView.h"
 #include "game/hud/Pling.h"
 #include "engine/ui/Image.h"
@@ -315,6 +317,56 @@ TEST_P(HUDLiveOpsEventButtonsShapeTest, BothButtonsShowOnScreenClearOfEachOtherA
     const std::string path = TestOutputPath(shape.file);
     ASSERT_TRUE(device->SaveScreenshot(path));
     std::printf("The event buttons saved to %s\n", path.c_str());
+}
+
+// The two sales of the right-hand column running at once beside the wheel
+// of fortune's button (whose window exists): every one of them shows on
+// screen, clear of each other and of the buttons and bars around them. The
+// wheel once stood over the upgrade sale's button in landscape.
+TEST_P(HUDLiveOpsEventButtonsShapeTest, TheRightHandSalesStandClearOfTheWheelAndTheRestOfTheHUD) {
+    const EventButtonsShape shape = GetParam();
+    UseShippedLocalization("English");
+    BuildHUD();
+    HUDLiveOpsEventButton* upgrade = Bound(LiveOpsEventType::Upgrade, "LiveOps/sale_upgrade/HUD");
+    HUDLiveOpsEventButton* goldProfit = Bound(LiveOpsEventType::GoldProfitBuilding, "LiveOps/sale_upgrade/HUD");
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_NE(goldProfit, nullptr);
+    SetActiveEvent(queries, std::make_shared<RunningEvent>(LiveOpsEventType::Upgrade, Popups()));
+    SetActiveEvent(queries, std::make_shared<RunningEvent>(LiveOpsEventType::GoldProfitBuilding, Popups()));
+    scene.hud->SetWorldMapOpener([] {});
+    Frames(30);
+    UI::Canvas::ForceUpdateCanvases();
+    auto* wheel = scene.hud->GetGameObject()->GetComponentInChildren<HUDMinigamesButton>(true);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(wheel->GetGameObject()->ActiveInHierarchy()) << "the wheel's window exists";
+    ASSERT_TRUE(upgrade->IsVisible());
+    ASSERT_TRUE(goldProfit->IsVisible());
+    ASSERT_TRUE(scene.hud->MapButton()->GetGameObject()->ActiveInHierarchy());
+
+    auto rectOf = [](const Component* c) { return UI::RectTransform::Of(c->GetGameObject())->WorldRect(); };
+    auto overlap = [](const RectF& a, const RectF& b) {
+        return a.x < b.XMax() - 0.5f && b.x < a.XMax() - 0.5f && a.y < b.YMax() - 0.5f && b.y < a.YMax() - 0.5f;
+    };
+    const std::vector<const Component*> shown{wheel,
+                                              upgrade,
+                                              goldProfit,
+                                              scene.hud->MapButton(),
+                                              scene.hud->KeyDealsButton(),
+                                              scene.hud->WarehouseButton(),
+                                              scene.hud->ShopButton(),
+                                              scene.hud->CityBars()->HappinessBar(),
+                                              scene.hud->CityBars()->JobsBar(),
+                                              scene.hud->GetHUDLevelView(),
+                                              scene.hud->CraneBar()};
+    const RectF screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const RectF r = rectOf(shown[i]);
+        const std::string name = shown[i]->GetGameObject()->Name();
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.XMax() <= screen.XMax() + 0.5f && r.YMax() <= screen.YMax() + 0.5f)
+            << name << " lies on screen";
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(overlap(r, rectOf(shown[j]))) << name << " over " << shown[j]->GetGameObject()->Name();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HUDLiveOpsEventButtonsShapeTest,

@@ -3,6 +3,7 @@
 // coverage of every shipped language.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -110,6 +111,29 @@ TEST_F(TextComponentTest, ArabicAndPersianTextsAreShaped) {
     text->SetLocalizedString(Localization::Key("minute_symbol"));
     EXPECT_EQ(text->GetText(), PersianTextFixer::Fix(persian));
     EXPECT_EQ(text->Alignment(), UI::TextAnchor::UpperRight);
+}
+
+// An Arabic text too long for its box reads from the top: its first word
+// (two seens) on the first line, then five, then three, each line shaped.
+TEST_F(TextComponentTest, AWrappedArabicTextKeepsItsFirstWordsOnTheFirstLine) {
+    const std::string a = "\u0633\u0633", b = "\u0633\u0633\u0633\u0633\u0633", c = "\u0633\u0633\u0633";
+    Testing::UseShippedLocalization("Arabic");
+    KorvText* probe = AddText({1000, 40});
+    probe->SetLocalizedString(Localization::Literal(b));
+    const float word = probe->PreferredWidth();
+    KorvText* text = AddText({word + 4, 300});
+    text->SetLocalizedString(Localization::Literal(a + " " + b + " " + c));
+    Frames(1);
+    UI::Canvas::ForceUpdateCanvases();
+    std::vector<std::size_t> counts;
+    float lastTop = 1e9f;
+    const auto& v = text->Mesh().Vertices();
+    for (std::size_t q = 0; q + 3 < v.size(); q += 4) {
+        if (counts.empty() || std::abs(v[q + 2].position.y - lastTop) > 8) counts.push_back(0);
+        lastTop = v[q + 2].position.y;
+        ++counts.back();
+    }
+    EXPECT_EQ(counts, (std::vector<std::size_t>{2, 5, 3}));
 }
 
 TEST_F(TextComponentTest, PersianFixerShapesFarsiLettersAndDigits) {
