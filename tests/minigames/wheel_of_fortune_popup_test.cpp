@@ -162,5 +162,34 @@ TEST_F(WheelOfFortunePopupTest, ACollectedRewardJoinsTheWinningsAndAReopenReplay
     EXPECT_TRUE(popup->Winnings().empty()) << "the strip starts empty each opening";
 }
 
+// The segments are wedges whose amounts read upright at any angle of the
+// wheel and stay inside their boxes, the losing one's text too.
+TEST_F(WheelOfFortunePopupTest, EveryAmountReadsUprightInsideItsBoxWhileTheWheelTurns) {
+    Earn("Token", 1);
+    WheelOfFortunePopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto check = [&](const char* when) {
+        for (int i = 0; i < popup->SegmentCount(); ++i) {
+            KorvText* text = popup->SegmentText(i);
+            ASSERT_NE(text, nullptr);
+            float turned = std::fmod(text->GetGameObject()->WorldRotation(), 360.0f);
+            if (turned > 180) turned -= 360;
+            if (turned < -180) turned += 360;
+            EXPECT_NEAR(turned, 0.0f, 0.01f) << when << ": segment " << i;
+            const int size = text->ActualFontSize() > 0 ? text->ActualFontSize() : text->FontSize();
+            EXPECT_TRUE(Kit::TextFits(*text, size)) << when << ": \"" << text->GetText() << "\" at size " << size;
+        }
+    };
+    check("at rest");
+    SpinOnto(popup, 5);
+    for (float t : {0.4f, 1.3f, 2.9f}) {
+        Seconds(t);
+        check("turning");
+    }
+    Seconds(6.0f);
+    ASSERT_NE(popup->CurrentState(), State::Spinning);
+    check("landed");
+}
+
 }  // namespace
 }  // namespace Korv
