@@ -3,6 +3,7 @@
 // a losing segment, collecting and when the popup may close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/localization/Localization.h"
@@ -189,6 +190,33 @@ TEST_F(WheelOfFortunePopupTest, EveryAmountReadsUprightInsideItsBoxWhileTheWheel
     Seconds(6.0f);
     ASSERT_NE(popup->CurrentState(), State::Spinning);
     check("landed");
+}
+
+// A segment of two currencies draws only its first; collecting grants both
+// and both join the winnings strip.
+TEST_F(WheelOfFortunePopupTest, ASegmentOfTwoCurrenciesShowsItsFirstAndGrantsBoth) {
+    Earn("Token", 1);
+    const int index = SegmentWhere(false);
+    ASSERT_GE(index, 0);
+    const CurrenciesPtr segment = Wheel().CurrentRewards().Rewards()[static_cast<std::size_t>(index)];
+    const Currency first = segment->GetCurrency(0);
+    const char* second = first.IsMatchingName("Gold") ? "XP" : "Gold";
+    segment->SetValue(second, 3);
+    WheelOfFortunePopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->SegmentText(index)), Translation::Localization::Integer(first.Value)->Translate())
+        << "only the first currency is drawn";
+    const std::int64_t firstBefore = model->Game()->GameState().Balance()->GetValue(*first.Name);
+    const std::int64_t secondBefore = model->Game()->GameState().Balance()->GetValue(second);
+    SpinOnto(popup, index);
+    Seconds(8.0f);
+    ASSERT_EQ(popup->CurrentState(), State::CollectReward);
+    popup->CollectButton()->Press();
+    std::vector<CurrencyType> both{first.ToCurrencyType(), ToCurrencyType(second)};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(popup->Winnings(), both);
+    EXPECT_GT(model->Game()->GameState().Balance()->GetValue(*first.Name), firstBefore);
+    EXPECT_GT(model->Game()->GameState().Balance()->GetValue(second), secondBefore);
 }
 
 }  // namespace
