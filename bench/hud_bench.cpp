@@ -12,6 +12,8 @@
 // 50 cranes from start to the last landing.
 #include <benchmark/benchmark.h>
 
+#include "BenchGameScene.h"
+
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -137,19 +139,8 @@ struct HUDScene {
         std::filesystem::create_directories(folder);
         Paths::SetPersistentDataDir(folder.string());
         engine = std::make_unique<Engine>();
-        Screen::SetSize(1280, 720);
-        // The game clocks run on the trusted clock, which its host moves
-        // with the frames. The clock makes its host once it sees a running
-        // engine; made here only when it has none (a second host would run
-        // the clock twice as fast, and the game's minute waits with it).
-        (void)AntiCheatDateTime::UtcNow();
-        if (!AntiCheatDateTime::Host()) GameObject::Create("TrustedClock")->AddComponent<AntiCheatDateTimeHost>();
-        // The UI kit the first scene makes for the whole run: text styles
-        // (outlines, gradients) and the font collection.
-        GameObject* kit = GameObject::Create("UIKit");
-        UIStyleLibrary::AddCollections(*kit);
-        kit->AddComponent<FontAssetCollection>(
-            std::vector<std::optional<Fonts>>{Fonts(FontType::Default, UI::FontRegistry::Default())});
+        // The UI kit the first scene makes for the whole run.
+        HarborfellBench::MakeSceneKit();
         model = std::make_unique<Model>();
         model->StartGame();
         GameObject* canvas = UI::Controls::CreateCanvas("HUDCanvas");

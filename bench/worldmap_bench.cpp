@@ -19,6 +19,7 @@
 #include <memory>
 #include <new>
 
+#include "CountingNew.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "economy/GameState.h"
 #include "economy/types/CurrenciesEarnedReason.h"
@@ -39,22 +40,6 @@
 #include "island/IslandsManagerView.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapView.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// The counting new hands out malloc's memory, so free gives it back.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace Korv {
 namespace {

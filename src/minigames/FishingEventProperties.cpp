@@ -8,6 +8,8 @@ FishingEventProperties::FishingEventProperties(const PropertiesDictionary& props
                                                std::shared_ptr<Korv::FishingMinigameProperties> minigameProperties,
                                                std::shared_ptr<Korv::TimedQuestProperties> questProperties)
     : BaseProperties(propsDict, std::move(baseKey)),
+      _startLocationsActive(GetProperty<int>(StartLocationsActiveKey, 4)),
+      _locationsIntervalSeconds(GetProperty<float>(LocationsIntervalSecondsKey, 300.0f)),
       _minigameProperties(std::move(minigameProperties)),
       _questProperties(std::move(questProperties)) {}
 

@@ -1,6 +1,8 @@
 #pragma once
 // Balancing data of the fishing event (base key "fishingEvent").
-// Built by the balancing registry; the values its feature reads are added with that feature.
+// Built by the balancing registry with the minigame's and the quest's own
+// balancing: the spots offered at a quest's start and the seconds of quest
+// time that earn one more.
 
 #include <string_view>
 #include "content/properties/FixedSlot.h"
@@ -16,14 +18,21 @@ class TimedQuestProperties;
 
 class FishingEventProperties : public BaseProperties {
 public:
+    static constexpr const char* StartLocationsActiveKey = "startLocationsActive";
+    static constexpr const char* LocationsIntervalSecondsKey = "locationsIntervalSeconds";
+
     FishingEventProperties(const PropertiesDictionary& propsDict, std::string baseKey,
                            std::shared_ptr<Korv::FishingMinigameProperties> minigameProperties,
                            std::shared_ptr<Korv::TimedQuestProperties> questProperties);
 
     const std::shared_ptr<Korv::FishingMinigameProperties>& MinigameProperties() const { return _minigameProperties; }
     const std::shared_ptr<Korv::TimedQuestProperties>& QuestProperties() const { return _questProperties; }
+    int StartLocationsActive() const { return _startLocationsActive; }
+    float LocationsIntervalSeconds() const { return _locationsIntervalSeconds; }
 
 private:
+    int _startLocationsActive;
+    float _locationsIntervalSeconds;
     std::shared_ptr<Korv::FishingMinigameProperties> _minigameProperties;
     std::shared_ptr<Korv::TimedQuestProperties> _questProperties;
 };

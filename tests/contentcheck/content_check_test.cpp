@@ -314,6 +314,15 @@ const BrokenCopy Cases[] = {
          d.Edit(Balancing, R"(wheelOfFortune\.useExponentialFunction = false)", "wheelOfFortune.useExponentialFunction = true\nwheelOfFortune.Cash.power = 2");
      },
      "korv5.objects.properties: wheelOfFortune.Cash.power: the scaled amount at level "},
+    {"FishingSpotsWithoutInterval",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(fishingEvent\.locationsIntervalSeconds = 300)", "fishingEvent.locationsIntervalSeconds = 0"); },
+     "korv5.objects.properties: fishingEvent.locationsIntervalSeconds: must be above 0"},
+    {"FishingYellowWiderThanGreen",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(fishingMinigame\.yellowAreaStartSizePercentage = 8)", "fishingMinigame.yellowAreaStartSizePercentage = 31"); },
+     "korv5.objects.properties: fishingMinigame.yellowAreaStartSizePercentage: the yellow zone must lie inside the green one"},
+    {"FishingGreenAndPaddingBeyondTheBar",
+     [](const DataCopy& d) { d.Edit(Balancing, R"(fishingMinigame\.areaPositionPaddingPercentage = 10)", "fishingMinigame.areaPositionPaddingPercentage = 36"); },
+     "korv5.objects.properties: fishingMinigame.areaPositionPaddingPercentage: the green zone and the padding at both ends must fit the bar"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ContentCheck, BrokenCopies, ::testing::ValuesIn(Cases),

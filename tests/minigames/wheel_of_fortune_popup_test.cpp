@@ -3,6 +3,7 @@
 // a losing segment, collecting and when the popup may close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/localization/Localization.h"
@@ -160,6 +161,62 @@ TEST_F(WheelOfFortunePopupTest, ACollectedRewardJoinsTheWinningsAndAReopenReplay
     EXPECT_EQ(popup->CurrentState(), State::Spinning);
     EXPECT_FLOAT_EQ(popup->TargetAngle(), 2160.0f);
     EXPECT_TRUE(popup->Winnings().empty()) << "the strip starts empty each opening";
+}
+
+// The segments are wedges whose amounts read upright at any angle of the
+// wheel and stay inside their boxes, the losing one's text too.
+TEST_F(WheelOfFortunePopupTest, EveryAmountReadsUprightInsideItsBoxWhileTheWheelTurns) {
+    Earn("Token", 1);
+    WheelOfFortunePopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto check = [&](const char* when) {
+        for (int i = 0; i < popup->SegmentCount(); ++i) {
+            KorvText* text = popup->SegmentText(i);
+            ASSERT_NE(text, nullptr);
+            float turned = std::fmod(text->GetGameObject()->WorldRotation(), 360.0f);
+            if (turned > 180) turned -= 360;
+            if (turned < -180) turned += 360;
+            EXPECT_NEAR(turned, 0.0f, 0.01f) << when << ": segment " << i;
+            const int size = text->ActualFontSize() > 0 ? text->ActualFontSize() : text->FontSize();
+            EXPECT_TRUE(Kit::TextFits(*text, size)) << when << ": \"" << text->GetText() << "\" at size " << size;
+        }
+    };
+    check("at rest");
+    SpinOnto(popup, 5);
+    for (float t : {0.4f, 1.3f, 2.9f}) {
+        Seconds(t);
+        check("turning");
+    }
+    Seconds(6.0f);
+    ASSERT_NE(popup->CurrentState(), State::Spinning);
+    check("landed");
+}
+
+// A segment of two currencies draws only its first; collecting grants both
+// and both join the winnings strip.
+TEST_F(WheelOfFortunePopupTest, ASegmentOfTwoCurrenciesShowsItsFirstAndGrantsBoth) {
+    Earn("Token", 1);
+    const int index = SegmentWhere(false);
+    ASSERT_GE(index, 0);
+    const CurrenciesPtr segment = Wheel().CurrentRewards().Rewards()[static_cast<std::size_t>(index)];
+    const Currency first = segment->GetCurrency(0);
+    const char* second = first.IsMatchingName("Gold") ? "XP" : "Gold";
+    segment->SetValue(second, 3);
+    WheelOfFortunePopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->SegmentText(index)), Translation::Localization::Integer(first.Value)->Translate())
+        << "only the first currency is drawn";
+    const std::int64_t firstBefore = model->Game()->GameState().Balance()->GetValue(*first.Name);
+    const std::int64_t secondBefore = model->Game()->GameState().Balance()->GetValue(second);
+    SpinOnto(popup, index);
+    Seconds(8.0f);
+    ASSERT_EQ(popup->CurrentState(), State::CollectReward);
+    popup->CollectButton()->Press();
+    std::vector<CurrencyType> both{first.ToCurrencyType(), ToCurrencyType(second)};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(popup->Winnings(), both);
+    EXPECT_GT(model->Game()->GameState().Balance()->GetValue(*first.Name), firstBefore);
+    EXPECT_GT(model->Game()->GameState().Balance()->GetValue(second), secondBefore);
 }
 
 }  // namespace

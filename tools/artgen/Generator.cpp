@@ -35,6 +35,7 @@ ArtSet Generate(const std::string& propertiesPath) {
     PaintLiveOps(art);
     PaintGiftCodes(art);
     PaintPresents(art);
+    PaintMinigames(art);
     PaintWorldMap(art, (std::filesystem::path(propertiesPath).parent_path() / "IslandSetups").string());
     return art;
 }

@@ -39,6 +39,7 @@ void PaintChests(ArtSet& art);
 void PaintLiveOps(ArtSet& art);
 void PaintGiftCodes(ArtSet& art);
 void PaintPresents(ArtSet& art);
+void PaintMinigames(ArtSet& art);
 // The world map's pictures; the islands' from the layouts in layoutsFolder.
 void PaintWorldMap(ArtSet& art, const std::string& layoutsFolder);
 

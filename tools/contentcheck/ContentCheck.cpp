@@ -24,6 +24,8 @@
 #include "liveops/WeeklyChallengesEventWeekCurrencyProperties.h"
 #include "minigames/DailyRewardStreakProperties.h"
 #include "minigames/DailyRewardsProperties.h"
+#include "minigames/FishingEventProperties.h"
+#include "minigames/FishingMinigameProperties.h"
 #include "minigames/WheelOfFortuneProperties.h"
 #include "minigames/WheelOfFortuneStreakProperties.h"
 #include "content/localization/Localization.h"
@@ -168,6 +170,7 @@ public:
             CheckSaleBalancing();
             CheckChestContents();
             CheckWheelOfFortune();
+            CheckFishing();
         }
         CheckLayouts();
         CheckWorldMapLayout();
@@ -504,6 +507,37 @@ private:
                              "the scaled amount at level " + std::to_string(static_cast<int>(topLevel)) +
                                  " leaves the range of an amount");
         }
+    }
+
+    // The fishing event and its minigame: a positive interval between spots,
+    // no negative start spots, a game of positive length and speed, and zones
+    // that fit the padded bar with the yellow one inside the green one.
+    void CheckFishing() {
+        const auto& event = *_properties->Fixed<Slots::FishingEventProperties>();
+        const std::string e(BalancingKeys::FishingEventPropertiesBaseKey);
+        if (!(event.LocationsIntervalSeconds() > 0))
+            AddBalancing(FullKey(e, FishingEventProperties::LocationsIntervalSecondsKey), "must be above 0");
+        if (event.StartLocationsActive() < 0)
+            AddBalancing(FullKey(e, FishingEventProperties::StartLocationsActiveKey), "must not be negative");
+        if (!event.MinigameProperties()) return;
+        const FishingMinigameProperties& game = *event.MinigameProperties();
+        const std::string m(BalancingKeys::FishingMinigamePropertiesBaseKey);
+        auto key = [&](const char* k) { return FullKey(m, k); };
+        if (!(game.DurationSeconds() > 0)) AddBalancing(key(FishingMinigameProperties::DurationSecondsKey), "must be above 0");
+        if (!(game.MarkerPercentagePerSecond() > 0))
+            AddBalancing(key(FishingMinigameProperties::MarkerPercentagePerSecondKey), "must be above 0");
+        if (!(game.GreenAreaStartSizePercentage() > 0))
+            AddBalancing(key(FishingMinigameProperties::GreenAreaStartSizePercentageKey), "must be above 0");
+        if (!(game.YellowAreaStartSizePercentage() >= 0) ||
+            game.YellowAreaStartSizePercentage() > game.GreenAreaStartSizePercentage())
+            AddBalancing(key(FishingMinigameProperties::YellowAreaStartSizePercentageKey),
+                         "the yellow zone must lie inside the green one (0 up to its width)");
+        if (!(game.AreaPositionPaddingPercentage() >= 0) ||
+            game.GreenAreaStartSizePercentage() + 2 * game.AreaPositionPaddingPercentage() > 100)
+            AddBalancing(key(FishingMinigameProperties::AreaPositionPaddingPercentageKey),
+                         "the green zone and the padding at both ends must fit the bar (at most 100 %)");
+        if (!(game.AreaScaleMultiplier() > 0) || game.AreaScaleMultiplier() > 1)
+            AddBalancing(key(FishingMinigameProperties::AreaScaleMultiplierKey), "must lie above 0 and at most 1");
     }
 
     void CheckKeyDealsAndFreeKeys() {

@@ -4,6 +4,7 @@
 #include "game/hud/HUDFeatureButtons.h"
 #include "game/hud/HUDLiveOpsEventButton.h"
 #include "liveops/weekly/WeeklyChallengesEventButton.h"
+#include "game/hud/HUDFishingEventButton.h"
 #include "game/hud/HUDPresentsEventButton.h"
 #include "ui/widgets/DateTimeTimerView.h"
 #include "game/hud/LevelExtraXPEventView.h"
@@ -704,6 +705,35 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         element->SetCurrencyTweenHelper(presentsBar);
         regionOf(HUDRegionType::PresentsBar)->AddElement(element);
         presentsTarget = bar.target;
+    }
+
+    // The fishing button, beside the presents': the fishing picture, the
+    // quest's progress, its countdown while it runs and a mark once achieved.
+    {
+        GameObject* object = Place("FishingEventButton", hudObject, TopLeft, TopLeft, {224, -464}, {96, 112});
+        KorvButton* face = StyledButton("FishingEventButton", object, ButtonStyleType::RoundedBlue, nullptr, 0);
+        // The pictures sit on the face, so a tap on them presses it.
+        GameObject* faceObject = face->GetGameObject();
+        AddImage(Place("Image", faceObject, Centre, Centre, {0, 16}, {68, 68}), art.Get("HUD/Fishing"))->SetPreserveAspect(true);
+        ProgressBar* progress = Kit::Bar(faceObject, "Progress", {72, 10}, {0, -22}, FrameGradientType::CashInner);
+        GameObject* timerObject = Place("Timer", faceObject, Centre, Centre, {0, -42}, {96, 26});
+        auto* timer = timerObject->AddComponent<DateTimeTimerView>();
+        timer->SetTimerLabel(AddLabel(timerObject, TextStyleType::WhiteHeaderSh, 18, UI::TextAnchor::MiddleCenter));
+        GameObject* achieved = Place("Achieved", faceObject, TopRight, Centre, {-10, -8}, {34, 34});
+        AddImage(achieved, art.Get("HUD/Badge"))->SetPreserveAspect(true);
+        AddImage(Place("Mark", achieved, Centre, Centre, {0, 0}, {26, 26}), art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
+        auto* quest = object->AddComponent<FishingQuestButton>();
+        QuestButton::Parts parts;
+        parts.achievedRoot = achieved;
+        parts.progressBar = progress;
+        quest->SetParts(parts);
+        quest->SetTimer(timer);
+        quest->SetAttentionTweener(AddBump(object, 1.15f, 0.3f));
+        auto* fishing = object->AddComponent<HUDFishingEventButton>();
+        fishing->SetQuestButton(quest);
+        face->OnClick.Add([fishing] { fishing->OnClicked(); }, fishing);
+        object->SetActive(false);
+        regionOf(HUDRegionType::FishingEventButton)->AddElement(fishing);
     }
 
     // Right of the quests: the world map and, below it, the key deals.

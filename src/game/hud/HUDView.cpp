@@ -17,6 +17,7 @@
 #include "chests/TreasureChestManager.h"
 #include "game/hud/HUDLiveOpsEventButton.h"
 #include "game/hud/HUDFeatureButtons.h"
+#include "game/hud/HUDFishingEventButton.h"
 #include "game/hud/HUDPresentsEventButton.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "social/SocialInteractionPopupRequest.h"
@@ -133,6 +134,8 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
         button->Initialize(popupManager, weeklyChallengesEventManager);
     for (auto* button : GetGameObject()->GetComponentsInChildren<HUDPresentsEventButton>(true))
         button->Initialize(presentsEventManager, popupManager, _hudRegionUpdater.Get());
+    for (auto* button : GetGameObject()->GetComponentsInChildren<HUDFishingEventButton>(true))
+        button->Initialize(fishingEvent);
     if (HUDKeyDealsButton* button = _keyDealsButton.Get()) {
         button->Initialize(popupManager);
         button->SetRequestFactory([] { return std::make_shared<KeyDealsPopupRequest>(); });

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/assets/ArtLibrary.h"
+#include "content/assets/UISpriteAssetCollection.h"
 #include "content/localization/Localization.h"
+#include "core/Log.h"
 #include "economy/EconomyPopupParts.h"
 #include "economy/GameState.h"
 #include "engine/GameObject.h"
@@ -30,7 +33,28 @@ WheelOfFortunePopupRequest::WheelOfFortunePopupRequest()
 namespace {
 
 constexpr float WheelRadius = 200;
-constexpr float SegmentDistance = 135;
+constexpr float IconSize = 52;
+constexpr float IconDistance = 168;
+constexpr float AmountDistance = 104;
+const Vector2 AmountBox{70, 44};
+
+// The wedge's tint per currency; a currency without one is logged and takes
+// the first entry's.
+Color SegmentColor(const std::string& currency) {
+    static const std::vector<std::pair<CurrencyType, Color>> colors = {
+        {CurrencyType::Cash, Color(0.36f, 0.75f, 0.29f)},       {CurrencyType::XP, Color(0.25f, 0.56f, 0.88f)},
+        {CurrencyType::Token, Color(0.60f, 0.37f, 0.88f)},      {CurrencyType::Gold, Color(0.95f, 0.70f, 0.16f)},
+        {CurrencyType::SilverKey, Color(0.50f, 0.60f, 0.72f)},  {CurrencyType::GoldKey, Color(0.88f, 0.60f, 0.15f)},
+        {CurrencyType::DiamondKey, Color(0.20f, 0.72f, 0.82f)}, {CurrencyType::FishingRod, Color(0.16f, 0.64f, 0.58f)},
+        {CurrencyType::Crane, Color(0.94f, 0.47f, 0.17f)},      {CurrencyType::Present, Color(0.86f, 0.27f, 0.35f)},
+        {CurrencyType::Ticket, Color(0.30f, 0.62f, 0.90f)},     {CurrencyType::Unknown, Color(0.36f, 0.38f, 0.43f)},
+    };
+    const CurrencyType type = currency.empty() ? CurrencyType::Unknown : ToCurrencyType(currency);
+    for (const auto& [t, color] : colors)
+        if (t == type) return color;
+    Log::Error("Could not find WheelOfFortunePartition background color for currency: " + currency);
+    return colors.front().second;
+}
 
 void Play(Clip clip) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayClip(clip, false, 1.0f, 0.0f);
@@ -98,37 +122,61 @@ void WheelOfFortunePopup::CreatePartitions() {
     const auto& rewards = _arcade->WheelOfFortune().CurrentRewards().Rewards();
     if (rewards.empty()) return;
     _anglePerPartition = 360.0f / static_cast<float>(rewards.size());
+    const float share = 1.0f / static_cast<float>(rewards.size());
+    const Vector2 disc{2 * WheelRadius, 2 * WheelRadius};
+    // A wedge is the disc cut by a radial fill from the top, turned back by
+    // half its angle so it is centred on the segment's direction.
+    auto wedge = [&](GameObject* parent, const char* name, Color color) {
+        UI::Image* image = Kit::Icon(parent, name, disc, {0, 0}, _wedgeSprite);
+        image->SetType(UI::Image::Type::Filled);
+        image->SetFillMethod(UI::Image::FillMethod::Radial360);
+        image->SetFillOrigin(2);
+        image->SetFillClockwise(true);
+        image->SetFillAmount(share);
+        image->SetColor(color);
+        image->GetGameObject()->SetLocalRotation(_anglePerPartition / 2);
+        image->SetRaycastTarget(false);
+        return image;
+    };
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         Segment s;
         // Only the first currency is drawn; all are granted on collect.
         s.reward = rewards[i]->GetCurrency(0);
-        GameObject* root = Kit::Node("Segment" + std::to_string(i), wheelObject, {120, 170});
-        root->SetLocalRotation(_anglePerPartition * static_cast<float>(i));
+        s.rotation = _anglePerPartition * static_cast<float>(i);
+        GameObject* root = Kit::Node("Segment" + std::to_string(i), wheelObject, disc);
+        root->SetLocalRotation(s.rotation);
         const bool valid = s.reward.IsValid();
-        GameObject* face = Kit::Node("Face", root, {120, 170}, {0, SegmentDistance});
-        // The glow behind the wedge shows as its border when lit.
-        UI::Image* highlight = Kit::Frame(face, "Highlight", {122, 162}, {0, 0}, FrameGradientType::UltraRareOuter);
+        wedge(root, "Wedge", SegmentColor(valid ? *s.reward.Name : std::string()));
+        // The lit wedge when won.
+        UI::Image* highlight = wedge(root, "Highlight", Color(1.0f, 0.97f, 0.7f, 0.45f));
         highlight->GetGameObject()->SetActive(false);
         s.highlight = highlight;
-        Kit::Frame(face, "Wedge", {110, 150}, {0, 0}, valid ? FrameGradientType::CashInner : FrameGradientType::Disabled);
-        s.icon = Kit::Icon(face, "Icon", {64, 64}, {0, 25},
-                           valid ? EconomyPopupParts::CurrencySprite(*s.reward.Name, 1) : nullptr);
-        s.icon.Get()->GetGameObject()->SetActive(valid);
-        s.text = Kit::Text(face, "Amount", {110, 40}, {0, -40}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
+        GameObject* divider = Kit::Node("DividerArm", root, disc);
+        divider->SetLocalRotation(_anglePerPartition / 2);
+        Kit::Icon(divider, "Divider", {8, WheelRadius}, {0, WheelRadius / 2}, _dividerSprite);
+        GameObject* iconNode = Kit::Node("IconArm", root, {IconSize, IconSize}, {0, IconDistance});
+        s.icon = Kit::Icon(iconNode, "Icon", {IconSize, IconSize}, {0, 0},
+                           valid ? EconomyPopupParts::CurrencySprite(*s.reward.Name, 1) : _redCross);
+        GameObject* textNode = Kit::Node("AmountArm", root, AmountBox, {0, AmountDistance});
+        s.text = Kit::Text(textNode, "Amount", AmountBox, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
                            UI::TextAnchor::MiddleCenter,
                            valid ? Localization::Integer(s.reward.Value) : Localization::Key("too_bad"));
-        UI::Image* fade = Kit::Icon(face, "Fade", {110, 150}, {0, 0});
-        fade->SetColor(Color(0, 0, 0, 0.5f));
+        s.upright = {iconNode, textNode};
+        UI::Image* fade = wedge(root, "Fade", Color(0, 0, 0, 0.5f));
         fade->GetGameObject()->SetActive(false);
         s.fade = fade;
         s.root = root;
         _segments.push_back(std::move(s));
     }
+    SetWheelAngle(0);
 }
 
 void WheelOfFortunePopup::SetWheelAngle(float angle) {
     if (GameObject* w = _wheel.Get()) w->SetLocalRotation(angle);
     if (GameObject* l = _lamps.Get()) l->SetLocalRotation(angle);
+    for (Segment& s : _segments)
+        for (auto& part : s.upright)
+            if (GameObject* p = part.Get()) p->SetLocalRotation(-(s.rotation + angle));
 }
 
 float WheelOfFortunePopup::WheelAngle() const {
@@ -416,23 +464,33 @@ WheelOfFortunePopup* WheelOfFortunePopup::Create(GameObject* parent) {
     subtitle->GetGameObject()->SetActive(false);
     if (GameObject* close = window->FindChild("CloseButton")) popup->_closeButton = close;
 
-    GameObject* board = Kit::Node("Board", window, {2 * WheelRadius + 40, 2 * WheelRadius + 40}, {-180, -10});
-    Kit::Frame(board, "Rim", {2 * WheelRadius + 30, 2 * WheelRadius + 30}, {0, 0}, FrameGradientType::RareOuter,
-               static_cast<int>(WheelRadius));
+    const ArtLibrary art(ArtLibrary::DefaultDir());
+    auto picture = [&art](const char* name) { return art.Has(name) ? art.Get(name) : nullptr; };
+    popup->_wedgeSprite = picture("Minigames/WheelDisc");
+    popup->_dividerSprite = picture("Minigames/WheelDivider");
+    UISpriteAssetCollection* uiSprites = UISpriteAssetCollection::Instance();
+    popup->_redCross = uiSprites ? uiSprites->GetAsset(UISpriteType::RedCross) : nullptr;
+    if (!popup->_redCross) popup->_redCross = picture("UI/RedCross");
+
+    GameObject* board = Kit::Node("Board", window, {2 * WheelRadius + 60, 2 * WheelRadius + 60}, {-180, -20});
+    // The lamps' parent turns with the wheel and carries the rim with its pins.
+    popup->_wheel = Kit::Node("Wheel", board, {2 * WheelRadius, 2 * WheelRadius});
     GameObject* lamps = Kit::Node("Lamps", board, {2 * WheelRadius, 2 * WheelRadius});
+    const float rim = 2 * WheelRadius * 256.0f / 222.0f;
+    Kit::Icon(lamps, "Rim", {rim, rim}, {0, 0}, picture("Minigames/WheelRim"));
+    const SpritePtr lampOn = picture("Minigames/WheelLampOn"), lampOff = picture("Minigames/WheelLampOff");
     for (int i = 0; i < LampCount; ++i) {
-        const float a = 2.0f * 3.14159265f * static_cast<float>(i) / LampCount;
-        GameObject* lamp = Kit::Node("Lamp" + std::to_string(i), lamps, {18, 18},
-                                     {std::sin(a) * (WheelRadius + 2), std::cos(a) * (WheelRadius + 2)});
-        Kit::Frame(lamp, "Off", {16, 16}, {0, 0}, FrameGradientType::Disabled, 8);
-        GameObject* on = Kit::Frame(lamp, "On", {18, 18}, {0, 0}, FrameGradientType::GoldInner, 9)->GetGameObject();
+        const float a = 2.0f * 3.14159265f * (static_cast<float>(i) + 0.5f) / LampCount;
+        const float r = WheelRadius + 14;
+        GameObject* lamp = Kit::Node("Lamp" + std::to_string(i), lamps, {26, 26}, {std::sin(a) * r, std::cos(a) * r});
+        Kit::Icon(lamp, "Off", {26, 26}, {0, 0}, lampOff);
+        GameObject* on = Kit::Icon(lamp, "On", {34, 34}, {0, 0}, lampOn)->GetGameObject();
         popup->_lampOn.emplace_back(on);
     }
     popup->_lamps = lamps;
-    popup->_wheel = Kit::Node("Wheel", board, {2 * WheelRadius, 2 * WheelRadius});
-    Kit::Frame(board, "Hub", {70, 70}, {0, 0}, FrameGradientType::GoldInner, 35);
-    GameObject* pointer = Kit::Node("Pointer", board, {40, 60}, {0, WheelRadius + 20});
-    Kit::Frame(pointer, "Arrow", {34, 56}, {0, 0}, FrameGradientType::UltraRareOuter, 8);
+    Kit::Icon(board, "Hub", {84, 84}, {0, 0}, picture("Minigames/WheelHub"));
+    GameObject* pointer = Kit::Node("Pointer", board, {48, 72}, {0, WheelRadius + 22});
+    Kit::Icon(pointer, "Arrow", {48, 72}, {0, 0}, picture("Minigames/WheelPointer"));
     popup->_pointer = pointer;
 
     GameObject* side = Kit::Node("Side", window, {360, 520}, {290, -20});
@@ -463,8 +521,9 @@ WheelOfFortunePopup* WheelOfFortunePopup::Create(GameObject* parent) {
     popup->_collectButton = collect;
     popup->_bottomText = Kit::Text(side, "BottomText", {340, 70}, {0, -110}, TextStyleType::NavyDarkDefault,
                                    FontSize::Size30);
-    GameObject* strip = Kit::Frame(side, "Winnings", {340, 90}, {0, -205}, FrameGradientType::QuestInner, 12)
-                            ->GetGameObject();
+    UI::Image* stripImage = Kit::Icon(side, "Winnings", {340, 90}, {0, -205}, picture("Minigames/WheelWinningsStrip"));
+    stripImage->SetType(UI::Image::Type::Sliced);
+    GameObject* strip = stripImage->GetGameObject();
     strip->SetActive(false);
     popup->_winningsStrip = strip;
     return popup;

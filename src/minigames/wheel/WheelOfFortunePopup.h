@@ -15,6 +15,7 @@
 #include "economy/types/CurrencyType.h"
 #include "engine/Routine.h"
 #include "engine/WeakRef.h"
+#include "engine/render/Sprite.h"
 #include "ui/popups/Popup.h"
 
 namespace Korv {
@@ -81,6 +82,9 @@ protected:
 private:
     struct Segment {
         WeakRef<GameObject> root;
+        // The icon and the amount stay upright while the wheel turns.
+        std::vector<WeakRef<GameObject>> upright;
+        float rotation = 0;
         WeakRef<KorvText> text;
         WeakRef<UI::Image> icon;
         WeakRef<UI::Image> fade;
@@ -121,6 +125,7 @@ private:
     WeakRef<KorvButton> _normalButton, _premiumButton, _collectButton, _skipButton;
     WeakRef<KorvText> _normalPrice, _premiumPrice, _bottomText, _collectText;
     WeakRef<UI::Image> _normalIcon, _premiumIcon;
+    SpritePtr _wedgeSprite, _dividerSprite, _redCross;
 };
 
 }  // namespace Korv
