@@ -100,6 +100,12 @@ void BackendService::Request(const httplib::Request& req, httplib::Response& res
     const JsonObject* request = parsed.Get<JsonObject>();
     if (!request) return Reply(res, 400, Error("request", "MALFORMED"));
     const std::string type = Text(*request, "requestType");
+    if (type == "GetUploadUrlRequest" || type == "GetDownloadableRequest") {
+        std::optional<BackendPlayer> player = store_.Session(BearerToken(req), clock_());
+        if (!player) return Reply(res, 401, NotAuthorized());
+        auto [status, body] = Transfer(type, *request, *player, BackendTransfers::BaseOf(req));
+        return Reply(res, status, body);
+    }
     if (!type.empty()) {
         auto [status, body] = Standard(type, *request);
         return Reply(res, status, body);
@@ -154,6 +160,13 @@ BackendService::Answer BackendService::Standard(const std::string& type, const J
     return {400, Error("requestType", "UNKNOWN")};
 }
 
+BackendService::Answer BackendService::Transfer(const std::string& type, const JsonObject& request,
+                                               const BackendPlayer& player, const std::string& base) {
+    if (!transfers_) return {400, Error("requestType", "UNKNOWN")};
+    if (type == "GetUploadUrlRequest") return transfers_->UploadUrl(player, request, base);
+    return transfers_->Downloadable(request, base);
+}
+
 bool BackendService::AllowLookup(const std::string& token) {
     std::lock_guard lock(mutex_);
     const std::int64_t now = clock_();
@@ -183,7 +196,10 @@ BackendService::Answer BackendService::Event(const std::string& eventKey, const 
         if (!owner) return {400, Error("INVALID_LINKCODE", "No user found")};
         JsonObject meta;
         meta.Set("DisplayName", owner->displayName);
-        meta.Set("PlayerLevel", 0);
+        // The level the account's cloud save last reported; 0 before one.
+        std::int64_t level = 0;
+        if (transfers_) level = transfers_->Store().LatestLevel(owner->userId).value_or(0);
+        meta.Set("PlayerLevel", level);
         JsonObject data;
         data.Set("MetaData", std::move(meta));
         return {200, Script(std::move(data))};
@@ -223,27 +239,40 @@ BackendService::Answer BackendService::Event(const std::string& eventKey, const 
         data.Set("FriendCode", player.friendCode);
         return {200, Script(std::move(data))};
     }
-    // Nothing the stand-in keeps hangs on these yet: the push token and the
-    // notification choice are not used by anything it sends, and no cloud
-    // save is stored.
-    if (eventKey == "Logout" || eventKey == "PushNotificationsToggle" || eventKey == "CloudStoragePullMetadata")
+    // The device's push token, with the player's choice; a sign-out stops
+    // pushes to it.
+    if (eventKey == "PushNotificationsToggle") {
+        if (messages_) messages_->SetPushToken(player.playerId, Text(request, "PushId"), Text(request, "Enabled") == "true", now);
         return {200, Script({})};
+    }
+    if (eventKey == "Logout") {
+        if (messages_) messages_->RemovePushToken(player.playerId, Text(request, "PushId"));
+        return {200, Script({})};
+    }
+    // The cloud save's answer belongs to the cloud save.
+    if (eventKey == "CloudStoragePullMetadata") return {200, Script({})};
     return {400, Error("eventKey", "UNKNOWN")};
 }
 
 void BackendService::Poll(const httplib::Request& req, httplib::Response& res) {
     if (!Verified(req, res)) return;
     const std::string token = BearerToken(req);
-    if (!store_.Session(token, clock_())) return Reply(res, 401, NotAuthorized());
-    {
+    std::optional<BackendPlayer> player = store_.Session(token, clock_());
+    if (!player) return Reply(res, 401, NotAuthorized());
+    std::vector<JsonObject> messages;
+    if (messages_) messages = messages_->Take(player->playerId, clock_());
+    if (messages.empty()) {
         std::unique_lock lock(mutex_);
-        const std::uint64_t endings = endings_;
+        const std::uint64_t endings = endings_, queued = queued_;
         wake_.wait_for(lock, std::chrono::duration<double>(settings_.pollSeconds),
-                       [&] { return stopping_ || endings_ != endings; });
+                       [&] { return stopping_ || endings_ != endings || queued_ != queued; });
     }
     if (!store_.Session(token, clock_())) return Reply(res, 401, NotAuthorized());
+    if (messages.empty() && messages_) messages = messages_->Take(player->playerId, clock_());
+    JsonArray list;
+    for (JsonObject& message : messages) list.push_back(JsonValue(std::move(message)));
     JsonObject reply;
-    reply.Set("messages", JsonArray());
+    reply.Set("messages", std::move(list));
     Reply(res, 200, reply);
 }
 
@@ -255,6 +284,21 @@ int BackendService::EndSessions(const std::string& userName) {
     }
     wake_.notify_all();
     return ended;
+}
+
+void BackendService::Attach(BackendTransfers* transfers, BackendMessageStore* messages) {
+    transfers_ = transfers;
+    messages_ = messages;
+}
+
+int BackendService::QueueMessage(const std::string& userId, const JsonObject& message) {
+    const int queued = messages_ ? messages_->Queue(userId, message, clock_()) : 0;
+    {
+        std::lock_guard lock(mutex_);
+        ++queued_;
+    }
+    wake_.notify_all();
+    return queued;
 }
 
 void BackendService::Stop() {

@@ -90,9 +90,11 @@ int main(int argc, char** argv) {
         if (dbPath.has_parent_path()) std::filesystem::create_directories(dbPath.parent_path());
         SqliteServerStore store(settings.database);
         // The backend's accounts and sessions beside the web API's database.
-        BackendStore backendStore(table.count(BackendSettings::DatabaseKey) && !table[BackendSettings::DatabaseKey].empty()
-                                      ? table[BackendSettings::DatabaseKey]
-                                      : settings.database + "-backend");
+        const std::string backendPath = table.count(BackendSettings::DatabaseKey) &&
+                                                !table[BackendSettings::DatabaseKey].empty()
+                                            ? table[BackendSettings::DatabaseKey]
+                                            : settings.database + "-backend";
+        BackendStore backendStore(backendPath);
         if (words[0] == "end-sessions") {
             if (words.size() != 2) return Usage();
             std::cout << backendStore.EndSessions(words[1]) << " sessions ended\n";
@@ -114,6 +116,11 @@ int main(int argc, char** argv) {
         if (backendSettings.apiSecret.empty())
             std::cerr << "No backend.api_secret in the settings: every backend request is refused\n";
         BackendService backend(backendStore, backendSettings, clock);
+        TransferStore transferStore(backendPath);
+        BackendTransfers transfers(transferStore, TransferSettings::FromTable(table, baseDir), clock);
+        BackendMessageStore messageStore(backendPath);
+        backend.Attach(&transfers, &messageStore);
+        transfers.Register(http);
         http.AddRoutes([&](httplib::Server& server) {
             webApi.Register(server);
             backend.Register(server);
