@@ -30,7 +30,8 @@ GameSparksServer::GameSparksServer(StorageDictionary storage, Settings* settings
       _gameSparksUser(_instance, _authenticator),
       _authenticationController(_storage.GetStorageDict(AuthenticationControllerKey), settings, _authenticator,
                                 &_googlePlayGamesService, &_gameCenterService),
-      _pushNotifications(_instance, _authenticator, settings) {
+      _pushNotifications(_instance, _authenticator, settings),
+      _assetBundles(_storage.GetStorageDict(AssetBundlesKey), _instance, _authenticator, *_routineRunner) {
     _availableToken = _instance.GameSparksAvailable.Add([this](bool available) { OnGameSparksAvailable(available); });
     _terminatedToken = _instance.SessionTerminatedMessage.Add(
         [this](const GSData& message) { OnSessionTerminatedMessageReceived(message); });
@@ -83,6 +84,7 @@ void GameSparksServer::Release() {
     // The pump keeps running until the client has shut down; then it ends
     // and the destructor lets the runner go.
     _instance.Release([this] { _released = true; });
+    _assetBundles.Release();
     ShutdownEvent.Fire();
 }
 
