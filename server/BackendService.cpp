@@ -1,6 +1,7 @@
 #include "server/BackendService.h"
 
 #include <chrono>
+#include <iostream>
 
 #include "platform/BackendClient.h"
 #include "server/PasswordHash.h"
@@ -56,6 +57,12 @@ const JsonObject& NotAuthorized() {
 }
 
 }  // namespace
+
+void BackendService::Note(const std::string& line) {
+    // The operator's log: names and ids, never a credential or a token.
+    std::lock_guard lock(mutex_);
+    std::cout << line << std::endl;
+}
 
 BackendSettings BackendSettings::FromTable(const std::map<std::string, std::string>& table) {
     BackendSettings settings;
@@ -140,6 +147,7 @@ BackendService::Answer BackendService::Standard(const std::string& type, const J
             return {400, Error("USERNAME", "INVALID")};
         auto player = store_.Register(userName, HashCredential(credential), Text(request, "displayName"), now);
         if (!player) return {400, Error("USERNAME", "TAKEN")};
+        Note("backend: " + userName + " registered (player " + player->playerId + ")");
         return SignedIn(*player, deviceId, true);
     }
     if (type == "AuthenticationRequest") {
@@ -152,6 +160,7 @@ BackendService::Answer BackendService::Standard(const std::string& type, const J
             return {400, Error("DETAILS", locked ? "LOCKED" : "UNRECOGNISED")};
         }
         store_.ClearFailures(userName);
+        Note("backend: " + userName + " signed in (player " + account->first.playerId + ")");
         return SignedIn(account->first, deviceId, false);
     }
     // No games service or Game Center answers for this stand-in.

@@ -72,6 +72,7 @@ private:
                  const std::string& token);
     Answer SignedIn(const BackendPlayer& player, const std::string& deviceId, bool newPlayer);
     bool AllowLookup(const std::string& token);
+    void Note(const std::string& line);
     Answer Transfer(const std::string& type, const JsonObject& request, const BackendPlayer& player,
                     const std::string& base);
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/DeploymentSettings.h"
+#include "core/Log.h"
 #include "core/services/RoutineRunner.h"
 #include "engine/Time.h"
 
@@ -63,6 +64,7 @@ Routine GameSparksServer::SyncWithServer() {
 }
 
 void GameSparksServer::OnGameSparksAvailable(bool available) {
+    Log::Info(available ? "[GameSparksServer] The backend is available" : "[GameSparksServer] The backend is unavailable");
     // Before the start-up sync has ended its own sign-in is still running.
     if (_synced && available) _authenticationController.AutoAuthenticate(nullptr, nullptr);
 }
