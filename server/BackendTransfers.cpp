@@ -249,10 +249,13 @@ void BackendTransfers::Upload(const httplib::Request& req, httplib::Response& re
             return true;
         },
         [&](const char* data, std::size_t length) {
-            if (section != "file") return true;
+            if (section != "file" || tooLarge) return true;
             if (bytes.size() + length > MaxFileBytes) {
+                // The rest is read and dropped, so the sender gets the
+                // answer rather than a reset connection.
                 tooLarge = true;
-                return false;
+                bytes.clear();
+                return true;
             }
             bytes.append(data, length);
             return true;
