@@ -19,3 +19,6 @@ pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)
 
 # cpp-httplib serves the loopback test servers.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# libsecret keeps the device's backend account in the session's keyring
+# (the Secret Service) where one runs.
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)

@@ -13,7 +13,7 @@ packages=(
   zlib1g-dev libzip-dev libcurl4-openssl-dev ca-certificates
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libicu-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev libsqlite3-dev
-  libjpeg62-turbo-dev
+  libjpeg62-turbo-dev libsecret-1-dev
   fonts-dejavu-core fonts-tlwg-loma-ttf
   strace
 )

@@ -1,6 +1,7 @@
 #include "server/BackendService.h"
 
 #include <chrono>
+#include <iostream>
 
 #include "platform/BackendClient.h"
 #include "server/FriendsService.h"
@@ -58,6 +59,12 @@ const JsonObject& NotAuthorized() {
 
 }  // namespace
 
+void BackendService::Note(const std::string& line) {
+    // The operator's log: names and ids, never a credential or a token.
+    std::lock_guard lock(mutex_);
+    std::cout << line << std::endl;
+}
+
 BackendSettings BackendSettings::FromTable(const std::map<std::string, std::string>& table) {
     BackendSettings settings;
     if (auto it = table.find(ApiKeyKey); it != table.end()) settings.apiKey = it->second;
@@ -101,6 +108,12 @@ void BackendService::Request(const httplib::Request& req, httplib::Response& res
     const JsonObject* request = parsed.Get<JsonObject>();
     if (!request) return Reply(res, 400, Error("request", "MALFORMED"));
     const std::string type = Text(*request, "requestType");
+    if (type == "GetUploadUrlRequest" || type == "GetDownloadableRequest") {
+        std::optional<BackendPlayer> player = store_.Session(BearerToken(req), clock_());
+        if (!player) return Reply(res, 401, NotAuthorized());
+        auto [status, body] = Transfer(type, *request, *player, BackendTransfers::BaseOf(req));
+        return Reply(res, status, body);
+    }
     if (!type.empty()) {
         auto [status, body] = Standard(type, *request);
         return Reply(res, status, body);
@@ -135,6 +148,7 @@ BackendService::Answer BackendService::Standard(const std::string& type, const J
             return {400, Error("USERNAME", "INVALID")};
         auto player = store_.Register(userName, HashCredential(credential), Text(request, "displayName"), now);
         if (!player) return {400, Error("USERNAME", "TAKEN")};
+        Note("backend: " + userName + " registered (player " + player->playerId + ")");
         return SignedIn(*player, deviceId, true);
     }
     if (type == "AuthenticationRequest") {
@@ -147,12 +161,20 @@ BackendService::Answer BackendService::Standard(const std::string& type, const J
             return {400, Error("DETAILS", locked ? "LOCKED" : "UNRECOGNISED")};
         }
         store_.ClearFailures(userName);
+        Note("backend: " + userName + " signed in (player " + account->first.playerId + ")");
         return SignedIn(account->first, deviceId, false);
     }
     // No games service or Game Center answers for this stand-in.
     if (type == "GooglePlayConnectRequest") return {400, Error("code", "NOTAUTHENTICATED")};
     if (type == "GameCenterConnectRequest") return {400, Error("signature", "NOTAUTHENTICATED")};
     return {400, Error("requestType", "UNKNOWN")};
+}
+
+BackendService::Answer BackendService::Transfer(const std::string& type, const JsonObject& request,
+                                               const BackendPlayer& player, const std::string& base) {
+    if (!transfers_) return {400, Error("requestType", "UNKNOWN")};
+    if (type == "GetUploadUrlRequest") return transfers_->UploadUrl(player, request, base);
+    return transfers_->Downloadable(request, base);
 }
 
 bool BackendService::AllowLookup(const std::string& token) {
@@ -184,7 +206,10 @@ BackendService::Answer BackendService::Event(const std::string& eventKey, const 
         if (!owner) return {400, Error("INVALID_LINKCODE", "No user found")};
         JsonObject meta;
         meta.Set("DisplayName", owner->displayName);
-        meta.Set("PlayerLevel", 0);
+        // The level the account's cloud save last reported; 0 before one.
+        std::int64_t level = 0;
+        if (transfers_) level = transfers_->Store().LatestLevel(owner->userId).value_or(0);
+        meta.Set("PlayerLevel", level);
         JsonObject data;
         data.Set("MetaData", std::move(meta));
         return {200, Script(std::move(data))};
@@ -224,11 +249,18 @@ BackendService::Answer BackendService::Event(const std::string& eventKey, const 
         data.Set("FriendCode", player.friendCode);
         return {200, Script(std::move(data))};
     }
-    // Nothing the stand-in keeps hangs on these yet: the push token and the
-    // notification choice are not used by anything it sends, and no cloud
-    // save is stored.
-    if (eventKey == "Logout" || eventKey == "PushNotificationsToggle" || eventKey == "CloudStoragePullMetadata")
+    // The device's push token, with the player's choice; a sign-out stops
+    // pushes to it.
+    if (eventKey == "PushNotificationsToggle") {
+        if (messages_) messages_->SetPushToken(player.playerId, Text(request, "PushId"), Text(request, "Enabled") == "true", now);
         return {200, Script({})};
+    }
+    if (eventKey == "Logout") {
+        if (messages_) messages_->RemovePushToken(player.playerId, Text(request, "PushId"));
+        return {200, Script({})};
+    }
+    // The cloud save's answer belongs to the cloud save.
+    if (eventKey == "CloudStoragePullMetadata") return {200, Script({})};
     if (friends_)
         if (auto answer = friends_->Event(eventKey, request, player, now)) return *answer;
     return {400, Error("eventKey", "UNKNOWN")};
@@ -239,20 +271,32 @@ void BackendService::Poll(const httplib::Request& req, httplib::Response& res) {
     const std::string token = BearerToken(req);
     const std::optional<BackendPlayer> player = store_.Session(token, clock_());
     if (!player) return Reply(res, 401, NotAuthorized());
-    std::uint64_t messages;
+    // The script messages queued for the player, then the friend messages.
+    const auto take = [&] {
+        JsonArray list;
+        if (messages_)
+            for (JsonObject& message : messages_->Take(player->playerId, clock_()))
+                list.push_back(JsonValue(std::move(message)));
+        if (friends_)
+            for (JsonValue& message : friends_->TakeMessages(player->userId)) list.push_back(std::move(message));
+        return list;
+    };
+    // Counted before the first look, so a message queued in between wakes
+    // the wait at once.
+    std::uint64_t endings, queued;
     {
         std::lock_guard lock(mutex_);
-        messages = messages_;
+        endings = endings_;
+        queued = queued_;
     }
-    JsonArray waiting = friends_ ? friends_->TakeMessages(player->userId) : JsonArray();
+    JsonArray waiting = take();
     if (waiting.empty()) {
         std::unique_lock lock(mutex_);
-        const std::uint64_t endings = endings_;
         wake_.wait_for(lock, std::chrono::duration<double>(settings_.pollSeconds),
-                       [&] { return stopping_ || endings_ != endings || messages_ != messages; });
+                       [&] { return stopping_ || endings_ != endings || queued_ != queued; });
     }
     if (!store_.Session(token, clock_())) return Reply(res, 401, NotAuthorized());
-    if (waiting.empty() && friends_) waiting = friends_->TakeMessages(player->userId);
+    if (waiting.empty()) waiting = take();
     JsonObject reply;
     reply.Set("messages", std::move(waiting));
     Reply(res, 200, reply);
@@ -274,10 +318,25 @@ void BackendService::SetFriends(FriendsService* friends) {
     friends_->SetMessageQueued([this] {
         {
             std::lock_guard lock(mutex_);
-            ++messages_;
+            ++queued_;
         }
         wake_.notify_all();
     });
+}
+
+void BackendService::Attach(BackendTransfers* transfers, BackendMessageStore* messages) {
+    transfers_ = transfers;
+    messages_ = messages;
+}
+
+int BackendService::QueueMessage(const std::string& userId, const JsonObject& message) {
+    const int queued = messages_ ? messages_->Queue(userId, message, clock_()) : 0;
+    {
+        std::lock_guard lock(mutex_);
+        ++queued_;
+    }
+    wake_.notify_all();
+    return queued;
 }
 
 void BackendService::Stop() {

@@ -14,7 +14,9 @@
 #include <string>
 
 #include "core/Json.h"
+#include "server/BackendMessages.h"
 #include "server/BackendStore.h"
+#include "server/BackendTransfers.h"
 #include "server/RequestVerifier.h"
 #include "server/WebApiServer.h"
 
@@ -51,6 +53,13 @@ public:
     // The friends' events and the messages they push (none: no friends).
     void SetFriends(FriendsService* friends);
 
+    // The files (upload addresses, downloadables) and the pushed messages
+    // with the push tokens; without them those requests are refused.
+    void Attach(BackendTransfers* transfers, BackendMessageStore* messages);
+    // A script message for every player of the game user, on their next
+    // poll (a held one answers at once); how many players get it.
+    int QueueMessage(const std::string& userId, const JsonObject& message);
+
 private:
     struct Call {
         JsonObject request;
@@ -67,6 +76,9 @@ private:
                  const std::string& token);
     Answer SignedIn(const BackendPlayer& player, const std::string& deviceId, bool newPlayer);
     bool AllowLookup(const std::string& token);
+    void Note(const std::string& line);
+    Answer Transfer(const std::string& type, const JsonObject& request, const BackendPlayer& player,
+                    const std::string& base);
 
     BackendStore& store_;
     BackendSettings settings_;
@@ -76,10 +88,12 @@ private:
     std::condition_variable wake_;
     bool stopping_ = false;
     std::uint64_t endings_ = 0;
+    std::uint64_t queued_ = 0;
+    BackendTransfers* transfers_ = nullptr;
+    BackendMessageStore* messages_ = nullptr;
     // Link-code lookups per session in the last minute.
     std::map<std::string, std::deque<std::int64_t>> lookups_;
     FriendsService* friends_ = nullptr;
-    std::uint64_t messages_ = 0;
 };
 
 }  // namespace Korv::Server

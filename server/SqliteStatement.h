@@ -29,6 +29,11 @@ public:
         Check(sqlite3_bind_int64(stmt_, index, value));
         return *this;
     }
+    // Bytes as they are (a file), not as text.
+    SqliteStatement& BindBlob(int index, const std::string& bytes) {
+        Check(sqlite3_bind_blob64(stmt_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
+        return *this;
+    }
     SqliteStatement& BindNull(int index) {
         Check(sqlite3_bind_null(stmt_, index));
         return *this;
@@ -50,6 +55,11 @@ public:
     std::string Text(int column) const {
         const unsigned char* text = sqlite3_column_text(stmt_, column);
         return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(stmt_, column)) : "";
+    }
+
+    std::string Blob(int column) const {
+        const void* data = sqlite3_column_blob(stmt_, column);
+        return data ? std::string(static_cast<const char*>(data), sqlite3_column_bytes(stmt_, column)) : "";
     }
 
 private:

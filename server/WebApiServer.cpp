@@ -109,9 +109,12 @@ Clock StartedClock(std::optional<std::int64_t> start) {
 HttpServer::HttpServer(Clock clock) : clock_(std::move(clock)) {
     server_.set_payload_max_length(MaxFormBytes);
     // A declared body over the limit is refused before it is read.
-    server_.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+    server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        std::size_t limit = MaxFormBytes;
+        for (const auto& [prefix, bytes] : largeBodies_)
+            if (req.path.rfind(prefix, 0) == 0) limit = bytes;
         std::string length = req.get_header_value("Content-Length");
-        if (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) > MaxFormBytes) {
+        if (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) > limit) {
             Text(res, "FORM_TOO_LARGE", 413);
             return httplib::Server::HandlerResponse::Handled;
         }
@@ -138,6 +141,15 @@ HttpServer::HttpServer(Clock clock) : clock_(std::move(clock)) {
 }
 
 HttpServer::~HttpServer() { Stop(); }
+
+void HttpServer::AllowLargeBodies(const std::string& prefix, std::size_t bytes) {
+    largeBodies_.emplace_back(prefix, bytes);
+    // The library's own limit is one for all paths: the largest, with the
+    // check above keeping every other path to its own.
+    std::size_t largest = MaxFormBytes;
+    for (const auto& entry : largeBodies_) largest = std::max(largest, entry.second);
+    server_.set_payload_max_length(largest);
+}
 
 bool HttpServer::Bind(int port) {
     // Loopback only: the stand-in is never reachable from another machine.

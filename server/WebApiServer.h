@@ -58,6 +58,9 @@ public:
     httplib::Server& Raw() { return server_; }
     const Clock& Now() const { return clock_; }
     void AddRoutes(const std::function<void(httplib::Server&)>& routes) { routes(server_); }
+    // Lets bodies of up to `bytes` through to the paths that start with
+    // `prefix` (file uploads); every other path keeps MaxFormBytes.
+    void AllowLargeBodies(const std::string& prefix, std::size_t bytes);
 
     // Binds 127.0.0.1 at `port` (0: a free one); false when taken.
     bool Bind(int port);
@@ -72,6 +75,7 @@ private:
     Clock clock_;
     int port_ = 0;
     std::thread thread_;
+    std::vector<std::pair<std::string, std::size_t>> largeBodies_;
 };
 
 // A POST route whose url-encoded form (at most MaxFormBytes, else 413) is

@@ -126,6 +126,11 @@ int main(int argc, char** argv) {
                                        ? balancing
                                        : (std::filesystem::path(baseDir) / balancing).string()));
         backend.SetFriends(&friends);
+        TransferStore transferStore(backendPath);
+        BackendTransfers transfers(transferStore, TransferSettings::FromTable(table, baseDir), clock);
+        BackendMessageStore messageStore(backendPath);
+        backend.Attach(&transfers, &messageStore);
+        transfers.Register(http);
         http.AddRoutes([&](httplib::Server& server) {
             webApi.Register(server);
             backend.Register(server);

@@ -2,6 +2,7 @@
 
 #include "backend/FirebaseManager.h"
 #include "backend/GameSparksRequests.h"
+#include "core/Log.h"
 
 namespace Korv {
 
@@ -13,6 +14,10 @@ void GameSparksAuthenticator::Login(Authentication authentication, SuccessHandle
         [this, authentication, onSuccess](bool) {
             Authentication previous = _current;
             _current = authentication;
+            // The player's id and name only: the session token never leaves the client.
+            if (_current->IsAuthenticated())
+                Log::Info("[GameSparksAuthenticator] Signed in as " + _current->DisplayName() + " (player " +
+                          _current->PlayerId() + ")");
             AuthenticationChangedEvent.Fire(_current, previous);
             if (onSuccess) onSuccess(_current);
         },

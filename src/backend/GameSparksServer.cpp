@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/DeploymentSettings.h"
+#include "core/Log.h"
 #include "core/services/RoutineRunner.h"
 #include "engine/Time.h"
 
@@ -32,7 +33,8 @@ GameSparksServer::GameSparksServer(StorageDictionary storage, Settings* settings
                                 &_googlePlayGamesService, &_gameCenterService),
       _friends(_instance),
       _likes(_instance),
-      _pushNotifications(_instance, _authenticator, settings) {
+      _pushNotifications(_instance, _authenticator, settings),
+      _assetBundles(_storage.GetStorageDict(AssetBundlesKey), _instance, _authenticator, *_routineRunner) {
     _availableToken = _instance.GameSparksAvailable.Add([this](bool available) { OnGameSparksAvailable(available); });
     _terminatedToken = _instance.SessionTerminatedMessage.Add(
         [this](const GSData& message) { OnSessionTerminatedMessageReceived(message); });
@@ -64,6 +66,7 @@ Routine GameSparksServer::SyncWithServer() {
 }
 
 void GameSparksServer::OnGameSparksAvailable(bool available) {
+    Log::Info(available ? "[GameSparksServer] The backend is available" : "[GameSparksServer] The backend is unavailable");
     // Before the start-up sync has ended its own sign-in is still running.
     if (_synced && available) _authenticationController.AutoAuthenticate(nullptr, nullptr);
 }
@@ -86,6 +89,7 @@ void GameSparksServer::Release() {
     // The pump keeps running until the client has shut down; then it ends
     // and the destructor lets the runner go.
     _instance.Release([this] { _released = true; });
+    _assetBundles.Release();
     ShutdownEvent.Fire();
 }
 

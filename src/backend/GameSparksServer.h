@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "backend/CloudStorage.h"
+#include "backend/GameSparksAssetBundle.h"
 #include "backend/GameCenterService.h"
 #include "backend/GameSparksAuthenticationController.h"
 #include "backend/GameSparksAuthenticator.h"
@@ -41,6 +42,7 @@ public:
     // Over HTTP to the "backend.host" setting (no client when it is empty:
     // the game stays signed out), or over the given transport (tests).
     static constexpr const char* AuthenticationControllerKey = "AuthenticationController";
+    static constexpr const char* AssetBundlesKey = "GameSparksAssetBundles";
 
     // `settings` (the player's) may be none: social sign-in then stays off.
     explicit GameSparksServer(StorageDictionary storage = {}, Settings* settings = nullptr,
@@ -54,8 +56,12 @@ public:
     Routine SyncWithServer();
     bool IsSynced() const { return _synced; }
     bool IsSignedIn() const { return _authenticator.CurrentAuthentication().IsAuthenticated(); }
-    // The sign-in controller's entry; the rest of the node stays as saved.
-    void Serialize() { _authenticationController.Serialize(); }
+    // The sign-in controller's and the asset bundles' entries; the rest of
+    // the node stays as saved.
+    void Serialize() {
+        _authenticationController.Serialize();
+        _storage.Set(AssetBundlesKey, _assetBundles.Serialize());
+    }
     void ApplicationPaused(bool paused);
     void Release();
 
@@ -75,6 +81,7 @@ public:
     GameSparksIslandVisiting& IslandVisiting() { return _islandVisiting; }
     GameSparksLikes& Likes() { return _likes; }
     GameSparksPushNotifications& PushNotifications() { return _pushNotifications; }
+    Korv::GameSparksAssetBundles& GameSparksAssetBundles() { return _assetBundles; }
 
 private:
     Routine UpdateRoutine();
@@ -96,6 +103,7 @@ private:
     GameSparksIslandVisiting _islandVisiting;
     GameSparksLikes _likes;
     GameSparksPushNotifications _pushNotifications;
+    Korv::GameSparksAssetBundles _assetBundles;
     EventToken _availableToken{};
     EventToken _terminatedToken{};
     bool _released = false;

@@ -202,10 +202,12 @@ TEST_F(StartUpSignInTest, TheNotificationsToggleGoesOutOnlyWhileSignedInAndOnlyO
     Frames(3);
     ASSERT_TRUE(server_->IsSignedIn());
     settings_.ToggleNotifications(false);
-    const auto sent = transport_->To(Backend::RequestPath);
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_NE(sent.back().body.find(R"("eventKey":"PushNotificationsToggle")"), std::string::npos);
-    EXPECT_NE(sent.back().body.find(R"("Enabled":"false")"), std::string::npos);
+    // The sign-in also checks the avatar bundle; only the toggles count here.
+    std::vector<std::string> toggles;
+    for (const auto& request : transport_->To(Backend::RequestPath))
+        if (request.body.find(R"("eventKey":"PushNotificationsToggle")") != std::string::npos) toggles.push_back(request.body);
+    ASSERT_EQ(toggles.size(), 1u);
+    EXPECT_NE(toggles.back().find(R"("Enabled":"false")"), std::string::npos);
 }
 
 }  // namespace

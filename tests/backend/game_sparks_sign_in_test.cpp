@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "platform/CredentialStore.h"
 #include "privacy/Settings.h"
+#include "support/analytics/RecordingAnalyticsService.h"
 #include "support/platform/ScriptedBackendTransport.h"
 #include "support/storage/TempFolder.h"
 
@@ -246,6 +247,50 @@ TEST_F(ControllerTest, TheStoredAccountSignsInOnceAndWrongDetailsSwitchSocialSig
     bool failed = false;
     controller.AutoAuthenticate(nullptr, [&] { failed = true; });
     Pump();
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(settings.SocialAuthenticationAllowed());
+    EXPECT_EQ(controller.CurrentType(), AuthenticationType::None);
+}
+
+TEST_F(ControllerTest, SwitchingSocialSignInOffWithAPushTokenSendsLogoutTwiceAndTellsNone) {
+    Testing::AnalyticsTestScope analytics(false);
+    analytics.firebase->OnTokenReceived("push-token-9");
+    settings.ToggleSocialAuthenticationAllowed(true);
+    auto controller = Make();
+    GameSparksUtils::SaveAccountToStorage("anna", "CRED");
+    answers["AuthenticationRequest"] = {200, SignedInReply};
+    answers["Logout"] = {200, R"({"scriptData":{}})"};
+    controller.AutoAuthenticate(nullptr, nullptr);
+    Pump();
+    ASSERT_TRUE(authenticator.CurrentAuthentication().IsAuthenticated());
+    analytics.service.Clear();
+
+    std::vector<AuthenticationType> toggled;
+    auto sub = controller.SocialAuthenticationToggledEvent.Subscribe([&](AuthenticationType type) { toggled.push_back(type); });
+    bool succeeded = false;
+    controller.ToggleSocialAuthenticationAllowed(false, [&] { succeeded = true; }, nullptr);
+    Pump(6);
+    ASSERT_TRUE(succeeded);
+    std::vector<std::string> logouts;
+    for (const GSData& sent : Sent())
+        if (const JsonValue* key = sent.Find("eventKey"); key && *key == JsonValue("Logout")) logouts.push_back(*sent.Find("PushId")->Get<std::string>());
+    EXPECT_EQ(logouts, (std::vector<std::string>{"push-token-9", "push-token-9"}));
+    EXPECT_FALSE(instance.HasSession()) << "the client session is reset";
+    EXPECT_EQ(toggled, std::vector<AuthenticationType>{AuthenticationType::None});
+    for (const std::string& name : analytics.service.EventNames())
+        EXPECT_EQ(name.find("login"), std::string::npos) << "a sign-out logs no sign-in event: " << name;
+    EXPECT_FALSE(settings.SocialAuthenticationAllowed());
+}
+
+TEST_F(ControllerTest, SwitchingOnWithoutAStoredAccountStillTriesAndAFailureLeavesItOff) {
+    auto controller = Make();
+    answers["AuthenticationRequest"] = {400, R"({"error":{"DETAILS":"UNRECOGNISED"}})"};
+    bool failed = false;
+    controller.ToggleSocialAuthenticationAllowed(true, nullptr, [&] { failed = true; });
+    Pump();
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(*Sent()[0].Find("userName"), JsonValue(""));
+    EXPECT_EQ(*Sent()[0].Find("password"), JsonValue(""));
     EXPECT_TRUE(failed);
     EXPECT_FALSE(settings.SocialAuthenticationAllowed());
     EXPECT_EQ(controller.CurrentType(), AuthenticationType::None);

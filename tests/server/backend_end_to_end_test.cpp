@@ -3,8 +3,13 @@
 // restart, link codes, and the requests the service refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "backend/GameSparksException.h"
 #include "backend/GameSparksServer.h"
+#include "backend/GameSparksTransferProcess.h"
+#include "core/Compression.h"
 #include "backend/GameSparksUtils.h"
 #include "core/DeploymentSettings.h"
 #include "core/RequestSignature.h"
@@ -43,7 +48,13 @@ protected:
         http = std::make_unique<Server::HttpServer>(Server::StartedClock(std::nullopt));
         Server::BackendSettings settings{Key, Secret, 5.0};
         service = std::make_unique<Server::BackendService>(*store, settings, http->Now());
+        transferStore = std::make_unique<Server::TransferStore>(folder / "backend.db");
+        transfers = std::make_unique<Server::BackendTransfers>(
+            *transferStore, Server::TransferSettings{folder / "downloadables"}, http->Now());
+        messages = std::make_unique<Server::BackendMessageStore>(folder / "backend.db");
+        service->Attach(transfers.get(), messages.get());
         http->AddRoutes([this](httplib::Server& s) { service->Register(s); });
+        transfers->Register(*http);
         // The same port again after a restart, as the settings name it.
         ASSERT_TRUE(http->Bind(port));
         port = http->Port();
@@ -54,6 +65,9 @@ protected:
         if (http) http->Stop();
         http.reset();
         service.reset();
+        transfers.reset();
+        transferStore.reset();
+        messages.reset();
         store.reset();
     }
 
@@ -102,6 +116,9 @@ protected:
     std::unique_ptr<Server::BackendStore> store;
     std::unique_ptr<Server::HttpServer> http;
     std::unique_ptr<Server::BackendService> service;
+    std::unique_ptr<Server::TransferStore> transferStore;
+    std::unique_ptr<Server::BackendTransfers> transfers;
+    std::unique_ptr<Server::BackendMessageStore> messages;
     std::vector<std::unique_ptr<GameSparksServer>> clients;
 };
 
@@ -263,6 +280,157 @@ TEST_F(BackendEndToEndTest, AForgedSignatureAReplayedNonceAndAnUnknownTokenAreRe
     const std::string nonce = Sig::RandomNonce();
     EXPECT_EQ(post(Secret, nonce, std::string(64, 'a')), 401) << "signed right, but no such session";
     EXPECT_EQ(post(Secret, nonce, std::string(64, 'a')), 403) << "the same nonce again";
+}
+
+TEST_F(BackendEndToEndTest, AGzipUploadDownloadsEqualAndItsLevelAnswersTheLinkCodeLookup) {
+    GameSparksServer& a = NewClient("device-a");
+    GameSparksServer& b = NewClient("device-b");
+    ASSERT_TRUE(UntilAvailable(a));
+    ASSERT_TRUE(UntilAvailable(b));
+    const std::string userA =
+        Entry(Send(a, Standard("RegistrationRequest", "anna", Credential, "device-a")), "scriptData", "UserId");
+    ASSERT_FALSE(Send(b, Standard("RegistrationRequest", "bert", Credential, "device-b")).HasErrors());
+
+    // Larger than any request of the frame may be, smaller than a file.
+    std::string text;
+    for (int i = 0; text.size() < 300 * 1024; ++i) text += "Insel " + std::to_string(i * 7919) + " ✓\n";
+    RoutineRunner runner{"GameSparksRoutineRunner"};
+    GSData meta;
+    meta.Set("Type", "IslandsData");
+    meta.Set("IsCompressed", true);
+    meta.Set("PlayerLevel", 12);
+    int uploaded = 0;
+    std::vector<GameSparksException> errors;
+    auto fail = [&](const GameSparksException& e) { errors.push_back(e); };
+    GameSparksUploadProcess upload(a.GameSparksInstance(), runner, "PushIslandData", meta, text, "islandsData", true,
+                                   [&] { ++uploaded; }, fail);
+    ASSERT_TRUE(PumpUntil([&] { return uploaded == 1 || !errors.empty(); }, 0.1)) << "upload";
+    ASSERT_TRUE(errors.empty()) << errors[0].ToString();
+
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+    auto url = transfers->LatestUrl(userA, "IslandsData", base);
+    ASSERT_TRUE(url.has_value());
+    auto latest = transferStore->Latest(userA, "IslandsData");
+    ASSERT_TRUE(latest.has_value());
+    EXPECT_EQ(latest->fileName, "islandsData");
+    EXPECT_NE(latest->metaData.find(R"("PlayerLevel":12)"), std::string::npos) << "kept with its metadata";
+    const std::string stored = transferStore->File(latest->downloadId).value_or("");
+    ASSERT_GE(stored.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(stored[0]), 0x1f) << "kept as sent: gzip";
+    EXPECT_LT(stored.size(), text.size());
+
+    std::optional<std::string> downloaded;
+    GameSparksDownloadProcess download(runner, *url, true, "PullIslandData",
+                                       [&](const std::string& t) { downloaded = t; }, fail);
+    ASSERT_TRUE(PumpUntil([&] { return downloaded.has_value() || !errors.empty(); }, 0.1));
+    EXPECT_EQ(downloaded.value_or(""), text);
+
+    // Another player's look-up of A's link code sees the level A last saved.
+    GSResponse codeReply = Send(a, KorvGameSparksInstance::LogEvent("PlayerLinkingRequestLinkCode"));
+    GSData lookup = KorvGameSparksInstance::LogEvent("UserGetMetaData");
+    lookup.Set("LinkCode", *codeReply.ScriptData()->Find("LinkCode")->Get<GSData>()->Find("Code")->Get<std::string>());
+    GSResponse metaReply = Send(b, lookup);
+    ASSERT_NE(metaReply.ScriptData(), nullptr) << metaReply.JSONString();
+    EXPECT_EQ(*metaReply.ScriptData()->Find("MetaData")->Get<GSData>()->Find("PlayerLevel")->Get<std::int64_t>(), 12);
+
+    // A newer file of the kind replaces the older, whose address then ends.
+    int again = 0;
+    GameSparksUploadProcess second(a.GameSparksInstance(), runner, "PushIslandData", meta, "newer", "islandsData",
+                                   false, [&] { ++again; }, fail);
+    ASSERT_TRUE(PumpUntil([&] { return again == 1 || !errors.empty(); }, 0.1));
+    EXPECT_NE(transfers->LatestUrl(userA, "IslandsData", base), url);
+    GameSparksDownloadProcess gone(runner, *url, true, "PullIslandData", [&](const std::string&) {}, fail);
+    ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }, 0.1));
+    EXPECT_EQ(errors[0].Error(), GSError::UserOrEnvironmentError);
+}
+
+TEST_F(BackendEndToEndTest, AnUploadAddressTakesOneFileOfAtMostSixteenMegabytes) {
+    GameSparksServer& client = NewClient("device-a");
+    ASSERT_TRUE(UntilAvailable(client));
+    // Only a signed-in player gets an address.
+    GSData ask = client.GameSparksInstance().StandardRequest("GetUploadUrlRequest");
+    EXPECT_EQ(GameSparksException::ErrorFromResponse(Send(client, ask)), GSError::NotAuthenticated);
+    ASSERT_FALSE(Send(client, Standard("RegistrationRequest", "anna", Credential, "device-a")).HasErrors());
+    auto address = [&] {
+        GSResponse reply = Send(client, client.GameSparksInstance().StandardRequest("GetUploadUrlRequest"));
+        const JsonValue* url = reply.json.Find("url");
+        const auto* text = url ? url->Get<std::string>() : nullptr;
+        EXPECT_NE(text, nullptr) << reply.JSONString();
+        const std::string path = text ? *text : "";
+        return path.substr(path.find("/backend/"));
+    };
+    httplib::Client raw("127.0.0.1", port);
+    auto post = [&](const std::string& path, std::size_t bytes) {
+        httplib::MultipartFormDataItems items{{"file", std::string(bytes, 'x'), "saveData", "string"}};
+        auto res = raw.Post(path.c_str(), items);
+        return res ? res->status : 0;
+    };
+    const std::string once = address();
+    EXPECT_EQ(post(once, 1000), 200);
+    EXPECT_EQ(post(once, 1000), 403) << "one file an address";
+    const std::string large = address();
+    EXPECT_EQ(post(large, Server::BackendTransfers::MaxFileBytes + 1), 413);
+    EXPECT_EQ(post(large, 10), 200) << "refused, the address was kept";
+    EXPECT_EQ(post(Server::UploadPath + std::string(64, 'a'), 10), 403) << "a guessed address";
+    auto res = raw.Get((Server::DownloadPath + std::string(64, 'a')).c_str());
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 404);
+}
+
+TEST_F(BackendEndToEndTest, DownloadablesComeFromTheirFolderByShortCode) {
+    std::filesystem::create_directories(folder / "downloadables");
+    { std::ofstream(folder / "downloadables/avatarsAndroid", std::ios::binary) << "PK bundle"; }
+    GameSparksServer& client = NewClient("device-a");
+    ASSERT_TRUE(UntilAvailable(client));
+    ASSERT_FALSE(Send(client, Standard("RegistrationRequest", "anna", Credential, "device-a")).HasErrors());
+    auto ask = [&](const std::string& code) {
+        GSData request = client.GameSparksInstance().StandardRequest("GetDownloadableRequest");
+        request.Set("shortCode", code);
+        return Send(client, request);
+    };
+    GSResponse reply = ask("avatarsAndroid");
+    ASSERT_FALSE(reply.HasErrors()) << reply.JSONString();
+    const std::string url = *reply.json.Find("url")->Get<std::string>();
+    const std::int64_t modified = *reply.json.Find("lastModified")->Get<std::int64_t>();
+    EXPECT_GT(modified, 1'600'000'000'000) << "milliseconds";
+    httplib::Client raw("127.0.0.1", port);
+    auto res = raw.Get(url.substr(url.find("/backend/")).c_str());
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body, "PK bundle");
+    for (const char* outside : {"../backend.db", "", "missing"})
+        EXPECT_TRUE(ask(outside).HasErrors()) << outside;
+}
+
+TEST_F(BackendEndToEndTest, PushTokensAreKeptUntilSignOutAndQueuedMessagesArriveByThePoll) {
+    GameSparksServer& client = NewClient("device-a");
+    ASSERT_TRUE(UntilAvailable(client));
+    const std::string userId =
+        Entry(Send(client, Standard("RegistrationRequest", "anna", Credential, "device-a")), "scriptData", "UserId");
+    const std::string playerId = store->FindAccount("anna")->first.playerId;
+    GSData toggle = KorvGameSparksInstance::LogEvent("PushNotificationsToggle");
+    toggle.Set("PushId", "push-token-1");
+    toggle.Set("Enabled", "false");
+    ASSERT_FALSE(Send(client, toggle).HasErrors());
+    auto tokens = messages->PushTokens(playerId);
+    ASSERT_EQ(tokens.size(), 1u);
+    EXPECT_EQ(tokens[0].pushId, "push-token-1");
+    EXPECT_FALSE(tokens[0].enabled);
+    GSData logout = KorvGameSparksInstance::LogEvent("Logout");
+    logout.Set("PushId", "push-token-1");
+    ASSERT_FALSE(Send(client, logout).HasErrors());
+    EXPECT_TRUE(messages->PushTokens(playerId).empty());
+
+    std::vector<std::string> received;
+    auto sub = client.GameSparksInstance().ScriptMessage.Subscribe([&](const GSData& message) {
+        received.push_back(Json::Serialize(JsonValue(message)));
+    });
+    JsonObject message;
+    message.Set("@class", "ScriptMessage");
+    message.Set("extCode", "FriendRequestMessage");
+    EXPECT_EQ(service->QueueMessage(userId, message), 1);
+    EXPECT_TRUE(PumpUntil([&] { return received.size() == 1; }, 0.1)) << "a held poll answers at once";
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_NE(received[0].find("FriendRequestMessage"), std::string::npos);
 }
 
 }  // namespace

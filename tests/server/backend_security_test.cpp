@@ -6,6 +6,8 @@
 #include <map>
 
 #include "core/RequestSignature.h"
+#include "support/storage/TempFolder.h"
+#include "server/BackendStore.h"
 #include "server/PasswordHash.h"
 #include "server/RequestVerifier.h"
 
@@ -91,6 +93,36 @@ TEST(PasswordHashTest, CredentialsAreSaltedAndOnlyTheRightOneVerifies) {
           std::string("sha1$x"), stored.substr(0, stored.size() - 1)}) {
         EXPECT_FALSE(VerifyCredential("c2hhMQ==", damaged)) << damaged;
     }
+}
+
+TEST(BackendSessionTest, ASessionEndsAfterThirtyDaysUnusedAndEachUseStartsTheThirtyAgain) {
+    Testing::TempFolder folder;
+    BackendStore store(folder / "backend.db");
+    const std::int64_t start = 1'800'000'000;
+    const std::int64_t month = BackendStore::SessionIdleSeconds;
+    ASSERT_EQ(month, 30 * 24 * 3600);
+    auto player = store.Register("anna", "hash", "Anna", start);
+    ASSERT_TRUE(player.has_value());
+
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> uses;  // seconds after the sign-in
+        bool lastAnswers;
+    };
+    const Case cases[] = {
+        {"used on the last idle second", {month}, true},
+        {"one second too late", {month + 1}, false},
+        {"a use in between moves the end", {month - 10, 2 * month - 10}, true},
+        {"an expired one stays ended", {month + 1, month + 2}, false},
+    };
+    for (const Case& c : cases) {
+        const std::string token = store.OpenSession(player->playerId, c.name, start);
+        bool answered = false;
+        for (std::int64_t use : c.uses) answered = store.Session(token, start + use).has_value();
+        EXPECT_EQ(answered, c.lastAnswers) << c.name;
+    }
+    EXPECT_FALSE(store.Session("", start).has_value());
+    EXPECT_FALSE(store.Session(std::string(64, 'f'), start).has_value());
 }
 
 }  // namespace

@@ -22,12 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 # A port nothing answers on.
-port=
-for _ in $(seq 50); do
-    p=$(( 20000 + RANDOM % 30000 ))
-    if ! (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null; then port=$p; break; fi
-done
-[ -n "$port" ] || { echo "no free port"; exit 1; }
+. "$(dirname "$0")/free_port.sh"
 sed -e "s|^games_api.host = .*|games_api.host = http://127.0.0.1:$port|" \
     -e "s|^web.gift_code_url = .*|web.gift_code_url = http://127.0.0.1:$port/giftcode|" \
     "$src/data/settings.ini" > "$work/settings.ini"

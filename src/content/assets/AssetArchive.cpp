@@ -29,6 +29,14 @@ AssetArchive::~AssetArchive() {
 
 bool AssetArchive::Contains(const std::string& name) const { return zip_name_locate(archive_, name.c_str(), 0) >= 0; }
 
+std::vector<std::string> AssetArchive::Names() const {
+    std::vector<std::string> names;
+    const zip_int64_t count = zip_get_num_entries(archive_, 0);
+    for (zip_int64_t i = 0; i < count; ++i)
+        if (const char* name = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0)) names.emplace_back(name);
+    return names;
+}
+
 std::string AssetArchive::Read(const std::string& name) {
     const zip_int64_t index = zip_name_locate(archive_, name.c_str(), 0);
     if (index < 0) throw InvalidDataError("No entry '" + name + "' in the archive");

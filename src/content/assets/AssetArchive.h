@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct zip;
 
@@ -24,6 +25,8 @@ public:
     AssetArchive& operator=(const AssetArchive&) = delete;
 
     bool Contains(const std::string& name) const;
+    // Every entry's name, in the archive's order.
+    std::vector<std::string> Names() const;
     // The entry's uncompressed bytes. Throws InvalidDataError for a missing,
     // linked, corrupt or oversized entry, or when the archive's total
     // exceeds MaxTotalBytes.
