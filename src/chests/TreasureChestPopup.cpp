@@ -10,11 +10,16 @@
 #include "chests/TreasureChest.h"
 #include "chests/TreasureChestManager.h"
 #include "chests/TreasureChestPopupRequest.h"
+#include "chests/TreasureChestRenderer.h"
 #include "chests/TreasureChestView.h"
 #include "content/localization/Localization.h"
 #include "economy/EconomyPopupParts.h"
 #include "economy/GameState.h"
 #include "engine/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "island/BuildingProperties.h"
@@ -48,6 +53,15 @@ bool HasChestKind(const TreasureChestRewardsPtr& rewards) {
     const int type = static_cast<int>(rewards->TreasureChestType());
     return type >= static_cast<int>(TreasureChestType::Wooden) && type <= static_cast<int>(TreasureChestType::Platinum);
 }
+
+// The stage's picture passes its taps to the popup.
+class TreasureChestTapArea : public UI::UIBehaviour, public UI::IPointerClickHandler {
+public:
+    TreasureChestPopup* popup = nullptr;
+    void OnPointerClick(UI::PointerEventData& data) override {
+        if (popup) popup->OnChestImageClicked(data.position);
+    }
+};
 
 }  // namespace
 
@@ -84,9 +98,23 @@ void TreasureChestPopup::Open(const PopupRequestPtr& request) {
     // The taps and the chest's frames run at the full frame rate.
     if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PushUnlimitedFPSRequest(this);
     if (KorvText* header = _header.Get()) header->SetLocalizedString(TreasureChest::GetName(_rewards->TreasureChestType()));
-    if (TreasureChestView* chest = _chestView.Get()) {
-        UnsubscribeChest();
-        chest->Initialize(_rewards, _buildingsManager, _presentsEventManager);
+    UnsubscribeChest();
+    RemoveChest();
+    _renderer = _vipSequenceManager ? _vipSequenceManager->GetTreasureChestRenderer() : nullptr;
+    if (_renderer) {
+        _renderTextureChanged =
+            _renderer->RenderTextureChangedEvent.Subscribe([this](const TexturePtr& t) { OnRenderTextureChanged(t); });
+        _chestView = _renderer->Show(_rewards, _buildingsManager, _presentsEventManager);
+    }
+    TreasureChestView* chest = _chestView.Get();
+    // Without a stage there is no chest to tap: the rewards are shown and
+    // collected on the overview.
+    if (!chest) {
+        RemoveChest();
+        ShowRewards();
+        return;
+    }
+    {
         _chestSubscriptions.push_back(chest->TreasureChestTappedEvent.Subscribe(
             [this](bool afterCooldown, bool finalTap) { OnTreasureChestTapped(afterCooldown, finalTap); }));
         _chestSubscriptions.push_back(chest->TreasureChestOpenedEvent.Subscribe([this] { OnTreasureChestOpened(); }));
@@ -111,6 +139,44 @@ void TreasureChestPopup::Open(const PopupRequestPtr& request) {
     ToggleContent(vipSequence ? Content::VIPSequence : Content::Opening);
 }
 
+void TreasureChestPopup::OnRenderTextureChanged(const TexturePtr& texture) {
+    UI::Image* image = _chestImage.Get();
+    if (!image) return;
+    image->SetSprite(texture ? Sprite::Create(texture) : nullptr);
+    image->SetEnabled(texture != nullptr);
+}
+
+void TreasureChestPopup::RemoveChest() {
+    _renderTextureChanged.Reset();
+    if (_renderer) _renderer->Remove();
+    _renderer = nullptr;
+    _chestView = {};
+    if (UI::Image* image = _chestImage.Get()) {
+        image->SetSprite(nullptr);
+        image->SetEnabled(false);
+    }
+}
+
+// The stage's picture fills the screen and its target is the screen's size,
+// so a screen point is a point of the target (scaled, should they differ).
+void TreasureChestPopup::OnChestImageClicked(Vector2 screenPoint) {
+    TreasureChestView* chest = _chestView.Get();
+    if (!chest || !_renderer || !_renderer->ChestRenderTexture()) return;
+    const TexturePtr& target = _renderer->ChestRenderTexture();
+    const float sx = Screen::Width() > 0 ? static_cast<float>(target->Width()) / static_cast<float>(Screen::Width()) : 1;
+    const float sy = Screen::Height() > 0 ? static_cast<float>(target->Height()) / static_cast<float>(Screen::Height()) : 1;
+    Vector3 hit;
+    if (_renderer->HitChest({screenPoint.x * sx, screenPoint.y * sy}, hit)) chest->OnPointerClick(hit);
+}
+
+Vector2 TreasureChestPopup::ChestScreenPoint() const {
+    if (!_renderer || !_renderer->ChestRenderTexture()) return {};
+    const TexturePtr& target = _renderer->ChestRenderTexture();
+    const Vector2 p = _renderer->ChestTargetPoint();
+    return {p.x * static_cast<float>(Screen::Width()) / static_cast<float>(target->Width()),
+            p.y * static_cast<float>(Screen::Height()) / static_cast<float>(target->Height())};
+}
+
 void TreasureChestPopup::HideVIPSequence() {
     if (_vipSequenceManager) _vipSequenceManager->HideSequence(this);
     _vipSequenceFinished.Reset();
@@ -118,10 +184,9 @@ void TreasureChestPopup::HideVIPSequence() {
 
 void TreasureChestPopup::ToggleContent(Content content) {
     _content = content;
-    if (TreasureChestView* chest = _chestView.Get()) {
-        chest->GetGameObject()->SetActive(content == Content::Opening);
-        chest->SetActive(IsInFocus() && content != Content::VIPSequence);
-    }
+    if (TreasureChestView* chest = _chestView.Get()) chest->SetActive(IsInFocus() && content != Content::VIPSequence);
+    if (_renderer) _renderer->SetActive(_chestView.Get() && content == Content::Opening);
+    if (UI::Image* image = _chestImage.Get()) image->GetGameObject()->SetActive(content == Content::Opening);
     if (GameObject* v = _openingView.Get()) v->SetActive(content == Content::Opening);
     if (GameObject* v = _landmarkView.Get()) v->SetActive(content == Content::Landmark);
     if (GameObject* v = _overview.Get()) v->SetActive(content == Content::Overview);
@@ -371,6 +436,7 @@ void TreasureChestPopup::Closed() {
     if (_landmarksRoutine.IsValid()) StopRoutine(_landmarksRoutine);
     _landmarksRoutine = {};
     UnsubscribeChest();
+    RemoveChest();
     ClearOverview();
     VanishCard();
     _rewards = nullptr;
@@ -381,6 +447,7 @@ void TreasureChestPopup::OnDestroy() {
     HideVIPSequence();
     if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
     UnsubscribeChest();
+    RemoveChest();
     _doubled.Reset();
     Popup::OnDestroy();
 }
@@ -400,11 +467,16 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
 
     // Opening: the chest's name, the chest, "tap to open", the card of the
     // last reward and the continue button.
+    // The chest's stage, drawn off-screen, over the whole screen; it takes the taps.
+    GameObject* stage = Kit::Node("ChestImage", root, {0, 0});
+    UI::RectTransform::Of(stage)->Stretch();
+    UI::Image* chestImage = stage->AddComponent<UI::Image>();
+    chestImage->SetEnabled(false);
+    stage->AddComponent<TreasureChestTapArea>()->popup = popup;
+    popup->_chestImage = chestImage;
     GameObject* opening = Kit::Node("OpeningView", root, {1280, 720});
     popup->_openingView = opening;
     popup->_header = Kit::Text(opening, "Header", {900, 70}, {0, 300}, TextStyleType::WhiteHeaderSh, FontSize::Size40);
-    popup->_chestView = TreasureChestView::Create(root, 320);
-    UI::RectTransform::Of(popup->_chestView.Get()->GetGameObject())->SetAnchoredPosition({0, -70});
     popup->_tapToOpen = Kit::Text(opening, "TapToOpen", {600, 50}, {0, -280}, TextStyleType::WhiteHeaderSh,
                                   FontSize::Size30, UI::TextAnchor::MiddleCenter, Localization::Key("chest_tap_to_open"));
     // The card of the last reward pops up beside the chest.

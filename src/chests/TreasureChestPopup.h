@@ -13,6 +13,8 @@
 #include "core/Event.h"
 #include "engine/Routine.h"
 #include "engine/WeakRef.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Texture.h"
 #include "ui/popups/Popup.h"
 
 namespace Korv {
@@ -25,6 +27,7 @@ class KorvButton;
 class KorvText;
 class PresentsEventManager;
 class TreasureChestManager;
+class TreasureChestRenderer;
 class TreasureChestView;
 class VideoAds3Manager;
 class VIPGameManager;
@@ -65,6 +68,13 @@ public:
     // What the popup shows (tests, scripted input).
     Content CurrentContent() const { return _content; }
     TreasureChestView* ChestView() const { return _chestView.Get(); }
+    TreasureChestRenderer* ChestRenderer() const { return _renderer; }
+    // The full-screen picture of the chest's stage, which takes its taps.
+    UI::Image* ChestImage() const { return _chestImage.Get(); }
+    // Where the chest stands on screen, in pixels from the bottom-left.
+    Vector2 ChestScreenPoint() const;
+    // A tap on the stage's picture at a screen point: the chest's when it hits it.
+    void OnChestImageClicked(Vector2 screenPoint);
     const TreasureChestRewardsPtr& Rewards() const { return _rewards; }
     GameObject* OpeningView() const { return _openingView.Get(); }
     GameObject* Background() const { return _background.Get(); }
@@ -103,6 +113,8 @@ private:
     void UpdateOverviewLook();
     void ClearOverview();
     void UnsubscribeChest();
+    void OnRenderTextureChanged(const TexturePtr& texture);
+    void RemoveChest();
     void HideVIPSequence();
 
     TreasureChestManager* _treasureChestManager = nullptr;
@@ -115,6 +127,8 @@ private:
     TreasureChestRewardsPtr _rewards;
     Content _content = Content::Opening;
     std::vector<Subscription> _chestSubscriptions;
+    TreasureChestRenderer* _renderer = nullptr;
+    Subscription _renderTextureChanged;
     Subscription _doubled;
     RoutineHandle _landmarksRoutine;
 
@@ -124,7 +138,7 @@ private:
     WeakRef<KorvText> _cashValue, _goldValue, _rareBuildings;
     WeakRef<GameObject> _totalsGroup, _background;
     WeakRef<BuildingImage> _cardBuilding, _landmarkImage;
-    WeakRef<UI::Image> _cardIcon;
+    WeakRef<UI::Image> _cardIcon, _chestImage;
     WeakRef<KorvButton> _continueButton, _landmarkContinue, _collectButton, _doubleButton, _becomeVIPButton;
     std::vector<WeakRef<GameObject>> _overviewEntries;
     WeakRef<WatchVideoButton> _watchVideoButton;

@@ -10,6 +10,7 @@
 #include "analytics/VideoAds3Manager.h"
 #include "buildings/BuildingsManager.h"
 #include "chests/TreasureChestManager.h"
+#include "chests/TreasureChestRenderer.h"
 #include "chests/TreasureChestPopup.h"
 #include "chests/TreasureChestPopupRequest.h"
 #include "chests/TreasureChestView.h"
@@ -42,6 +43,10 @@ protected:
     ChestPopupTest() {
         UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
         Kit::EnsureArt(GameObject::Create("Art"));
+        // The chest's stage comes with the VIP sequence manager, as in the game.
+        vipSequence = GameObject::Create("VIPSequence")->AddComponent<VIPSequenceManager>();
+        TreasureChestRenderer::AttachTo(*vipSequence);
+        *viewModel = PopupViewModel(vipSequence, nullptr, nullptr, hud, nullptr);
         Game& game = *model->Game();
         viewModel->Provide(&game.GameState());
         viewModel->Provide(&game.TreasureChestManager());
@@ -51,6 +56,8 @@ protected:
         viewModel->Provide(&game.VIPGameManager());
     }
     ~ChestPopupTest() override { DestroyPopups(); }
+
+    VIPSequenceManager* vipSequence = nullptr;
 
     GameState& State() { return model->Game()->GameState(); }
     // A record of the kind with these currencies and buildings.
