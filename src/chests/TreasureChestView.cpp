@@ -312,11 +312,15 @@ TreasureChestView* TreasureChestView::Create(GameObject* parent, TreasureChestTy
 
 void TreasureChestFlyingReward::Initialize(const RewardItemData& itemData) {
     SpriteRenderer* renderer = _renderer.Get();
-    if (renderer) renderer->SetSprite(itemData.Sprite);
+    // A building's item has no picture of its own: it flies as the building.
+    SpritePtr sprite = itemData.Sprite;
+    if (!sprite && itemData.BuildingProperties)
+        sprite = IslandViewTemplates::SharedArt().BuildingSprite(itemData.BuildingProperties->BaseKey(), 1);
+    if (renderer) renderer->SetSprite(sprite);
     // Drawn at a share of the chest's own height, whatever the picture's size.
     GameObject* o = GetGameObject();
     const float chestScale = o->Parent() ? o->Parent()->LocalScale().y : 1.0f;
-    const float height = itemData.Sprite ? itemData.Sprite->Size().y : 1.0f;
+    const float height = sprite ? sprite->Size().y : 1.0f;
     _chestScale = chestScale > 0 ? chestScale : 1.0f;
     _scale = height > 0 ? HeightShare * TreasureChestView::Height / (height * _chestScale) : 1.0f;
     o->SetLocalScale({_scale, _scale, _scale});
