@@ -34,6 +34,8 @@
 #include "ui/popups/FPSLimiter.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
+#include "ui/tweening/TransformTweenerTracks.h"
+#include "ui/tweening/Tweener.h"
 
 namespace Korv {
 
@@ -64,6 +66,16 @@ public:
 };
 
 }  // namespace
+
+void TreasureChestOverviewNumber::Setup(KorvText* text, const char* key) {
+    _text = text;
+    _key = key;
+}
+
+void TreasureChestOverviewNumber::UpdateValue(Decimal value) {
+    if (KorvText* text = _text.Get())
+        text->SetLocalizedString(Localization::Format(Localization::Key(_key), {Localization::Integer(value.ToInt64())}));
+}
 
 void TreasureChestPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     Popup::Initialize(model, popupViewModel);
@@ -190,7 +202,10 @@ void TreasureChestPopup::ToggleContent(Content content) {
     if (GameObject* v = _openingView.Get()) v->SetActive(content == Content::Opening);
     if (GameObject* v = _landmarkView.Get()) v->SetActive(content == Content::Landmark);
     if (GameObject* v = _overview.Get()) v->SetActive(content == Content::Overview);
-    if (content == Content::Overview) UpdateOverviewLook();
+    if (content == Content::Overview) {
+        UpdateOverviewLook();
+        if (auto* open = _overviewOpenTweener.Get()) open->PlayFromStart();
+    }
 }
 
 void TreasureChestPopup::OnFocusChanged() {
@@ -333,17 +348,21 @@ void TreasureChestPopup::FillOverview() {
         image->Initialize(b.get(), MaterialType::UIClip, size, false, true);
         _overviewEntries.emplace_back(holder);
     }
-    if (KorvText* t = _cashValue.Get()) {
-        t->GetGameObject()->SetActive(cash > 0);
-        t->SetLocalizedString(Localization::Format(Localization::Key("chest_overview_cash_value"), {Localization::Integer(cash)}));
-    }
-    if (KorvText* t = _goldValue.Get()) {
-        t->GetGameObject()->SetActive(gold > 0);
-        t->SetLocalizedString(Localization::Format(Localization::Key("chest_overview_gold_value"), {Localization::Integer(gold)}));
-    }
-    if (KorvText* t = _rareBuildings.Get()) {
-        t->GetGameObject()->SetActive(rare > 0);
-        t->SetLocalizedString(Localization::Format(Localization::Key("chest_overview_rare"), {Localization::Integer(rare)}));
+    // The totals show 0 until the overview has opened, then count up.
+    _totalCashValue = cash;
+    _totalGoldValue = gold;
+    _totalRareBuildings = rare;
+    _tweenBottomValues = cash > 0 || gold > 0 || rare > 0;
+    const std::pair<TreasureChestOverviewNumber*, std::int64_t> numbers[] = {
+        {_cashNumber.Get(), cash}, {_goldNumber.Get(), gold}, {_rareNumber.Get(), rare}};
+    // Filled again once shown (the doubled currencies): the totals stay.
+    auto* open = _overviewOpenTweener.Get();
+    const bool counted = _content == Content::Overview && !(open && open->IsPlaying());
+    for (const auto& [number, total] : numbers) {
+        if (!number) continue;
+        number->StopTweening();
+        number->GetGameObject()->SetActive(total > 0);
+        number->Show(counted ? total : 0);
     }
     if (GameObject* g = _totalsGroup.Get()) g->SetActive(cash > 0 || gold > 0 || rare > 0);
     // The totals shown share the row evenly.
@@ -357,6 +376,15 @@ void TreasureChestPopup::FillOverview() {
         UpdateOverviewLook();
         if (_rewards && _rewards->IsDoubled()) FillOverview();
     });
+}
+
+void TreasureChestPopup::OnOpenTweenerFinishedPlaying(::Tweening::Tweener* tweener) {
+    // Closing plays it backwards: no count-up then.
+    if ((tweener && tweener->IsPlaybackReversed()) || !_tweenBottomValues) return;
+    const std::pair<TreasureChestOverviewNumber*, std::int64_t> numbers[] = {
+        {_goldNumber.Get(), _totalGoldValue}, {_cashNumber.Get(), _totalCashValue}, {_rareNumber.Get(), _totalRareBuildings}};
+    for (const auto& [number, total] : numbers)
+        if (number) number->TweenTo(Decimal(0), Decimal(total));
 }
 
 void TreasureChestPopup::UpdateOverviewLook() {
@@ -440,6 +468,7 @@ void TreasureChestPopup::Closed() {
     ClearOverview();
     VanishCard();
     _rewards = nullptr;
+    _content = Content::Opening;
     Popup::Closed();
 }
 
@@ -449,6 +478,7 @@ void TreasureChestPopup::OnDestroy() {
     UnsubscribeChest();
     RemoveChest();
     _doubled.Reset();
+    _overviewOpened.Reset();
     Popup::OnDestroy();
 }
 
@@ -526,6 +556,23 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
     popup->_cashValue = total("CashValue", TextStyleType::GreenDarkDefault);
     popup->_goldValue = total("GoldValue", TextStyleType::NavyDarkDefault);
     popup->_rareBuildings = total("RareBuildings", TextStyleType::BlueDarkDefault);
+    const auto number = [](KorvText* text, const char* key) {
+        auto* n = text->GetGameObject()->AddComponent<TreasureChestOverviewNumber>();
+        n->Setup(text, key);
+        return n;
+    };
+    popup->_cashNumber = number(popup->_cashValue.Get(), "chest_overview_cash_value");
+    popup->_goldNumber = number(popup->_goldValue.Get(), "chest_overview_gold_value");
+    popup->_rareNumber = number(popup->_rareBuildings.Get(), "chest_overview_rare");
+    // The window pops in; its end starts the count-ups.
+    auto* pop = window->AddComponent<::Tweening::TransformScaleTweenerTrack>();
+    pop->SetComponent(window);
+    pop->SetFromAndToScale({0.85f, 0.85f, 1}, {1, 1, 1});
+    pop->SetDuration(0.25f);
+    auto* open = window->AddComponent<::Tweening::Tweener>();
+    open->SetTracks({pop});
+    popup->_overviewOpenTweener = open;
+    popup->_overviewOpened = open->FinishedPlaying.Subscribe([popup](::Tweening::Tweener* t) { popup->OnOpenTweenerFinishedPlaying(t); });
     KorvButton* twice = Kit::Button(window, "DoubleButton", {240, 76}, {-150, -205}, ButtonStyleType::ShopGreen,
                                     Localization::Key("chest_double"));
     popup->_watchVideoButton = twice->GetGameObject()->AddComponent<WatchVideoButton>();

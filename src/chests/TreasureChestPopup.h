@@ -15,7 +15,12 @@
 #include "engine/WeakRef.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Texture.h"
+#include "ui/TweenHelper.h"
 #include "ui/popups/Popup.h"
+
+namespace Tweening {
+class Tweener;
+}
 
 namespace Korv {
 
@@ -37,6 +42,20 @@ struct RewardItemData;
 namespace UI {
 class Image;
 }
+// One of the overview's totals, counting up to what the buildings won are
+// worth in its text (a key with the amount).
+class TreasureChestOverviewNumber : public TweenHelper {
+public:
+    void Setup(KorvText* text, const char* key);
+    void Show(std::int64_t value) { UpdateValue(Decimal(value)); }
+
+protected:
+    void UpdateValue(Decimal value) override;
+
+private:
+    WeakRef<KorvText> _text;
+    const char* _key = "";
+};
 
 class TreasureChestPopup : public Popup {
 public:
@@ -94,6 +113,14 @@ public:
     KorvText* CashValueText() const { return _cashValue.Get(); }
     KorvText* GoldValueText() const { return _goldValue.Get(); }
     KorvText* RareBuildingsText() const { return _rareBuildings.Get(); }
+    // The three totals' count-ups (gold, cash, rare buildings) and the
+    // overview's open animation, whose end starts them.
+    TreasureChestOverviewNumber* GoldValueNumber() const { return _goldNumber.Get(); }
+    TreasureChestOverviewNumber* CashValueNumber() const { return _cashNumber.Get(); }
+    TreasureChestOverviewNumber* RareBuildingsNumber() const { return _rareNumber.Get(); }
+    ::Tweening::Tweener* OverviewOpenTweener() const { return _overviewOpenTweener.Get(); }
+    bool TweenBottomValues() const { return _tweenBottomValues; }
+    void OnOpenTweenerFinishedPlaying(::Tweening::Tweener* tweener);
 
 protected:
     void OnDestroy() override;
@@ -141,6 +168,11 @@ private:
     WeakRef<UI::Image> _cardIcon, _chestImage;
     WeakRef<KorvButton> _continueButton, _landmarkContinue, _collectButton, _doubleButton, _becomeVIPButton;
     std::vector<WeakRef<GameObject>> _overviewEntries;
+    WeakRef<TreasureChestOverviewNumber> _goldNumber, _cashNumber, _rareNumber;
+    WeakRef<::Tweening::Tweener> _overviewOpenTweener;
+    Subscription _overviewOpened;
+    bool _tweenBottomValues = false;
+    std::int64_t _totalGoldValue = 0, _totalCashValue = 0, _totalRareBuildings = 0;
     WeakRef<WatchVideoButton> _watchVideoButton;
 };
 
