@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include "chests/TreasureChestRenderer.h"
+#include "content/properties/Properties.h"
+#include "island/BuildingProperties.h"
 #include "chests/TreasureChestView.h"
 #include "economy/city/Reward.h"
 #include "engine/anim/SpriteAnimator.h"
@@ -182,6 +184,42 @@ TEST_F(ChestRendererTest, TheAnimatorsParametersAreTheNamedOnes) {
     Seconds(0.5f);
     EXPECT_TRUE(closed);
     EXPECT_EQ(animator->CurrentState(), "Closed");
+}
+
+TEST_F(ChestRendererTest, OnlyLandmarksBurstOutTogetherAndMoveTheCamera) {
+    std::vector<std::shared_ptr<const BuildingProperties>> landmarks;
+    for (const auto& b : TheGame().Properties().Fixed<Slots::AllLandmarkBuildings>())
+        if (landmarks.size() < 2) landmarks.push_back(b);
+    ASSERT_EQ(landmarks.size(), 2u);
+    auto rewards = std::make_shared<TreasureChestRewards>(TreasureChestType::Gold, false, nullptr);
+    rewards->Reward().Buildings = landmarks;
+    TreasureChestView* chest =
+        renderer->Show(rewards, &TheGame().BuildingsManager(), &TheGame().PresentsEventManager());
+    ASSERT_NE(chest, nullptr);
+    std::vector<std::size_t> reported;
+    std::vector<bool> closed;
+    auto a = chest->TreasureChestLandmarkOpenedEvent.Subscribe(
+        [&](const std::vector<std::shared_ptr<const BuildingProperties>>& l) { reported.push_back(l.size()); });
+    auto b = chest->TreasureChestClosedEvent.Subscribe([&](bool landmark) { closed.push_back(landmark); });
+    const float size = renderer->ChestCamera()->OrthographicSize();
+    chest->OnPointerClick();
+    Seconds(0.5f);
+    // The first release is a landmark: the chest's landmark animation takes over.
+    EXPECT_TRUE(chest->HasLandmark());
+    EXPECT_FALSE(chest->InputEnabled());
+    EXPECT_EQ(chest->Animator()->CurrentState(), "Landmark");
+    EXPECT_EQ(Count<TreasureChestFlyingReward>(chest->GetGameObject()), 0) << "a landmark does not fly";
+    Seconds(1.1f);
+    EXPECT_EQ(reported, (std::vector<std::size_t>{2})) << "all landmarks at once";
+    EXPECT_EQ(closed, (std::vector<bool>{true}));
+    EXPECT_FALSE(chest->HasLandmark());
+    Seconds(1.0f);
+    EXPECT_LT(renderer->ChestCamera()->OrthographicSize(), size) << "the camera moved in";
+    // Shown again for the next chest, the camera starts where it was set up.
+    renderer->Remove();
+    Seconds(0.05f);
+    Show(TreasureChestType::Silver);
+    EXPECT_FLOAT_EQ(renderer->ChestCamera()->OrthographicSize(), size);
 }
 
 }  // namespace
