@@ -220,25 +220,36 @@ void TreasureChestContentsPopupBase::Initialize(Model* model, PopupViewModel* po
     if (auto* banner = _keyToSuccessBanner.Get()) banner->Initialize(_services.vipGameManager);
 }
 
+TreasureChestContentsOpening TreasureChestContentsServices::Lookup(const TreasureChestContentsPopupRequest* request) const {
+    TreasureChestContentsOpening o;
+    o.chest = request ? request->GetTreasureChest() : nullptr;
+    if (!o.chest) return o;
+    o.bundle = o.chest->ShopProductBundle().get();
+    o.currentProduct = o.bundle ? o.bundle->ActiveProduct() : nullptr;
+    o.hasBonusLandmarkChance = o.bundle && o.bundle->IsKeyToSuccessActive();
+    o.isOnSale = o.bundle && o.bundle->IsOnSale();
+    o.diamondKeys = gameState && gameState->DiamondKeysEnabled();
+    return o;
+}
+
 void TreasureChestContentsPopupBase::Open(const PopupRequestPtr& request) {
     Popup::Open(request);
     auto typed = GetRequest<TreasureChestContentsPopupRequest>();
-    _treasureChest = typed ? typed->GetTreasureChest() : nullptr;
+    const TreasureChestContentsOpening o = _services.Lookup(typed.get());
+    _treasureChest = o.chest;
     if (!_treasureChest) {
         Close(true);
         return;
     }
     _analyticsScreenName = typed->AnalyticsScreenName();
     _variant = typed->Variant();
-    const ChestShopProductBundle* bundle = _treasureChest->ShopProductBundle().get();
-    _currentProduct = bundle ? bundle->ActiveProduct() : nullptr;
-    _hasBonusLandmarkChance = bundle && bundle->IsKeyToSuccessActive();
-    _isOnSale = bundle && bundle->IsOnSale();
-    const bool diamondKeys = _services.gameState && _services.gameState->DiamondKeysEnabled();
+    _currentProduct = o.currentProduct;
+    _hasBonusLandmarkChance = o.hasBonusLandmarkChance;
+    _isOnSale = o.isOnSale;
     if (auto* buttons = _buttons.Get())
-        buttons->Initialize(*_treasureChest, _currentProduct, bundle ? bundle->NormalStoreProduct() : nullptr,
-                            _isOnSale, diamondKeys);
-    UpdateLiveOpsEvents(bundle ? bundle->KeyToSuccesEvent() : nullptr, bundle ? bundle->SaleEvent() : nullptr);
+        buttons->Initialize(*_treasureChest, _currentProduct, o.bundle ? o.bundle->NormalStoreProduct() : nullptr,
+                            _isOnSale, o.diamondKeys);
+    UpdateLiveOpsEvents(o.bundle ? o.bundle->KeyToSuccesEvent() : nullptr, o.bundle ? o.bundle->SaleEvent() : nullptr);
 }
 
 void TreasureChestContentsServices::BuyWithKeys(TreasureChest* treasureChest, bool hasBonusLandmarkChance) const {
@@ -388,18 +399,17 @@ void TreasureChestContents1Popup::Initialize(Model* model, PopupViewModel* popup
 
 void TreasureChestContents1Popup::Open(const PopupRequestPtr& request) {
     Popup::Open(request);
-    auto typed = GetRequest<TreasureChestContentsPopupRequest>();
-    _treasureChest = typed ? typed->GetTreasureChest() : nullptr;
+    const TreasureChestContentsOpening o = _services.Lookup(GetRequest<TreasureChestContentsPopupRequest>().get());
+    _treasureChest = o.chest;
     if (!_treasureChest) {
         Close(true);
         return;
     }
-    const ChestShopProductBundle* bundle = _treasureChest->ShopProductBundle().get();
-    _currentProduct = bundle ? bundle->ActiveProduct() : nullptr;
-    _hasBonusLandmarkChance = bundle && bundle->IsKeyToSuccessActive();
-    const bool diamondKeys = _services.gameState && _services.gameState->DiamondKeysEnabled();
+    const ChestShopProductBundle* bundle = o.bundle;
+    _currentProduct = o.currentProduct;
+    _hasBonusLandmarkChance = o.hasBonusLandmarkChance;
     // Variant 1 shows no old prices.
-    if (auto* buttons = _buttons.Get()) buttons->Initialize(*_treasureChest, _currentProduct, nullptr, false, diamondKeys);
+    if (auto* buttons = _buttons.Get()) buttons->Initialize(*_treasureChest, _currentProduct, nullptr, false, o.diamondKeys);
 
     LiveOpsEvent* keyToSuccess = bundle ? bundle->KeyToSuccesEvent() : nullptr;
     auto* eventBanner = _eventBanner.Get();

@@ -29,6 +29,7 @@
 namespace Korv {
 
 class AnimatedBannerWithTimerAndVIPIcon;
+class ChestShopProductBundle;
 class BuildingImage;
 class BuildingProperties;
 class DateTimeTimerView;
@@ -43,6 +44,7 @@ class PurchaseHandler;
 class TreasureChest;
 class TreasureChestContent2Properties;
 class TreasureChestContent3Properties;
+class TreasureChestContentsPopupRequest;
 class TreasureChestManager;
 class VIPGameManager;
 namespace UI {
@@ -108,6 +110,17 @@ private:
     WeakRef<GameObject> _oldRealMoneyRoot, _oldKeyPriceRoot;
 };
 
+// What every contents popup's opening reads from its request and the
+// chest's store bundle.
+struct TreasureChestContentsOpening {
+    TreasureChest* chest = nullptr;
+    const ChestShopProductBundle* bundle = nullptr;
+    const Korv5StoreProduct* currentProduct = nullptr;
+    bool hasBonusLandmarkChance = false;
+    bool isOnSale = false;
+    bool diamondKeys = false;
+};
+
 // What the contents popups take from the popup view model.
 struct TreasureChestContentsServices {
     TreasureChestManager* treasureChestManager = nullptr;
@@ -118,6 +131,9 @@ struct TreasureChestContentsServices {
     Properties* properties = nullptr;
 
     void Take(PopupViewModel* popupViewModel);
+    // The request's chest and its bundle's state; no chest when the request
+    // names none.
+    TreasureChestContentsOpening Lookup(const TreasureChestContentsPopupRequest* request) const;
     // The chest's store product, shared as the purchase handler takes it;
     // none when the store does not offer it.
     std::shared_ptr<Korv5StoreProduct> StoreProduct(const Korv5StoreProduct* product) const;

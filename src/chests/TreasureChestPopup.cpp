@@ -10,11 +10,16 @@
 #include "chests/TreasureChest.h"
 #include "chests/TreasureChestManager.h"
 #include "chests/TreasureChestPopupRequest.h"
+#include "chests/TreasureChestRenderer.h"
 #include "chests/TreasureChestView.h"
 #include "content/localization/Localization.h"
 #include "economy/EconomyPopupParts.h"
 #include "economy/GameState.h"
 #include "engine/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "island/BuildingProperties.h"
@@ -29,6 +34,8 @@
 #include "ui/popups/FPSLimiter.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
+#include "ui/tweening/TransformTweenerTracks.h"
+#include "ui/tweening/Tweener.h"
 
 namespace Korv {
 
@@ -49,7 +56,26 @@ bool HasChestKind(const TreasureChestRewardsPtr& rewards) {
     return type >= static_cast<int>(TreasureChestType::Wooden) && type <= static_cast<int>(TreasureChestType::Platinum);
 }
 
+// The stage's picture passes its taps to the popup.
+class TreasureChestTapArea : public UI::UIBehaviour, public UI::IPointerClickHandler {
+public:
+    TreasureChestPopup* popup = nullptr;
+    void OnPointerClick(UI::PointerEventData& data) override {
+        if (popup) popup->OnChestImageClicked(data.position);
+    }
+};
+
 }  // namespace
+
+void TreasureChestOverviewNumber::Setup(KorvText* text, const char* key) {
+    _text = text;
+    _key = key;
+}
+
+void TreasureChestOverviewNumber::UpdateValue(Decimal value) {
+    if (KorvText* text = _text.Get())
+        text->SetLocalizedString(Localization::Format(Localization::Key(_key), {Localization::Integer(value.ToInt64())}));
+}
 
 void TreasureChestPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     Popup::Initialize(model, popupViewModel);
@@ -84,9 +110,23 @@ void TreasureChestPopup::Open(const PopupRequestPtr& request) {
     // The taps and the chest's frames run at the full frame rate.
     if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PushUnlimitedFPSRequest(this);
     if (KorvText* header = _header.Get()) header->SetLocalizedString(TreasureChest::GetName(_rewards->TreasureChestType()));
-    if (TreasureChestView* chest = _chestView.Get()) {
-        UnsubscribeChest();
-        chest->Initialize(_rewards, _buildingsManager, _presentsEventManager);
+    UnsubscribeChest();
+    RemoveChest();
+    _renderer = _vipSequenceManager ? _vipSequenceManager->GetTreasureChestRenderer() : nullptr;
+    if (_renderer) {
+        _renderTextureChanged =
+            _renderer->RenderTextureChangedEvent.Subscribe([this](const TexturePtr& t) { OnRenderTextureChanged(t); });
+        _chestView = _renderer->Show(_rewards, _buildingsManager, _presentsEventManager);
+    }
+    TreasureChestView* chest = _chestView.Get();
+    // Without a stage there is no chest to tap: the rewards are shown and
+    // collected on the overview.
+    if (!chest) {
+        RemoveChest();
+        ShowRewards();
+        return;
+    }
+    {
         _chestSubscriptions.push_back(chest->TreasureChestTappedEvent.Subscribe(
             [this](bool afterCooldown, bool finalTap) { OnTreasureChestTapped(afterCooldown, finalTap); }));
         _chestSubscriptions.push_back(chest->TreasureChestOpenedEvent.Subscribe([this] { OnTreasureChestOpened(); }));
@@ -111,6 +151,44 @@ void TreasureChestPopup::Open(const PopupRequestPtr& request) {
     ToggleContent(vipSequence ? Content::VIPSequence : Content::Opening);
 }
 
+void TreasureChestPopup::OnRenderTextureChanged(const TexturePtr& texture) {
+    UI::Image* image = _chestImage.Get();
+    if (!image) return;
+    image->SetSprite(texture ? Sprite::Create(texture) : nullptr);
+    image->SetEnabled(texture != nullptr);
+}
+
+void TreasureChestPopup::RemoveChest() {
+    _renderTextureChanged.Reset();
+    if (_renderer) _renderer->Remove();
+    _renderer = nullptr;
+    _chestView = {};
+    if (UI::Image* image = _chestImage.Get()) {
+        image->SetSprite(nullptr);
+        image->SetEnabled(false);
+    }
+}
+
+// The stage's picture fills the screen and its target is the screen's size,
+// so a screen point is a point of the target (scaled, should they differ).
+void TreasureChestPopup::OnChestImageClicked(Vector2 screenPoint) {
+    TreasureChestView* chest = _chestView.Get();
+    if (!chest || !_renderer || !_renderer->ChestRenderTexture()) return;
+    const TexturePtr& target = _renderer->ChestRenderTexture();
+    const float sx = Screen::Width() > 0 ? static_cast<float>(target->Width()) / static_cast<float>(Screen::Width()) : 1;
+    const float sy = Screen::Height() > 0 ? static_cast<float>(target->Height()) / static_cast<float>(Screen::Height()) : 1;
+    Vector3 hit;
+    if (_renderer->HitChest({screenPoint.x * sx, screenPoint.y * sy}, hit)) chest->OnPointerClick(hit);
+}
+
+Vector2 TreasureChestPopup::ChestScreenPoint() const {
+    if (!_renderer || !_renderer->ChestRenderTexture()) return {};
+    const TexturePtr& target = _renderer->ChestRenderTexture();
+    const Vector2 p = _renderer->ChestTargetPoint();
+    return {p.x * static_cast<float>(Screen::Width()) / static_cast<float>(target->Width()),
+            p.y * static_cast<float>(Screen::Height()) / static_cast<float>(target->Height())};
+}
+
 void TreasureChestPopup::HideVIPSequence() {
     if (_vipSequenceManager) _vipSequenceManager->HideSequence(this);
     _vipSequenceFinished.Reset();
@@ -118,14 +196,16 @@ void TreasureChestPopup::HideVIPSequence() {
 
 void TreasureChestPopup::ToggleContent(Content content) {
     _content = content;
-    if (TreasureChestView* chest = _chestView.Get()) {
-        chest->GetGameObject()->SetActive(content == Content::Opening);
-        chest->SetActive(IsInFocus() && content != Content::VIPSequence);
-    }
+    if (TreasureChestView* chest = _chestView.Get()) chest->SetActive(IsInFocus() && content != Content::VIPSequence);
+    if (_renderer) _renderer->SetActive(_chestView.Get() && content == Content::Opening);
+    if (UI::Image* image = _chestImage.Get()) image->GetGameObject()->SetActive(content == Content::Opening);
     if (GameObject* v = _openingView.Get()) v->SetActive(content == Content::Opening);
     if (GameObject* v = _landmarkView.Get()) v->SetActive(content == Content::Landmark);
     if (GameObject* v = _overview.Get()) v->SetActive(content == Content::Overview);
-    if (content == Content::Overview) UpdateOverviewLook();
+    if (content == Content::Overview) {
+        UpdateOverviewLook();
+        if (auto* open = _overviewOpenTweener.Get()) open->PlayFromStart();
+    }
 }
 
 void TreasureChestPopup::OnFocusChanged() {
@@ -268,17 +348,21 @@ void TreasureChestPopup::FillOverview() {
         image->Initialize(b.get(), MaterialType::UIClip, size, false, true);
         _overviewEntries.emplace_back(holder);
     }
-    if (KorvText* t = _cashValue.Get()) {
-        t->GetGameObject()->SetActive(cash > 0);
-        t->SetLocalizedString(Localization::Format(Localization::Key("chest_overview_cash_value"), {Localization::Integer(cash)}));
-    }
-    if (KorvText* t = _goldValue.Get()) {
-        t->GetGameObject()->SetActive(gold > 0);
-        t->SetLocalizedString(Localization::Format(Localization::Key("chest_overview_gold_value"), {Localization::Integer(gold)}));
-    }
-    if (KorvText* t = _rareBuildings.Get()) {
-        t->GetGameObject()->SetActive(rare > 0);
-        t->SetLocalizedString(Localization::Format(Localization::Key("chest_overview_rare"), {Localization::Integer(rare)}));
+    // The totals show 0 until the overview has opened, then count up.
+    _totalCashValue = cash;
+    _totalGoldValue = gold;
+    _totalRareBuildings = rare;
+    _tweenBottomValues = cash > 0 || gold > 0 || rare > 0;
+    const std::pair<TreasureChestOverviewNumber*, std::int64_t> numbers[] = {
+        {_cashNumber.Get(), cash}, {_goldNumber.Get(), gold}, {_rareNumber.Get(), rare}};
+    // Filled again once shown (the doubled currencies): the totals stay.
+    auto* open = _overviewOpenTweener.Get();
+    const bool counted = _content == Content::Overview && !(open && open->IsPlaying());
+    for (const auto& [number, total] : numbers) {
+        if (!number) continue;
+        number->StopTweening();
+        number->GetGameObject()->SetActive(total > 0);
+        number->Show(counted ? total : 0);
     }
     if (GameObject* g = _totalsGroup.Get()) g->SetActive(cash > 0 || gold > 0 || rare > 0);
     // The totals shown share the row evenly.
@@ -292,6 +376,15 @@ void TreasureChestPopup::FillOverview() {
         UpdateOverviewLook();
         if (_rewards && _rewards->IsDoubled()) FillOverview();
     });
+}
+
+void TreasureChestPopup::OnOpenTweenerFinishedPlaying(::Tweening::Tweener* tweener) {
+    // Closing plays it backwards: no count-up then.
+    if ((tweener && tweener->IsPlaybackReversed()) || !_tweenBottomValues) return;
+    const std::pair<TreasureChestOverviewNumber*, std::int64_t> numbers[] = {
+        {_goldNumber.Get(), _totalGoldValue}, {_cashNumber.Get(), _totalCashValue}, {_rareNumber.Get(), _totalRareBuildings}};
+    for (const auto& [number, total] : numbers)
+        if (number) number->TweenTo(Decimal(0), Decimal(total));
 }
 
 void TreasureChestPopup::UpdateOverviewLook() {
@@ -371,9 +464,11 @@ void TreasureChestPopup::Closed() {
     if (_landmarksRoutine.IsValid()) StopRoutine(_landmarksRoutine);
     _landmarksRoutine = {};
     UnsubscribeChest();
+    RemoveChest();
     ClearOverview();
     VanishCard();
     _rewards = nullptr;
+    _content = Content::Opening;
     Popup::Closed();
 }
 
@@ -381,7 +476,9 @@ void TreasureChestPopup::OnDestroy() {
     HideVIPSequence();
     if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
     UnsubscribeChest();
+    RemoveChest();
     _doubled.Reset();
+    _overviewOpened.Reset();
     Popup::OnDestroy();
 }
 
@@ -400,11 +497,16 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
 
     // Opening: the chest's name, the chest, "tap to open", the card of the
     // last reward and the continue button.
+    // The chest's stage, drawn off-screen, over the whole screen; it takes the taps.
+    GameObject* stage = Kit::Node("ChestImage", root, {0, 0});
+    UI::RectTransform::Of(stage)->Stretch();
+    UI::Image* chestImage = stage->AddComponent<UI::Image>();
+    chestImage->SetEnabled(false);
+    stage->AddComponent<TreasureChestTapArea>()->popup = popup;
+    popup->_chestImage = chestImage;
     GameObject* opening = Kit::Node("OpeningView", root, {1280, 720});
     popup->_openingView = opening;
     popup->_header = Kit::Text(opening, "Header", {900, 70}, {0, 300}, TextStyleType::WhiteHeaderSh, FontSize::Size40);
-    popup->_chestView = TreasureChestView::Create(root, 320);
-    UI::RectTransform::Of(popup->_chestView.Get()->GetGameObject())->SetAnchoredPosition({0, -70});
     popup->_tapToOpen = Kit::Text(opening, "TapToOpen", {600, 50}, {0, -280}, TextStyleType::WhiteHeaderSh,
                                   FontSize::Size30, UI::TextAnchor::MiddleCenter, Localization::Key("chest_tap_to_open"));
     // The card of the last reward pops up beside the chest.
@@ -454,6 +556,23 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
     popup->_cashValue = total("CashValue", TextStyleType::GreenDarkDefault);
     popup->_goldValue = total("GoldValue", TextStyleType::NavyDarkDefault);
     popup->_rareBuildings = total("RareBuildings", TextStyleType::BlueDarkDefault);
+    const auto number = [](KorvText* text, const char* key) {
+        auto* n = text->GetGameObject()->AddComponent<TreasureChestOverviewNumber>();
+        n->Setup(text, key);
+        return n;
+    };
+    popup->_cashNumber = number(popup->_cashValue.Get(), "chest_overview_cash_value");
+    popup->_goldNumber = number(popup->_goldValue.Get(), "chest_overview_gold_value");
+    popup->_rareNumber = number(popup->_rareBuildings.Get(), "chest_overview_rare");
+    // The window pops in; its end starts the count-ups.
+    auto* pop = window->AddComponent<::Tweening::TransformScaleTweenerTrack>();
+    pop->SetComponent(window);
+    pop->SetFromAndToScale({0.85f, 0.85f, 1}, {1, 1, 1});
+    pop->SetDuration(0.25f);
+    auto* open = window->AddComponent<::Tweening::Tweener>();
+    open->SetTracks({pop});
+    popup->_overviewOpenTweener = open;
+    popup->_overviewOpened = open->FinishedPlaying.Subscribe([popup](::Tweening::Tweener* t) { popup->OnOpenTweenerFinishedPlaying(t); });
     KorvButton* twice = Kit::Button(window, "DoubleButton", {240, 76}, {-150, -205}, ButtonStyleType::ShopGreen,
                                     Localization::Key("chest_double"));
     popup->_watchVideoButton = twice->GetGameObject()->AddComponent<WatchVideoButton>();

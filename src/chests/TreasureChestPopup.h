@@ -13,7 +13,14 @@
 #include "core/Event.h"
 #include "engine/Routine.h"
 #include "engine/WeakRef.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Texture.h"
+#include "ui/TweenHelper.h"
 #include "ui/popups/Popup.h"
+
+namespace Tweening {
+class Tweener;
+}
 
 namespace Korv {
 
@@ -25,6 +32,7 @@ class KorvButton;
 class KorvText;
 class PresentsEventManager;
 class TreasureChestManager;
+class TreasureChestRenderer;
 class TreasureChestView;
 class VideoAds3Manager;
 class VIPGameManager;
@@ -34,6 +42,20 @@ struct RewardItemData;
 namespace UI {
 class Image;
 }
+// One of the overview's totals, counting up to what the buildings won are
+// worth in its text (a key with the amount).
+class TreasureChestOverviewNumber : public TweenHelper {
+public:
+    void Setup(KorvText* text, const char* key);
+    void Show(std::int64_t value) { UpdateValue(Decimal(value)); }
+
+protected:
+    void UpdateValue(Decimal value) override;
+
+private:
+    WeakRef<KorvText> _text;
+    const char* _key = "";
+};
 
 class TreasureChestPopup : public Popup {
 public:
@@ -65,6 +87,13 @@ public:
     // What the popup shows (tests, scripted input).
     Content CurrentContent() const { return _content; }
     TreasureChestView* ChestView() const { return _chestView.Get(); }
+    TreasureChestRenderer* ChestRenderer() const { return _renderer; }
+    // The full-screen picture of the chest's stage, which takes its taps.
+    UI::Image* ChestImage() const { return _chestImage.Get(); }
+    // Where the chest stands on screen, in pixels from the bottom-left.
+    Vector2 ChestScreenPoint() const;
+    // A tap on the stage's picture at a screen point: the chest's when it hits it.
+    void OnChestImageClicked(Vector2 screenPoint);
     const TreasureChestRewardsPtr& Rewards() const { return _rewards; }
     GameObject* OpeningView() const { return _openingView.Get(); }
     GameObject* Background() const { return _background.Get(); }
@@ -84,6 +113,14 @@ public:
     KorvText* CashValueText() const { return _cashValue.Get(); }
     KorvText* GoldValueText() const { return _goldValue.Get(); }
     KorvText* RareBuildingsText() const { return _rareBuildings.Get(); }
+    // The three totals' count-ups (gold, cash, rare buildings) and the
+    // overview's open animation, whose end starts them.
+    TreasureChestOverviewNumber* GoldValueNumber() const { return _goldNumber.Get(); }
+    TreasureChestOverviewNumber* CashValueNumber() const { return _cashNumber.Get(); }
+    TreasureChestOverviewNumber* RareBuildingsNumber() const { return _rareNumber.Get(); }
+    ::Tweening::Tweener* OverviewOpenTweener() const { return _overviewOpenTweener.Get(); }
+    bool TweenBottomValues() const { return _tweenBottomValues; }
+    void OnOpenTweenerFinishedPlaying(::Tweening::Tweener* tweener);
 
 protected:
     void OnDestroy() override;
@@ -103,6 +140,8 @@ private:
     void UpdateOverviewLook();
     void ClearOverview();
     void UnsubscribeChest();
+    void OnRenderTextureChanged(const TexturePtr& texture);
+    void RemoveChest();
     void HideVIPSequence();
 
     TreasureChestManager* _treasureChestManager = nullptr;
@@ -115,6 +154,8 @@ private:
     TreasureChestRewardsPtr _rewards;
     Content _content = Content::Opening;
     std::vector<Subscription> _chestSubscriptions;
+    TreasureChestRenderer* _renderer = nullptr;
+    Subscription _renderTextureChanged;
     Subscription _doubled;
     RoutineHandle _landmarksRoutine;
 
@@ -124,9 +165,14 @@ private:
     WeakRef<KorvText> _cashValue, _goldValue, _rareBuildings;
     WeakRef<GameObject> _totalsGroup, _background;
     WeakRef<BuildingImage> _cardBuilding, _landmarkImage;
-    WeakRef<UI::Image> _cardIcon;
+    WeakRef<UI::Image> _cardIcon, _chestImage;
     WeakRef<KorvButton> _continueButton, _landmarkContinue, _collectButton, _doubleButton, _becomeVIPButton;
     std::vector<WeakRef<GameObject>> _overviewEntries;
+    WeakRef<TreasureChestOverviewNumber> _goldNumber, _cashNumber, _rareNumber;
+    WeakRef<::Tweening::Tweener> _overviewOpenTweener;
+    Subscription _overviewOpened;
+    bool _tweenBottomValues = false;
+    std::int64_t _totalGoldValue = 0, _totalCashValue = 0, _totalRareBuildings = 0;
     WeakRef<WatchVideoButton> _watchVideoButton;
 };
 

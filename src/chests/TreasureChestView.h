@@ -1,11 +1,12 @@
 #pragma once
-// The chest the player taps open. It splits one opening's rewards into the
-// items that fly out one per tap (buildings, then currencies, with each
-// crane and level-up on its own tap, then the landmarks last), keeps the
-// 0.5 s cool-down between counted taps on unscaled time, and reports the
-// steps of its animation as events. The animation is a small frame player
-// of its own: the lid opens after the first tap, closes after the last item,
-// and a landmark bursts out before the chest leaves.
+// The chest the player taps open, on the chest renderer's off-screen stage.
+// It splits one opening's rewards into the items that fly out one per tap
+// (buildings, then currencies, with each crane and level-up on its own tap,
+// then the landmarks last), keeps the 0.5 s cool-down between counted taps
+// on unscaled time, and reports the steps of its animation as events. Its
+// animator opens the lid after the first tap, closes it after the last item
+// ("Close"), and lets a landmark burst out ("HasLandmark") before the chest
+// leaves; the animator's keyed calls are the On... methods below.
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,26 +19,64 @@
 #include "economy/money/Currency.h"
 #include "engine/WeakRef.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/UIBehaviour.h"
+#include "engine/Component.h"
+#include "engine/math/Vector.h"
 
 namespace Korv {
 
+class AnimationSfxTrigger;
 class BuildingProperties;
 class BuildingsManager;
 class GameObject;
 class PresentsEventManager;
-namespace UI {
-class Image;
-}
+class SpriteAnimator;
+class SpriteRenderer;
+class TreasureChestCameraTweener;
 
-class TreasureChestView : public UI::UIBehaviour {
+// A reward flying out of the chest, made per released item; it goes when its
+// flight ends.
+class TreasureChestFlyingReward : public Component {
+public:
+    static constexpr float FlightSeconds = 0.9f;
+    // Its height against the chest's.
+    static constexpr float HeightShare = 0.4f;
+    void Initialize(const RewardItemData& itemData);
+    void OnFlyingFinished();
+    SpriteRenderer* Renderer() const { return _renderer.Get(); }
+    static TreasureChestFlyingReward* Create(GameObject* parent);
+
+protected:
+    void Update() override;
+
+private:
+    WeakRef<SpriteRenderer> _renderer;
+    float _time = 0;
+    float _scale = 1;
+    float _chestScale = 1;
+};
+
+// The sparks where a tap hit the chest; gone once they have faded.
+class TreasureChestTapParticles : public Component {
+public:
+    static GameObject* Spawn(GameObject* chest, Vector3 worldPosition);
+
+protected:
+    void Update() override;
+};
+
+class TreasureChestView : public Component {
 public:
     static constexpr float TapCooldown = 0.5f;
+    static const int CloseHash;
+    static const int TappedHash;
+    static const int HasLandMarkHash;
     // How long the frame player's steps last, in unscaled seconds.
     static constexpr float OpenSeconds = 0.4f;
-    static constexpr float CloseSeconds = 0.5f;
+    static constexpr float CloseSeconds = 0.4f;
     static constexpr float LandmarkSeconds = 1.0f;
     static constexpr float LeaveSeconds = 0.4f;
+    // The chest's height on its stage, in world units.
+    static constexpr float Height = 3.2f;
 
     // The chest's picture frame names: "TreasureChests/<Type>_<state><n>".
     static std::string FrameName(TreasureChestType type, const std::string& state, int frame);
@@ -50,12 +89,15 @@ public:
     Event<const std::vector<std::shared_ptr<const BuildingProperties>>&> TreasureChestLandmarkOpenedEvent;
 
     void Initialize(const TreasureChestRewardsPtr& rewards, const BuildingsManager* buildingsManager,
-                    const PresentsEventManager* presentsEventManager);
+                    const PresentsEventManager* presentsEventManager, TreasureChestCameraTweener* cameraTweener = nullptr);
     // The popup's focus; taps and sounds follow it without undoing the
     // chest's own phases.
     void SetActive(bool active);
     void SetInputActive(bool active);
     void Leave();
+    // A tap at a point of the chest (the tap particles start there); without
+    // one, at its centre.
+    void OnPointerClick(Vector3 hitPoint);
     void OnPointerClick();
 
     std::optional<RewardItemData> GetRewardItemData(int index) const;
@@ -64,8 +106,9 @@ public:
     bool ChestOpened() const { return _chestOpened; }
     bool InputEnabled() const { return _colliderShouldBeActive && _inputEnabled; }
     // The animation's named parameters as last set.
-    bool HasLandmark() const { return _hasLandmark; }
-    UI::Image* ChestImage() const { return _image.Get(); }
+    bool HasLandmark() const;
+    SpriteAnimator* Animator() const { return _animator.Get(); }
+    SpriteRenderer* ChestSprite() const { return _sprite.Get(); }
 
     // The keyed calls of the animation.
     void OnChestOpened();
@@ -73,18 +116,16 @@ public:
     void OnChestClosed(int landmark);
     void OnChestLeaveAnimationFinished();
 
-    static TreasureChestView* Create(GameObject* parent, float size);
+    // The chest of that kind with its animator, on the chest layer.
+    static TreasureChestView* Create(GameObject* parent, TreasureChestType type);
 
 protected:
     void Update() override;
 
 private:
-    enum class Phase { Closed, Opening, Open, Closing, Landmark, Closed2, Leaving, Gone };
     void RewardItem();
     void StartFlyingReward(const RewardItemData& item);
-    void SetTrigger(const char* name);
-    void ShowFrame(const std::string& state, int frame);
-    void Enter(Phase phase);
+    void SetSoundsActive(bool active);
 
     const BuildingsManager* _buildingsManager = nullptr;
     const PresentsEventManager* _presentsEventManager = nullptr;
@@ -99,11 +140,12 @@ private:
     bool _chestOpened = false;
     int _rewardIndex = 0;
     double _tapTimeStamp = -1000;
-    bool _hasLandmark = false;
-    Phase _phase = Phase::Closed;
-    float _phaseTime = 0;
-    float _shakeLeft = 0;
-    WeakRef<UI::Image> _image;
+    TreasureChestCameraTweener* _cameraTweener = nullptr;
+    // The leave tween: seconds since Leave, or below 0 when not leaving.
+    float _leaveTime = -1;
+    WeakRef<SpriteAnimator> _animator;
+    WeakRef<SpriteRenderer> _sprite;
+    WeakRef<AnimationSfxTrigger> _sfx;
 };
 
 }  // namespace Korv

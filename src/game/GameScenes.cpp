@@ -33,6 +33,7 @@
 #include "quests/tutorials/TutorialViews.h"
 #include "shop/PurchaseHandler.h"
 #include "shop/VIPSequenceManager.h"
+#include "chests/TreasureChestRenderer.h"
 #include "worldmap/WorldMapView.h"
 #include "ui/GraphicRaycastTarget.h"
 #include "ui/KitWidgets.h"
@@ -306,6 +307,7 @@ void BuildGame(Scene&) {
     refs.gameStateView = scene->AddComponent<GameStateView>();
     refs.worldMapView = worldMap;
     refs.vipSequenceManager = scene->AddComponent<VIPSequenceManager>();
+    TreasureChestRenderer::AttachTo(*refs.vipSequenceManager);
     refs.presentsEventView = scene->AddComponent<PresentsEventView>();
     refs.ratingRequesterView = scene->AddComponent<RatingRequesterView>();
     refs.purchaseHandler = scene->AddComponent<PurchaseHandler>();

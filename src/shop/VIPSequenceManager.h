@@ -2,13 +2,15 @@
 // The entry to the VIP chest celebration that popups reach through their
 // view model. Until the sequence's scene exists it keeps the interstitial
 // ads manager it will hold ads back with and whom it shows its sequence
-// for; its animation counts as played, so VIP chests open at once.
+// for; its animation counts as played, so VIP chests open at once. It holds
+// the one chest renderer, which the chests attach to it.
 #include "core/Event.h"
 #include "engine/Component.h"
 
 namespace Korv {
 
 class InterstitialAdsManager;
+class TreasureChestRenderer;
 
 class VIPSequenceManager : public Component {
 public:
@@ -22,10 +24,13 @@ public:
     bool IsShowingSequenceFor(const void* owner) const { return owner && _shownFor == owner; }
     bool HasPlayedAnimation() const { return true; }
     Event<> VIPSequenceFinishedEvent;
+    TreasureChestRenderer* GetTreasureChestRenderer() const { return _treasureChestRenderer; }
+    void SetTreasureChestRenderer(TreasureChestRenderer* renderer) { _treasureChestRenderer = renderer; }
 
 private:
     InterstitialAdsManager* _interstitialAdsManager = nullptr;
     const void* _shownFor = nullptr;
+    TreasureChestRenderer* _treasureChestRenderer = nullptr;
 };
 
 }  // namespace Korv

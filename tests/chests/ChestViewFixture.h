@@ -9,6 +9,7 @@
 #include "buildings/CraneManager.h"
 #include "chests/FreeKeysRewarder.h"
 #include "chests/TreasureChestManager.h"
+#include "chests/TreasureChestRenderer.h"
 #include "content/properties/Properties.h"
 #include "economy/GameState.h"
 #include "game/Game.h"
@@ -16,6 +17,7 @@
 #include "liveops/LiveOpsEventsManager.h"
 #include "minigames/PresentsEventManager.h"
 #include "support/popups/PopupViewFixture.h"
+#include "shop/VIPSequenceManager.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvText.h"
 #include "ui/UIStyleLibrary.h"
@@ -28,6 +30,10 @@ protected:
     ChestViewTest() {
         UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
         Kit::EnsureArt(GameObject::Create("Art"));
+        // The chest's stage comes with the VIP sequence manager, as in the game.
+        vipSequence = GameObject::Create("VIPSequence")->AddComponent<VIPSequenceManager>();
+        TreasureChestRenderer::AttachTo(*vipSequence);
+        *viewModel = PopupViewModel(vipSequence, nullptr, nullptr, hud, nullptr);
         Game& game = *model->Game();
         viewModel->Provide(&game.GameState());
         viewModel->Provide(&game.PopupManager());
@@ -43,6 +49,8 @@ protected:
         viewModel->Provide(&game.LiveOpsEventsManager().QueryManager());
     }
     ~ChestViewTest() override { DestroyPopups(); }
+
+    VIPSequenceManager* vipSequence = nullptr;
 
     Game& TheGame() { return *model->Game(); }
     GameState& State() { return TheGame().GameState(); }

@@ -52,7 +52,7 @@ TEST_F(ChestPlayTest, AnEarnedChestIsTappedOpenToItsOverviewAndCollected) {
     ASSERT_NE(popup, nullptr) << "the request is shown, not logged and closed";
     EXPECT_TRUE(Picture("chest-closed.png"));
     TreasureChestView* chest = popup->ChestView();
-    const Vector2 at = Centre(chest);
+    const Vector2 at = popup->ChestScreenPoint();
     TapAt(at, 30);
     ASSERT_TRUE(chest->ChestOpened()) << "a click on the chest opens it";
     EXPECT_TRUE(Picture("chest-open.png"));
@@ -89,7 +89,7 @@ TEST_F(ChestPlayTest, ALandmarkBurstsOutOntoItsOwnStage) {
     Frames(30, Step);
     TreasureChestPopup* popup = Shown<TreasureChestPopup>();
     ASSERT_NE(popup, nullptr);
-    const Vector2 at = Centre(popup->ChestView());
+    const Vector2 at = popup->ChestScreenPoint();
     TapAt(at, 30);
     TapAt(at, 45);
     ASSERT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Landmark);

@@ -10,9 +10,11 @@
 #include "analytics/VideoAds3Manager.h"
 #include "buildings/BuildingsManager.h"
 #include "chests/TreasureChestManager.h"
+#include "chests/TreasureChestRenderer.h"
 #include "chests/TreasureChestPopup.h"
 #include "chests/TreasureChestPopupRequest.h"
 #include "chests/TreasureChestView.h"
+#include "content/localization/Localization.h"
 #include "content/properties/Properties.h"
 #include "economy/GameState.h"
 #include "economy/city/Reward.h"
@@ -42,6 +44,10 @@ protected:
     ChestPopupTest() {
         UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
         Kit::EnsureArt(GameObject::Create("Art"));
+        // The chest's stage comes with the VIP sequence manager, as in the game.
+        vipSequence = GameObject::Create("VIPSequence")->AddComponent<VIPSequenceManager>();
+        TreasureChestRenderer::AttachTo(*vipSequence);
+        *viewModel = PopupViewModel(vipSequence, nullptr, nullptr, hud, nullptr);
         Game& game = *model->Game();
         viewModel->Provide(&game.GameState());
         viewModel->Provide(&game.TreasureChestManager());
@@ -51,6 +57,8 @@ protected:
         viewModel->Provide(&game.VIPGameManager());
     }
     ~ChestPopupTest() override { DestroyPopups(); }
+
+    VIPSequenceManager* vipSequence = nullptr;
 
     GameState& State() { return model->Game()->GameState(); }
     // A record of the kind with these currencies and buildings.
@@ -317,6 +325,72 @@ TEST_F(ChestPopupTest, BecomingVIPLeavesTheWoodenRewardsForTheOverviewAfterTheVI
     popup = Open(Record(TreasureChestType::Silver, "[Cash,5]"), true);
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(Active(popup->BecomeVIPButton()->GetGameObject())) << "only the wooden chest";
+}
+
+// The overview's totals: 0 while the overview opens, then each counts up to
+// what the buildings won are worth; without buildings there is nothing to
+// count, and the open animation played backwards starts no count-up.
+TEST_F(ChestPopupTest, TheOverviewsTotalsCountUpOnceItHasOpened) {
+    std::vector<std::shared_ptr<const BuildingProperties>> cashOnly;
+    std::int64_t cashWorth = 0;
+    for (const auto& b : model->Game()->Properties().Fixed<Slots::AllBuildingProperties>())
+        if (cashOnly.size() < 2 && b->BuildingType() != BuildingType::Landmark &&
+            b->BaseConstructionCost().IsMatchingName("Cash") && b->BaseConstructionCost().Value > 0) {
+            cashOnly.push_back(b);
+            cashWorth += b->BaseConstructionCost().Value;
+        }
+    ASSERT_EQ(cashOnly.size(), 2u);
+    struct Case {
+        const char* name;
+        std::vector<std::shared_ptr<const BuildingProperties>> buildings;
+        bool counts;
+    };
+    const Case cases[] = {{"buildings of cash alone", cashOnly, true}, {"only currencies", {}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreasureChestPopup* popup = Open(Record(TreasureChestType::Silver, "[Cash,20,Gold,3]", c.buildings), true);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->TweenBottomValues(), c.counts);
+        EXPECT_EQ(Active(popup->CashValueText()->GetGameObject()), c.counts);
+        EXPECT_FALSE(Active(popup->GoldValueText()->GetGameObject())) << "no building costs gold";
+        // Open waits 0.3 s: the overview has opened and its totals count.
+        EXPECT_EQ(popup->CashValueNumber()->Running(), c.counts) << "counting once it has opened";
+        if (c.counts) {
+            EXPECT_LT(popup->CashValueNumber()->CurrentValue(), Decimal(cashWorth));
+        }
+        Seconds(1.2f);
+        EXPECT_FALSE(popup->CashValueNumber()->Running());
+        if (c.counts) {
+            EXPECT_EQ(popup->CashValueNumber()->CurrentValue(), Decimal(cashWorth));
+            EXPECT_NE(TextOf(popup->CashValueText()).find(Translation::Localization::Integer(cashWorth)->Translate()),
+                      std::string::npos);
+            // Closing plays the open animation backwards: no second count.
+            popup->OverviewOpenTweener()->PlayReverse();
+            Seconds(0.4f);
+            EXPECT_FALSE(popup->CashValueNumber()->Running());
+            EXPECT_EQ(popup->CashValueNumber()->CurrentValue(), Decimal(cashWorth));
+        }
+        popup->OnCollectClicked();
+        Seconds(0.5f);
+    }
+}
+
+TEST_F(ChestPopupTest, DoublingAWoodenChestKeepsTheCountedTotals) {
+    model->Game()->VIPGameManager().SetIsVIP(true);
+    std::shared_ptr<const BuildingProperties> building;
+    for (const auto& b : model->Game()->Properties().Fixed<Slots::AllBuildingProperties>())
+        if (!building && b->BuildingType() != BuildingType::Landmark && b->BaseConstructionCost().Value > 0) building = b;
+    ASSERT_NE(building, nullptr);
+    TreasureChestPopup* popup = Open(Record(TreasureChestType::Wooden, "[Cash,40]", {building}), true);
+    ASSERT_NE(popup, nullptr);
+    Seconds(1.6f);
+    KorvText* text = building->BaseConstructionCost().IsMatchingName("Gold") ? popup->GoldValueText()
+                                                                              : popup->CashValueText();
+    const std::string total = Translation::Localization::Integer(building->BaseConstructionCost().Value)->Translate();
+    ASSERT_NE(TextOf(text).find(total), std::string::npos) << TextOf(text);
+    popup->OnDoubleClicked();
+    ASSERT_TRUE(popup->Rewards()->IsDoubled());
+    EXPECT_NE(TextOf(text).find(total), std::string::npos) << "the overview filled again keeps its totals";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace Korv {
 
@@ -150,7 +152,44 @@ void WorldGeometry::AddQuad(const Vector3 corners[4], const Vector2 uv[4], const
     for (int i : QuadIndices) indices.push_back(base + i);
 }
 
+namespace {
+
+// The buffers of finished draw lists, kept with their capacity: every
+// camera's pass and every canvas makes a draw list each frame, and taking
+// these back keeps a steady frame from allocating.
+struct DrawListBuffers {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    WorldGeometry scratch;
+    WorldGeometry split;
+};
+thread_local std::vector<DrawListBuffers> spareBuffers;
+
+void Swap(DrawListBuffers& b, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, WorldGeometry& scratch,
+          WorldGeometry& split) {
+    b.vertices.swap(vertices);
+    b.indices.swap(indices);
+    std::swap(b.scratch, scratch);
+    std::swap(b.split, split);
+}
+
+}  // namespace
+
+DrawList::~DrawList() {
+    Flush();
+    vertices_.clear();
+    indices_.clear();
+    scratch_.Clear();
+    split_.Clear();
+    spareBuffers.emplace_back();
+    Swap(spareBuffers.back(), vertices_, indices_, scratch_, split_);
+}
+
 DrawList::DrawList(GraphicsDevice& device, const CameraProjection& camera) : device_(device), camera_(camera) {
+    if (!spareBuffers.empty()) {
+        Swap(spareBuffers.back(), vertices_, indices_, scratch_, split_);
+        spareBuffers.pop_back();
+    }
     if (camera_.orthographic) {
         const RectF& r = camera_.pixelRect;
         float halfH = camera_.orthographicSize;

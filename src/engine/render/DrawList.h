@@ -30,7 +30,7 @@ struct WorldGeometry {
 class DrawList {
 public:
     DrawList(GraphicsDevice& device, const CameraProjection& camera);
-    ~DrawList() { Flush(); }
+    ~DrawList();
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
 

@@ -249,11 +249,22 @@ int Canvas::EffectiveSortingOrder() const { return DrawingCanvas()->sortingOrder
 
 std::vector<Canvas*> Canvas::DrawingOrder() {
     std::vector<Canvas*> out;
+    DrawingOrder(out);
+    return out;
+}
+
+void Canvas::DrawingOrder(std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : Canvases())
         if (c->DrawingCanvas() == c) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
-    return out;
+    // A stable insertion sort: a handful of canvases, and no buffer to allocate
+    // as stable_sort's would each frame.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        std::size_t j = i;
+        for (; j > 0 && out[j - 1]->sortingOrder_ > c->sortingOrder_; --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
 
 void Canvas::UpdateScreenRect() {

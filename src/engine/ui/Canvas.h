@@ -112,6 +112,8 @@ public:
     static const std::vector<Canvas*>& ActiveCanvases();
     // Root canvases and overriding nested canvases, in drawing order.
     static std::vector<Canvas*> DrawingOrder();
+    // The same into a buffer of the caller's, which keeps its capacity.
+    static void DrawingOrder(std::vector<Canvas*>& out);
 
     // Runs the pending layout and graphic rebuilds now.
     static void ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }

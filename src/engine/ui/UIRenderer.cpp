@@ -212,7 +212,9 @@ void UIRenderer::DrawCanvas(const Canvas& canvas, DrawList& list) {
 void UIRenderer::RenderOverlays(GraphicsDevice& device) {
     CanvasUpdateRegistry::PerformUpdate();
     DrawList list(device, OverlayProjection(device.TargetWidth(), device.TargetHeight()));
-    for (Canvas* canvas : Canvas::DrawingOrder()) {
+    static thread_local std::vector<Canvas*> order;
+    Canvas::DrawingOrder(order);
+    for (Canvas* canvas : order) {
         if (canvas->RootCanvas()->GetRenderMode() != RenderMode::ScreenSpaceOverlay) continue;
         DrawCanvas(*canvas, list);
     }

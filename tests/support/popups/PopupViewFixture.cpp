@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UIRenderer.h"
 
 #include "ui/popups/HUDRegion.h"
@@ -114,6 +116,10 @@ std::unique_ptr<SdlGraphicsDevice> PopupViewTest::SavePicture(const std::string&
     auto device = SdlGraphicsDevice::CreateOffscreen(ScreenWidth, ScreenHeight);
     if (!device) return nullptr;
     device->Clear(Color(0.25f, 0.45f, 0.6f, 1));
+    // Cameras drawing into targets first: the overlays may show them.
+    for (Camera* camera : Camera::AllCameras())
+        if (camera->TargetTexture()) RenderSystem::Render(*camera, *device);
+    device->SetRenderTarget(nullptr);
     UI::UIRenderer::RenderOverlays(*device);
     device->Present();
     const std::string path = (std::filesystem::current_path() / name).string();
