@@ -17,6 +17,11 @@
 #include "shop/popup/ShopPopup.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/game/GameChainFixture.h"
+#include "buildings/BuildingPopup.h"
+#include "economy/GameState.h"
+#include "economy/money/Currency.h"
+#include "economy/types/CurrenciesSpentReason.h"
+#include "engine/input/Input.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManagerView.h"
 
@@ -94,6 +99,63 @@ TEST_F(TutorialViewsTest, ANewPlayerChoosesAnAdvisorReadsTheStartAndIsPointedThr
     shop->OnCloseClicked();
     Frames(60, Step);
     EXPECT_EQ(build.State(), BuildTutorial::TutorialState::OpenShop);
+    EXPECT_TRUE(pointer->IsShowing());
+}
+
+// The shop opened on the wrong tab: the hand moves to the wanted tab, stays
+// there on a third one, and the wanted tab tops the cash up to the first
+// house; backing out of that house's popup checks the tab again.
+TEST_F(TutorialViewsTest, TheWrongAndThirdTabPointAtTheHomesTabWhichGrantsTheShortfallAndBackingOutChecksAgain) {
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Frames(30, Step);
+    ASSERT_EQ(Active(), T::CharacterSelect);
+    Tap(dynamic_cast<TutorialCharacterSelectionPopup*>(TopPopup())->FemaleButton());
+    TutorialDialog* dialog = Views()->Dialog();
+    for (int i = 0; i < 3; ++i) Tap(dialog->ContinueButton(), 40);
+    ASSERT_EQ(Active(), T::BuildResidential);
+    auto& build = dynamic_cast<BuildTutorial&>(*Manager().ActiveTutorial());
+    TutorialPointer* pointer = Views()->Pointer();
+    TapAt(CentreOf(pointer->Target()), 60);
+    auto* shop = dynamic_cast<ShopPopup*>(TopPopup());
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(build.State(), BuildTutorial::TutorialState::SelectBuilding);
+
+    // The player looks at the businesses and leaves: the shop opens there
+    // next time, and the hand moves to the homes tab.
+    shop->Tabs()->SelectTab(ShopMenuTabs::Commercial);
+    Frames(10, Step);
+    shop->OnCloseClicked();
+    Frames(60, Step);
+    ASSERT_EQ(build.State(), BuildTutorial::TutorialState::OpenShop);
+    TapAt(CentreOf(pointer->Target()), 60);
+    ASSERT_EQ(TopPopup(), shop);
+    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectTab);
+    EXPECT_EQ(pointer->Target(), shop->GetTutorialTabTarget(ShopMenuTabs::Residential));
+    // A third tab keeps it there.
+    shop->Tabs()->SelectTab(ShopMenuTabs::Community);
+    Frames(10, Step);
+    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectTab);
+    EXPECT_EQ(pointer->Target(), shop->GetTutorialTabTarget(ShopMenuTabs::Residential));
+    // Penniless, back on homes: the first house becomes affordable.
+    GameState& state = game->GameState();
+    const Currency cash = state.Balance()->GetCurrency("Cash");
+    state.SpendCurrencies(cash, CurrenciesSpentReason::Unknown);
+    ASSERT_EQ(state.Balance()->GetCurrency("Cash").Value, 0);
+    TapAt(CentreOf(pointer->Target()), 30);  // the homes tab, through the hole
+    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectBuilding);
+    EXPECT_GT(state.Balance()->GetCurrency("Cash").Value, 0) << "the shortfall as a gift";
+    ASSERT_TRUE(pointer->IsShowing());
+
+    // The house's popup, then back out of it into the shop.
+    TapAt(CentreOf(pointer->Target()), 60);
+    auto* info = dynamic_cast<BuildingPopup*>(TopPopup());
+    ASSERT_NE(info, nullptr) << "the tap on the first house opened its popup";
+    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::ConfirmBuilding);
+    EXPECT_FALSE(pointer->IsShowing()) << "the popup guides the player";
+    info->OnCloseClicked();
+    Frames(60, Step);
+    ASSERT_EQ(TopPopup(), shop);
+    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectBuilding) << "the tab check ran again";
     EXPECT_TRUE(pointer->IsShowing());
 }
 
