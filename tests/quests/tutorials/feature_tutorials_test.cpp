@@ -111,14 +111,15 @@ protected:
 
 // ---- finish construction ----
 
-TEST_F(FeatureTutorialsTest, FinishConstructionWaitsSilentlyWhileBuildingAndPointsOnceTheBuildingWaitsForItsTap) {
+// Without a scene no construction runs, so the session's buildings wait for
+// their tap at once; the tutorial begun on a waiting building points at it.
+TEST_F(FeatureTutorialsTest, FinishConstructionPointsAtABuildingWaitingForItsTapAndEndsWhenItIsDone) {
     struct Case {
         const char* name;
         BuildingState placed;
         FinishConstructionTutorial::TutorialState state;
     };
     const Case cases[] = {
-        {"constructing", BuildingState::Constructing, FinishConstructionTutorial::TutorialState::WaitForConstruction},
         {"waiting for its tap", BuildingState::WaitingForConstructionFinish,
          FinishConstructionTutorial::TutorialState::TapBuilding},
     };
@@ -155,19 +156,23 @@ TEST_F(FeatureTutorialsTest, FinishConstructionWaitsSilentlyWhileBuildingAndPoin
 
 TEST_F(FeatureTutorialsTest, ConstructionAndUpgradeFinishSilentlyForAPlayerPastTheCommunityBuilding) {
     // A save from before they were taught: the community building is done.
-    Complete({T::CharacterSelect, T::Start, T::BuildResidential, T::BuildRoad, T::BuildCommercial, T::BuildCommunity});
+    Complete({T::CharacterSelect, T::Start, T::BuildResidential, T::BuildRoad, T::BuildCommercial, T::BuildCommunity,
+              T::StartingCurrencies, T::UncollectedQuests});
     Entry().Set(TutorialManager::TutorialCharacterKey, 1);
     StartGame();
     OpenIsland();
+    ASSERT_EQ(Active(), T::None);
     const int finishedBefore = game->GameStats().TutorialsFinished();
-    ASSERT_NE(Cottage(BuildingState::Constructing), nullptr);
+    std::shared_ptr<Building> cottage = Cottage(BuildingState::WaitingForConstructionFinish);
+    ASSERT_NE(cottage, nullptr);
     Manager().TryStartTutorial();
     EXPECT_TRUE(Manager().IsTutorialFinished(T::FinishConstruction));
+    EXPECT_FALSE(Manager().IsTutorialFinished(T::UpgradeBuilding)) << "it waits for a finished building";
+    cottage->FinishConstruction(true);
+    Manager().TryStartTutorial();
     EXPECT_TRUE(Manager().IsTutorialFinished(T::UpgradeBuilding));
     EXPECT_EQ(EntryOf(T::FinishConstruction).Get<std::int32_t>(Tutorial::HighestStepReachedKey, -1), 0);
-    // The starting gift follows them; only it and the about-you tutorial report.
-    EXPECT_TRUE(Manager().IsTutorialFinished(T::AboutYou) || Active() == T::StartingCurrencies);
-    EXPECT_LE(game->GameStats().TutorialsFinished() - finishedBefore, 2);
+    EXPECT_EQ(game->GameStats().TutorialsFinished(), finishedBefore) << "no finish reported";
 }
 
 TEST_F(FeatureTutorialsTest, TheHeldBuildingGoingMovesTheTutorialToAnotherOrStopsIt) {
@@ -175,22 +180,21 @@ TEST_F(FeatureTutorialsTest, TheHeldBuildingGoingMovesTheTutorialToAnotherOrStop
     Entry().Set(TutorialManager::TutorialCharacterKey, 1);
     StartGame();
     OpenIsland();
-    std::shared_ptr<Building> first = Cottage(BuildingState::Constructing);
+    std::shared_ptr<Building> first = Cottage(BuildingState::WaitingForConstructionFinish);
     std::shared_ptr<Building> second = Cottage(BuildingState::WaitingForConstructionFinish);
     ASSERT_TRUE(first && second);
-    ASSERT_EQ(first->State(), BuildingState::Constructing);
     Manager().TryStartTutorial();
     auto& tutorial = Tutorial<FinishConstructionTutorial>(T::FinishConstruction);
     ASSERT_EQ(tutorial.HeldBuilding(), first.get());
     int refreshed = 0;
     auto token = tutorial.StateChangedEvent.Add([&] { ++refreshed; });
 
-    Own().FireBuildingRemovedEvent(first.get());
+    first->Destroy();
     EXPECT_EQ(tutorial.HeldBuilding(), second.get()) << "the next that qualifies";
     EXPECT_EQ(refreshed, 1) << "the view looks again";
     EXPECT_EQ(Active(), T::FinishConstruction);
 
-    Own().FireBuildingRemovedEvent(second.get());
+    second->Destroy();
     EXPECT_EQ(Active(), T::None) << "none left: stopped";
     EXPECT_FALSE(Manager().IsTutorialFinished(T::FinishConstruction));
     tutorial.StateChangedEvent.Remove(token);

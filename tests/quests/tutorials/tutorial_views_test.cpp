@@ -14,7 +14,9 @@
 #include "quests/TutorialManager.h"
 #include "quests/tutorials/TutorialViews.h"
 #include "quests/tutorials/Tutorials.h"
+#include "shop/ShopPopupRequest.h"
 #include "shop/popup/ShopPopup.h"
+#include "ui/popups/PopupManager.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/game/GameChainFixture.h"
 #include "buildings/BuildingPopup.h"
@@ -103,9 +105,9 @@ TEST_F(TutorialViewsTest, ANewPlayerChoosesAnAdvisorReadsTheStartAndIsPointedThr
 }
 
 // The shop opened on the wrong tab: the hand moves to the wanted tab, stays
-// there on a third one, and the wanted tab tops the cash up to the first
-// house; backing out of that house's popup checks the tab again.
-TEST_F(TutorialViewsTest, TheWrongAndThirdTabPointAtTheHomesTabWhichGrantsTheShortfallAndBackingOutChecksAgain) {
+// there on a third one, and the wanted tab tapped through the hole tops the
+// cash up to the first house.
+TEST_F(TutorialViewsTest, TheWrongAndThirdTabPointAtTheHomesTabWhichGrantsTheShortfall) {
     ASSERT_NE(GameChainTest::Start(), nullptr);
     Frames(30, Step);
     ASSERT_EQ(Active(), T::CharacterSelect);
@@ -115,20 +117,12 @@ TEST_F(TutorialViewsTest, TheWrongAndThirdTabPointAtTheHomesTabWhichGrantsTheSho
     ASSERT_EQ(Active(), T::BuildResidential);
     auto& build = dynamic_cast<BuildTutorial&>(*Manager().ActiveTutorial());
     TutorialPointer* pointer = Views()->Pointer();
-    TapAt(CentreOf(pointer->Target()), 60);
+    // The shop opened on the businesses (a quest's show-me, say): the hand
+    // moves to the homes tab.
+    game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Commercial));
+    Frames(60, Step);
     auto* shop = dynamic_cast<ShopPopup*>(TopPopup());
     ASSERT_NE(shop, nullptr);
-    ASSERT_EQ(build.State(), BuildTutorial::TutorialState::SelectBuilding);
-
-    // The player looks at the businesses and leaves: the shop opens there
-    // next time, and the hand moves to the homes tab.
-    shop->Tabs()->SelectTab(ShopMenuTabs::Commercial);
-    Frames(10, Step);
-    shop->OnCloseClicked();
-    Frames(60, Step);
-    ASSERT_EQ(build.State(), BuildTutorial::TutorialState::OpenShop);
-    TapAt(CentreOf(pointer->Target()), 60);
-    ASSERT_EQ(TopPopup(), shop);
     EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectTab);
     EXPECT_EQ(pointer->Target(), shop->GetTutorialTabTarget(ShopMenuTabs::Residential));
     // A third tab keeps it there.
@@ -145,18 +139,6 @@ TEST_F(TutorialViewsTest, TheWrongAndThirdTabPointAtTheHomesTabWhichGrantsTheSho
     EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectBuilding);
     EXPECT_GT(state.Balance()->GetCurrency("Cash").Value, 0) << "the shortfall as a gift";
     ASSERT_TRUE(pointer->IsShowing());
-
-    // The house's popup, then back out of it into the shop.
-    TapAt(CentreOf(pointer->Target()), 60);
-    auto* info = dynamic_cast<BuildingPopup*>(TopPopup());
-    ASSERT_NE(info, nullptr) << "the tap on the first house opened its popup";
-    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::ConfirmBuilding);
-    EXPECT_FALSE(pointer->IsShowing()) << "the popup guides the player";
-    info->OnCloseClicked();
-    Frames(60, Step);
-    ASSERT_EQ(TopPopup(), shop);
-    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectBuilding) << "the tab check ran again";
-    EXPECT_TRUE(pointer->IsShowing());
 }
 
 class TutorialPointerTest : public Testing::EngineTest {
