@@ -114,44 +114,30 @@ protected:
 // Without a scene no construction runs, so the session's buildings wait for
 // their tap at once; the tutorial begun on a waiting building points at it.
 TEST_F(FeatureTutorialsTest, FinishConstructionPointsAtABuildingWaitingForItsTapAndEndsWhenItIsDone) {
-    struct Case {
-        const char* name;
-        BuildingState placed;
-        FinishConstructionTutorial::TutorialState state;
-    };
-    const Case cases[] = {
-        {"waiting for its tap", BuildingState::WaitingForConstructionFinish,
-         FinishConstructionTutorial::TutorialState::TapBuilding},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        model->StopGame();
-        Root().Remove("TutorialManager");
-        Complete({T::CharacterSelect, T::Start, T::BuildResidential, T::BuildRoad, T::BuildCommercial});
-        Entry().Set(TutorialManager::TutorialCharacterKey, 1);
-        StartGame();
-        OpenIsland();
-        // Nothing under construction on the first island: the sequence waits.
-        for (int i = 0; i < Own().BuildingCount(); ++i) {
-            const auto* b = dynamic_cast<const Building*>(Own().GetBuilding(i));
-            ASSERT_TRUE(!b || b->State() == BuildingState::Normal) << "the fixture island has a building to finish";
-        }
-        EXPECT_EQ(Active(), T::None);
-
-        std::shared_ptr<Building> cottage = Cottage(c.placed);
-        ASSERT_NE(cottage, nullptr);
-        ASSERT_EQ(cottage->State(), c.placed);
-        Manager().TryStartTutorial();
-        ASSERT_EQ(Active(), T::FinishConstruction);
-        auto& tutorial = Tutorial<FinishConstructionTutorial>(T::FinishConstruction);
-        EXPECT_EQ(tutorial.State(), c.state);
-        EXPECT_EQ(tutorial.HeldBuilding(), cottage.get());
-
-        cottage->FinishConstruction(true);
-        EXPECT_TRUE(Manager().IsTutorialFinished(T::FinishConstruction)) << "finished once the building is done";
-        EXPECT_EQ(EntryOf(T::FinishConstruction).Get<bool>(Tutorial::IsCompletedKey, false), true);
-        EXPECT_NE(Active(), T::FinishConstruction);
+    Complete({T::CharacterSelect, T::Start, T::BuildResidential, T::BuildRoad, T::BuildCommercial});
+    Entry().Set(TutorialManager::TutorialCharacterKey, 1);
+    StartGame();
+    OpenIsland();
+    // Nothing to finish on the first island: the sequence waits.
+    for (int i = 0; i < Own().BuildingCount(); ++i) {
+        const auto* b = dynamic_cast<const Building*>(Own().GetBuilding(i));
+        ASSERT_TRUE(!b || b->State() == BuildingState::Normal) << "the fixture island has a building to finish";
     }
+    EXPECT_EQ(Active(), T::None);
+
+    std::shared_ptr<Building> cottage = Cottage(BuildingState::WaitingForConstructionFinish);
+    ASSERT_NE(cottage, nullptr);
+    ASSERT_EQ(cottage->State(), BuildingState::WaitingForConstructionFinish);
+    Manager().TryStartTutorial();
+    ASSERT_EQ(Active(), T::FinishConstruction);
+    auto& tutorial = Tutorial<FinishConstructionTutorial>(T::FinishConstruction);
+    EXPECT_EQ(tutorial.State(), FinishConstructionTutorial::TutorialState::TapBuilding);
+    EXPECT_EQ(tutorial.HeldBuilding(), cottage.get());
+
+    cottage->FinishConstruction(true);
+    EXPECT_TRUE(Manager().IsTutorialFinished(T::FinishConstruction)) << "finished once the building is done";
+    EXPECT_EQ(EntryOf(T::FinishConstruction).Get<bool>(Tutorial::IsCompletedKey, false), true);
+    EXPECT_NE(Active(), T::FinishConstruction);
 }
 
 TEST_F(FeatureTutorialsTest, ConstructionAndUpgradeFinishSilentlyForAPlayerPastTheCommunityBuilding) {

@@ -20,6 +20,10 @@
 #include "support/engine/EngineTestSupport.h"
 #include "support/game/GameChainFixture.h"
 #include "buildings/BuildingPopup.h"
+#include "buildings/BuildingWarehouseManager.h"
+#include "buildings/WarehousePopup.h"
+#include "game/hud/HUDView.h"
+#include "game/hud/HUDWarehouseButton.h"
 #include "economy/GameState.h"
 #include "economy/money/Currency.h"
 #include "economy/types/CurrenciesSpentReason.h"
@@ -139,6 +143,44 @@ TEST_F(TutorialViewsTest, TheWrongAndThirdTabPointAtTheHomesTabWhichGrantsTheSho
     EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectBuilding);
     EXPECT_GT(state.Balance()->GetCurrency("Cash").Value, 0) << "the shortfall as a gift";
     ASSERT_TRUE(pointer->IsShowing());
+}
+
+// A received building past the guided start: the advisor at the left, the
+// hand on the warehouse button with its first-time badge; the tap through the
+// hole opens the warehouse and closing it ends the tutorial.
+class WarehouseTutorialViewTest : public Testing::GameChainTest {};
+
+TEST_F(WarehouseTutorialViewTest, TheHandOnTheWarehouseButtonOpensItAndClosingItEndsTheTutorial) {
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Frames(30, Step);
+    TutorialManager& manager = game->TutorialManager();
+    ASSERT_EQ(manager.ActiveTutorial(), nullptr);
+    ASSERT_TRUE(game->BuildingWarehouseManager().SaveNewBuilding("residentialCottage", WarehouseSource::Chest));
+    Frames(30, Step);
+    ASSERT_NE(manager.ActiveTutorial(), nullptr);
+    ASSERT_EQ(manager.ActiveTutorial()->Type(), T::Warehouse);
+    auto* views = engine->FindActiveComponent<TutorialManagerView>();
+    TutorialPointer* pointer = views->Pointer();
+    EXPECT_TRUE(views->Dialog()->IsDialogShowing());
+    EXPECT_EQ(views->Dialog()->CurrentAdvisorView()->PositionType(), AdvisorPositionType::Left);
+    EXPECT_FALSE(views->Dialog()->QuitButton()->GetGameObject()->ActiveInHierarchy()) << "it cannot be quit";
+    ASSERT_TRUE(pointer->IsShowing());
+    HUDWarehouseButton* button = engine->FindActiveComponent<HUDView>()->WarehouseButton();
+    EXPECT_EQ(pointer->Target(), button->MaskTransform()->GetGameObject());
+
+    const RectF r = UI::RectTransform::Of(pointer->Target())->WorldRect();
+    const Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
+    Input::Play(std::make_shared<InputScript>(InputScript().Add(0, InputEvent::MouseMove(at)).Tap(1, at, 2)));
+    Frames(60, Step);
+    auto* host = engine->FindActiveComponent<PopupManagerView>();
+    auto* warehouse = dynamic_cast<BuildingWarehousePopup*>(host ? host->TopPopup() : nullptr);
+    ASSERT_NE(warehouse, nullptr) << "the tap through the hole opened the warehouse";
+    EXPECT_FALSE(pointer->IsShowing());
+    warehouse->OnCloseClicked();
+    Frames(60, Step);
+    EXPECT_TRUE(manager.IsTutorialFinished(T::Warehouse));
+    EXPECT_FALSE(pointer->IsShowing());
+    EXPECT_FALSE(views->Dialog()->IsDialogShowing());
 }
 
 class TutorialPointerTest : public Testing::EngineTest {
