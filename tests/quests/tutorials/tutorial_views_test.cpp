@@ -20,6 +20,12 @@
 #include "support/engine/EngineTestSupport.h"
 #include "support/game/GameChainFixture.h"
 #include "buildings/BuildingPopup.h"
+#include "core/services/StorageController.h"
+#include "economy/GameStats.h"
+#include "island/BuildingProperties.h"
+#include "island/BuyExpansionPopup.h"
+#include "island/Island.h"
+#include "island/IslandsManager.h"
 #include "buildings/BuildingWarehouseManager.h"
 #include "buildings/WarehousePopup.h"
 #include "game/hud/HUDView.h"
@@ -148,9 +154,13 @@ TEST_F(TutorialViewsTest, TheWrongAndThirdTabPointAtTheHomesTabWhichGrantsTheSho
 // A received building past the guided start: the advisor at the left, the
 // hand on the warehouse button with its first-time badge; the tap through the
 // hole opens the warehouse and closing it ends the tutorial.
-class WarehouseTutorialViewTest : public Testing::GameChainTest {};
+class FeatureTutorialViewsTest : public TutorialViewsTest {
+protected:
+    // Past the guided start, as the test programs play.
+    FeatureTutorialViewsTest() { ::setenv(TutorialManager::GuidedStartVariable, "off", 1); }
+};
 
-TEST_F(WarehouseTutorialViewTest, TheHandOnTheWarehouseButtonOpensItAndClosingItEndsTheTutorial) {
+TEST_F(FeatureTutorialViewsTest, TheHandOnTheWarehouseButtonOpensItAndClosingItEndsTheTutorial) {
     ASSERT_NE(GameChainTest::Start(), nullptr);
     Frames(30, Step);
     TutorialManager& manager = game->TutorialManager();
@@ -181,6 +191,53 @@ TEST_F(WarehouseTutorialViewTest, TheHandOnTheWarehouseButtonOpensItAndClosingIt
     EXPECT_TRUE(manager.IsTutorialFinished(T::Warehouse));
     EXPECT_FALSE(pointer->IsShowing());
     EXPECT_FALSE(views->Dialog()->IsDialogShowing());
+}
+
+// A player in the expansion group with five buildings: four texts, the gold
+// gift, then the hand on the chosen block's buy sign seen through the
+// island's camera; the sign's popup moves the hand to its gold button.
+TEST_F(FeatureTutorialViewsTest, TheExpansionTutorialPointsAtTheBuySignThenAtTheGoldButton) {
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Island& own = *game->IslandsManager().GetIsland(IslandId::Island01);
+    auto kind = game->Properties().GetProperties<BuildingProperties>("residentialCottage");
+    int placed = 0;
+    for (int v = 0; v < own.IsometricGrid().Size().v && placed < 5; ++v)
+        for (int u = 0; u < own.IsometricGrid().Size().u && placed < 5; ++u)
+            if (own.IsOpenArea(GridArea(GridIndex{u, v}, kind->Size()), kind->SurfaceType(), nullptr) &&
+                own.PlaceBuilding(kind, GridIndex{u, v}, true, true, true, false))
+                ++placed;
+    ASSERT_EQ(placed, 5);
+    StorageController::GameRoot().GetStorageDict("TutorialManager").Set(
+        TutorialManager::ExpansionWarehouseTutorialsEnabledKey, true);
+    StorageController::Save();
+    Relaunch();
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Frames(30, Step);
+    TutorialManager& manager = game->TutorialManager();
+    ASSERT_NE(manager.ActiveTutorial(), nullptr)
+        << "group " << manager.ExpansionWarehouseTutorialsEnabled() << ", built "
+        << game->GameStats().TotalNumberOfBuildingsBuilt().Value() << ", done "
+        << manager.IsTutorialFinished(T::Expansion);
+    ASSERT_EQ(manager.ActiveTutorial()->Type(), T::Expansion);
+    auto& tutorial = dynamic_cast<ExpansionTutorial&>(*manager.ActiveTutorial());
+    auto* views = engine->FindActiveComponent<TutorialManagerView>();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(views->Dialog()->IsDialogShowing());
+        Tap(views->Dialog()->ContinueButton(), 40);
+    }
+    ASSERT_EQ(tutorial.State(), ExpansionTutorial::TutorialState::OpenExpansion);
+    EXPECT_TRUE(tutorial.HasProvidedCurrencies());
+    TutorialPointer* pointer = views->Pointer();
+    ASSERT_TRUE(pointer->IsShowing()) << "on the buy sign";
+    EXPECT_FALSE(views->Dialog()->IsDialogShowing());
+    Frames(30, Step);  // the camera scrolls there in 0.6 s
+
+    TapAt(pointer->ScreenPosition(), 60);
+    ASSERT_EQ(tutorial.State(), ExpansionTutorial::TutorialState::BuyExpansion) << "the sign's popup opened";
+    auto* buy = dynamic_cast<BuyExpansionPopup*>(TopPopup());
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(pointer->IsShowing());
+    EXPECT_EQ(pointer->Target(), buy->BuyWithGoldMaskTransform()->GetGameObject());
 }
 
 class TutorialPointerTest : public Testing::EngineTest {
