@@ -335,6 +335,51 @@ TEST_F(FeatureTutorialsTest, TheWarehouseTourNeedsTheGroupAndTenBuildings) {
     }
 }
 
+// ---- currency conversion ----
+
+TEST_F(FeatureTutorialsTest, TheConversionTutorialAtLevelFifteenEndsWhenTheShopsPopupClosesOrItsTextIsDismissed) {
+    using S = CurrencyConversionTutorial::TutorialState;
+    for (bool closeThePopup : {true, false}) {
+        SCOPED_TRACE(closeThePopup ? "popup closed" : "text dismissed");
+        model->StopGame();
+        Root().Remove("TutorialManager");
+        PastGuidedStart();
+        Root().GetStorageDict(Game::GameStateStorageKey).Set(GameState::LevelKey, 15);
+        StartGame();
+        OpenIsland();
+        auto kind = game->Properties().GetProperties<BuildingProperties>("commercialBakery");
+        std::shared_ptr<Building> bakery;
+        const GridSize size = Own().IsometricGrid().Size();
+        for (int v = 0; v < size.v && !bakery; ++v)
+            for (int u = 0; u < size.u && !bakery; ++u)
+                if (Own().IsOpenArea(GridArea(GridIndex{u, v}, kind->Size()), kind->SurfaceType(), nullptr))
+                    bakery = Own().PlaceBuilding(kind, GridIndex{u, v}, true, true, true, false);
+        ASSERT_NE(bakery, nullptr);
+        bakery->FinishConstruction(true);
+        Manager().TryStartTutorial();
+        ASSERT_EQ(Active(), T::CurrencyConversion);
+        auto& tutorial = Tutorial<CurrencyConversionTutorial>(T::CurrencyConversion);
+        EXPECT_EQ(tutorial.State(), S::IntroText);
+        tutorial.TextDismissed();
+        EXPECT_EQ(tutorial.State(), S::OpenBuilding);
+        tutorial.TextDismissed();
+        EXPECT_EQ(tutorial.State(), S::OpenBuilding) << "waits for the building";
+        // Another kind's popup does not count.
+        std::shared_ptr<Building> cottage = Cottage(BuildingState::Normal);
+        ASSERT_NE(cottage, nullptr);
+        auto other = std::make_shared<BuildingPopupRequest>(cottage.get(), false);
+        Opened(other);
+        EXPECT_EQ(tutorial.State(), S::OpenBuilding);
+        Closed(other);
+        auto popup = std::make_shared<BuildingPopupRequest>(bakery.get(), false);
+        Opened(popup);
+        EXPECT_EQ(tutorial.State(), S::ShowButtons);
+        if (closeThePopup) Closed(popup);
+        else tutorial.TextDismissed();
+        EXPECT_TRUE(Manager().IsTutorialFinished(T::CurrencyConversion));
+    }
+}
+
 // ---- expansion ----
 
 TEST_F(FeatureTutorialsTest, TheExpansionTutorialGivesTheLockedGoldPriceOnceAndAnyUnlockCompletesIt) {
