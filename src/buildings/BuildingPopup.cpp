@@ -88,6 +88,10 @@ void BuildingPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     if (_parts.exchange) _parts.exchange->Initialize(_gameState);
 }
 
+KorvButton* BuildingPopup::UpgradeButtonMaskTransform() const {
+    return _parts.stats ? _parts.stats->GetParts().cashButton : nullptr;
+}
+
 GameObject* BuildingPopup::ExchangeContainer() const {
     return _parts.exchange ? _parts.exchange->GetGameObject() : nullptr;
 }

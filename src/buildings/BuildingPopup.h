@@ -90,6 +90,8 @@ public:
     const Parts& GetParts() const { return _parts; }
     void SetParts(const Parts& parts) { _parts = parts; }
     KorvButton* WarehouseButtonMaskTransform() const { return _parts.warehouseButton; }
+    // The upgrade's cash price button, where the upgrade tutorial points.
+    KorvButton* UpgradeButtonMaskTransform() const;
     GameObject* ExchangeContainer() const;
     bool IsBusy() const { return isBusy; }
 

@@ -34,6 +34,7 @@ public:
     void RequestLockCurrentCurrency(const void* requester);
     // The frozen value goes when no requester is left.
     void RequestUnlockCurrentCurrency(const void* requester);
+    bool IsLocked() const { return !_modificationLockRequesters.empty(); }
 
     StorageDictionary Serialize() const override;
 

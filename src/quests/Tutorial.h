@@ -86,6 +86,8 @@ protected:
     virtual void OnIslandChanged(BaseIsland* island);
     Island* CurrentIsland() const { return _currentIsland; }
     GameStats* Stats() const { return _gameStats; }
+    // The tutorial's own entry, for the keys a tutorial stores beside these.
+    const StorageDictionary& Storage() const { return _storage; }
 
 private:
     static const StoredFields<Tutorial>& Fields();

@@ -24,6 +24,9 @@ struct TutorialManager::Collaborators {
     StartingCurrenciesManager* startingCurrenciesManager = nullptr;
     OngoingQuestsManager* ongoingQuestsManager = nullptr;
     BuildingsManager* buildingsManager = nullptr;
+    BuildingWarehouseManager* buildingWarehouseManager = nullptr;
+    CurrencyConversionManager* currencyConversionManager = nullptr;
+    const FeatureFlagProperties* featureFlagProperties = nullptr;
 };
 
 const StoredFields<TutorialManager>& TutorialManager::Fields() {
@@ -42,9 +45,10 @@ TutorialManager::TutorialManager(StorageDictionary storage) : _storage(std::move
 
 TutorialManager::TutorialManager(StorageDictionary storage, GameState* gameState, GameStats* gameStats,
                                  WorldMap* worldMap, PopupManager* popupManager, IslandsManager* islandsManager,
-                                 CraneManager* craneManager, BuildingWarehouseManager*, TreasureChestManager*,
-                                 CurrencyConversionManager*, FishingEvent*, AboutYouData*,
-                                 const FeatureFlagProperties*, const AboutYouProperties*, WheelOfFortune*,
+                                 CraneManager* craneManager, BuildingWarehouseManager* buildingWarehouseManager,
+                                 TreasureChestManager*, CurrencyConversionManager* currencyConversionManager,
+                                 FishingEvent*, AboutYouData*, const FeatureFlagProperties* featureFlagProperties,
+                                 const AboutYouProperties*, WheelOfFortune*,
                                  StartingCurrenciesManager* startingCurrenciesManager, PresentsEventManager*,
                                  OngoingQuestsManager* ongoingQuestsManager,
                                  InterstitialAdsManager* interstitialAdsManager, const LegacyFeatureFlags*,
@@ -55,8 +59,12 @@ TutorialManager::TutorialManager(StorageDictionary storage, GameState* gameState
     if (!_storage.Contains(ExpansionWarehouseTutorialsEnabledKey)) DrawExpansionWarehouseGroup(gameStats);
     Fields().Read(*this, _storage);
 
-    const Collaborators c{gameState, gameStats, worldMap, popupManager, islandsManager, craneManager,
-                          startingCurrenciesManager, ongoingQuestsManager, buildingsManager};
+    const Collaborators c{gameState,         gameStats,
+                          worldMap,          popupManager,
+                          islandsManager,    craneManager,
+                          startingCurrenciesManager, ongoingQuestsManager,
+                          buildingsManager,  buildingWarehouseManager,
+                          currencyConversionManager, featureFlagProperties};
     BuildSequences();
     BuildTutorials(c);
     BuildTriggers(c);
@@ -135,8 +143,9 @@ void TutorialManager::BuildTutorials(const Collaborators& c) {
     _tutorials.push_back(std::make_unique<BuildRoadTutorial>(entry(T::BuildRoad), m, i, p, s, w));
     _tutorials.push_back(std::make_unique<BuildCommercialTutorial>(entry(T::BuildCommercial), m, i, p, s, w,
                                                                    c.gameState, c.buildingsManager));
-    _tutorials.push_back(std::make_unique<FinishConstructionTutorial>(m));
-    _tutorials.push_back(std::make_unique<UpgradeBuildingTutorial>(m));
+    _tutorials.push_back(std::make_unique<FinishConstructionTutorial>(entry(T::FinishConstruction), m, i, p, s, w));
+    _tutorials.push_back(std::make_unique<UpgradeBuildingTutorial>(entry(T::UpgradeBuilding), m, i, p, s, w,
+                                                                   c.featureFlagProperties, c.gameState));
     _tutorials.push_back(std::make_unique<BuildCommunityTutorial>(entry(T::BuildCommunity), m, i, p, s, w,
                                                                   c.gameState, c.buildingsManager));
     _tutorials.push_back(std::make_unique<StartingCurrenciesTutorial>(entry(T::StartingCurrencies), m, i, p, s, w,
@@ -148,11 +157,16 @@ void TutorialManager::BuildTutorials(const Collaborators& c) {
     _tutorials.push_back(std::make_unique<WorldMapWrapUpTutorial>(entry(T::WorldMapWrapUp), m, i, p, s, w));
     _tutorials.push_back(std::make_unique<PresentsEventConversionTutorial>(m));
     _tutorials.push_back(std::make_unique<PresentsEventPopupTutorial>(m));
-    _tutorials.push_back(std::make_unique<WarehouseTutorial>(m));
-    _tutorials.push_back(std::make_unique<CurrencyConversionTutorial>(m));
+    _tutorials.push_back(
+        std::make_unique<WarehouseTutorial>(entry(T::Warehouse), m, i, p, s, w, c.buildingWarehouseManager));
+    _tutorials.push_back(std::make_unique<CurrencyConversionTutorial>(entry(T::CurrencyConversion), m, i, p, s, w,
+                                                                      c.currencyConversionManager));
     _tutorials.push_back(std::make_unique<FishingEventTutorial>(m));
-    _tutorials.push_back(std::make_unique<ExpansionTutorial>(m));
-    _tutorials.push_back(std::make_unique<BigWarehouseTutorial>(m));
+    _tutorials.push_back(std::make_unique<ExpansionTutorial>(entry(T::Expansion), m, i, p, s, w, c.gameState,
+                                                             _expansionWarehouseTutorialsEnabled));
+    _tutorials.push_back(std::make_unique<BigWarehouseTutorial>(entry(T::BigWarehouse), m, i, p, s, w,
+                                                                c.buildingWarehouseManager,
+                                                                _expansionWarehouseTutorialsEnabled));
     _tutorials.push_back(std::make_unique<FortuneSpinnerTutorial>(m));
     _tutorials.push_back(std::make_unique<WoodenTreasureChestTutorial>(m));
     _tutorials.push_back(std::make_unique<PaidTreasureChestTutorial>(m));
@@ -166,8 +180,8 @@ void TutorialManager::BuildTriggers(const Collaborators& c) {
     _triggers.reserve(11);
     _triggers.push_back(std::make_unique<WorldMapTutorialTrigger>(m, c.worldMap));
     _triggers.push_back(std::make_unique<BuildCountTutorialTrigger>(m, c.craneManager, 0));
-    _triggers.push_back(std::make_unique<WarehouseBuildingAddedTutorialTrigger>(m));
-    _triggers.push_back(std::make_unique<LevelUpTutorialTrigger>(m));
+    _triggers.push_back(std::make_unique<WarehouseBuildingAddedTutorialTrigger>(m, c.buildingWarehouseManager));
+    _triggers.push_back(std::make_unique<LevelUpTutorialTrigger>(m, c.gameState));
     _triggers.push_back(std::make_unique<TreasureChestAvailableTrigger>(m));
     _triggers.push_back(std::make_unique<FishingEventTutorialTrigger>(m));
     _triggers.push_back(std::make_unique<BuildingBuiltTutorialTrigger>(m, c.gameStats));

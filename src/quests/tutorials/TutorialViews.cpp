@@ -5,6 +5,12 @@
 
 #include "analytics/services/ScreenView.h"
 #include "buildings/BuildingPopup.h"
+#include "buildings/CommercialBuilding.h"
+#include "buildings/WarehousePopup.h"
+#include "game/hud/HUDWarehouseButton.h"
+#include "island/BuyExpansionPopup.h"
+#include "island/ExpansionBlock.h"
+#include "island/ExpansionSign.h"
 #include "island/BuildingProperties.h"
 #include "buildings/BuildingShopList.h"
 #include "buildings/BuildingsManager.h"
@@ -22,6 +28,9 @@
 #include "game/hud/HUDQuestButtons.h"
 #include "game/hud/HUDView.h"
 #include "island/BaseIslandView.h"
+#include "island/GridObjectView.h"
+#include "island/IslandCameraOperatorView.h"
+#include "island/IsometricGridView.h"
 #include "island/IslandView.h"
 #include "island/IslandsManager.h"
 #include "island/IslandsManagerView.h"
@@ -533,6 +542,9 @@ void MaskView::Build() {
     }
     GameObject* hole = UI::Controls::CreateUIObject("Hole", root);
     auto* frame = hole->AddComponent<UI::Image>();
+    // A tap on the hole runs the mask's action; the hole catches taps only
+    // when the pointer asks for a clickable image.
+    hole->AddComponent<KorvButton>()->OnClick.Add([this] { OnClicked(); }, this);
     if (SpritePtr art = ArtSprite("UI/TutorialHoleFrame")) {
         frame->SetSprite(art);
         frame->SetType(UI::Image::Type::Sliced);
@@ -619,6 +631,14 @@ void TutorialPointer::ShowOnWorldMap(const void* owner, GameObject* target, cons
     Camera* camera = nullptr;
     if (_worldMapView && _worldMapView->GetCameraOperatorView())
         camera = _worldMapView->GetCameraOperatorView()->CameraToOperate();
+    ShowAt(owner, target, camera ? camera : _uiCamera, settings);
+    _targetCamera = camera;
+}
+
+void TutorialPointer::ShowOnIsland(const void* owner, BaseIslandView* islandView, GameObject* target,
+                                   const Settings& settings) {
+    Camera* camera = nullptr;
+    if (islandView && islandView->CameraOperatorView()) camera = islandView->CameraOperatorView()->CameraToOperate();
     ShowAt(owner, target, camera ? camera : _uiCamera, settings);
     _targetCamera = camera;
 }
@@ -838,6 +858,7 @@ void TutorialViewBase::UpdateTutorialVisibility() {
 }
 
 void TutorialViewBase::Hide() {
+    ReleaseIslandFocus();
     if (_dialog) _dialog->Hide();
     if (_pointer) _pointer->Hide(this);
 }
@@ -852,11 +873,39 @@ void TutorialViewBase::Say(TutorialText text, AdvisorPositionType position, bool
                       std::move(callback));
 }
 
-void TutorialViewBase::Point(GameObject* target) {
+void TutorialViewBase::Point(GameObject* target, float pointerOffset) {
     if (!_pointer) return;
     TutorialPointer::Settings s;
     s.isImageClickable = false;
+    s.pointerOffset = pointerOffset;
     _pointer->Show(this, target, s);
+}
+
+void TutorialViewBase::FocusOnIsland(const IGridObject* object) {
+    BaseIslandView* island = _subscribedIsland;
+    if (!island || !object || !island->GetIsometricGridView()) return;
+    IsometricGridView::SetTilesHidden(false);
+    GridObjectView* view = island->GetIsometricGridView()->GetGridObjectView(object);
+    if (!view) return;
+    if (_pointer) {
+        TutorialPointer::Settings s;
+        s.isImageClickable = false;
+        // The island reads its taps beneath the interface, as the map does:
+        // a shade that caught them would block the object in the hole too.
+        s.clickableMask = false;
+        _pointer->ShowOnIsland(this, island, view->GetGameObject(), s);
+    }
+    if (IslandCameraOperatorView* camera = island->CameraOperatorView()) {
+        if (!_focusedIsland.Get()) camera->PushDisableInputRequest(this);
+        _focusedIsland = island;
+        camera->ScrollTo(view->GetGameObject(), 0.6f, 0.0f);
+    }
+}
+
+void TutorialViewBase::ReleaseIslandFocus() {
+    if (BaseIslandView* island = _focusedIsland.Get())
+        if (IslandCameraOperatorView* camera = island->CameraOperatorView()) camera->PopDisableInputRequest(this);
+    _focusedIsland = nullptr;
 }
 
 void TutorialViewBase::PointOnWorldMap(GameObject* target) {
@@ -1031,10 +1080,211 @@ void BuildingTutorialView::OnPopupHidden(Popup* popup) {
     TutorialViewBase::OnPopupHidden(popup);
 }
 
+template <>
 TutorialText BuildResidentialTutorialView::Text() const { return Localization::Key("tutorial.first_residential_building"); }
+template <>
 TutorialText BuildCommercialTutorialView::Text() const { return Localization::Key("tutorial_build_commercial"); }
+template <>
 TutorialText BuildCommunityTutorialView::Text() const {
     return Localization::Key("tutorial.community_building_attract_citizens_town");
+}
+
+// ---- construction, upgrades, the warehouse, conversion and expansions ----
+
+bool FinishConstructionTutorialView::CanShow() const {
+    return TutorialViewBase::CanShow() && NoPopupShowing() && CanShowOnIsland();
+}
+
+void FinishConstructionTutorialView::Show() {
+    FinishConstructionTutorial* tutorial = TypedTutorial();
+    if (tutorial->State() != FinishConstructionTutorial::TutorialState::TapBuilding) return;
+    Say(Localization::Key("tutorial_finish_construction_text"), AdvisorPositionType::Right, false, false);
+    FocusOnIsland(tutorial->HeldBuilding());
+}
+
+void UpgradeBuildingTutorialView::SetBuildingPopup(BuildingPopup* popup) { _buildingPopup = popup; }
+
+bool UpgradeBuildingTutorialView::CanShow() const {
+    if (!TutorialViewBase::CanShow()) return false;
+    switch (TypedTutorial()->State()) {
+        case UpgradeBuildingTutorial::TutorialState::OpenBuilding: return NoPopupShowing() && CanShowOnIsland();
+        case UpgradeBuildingTutorial::TutorialState::UpgradeBuilding:
+            return _buildingPopup.Get() && dynamic_cast<BuildingPopup*>(TopPopup()) != nullptr;
+        default: return true;
+    }
+}
+
+void UpgradeBuildingTutorialView::Show() {
+    UpgradeBuildingTutorial* tutorial = TypedTutorial();
+    using S = UpgradeBuildingTutorial::TutorialState;
+    switch (tutorial->State()) {
+        case S::OpenBuilding:
+            Say(Localization::Key("tutorial_upgrade_building_lets_upgrade"), AdvisorPositionType::Right, false, false);
+            FocusOnIsland(tutorial->HeldBuilding());
+            break;
+        case S::UpgradeBuilding:
+            if (KorvButton* button = _buildingPopup.Get()->UpgradeButtonMaskTransform()) Point(button->GetGameObject(), 85);
+            Say(Localization::Key("tutorial_upgrade_building_pay"), AdvisorPositionType::Left, false, false);
+            break;
+        case S::RewardText:
+            Say(Localization::Key("tutorial_upgrade_building_reward"), AdvisorPositionType::Left, true, true,
+                [tutorial] { tutorial->Finish(); });
+            break;
+        case S::None: break;
+    }
+}
+
+void WarehouseTutorialView::SetWarehouseButton(HUDWarehouseButton* button) { _warehouseButton = button; }
+
+bool WarehouseTutorialView::CanShow() const {
+    return TutorialViewBase::CanShow() && NoPopupShowing() && !(_worldMapView && _worldMapView->IsVisible());
+}
+
+void WarehouseTutorialView::Show() {
+    if (TypedTutorial()->State() != WarehouseTutorial::TutorialState::OpenDialog) return;
+    Say(Localization::Key("tutorial.buildingwarehouse_new_building"), AdvisorPositionType::Left, false, false);
+    if (HUDWarehouseButton* button = _warehouseButton.Get()) {
+        if (UI::RectTransform* mask = button->MaskTransform()) Point(mask->GetGameObject());
+        button->SetFirstTimeBadgeShown(true);
+    }
+}
+
+void WarehouseTutorialView::OnPopupShown(Popup* popup) {
+    if (dynamic_cast<BuildingWarehousePopup*>(popup) && _warehouseButton.Get())
+        _warehouseButton.Get()->SetFirstTimeBadgeShown(false);
+    TutorialViewBase::OnPopupShown(popup);
+}
+
+void WarehouseTutorialView::OnPopupHidden(Popup* popup) {
+    if (dynamic_cast<BuildingWarehousePopup*>(popup)) {
+        if (_warehouseButton.Get()) _warehouseButton.Get()->SetFirstTimeBadgeShown(false);
+        // Opening and closing the warehouse in any way is the lesson.
+        if (WarehouseTutorial* tutorial = TypedTutorial()) {
+            tutorial->Finish();
+            return;
+        }
+    }
+    TutorialViewBase::OnPopupHidden(popup);
+}
+
+void BigWarehouseTutorialView::SetScene(HUDWarehouseButton* button, BuildingPopup* buildingPopup,
+                                        BuildingWarehousePopup* warehousePopup) {
+    _warehouseButton = button;
+    _buildingPopup = buildingPopup;
+    _buildingWarehousePopup = warehousePopup;
+}
+
+bool BigWarehouseTutorialView::CanShow() const {
+    if (!TutorialViewBase::CanShow() || !CanShowOnIsland()) return false;
+    using S = BigWarehouseTutorial::TutorialState;
+    switch (TypedTutorial()->State()) {
+        case S::BuildingOpened: return dynamic_cast<BuildingPopup*>(TopPopup()) != nullptr;
+        case S::WarehouseOpened1:
+        case S::WarehouseOpened2:
+        case S::FinishText: return dynamic_cast<BuildingWarehousePopup*>(TopPopup()) != nullptr;
+        default: return NoPopupShowing();
+    }
+}
+
+void BigWarehouseTutorialView::OnContinueClicked() {
+    if (_pointer) _pointer->Hide(this);
+    if (BigWarehouseTutorial* tutorial = TypedTutorial()) tutorial->TextDismissed();
+}
+
+void BigWarehouseTutorialView::Show() {
+    BigWarehouseTutorial* tutorial = TypedTutorial();
+    using S = BigWarehouseTutorial::TutorialState;
+    const auto next = [this] { OnContinueClicked(); };
+    const auto pointAtWarehouseButton = [this] {
+        if (HUDWarehouseButton* button = _warehouseButton.Get())
+            if (UI::RectTransform* mask = button->MaskTransform()) Point(mask->GetGameObject());
+    };
+    switch (tutorial->State()) {
+        case S::IntroText1: Say(Localization::Key("tutorial.warehouse_1"), AdvisorPositionType::Right, true, true, next); break;
+        case S::IntroText2: Say(Localization::Key("tutorial.warehouse_2"), AdvisorPositionType::Right, true, true, next); break;
+        case S::OpenBuilding: FocusOnIsland(tutorial->HeldBuilding()); break;
+        case S::BuildingOpened:
+            if (BuildingPopup* popup = _buildingPopup.Get())
+                if (KorvButton* button = popup->WarehouseButtonMaskTransform()) Point(button->GetGameObject());
+            Say(Localization::Key("tutorial.warehouse_3"), AdvisorPositionType::Right, false, true, next);
+            break;
+        case S::OpenWarehouse: pointAtWarehouseButton(); break;
+        case S::WarehouseOpened1:
+            Say(Localization::Key("tutorial.warehouse_4"), AdvisorPositionType::Right, true, true, next);
+            break;
+        case S::WarehouseOpened2:
+            // No slot left to buy: the text still shows.
+            if (BuildingWarehousePopup* popup = _buildingWarehousePopup.Get())
+                if (BuildingWarehouseItemView* slot = popup->ScrollToAndGetEmptySlot()) Point(slot->MaskTransform());
+            Say(Localization::Key("tutorial.warehouse_5"), AdvisorPositionType::Left, false, true, next);
+            break;
+        case S::FinishText:
+            if (_pointer) _pointer->Hide(this);
+            Say(Localization::Key("tutorial.warehouse_6"), AdvisorPositionType::Left, false, true, next);
+            break;
+        case S::None: break;
+    }
+}
+
+bool CurrencyConversionTutorialView::CanShow() const {
+    if (!TutorialViewBase::CanShow() || !CanShowOnIsland()) return false;
+    if (TypedTutorial()->State() != CurrencyConversionTutorial::TutorialState::ShowButtons) return NoPopupShowing();
+    auto* popup = dynamic_cast<BuildingPopup*>(TopPopup());
+    return popup && dynamic_cast<const CommercialBuilding*>(popup->Building().get()) != nullptr;
+}
+
+void CurrencyConversionTutorialView::Show() {
+    CurrencyConversionTutorial* tutorial = TypedTutorial();
+    using S = CurrencyConversionTutorial::TutorialState;
+    const auto next = [tutorial] { tutorial->TextDismissed(); };
+    switch (tutorial->State()) {
+        case S::IntroText:
+            Say(Localization::Key("tutorial_currency_conversion_unlocked"), AdvisorPositionType::Right, true, true, next);
+            break;
+        case S::OpenBuilding:
+            FocusOnIsland(tutorial->HeldBuilding());
+            Say(Localization::Key("tutorial_currency_conversion_click_building"), AdvisorPositionType::Right, false,
+                false);
+            break;
+        case S::ShowButtons:
+            Say(Localization::Key("tutorial_currency_conversion_popup_explanation"), AdvisorPositionType::Right, false,
+                true, next);
+            break;
+        case S::None: break;
+    }
+}
+
+void ExpansionTutorialView::SetBuyExpansionPopup(BuyExpansionPopup* popup) { _buyExpansionPopup = popup; }
+
+bool ExpansionTutorialView::CanShow() const {
+    if (!TutorialViewBase::CanShow() || !CanShowOnIsland()) return false;
+    if (TypedTutorial()->State() == ExpansionTutorial::TutorialState::BuyExpansion)
+        return dynamic_cast<BuyExpansionPopup*>(TopPopup()) != nullptr;
+    return NoPopupShowing();
+}
+
+void ExpansionTutorialView::Show() {
+    ExpansionTutorial* tutorial = TypedTutorial();
+    using S = ExpansionTutorial::TutorialState;
+    const auto next = [tutorial] { tutorial->TextDismissed(); };
+    const auto text = [&](const char* key) { Say(Localization::Key(key), AdvisorPositionType::Right, true, true, next); };
+    switch (tutorial->State()) {
+        case S::IntroText1: text("tutorial.expansion_1"); break;
+        case S::IntroText2: text("tutorial.expansion_2"); break;
+        case S::IntroText3: text("tutorial.show_you"); break;
+        case S::IntroText4: text("tutorial.expansion_3"); break;
+        case S::OpenExpansion:
+            if (ExpansionBlock* block = tutorial->GetExpansionBlock()) FocusOnIsland(block->BuySign());
+            break;
+        case S::BuyExpansion: {
+            auto* popup = dynamic_cast<BuyExpansionPopup*>(TopPopup());
+            if (!popup) popup = _buyExpansionPopup.Get();
+            if (popup && popup->BuyWithGoldMaskTransform()) Point(popup->BuyWithGoldMaskTransform()->GetGameObject());
+            break;
+        }
+        case S::FinishText: text("tutorial.well_done"); break;
+        case S::None: break;
+    }
 }
 
 bool BuildRoadTutorialView::CanShow() const { return TutorialViewBase::CanShow() && CanShowOnIsland() && NoPopupShowing(); }
@@ -1265,6 +1515,12 @@ void TutorialManagerView::Build() {
     _characterSelect = views->AddComponent<CharacterSelectTutorialView>();
     _startingCurrencies = views->AddComponent<StartingCurrenciesTutorialView>();
     _uncollectedQuests = views->AddComponent<UncollectedQuestsTutorialView>();
+    _finishConstruction = views->AddComponent<FinishConstructionTutorialView>();
+    _upgradeBuilding = views->AddComponent<UpgradeBuildingTutorialView>();
+    _warehouse = views->AddComponent<WarehouseTutorialView>();
+    _bigWarehouse = views->AddComponent<BigWarehouseTutorialView>();
+    _currencyConversion = views->AddComponent<CurrencyConversionTutorialView>();
+    _expansion = views->AddComponent<ExpansionTutorialView>();
 }
 
 void TutorialManagerView::Initialize(TutorialManager* tutorialManager, WorldMap* worldMap,
@@ -1303,6 +1559,12 @@ TutorialViewBase* TutorialManagerView::ViewOf(TutorialType type) const {
         case TutorialType::CharacterSelect: return _characterSelect.Get();
         case TutorialType::StartingCurrencies: return _startingCurrencies.Get();
         case TutorialType::UncollectedQuests: return _uncollectedQuests.Get();
+        case TutorialType::FinishConstruction: return _finishConstruction.Get();
+        case TutorialType::UpgradeBuilding: return _upgradeBuilding.Get();
+        case TutorialType::Warehouse: return _warehouse.Get();
+        case TutorialType::BigWarehouse: return _bigWarehouse.Get();
+        case TutorialType::CurrencyConversion: return _currencyConversion.Get();
+        case TutorialType::Expansion: return _expansion.Get();
         default: return nullptr;
     }
 }
@@ -1318,6 +1580,8 @@ void TutorialManagerView::OnTutorialStarted(Tutorial* tutorial) {
     GameObject* shopButton = nullptr;
     if (_hudView && _hudView->ShopButton())
         if (auto* mask = _hudView->ShopButton()->MaskTransform()) shopButton = mask->GetGameObject();
+    BuildingPopup* buildingPopup = _popupManagerView ? _popupManagerView->GetPopup<BuildingPopup>() : nullptr;
+    HUDWarehouseButton* warehouseButton = _hudView ? _hudView->WarehouseButton() : nullptr;
     switch (tutorial->Type()) {
         case TutorialType::Start: base(_start.Get(), dynamic_cast<StartTutorial*>(tutorial)); break;
         case TutorialType::BuildResidential:
@@ -1354,6 +1618,37 @@ void TutorialManagerView::OnTutorialStarted(Tutorial* tutorial) {
                 HUDQuestButtons* quests = _hudView ? _hudView->QuestButtons() : nullptr;
                 view->SetOngoingQuestButton(quests && quests->GetParts().ongoingQuestsButton ? quests->GetParts().ongoingQuestsButton->GetGameObject() : nullptr);
                 base(view, dynamic_cast<UncollectedQuestsTutorial*>(tutorial));
+            }
+            break;
+        case TutorialType::FinishConstruction:
+            base(_finishConstruction.Get(), dynamic_cast<FinishConstructionTutorial*>(tutorial));
+            break;
+        case TutorialType::UpgradeBuilding:
+            if (auto* view = _upgradeBuilding.Get()) {
+                view->SetBuildingPopup(buildingPopup);
+                base(view, dynamic_cast<UpgradeBuildingTutorial*>(tutorial));
+            }
+            break;
+        case TutorialType::Warehouse:
+            if (auto* view = _warehouse.Get()) {
+                view->SetWarehouseButton(warehouseButton);
+                base(view, dynamic_cast<WarehouseTutorial*>(tutorial));
+            }
+            break;
+        case TutorialType::BigWarehouse:
+            if (auto* view = _bigWarehouse.Get()) {
+                view->SetScene(warehouseButton, buildingPopup,
+                               _popupManagerView ? _popupManagerView->GetPopup<BuildingWarehousePopup>() : nullptr);
+                base(view, dynamic_cast<BigWarehouseTutorial*>(tutorial));
+            }
+            break;
+        case TutorialType::CurrencyConversion:
+            base(_currencyConversion.Get(), dynamic_cast<CurrencyConversionTutorial*>(tutorial));
+            break;
+        case TutorialType::Expansion:
+            if (auto* view = _expansion.Get()) {
+                view->SetBuyExpansionPopup(_popupManagerView ? _popupManagerView->GetPopup<BuyExpansionPopup>() : nullptr);
+                base(view, dynamic_cast<ExpansionTutorial*>(tutorial));
             }
             break;
         default:

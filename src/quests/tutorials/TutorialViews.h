@@ -34,6 +34,7 @@ class RectTransform;
 }
 class BaseIslandView;
 class BuildingProperties;
+class IGridObject;
 class Camera;
 class CurrencyConversionManager;
 class FeatureFlagProperties;
@@ -57,6 +58,16 @@ class WorldMap;
 class WorldMapIslandView;
 class WorldMapView;
 class BuildTutorial;
+class BigWarehouseTutorial;
+class BuildingPopup;
+class BuildingWarehousePopup;
+class BuyExpansionPopup;
+class CurrencyConversionTutorial;
+class ExpansionTutorial;
+class FinishConstructionTutorial;
+class HUDWarehouseButton;
+class UpgradeBuildingTutorial;
+class WarehouseTutorial;
 class StartTutorial;
 class WorldMapStartTutorial;
 class WorldMapUnlockIslandTutorial;
@@ -196,6 +207,8 @@ public:
     void Show(const void* owner, GameObject* target, const Settings& settings);
     // An element of the world map, seen through the map's camera.
     void ShowOnWorldMap(const void* owner, GameObject* target, const Settings& settings);
+    // An object on an island, seen through the island's camera.
+    void ShowOnIsland(const void* owner, BaseIslandView* islandView, GameObject* target, const Settings& settings);
     void Hide();
     void Hide(const void* owner);
     void RegisterBlocker(const void* blocker);
@@ -278,8 +291,13 @@ protected:
     // The dialog at the right with the usual options of a step.
     void Say(TutorialText text, AdvisorPositionType position, bool overlay, bool continueButton,
              std::function<void()> callback = nullptr);
-    void Point(GameObject* target);
+    void Point(GameObject* target, float pointerOffset = 60);
     void PointOnWorldMap(GameObject* target);
+    // Shows the island's tiles, points at the object through the island's
+    // camera, holds the camera's input and scrolls to the object.
+    void FocusOnIsland(const IGridObject* object);
+    // Gives the camera's input back; every hide of a focusing view calls it.
+    void ReleaseIslandFocus();
 
     Tutorial* _tutorialBase = nullptr;
     TutorialDialog* _dialog = nullptr;
@@ -294,6 +312,7 @@ private:
     Tutorial* _tutorial = nullptr;
     std::vector<Subscription> _subscriptions;
     Subscription _cinematic;
+    WeakRef<BaseIslandView> _focusedIsland;
 };
 
 template <typename T>
@@ -369,21 +388,16 @@ private:
     Subscription _tabChanged;
 };
 
-class BuildResidentialTutorialView final : public BuildingTutorialView {
+// One view per kind of building the guided start asks for: its text and tab.
+template <ShopMenuTabs Tab>
+class BuildKindTutorialView final : public BuildingTutorialView {
 protected:
     TutorialText Text() const override;
-    ShopMenuTabs ShopMenuTab() const override { return ShopMenuTabs::Residential; }
+    ShopMenuTabs ShopMenuTab() const override { return Tab; }
 };
-class BuildCommercialTutorialView final : public BuildingTutorialView {
-protected:
-    TutorialText Text() const override;
-    ShopMenuTabs ShopMenuTab() const override { return ShopMenuTabs::Commercial; }
-};
-class BuildCommunityTutorialView final : public BuildingTutorialView {
-protected:
-    TutorialText Text() const override;
-    ShopMenuTabs ShopMenuTab() const override { return ShopMenuTabs::Community; }
-};
+using BuildResidentialTutorialView = BuildKindTutorialView<ShopMenuTabs::Residential>;
+using BuildCommercialTutorialView = BuildKindTutorialView<ShopMenuTabs::Commercial>;
+using BuildCommunityTutorialView = BuildKindTutorialView<ShopMenuTabs::Community>;
 
 class BuildRoadTutorialView final : public TutorialView<Tutorial> {
 public:
@@ -395,6 +409,73 @@ protected:
 
 private:
     WeakRef<GameObject> _roadsButton;
+};
+
+// ---- construction, upgrades, the warehouse, conversion and expansions ----
+
+class FinishConstructionTutorialView final : public TutorialView<FinishConstructionTutorial> {
+protected:
+    bool CanShow() const override;
+    void Show() override;
+};
+
+class UpgradeBuildingTutorialView final : public TutorialView<UpgradeBuildingTutorial> {
+public:
+    void SetBuildingPopup(BuildingPopup* popup);
+
+protected:
+    bool CanShow() const override;
+    void Show() override;
+
+private:
+    WeakRef<BuildingPopup> _buildingPopup;
+};
+
+class WarehouseTutorialView final : public TutorialView<WarehouseTutorial> {
+public:
+    void SetWarehouseButton(HUDWarehouseButton* button);
+
+protected:
+    bool CanShow() const override;
+    void Show() override;
+    void OnPopupShown(Popup* popup) override;
+    void OnPopupHidden(Popup* popup) override;
+
+private:
+    WeakRef<HUDWarehouseButton> _warehouseButton;
+};
+
+class BigWarehouseTutorialView final : public TutorialView<BigWarehouseTutorial> {
+public:
+    void SetScene(HUDWarehouseButton* button, BuildingPopup* buildingPopup, BuildingWarehousePopup* warehousePopup);
+
+protected:
+    bool CanShow() const override;
+    void Show() override;
+
+private:
+    void OnContinueClicked();
+    WeakRef<HUDWarehouseButton> _warehouseButton;
+    WeakRef<BuildingPopup> _buildingPopup;
+    WeakRef<BuildingWarehousePopup> _buildingWarehousePopup;
+};
+
+class CurrencyConversionTutorialView final : public TutorialView<CurrencyConversionTutorial> {
+protected:
+    bool CanShow() const override;
+    void Show() override;
+};
+
+class ExpansionTutorialView final : public TutorialView<ExpansionTutorial> {
+public:
+    void SetBuyExpansionPopup(BuyExpansionPopup* popup);
+
+protected:
+    bool CanShow() const override;
+    void Show() override;
+
+private:
+    WeakRef<BuyExpansionPopup> _buyExpansionPopup;
 };
 
 class WorldMapStartTutorialView final : public TutorialView<WorldMapStartTutorial> {
@@ -508,6 +589,12 @@ private:
     WeakRef<CharacterSelectTutorialView> _characterSelect;
     WeakRef<StartingCurrenciesTutorialView> _startingCurrencies;
     WeakRef<UncollectedQuestsTutorialView> _uncollectedQuests;
+    WeakRef<FinishConstructionTutorialView> _finishConstruction;
+    WeakRef<UpgradeBuildingTutorialView> _upgradeBuilding;
+    WeakRef<WarehouseTutorialView> _warehouse;
+    WeakRef<BigWarehouseTutorialView> _bigWarehouse;
+    WeakRef<CurrencyConversionTutorialView> _currencyConversion;
+    WeakRef<ExpansionTutorialView> _expansion;
 
     TutorialManager* _tutorialManager = nullptr;
     PopupManagerView* _popupManagerView = nullptr;

@@ -6,17 +6,24 @@
 #include "buildings/Building.h"
 #include "buildings/BuildingBuilder.h"
 #include "buildings/BuildingPopupRequest.h"
+#include "buildings/BuildingWarehouseManager.h"
 #include "buildings/BuildingsManager.h"
+#include "buildings/WarehousePopup.h"
 #include "buildings/CommercialBuilding.h"
 #include "buildings/CommunityBuilding.h"
 #include "buildings/CraneManager.h"
 #include "buildings/ResidentialBuilding.h"
 #include "economy/FlyingCurrenciesData.h"
+#include "content/FeatureFlagProperties.h"
+#include "economy/CurrencyConversionManager.h"
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
 #include "economy/StartingCurrenciesManager.h"
 #include "economy/StartingCurrenciesPopup.h"
 #include "economy/UpspeedableProcessBase.h"
+#include "island/BuyExpansionPopupRequest.h"
+#include "island/ExpansionBlock.h"
+#include "island/ExpansionManager.h"
 #include "island/Island.h"
 #include "island/IslandProperties.h"
 #include "island/IslandsManager.h"
@@ -34,6 +41,81 @@ bool IslandTutorial::CanBegin() const {
     return Tutorial::CanBegin() && !(_worldMap && _worldMap->IsVisible()) && Islands() &&
            Islands()->CurrentIsland() != nullptr;
 }
+
+// ---- a building of the island ----
+
+bool BuildingTutorialBase::StandsOnIsland(const Building* building, const Island* island) const {
+    // Checked against the island's own list: a building let go of while the
+    // tutorial did not run may be gone.
+    for (int i = 0; i < island->BuildingCount(); ++i)
+        if (island->GetBuilding(i) == building) return building->GetIslandId() == island->GetIslandId();
+    return false;
+}
+
+bool BuildingTutorialBase::FindBuilding() {
+    BaseIsland* current = Islands() ? Islands()->CurrentIsland() : nullptr;
+    auto* island = dynamic_cast<Island*>(current);
+    if (!island) {
+        if (_building) ReleaseBuilding();
+        return false;
+    }
+    if (_building && !(StandsOnIsland(_building, island) && Qualifies(_building))) ReleaseBuilding();
+    if (!_building) {
+        for (int i = 0; i < island->BuildingCount(); ++i) {
+            auto* building = dynamic_cast<Building*>(island->GetBuilding(i));
+            if (building && Qualifies(building)) {
+                _building = building;
+                break;
+            }
+        }
+    }
+    return _building != nullptr;
+}
+
+bool BuildingTutorialBase::CanBegin() const {
+    // Looking for the building remembers it, as the begin needs it.
+    return IslandTutorial::CanBegin() && const_cast<BuildingTutorialBase*>(this)->FindBuilding();
+}
+
+void BuildingTutorialBase::OnIslandChanged(BaseIsland* island) {
+    _buildingRemoved.Reset();
+    if (_building) ReleaseBuilding();
+    IslandTutorial::OnIslandChanged(island);
+    if (!FindBuilding()) {
+        Stop();
+        return;
+    }
+    if (Island* own = CurrentIsland())
+        _buildingRemoved = own->BuildingRemovedEvent.Subscribe(
+            [this](Building* building, IslandId id) { OnBuildingRemoved(building, id); });
+}
+
+void BuildingTutorialBase::OnBuildingRemoved(Building* building, IslandId) {
+    if (building != _building) return;
+    ReleaseBuilding();
+    if (FindBuilding()) FireStateChangedEvent();
+    else Stop();
+}
+
+void BuildingTutorialBase::Deinitialize() {
+    if (_building) ReleaseBuilding();
+    _buildingRemoved.Reset();
+    IslandTutorial::Deinitialize();
+}
+
+template <typename T>
+T* BuildingTutorial<T>::GetBuilding() const {
+    return dynamic_cast<T*>(HeldBuilding());
+}
+
+template <typename T>
+bool BuildingTutorial<T>::Qualifies(const Building* building) const {
+    const auto* typed = dynamic_cast<const T*>(building);
+    return typed && BuildingPredicate(typed);
+}
+
+template class BuildingTutorial<Building>;
+template class BuildingTutorial<CommercialBuilding>;
 
 // ---- character select ----
 
@@ -183,15 +265,13 @@ void BuildTutorial::Deinitialize() {
     IslandTutorial::Deinitialize();
 }
 
-bool BuildResidentialTutorial::IsCorrectBuildingType(const GridTile* b) const {
-    return dynamic_cast<const ResidentialBuilding*>(b) != nullptr;
+template <TutorialType Kind, typename BuildingClass>
+bool BuildKindTutorial<Kind, BuildingClass>::IsCorrectBuildingType(const GridTile* b) const {
+    return dynamic_cast<const BuildingClass*>(b) != nullptr;
 }
-bool BuildCommercialTutorial::IsCorrectBuildingType(const GridTile* b) const {
-    return dynamic_cast<const CommercialBuilding*>(b) != nullptr;
-}
-bool BuildCommunityTutorial::IsCorrectBuildingType(const GridTile* b) const {
-    return dynamic_cast<const CommunityBuilding*>(b) != nullptr;
-}
+template class BuildKindTutorial<TutorialType::BuildResidential, ResidentialBuilding>;
+template class BuildKindTutorial<TutorialType::BuildCommercial, CommercialBuilding>;
+template class BuildKindTutorial<TutorialType::BuildCommunity, CommunityBuilding>;
 
 // ---- road ----
 
@@ -252,6 +332,402 @@ void StartingCurrenciesTutorial::Deinitialize() {
 void AboutYouTutorial::Begin() {
     Tutorial::Begin();
     Finish();
+}
+
+// ---- finish construction ----
+
+bool FinishConstructionTutorial::BuildingPredicate(const Building* b) const {
+    return b->State() == BuildingState::Constructing || b->State() == BuildingState::WaitingForConstructionFinish;
+}
+
+void FinishConstructionTutorial::Begin() {
+    // Saves from before this tutorial was taught are past it.
+    if (Manager().IsTutorialFinished(TutorialType::BuildCommunity)) {
+        SilentFinish();
+        return;
+    }
+    BuildingTutorial::Begin();
+    Building* building = GetBuilding();
+    if (Manager().ActiveTutorial() != this || !building) return;
+    _buildingState = building->StateChangedEvent.Subscribe([this](BuildingState state) {
+        if (state == BuildingState::Normal) Finish();
+    });
+    SetState(building->State() == BuildingState::Constructing ? TutorialState::WaitForConstruction
+                                                              : TutorialState::TapBuilding);
+}
+
+void FinishConstructionTutorial::SetState(TutorialState state) {
+    _state = state;
+    StateChanged(static_cast<std::int32_t>(state));
+}
+
+void FinishConstructionTutorial::ReleaseBuilding() {
+    _buildingState.Reset();
+    BuildingTutorial::ReleaseBuilding();
+}
+
+void FinishConstructionTutorial::Deinitialize() {
+    BuildingTutorial::Deinitialize();
+    _state = TutorialState::None;
+}
+
+// ---- upgrade ----
+
+const StoredFields<UpgradeBuildingTutorial>& UpgradeBuildingTutorial::Fields() {
+    static const StoredFields<UpgradeBuildingTutorial> fields{
+        Stored(HasUpgradedBuildingKey, &UpgradeBuildingTutorial::_hasUpgradedBuilding, false),
+    };
+    return fields;
+}
+
+UpgradeBuildingTutorial::UpgradeBuildingTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i,
+                                                 PopupManager* p, GameStats* s, WorldMap* w,
+                                                 const FeatureFlagProperties* featureFlags, GameState* gameState)
+    : BuildingTutorial(std::move(storage), TutorialType::UpgradeBuilding, m, i, p, s, w),
+      _featureFlags(featureFlags),
+      _gameState(gameState) {
+    Fields().Read(*this, Storage());
+}
+
+bool UpgradeBuildingTutorial::BuildingPredicate(const Building* b) const {
+    return b->State() == BuildingState::Normal && !b->IsUpgrading();
+}
+
+void UpgradeBuildingTutorial::Begin() {
+    if (!_featureFlags || !_featureFlags->UpgradeTutorialEnabled() ||
+        Manager().IsTutorialFinished(TutorialType::BuildCommunity)) {
+        SilentFinish();
+        return;
+    }
+    BuildingTutorial::Begin();
+    if (Manager().ActiveTutorial() != this) return;
+    if (_hasUpgradedBuilding) {
+        Finish();
+        return;
+    }
+    _upgradeStarted = Building::AnyUpgradeStartedEvent.Subscribe([this] {
+        _hasUpgradedBuilding = true;
+        Fields().Write(*this, Storage());
+        SetState(TutorialState::RewardText);
+    });
+    // Left at None the player would see nothing until some building popup
+    // opened: the tutorial asks for one from the start.
+    SetState(TutorialState::OpenBuilding);
+}
+
+void UpgradeBuildingTutorial::SetState(TutorialState state) {
+    _state = state;
+    StateChanged(static_cast<std::int32_t>(state));
+}
+
+void UpgradeBuildingTutorial::OnPopupOpened(const std::shared_ptr<PopupRequest>& request) {
+    const auto popup = std::dynamic_pointer_cast<BuildingPopupRequest>(request);
+    if (!popup) return;
+    // Every building popup tops the balance up to its upgrade, so the step
+    // can always be paid.
+    if (popup->Building && _gameState) {
+        const Currency cost = popup->Building->UpgradeCost();
+        if (!_gameState->CanAfford(cost))
+            _gameState->EarnCurrencies(_gameState->Balance()->MissingCurrency(cost), CurrenciesEarnedReason::TutorialGift,
+                                       FlyingCurrenciesData(nullptr, 0, 1.0f));
+    }
+    SetState(TutorialState::UpgradeBuilding);
+}
+
+void UpgradeBuildingTutorial::OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool) {
+    if (_state == TutorialState::UpgradeBuilding && std::dynamic_pointer_cast<BuildingPopupRequest>(request))
+        SetState(TutorialState::OpenBuilding);
+}
+
+void UpgradeBuildingTutorial::Deinitialize() {
+    _upgradeStarted.Reset();
+    _state = TutorialState::None;
+    BuildingTutorial::Deinitialize();
+}
+
+// ---- warehouse ----
+
+bool WarehouseTutorial::CanBegin() const {
+    return IslandTutorial::CanBegin() && Manager().InitialTutorialFinished() && _warehouse &&
+           _warehouse->NewBuildingCount() > 0;
+}
+
+void WarehouseTutorial::Begin() {
+    IslandTutorial::Begin();
+    if (Manager().ActiveTutorial() != this) return;
+    _state = TutorialState::OpenDialog;
+    StateChanged(static_cast<std::int32_t>(_state));
+}
+
+void WarehouseTutorial::Deinitialize() {
+    _state = TutorialState::None;
+    IslandTutorial::Deinitialize();
+}
+
+// ---- the warehouse tour ----
+
+bool BigWarehouseTutorial::BuildingPredicate(const Building* b) const {
+    if (b->State() != BuildingState::Normal || b->IsUpgrading()) return false;
+    const auto* commercial = dynamic_cast<const CommercialBuilding*>(b);
+    return !(commercial && commercial->IsConverting());
+}
+
+bool BigWarehouseTutorial::CanBegin() const {
+    // The cheap conditions first: this runs on every trigger.
+    return _expansionWarehouseTutorialsEnabled && Stats() && Stats()->TotalNumberOfBuildingsBuilt().Value() > 9 &&
+           BuildingTutorial::CanBegin();
+}
+
+void BigWarehouseTutorial::Begin() {
+    if (!_expansionWarehouseTutorialsEnabled) {
+        SilentFinish();
+        return;
+    }
+    BuildingTutorial::Begin();
+    if (Manager().ActiveTutorial() != this) return;
+    SetState(TutorialState::IntroText1);
+    if (_warehouse)
+        _slotUnlocked = _warehouse->SlotUnlockedEvent.Subscribe([this](int) {
+            if (_state == TutorialState::WarehouseOpened2) SetState(TutorialState::FinishText);
+        });
+}
+
+void BigWarehouseTutorial::SetState(TutorialState state) {
+    _state = state;
+    StateChanged(static_cast<std::int32_t>(state));
+}
+
+void BigWarehouseTutorial::TextDismissed() {
+    switch (_state) {
+        case TutorialState::None: SetState(TutorialState::IntroText1); break;
+        case TutorialState::IntroText1: SetState(TutorialState::IntroText2); break;
+        case TutorialState::IntroText2: SetState(TutorialState::OpenBuilding); break;
+        case TutorialState::BuildingOpened: SetState(TutorialState::OpenWarehouse); break;
+        case TutorialState::WarehouseOpened1: SetState(TutorialState::WarehouseOpened2); break;
+        case TutorialState::WarehouseOpened2: SetState(TutorialState::FinishText); break;
+        case TutorialState::FinishText: Finish(); break;
+        default: break;
+    }
+}
+
+void BigWarehouseTutorial::OnPopupOpened(const std::shared_ptr<PopupRequest>& request) {
+    const auto building = std::dynamic_pointer_cast<BuildingPopupRequest>(request);
+    if (building && building->Building) SetState(TutorialState::BuildingOpened);
+    else if (std::dynamic_pointer_cast<BuildingWarehousePopupRequest>(request)) SetState(TutorialState::WarehouseOpened1);
+}
+
+void BigWarehouseTutorial::OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool) {
+    const auto building = std::dynamic_pointer_cast<BuildingPopupRequest>(request);
+    const bool warehouse = std::dynamic_pointer_cast<BuildingWarehousePopupRequest>(request) != nullptr;
+    if (_state == TutorialState::BuildingOpened && building && building->Building) SetState(TutorialState::OpenWarehouse);
+    else if (_state == TutorialState::WarehouseOpened1 && warehouse) SetState(TutorialState::OpenWarehouse);
+    else if (_state == TutorialState::FinishText && warehouse) Finish();
+}
+
+void BigWarehouseTutorial::OnBuildingRemoved(Building* building, IslandId islandId) {
+    // From the warehouse step on, the building may well go into it.
+    if (static_cast<std::int32_t>(_state) <= 5) BuildingTutorial::OnBuildingRemoved(building, islandId);
+}
+
+void BigWarehouseTutorial::Deinitialize() {
+    _slotUnlocked.Reset();
+    _state = TutorialState::None;
+    BuildingTutorial::Deinitialize();
+}
+
+// ---- currency conversion ----
+
+bool CurrencyConversionTutorial::BuildingPredicate(const CommercialBuilding* b) const {
+    return b->State() == BuildingState::Normal && !b->IsUpgrading() && !b->IsConverting();
+}
+
+bool CurrencyConversionTutorial::CanBegin() const {
+    return Manager().InitialTutorialFinished() && _conversions && _conversions->FeatureEnabled() &&
+           _conversions->Unlocked() && BuildingTutorial::CanBegin();
+}
+
+void CurrencyConversionTutorial::Begin() {
+    BuildingTutorial::Begin();
+    if (Manager().ActiveTutorial() != this) return;
+    SetState(TutorialState::IntroText);
+}
+
+void CurrencyConversionTutorial::SetState(TutorialState state) {
+    _state = state;
+    StateChanged(static_cast<std::int32_t>(state));
+}
+
+void CurrencyConversionTutorial::TextDismissed() {
+    if (_state == TutorialState::None) SetState(TutorialState::IntroText);
+    else if (_state == TutorialState::IntroText) SetState(TutorialState::OpenBuilding);
+    else if (_state == TutorialState::ShowButtons) Finish();
+}
+
+namespace {
+bool IsCommercialBuildingPopup(const std::shared_ptr<PopupRequest>& request) {
+    const auto popup = std::dynamic_pointer_cast<BuildingPopupRequest>(request);
+    return popup && dynamic_cast<const CommercialBuilding*>(popup->Building.get()) != nullptr;
+}
+}  // namespace
+
+void CurrencyConversionTutorial::OnPopupOpened(const std::shared_ptr<PopupRequest>& request) {
+    if (IsCommercialBuildingPopup(request)) SetState(TutorialState::ShowButtons);
+}
+
+void CurrencyConversionTutorial::OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool) {
+    if (_state == TutorialState::ShowButtons && IsCommercialBuildingPopup(request)) Finish();
+}
+
+void CurrencyConversionTutorial::Deinitialize() {
+    _state = TutorialState::None;
+    BuildingTutorial::Deinitialize();
+}
+
+// ---- expansion ----
+
+const StoredFields<ExpansionTutorial>& ExpansionTutorial::Fields() {
+    static const StoredFields<ExpansionTutorial> fields{
+        Stored(HasGiftedCurrenciesKey, &ExpansionTutorial::_hasProvidedCurrencies, false),
+    };
+    return fields;
+}
+
+ExpansionTutorial::ExpansionTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i,
+                                     PopupManager* p, GameStats* s, WorldMap* w, GameState* gameState,
+                                     bool expansionWarehouseTutorialsEnabled)
+    : IslandTutorial(std::move(storage), TutorialType::Expansion, m, i, p, s, w),
+      _gameState(gameState),
+      _expansionWarehouseTutorialsEnabled(expansionWarehouseTutorialsEnabled) {
+    Fields().Read(*this, Storage());
+}
+
+bool ExpansionTutorial::CanBegin() const {
+    return _expansionWarehouseTutorialsEnabled && Stats() && Stats()->TotalNumberOfBuildingsBuilt().Value() > 4 &&
+           IslandTutorial::CanBegin() && FindExpansionBlock();
+}
+
+bool ExpansionTutorial::FindExpansionBlock() const {
+    auto* island = dynamic_cast<Island*>(Islands() ? Islands()->CurrentIsland() : nullptr);
+    if (!island) return _expansionBlock != nullptr;
+    if (_expansionBlock && _expansionBlock->CanUnlock()) return true;
+    _expansionBlock = nullptr;
+    int best = -1;
+    const IsometricGrid& grid = island->IsometricGrid();
+    for (ExpansionBlock* block : island->ExpansionManager().AllExpansionBlocks()) {
+        if (!block->CanUnlock()) continue;
+        int land = 0;
+        const GridIndex origin = block->Origin();
+        const GridSize size = block->Size();
+        for (int u = origin.u; u < origin.u + size.u; ++u)
+            for (int v = origin.v; v < origin.v + size.v; ++v) {
+                const SurfaceType surface = grid.GetSurfaceType(u, v);
+                if (surface != SurfaceType::None && surface != SurfaceType::Water) ++land;
+            }
+        if (land > best) {
+            best = land;
+            _expansionBlock = block;
+        }
+    }
+    return _expansionBlock != nullptr;
+}
+
+Currency ExpansionTutorial::ExpansionGoldCost() const {
+    return _expansionBlock ? _expansionBlock->GoldPrice().CurrentCurrency() : Currency();
+}
+
+void ExpansionTutorial::LockBlock(ExpansionBlock* block) {
+    if (block == _lockedBlock) return;
+    if (_lockedBlock) _lockedBlock->GoldPrice().RequestUnlockCurrentCurrency(this);
+    _lockedBlock = block;
+    if (_lockedBlock) _lockedBlock->GoldPrice().RequestLockCurrentCurrency(this);
+}
+
+void ExpansionTutorial::Begin() {
+    if (!_expansionWarehouseTutorialsEnabled) {
+        SilentFinish();
+        return;
+    }
+    IslandTutorial::Begin();
+    if (Manager().ActiveTutorial() != this) return;
+    if (!FindExpansionBlock()) {
+        Finish();
+        return;
+    }
+    if (_hasProvidedCurrencies && _gameState && !_gameState->CanAfford(ExpansionGoldCost())) {
+        Finish();
+        return;
+    }
+    LockBlock(_expansionBlock);
+    SetState(TutorialState::IntroText1);
+}
+
+void ExpansionTutorial::OnIslandChanged(BaseIsland* island) {
+    _expansionUnlocked.Reset();
+    _subscribedExpansions = nullptr;
+    _expansionBlock = nullptr;
+    // The block of another island is no longer taught.
+    LockBlock(nullptr);
+    IslandTutorial::OnIslandChanged(island);
+    if (!FindExpansionBlock()) {
+        Stop();
+        return;
+    }
+    if (Island* own = CurrentIsland()) {
+        _subscribedExpansions = &own->ExpansionManager();
+        _expansionUnlocked = _subscribedExpansions->ExpansionUnlockedEvent.Subscribe(
+            [this](ExpansionBlock*) { SetState(TutorialState::FinishText); });
+    }
+    // Begin takes the lock once it has checked the gift; later island
+    // changes move it with the block.
+    if (static_cast<std::int32_t>(_state) > 0) LockBlock(_expansionBlock);
+}
+
+void ExpansionTutorial::SetState(TutorialState state) {
+    _state = state;
+    StateChanged(static_cast<std::int32_t>(state));
+}
+
+void ExpansionTutorial::TextDismissed() {
+    switch (_state) {
+        case TutorialState::IntroText1: SetState(TutorialState::IntroText2); break;
+        case TutorialState::IntroText2: SetState(TutorialState::IntroText3); break;
+        case TutorialState::IntroText3: SetState(TutorialState::IntroText4); break;
+        case TutorialState::IntroText4:
+            if (!_hasProvidedCurrencies && _gameState) {
+                _gameState->EarnCurrencies(ExpansionGoldCost(), CurrenciesEarnedReason::TutorialGift,
+                                           FlyingCurrenciesData(nullptr, 1, 1.0f));
+                _hasProvidedCurrencies = true;
+                Fields().Write(*this, Storage());
+            }
+            SetState(TutorialState::OpenExpansion);
+            break;
+        case TutorialState::FinishText: Finish(); break;
+        default: break;
+    }
+}
+
+void ExpansionTutorial::OnPopupOpened(const std::shared_ptr<PopupRequest>& request) {
+    if (std::dynamic_pointer_cast<BuyExpansionPopupRequest>(request)) SetState(TutorialState::BuyExpansion);
+}
+
+void ExpansionTutorial::OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool) {
+    if (_state == TutorialState::BuyExpansion && std::dynamic_pointer_cast<BuyExpansionPopupRequest>(request))
+        SetState(TutorialState::OpenExpansion);
+}
+
+void ExpansionTutorial::Finish() {
+    LockBlock(nullptr);
+    IslandTutorial::Finish();
+}
+
+void ExpansionTutorial::Deinitialize() {
+    // A stopped run lets the price go too, so sales reach it again.
+    LockBlock(nullptr);
+    _expansionBlock = nullptr;
+    _expansionUnlocked.Reset();
+    _subscribedExpansions = nullptr;
+    _state = TutorialState::None;
+    IslandTutorial::Deinitialize();
 }
 
 // ---- world map ----
@@ -408,6 +884,20 @@ void BuildingBuiltTutorialTrigger::EnableImpl() {
     if (_gameStats)
         _built = _gameStats->TotalNumberOfBuildingsBuilt().ValueChangedEvent.Subscribe(
             [this](std::int32_t, std::int32_t) { TryStartTutorial(); });
+}
+
+bool WarehouseBuildingAddedTutorialTrigger::CanStart() const {
+    return _warehouseManager && _warehouseManager->AllBuildingsCount() > 0;
+}
+
+void WarehouseBuildingAddedTutorialTrigger::EnableImpl() {
+    if (_warehouseManager)
+        _added = _warehouseManager->WarehouseBuildingAddedEvent.Subscribe(
+            [this](const std::shared_ptr<const BuildingProperties>&) { TryStartTutorial(); });
+}
+
+void LevelUpTutorialTrigger::EnableImpl() {
+    if (_gameState) _levelledUp = _gameState->VisuallyLevelledUpEvent.Subscribe([this](std::int32_t) { TryStartTutorial(); });
 }
 
 bool UncollectedQuestsTrigger::CanStart() const {

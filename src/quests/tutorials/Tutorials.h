@@ -6,14 +6,23 @@
 #include <memory>
 
 #include "core/Event.h"
+#include "economy/money/Currency.h"
+#include "island/types/IslandId.h"
 #include "quests/Tutorial.h"
 #include "quests/TutorialSequence.h"
 #include "quests/types/TutorialCharacterType.h"
 
 namespace Korv {
 
+class Building;
+class BuildingWarehouseManager;
 class BuildingsManager;
 class BuildingBuilder;
+class CommercialBuilding;
+class CurrencyConversionManager;
+class ExpansionBlock;
+class ExpansionManager;
+class FeatureFlagProperties;
 class BuildingProperties;
 class CraneManager;
 class GameState;
@@ -35,6 +44,41 @@ public:
 
 private:
     WorldMap* _worldMap;
+};
+
+// An island tutorial about one building of the current island: it holds the
+// first that qualifies, moves to another when that one goes and stops when
+// none is left.
+class BuildingTutorialBase : public IslandTutorial {
+public:
+    using IslandTutorial::IslandTutorial;
+    bool CanBegin() const override;
+    Building* HeldBuilding() const { return _building; }
+
+protected:
+    virtual void OnBuildingRemoved(Building* building, IslandId islandId);
+    virtual void ReleaseBuilding() { _building = nullptr; }
+    virtual bool Qualifies(const Building* building) const = 0;
+    // Whether a building is held once it looked.
+    bool FindBuilding();
+    void Deinitialize() override;
+    void OnIslandChanged(BaseIsland* island) override;
+
+private:
+    bool StandsOnIsland(const Building* building, const Island* island) const;
+    Building* _building = nullptr;
+    Subscription _buildingRemoved;
+};
+
+template <typename T>
+class BuildingTutorial : public BuildingTutorialBase {
+public:
+    using BuildingTutorialBase::BuildingTutorialBase;
+    T* GetBuilding() const;
+
+protected:
+    virtual bool BuildingPredicate(const T* building) const = 0;
+    bool Qualifies(const Building* building) const final;
 };
 
 class CharacterSelectTutorial final : public IslandTutorial {
@@ -116,29 +160,21 @@ private:
     Subscription _stopBuilding;
 };
 
-class BuildResidentialTutorial final : public BuildTutorial {
+// One build tutorial per kind of building the guided start asks for.
+template <TutorialType Kind, typename BuildingClass>
+class BuildKindTutorial final : public BuildTutorial {
 public:
-    BuildResidentialTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p,
-                             GameStats* s, WorldMap* w, GameState* g, BuildingsManager* b)
-        : BuildTutorial(std::move(storage), TutorialType::BuildResidential, m, i, p, s, w, g, b) {}
+    BuildKindTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p, GameStats* s,
+                      WorldMap* w, GameState* g, BuildingsManager* b)
+        : BuildTutorial(std::move(storage), Kind, m, i, p, s, w, g, b) {}
     bool IsCorrectBuildingType(const GridTile* building) const override;
 };
 
-class BuildCommercialTutorial final : public BuildTutorial {
-public:
-    BuildCommercialTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p,
-                            GameStats* s, WorldMap* w, GameState* g, BuildingsManager* b)
-        : BuildTutorial(std::move(storage), TutorialType::BuildCommercial, m, i, p, s, w, g, b) {}
-    bool IsCorrectBuildingType(const GridTile* building) const override;
-};
-
-class BuildCommunityTutorial final : public BuildTutorial {
-public:
-    BuildCommunityTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p,
-                           GameStats* s, WorldMap* w, GameState* g, BuildingsManager* b)
-        : BuildTutorial(std::move(storage), TutorialType::BuildCommunity, m, i, p, s, w, g, b) {}
-    bool IsCorrectBuildingType(const GridTile* building) const override;
-};
+class ResidentialBuilding;
+class CommunityBuilding;
+using BuildResidentialTutorial = BuildKindTutorial<TutorialType::BuildResidential, ResidentialBuilding>;
+using BuildCommercialTutorial = BuildKindTutorial<TutorialType::BuildCommercial, CommercialBuilding>;
+using BuildCommunityTutorial = BuildKindTutorial<TutorialType::BuildCommunity, CommunityBuilding>;
 
 // Finished once some building on the island has a road.
 class BuildRoadTutorial final : public IslandTutorial {
@@ -207,19 +243,185 @@ protected:
     bool IsRepeatable() const override { return Repeatable; }
 };
 
-using FinishConstructionTutorial = UntaughtTutorial<TutorialType::FinishConstruction>;
-using UpgradeBuildingTutorial = UntaughtTutorial<TutorialType::UpgradeBuilding>;
 using PresentsEventConversionTutorial = UntaughtTutorial<TutorialType::PresentsEventConversion, true>;
 using PresentsEventPopupTutorial = UntaughtTutorial<TutorialType::PresentsEventPopup, true>;
-using WarehouseTutorial = UntaughtTutorial<TutorialType::Warehouse>;
-using CurrencyConversionTutorial = UntaughtTutorial<TutorialType::CurrencyConversion>;
 using FishingEventTutorial = UntaughtTutorial<TutorialType::FishingEvent>;
-using ExpansionTutorial = UntaughtTutorial<TutorialType::Expansion>;
-using BigWarehouseTutorial = UntaughtTutorial<TutorialType::BigWarehouse>;
 using FortuneSpinnerTutorial = UntaughtTutorial<TutorialType::FortuneSpinner>;
 using WoodenTreasureChestTutorial = UntaughtTutorial<TutorialType::TreasureChest>;
 using PaidTreasureChestTutorial = UntaughtTutorial<TutorialType::PaidTreasureChest, true>;
 using WeeklyChallengesPopupTutorial = UntaughtTutorial<TutorialType::WeeklyChallengesPopup>;
+
+// ---- construction, upgrades, the warehouse, conversion and expansions ----
+
+class FinishConstructionTutorial final : public BuildingTutorial<Building> {
+public:
+    enum class TutorialState : std::int32_t { None = 0, WaitForConstruction = 1, TapBuilding = 2 };
+    FinishConstructionTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p,
+                               GameStats* s, WorldMap* w)
+        : BuildingTutorial(std::move(storage), TutorialType::FinishConstruction, m, i, p, s, w) {}
+    bool CanQuit() const override { return true; }
+    void Begin() override;
+    TutorialState State() const { return _state; }
+
+protected:
+    bool BuildingPredicate(const Building* building) const override;
+    void ReleaseBuilding() override;
+    void Deinitialize() override;
+
+private:
+    void SetState(TutorialState state);
+    TutorialState _state = TutorialState::None;
+    Subscription _buildingState;
+};
+
+class UpgradeBuildingTutorial final : public BuildingTutorial<Building> {
+public:
+    enum class TutorialState : std::int32_t { None = 0, OpenBuilding = 1, UpgradeBuilding = 2, RewardText = 3 };
+    static constexpr const char* HasUpgradedBuildingKey = "HasUpgradedBuilding";
+    UpgradeBuildingTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p,
+                            GameStats* s, WorldMap* w, const FeatureFlagProperties* featureFlags, GameState* gameState);
+    bool CanQuit() const override { return true; }
+    void Begin() override;
+    TutorialState State() const { return _state; }
+    bool HasUpgradedBuilding() const { return _hasUpgradedBuilding; }
+
+protected:
+    bool BuildingPredicate(const Building* building) const override;
+    void Deinitialize() override;
+    void OnPopupOpened(const std::shared_ptr<PopupRequest>& request) override;
+    void OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool instant) override;
+
+private:
+    static const StoredFields<UpgradeBuildingTutorial>& Fields();
+    void SetState(TutorialState state);
+    const FeatureFlagProperties* _featureFlags;
+    GameState* _gameState;
+    bool _hasUpgradedBuilding = false;
+    TutorialState _state = TutorialState::None;
+    Subscription _upgradeStarted;
+};
+
+// A building was received into the warehouse; its view finishes it.
+class WarehouseTutorial final : public IslandTutorial {
+public:
+    enum class TutorialState : std::int32_t { None = 0, OpenDialog = 1 };
+    WarehouseTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p, GameStats* s,
+                      WorldMap* w, BuildingWarehouseManager* warehouse)
+        : IslandTutorial(std::move(storage), TutorialType::Warehouse, m, i, p, s, w), _warehouse(warehouse) {}
+    bool CanBegin() const override;
+    bool CanQuit() const override { return false; }
+    void Begin() override;
+    TutorialState State() const { return _state; }
+
+protected:
+    void Deinitialize() override;
+
+private:
+    BuildingWarehouseManager* _warehouse;
+    TutorialState _state = TutorialState::None;
+};
+
+// The warehouse tour: a building moved in, then a slot unlocked.
+class BigWarehouseTutorial final : public BuildingTutorial<Building> {
+public:
+    enum class TutorialState : std::int32_t {
+        None = 0, IntroText1 = 1, IntroText2 = 2, OpenBuilding = 3, BuildingOpened = 4,
+        OpenWarehouse = 6, WarehouseOpened1 = 7, WarehouseOpened2 = 8, FinishText = 9
+    };
+    BigWarehouseTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p,
+                         GameStats* s, WorldMap* w, BuildingWarehouseManager* warehouse,
+                         bool expansionWarehouseTutorialsEnabled)
+        : BuildingTutorial(std::move(storage), TutorialType::BigWarehouse, m, i, p, s, w),
+          _warehouse(warehouse),
+          _expansionWarehouseTutorialsEnabled(expansionWarehouseTutorialsEnabled) {}
+    bool CanBegin() const override;
+    bool CanQuit() const override { return false; }
+    void Begin() override;
+    TutorialState State() const { return _state; }
+    void TextDismissed();
+
+protected:
+    bool BuildingPredicate(const Building* building) const override;
+    void OnBuildingRemoved(Building* building, IslandId islandId) override;
+    void Deinitialize() override;
+    void OnPopupOpened(const std::shared_ptr<PopupRequest>& request) override;
+    void OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool instant) override;
+
+private:
+    void SetState(TutorialState state);
+    BuildingWarehouseManager* _warehouse;
+    bool _expansionWarehouseTutorialsEnabled;
+    TutorialState _state = TutorialState::None;
+    Subscription _slotUnlocked;
+};
+
+class CurrencyConversionTutorial final : public BuildingTutorial<CommercialBuilding> {
+public:
+    enum class TutorialState : std::int32_t { None = 0, IntroText = 1, OpenBuilding = 2, ShowButtons = 3 };
+    CurrencyConversionTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p,
+                               GameStats* s, WorldMap* w, CurrencyConversionManager* conversions)
+        : BuildingTutorial(std::move(storage), TutorialType::CurrencyConversion, m, i, p, s, w),
+          _conversions(conversions) {}
+    bool CanBegin() const override;
+    bool CanQuit() const override { return false; }
+    void Begin() override;
+    TutorialState State() const { return _state; }
+    void TextDismissed();
+
+protected:
+    bool BuildingPredicate(const CommercialBuilding* building) const override;
+    void Deinitialize() override;
+    void OnPopupOpened(const std::shared_ptr<PopupRequest>& request) override;
+    void OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool instant) override;
+
+private:
+    void SetState(TutorialState state);
+    CurrencyConversionManager* _conversions;
+    TutorialState _state = TutorialState::None;
+};
+
+// The block with the most land among those the player can buy, with its
+// gold given once and its gold price held still while it is taught.
+class ExpansionTutorial final : public IslandTutorial {
+public:
+    enum class TutorialState : std::int32_t {
+        None = 0, IntroText1 = 1, IntroText2 = 2, IntroText3 = 3, IntroText4 = 4,
+        OpenExpansion = 5, BuyExpansion = 6, FinishText = 7
+    };
+    static constexpr const char* HasGiftedCurrenciesKey = "HasGiftedCurrencies";
+    ExpansionTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p, GameStats* s,
+                      WorldMap* w, GameState* gameState, bool expansionWarehouseTutorialsEnabled);
+    bool CanBegin() const override;
+    bool CanQuit() const override { return false; }
+    void Begin() override;
+    void Finish() override;
+    TutorialState State() const { return _state; }
+    void TextDismissed();
+    ExpansionBlock* GetExpansionBlock() const { return _expansionBlock; }
+    bool HasProvidedCurrencies() const { return _hasProvidedCurrencies; }
+    Currency ExpansionGoldCost() const;
+
+protected:
+    void Deinitialize() override;
+    void OnIslandChanged(BaseIsland* island) override;
+    void OnPopupOpened(const std::shared_ptr<PopupRequest>& request) override;
+    void OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool instant) override;
+
+private:
+    static const StoredFields<ExpansionTutorial>& Fields();
+    bool FindExpansionBlock() const;
+    void SetState(TutorialState state);
+    // The lock follows the chosen block: a block no longer taught is let go.
+    void LockBlock(ExpansionBlock* block);
+    GameState* _gameState;
+    bool _expansionWarehouseTutorialsEnabled;
+    bool _hasProvidedCurrencies = false;
+    mutable ExpansionBlock* _expansionBlock = nullptr;
+    ExpansionBlock* _lockedBlock = nullptr;
+    ExpansionManager* _subscribedExpansions = nullptr;
+    TutorialState _state = TutorialState::None;
+    Subscription _expansionUnlocked;
+};
 
 // ---- the world map ----
 
@@ -406,6 +608,38 @@ private:
     Subscription _achieved;
 };
 
+// A building received into the warehouse while it holds any.
+class WarehouseBuildingAddedTutorialTrigger final : public TutorialTrigger {
+public:
+    WarehouseBuildingAddedTutorialTrigger(TutorialManager& tutorialManager, BuildingWarehouseManager* warehouseManager)
+        : TutorialTrigger(tutorialManager), _warehouseManager(warehouseManager) {}
+
+protected:
+    bool CanStart() const override;
+    void EnableImpl() override;
+    void DisableImpl() override { _added.Reset(); }
+
+private:
+    BuildingWarehouseManager* _warehouseManager;
+    Subscription _added;
+};
+
+// Every level-up the player is shown.
+class LevelUpTutorialTrigger final : public TutorialTrigger {
+public:
+    LevelUpTutorialTrigger(TutorialManager& tutorialManager, GameState* gameState)
+        : TutorialTrigger(tutorialManager), _gameState(gameState) {}
+
+protected:
+    bool CanStart() const override { return true; }
+    void EnableImpl() override;
+    void DisableImpl() override { _levelledUp.Reset(); }
+
+private:
+    GameState* _gameState;
+    Subscription _levelledUp;
+};
+
 // The trigger of a tutorial that is not taught yet: it never asks.
 template <int Index>
 class UntaughtTutorialTrigger final : public TutorialTrigger {
@@ -418,8 +652,6 @@ protected:
     void DisableImpl() override {}
 };
 
-using WarehouseBuildingAddedTutorialTrigger = UntaughtTutorialTrigger<2>;
-using LevelUpTutorialTrigger = UntaughtTutorialTrigger<3>;
 using TreasureChestAvailableTrigger = UntaughtTutorialTrigger<4>;
 using FishingEventTutorialTrigger = UntaughtTutorialTrigger<5>;
 using PaidTreasureChestAvailableTrigger = UntaughtTutorialTrigger<7>;

@@ -181,9 +181,9 @@ TEST_F(TutorialManagerTest, FinishedAnswersAreFromTheStoredEntriesAndNeverAllFin
     EXPECT_FALSE(map->IsPreviousTutorialFinished(T::WorldMapUnlockIsland));
     EXPECT_FALSE(map->IsPreviousTutorialFinished(T::Start)) << "not in this sequence";
     EXPECT_EQ(fresh.GetTutorialSequence(T::InsufficientCranes), nullptr);
-    // The initial sequence runs past the construction and upgrade tutorials
-    // that are not taught yet.
-    EXPECT_TRUE(fresh.GetTutorialSequence(T::BuildCommunity)->IsPreviousTutorialFinished(T::BuildCommunity));
+    // The community building waits for the construction and upgrade
+    // tutorials before it; with no island nothing begins.
+    EXPECT_FALSE(fresh.GetTutorialSequence(T::BuildCommunity)->IsPreviousTutorialFinished(T::BuildCommunity));
     EXPECT_FALSE(fresh.GetTutorial(T::FinishConstruction)->CanBegin());
 }
 

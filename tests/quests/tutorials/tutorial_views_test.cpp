@@ -14,9 +14,26 @@
 #include "quests/TutorialManager.h"
 #include "quests/tutorials/TutorialViews.h"
 #include "quests/tutorials/Tutorials.h"
+#include "shop/ShopPopupRequest.h"
 #include "shop/popup/ShopPopup.h"
+#include "ui/popups/PopupManager.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/game/GameChainFixture.h"
+#include "buildings/BuildingPopup.h"
+#include "core/services/StorageController.h"
+#include "economy/GameStats.h"
+#include "island/BuildingProperties.h"
+#include "island/BuyExpansionPopup.h"
+#include "island/Island.h"
+#include "island/IslandsManager.h"
+#include "buildings/BuildingWarehouseManager.h"
+#include "buildings/WarehousePopup.h"
+#include "game/hud/HUDView.h"
+#include "game/hud/HUDWarehouseButton.h"
+#include "economy/GameState.h"
+#include "economy/money/Currency.h"
+#include "economy/types/CurrenciesSpentReason.h"
+#include "engine/input/Input.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManagerView.h"
 
@@ -95,6 +112,132 @@ TEST_F(TutorialViewsTest, ANewPlayerChoosesAnAdvisorReadsTheStartAndIsPointedThr
     Frames(60, Step);
     EXPECT_EQ(build.State(), BuildTutorial::TutorialState::OpenShop);
     EXPECT_TRUE(pointer->IsShowing());
+}
+
+// The shop opened on the wrong tab: the hand moves to the wanted tab, stays
+// there on a third one, and the wanted tab tapped through the hole tops the
+// cash up to the first house.
+TEST_F(TutorialViewsTest, TheWrongAndThirdTabPointAtTheHomesTabWhichGrantsTheShortfall) {
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Frames(30, Step);
+    ASSERT_EQ(Active(), T::CharacterSelect);
+    Tap(dynamic_cast<TutorialCharacterSelectionPopup*>(TopPopup())->FemaleButton());
+    TutorialDialog* dialog = Views()->Dialog();
+    for (int i = 0; i < 3; ++i) Tap(dialog->ContinueButton(), 40);
+    ASSERT_EQ(Active(), T::BuildResidential);
+    auto& build = dynamic_cast<BuildTutorial&>(*Manager().ActiveTutorial());
+    TutorialPointer* pointer = Views()->Pointer();
+    // The shop opened on the businesses (a quest's show-me, say): the hand
+    // moves to the homes tab.
+    game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Commercial));
+    Frames(60, Step);
+    auto* shop = dynamic_cast<ShopPopup*>(TopPopup());
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectTab);
+    EXPECT_EQ(pointer->Target(), shop->GetTutorialTabTarget(ShopMenuTabs::Residential));
+    // A third tab keeps it there.
+    shop->Tabs()->SelectTab(ShopMenuTabs::Community);
+    Frames(10, Step);
+    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectTab);
+    EXPECT_EQ(pointer->Target(), shop->GetTutorialTabTarget(ShopMenuTabs::Residential));
+    // Penniless, back on homes: the first house becomes affordable.
+    GameState& state = game->GameState();
+    const Currency cash = state.Balance()->GetCurrency("Cash");
+    state.SpendCurrencies(cash, CurrenciesSpentReason::Unknown);
+    ASSERT_EQ(state.Balance()->GetCurrency("Cash").Value, 0);
+    TapAt(CentreOf(pointer->Target()), 30);  // the homes tab, through the hole
+    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectBuilding);
+    EXPECT_GT(state.Balance()->GetCurrency("Cash").Value, 0) << "the shortfall as a gift";
+    ASSERT_TRUE(pointer->IsShowing());
+}
+
+// A received building past the guided start: the advisor at the left, the
+// hand on the warehouse button with its first-time badge; the tap through the
+// hole opens the warehouse and closing it ends the tutorial.
+class FeatureTutorialViewsTest : public TutorialViewsTest {
+protected:
+    // Past the guided start, as the test programs play.
+    FeatureTutorialViewsTest() { ::setenv(TutorialManager::GuidedStartVariable, "off", 1); }
+};
+
+TEST_F(FeatureTutorialViewsTest, TheHandOnTheWarehouseButtonOpensItAndClosingItEndsTheTutorial) {
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Frames(30, Step);
+    TutorialManager& manager = game->TutorialManager();
+    ASSERT_EQ(manager.ActiveTutorial(), nullptr);
+    ASSERT_TRUE(game->BuildingWarehouseManager().SaveNewBuilding("residentialCottage", WarehouseSource::Chest));
+    Frames(30, Step);
+    ASSERT_NE(manager.ActiveTutorial(), nullptr);
+    ASSERT_EQ(manager.ActiveTutorial()->Type(), T::Warehouse);
+    auto* views = engine->FindActiveComponent<TutorialManagerView>();
+    TutorialPointer* pointer = views->Pointer();
+    EXPECT_TRUE(views->Dialog()->IsDialogShowing());
+    EXPECT_EQ(views->Dialog()->CurrentAdvisorView()->PositionType(), AdvisorPositionType::Left);
+    EXPECT_FALSE(views->Dialog()->QuitButton()->GetGameObject()->ActiveInHierarchy()) << "it cannot be quit";
+    ASSERT_TRUE(pointer->IsShowing());
+    HUDWarehouseButton* button = engine->FindActiveComponent<HUDView>()->WarehouseButton();
+    EXPECT_EQ(pointer->Target(), button->MaskTransform()->GetGameObject());
+
+    const RectF r = UI::RectTransform::Of(pointer->Target())->WorldRect();
+    const Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
+    Input::Play(std::make_shared<InputScript>(InputScript().Add(0, InputEvent::MouseMove(at)).Tap(1, at, 2)));
+    Frames(60, Step);
+    auto* host = engine->FindActiveComponent<PopupManagerView>();
+    auto* warehouse = dynamic_cast<BuildingWarehousePopup*>(host ? host->TopPopup() : nullptr);
+    ASSERT_NE(warehouse, nullptr) << "the tap through the hole opened the warehouse";
+    EXPECT_FALSE(pointer->IsShowing());
+    warehouse->OnCloseClicked();
+    Frames(60, Step);
+    EXPECT_TRUE(manager.IsTutorialFinished(T::Warehouse));
+    EXPECT_FALSE(pointer->IsShowing());
+    EXPECT_FALSE(views->Dialog()->IsDialogShowing());
+}
+
+// A player in the expansion group with five buildings: four texts, the gold
+// gift, then the hand on the chosen block's buy sign seen through the
+// island's camera; the sign's popup moves the hand to its gold button.
+TEST_F(FeatureTutorialViewsTest, TheExpansionTutorialPointsAtTheBuySignThenAtTheGoldButton) {
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Island& own = *game->IslandsManager().GetIsland(IslandId::Island01);
+    auto kind = game->Properties().GetProperties<BuildingProperties>("residentialCottage");
+    int placed = 0;
+    for (int v = 0; v < own.IsometricGrid().Size().v && placed < 5; ++v)
+        for (int u = 0; u < own.IsometricGrid().Size().u && placed < 5; ++u)
+            if (own.IsOpenArea(GridArea(GridIndex{u, v}, kind->Size()), kind->SurfaceType(), nullptr) &&
+                own.PlaceBuilding(kind, GridIndex{u, v}, true, true, true, false))
+                ++placed;
+    ASSERT_EQ(placed, 5);
+    StorageController::GameRoot().GetStorageDict("TutorialManager").Set(
+        TutorialManager::ExpansionWarehouseTutorialsEnabledKey, true);
+    StorageController::Save();
+    Relaunch();
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Frames(30, Step);
+    TutorialManager& manager = game->TutorialManager();
+    ASSERT_NE(manager.ActiveTutorial(), nullptr)
+        << "group " << manager.ExpansionWarehouseTutorialsEnabled() << ", built "
+        << game->GameStats().TotalNumberOfBuildingsBuilt().Value() << ", done "
+        << manager.IsTutorialFinished(T::Expansion);
+    ASSERT_EQ(manager.ActiveTutorial()->Type(), T::Expansion);
+    auto& tutorial = dynamic_cast<ExpansionTutorial&>(*manager.ActiveTutorial());
+    auto* views = engine->FindActiveComponent<TutorialManagerView>();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(views->Dialog()->IsDialogShowing());
+        Tap(views->Dialog()->ContinueButton(), 40);
+    }
+    ASSERT_EQ(tutorial.State(), ExpansionTutorial::TutorialState::OpenExpansion);
+    EXPECT_TRUE(tutorial.HasProvidedCurrencies());
+    TutorialPointer* pointer = views->Pointer();
+    ASSERT_TRUE(pointer->IsShowing()) << "on the buy sign";
+    EXPECT_FALSE(views->Dialog()->IsDialogShowing());
+    Frames(30, Step);  // the camera scrolls there in 0.6 s
+
+    TapAt(pointer->ScreenPosition(), 60);
+    ASSERT_EQ(tutorial.State(), ExpansionTutorial::TutorialState::BuyExpansion) << "the sign's popup opened";
+    auto* buy = dynamic_cast<BuyExpansionPopup*>(TopPopup());
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(pointer->IsShowing());
+    EXPECT_EQ(pointer->Target(), buy->BuyWithGoldMaskTransform()->GetGameObject());
 }
 
 class TutorialPointerTest : public Testing::EngineTest {
