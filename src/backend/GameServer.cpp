@@ -120,8 +120,12 @@ bool GameServer::LastSyncSuccess() const {
 }
 
 Routine GameServer::SyncWithServer(std::function<Http::FormFields()> figures) {
-    co_yield _webService->SyncWithServerExtended(figures ? figures() : Http::FormFields{}, 5);
-    co_yield FirebaseManager::SyncWithServer();
+    // Locals, not temporaries in the yield expressions: they must outlive the suspension.
+    Http::FormFields form = figures ? figures() : Http::FormFields{};
+    Routine web = _webService->SyncWithServerExtended(std::move(form), 5);
+    co_yield web;
+    Routine remote = FirebaseManager::SyncWithServer();
+    co_yield remote;
     FireServerSyncEvent(LastSyncSuccess());
 }
 

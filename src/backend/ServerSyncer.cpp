@@ -16,7 +16,10 @@ void ServerSyncer::Initialize(GameServer* gameServer, Game* game, std::function<
 void ServerSyncer::OnServerSynced(bool success) {
     StartRoutine([](ServerSyncer* self, double wait) -> Routine {
         co_yield WaitForSeconds{wait};
-        if (self->_gameServer) co_yield self->_gameServer->SyncWithServer(self->_figures);
+        if (!self->_gameServer) co_return;
+        // A local: a temporary in the yield expression would not outlive the suspension.
+        Routine sync = self->_gameServer->SyncWithServer(self->_figures);
+        co_yield sync;
     }(this, success ? SyncIntervalAfterSuccess : SyncIntervalAfterFailure));
 }
 

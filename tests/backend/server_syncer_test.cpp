@@ -62,9 +62,13 @@ protected:
         });
         return syncer;
     }
-    // Game time passes in steps of 10 s; the answers arrive as they come.
+    // Game time passes a second a frame; the answers arrive as they come
+    // (a request gives up after 5 s of game time without progress).
     void Pass(double seconds) {
-        for (double t = 0; t < seconds; t += 10) Frames(1, 10.0);
+        for (double t = 0; t < seconds; t += 1) {
+            engine->Web().WaitForActivity(0.002);
+            Frames(1, 1.0);
+        }
     }
     void AwaitSync(int count) {
         ASSERT_TRUE(PumpUntil([&] { return syncs.load() >= count && events >= count; }, 0.0)) << count;
@@ -98,7 +102,7 @@ TEST_F(ServerSyncerTest, SyncsAgain900SecondsAfterASuccessAnd60AfterAFailure) {
     EXPECT_EQ(outcomes, std::vector<bool>{true});
 
     failing = true;
-    Pass(910);
+    Pass(905);
     AwaitSync(2);
     EXPECT_EQ(outcomes.back(), false);
     EXPECT_FALSE(gameServer->LastSyncSuccess());

@@ -74,6 +74,7 @@ TEST_F(ShopManagerTest, BuildsFourBundlesPerCurrencyAndRebuildsWhenTheStoreIniti
 
 TEST_F(ShopManagerTest, AWrongNumberOfPacksLeavesThatCurrencyWithoutBundles) {
     store.SetCatalogue(Products(Packs("gold", 5) + Packs("cash")));
+    State();  // the balancing data loads (and logs) before the capture starts
     LogCapture capture;
     ShopManager shop(State(), store, queries);
     EXPECT_TRUE(shop.GoldBundles().empty());
@@ -98,7 +99,6 @@ TEST_F(ShopManagerTest, ASaleOnOnePackSellsItsSaleProductOnly) {
 }
 
 TEST_F(ShopManagerTest, KeyToSuccessSellsTheBonusKeysVariantOfTheListedPacks) {
-    balancing.push_back("featureFlags.useDiamondKeys = true");
     store.SetCatalogue(Products(Packs("gold")));
     ShopManager shop(State(), store, queries);
     vip.SetVIPEnabled(true);
