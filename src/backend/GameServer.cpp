@@ -4,11 +4,9 @@
 
 #include "analytics/Analytics.h"
 #include "backend/FirebaseManager.h"
-#include "core/Action.h"
 #include "core/DeviceClock.h"
 #include "core/Paths.h"
 #include "core/services/AntiCheatDateTime.h"
-#include "core/services/StorageController.h"
 #include "engine/Resources.h"
 #include "engine/http/WebRequest.h"
 #include "platform/LocalStoreBilling.h"
@@ -88,11 +86,9 @@ GameServer::GameServer(StorageDictionary storage, IWebServiceDevice& device, Sto
     IAPStore::Host host;
     host.catalog.loadPackagedText = &PackagedText;
     host.catalog.utcNow = [] { return AntiCheatDateTime::UtcNow(); };
-    // The catalogue changes while the model is still being built: the save
-    // runs on the next frame, once it is whole.
-    host.catalog.requestSave = [runner = _routineRunner.get()] {
-        runner->Invoke(Action::Function(&StorageController::Save, "IAPCatalogSave"), 0.0f);
-    };
+    // The catalogue changes while the model is still being built, so it
+    // saves nothing itself: its entries go with the game's next save, and
+    // until then every source it was filled from is read again at start.
     host.webService = _storeWeb.get();
     host.billing = _billing;
     host.logEvent = &LogStoreEvent;

@@ -178,7 +178,7 @@ public:
             {"crane_buy_2", StoreProductCategory::CraneBuy},
         };
         for (const auto& chest : _properties->Fixed<Slots::TreasureChestManagerProperties>()->TreasureChestProperties())
-            if (!chest->IAPGameProductName().empty()) wanted.push_back({chest->IAPGameProductName(), StoreProductCategory::Chest});
+            if (!chest->IAPGameProductName().empty() && chest->IAPGameProductName() != "unknown") wanted.push_back({chest->IAPGameProductName(), StoreProductCategory::Chest});
         for (const auto& [name, category] : wanted) {
             const bool found = std::any_of(products.begin(), products.end(), [&](const Korv5StoreProduct& p) {
                 return p.Available() && p.GameProductName() == name && p.Category() == category;
