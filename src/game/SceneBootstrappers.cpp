@@ -1,4 +1,5 @@
 #include "game/SceneBootstrappers.h"
+#include "game/ServerSyncFigures.h"
 
 #include "analytics/AdNetworkController.h"
 #include "analytics/InstallReferrerGooglePlay.h"
@@ -300,7 +301,9 @@ void GameBootstrapper::Start() {
         log("TutorialManagerView");
     }
     if (_refs.serverSyncer) {
-        _refs.serverSyncer->Initialize(&_model->Forever().GameServer(), &game);
+        _refs.serverSyncer->Initialize(&_model->Forever().GameServer(), &game, [&game, model = _model] {
+            return ExtendedSyncFigures(game.GameState(), game.GameStats(), game.IslandsManager(), model->Device());
+        });
         log("ServerSyncer");
     }
     if (_refs.autoSaver) {

@@ -14,7 +14,7 @@ public:
 
     const std::vector<IProductConsumer*>& Consumers() const { return _consumers; }
     // The first consumer that can consume the product, or null.
-    IProductConsumer* ConsumerFor(const Korv5StoreProduct& product) const {
+    IProductConsumer* GetProductConsumer(const Korv5StoreProduct& product) const {
         for (IProductConsumer* consumer : _consumers)
             if (consumer && consumer->CanConsumeProduct(product)) return consumer;
         return nullptr;

@@ -1,7 +1,14 @@
 #pragma once
-// The shop's catalogue. Until the shop exists nothing is for sale and no
-// product is granted.
+// The shop's gold and cash packs: four bundles per currency built from the
+// store's catalogue (rebuilt whenever the store initialises), and the first
+// product consumer, which grants bought currency packs.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Event.h"
 #include "core/Givens.h"
+#include "shop/ShopProductBundles.h"
 #include "shop/types/IProductConsumer.h"
 
 namespace Korv {
@@ -12,15 +19,30 @@ class LiveOpsEventQueryManager;
 
 class ShopManager : public IProductConsumer, public Givens<GameState, IAPStore, LiveOpsEventQueryManager> {
 public:
-    ShopManager(GameState& gameState, IAPStore& iapStore, LiveOpsEventQueryManager& liveOpsEventQueryManager)
-        : Givens(gameState, iapStore, liveOpsEventQueryManager) {}
+    using Bundles = std::vector<std::shared_ptr<CurrencyShopProductBundle>>;
+    static constexpr int CurrencyExpectedLength = 4;
+    static const std::vector<StoreProductCategory>& CurrencyCategories();
 
-    void Release() {}
-    bool CanConsumeProduct(const Korv5StoreProduct&) const override { return false; }
-    Translation::ILocalizedStringPtr GetConsumeSuccessPopupBodyText(const Korv5StoreProduct&) const override {
-        return nullptr;
-    }
-    bool ConsumeProduct(const Korv5StoreProduct&) override { return false; }
+    ShopManager(GameState& gameState, IAPStore& iapStore, LiveOpsEventQueryManager& liveOpsEventQueryManager);
+
+    const Bundles& CashBundles() const { return _cashBundles; }
+    const Bundles& GoldBundles() const { return _goldBundles; }
+    // "Gold" or "Cash"; none (null) for anything else.
+    const Bundles* GetShopBundles(const std::string& currencyType) const;
+    Event<> ShopProductBundlesChangedEvent;
+
+    void Release();
+    bool CanConsumeProduct(const Korv5StoreProduct& product) const override;
+    Translation::ILocalizedStringPtr GetConsumeSuccessPopupBodyText(const Korv5StoreProduct& product) const override;
+    bool ConsumeProduct(const Korv5StoreProduct& product) override;
+
+private:
+    void Rebuild();
+    Bundles BundlesFor(CurrencyType currency) const;
+
+    Bundles _cashBundles;
+    Bundles _goldBundles;
+    Subscription _storeInitialized;
 };
 
 }  // namespace Korv

@@ -136,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Contents, ContentsVariantTest, ::testing::ValuesIn(Vari
 
 TEST_F(ContentsPopupTest, KeysBuyTheChestAndTheMissingStoreProductHidesTheRealMoneyPrice) {
     TreasureChest& silver = Shipped(TreasureChestType::Silver);
+    model->Forever().GameServer().IAPStore().SetCatalogue({});  // a store that offers none of the chest's products
     auto* popup = Open<TreasureChestContents1Popup>(silver, V::Version1);
     ASSERT_NE(popup, nullptr);
     TreasureChestContentsButtons* buttons = popup->Buttons();

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string Balancing = "korv5.objects.properties";
+const std::string PricePoints = "defaultpricepoints-android.txt";
 
 std::string FaultList(const std::vector<ContentCheck::Fault>& faults) {
     std::string text;
@@ -37,6 +38,7 @@ public:
         fs::copy_file(from / Balancing, fs::path(folder.Path()) / Balancing);
         fs::create_directories(fs::path(folder.Path()) / "Localization");
         fs::copy_file(from / "Localization/English", fs::path(folder.Path()) / "Localization/English");
+        fs::copy_file(from / PricePoints, fs::path(folder.Path()) / PricePoints);
         LinkTree(from / "IslandSetups", fs::path(folder.Path()) / "IslandSetups");
         LinkTree(from / "WorldMap", fs::path(folder.Path()) / "WorldMap");
         LinkTree(from / "LiveOps", fs::path(folder.Path()) / "LiveOps");
@@ -323,6 +325,18 @@ const BrokenCopy Cases[] = {
     {"FishingGreenAndPaddingBeyondTheBar",
      [](const DataCopy& d) { d.Edit(Balancing, R"(fishingMinigame\.areaPositionPaddingPercentage = 10)", "fishingMinigame.areaPositionPaddingPercentage = 36"); },
      "korv5.objects.properties: fishingMinigame.areaPositionPaddingPercentage: the green zone and the padding at both ends must fit the bar"},
+    {"PricePointsWithThreeGoldPacks",
+     [](const DataCopy& d) { d.Edit(PricePoints, R"(gold4\.available = true)", "gold4.available = false"); },
+     "defaultpricepoints-android.txt: shop: Gold has 3 packs; the shop needs exactly 4"},
+    {"PricePointsWithoutTheMonthlyVIP",
+     [](const DataCopy& d) { d.Edit(PricePoints, "game_product_name:vip_monthly", "game_product_name:vip_month"); },
+     "defaultpricepoints-android.txt: vip_monthly: no available product"},
+    {"BonusKeysPackWithoutKeys",
+     [](const DataCopy& d) { d.Edit(PricePoints, R"(gold1_keys\.diamond_key_value = 1\n)", ""); },
+     "defaultpricepoints-android.txt: com.harborfell.keys_gold_1: a bonus-keys pack without diamond keys"},
+    {"PricePointsTheStoreWouldReject",
+     [](const DataCopy& d) { d.Edit(PricePoints, R"(gold1\.euro = 1\.99\ngold1\.dollar = 1\.99\n)", ""); },
+     "defaultpricepoints-android.txt: the store would reject these price points"},
 };
 
 INSTANTIATE_TEST_SUITE_P(ContentCheck, BrokenCopies, ::testing::ValuesIn(Cases),

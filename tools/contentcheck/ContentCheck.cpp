@@ -62,6 +62,8 @@
 #include "quests/DailyQuestsManager.h"
 #include "quests/QuestTypeTable.h"
 #include "quests/types/QuestType.h"
+#include "shop/types/Korv5StoreProduct.h"
+#include "shop/types/PricePoints.h"
 
 namespace Korv::ContentCheck {
 
@@ -125,6 +127,68 @@ public:
     // The contents popups' pictures name building kinds; an empty value
     // leaves a picture out, a missing one falls back to a name of another
     // catalogue.
+    // The packaged price points, read as the store reads them: the shop's
+    // four packs per currency in each of its four categories, and every
+    // product the game looks up by its game product name.
+    void CheckPricePoints() {
+        const std::string file = "defaultpricepoints-android.txt";
+        const std::string path = FileSystem::Join(_folder, file);
+        if (!FileSystem::Exists(path)) {
+            Add(file, "", "the store's price points are missing");
+            return;
+        }
+        const PricePoints parsed = PricePoints::Parse(FileSystem::ReadFile(path));
+        if (!parsed.IsAccepted()) {
+            Add(file, "", "the store would reject these price points (its first product needs a name, a price and "
+                          "properties)");
+            return;
+        }
+        if (parsed.version < 0) Add(file, "version", "no version: the store would never apply the file");
+        std::vector<Korv5StoreProduct> products;
+        for (const StorageDictionary& record : parsed.records) products.emplace_back(record);
+        const std::pair<StoreProductCategory, const char*> categories[] = {
+            {StoreProductCategory::Shop, "shop"},
+            {StoreProductCategory::ShopSale, "shopSale"},
+            {StoreProductCategory::ShopBonusKeys, "shopBonusKeys"},
+            {StoreProductCategory::ShopSaleBonusKeys, "shopSaleBonusKeys"},
+        };
+        for (CurrencyType currency : {CurrencyType::Gold, CurrencyType::Cash}) {
+            for (const auto& [category, name] : categories) {
+                int count = 0;
+                for (const auto& p : products)
+                    if (p.Available() && p.Category() == category && p.CurrencyAmount(currency) > 0) ++count;
+                if (count != 4)
+                    Add(file, name,
+                        ToCurrencyString(currency) + " has " + std::to_string(count) + " packs; the shop needs exactly 4");
+            }
+        }
+        for (const auto& p : products) {
+            const bool shop = p.Category() == StoreProductCategory::Shop || p.Category() == StoreProductCategory::ShopSale ||
+                              p.Category() == StoreProductCategory::ShopBonusKeys ||
+                              p.Category() == StoreProductCategory::ShopSaleBonusKeys;
+            if (shop && p.Currencies().empty()) Add(file, p.Identifier(), "a shop pack without currencies grants nothing");
+            const bool keys = p.Category() == StoreProductCategory::ShopBonusKeys ||
+                              p.Category() == StoreProductCategory::ShopSaleBonusKeys;
+            if (keys && p.CurrencyAmount(CurrencyType::DiamondKey) <= 0)
+                Add(file, p.Identifier(), "a bonus-keys pack without diamond keys");
+            if (p.Category() == StoreProductCategory::Unknown) Add(file, p.Identifier(), "no known game_category");
+        }
+        std::vector<std::pair<std::string, StoreProductCategory>> wanted = {
+            {"vip_monthly", StoreProductCategory::VIP},
+            {"vip_yearly", StoreProductCategory::VIP},
+            {"30d_temporary_gold_subscription", StoreProductCategory::TemporaryGoldSubscription},
+            {"crane_buy_2", StoreProductCategory::CraneBuy},
+        };
+        for (const auto& chest : _properties->Fixed<Slots::TreasureChestManagerProperties>()->TreasureChestProperties())
+            if (!chest->IAPGameProductName().empty() && chest->IAPGameProductName() != "unknown") wanted.push_back({chest->IAPGameProductName(), StoreProductCategory::Chest});
+        for (const auto& [name, category] : wanted) {
+            const bool found = std::any_of(products.begin(), products.end(), [&](const Korv5StoreProduct& p) {
+                return p.Available() && p.GameProductName() == name && p.Category() == category;
+            });
+            if (!found) Add(file, name, "no available product of this game product name and its category");
+        }
+    }
+
     void CheckChestContents() {
         std::set<std::string> buildings;
         for (const KindLists& kind : BuildingKinds()) {
@@ -171,6 +235,7 @@ public:
             CheckChestContents();
             CheckWheelOfFortune();
             CheckFishing();
+            CheckPricePoints();
         }
         CheckLayouts();
         CheckWorldMapLayout();
