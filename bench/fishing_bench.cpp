@@ -9,7 +9,6 @@
 #include <chrono>
 #include <memory>
 
-#include "CountingNew.h"
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "content/properties/PropertiesDictionary.h"
 #include "core/DeploymentSettings.h"
@@ -19,6 +18,8 @@
 #include "engine/Engine.h"
 #include "minigames/FishingMinigame.h"
 #include "minigames/FishingMinigameProperties.h"
+// Last: it defines the allocator entry points the headers above declare.
+#include "AllocationCounter.h"
 
 namespace Korv {
 namespace {

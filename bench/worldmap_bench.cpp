@@ -19,7 +19,6 @@
 #include <memory>
 #include <new>
 
-#include "CountingNew.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "economy/GameState.h"
 #include "economy/types/CurrenciesEarnedReason.h"
@@ -40,6 +39,8 @@
 #include "island/IslandsManagerView.h"
 #include "worldmap/WorldMap.h"
 #include "worldmap/WorldMapView.h"
+// Last: it defines the allocator entry points the headers above declare.
+#include "AllocationCounter.h"
 
 namespace Korv {
 namespace {
