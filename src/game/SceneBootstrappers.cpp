@@ -236,6 +236,10 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.GameTuneManager());
         _popupViewModel->Provide(&game.FreeKeysRewarder());
         if (_refs.purchaseHandler) _popupViewModel->Provide(_refs.purchaseHandler);
+        // The social popup: friends, the sign-in state and its setting.
+        _popupViewModel->Provide(&game.FriendsManager());
+        _popupViewModel->Provide(&_model->Forever().GameServer().GameSparksServer());
+        _popupViewModel->Provide(&_model->Device().Settings());
         _refs.popupManagerView->Initialize(&game.PopupManager(), _model, _popupViewModel);
         log("PopupManagerView");
     }

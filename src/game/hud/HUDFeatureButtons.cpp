@@ -54,6 +54,10 @@ void HUDLeaderboardButton::Initialize(FriendsManager* friendsManager) {
     _friendsManager = friendsManager;
     _giftsChanged = friendsManager ? friendsManager->GiftsChangedEvent.Subscribe([this] { UpdateBadge(); })
                                    : Subscription();
+    // A request that arrives changes the list, not the gifts.
+    _friendListChanged = friendsManager ? friendsManager->FriendListChangedEvent.Subscribe(
+                                              [this](const FriendListPtr&) { UpdateBadge(); })
+                                        : Subscription();
     UpdateBadge();
     ShowWhen(PopupBuilderTable().Has<SocialInteractionPopup>());
 }
@@ -64,6 +68,7 @@ void HUDLeaderboardButton::UpdateBadge() {
 
 void HUDLeaderboardButton::OnDestroy() {
     _giftsChanged.Reset();
+    _friendListChanged.Reset();
     _friendsManager = nullptr;
     HUDFeatureButton::OnDestroy();
 }

@@ -60,6 +60,7 @@ protected:
 private:
     FriendsManager* _friendsManager = nullptr;
     Subscription _giftsChanged;
+    Subscription _friendListChanged;
 };
 
 }  // namespace Korv
