@@ -4,6 +4,8 @@
 // removal popup. Saves "social_friends.png" (a friend list).
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "backend/FriendData.h"
 #include "backend/GameServer.h"
 #include "backend/GameSparksAuthentication.h"
@@ -33,7 +35,10 @@ using PopupTab = SocialInteractionPopup::PopupTab;
 // Signed in as far as the popup asks: no session behind it.
 class SignedIn final : public GameSparksAuthentication {
 public:
-    SignedIn() : GameSparksAuthentication(nullptr, nullptr, "Ann") {}
+    explicit SignedIn(std::string userId = "u-ann") : GameSparksAuthentication(nullptr, nullptr, "Ann") {
+        _userId = std::move(userId);
+        _friendCode = "ANN123";
+    }
     std::string ToString() const override { return "SignedIn"; }
     bool IsAuthenticated() const override { return true; }
     void Authenticate(Success onSuccess, Failure) override { onSuccess(true); }
@@ -64,7 +69,9 @@ protected:
 
     GameSparksServer& Server() { return model->Forever().GameServer().GameSparksServer(); }
     void AllowSignIn(bool on) { model->Device().Settings().ToggleSocialAuthenticationAllowed(on); }
-    void SignIn() { Server().Authenticator().SetCurrentAuthentication(std::make_shared<SignedIn>()); }
+    void SignIn(std::string userId = "u-ann") {
+        Server().Authenticator().SetCurrentAuthentication(std::make_shared<SignedIn>(std::move(userId)));
+    }
 
     SocialInteractionPopup* Open(std::optional<PopupTab> tab) {
         Manager().RequestSinglePopup(std::make_shared<SocialInteractionPopupRequest>(tab));
@@ -217,10 +224,50 @@ TEST_F(SocialPopupTest, EachRowShowsTheButtonsAndStatusItsEntryAllows) {
             if (std::string(c.name) == "Cool") {
                 EXPECT_TRUE(row->CooldownTimerRuns());
             }
+            if (std::string(c.name) == "Free") {
+                // Offline the send is refused: no "sent" animation, the row free again.
+                row->OnSendGiftClicked();
+                EXPECT_FALSE(row->SendAnimationRuns());
+                EXPECT_FALSE(row->IsWaiting());
+                EXPECT_TRUE(p.sendGift->GetGameObject()->ActiveSelf());
+                // A confirmed send plays it, then frees the row.
+                row->WaitForCallback(row->Shown()->UserId, true);
+                row->OnSendGiftCallbackReceived(row->Shown()->UserId, true);
+                EXPECT_TRUE(row->SendAnimationRuns());
+                EXPECT_TRUE(row->IsWaiting());
+                Seconds(1);
+                EXPECT_FALSE(row->SendAnimationRuns());
+                EXPECT_FALSE(row->IsWaiting());
+            }
         }
     }
     }
     EXPECT_EQ(checked, 6);
+}
+
+TEST_F(SocialPopupTest, RowsKnowThePlayerSignedInWhenTheListShowsNotWhenThePopupWasMade) {
+    // Made while nobody is signed in.
+    AllowSignIn(false);
+    SocialInteractionPopup* popup = Open(PopupTab::FriendList);
+    ASSERT_NE(popup, nullptr);
+    Close(popup);
+    AllowSignIn(true);
+    SignIn("u-ME1");
+    popup = Open(PopupTab::FriendList);
+    ASSERT_NE(popup, nullptr);
+    auto* content = popup->Content<SocialInteractionFriendsListContentView>();
+    EXPECT_EQ(Text(content->FriendsParts().friendCode), "Your friend code: ANN123");
+    content->OnFriendsListChanged(std::make_shared<FriendList>(
+        std::vector<FriendData>{Data(Record("Me", "ME1", "Accepted", false, 0)),
+                                Data(Record("Other", "OT1", "Accepted", false, 0))},
+        50));
+    Frames(1);
+    std::map<std::string, bool> visitable;
+    FriendsRecyclerLayout* rows = content->FriendsParts().list;
+    for (int i = 0; i < rows->Count(); ++i)
+        if (FriendItemView* row = rows->GetElementView(i); row && row->Shown())
+            visitable[row->Shown()->DisplayName] = row->GetParts().visit->IsInteractable();
+    EXPECT_EQ(visitable, (std::map<std::string, bool>{{"Me", false}, {"Other", true}}));
 }
 
 TEST_F(SocialPopupTest, TheInviteButtonWaitsForACodeAndForTheRequestUnderWay) {
