@@ -10,6 +10,7 @@
 #include "core/services/Timing.h"
 #include "core/EnumNames.h"
 #include "engine/GameObject.h"
+#include "game/constants/KorvGameConstants.h"
 #include "engine/ui/Image.h"
 #include "island/IslandsManager.h"
 #include "privacy/Settings.h"
@@ -376,33 +377,72 @@ void SocialInteractionFriendsAddContentView::Hide() {
 
 // The player's own page and the connection-error note.
 
-Translation::ILocalizedStringPtr SocialInteractionYouContentView::HeaderText() const {
-    return Localization::Key("social_menu_you");
+Translation::ILocalizedStringPtr SocialInteractionLoginContentView::HeaderText() const {
+    return Localization::Key("TVM_MENU_YOU");
 }
 
-void SocialInteractionYouContentView::Initialize(Model* model, PopupViewModel* popupViewModel) {
+void SocialInteractionLoginContentView::Initialize(Model* model, PopupViewModel* popupViewModel) {
     SocialInteractionPopupContent::Initialize(model, popupViewModel);
-    if (auto* server = popupViewModel ? popupViewModel->Get<GameSparksServer>() : nullptr) {
+    if (!popupViewModel) return;
+    if (auto* server = popupViewModel->Get<GameSparksServer>()) {
         _authenticator = &server->Authenticator();
         _authenticationController = &server->AuthenticationController();
     }
+    _settings = popupViewModel->Get<Settings>();
 }
 
-void SocialInteractionYouContentView::Show(std::shared_ptr<PopupSequence> activePopupSequence) {
+void SocialInteractionLoginContentView::Show(std::shared_ptr<PopupSequence> activePopupSequence) {
     SocialInteractionPopupContent::Show(activePopupSequence);
-    KorvText* body = _body.Get();
-    if (!body) return;
-    if (_authenticator && _authenticator->CurrentAuthentication().IsAuthenticated())
-        body->SetLocalizedString(Localization::Format(
-            "{0}\n{1}", Localization::Literal(_authenticator->CurrentAuthentication().DisplayName()),
-            Localization::Format(Localization::Key("loading_screen.social_your_invite_code"),
-                                 Localization::Literal(_authenticator->CurrentAuthentication().FriendCode()))));
-    else
-        body->SetLocalizedString(Localization::Key("social_signed_out"));
+    _shownSubscriptions.clear();
+    if (_authenticator)
+        _shownSubscriptions.push_back(_authenticator->AuthenticationChangedEvent.Subscribe(
+            [this](const GameSparksAuthenticator::Authentication&, const GameSparksAuthenticator::Authentication&) {
+                Refresh();
+            }));
+    if (_settings) _shownSubscriptions.push_back(_settings->SettingChangedEvent().Subscribe([this] { Refresh(); }));
+    Refresh();
+}
+
+void SocialInteractionLoginContentView::Hide() {
+    _shownSubscriptions.clear();
+    SocialInteractionPopupContent::Hide();
+}
+
+void SocialInteractionLoginContentView::Refresh() {
+    GameSparksAuthentication* account = _authenticator ? &_authenticator->CurrentAuthentication() : nullptr;
+    const bool signedIn = account && account->IsAuthenticated();
+    if (_parts.title) _parts.title->SetLocalizedString(Localization::Key(signedIn ? "logged_in_as" : "logged_out"));
+    if (_parts.displayName)
+        _parts.displayName->SetLocalizedString(signedIn ? Localization::Literal(account->DisplayName())
+                                                        : Localization::Key("unknown_name"));
+    if (_parts.friendCode) {
+        _parts.friendCode->GetGameObject()->SetActive(signedIn);
+        if (signedIn)
+            _parts.friendCode->SetLocalizedString(Localization::Format(
+                Localization::Key("loading_screen.social_your_invite_code"), Localization::Literal(account->FriendCode())));
+    }
+    if (_parts.signInText && _authenticationController)
+        _parts.signInText->SetLocalizedString(Localization::Format(
+            Localization::Key("login_text"),
+            Localization::Literal(KorvGameConstants::GetSocialName(_authenticationController->SocialAuthenticationType()))));
 }
 
 Translation::ILocalizedStringPtr SocialInteractionConnectionErrorContentView::HeaderText() const {
-    return Localization::Key("social_menu_connection_error");
+    return Localization::Key("error");
+}
+
+void SocialInteractionConnectionErrorContentView::Initialize(Model* model, PopupViewModel* popupViewModel) {
+    SocialInteractionPopupContent::Initialize(model, popupViewModel);
+    if (auto* server = popupViewModel ? popupViewModel->Get<GameSparksServer>() : nullptr)
+        _authenticationController = &server->AuthenticationController();
+}
+
+void SocialInteractionConnectionErrorContentView::Show(std::shared_ptr<PopupSequence> activePopupSequence) {
+    SocialInteractionPopupContent::Show(activePopupSequence);
+    if (KorvText* title = _title.Get(); title && _authenticationController)
+        title->SetLocalizedString(Localization::Format(
+            Localization::Key("login_text"),
+            Localization::Literal(KorvGameConstants::GetSocialName(_authenticationController->SocialAuthenticationType()))));
 }
 
 }  // namespace Korv

@@ -219,20 +219,32 @@ private:
     Subscription _suggestionsChanged;
 };
 
-// The player's own page: the friend code and whether the game may sign in.
-class SocialInteractionYouContentView : public SocialInteractionPopupContent {
+// The player's own page: signed in or not, the account's name and code,
+// and which account the game signs in with.
+class SocialInteractionLoginContentView : public SocialInteractionPopupContent {
 public:
     std::int32_t PopupTabValue() const override { return static_cast<std::int32_t>(SocialInteractionPopup::PopupTab::You); }
     Translation::ILocalizedStringPtr HeaderText() const override;
     void Initialize(Model* model, PopupViewModel* popupViewModel) override;
     void Show(std::shared_ptr<PopupSequence> activePopupSequence) override;
-    KorvText* Body() const { return _body.Get(); }
-    void SetBody(KorvText* body) { _body = body; }
+    void Hide() override;
+    void Refresh();
+
+    struct Parts {
+        KorvText* title = nullptr;
+        KorvText* displayName = nullptr;
+        KorvText* friendCode = nullptr;
+        KorvText* signInText = nullptr;
+    };
+    void SetParts(const Parts& parts) { _parts = parts; }
+    const Parts& GetParts() const { return _parts; }
 
 private:
+    Parts _parts;
     GameSparksAuthenticator* _authenticator = nullptr;
     GameSparksAuthenticationController* _authenticationController = nullptr;
-    WeakRef<KorvText> _body;
+    Settings* _settings = nullptr;
+    std::vector<Subscription> _shownSubscriptions;
 };
 
 class SocialInteractionConnectionErrorContentView : public SocialInteractionPopupContent {
@@ -241,6 +253,14 @@ public:
         return static_cast<std::int32_t>(SocialInteractionPopup::PopupTab::ConnectionError);
     }
     Translation::ILocalizedStringPtr HeaderText() const override;
+    void Initialize(Model* model, PopupViewModel* popupViewModel) override;
+    void Show(std::shared_ptr<PopupSequence> activePopupSequence) override;
+    KorvText* Title() const { return _title.Get(); }
+    void SetTitle(KorvText* title) { _title = title; }
+
+private:
+    GameSparksAuthenticationController* _authenticationController = nullptr;
+    WeakRef<KorvText> _title;
 };
 
 }  // namespace Korv

@@ -22,8 +22,8 @@ namespace {
 
 constexpr Vector2 WindowSize{820, 560};
 constexpr Vector2 RowSize{740, FriendItemElement::ItemSize - 8};
-constexpr Vector2 ListSize{760, 300};
-constexpr Vector2 ListPosition{0, -95};
+constexpr Vector2 ListSize{760, 290};
+constexpr Vector2 ListPosition{0, -105};
 
 KorvButton* RowButton(GameObject* row, const char* name, float x, ButtonStyleType style, const char* key,
                       float width = 150) {
@@ -88,7 +88,7 @@ GameObject* Panel(GameObject* window, const char* name) {
 
 void FriendsParts(SocialInteractionFriendsContentView* view, GameObject* panel) {
     SocialInteractionFriendsContentView::Parts p;
-    p.friendCode = Kit::Text(panel, "FriendCode", {360, 34}, {-190, 180}, TextStyleType::BlueDefault, FontSize::Size22,
+    p.friendCode = Kit::Text(panel, "FriendCode", {360, 34}, {-190, 158}, TextStyleType::BlueDefault, FontSize::Size22,
                              UI::TextAnchor::MiddleLeft);
     p.list = Kit::MakeScrollList<FriendsRecyclerLayout, FriendItemView>(
         panel, "List", ListSize, ListPosition, 0, [](GameObject* parent) { return MakeRow(parent); }, true);
@@ -160,7 +160,7 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
     int i = 0;
     for (auto [tab, key] : {std::pair{PopupTab::FriendList, "social_menu_friends"},
                             std::pair{PopupTab::AddFriends, "find_friends"}, std::pair{PopupTab::You, "social_menu_you"}}) {
-        KorvButton* b = Kit::TabButton(window, std::string("Tab") + key, {200, 52}, {-250.0f + 210.0f * i, 222},
+        KorvButton* b = Kit::TabButton(window, std::string("Tab") + key, {200, 52}, {-250.0f + 210.0f * i, 196},
                                        Localization::Key(key), FontSize::Size22);
         auto* view = b->GetGameObject()->AddComponent<TabView>();
         view->SetTabId(tab);
@@ -181,14 +181,14 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
     auto* list = listPanel->AddComponent<SocialInteractionFriendsListContentView>();
     FriendsParts(list, listPanel);
     SocialInteractionFriendsListContentView::ListParts lp;
-    lp.giftArea = Kit::Node("Gifts", listPanel, {380, 60}, {170, 120});
+    lp.giftArea = Kit::Node("Gifts", listPanel, {380, 60}, {170, 100});
     Kit::Text(lp.giftArea, "Label", {130, 40}, {-120, 0}, TextStyleType::BlueDefault, 20,
               UI::TextAnchor::MiddleRight, Localization::Key("gifts_today"));
     lp.giftIconParent = Kit::Node("Icons", lp.giftArea, {280, 56}, {80, 0});
     auto* row = lp.giftIconParent->AddComponent<UI::HorizontalLayoutGroup>();
     row->SetSpacing(4);
     lp.makeGiftIcon = [](GameObject* p) { return MakeGiftIcon(p); };
-    lp.friendCount = Kit::Text(listPanel, "FriendCount", {300, 34}, {-230, 120}, TextStyleType::GrayDarkDefault,
+    lp.friendCount = Kit::Text(listPanel, "FriendCount", {300, 34}, {-230, 100}, TextStyleType::GrayDarkDefault,
                                FontSize::Size22, UI::TextAnchor::MiddleLeft);
     list->SetListParts(lp);
 
@@ -197,7 +197,7 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
     auto* add = addPanel->AddComponent<SocialInteractionFriendsAddContentView>();
     FriendsParts(add, addPanel);
     SocialInteractionFriendsAddContentView::AddParts ap;
-    UI::Image* field = Kit::Frame(addPanel, "CodeField", {360, 60}, {-130, 120}, FrameGradientType::Disabled, 14);
+    UI::Image* field = Kit::Frame(addPanel, "CodeField", {360, 60}, {-130, 100}, FrameGradientType::Disabled, 14);
     auto* fieldButton = field->GetGameObject()->AddComponent<KorvButton>();
     fieldButton->SetTargetGraphic(field);
     auto* codeField = field->GetGameObject()->AddComponent<FriendCodeField>();
@@ -205,20 +205,29 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
     fieldButton->OnClick.Add([codeField] { codeField->focused = true; }, codeField);
     ap.inputText = Kit::Text(field->GetGameObject(), "Text", {340, 50}, {0, 0}, TextStyleType::WhiteHeaderSh,
                              FontSize::Size30);
-    ap.inviteButton = Kit::Button(addPanel, "Invite", {200, 60}, {170, 120}, ButtonStyleType::RectangleGreen,
+    ap.inviteButton = Kit::Button(addPanel, "Invite", {200, 60}, {170, 100}, ButtonStyleType::RectangleGreen,
                                   Localization::Key("invite"), 26);
     ap.inviteButton->OnClick.Add([add] { add->OnSendRequestButtonClicked(); }, add);
     add->SetAddParts(ap);
 
     // The player's own page and the connection-error note.
     GameObject* youPanel = Panel(window, "You");
-    auto* you = youPanel->AddComponent<SocialInteractionYouContentView>();
-    you->SetBody(Kit::Text(youPanel, "Body", {700, 200}, {0, 40}, TextStyleType::BlueDefault, FontSize::Size30));
+    auto* you = youPanel->AddComponent<SocialInteractionLoginContentView>();
+    SocialInteractionLoginContentView::Parts yp;
+    UI::Image* card = Kit::Frame(youPanel, "Card", {620, 230}, {0, 40}, FrameGradientType::NormalOuter, 22);
+    yp.title = Kit::Text(card->GetGameObject(), "Title", {580, 40}, {0, 80}, TextStyleType::GrayDarkDefault,
+                         FontSize::Size22);
+    yp.displayName = Kit::Text(card->GetGameObject(), "DisplayName", {580, 56}, {0, 30}, TextStyleType::BlueDefault,
+                               FontSize::Size40);
+    yp.friendCode = Kit::Text(card->GetGameObject(), "FriendCode", {580, 40}, {0, -25}, TextStyleType::BlueDefault,
+                              FontSize::Size22);
+    yp.signInText = Kit::Text(youPanel, "SignInText", {620, 80}, {0, -150}, TextStyleType::GrayDarkDefault,
+                              FontSize::Size22);
+    you->SetParts(yp);
     GameObject* errorPanel = Panel(window, "ConnectionError");
     auto* error = errorPanel->AddComponent<SocialInteractionConnectionErrorContentView>();
-    Kit::Text(errorPanel, "Body", {700, 200}, {0, 40}, TextStyleType::GrayDarkDefault, FontSize::Size30,
-              UI::TextAnchor::MiddleCenter, Localization::Key("social_connection_error_body"));
-
+    error->SetTitle(Kit::Text(errorPanel, "Title", {700, 200}, {0, 40}, TextStyleType::GrayDarkDefault,
+                              FontSize::Size30));
     parts.contents = {list, add, you, error};
     popup->SetParts(parts);
     return popup;

@@ -270,6 +270,33 @@ TEST_F(SocialPopupTest, RowsKnowThePlayerSignedInWhenTheListShowsNotWhenThePopup
     EXPECT_EQ(visitable, (std::map<std::string, bool>{{"Me", false}, {"Other", true}}));
 }
 
+TEST_F(SocialPopupTest, ThePlayersPageShowsTheAccountAndFollowsASignInWhileShown) {
+    AllowSignIn(false);
+    SocialInteractionPopup* popup = Open(PopupTab::You);
+    ASSERT_NE(popup, nullptr);
+    auto* you = popup->Content<SocialInteractionLoginContentView>();
+    ASSERT_TRUE(you->IsShown());
+    EXPECT_EQ(Text(popup->GetParts().header), "You");
+    const auto& p = you->GetParts();
+    EXPECT_EQ(Text(p.title), "Not signed in");
+    EXPECT_EQ(Text(p.displayName), "Unknown player");
+    EXPECT_FALSE(Shown(p.friendCode));
+    EXPECT_EQ(Text(p.signInText), "Sign in to play with friends.\nYour account");
+    SignIn();
+    Server().Authenticator().AuthenticationChangedEvent.Fire(Server().Authenticator().Current(), nullptr);
+    EXPECT_EQ(Text(p.title), "Signed in as");
+    EXPECT_EQ(Text(p.displayName), "Ann");
+    EXPECT_EQ(Text(p.friendCode), "Your friend code: ANN123");
+
+    // Allowed and signed out: the error page asks for the sign-in.
+    Server().Authenticator().SetCurrentAuthentication(std::make_shared<GameSparksNoAuthentication>(nullptr));
+    AllowSignIn(true);
+    EXPECT_EQ(popup->ActiveTab(), PopupTab::ConnectionError);
+    EXPECT_EQ(Text(popup->GetParts().header), "Error");
+    EXPECT_EQ(Text(popup->Content<SocialInteractionConnectionErrorContentView>()->Title()),
+              "Sign in to play with friends.\nYour account");
+}
+
 TEST_F(SocialPopupTest, TheInviteButtonWaitsForACodeAndForTheRequestUnderWay) {
     AllowSignIn(true);
     SignIn();
