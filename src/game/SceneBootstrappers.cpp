@@ -21,6 +21,7 @@
 #include "game/SessionRestarter.h"
 #include "game/WelcomeSceneRequest.h"
 #include "game/WelcomeView.h"
+#include "game/hud/HUDLikeButton.h"
 #include "game/hud/CurrencyAnimationSpawner.h"
 #include "game/hud/CurrencyAnimator.h"
 #include "game/GameHUD.h"
@@ -180,6 +181,8 @@ void GameBootstrapper::Start() {
     }
     if (hud && hud->visitingHud) {
         hud->visitingHud->Initialize(&game.PopupManager(), islands, &game.WorldMap(), featureFlags);
+        for (HUDLikeButton* like : hud->visitingHud->GetGameObject()->GetComponentsInChildren<HUDLikeButton>(true))
+            like->Initialize(&game.LikeRegistrar());
         log("VisitingHUDView");
     }
     if (worldMap) {
