@@ -22,6 +22,7 @@
 #include "game/SessionRestarter.h"
 #include "game/WelcomeSceneRequest.h"
 #include "game/WelcomeView.h"
+#include "game/hud/HUDLikeButton.h"
 #include "game/hud/CurrencyAnimationSpawner.h"
 #include "game/hud/CurrencyAnimator.h"
 #include "game/GameHUD.h"
@@ -181,6 +182,8 @@ void GameBootstrapper::Start() {
     }
     if (hud && hud->visitingHud) {
         hud->visitingHud->Initialize(&game.PopupManager(), islands, &game.WorldMap(), featureFlags);
+        for (HUDLikeButton* like : hud->visitingHud->GetGameObject()->GetComponentsInChildren<HUDLikeButton>(true))
+            like->Initialize(&game.LikeRegistrar());
         log("VisitingHUDView");
     }
     if (worldMap) {
@@ -237,6 +240,10 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.GameTuneManager());
         _popupViewModel->Provide(&game.FreeKeysRewarder());
         if (_refs.purchaseHandler) _popupViewModel->Provide(_refs.purchaseHandler);
+        // The social popup: friends, the sign-in state and its setting.
+        _popupViewModel->Provide(&game.FriendsManager());
+        _popupViewModel->Provide(&_model->Forever().GameServer().GameSparksServer());
+        _popupViewModel->Provide(&_model->Device().Settings());
         _refs.popupManagerView->Initialize(&game.PopupManager(), _model, _popupViewModel);
         log("PopupManagerView");
     }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "island/BackgroundLoader.h"
 #include "island/VisitedIslandHooks.h"
+#include "social/FriendItemView.h"
 #include "social/IslandVisitingManager.h"
 #include "social/IslandsVisitingData.h"
 #include "social/SocialInteractionPopupRequest.h"
@@ -52,6 +53,8 @@ const bool visitedIslandHooksSet = [] {
 }  // namespace
 
 void RegisterSocial(FeatureRegistry& registry) {
+    registry.popups.Add<SocialInteractionPopup>([](GameObject* p) { return SocialInteractionPopup::Create(p); });
+    registry.popups.Add<RemoveFriendPopup>([](GameObject* p) { return RemoveFriendPopup::Create(p); });
     registry.popups.AddPushMessagePopup("friendspopup", [] {
         return std::make_shared<SocialInteractionPopupRequest>(SocialInteractionPopup::PopupTab::FriendList);
     });

@@ -54,9 +54,9 @@ void HUDLeaderboardButton::Initialize(FriendsManager* friendsManager) {
     _friendsManager = friendsManager;
     _giftsChanged = friendsManager ? friendsManager->GiftsChangedEvent.Subscribe([this] { UpdateBadge(); })
                                    : Subscription();
-    // A friend's request or gift arrives with a new list as well.
+    // A request that arrives changes the list, not the gifts.
     _friendListChanged = friendsManager ? friendsManager->FriendListChangedEvent.Subscribe(
-                                              [this](const auto&...) { UpdateBadge(); })
+                                              [this](const FriendListPtr&) { UpdateBadge(); })
                                         : Subscription();
     UpdateBadge();
     ShowWhen(PopupBuilderTable().Has<SocialInteractionPopup>());

@@ -33,6 +33,7 @@
 #include "game/hud/HUDCityProgressBars.h"
 #include "game/hud/HUDCurrencyBar.h"
 #include "game/hud/HUDLevelView.h"
+#include "game/hud/HUDLikeButton.h"
 #include "game/hud/HUDRegionElements.h"
 #include "game/hud/HUDView.h"
 #include "economy/city/LevelUpPopup.h"
@@ -847,6 +848,17 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     visitingParts.homeButton = home;
     visiting->SetParts(visitingParts);
     scene.visitingHud = visiting;
+
+    // The visited island's like button with its like total.
+    GameObject* likeObject = Place("LikeButton", visitingObject, BottomLeft, BottomLeft, {182, 16}, {130, 84});
+    KorvButton* likeFace = StyledButton("Like", likeObject, ButtonStyleType::RoundedRed, "hud_like", 26);
+    auto* likeButton = likeObject->AddComponent<HUDLikeButton>();
+    GameObject* likeTotalObject = Frame("Total", likeObject, TopRight, Centre, {-8, -4}, {56, 32}, FrameGradientType::CashInner);
+    KorvText* likeTotal = AddLabel(likeTotalObject, TextStyleType::WhiteHeaderSh, 20, UI::TextAnchor::MiddleCenter);
+    GameObject* liked = Frame("Liked", likeObject, TopLeft, Centre, {10, -4}, {26, 26}, FrameGradientType::PersonalSaleInner);
+    likeButton->SetParts(likeFace, likeTotal, liked);
+    likeFace->OnClick.Add([likeButton] { likeButton->OnClicked(); }, likeButton);
+
     visitingObject->SetActive(false);
 
     scene.controller = root->AddComponent<HUDController>();

@@ -20,6 +20,7 @@
 #include "game/hud/HUDFishingEventButton.h"
 #include "game/hud/HUDPresentsEventButton.h"
 #include "game/hud/HUDQuestButtons.h"
+#include "game/hud/HUDLikeButton.h"
 #include "social/SocialInteractionPopupRequest.h"
 #include "chests/KeyDealsPopupRequest.h"
 #include "ui/popups/HUDRegion.h"
@@ -309,6 +310,7 @@ void VisitingHUDView::SetData() {
     if (KorvText* text = _nameText.Get()) text->SetLocalizedString(Localization::Literal(data->UserId()));
     if (HUDVisitingCityProgressBars* bars = _cityProgressBars.Get()) bars->UpdateValues(0, 0, 0, 0, 0);
     if (GameObject* home = _homeButton.Get()) home->SetActive(true);
+    for (HUDLikeButton* like : GetGameObject()->GetComponentsInChildren<HUDLikeButton>(true)) like->SetUser(data->UserId());
 }
 
 void VisitingHUDView::Deactivate() {

@@ -176,14 +176,13 @@ TEST_F(HUDQuestButtonsTest, ButtonsWithoutTheirFeatureStayHidden) {
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(Region(HUDRegionType::MapButton)->IsVisible());
 
-    // The wheel of fortune's window exists, so its button shows; no social
-    // window yet, so the leaderboard's stays away, badge and all, whatever
-    // its region does.
+    // The wheel of fortune's and the social windows exist, so both buttons
+    // show; nothing waits for the player, so the leaderboard's has no badge.
     auto* wheel = scene.hud->GetGameObject()->GetComponentInChildren<HUDMinigamesButton>(true);
     auto* friends = scene.hud->GetGameObject()->GetComponentInChildren<HUDLeaderboardButton>(true);
     ASSERT_TRUE(wheel && friends);
     EXPECT_TRUE(wheel->GetGameObject()->ActiveSelf()) << "the wheel's popup exists";
-    EXPECT_FALSE(friends->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(friends->GetGameObject()->ActiveSelf()) << "the social popup exists";
     EXPECT_FALSE(friends->BadgeShown());
     const char requester = 0;
     for (HUDRegionType flag : {HUDRegionType::MinigamesButton, HUDRegionType::SocialButton}) {
@@ -191,7 +190,7 @@ TEST_F(HUDQuestButtonsTest, ButtonsWithoutTheirFeatureStayHidden) {
         Region(flag)->RequestShow(&requester);
     }
     EXPECT_TRUE(wheel->GetGameObject()->ActiveSelf()) << "its region showing again brings it back";
-    EXPECT_FALSE(friends->GetGameObject()->ActiveSelf()) << "a region showing again does not bring it";
+    EXPECT_TRUE(friends->GetGameObject()->ActiveSelf()) << "its region showing again brings it back";
 }
 
 }  // namespace

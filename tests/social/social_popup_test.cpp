@@ -1,0 +1,349 @@
+// The social popup on the headless popup host: which content each sign-in
+// situation shows, the friend list's count, gift icons and notes, the
+// add-friends tab's invite button, the rows' buttons by status and the
+// removal popup. Saves "social_friends.png" (a friend list).
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "backend/FriendData.h"
+#include "backend/GameServer.h"
+#include "backend/GameSparksAuthentication.h"
+#include "backend/GameSparksAuthenticator.h"
+#include "backend/GameSparksServer.h"
+#include "core/Json.h"
+#include "engine/GameObject.h"
+#include "game/Game.h"
+#include "privacy/Settings.h"
+#include "social/FriendItemView.h"
+#include "social/FriendsManager.h"
+#include "social/SocialInteractionPopup.h"
+#include "social/SocialInteractionPopupRequest.h"
+#include "support/popups/PopupViewFixture.h"
+#include "ui/KitWidgets.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/UIStyleLibrary.h"
+#include "ui/popups/GenericPopupRequest.h"
+#include "ui/popups/PopupViewModel.h"
+
+namespace Korv {
+namespace {
+
+using PopupTab = SocialInteractionPopup::PopupTab;
+
+// Signed in as far as the popup asks: no session behind it.
+class SignedIn final : public GameSparksAuthentication {
+public:
+    explicit SignedIn(std::string userId = "u-ann") : GameSparksAuthentication(nullptr, nullptr, "Ann") {
+        _userId = std::move(userId);
+        _friendCode = "ANN123";
+    }
+    std::string ToString() const override { return "SignedIn"; }
+    bool IsAuthenticated() const override { return true; }
+    void Authenticate(Success onSuccess, Failure) override { onSuccess(true); }
+};
+
+std::string Record(const std::string& name, const std::string& code, const std::string& status, bool canReceive,
+                   int cooldownMs) {
+    return R"({"UserId":"u-)" + code + R"(","DisplayName":")" + name + R"(","FriendCode":")" + code +
+           R"(","PlayerLevel":7,"LeaderboardScore":120,"Status":")" + status +
+           R"(","CanVisit":true,"CanVisitWithUploadables":true,"CanReceiveGift":)" + (canReceive ? "true" : "false") +
+           R"(,"CanSendGift":true,"RemainingCooldown":)" + std::to_string(cooldownMs) +
+           R"(,"AvatarIdentifier":"avatar03"})";
+}
+
+FriendData Data(const std::string& record) { return FriendData(*Json::Deserialize(record).Get<GSData>()); }
+
+class SocialPopupTest : public Testing::PopupViewTest {
+protected:
+    SocialPopupTest() {
+        UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
+        Kit::EnsureArt(GameObject::Create("Art"));
+        viewModel->Provide(&model->Game()->FriendsManager());
+        viewModel->Provide(&Server());
+        viewModel->Provide(&model->Device().Settings());
+        viewModel->Provide(&model->Game()->PopupManager());
+    }
+    ~SocialPopupTest() override { DestroyPopups(); }
+
+    GameSparksServer& Server() { return model->Forever().GameServer().GameSparksServer(); }
+    void AllowSignIn(bool on) { model->Device().Settings().ToggleSocialAuthenticationAllowed(on); }
+    void SignIn(std::string userId = "u-ann") {
+        Server().Authenticator().SetCurrentAuthentication(std::make_shared<SignedIn>(std::move(userId)));
+    }
+
+    SocialInteractionPopup* Open(std::optional<PopupTab> tab) {
+        Manager().RequestSinglePopup(std::make_shared<SocialInteractionPopupRequest>(tab));
+        Frames(2);
+        auto* popup = Popup<SocialInteractionPopup>();
+        return popup && popup->IsOpen() ? popup : nullptr;
+    }
+    void Close(SocialInteractionPopup* popup) {
+        popup->OnCloseClicked();
+        Seconds(1);
+    }
+    static std::string Text(const KorvText* text) { return text->LocalizedString()->Translate(); }
+    static bool Shown(const Component* c) { return c->GetGameObject()->ActiveSelf(); }
+};
+
+TEST_F(SocialPopupTest, TheSignInRulesDecideTheContentWhileTheWantedTabStaysSelected) {
+    // Sign-in off: the player's own page, whatever was wanted; fresh and after closing.
+    AllowSignIn(false);
+    SocialInteractionPopup* popup = Open(std::nullopt);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ActiveTab(), PopupTab::You);
+    EXPECT_EQ(popup->AnalyticsScreenName(), "socialinteractionpopup_You");
+    Close(popup);
+    popup = Open(PopupTab::FriendList);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ActiveTab(), PopupTab::You);
+    EXPECT_EQ(popup->GetParts().tabController->SelectedTabId(), PopupTab::FriendList);
+
+    // Allowed but not signed in: the connection-error page, "You" too.
+    AllowSignIn(true);
+    EXPECT_EQ(popup->ActiveTab(), PopupTab::ConnectionError);
+    popup->GetParts().tabController->SelectTab(PopupTab::You);
+    EXPECT_EQ(popup->ActiveTab(), PopupTab::ConnectionError);
+
+    // Signing in brings the selected tab back without reopening.
+    popup->GetParts().tabController->SelectTab(PopupTab::FriendList);
+    SignIn();
+    popup->RefreshContent();
+    EXPECT_EQ(popup->ActiveTab(), PopupTab::FriendList);
+    EXPECT_EQ(Text(popup->GetParts().header), "Friends");
+    Close(popup);
+    // Opening without a tab after a close starts on the player's page again.
+    popup = Open(std::nullopt);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ActiveTab(), PopupTab::You);
+}
+
+TEST_F(SocialPopupTest, TheFriendListShowsItsCountNotesAndTodaysGiftIcons) {
+    AllowSignIn(true);
+    SignIn();
+    SocialInteractionPopup* popup = Open(PopupTab::FriendList);
+    ASSERT_NE(popup, nullptr);
+    auto* list = popup->Content<SocialInteractionFriendsListContentView>();
+    ASSERT_TRUE(list->IsShown());
+    const auto& parts = list->FriendsParts();
+    // Offline the manager's fetch fails at once: the error note, no count.
+    EXPECT_EQ(Text(parts.middleText), "Something went wrong. Please try again later.");
+    EXPECT_FALSE(parts.scrollGroup->ActiveSelf());
+
+    std::vector<FriendData> records;
+    for (int i = 0; i < 12; ++i)
+        records.push_back(Data(Record("P" + std::to_string(i), "C" + std::to_string(i), "Accepted", false, 0)));
+    auto twelve = std::make_shared<FriendList>(records, 50);
+    list->OnFriendsListChanged(twelve);
+    Frames(1);
+    EXPECT_FALSE(Shown(parts.middleText));
+    EXPECT_TRUE(parts.scrollGroup->ActiveSelf());
+    EXPECT_EQ(Text(list->GetListParts().friendCount), "Friends: 12/50");
+    EXPECT_EQ(parts.list->Count(), 12);
+
+    for (int cap : {0, -1}) {
+        list->OnFriendsListChanged(std::make_shared<FriendList>(records, cap));
+        EXPECT_FALSE(Shown(list->GetListParts().friendCount)) << cap;
+    }
+    list->OnFriendsListChanged(std::make_shared<FriendList>(std::vector<FriendData>{}, 50));
+    EXPECT_EQ(Text(parts.middleText), "No friends added yet. Share your friend code!");
+    list->OnFriendsListChanged(nullptr);
+    EXPECT_EQ(Text(parts.middleText), "Something went wrong. Please try again later.");
+    EXPECT_FALSE(Shown(list->GetListParts().friendCount));
+
+    // Five gifts a day, two sent: the first two grey with a tick.
+    ASSERT_EQ(list->GiftIcons().size(), 5u);
+    list->OnSentGiftsChanged(2);
+    std::vector<bool> available;
+    for (GiftIconView* icon : list->GiftIcons()) available.push_back(icon->Available());
+    EXPECT_EQ(available, (std::vector<bool>{false, false, true, true, true}));
+    EXPECT_TRUE(list->GiftIcons()[0]->Checkmark()->ActiveSelf());
+    EXPECT_FALSE(list->GiftIcons()[2]->Checkmark()->ActiveSelf());
+
+    list->OnFriendsListChanged(twelve);
+    Frames(1);
+    SavePicture("social_friends.png");
+}
+
+TEST_F(SocialPopupTest, EachRowShowsTheButtonsAndStatusItsEntryAllows) {
+    AllowSignIn(true);
+    SignIn();
+    SocialInteractionPopup* popup = Open(PopupTab::FriendList);
+    ASSERT_NE(popup, nullptr);
+    auto* content = popup->Content<SocialInteractionFriendsListContentView>();
+    struct Case {
+        const char* name;
+        std::vector<std::string> buttons;
+        std::string status;  // empty: hidden
+        bool badge;
+        bool remove;
+    };
+    const std::vector<Case> cases = {
+        {"Sug", {"SendRequest"}, "", false, false},
+        {"Snt", {"CancelRequest"}, "Waiting for confirmation", false, false},
+        {"Rcv", {"Accept", "Decline"}, "Friend request", true, false},
+        {"Gft", {"ReceiveGift"}, "Gift received!", false, true},
+        {"Cool", {"GiftCooldown", "Visit"}, "", false, true},
+        {"Free", {"SendGift", "Visit"}, "", false, true},
+    };
+    // Three at a time: the list gives views only to the rows in view.
+    int checked = 0;
+    for (auto batch : {std::vector<FriendData>{Data(Record("Sug", "S1", "Suggested", false, 0)),
+                                               Data(Record("Snt", "S2", "Sent", false, 0)),
+                                               Data(Record("Rcv", "S3", "Received", false, 0))},
+                       std::vector<FriendData>{Data(Record("Gft", "S4", "Accepted", true, 60000)),
+                                               Data(Record("Cool", "S5", "Accepted", false, 60000)),
+                                               Data(Record("Free", "S6", "Accepted", false, 0))}}) {
+    content->OnFriendsListChanged(std::make_shared<FriendList>(batch, 50));
+    Frames(1);
+    FriendsRecyclerLayout* rows = content->FriendsParts().list;
+    for (int i = 0; i < rows->Count(); ++i) {
+        FriendItemView* row = rows->GetElementView(i);
+        if (!row || !row->Shown()) continue;
+        const auto& p = row->GetParts();
+        for (const Case& c : cases) {
+            if (row->Shown()->DisplayName != c.name) continue;
+            ++checked;
+            std::vector<std::string> shown;
+            for (Component* b : std::initializer_list<Component*>{p.accept, p.decline, p.sendRequest, p.cancelRequest,
+                                                                  p.receiveGift, p.sendGift, p.visit})
+                if (b->GetGameObject()->ActiveSelf()) shown.push_back(b->GetGameObject()->Name());
+            if (p.giftCooldownRoot->ActiveSelf()) shown.insert(shown.begin(), "GiftCooldown");
+            std::sort(shown.begin(), shown.end());
+            std::vector<std::string> want = c.buttons;
+            std::sort(want.begin(), want.end());
+            EXPECT_EQ(shown, want) << c.name;
+            EXPECT_EQ(Shown(p.status) ? Text(p.status) : "", c.status) << c.name;
+            EXPECT_EQ(p.exclamationBadge->ActiveSelf(), c.badge) << c.name;
+            EXPECT_EQ(p.removeButtonRoot->ActiveSelf(), c.remove) << c.name;
+            // A pending gift stops the cooldown timer; a running cooldown counts.
+            if (std::string(c.name) == "Gft") {
+                EXPECT_FALSE(row->CooldownTimerRuns());
+            }
+            if (std::string(c.name) == "Cool") {
+                EXPECT_TRUE(row->CooldownTimerRuns());
+            }
+            if (std::string(c.name) == "Free") {
+                // Offline the send is refused: no "sent" animation, the row free again.
+                row->OnSendGiftClicked();
+                EXPECT_FALSE(row->SendAnimationRuns());
+                EXPECT_FALSE(row->IsWaiting());
+                EXPECT_TRUE(p.sendGift->GetGameObject()->ActiveSelf());
+                // A confirmed send plays it, then frees the row.
+                row->WaitForCallback(row->Shown()->UserId, true);
+                row->OnSendGiftCallbackReceived(row->Shown()->UserId, true);
+                EXPECT_TRUE(row->SendAnimationRuns());
+                EXPECT_TRUE(row->IsWaiting());
+                Seconds(1);
+                EXPECT_FALSE(row->SendAnimationRuns());
+                EXPECT_FALSE(row->IsWaiting());
+            }
+        }
+    }
+    }
+    EXPECT_EQ(checked, 6);
+}
+
+TEST_F(SocialPopupTest, RowsKnowThePlayerSignedInWhenTheListShowsNotWhenThePopupWasMade) {
+    // Made while nobody is signed in.
+    AllowSignIn(false);
+    SocialInteractionPopup* popup = Open(PopupTab::FriendList);
+    ASSERT_NE(popup, nullptr);
+    Close(popup);
+    AllowSignIn(true);
+    SignIn("u-ME1");
+    popup = Open(PopupTab::FriendList);
+    ASSERT_NE(popup, nullptr);
+    auto* content = popup->Content<SocialInteractionFriendsListContentView>();
+    EXPECT_EQ(Text(content->FriendsParts().friendCode), "Your friend code: ANN123");
+    content->OnFriendsListChanged(std::make_shared<FriendList>(
+        std::vector<FriendData>{Data(Record("Me", "ME1", "Accepted", false, 0)),
+                                Data(Record("Other", "OT1", "Accepted", false, 0))},
+        50));
+    Frames(1);
+    std::map<std::string, bool> visitable;
+    FriendsRecyclerLayout* rows = content->FriendsParts().list;
+    for (int i = 0; i < rows->Count(); ++i)
+        if (FriendItemView* row = rows->GetElementView(i); row && row->Shown())
+            visitable[row->Shown()->DisplayName] = row->GetParts().visit->IsInteractable();
+    EXPECT_EQ(visitable, (std::map<std::string, bool>{{"Me", false}, {"Other", true}}));
+}
+
+TEST_F(SocialPopupTest, ThePlayersPageShowsTheAccountAndFollowsASignInWhileShown) {
+    AllowSignIn(false);
+    SocialInteractionPopup* popup = Open(PopupTab::You);
+    ASSERT_NE(popup, nullptr);
+    auto* you = popup->Content<SocialInteractionLoginContentView>();
+    ASSERT_TRUE(you->IsShown());
+    EXPECT_EQ(Text(popup->GetParts().header), "You");
+    const auto& p = you->GetParts();
+    EXPECT_EQ(Text(p.title), "Not signed in");
+    EXPECT_EQ(Text(p.displayName), "Unknown player");
+    EXPECT_FALSE(Shown(p.friendCode));
+    EXPECT_EQ(Text(p.signInText), "Sign in to play with friends.\nYour account");
+    SignIn();
+    Server().Authenticator().AuthenticationChangedEvent.Fire(Server().Authenticator().Current(), nullptr);
+    EXPECT_EQ(Text(p.title), "Signed in as");
+    EXPECT_EQ(Text(p.displayName), "Ann");
+    EXPECT_EQ(Text(p.friendCode), "Your friend code: ANN123");
+
+    // Allowed and signed out: the error page asks for the sign-in.
+    Server().Authenticator().SetCurrentAuthentication(std::make_shared<GameSparksNoAuthentication>(nullptr));
+    AllowSignIn(true);
+    EXPECT_EQ(popup->ActiveTab(), PopupTab::ConnectionError);
+    EXPECT_EQ(Text(popup->GetParts().header), "Error");
+    EXPECT_EQ(Text(popup->Content<SocialInteractionConnectionErrorContentView>()->Title()),
+              "Sign in to play with friends.\nYour account");
+}
+
+TEST_F(SocialPopupTest, TheInviteButtonWaitsForACodeAndForTheRequestUnderWay) {
+    AllowSignIn(true);
+    SignIn();
+    SocialInteractionPopup* popup = Open(PopupTab::AddFriends);
+    ASSERT_NE(popup, nullptr);
+    auto* add = popup->Content<SocialInteractionFriendsAddContentView>();
+    ASSERT_TRUE(add->IsShown());
+    EXPECT_EQ(Text(popup->GetParts().header), "Add friends");
+    KorvButton* invite = add->GetAddParts().inviteButton;
+    EXPECT_FALSE(invite->IsInteractable());
+    add->OnInviteCodeInputChanged("ABC123");
+    EXPECT_TRUE(invite->IsInteractable());
+    // Offline the request is refused at once: the error popup, the button back.
+    std::vector<std::string> screens;
+    Subscription seen = Manager().CurrentPopupChangedEvent.Subscribe([&](PopupRequestPtr r) {
+        if (auto generic = std::dynamic_pointer_cast<GenericPopupRequest>(r)) screens.push_back(generic->AnalyticsScreenName());
+    });
+    add->OnSendRequestButtonClicked();
+    Frames(2);
+    EXPECT_EQ(screens, std::vector<std::string>{"friend_invite_code_error"});
+    EXPECT_FALSE(add->IsWaiting());
+    EXPECT_TRUE(invite->IsInteractable());
+    EXPECT_EQ(add->Input(), "ABC123");
+    // A pasted code longer than any real one is cut.
+    add->OnInviteCodeInputChanged(std::string(40, 'X'));
+    EXPECT_EQ(add->Input().size(), SocialInteractionFriendsAddContentView::MaxCodeLength);
+
+    add->OnFriendsSuggestionsChanged(std::make_shared<FriendList>(std::vector<FriendData>{}, 3));
+    EXPECT_EQ(Text(add->FriendsParts().middleText), "No suggestions right now.");
+}
+
+TEST_F(SocialPopupTest, AFailedRemovalKeepsThePopupOpenWithItsButtonsUnlocked) {
+    auto entry = std::make_shared<Friend>(Data(Record("Bo", "R1", "Accepted", false, 0)));
+    Manager().RequestSinglePopup(std::make_shared<RemoveFriendPopupRequest>(entry));
+    Frames(2);
+    auto* popup = Popup<RemoveFriendPopup>();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    EXPECT_EQ(Text(popup->GetParts().displayName), "Bo");
+    EXPECT_EQ(Text(popup->GetParts().level), "Level 7");
+    // Offline the removal fails: the popup stays with its buttons unlocked.
+    popup->OnConfirmClicked();
+    EXPECT_FALSE(popup->ButtonsLocked());
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(popup->GetParts().confirm->IsInteractable());
+    popup->OnFriendRemoved(true);
+    EXPECT_FALSE(popup->IsOpen());
+}
+
+}  // namespace
+}  // namespace Korv
