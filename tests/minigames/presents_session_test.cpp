@@ -373,6 +373,7 @@ TEST_F(PresentsCollectPlayTest, BalloonsPresentsBecomeTicketsInBakeriesAndReachT
     auto* shown = engine->FindActiveComponent<PresentsEventPopup>();
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(shown->IsOpen());
+    ASSERT_TRUE(engine->AdvanceUntil([&] { return !shown->AnimationRunning(); }, Step, 600)) << "the bar fills up";
     EXPECT_EQ(shown->SelectedMilestone(), first);
     KorvButton* collect = nullptr;
     for (KorvButton* b : engine->FindActiveComponents<KorvButton>())
@@ -382,9 +383,11 @@ TEST_F(PresentsCollectPlayTest, BalloonsPresentsBecomeTicketsInBakeriesAndReachT
     TapAt(Centre(collect), 4);
     EXPECT_TRUE(first->IsCollected());
     EXPECT_EQ(Held(*game, "Cash"), cash + 2500);
-    EXPECT_EQ(shown->SelectedMilestone(), event->Milestones()[1]) << "the selection moves on";
     EXPECT_FALSE(engine->FindActiveComponents<FlyingCurrency>().empty()) << "the reward flies";
     ASSERT_TRUE(Picture("presents-collect.png"));
+    EXPECT_TRUE(shown->AnimationRunning()) << "a pause, then the bar fills on to the next milestone";
+    ASSERT_TRUE(engine->AdvanceUntil([&] { return !shown->AnimationRunning(); }, Step, 400));
+    EXPECT_EQ(shown->SelectedMilestone(), event->Milestones()[1]) << "the selection moves on";
 }
 
 }  // namespace
