@@ -227,5 +227,17 @@ TEST_F(PresentsEventPopupSoundsTest, AFillingBarSoundsTheMoveBuildingClipOnce) {
     EXPECT_EQ(Sounds(), 1) << "not once a frame";
 }
 
+// The routine ends by choosing its milestone as a tap on the balloon would.
+TEST_F(PresentsEventPopupSoundsTest, TheRoutinesSelectionSoundsTheChestAppearClip) {
+    Earn(PresentsEvent::TicketCurrency, 12);
+    SoundsOnly(Clip::ChestAppear);
+    popup->Open(event->GetPopupRequest());
+    popup->Opened();
+    EXPECT_EQ(Sounds(), 0) << "while the bar fills";
+    Watch(3.0);
+    EXPECT_FALSE(popup->AnimationRunning());
+    EXPECT_EQ(Sounds(), 1);
+}
+
 }  // namespace
 }  // namespace Korv::Testing

@@ -45,6 +45,10 @@ KorvButton* Button(GameObject* parent, const char* name, Vector2 size, Vector2 p
     return button;
 }
 
+void Play(Clip clip) {
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(clip, false, 1.0f, 0.0f);
+}
+
 SpritePtr CurrencySprite(const Currency& currency, CurrencySpriteSize size) {
     if (!CurrencySpriteAssetCollection::IsAvailable()) return nullptr;
     return CurrencySpriteAssetCollection::Instance()->GetCurrencySprite(currency, size);
@@ -229,6 +233,8 @@ Routine PresentsEventPopup::SelectionRoutine(PresentsEventMilestonePtr milestone
     if (milestone && (milestone->IsReached() || missing)) _flashFill->SetFillAmount(toFill);
     if (endDelay > 0) co_yield WaitForSeconds{endDelay};
     _routine = RoutineHandle();
+    // Selected with its animation, as a tap on its balloon would.
+    if (milestone) Play(Clip::ChestAppear);
     SelectMilestone(milestone);
 }
 
@@ -307,11 +313,6 @@ void PresentsEventPopup::PaintBalloons(const PresentsEventMilestonePtr& selected
         b.face->SetColor(b.milestone == selected ? Color(1, 0.85f, 0.3f, 1) : Color(0.55f, 0.78f, 0.95f, 1));
 }
 
-namespace {
-void Play(Clip clip) {
-    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(clip, false, 1.0f, 0.0f);
-}
-}  // namespace
 
 void PresentsEventPopup::OnMilestoneBalloonClicked(const PresentsEventMilestonePtr& milestone) {
     if (Expired() || AnimationRunning() || milestone == _selected) return;
