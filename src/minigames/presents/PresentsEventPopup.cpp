@@ -2,7 +2,11 @@
 
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/localization/Localization.h"
+#include <algorithm>
+
 #include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +15,8 @@
 #include "ui/KorvButton.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/KorvText.h"
+#include "ui/tweening/ComponentTweenerTracks.h"
+#include "ui/tweening/Tweener.h"
 #include "ui/widgets/DateTimeTimerView.h"
 
 namespace Korv {
@@ -39,6 +45,10 @@ KorvButton* Button(GameObject* parent, const char* name, Vector2 size, Vector2 p
     return button;
 }
 
+void Play(Clip clip) {
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(clip, false, 1.0f, 0.0f);
+}
+
 SpritePtr CurrencySprite(const Currency& currency, CurrencySpriteSize size) {
     if (!CurrencySpriteAssetCollection::IsAvailable()) return nullptr;
     return CurrencySpriteAssetCollection::Instance()->GetCurrencySprite(currency, size);
@@ -52,6 +62,14 @@ PresentsEventPopup* PresentsEventPopup::Create(GameObject* parent) {
     UI::RectTransform::Of(root)->Stretch();
     auto* popup = root->AddComponent<PresentsEventPopup>();
     popup->Build(root);
+    // A short fade in, played backwards to close; its end is what opens the
+    // popup fully (Opened), where the bar starts filling.
+    auto* group = root->AddComponent<UI::CanvasGroup>();
+    auto* fade = root->AddComponent<Tweening::CanvasGroupAlphaTweenerTrack>();
+    fade->Setup(group, 0.0f, 1.0f, 0.0f, 0.15f);
+    auto* tweener = root->AddComponent<Tweening::Tweener>();
+    tweener->AddTrack(fade);
+    popup->SetOpenTweener(tweener);
     return popup;
 }
 
@@ -72,10 +90,21 @@ void PresentsEventPopup::Build(GameObject* root) {
     barBack->SetSprite(UI::Controls::Resources::Default().button);
     barBack->SetType(UI::Image::Type::Sliced);
     barBack->SetColor(Color(0.35f, 0.27f, 0.2f, 1));
-    _barFill = Object(_barObject, "Fill", {BarWidth - 8, 20}, {0, 0})->AddComponent<UI::Image>();
-    _barFill->SetType(UI::Image::Type::Filled);
-    _barFill->SetFillMethod(UI::Image::FillMethod::Horizontal);
-    _barFill->SetRaycastTarget(false);
+    // Drawn in this order: what is reached (faint), what the last chance
+    // lacks (red), what the player has been shown, and its flash.
+    auto fill = [this](const char* name, Color color) {
+        auto* image = Object(_barObject, name, {BarWidth - 8, 20}, {0, 0})->AddComponent<UI::Image>();
+        image->SetType(UI::Image::Type::Filled);
+        image->SetFillMethod(UI::Image::FillMethod::Horizontal);
+        image->SetRaycastTarget(false);
+        image->SetColor(color);
+        image->SetFillAmount(0);
+        return image;
+    };
+    _barFill = fill("Fill", Color(1, 1, 1, 0.35f));
+    _missingFill = fill("MissingFill", Color(0.9f, 0.2f, 0.15f, 1));
+    _animatedFill = fill("AnimatedFill", Color::White());
+    _flashFill = fill("FlashFill", Color(1, 1, 1, 0));
 
     _rewardIcon = Object(_window, "RewardIcon", {96, 96}, {-90, -110})->AddComponent<UI::Image>();
     _rewardIcon->SetPreserveAspect(true);
@@ -110,13 +139,13 @@ void PresentsEventPopup::Open(const PopupRequestPtr& request) {
     if (assets) {
         // The window is light: the title keeps the kit's dark text.
         _title->SetLocalizedString(assets->TitleText());
-        _barFill->SetSprite(assets->ProgressBarImage());
+        for (UI::Image* bar : {_barFill, _animatedFill, _flashFill}) bar->SetSprite(assets->ProgressBarImage());
         _convertText->SetLocalizedString(assets->ConvertText());
     }
     const auto& milestones = _event->Milestones();
     for (std::size_t i = 0; i < milestones.size(); ++i) {
         const auto& m = milestones[i];
-        _collected.push_back(m->CollectedEvent.Subscribe([this] { UpdateContent(); }));
+        _collected.push_back(m->CollectedEvent.Subscribe([this] { OnMilestoneCollected(); }));
         // One segment per milestone: the balloon floats over its segment's end.
         const float x = -BarWidth / 2 + BarWidth * static_cast<float>(i + 1) / static_cast<float>(milestones.size()) - 20;
         GameObject* marker = Label(_window, "Marker", {80, 28}, {x, -14}, 20)->GetGameObject();
@@ -141,17 +170,91 @@ void PresentsEventPopup::Open(const PopupRequestPtr& request) {
             if (_event && !_event->HasPendingLastChanceRewards()) Close(false);
         } else {
             UpdateContent();
+            if (next == PresentsEvent::State::Expired) AnimateSelectMilestone(_event->CurrentMilestone(), 0, 0);
         }
     });
-    _selected = _event->CurrentMilestone();
-    _event->OnProgressShown(_event->Progress());
+    // Shown before: the first milestone to collect or beyond what was shown.
+    _selected = nullptr;
+    if (const auto shown = _event->LastShownProgress())
+        for (const auto& m : milestones)
+            if (m->CanCollect() || _event->GetProgressPercent(*m) > *shown) {
+                _selected = m;
+                break;
+            }
     UpdateContent();
+}
+
+void PresentsEventPopup::Opened() {
+    Popup::Opened();
+    if (!_event) return;
+    const auto current = _event->CurrentMilestone();
+    const auto shown = _event->LastShownProgress();
+    if (!shown || Expired() ||
+        (current && _event->GetProgressPercent(*current) > *shown && _event->Progress() > *shown))
+        AnimateSelectMilestone(current, 0, 0);
+}
+
+void PresentsEventPopup::OnMilestoneCollected() {
+    if (!_event) return;
+    UpdateContent();
+    const auto current = _event->CurrentMilestone();
+    if (current == _selected)
+        SelectMilestone(current);
+    else
+        AnimateSelectMilestone(current, 1.5f, 0.05f);
+}
+
+void PresentsEventPopup::AnimateSelectMilestone(const PresentsEventMilestonePtr& milestone, float startDelay,
+                                                float endDelay) {
+    StopAnimationRoutine();
+    _routine = StartRoutine(SelectionRoutine(milestone, startDelay, endDelay));
+    if (!_routine) SelectMilestone(milestone);  // an inactive popup shows the end at once
+}
+
+void PresentsEventPopup::StopAnimationRoutine() {
+    if (_routine) StopRoutine(_routine);
+    _routine = RoutineHandle();
+}
+
+Routine PresentsEventPopup::SelectionRoutine(PresentsEventMilestonePtr milestone, float startDelay, float endDelay) {
+    PaintBalloons(nullptr);
+    if (startDelay > 0) co_yield WaitForSeconds{startDelay};
+    if (!_event) co_return;
+    const float target = milestone ? _event->GetProgressPercent(*milestone) : _event->Progress();
+    float toFill = std::min(_event->Progress(), target);
+    co_yield FillBar(_animatedFill, _animatedFill->FillAmount(), toFill, 5);
+    _event->OnProgressShown(toFill);
+    bool missing = false;
+    if (milestone && Expired() && (!milestone->IsReached() || milestone->IsCollected())) {
+        toFill = target;
+        co_yield FillBar(_missingFill, _animatedFill->FillAmount(), toFill, 8);
+        missing = true;
+    }
+    if (milestone && (milestone->IsReached() || missing)) _flashFill->SetFillAmount(toFill);
+    if (endDelay > 0) co_yield WaitForSeconds{endDelay};
+    _routine = RoutineHandle();
+    // Selected with its animation, as a tap on its balloon would.
+    if (milestone) Play(Clip::ChestAppear);
+    SelectMilestone(milestone);
+}
+
+Routine PresentsEventPopup::FillBar(UI::Image* bar, float from, float to, float durationFactor) {
+    const float duration = (to - from) * durationFactor;
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::DeltaTime()) {
+        bar->SetFillAmount(from + (to - from) * elapsed / duration);
+        // One at a time: the clip runs on while the bar moves.
+        if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::MoveBuilding, true, 1.0f, 0.0f);
+        co_yield nullptr;
+    }
+    bar->SetFillAmount(to);
 }
 
 void PresentsEventPopup::UpdateContent() {
     if (!_event) return;
     const bool expired = Expired();
     _barFill->SetFillAmount(_event->Progress());
+    _animatedFill->SetFillAmount(_event->LastShownProgress().value_or(0.0f));
+    _missingFill->SetFillAmount(0);
     _collectText->GetGameObject()->SetActive(!expired);
     _convertText->GetGameObject()->SetActive(!expired);
     if (!expired) {
@@ -173,7 +276,6 @@ void PresentsEventPopup::UpdateContent() {
         b.object->SetActive(!expired || !pastUnreached);
         if (!b.milestone->IsReached()) pastUnreached = true;
         b.icon->SetColor(b.milestone->IsCollected() ? CollectedIconColor : Color::White());
-        b.face->SetColor(b.milestone == _selected ? Color(1, 0.85f, 0.3f, 1) : Color(0.55f, 0.78f, 0.95f, 1));
         b.object->GetComponent<KorvButton>()->SetInteractable(!b.milestone->IsCollected());
     }
     SelectMilestone(_selected);
@@ -185,6 +287,7 @@ void PresentsEventPopup::SelectMilestone(const PresentsEventMilestonePtr& milest
     _rewardIcon->GetGameObject()->SetActive(has);
     _rewardAmount->GetGameObject()->SetActive(has);
     if (!has) {
+        PaintBalloons(nullptr);
         _collectButton->GetGameObject()->SetActive(false);
         _lastChanceButton->GetGameObject()->SetActive(false);
         return;
@@ -202,18 +305,17 @@ void PresentsEventPopup::SelectMilestone(const PresentsEventMilestonePtr& milest
     }
     _rewardIcon->SetSprite(CurrencySprite(milestone->Reward(), CurrencySpriteSize::Special));
     _rewardAmount->SetLocalizedString(Localization::Integer(static_cast<std::int32_t>(milestone->Reward().Value)));
-    for (Balloon& b : _balloons)
-        b.face->SetColor(b.milestone == _selected ? Color(1, 0.85f, 0.3f, 1) : Color(0.55f, 0.78f, 0.95f, 1));
+    PaintBalloons(_selected);
 }
 
-namespace {
-void Play(Clip clip) {
-    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(clip, false, 1.0f, 0.0f);
+void PresentsEventPopup::PaintBalloons(const PresentsEventMilestonePtr& selected) {
+    for (Balloon& b : _balloons)
+        b.face->SetColor(b.milestone == selected ? Color(1, 0.85f, 0.3f, 1) : Color(0.55f, 0.78f, 0.95f, 1));
 }
-}  // namespace
+
 
 void PresentsEventPopup::OnMilestoneBalloonClicked(const PresentsEventMilestonePtr& milestone) {
-    if (Expired() || milestone == _selected) return;
+    if (Expired() || AnimationRunning() || milestone == _selected) return;
     Play(Clip::ChestAppear);
     SelectMilestone(milestone);
 }
@@ -223,10 +325,9 @@ void PresentsEventPopup::OnCollectClicked() {
     Play(Clip::QuestComplete);
     _collectButton->SetInteractable(false);
     auto collected = _selected;
+    // Its collected event moves the selection on (or the last one ends the
+    // event and closes the popup).
     collected->Collect(GetGameObject());
-    if (!_event) return;  // the last collect ended the event and closed the popup
-    _selected = _event->CurrentMilestone();
-    UpdateContent();
 }
 
 void PresentsEventPopup::OnLastChanceClicked() {
@@ -258,6 +359,7 @@ void PresentsEventPopup::ClearBalloons() {
 
 void PresentsEventPopup::Closed() {
     ClearBalloons();
+    StopAnimationRoutine();
     _stateChanged.Reset();
     if (_timer) _timer->StopTimer();
     _selected = nullptr;
@@ -266,6 +368,8 @@ void PresentsEventPopup::Closed() {
 }
 
 float PresentsEventPopup::BarFill() const { return _barFill ? _barFill->FillAmount() : 0.0f; }
+float PresentsEventPopup::AnimatedBarFill() const { return _animatedFill ? _animatedFill->FillAmount() : 0.0f; }
+float PresentsEventPopup::MissingBarFill() const { return _missingFill ? _missingFill->FillAmount() : 0.0f; }
 bool PresentsEventPopup::CollectShown() const { return _collectButton && _collectButton->GetGameObject()->ActiveSelf(); }
 bool PresentsEventPopup::LastChanceShown() const {
     return _lastChanceButton && _lastChanceButton->GetGameObject()->ActiveSelf();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Event.h"
+#include "engine/Routine.h"
 #include "minigames/PresentsEvent.h"
 #include "ui/popups/Popup.h"
 
@@ -27,6 +28,7 @@ public:
     std::string AnalyticsScreenName() const override { return ScreenName; }
 
     void Open(const PopupRequestPtr& request) override;
+    void Opened() override;
     void Closed() override;
     void OnCloseClicked() override;
     void OnModalBackgroundClicked() override;
@@ -36,6 +38,13 @@ public:
     void OnMilestoneBalloonClicked(const PresentsEventMilestonePtr& milestone);
     void UpdateContent();
     void SelectMilestone(const PresentsEventMilestonePtr& milestone);
+    // Fills the bar up to the milestone (a pause before, one after), then
+    // selects it; a running one is stopped first.
+    void AnimateSelectMilestone(const PresentsEventMilestonePtr& milestone, float startDelay, float endDelay);
+    void StopAnimationRoutine();
+    bool AnimationRunning() const { return _routine.IsRunning(); }
+    float AnimatedBarFill() const;
+    float MissingBarFill() const;
 
     const PresentsEventMilestonePtr& SelectedMilestone() const { return _selected; }
     float BarFill() const;
@@ -50,6 +59,10 @@ private:
         UI::Image* face = nullptr;
     };
     void Build(GameObject* root);
+    void OnMilestoneCollected();
+    void PaintBalloons(const PresentsEventMilestonePtr& selected);
+    Routine SelectionRoutine(PresentsEventMilestonePtr milestone, float startDelay, float endDelay);
+    Routine FillBar(UI::Image* bar, float from, float to, float durationFactor);
     void ClearBalloons();
     bool Expired() const;
 
@@ -65,7 +78,11 @@ private:
     KorvText* _timerText = nullptr;
     DateTimeTimerView* _timer = nullptr;
     KorvText* _rewardsTitle = nullptr;
-    UI::Image* _barFill = nullptr;
+    UI::Image* _barFill = nullptr;  // the progress reached
+    UI::Image* _missingFill = nullptr;
+    UI::Image* _animatedFill = nullptr;  // the progress shown to the player
+    UI::Image* _flashFill = nullptr;
+    RoutineHandle _routine;
     UI::Image* _rewardIcon = nullptr;
     KorvText* _rewardAmount = nullptr;
     KorvButton* _collectButton = nullptr;
