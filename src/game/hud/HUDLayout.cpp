@@ -59,6 +59,9 @@ using Translation::Localization;
 
 namespace {
 
+// The game canvas (HUD and popups) draws at 10 and the tutorials at 20.
+constexpr int FlightsSortingOrder = 15;
+
 const Vector2 TopLeft{0, 1}, TopRight{1, 1}, BottomLeft{0, 0}, BottomRight{1, 0}, Centre{0.5f, 0.5f};
 
 GameObject* Place(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pivot, Vector2 position,
@@ -868,6 +871,11 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     // at the screen's centre.
     GameObject* flights = UI::Controls::CreateUIObject("Flights", root, {10, 10});
     UI::RectTransform::Of(flights)->Set(Centre, Centre, Centre, {0, 0}, {10, 10});
+    // Over the popups as well (below the tutorials): score and rewards fly
+    // to a bar inside the open popup, or out of it to the HUD, in sight.
+    auto* flightsCanvas = flights->AddComponent<UI::Canvas>();
+    flightsCanvas->SetOverrideSorting(true);
+    flightsCanvas->SetSortingOrder(FlightsSortingOrder);
     scene.spawner = flights->AddComponent<CurrencyAnimationSpawner>();
     scene.spawner->SetTemplates(FlyingCurrencyTemplates(art));
     scene.animator = flights->AddComponent<CurrencyAnimator>();
