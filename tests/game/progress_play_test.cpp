@@ -10,6 +10,8 @@
 // "play_trader_greeting.png", "play_trader_deal.png",
 // "play_trader_missing.png").
 #include <gtest/gtest.h>
+#include "quests/TutorialManager.h"
+#include "quests/Tutorial.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -403,6 +405,10 @@ TEST_F(TraderPlayTest, AtLevelTwentyTheDockShowsTheTraderAndATapLeadsThroughGree
               }),
               nullptr);
     ASSERT_EQ(State().Level(), 20);
+    // A save begun at level one meets the wheel's tutorial past level three;
+    // its hand would hold the drag below, and this test is about the trader.
+    if (Tutorial* spinner = game->TutorialManager().ActiveTutorial())
+        if (spinner->Type() == TutorialType::FortuneSpinner) spinner->Finish();
     CurrenciesTrader& trader = game->CurrenciesTrader();
     ASSERT_TRUE(trader.IsCurrenciesTraderEnabled()) << "switched on by the remote configuration";
     ASSERT_TRUE(trader.IsUnlocked());

@@ -27,6 +27,8 @@ struct TutorialManager::Collaborators {
     BuildingWarehouseManager* buildingWarehouseManager = nullptr;
     CurrencyConversionManager* currencyConversionManager = nullptr;
     const FeatureFlagProperties* featureFlagProperties = nullptr;
+    TreasureChestManager* treasureChestManager = nullptr;
+    WheelOfFortune* wheelOfFortune = nullptr;
 };
 
 const StoredFields<TutorialManager>& TutorialManager::Fields() {
@@ -46,9 +48,10 @@ TutorialManager::TutorialManager(StorageDictionary storage) : _storage(std::move
 TutorialManager::TutorialManager(StorageDictionary storage, GameState* gameState, GameStats* gameStats,
                                  WorldMap* worldMap, PopupManager* popupManager, IslandsManager* islandsManager,
                                  CraneManager* craneManager, BuildingWarehouseManager* buildingWarehouseManager,
-                                 TreasureChestManager*, CurrencyConversionManager* currencyConversionManager,
+                                 TreasureChestManager* treasureChestManager,
+                                 CurrencyConversionManager* currencyConversionManager,
                                  FishingEvent*, AboutYouData*, const FeatureFlagProperties* featureFlagProperties,
-                                 const AboutYouProperties*, WheelOfFortune*,
+                                 const AboutYouProperties*, WheelOfFortune* wheelOfFortune,
                                  StartingCurrenciesManager* startingCurrenciesManager, PresentsEventManager*,
                                  OngoingQuestsManager* ongoingQuestsManager,
                                  InterstitialAdsManager* interstitialAdsManager, const LegacyFeatureFlags*,
@@ -64,7 +67,8 @@ TutorialManager::TutorialManager(StorageDictionary storage, GameState* gameState
                           islandsManager,    craneManager,
                           startingCurrenciesManager, ongoingQuestsManager,
                           buildingsManager,  buildingWarehouseManager,
-                          currencyConversionManager, featureFlagProperties};
+                          currencyConversionManager, featureFlagProperties,
+                          treasureChestManager,      wheelOfFortune};
     BuildSequences();
     BuildTutorials(c);
     BuildTriggers(c);
@@ -167,9 +171,14 @@ void TutorialManager::BuildTutorials(const Collaborators& c) {
     _tutorials.push_back(std::make_unique<BigWarehouseTutorial>(entry(T::BigWarehouse), m, i, p, s, w,
                                                                 c.buildingWarehouseManager,
                                                                 _expansionWarehouseTutorialsEnabled));
-    _tutorials.push_back(std::make_unique<FortuneSpinnerTutorial>(m));
-    _tutorials.push_back(std::make_unique<WoodenTreasureChestTutorial>(m));
-    _tutorials.push_back(std::make_unique<PaidTreasureChestTutorial>(m));
+    _tutorials.push_back(std::make_unique<FortuneSpinnerTutorial>(entry(T::FortuneSpinner), m, i, p, s, w,
+                                                                  c.gameState, c.wheelOfFortune,
+                                                                  c.featureFlagProperties));
+    _tutorials.push_back(std::make_unique<WoodenTreasureChestTutorial>(entry(T::TreasureChest), m, i, p, s, w,
+                                                                       c.treasureChestManager));
+    _tutorials.push_back(std::make_unique<PaidTreasureChestTutorial>(entry(T::PaidTreasureChest), m, i, p, s, w,
+                                                                     c.treasureChestManager, c.gameState,
+                                                                     c.featureFlagProperties));
     _tutorials.push_back(std::make_unique<UncollectedQuestsTutorial>(entry(T::UncollectedQuests), m, i, p, s, w,
                                                                      c.ongoingQuestsManager));
     _tutorials.push_back(std::make_unique<WeeklyChallengesPopupTutorial>(m));
@@ -182,10 +191,10 @@ void TutorialManager::BuildTriggers(const Collaborators& c) {
     _triggers.push_back(std::make_unique<BuildCountTutorialTrigger>(m, c.craneManager, 0));
     _triggers.push_back(std::make_unique<WarehouseBuildingAddedTutorialTrigger>(m, c.buildingWarehouseManager));
     _triggers.push_back(std::make_unique<LevelUpTutorialTrigger>(m, c.gameState));
-    _triggers.push_back(std::make_unique<TreasureChestAvailableTrigger>(m));
+    _triggers.push_back(std::make_unique<TreasureChestAvailableTrigger>(m, c.treasureChestManager));
     _triggers.push_back(std::make_unique<FishingEventTutorialTrigger>(m));
     _triggers.push_back(std::make_unique<BuildingBuiltTutorialTrigger>(m, c.gameStats));
-    _triggers.push_back(std::make_unique<PaidTreasureChestAvailableTrigger>(m));
+    _triggers.push_back(std::make_unique<PaidTreasureChestAvailableTrigger>(m, c.gameState));
     _triggers.push_back(std::make_unique<PresentEventBalanceChangedTutorialTrigger>(m));
     _triggers.push_back(std::make_unique<UncollectedQuestsTrigger>(m, c.ongoingQuestsManager));
     _triggers.push_back(std::make_unique<WeeklyChallengesTutorialTrigger>(m));

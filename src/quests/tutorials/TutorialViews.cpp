@@ -7,6 +7,11 @@
 #include "buildings/BuildingPopup.h"
 #include "buildings/CommercialBuilding.h"
 #include "buildings/WarehousePopup.h"
+#include "chests/ChestShopItemViews.h"
+#include "chests/TreasureChest.h"
+#include "game/hud/HUDFeatureButtons.h"
+#include "ui/popups/HUDRegion.h"
+#include "minigames/wheel/WheelOfFortunePopup.h"
 #include "game/hud/HUDWarehouseButton.h"
 #include "island/BuyExpansionPopup.h"
 #include "island/ExpansionBlock.h"
@@ -1493,6 +1498,175 @@ void WorldMapNewIslandTutorialView::Deinitialize() {
 
 // ---- the manager's view ----
 
+// ---- chests and the wheel of fortune ----
+
+void TreasureChestTutorialView::ForgetShop() {
+    _tabChanged.Reset();
+    _shopPopup = nullptr;
+}
+
+void TreasureChestTutorialView::Deinitialize() {
+    ForgetShop();
+    TutorialView<TreasureChestTutorial>::Deinitialize();
+}
+
+bool TreasureChestTutorialView::CanShow() const {
+    if (!TutorialViewBase::CanShow() || !CanShowOnIsland()) return false;
+    const bool shopOnTop = dynamic_cast<ShopPopup*>(TopPopup()) != nullptr;
+    switch (TypedTutorial()->State()) {
+        case TreasureChestTutorial::TutorialState::None: return false;
+        case TreasureChestTutorial::TutorialState::Intro: return NoPopupShowing() || shopOnTop;
+        default: return shopOnTop;
+    }
+}
+
+GameObject* TreasureChestTutorialView::GetOpenableChestMaskArea() const {
+    const std::optional<TreasureChestType> type = TypedTutorial() ? TypedTutorial()->ChestType() : std::nullopt;
+    ShopPopup* shop = _shopPopup.Get();
+    GameObject* root = shop ? shop->ExternalContent(ShopMenuTabs::Chests) : nullptr;
+    auto* content = root ? root->GetComponentInChildren<ChestsShopContent>(true) : nullptr;
+    if (type && content) {
+        ChestShopItemView* item = nullptr;
+        if (*type == TreasureChestType::Wooden) item = content->WoodenItem();
+        else item = content->PaidItem(*type);
+        if (item) return item->GetGameObject();
+    }
+    Log::Error("No openable chest could be found.");
+    return nullptr;
+}
+
+void TreasureChestTutorialView::OnContinueClicked() {
+    if (TypedTutorial()) TypedTutorial()->Finish();
+}
+
+void TreasureChestTutorialView::Show() {
+    using S = TreasureChestTutorial::TutorialState;
+    switch (TypedTutorial()->State()) {
+        case S::Intro:
+            if (dynamic_cast<ShopPopup*>(TopPopup())) {
+                Say(Localization::Key(OpenShopPopupDialogKey()), AdvisorPositionType::Right, true, true,
+                    [this] { ShopPopupOpened(); });
+            } else {
+                Say(Localization::Key(OpenShopPopupDialogKey()), AdvisorPositionType::Right, false, false);
+                Point(_shopButton.Get());
+            }
+            break;
+        case S::OpenChestTab:
+            Say(Localization::Key(OpenChestTabDialogKey()), AdvisorPositionType::Right, false, false);
+            if (ShopPopup* shop = _shopPopup.Get()) Point(shop->GetTutorialTabTarget(ShopMenuTabs::Chests));
+            break;
+        case S::OpenChest:
+            Say(Localization::Key(OpenChestDialogKey()), OpenChestDialogAdvisorPosition(), false, true,
+                [this] { OnContinueClicked(); });
+            // A missing chest leaves the step without a pointer; continue still ends it.
+            if (GameObject* chest = GetOpenableChestMaskArea()) ShowOpenChestTutorialPointer(chest);
+            break;
+        case S::None: break;
+    }
+}
+
+void TreasureChestTutorialView::OnPopupShown(Popup* popup) {
+    if (auto* shop = dynamic_cast<ShopPopup*>(popup)) {
+        ForgetShop();
+        _shopPopup = shop;
+        if (_pointer) _pointer->Hide(this);
+        ShopPopupOpened();
+    }
+    TutorialViewBase::OnPopupShown(popup);
+}
+
+void TreasureChestTutorialView::OnPopupHidden(Popup* popup) {
+    if (popup && popup == _shopPopup.Get()) ForgetShop();
+    TutorialViewBase::OnPopupHidden(popup);
+}
+
+void TreasureChestTutorialView::ShopPopupOpened() {
+    ShopPopup* shop = _shopPopup.Get();
+    if (!shop) shop = dynamic_cast<ShopPopup*>(TopPopup());
+    if (!shop || !TypedTutorial()) return;
+    _shopPopup = shop;
+    const bool chests = shop->LastOpenedTab() == ShopMenuTabs::Chests;
+    TypedTutorial()->ShopPopupOpened(chests);
+    if (!chests)
+        _tabChanged = shop->TabChangedEvent().Subscribe([this](ShopMenuTabs tab) { OnTabChanged(tab); });
+}
+
+void TreasureChestTutorialView::OnTabChanged(ShopMenuTabs tab) {
+    if (!TypedTutorial()) return;
+    if (tab != ShopMenuTabs::Chests) {
+        TypedTutorial()->ShopPopupOpened(false);
+        return;
+    }
+    _tabChanged.Reset();
+    UpdateTutorialVisibility();
+    TypedTutorial()->ShopPopupOpened(true);
+}
+
+void WoodenTreasureChestTutorialView::ShowOpenChestTutorialPointer(GameObject* openableChestMaskArea) {
+    if (!_pointer) return;
+    TutorialPointer::Settings s;
+    s.isImageClickable = false;
+    // Tapping the chest itself finishes the tutorial.
+    s.maskAction = [this] { OnContinueClicked(); };
+    _pointer->Show(this, openableChestMaskArea, s);
+}
+
+AdvisorPositionType PaidTreasureChestTutorialView::OpenChestDialogAdvisorPosition() const {
+    return TypedTutorial() && TypedTutorial()->ChestType() == TreasureChestType::Silver ? AdvisorPositionType::Left
+                                                                                         : AdvisorPositionType::Right;
+}
+
+void PaidTreasureChestTutorialView::ShowOpenChestTutorialPointer(GameObject* openableChestMaskArea) {
+    Point(openableChestMaskArea);
+}
+
+void FortuneSpinnerTutorialView::SetScene(GameObject* spinnerButton, WheelOfFortunePopup* wheelOfFortunePopup) {
+    _spinnerButtonMaskTransform = spinnerButton;
+    _wheelOfFortunePopup = wheelOfFortunePopup;
+}
+
+bool FortuneSpinnerTutorialView::CanShow() const {
+    if (!TutorialViewBase::CanShow() || !CanShowOnIsland()) return false;
+    using S = FortuneSpinnerTutorial::TutorialState;
+    const S state = TypedTutorial()->State();
+    if (state == S::None || state == S::OpenPopup) return NoPopupShowing();
+    return dynamic_cast<WheelOfFortunePopup*>(TopPopup()) != nullptr;
+}
+
+void FortuneSpinnerTutorialView::SayAsWheel(TutorialText text, AdvisorPositionType position, bool overlay,
+                                            bool continueButton, std::function<void()> callback) {
+    if (_dialog)
+        _dialog->Show(std::move(text), position, overlay, continueButton, false, std::move(callback),
+                      TutorialCharacterType::WheelOfFortune);
+}
+
+void FortuneSpinnerTutorialView::Show() {
+    FortuneSpinnerTutorial* tutorial = TypedTutorial();
+    using S = FortuneSpinnerTutorial::TutorialState;
+    const auto name = [] { return Localization::Key("tutorial.fortune_spinner.name"); };
+    switch (tutorial->State()) {
+        case S::OpenPopup:
+            SayAsWheel(Localization::Format(Localization::Key("tutorial.fortune_spinner.check_out"), {name()}),
+                       AdvisorPositionType::Left, false, false);
+            Point(_spinnerButtonMaskTransform.Get());
+            break;
+        case S::Explanation:
+            SayAsWheel(Localization::Format(Localization::Key("tutorial.fortune_spinner.explanation"), {name()}),
+                       AdvisorPositionType::Right, true, true, [tutorial] { tutorial->TextDismissed(); });
+            break;
+        case S::TimeToSpin:
+            SayAsWheel(Localization::Key("tutorial.fortune_spinner.try_out"), AdvisorPositionType::Right, false, false);
+            if (WheelOfFortunePopup* popup = _wheelOfFortunePopup.Get())
+                if (KorvButton* spin = popup->NormalSpinButton()) Point(spin->GetGameObject());
+            break;
+        case S::ClosePopup:
+            // The advisor alone, waiting for the popup to close.
+            SayAsWheel(nullptr, AdvisorPositionType::Right, false, false);
+            break;
+        case S::None: break;
+    }
+}
+
 void TutorialManagerView::Build() {
     GameObject* root = GetGameObject();
     UI::RectTransform::Of(root);
@@ -1521,6 +1695,9 @@ void TutorialManagerView::Build() {
     _bigWarehouse = views->AddComponent<BigWarehouseTutorialView>();
     _currencyConversion = views->AddComponent<CurrencyConversionTutorialView>();
     _expansion = views->AddComponent<ExpansionTutorialView>();
+    _woodenTreasureChest = views->AddComponent<WoodenTreasureChestTutorialView>();
+    _paidTreasureChest = views->AddComponent<PaidTreasureChestTutorialView>();
+    _fortuneSpinner = views->AddComponent<FortuneSpinnerTutorialView>();
 }
 
 void TutorialManagerView::Initialize(TutorialManager* tutorialManager, WorldMap* worldMap,
@@ -1565,6 +1742,9 @@ TutorialViewBase* TutorialManagerView::ViewOf(TutorialType type) const {
         case TutorialType::BigWarehouse: return _bigWarehouse.Get();
         case TutorialType::CurrencyConversion: return _currencyConversion.Get();
         case TutorialType::Expansion: return _expansion.Get();
+        case TutorialType::TreasureChest: return _woodenTreasureChest.Get();
+        case TutorialType::PaidTreasureChest: return _paidTreasureChest.Get();
+        case TutorialType::FortuneSpinner: return _fortuneSpinner.Get();
         default: return nullptr;
     }
 }
@@ -1649,6 +1829,22 @@ void TutorialManagerView::OnTutorialStarted(Tutorial* tutorial) {
             if (auto* view = _expansion.Get()) {
                 view->SetBuyExpansionPopup(_popupManagerView ? _popupManagerView->GetPopup<BuyExpansionPopup>() : nullptr);
                 base(view, dynamic_cast<ExpansionTutorial*>(tutorial));
+            }
+            break;
+        case TutorialType::TreasureChest:
+        case TutorialType::PaidTreasureChest:
+            if (auto* view = static_cast<TreasureChestTutorialView*>(ViewOf(tutorial->Type()))) {
+                view->SetShopButton(shopButton);
+                base(view, dynamic_cast<TreasureChestTutorial*>(tutorial));
+            }
+            break;
+        case TutorialType::FortuneSpinner:
+            if (auto* view = _fortuneSpinner.Get()) {
+                auto* button = _hudView ? _hudView->GetGameObject()->GetComponentInChildren<HUDMinigamesButton>(true)
+                                        : nullptr;
+                view->SetScene(button ? button->GetGameObject() : nullptr,
+                               _popupManagerView ? _popupManagerView->GetPopup<WheelOfFortunePopup>() : nullptr);
+                base(view, dynamic_cast<FortuneSpinnerTutorial*>(tutorial));
             }
             break;
         default:

@@ -73,6 +73,11 @@ class WorldMapStartTutorial;
 class WorldMapUnlockIslandTutorial;
 class WorldMapWrapUpTutorial;
 class UncollectedQuestsTutorial;
+class TreasureChestTutorial;
+class WoodenTreasureChestTutorial;
+class PaidTreasureChestTutorial;
+class FortuneSpinnerTutorial;
+class WheelOfFortunePopup;
 
 using TutorialText = std::shared_ptr<const Translation::ILocalizedString>;
 
@@ -478,6 +483,70 @@ private:
     WeakRef<BuyExpansionPopup> _buyExpansionPopup;
 };
 
+// ---- chests and the wheel of fortune ----
+
+// Through the shop's chests tab to the chest the run teaches.
+class TreasureChestTutorialView : public TutorialView<TreasureChestTutorial> {
+public:
+    void SetShopButton(GameObject* shopButton) { _shopButton = shopButton; }
+    void Deinitialize() override;
+    // The shop showed: on the chests tab or not.
+    void ShopPopupOpened();
+
+protected:
+    virtual const char* OpenShopPopupDialogKey() const = 0;
+    virtual const char* OpenChestTabDialogKey() const = 0;
+    virtual const char* OpenChestDialogKey() const = 0;
+    virtual AdvisorPositionType OpenChestDialogAdvisorPosition() const = 0;
+    virtual void ShowOpenChestTutorialPointer(GameObject* openableChestMaskArea) = 0;
+    bool CanShow() const override;
+    void Show() override;
+    void OnPopupShown(Popup* popup) override;
+    void OnPopupHidden(Popup* popup) override;
+    void OnContinueClicked();
+    GameObject* GetOpenableChestMaskArea() const;
+
+private:
+    void OnTabChanged(ShopMenuTabs tab);
+    void ForgetShop();
+    WeakRef<GameObject> _shopButton;
+    WeakRef<ShopPopup> _shopPopup;
+    Subscription _tabChanged;
+};
+
+class WoodenTreasureChestTutorialView final : public TreasureChestTutorialView {
+protected:
+    const char* OpenShopPopupDialogKey() const override { return "tutorial.treasure_chest_openable"; }
+    const char* OpenChestTabDialogKey() const override { return "tutorial.treasure_chest_openable"; }
+    const char* OpenChestDialogKey() const override { return "tutorial.treasure_chest_openable"; }
+    AdvisorPositionType OpenChestDialogAdvisorPosition() const override { return AdvisorPositionType::Left; }
+    void ShowOpenChestTutorialPointer(GameObject* openableChestMaskArea) override;
+};
+
+class PaidTreasureChestTutorialView final : public TreasureChestTutorialView {
+protected:
+    const char* OpenShopPopupDialogKey() const override { return "tutorial.paid_treasure_chest_openable"; }
+    const char* OpenChestTabDialogKey() const override { return "tutorial.paid_treasure_chest_openable"; }
+    const char* OpenChestDialogKey() const override { return "tutorial.paid_treasure_chest_click"; }
+    AdvisorPositionType OpenChestDialogAdvisorPosition() const override;
+    void ShowOpenChestTutorialPointer(GameObject* openableChestMaskArea) override;
+};
+
+class FortuneSpinnerTutorialView final : public TutorialView<FortuneSpinnerTutorial> {
+public:
+    void SetScene(GameObject* spinnerButton, WheelOfFortunePopup* wheelOfFortunePopup);
+
+protected:
+    bool CanShow() const override;
+    void Show() override;
+
+private:
+    void SayAsWheel(TutorialText text, AdvisorPositionType position, bool overlay, bool continueButton,
+                    std::function<void()> callback = nullptr);
+    WeakRef<GameObject> _spinnerButtonMaskTransform;
+    WeakRef<WheelOfFortunePopup> _wheelOfFortunePopup;
+};
+
 class WorldMapStartTutorialView final : public TutorialView<WorldMapStartTutorial> {
 protected:
     bool CanShow() const override;
@@ -595,6 +664,9 @@ private:
     WeakRef<BigWarehouseTutorialView> _bigWarehouse;
     WeakRef<CurrencyConversionTutorialView> _currencyConversion;
     WeakRef<ExpansionTutorialView> _expansion;
+    WeakRef<WoodenTreasureChestTutorialView> _woodenTreasureChest;
+    WeakRef<PaidTreasureChestTutorialView> _paidTreasureChest;
+    WeakRef<FortuneSpinnerTutorialView> _fortuneSpinner;
 
     TutorialManager* _tutorialManager = nullptr;
     PopupManagerView* _popupManagerView = nullptr;

@@ -3,6 +3,13 @@
 #include <memory>
 
 #include "buildings/BuildConfirmPopupRequest.h"
+#include "chests/TreasureChest.h"
+#include "chests/TreasureChestManager.h"
+#include "chests/TreasureChestProperties.h"
+#include "core/EnumNames.h"
+#include "minigames/WheelOfFortune.h"
+#include "minigames/WheelOfFortunePopupRequest.h"
+#include "shop/ShopPopupRequest.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingBuilder.h"
 #include "buildings/BuildingPopupRequest.h"
@@ -910,6 +917,253 @@ void UncollectedQuestsTrigger::EnableImpl() {
     if (_ongoingQuestsManager)
         _achieved = _ongoingQuestsManager->AchievedQuestCountChangedEvent.Subscribe(
             [this](std::int32_t) { TryStartTutorial(); });
+}
+
+}  // namespace Korv
+
+namespace Korv {
+
+// ---- chests ----
+
+namespace {
+bool IsShopPopup(const std::shared_ptr<PopupRequest>& request) {
+    return std::dynamic_pointer_cast<ShopPopupRequest>(request) != nullptr;
+}
+}  // namespace
+
+bool TreasureChestTutorial::CanBegin() const {
+    return _chests && IslandTutorial::CanBegin() && Manager().InitialTutorialFinished() && OwnCanBegin();
+}
+
+void TreasureChestTutorial::SubscribeOpenable() {
+    _openableChanged =
+        _chests->ChestOpenableChangedEvent.Subscribe([this](TreasureChestType type) { OnChestOpenableChanged(type); });
+}
+
+void TreasureChestTutorial::Begin() {
+    _treasureChestType = GetOpenableTreasureChestType();
+    IslandTutorial::Begin();
+    if (Manager().ActiveTutorial() != this) return;
+    SubscribeOpenable();
+    _openIntent = _chests->ChestOpenIntentEvent.Subscribe([this] { OnChestOpenIntent(); });
+    SetState(TutorialState::Intro);
+}
+
+void TreasureChestTutorial::SetState(TutorialState state) {
+    _state = state;
+    StateChanged(static_cast<std::int32_t>(state));
+}
+
+void TreasureChestTutorial::ShopPopupOpened(bool correctTab) {
+    SetState(correctTab ? TutorialState::OpenChest : TutorialState::OpenChestTab);
+}
+
+// While the shop is open, what can be opened may change without ending the run.
+void TreasureChestTutorial::OnPopupOpened(const std::shared_ptr<PopupRequest>& request) {
+    if (IsShopPopup(request)) _openableChanged.Reset();
+}
+
+void TreasureChestTutorial::OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool) {
+    if (IsShopPopup(request) && _chests) SubscribeOpenable();
+}
+
+void TreasureChestTutorial::Deinitialize() {
+    _openableChanged.Reset();
+    _openIntent.Reset();
+    IslandTutorial::Deinitialize();
+}
+
+bool WoodenTreasureChestTutorial::OwnCanBegin() const { return Chests()->HasOpenableWoodenChest(); }
+
+std::optional<TreasureChestType> WoodenTreasureChestTutorial::GetOpenableTreasureChestType() const {
+    if (Chests() && Chests()->CanOpenChest(TreasureChestType::Wooden)) return TreasureChestType::Wooden;
+    return std::nullopt;
+}
+
+void WoodenTreasureChestTutorial::OnChestOpenableChanged(TreasureChestType) {
+    if (!Chests()->HasOpenableWoodenChest()) Stop();
+}
+
+PaidTreasureChestTutorial::PaidTreasureChestTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i,
+                                                     PopupManager* p, GameStats* s, WorldMap* w,
+                                                     TreasureChestManager* chests, GameState* gameState,
+                                                     const FeatureFlagProperties* featureFlags)
+    : TreasureChestTutorial(std::move(storage), TutorialType::PaidTreasureChest, m, i, p, s, w, chests),
+      _gameState(gameState),
+      _featureFlags(featureFlags) {
+    if (Storage().Contains(ShownForCurrencyBalancesKey)) {
+        _shown = ShownForCurrencyBalances(Storage().GetStorageDict(ShownForCurrencyBalancesKey));
+    } else if (_gameState && chests) {
+        for (TreasureChestType type : TreasureChestManager::PaidChestTypes) StoreShownCurrencyBalance(type, true);
+    }
+    if (chests)
+        _purchased = chests->ChestPurchasedWithKeysEvent.Subscribe(
+            [this](TreasureChestType type) { OnChestPurchasedWithKeys(type); });
+}
+
+std::optional<Currency> PaidTreasureChestTutorial::KeyCost(TreasureChestType type) const {
+    const TreasureChest* chest = Chests() ? Chests()->GetTreasureChest(type) : nullptr;
+    if (!chest || !_gameState) return std::nullopt;
+    const Currency& cost = chest->Properties().GetCost(_gameState->DiamondKeysEnabled());
+    // A price of nothing would make every balance a chest's worth (and the
+    // floor divide by zero): such a chest is not taught.
+    if (!cost.Name || cost.Value <= 0) return std::nullopt;
+    return cost;
+}
+
+void PaidTreasureChestTutorial::StoreShownCurrencyBalance(TreasureChestType type, bool floor) {
+    const std::optional<Currency> cost = KeyCost(type);
+    if (!cost) return;
+    std::int64_t value = _gameState->Balance()->GetValue(*cost->Name);
+    if (floor) {
+        // Down to a whole number of chests, also below zero.
+        std::int64_t chests = value / cost->Value;
+        if (value % cost->Value != 0 && value < 0) --chests;
+        value = chests * cost->Value;
+    }
+    _shown.Set(type, cost->ToCurrencyType(), value);
+    const StorageDictionary record = Storage().GetStorageDict(ShownForCurrencyBalancesKey);
+    record.Set(ShownForCurrencyBalances::GetStorageKey(type, cost->ToCurrencyType()), value);
+}
+
+bool PaidTreasureChestTutorial::OwnCanBegin() const {
+    return _featureFlags && _featureFlags->PaidTreasureChestTutorialEnabled() && State() == TutorialState::None &&
+           Manager().IsTutorialFinished(TutorialType::TreasureChest) && GetOpenableTreasureChestType().has_value();
+}
+
+std::optional<TreasureChestType> PaidTreasureChestTutorial::GetOpenableTreasureChestType() const {
+    if (!Chests() || !_gameState) return std::nullopt;
+    constexpr TreasureChestType newestFirst[] = {TreasureChestType::Platinum, TreasureChestType::Gold,
+                                                 TreasureChestType::Silver};
+    for (TreasureChestType type : newestFirst) {
+        const std::optional<Currency> cost = KeyCost(type);
+        if (!cost) continue;
+        if (_shown.ChestTypeHasCurrencies(type)) {
+            const std::int64_t gained =
+                _gameState->Balance()->GetValue(*cost->Name) - _shown.Get(type, cost->ToCurrencyType());
+            if (gained >= cost->Value) return type;
+        } else if (Chests()->CanOpenChest(type)) {
+            return type;
+        }
+    }
+    return std::nullopt;
+}
+
+void PaidTreasureChestTutorial::OnChestOpenableChanged(TreasureChestType) {
+    if (!Chests()->HasOpenablePaidChest()) Stop();
+}
+
+void PaidTreasureChestTutorial::OnChestPurchasedWithKeys(TreasureChestType type) {
+    if (!_shown.ChestTypeHasCurrencies(type)) return;
+    const std::optional<Currency> cost = KeyCost(type);
+    if (!cost) return;
+    const CurrencyType currency = cost->ToCurrencyType();
+    _shown.Set(type, currency, _shown.Get(type, currency) - cost->Value);
+    Storage().GetStorageDict(ShownForCurrencyBalancesKey)
+        .Set(ShownForCurrencyBalances::GetStorageKey(type, currency), _shown.Get(type, currency));
+}
+
+void PaidTreasureChestTutorial::Finish() {
+    if (ChestType()) StoreShownCurrencyBalance(*ChestType(), false);
+    TreasureChestTutorial::Finish();
+    SetState(TutorialState::None);
+}
+
+// ---- the wheel of fortune ----
+
+const StoredFields<FortuneSpinnerTutorial>& FortuneSpinnerTutorial::Fields() {
+    static const StoredFields<FortuneSpinnerTutorial> fields{
+        Stored(IsAllowedToStartKey, &FortuneSpinnerTutorial::_isAllowedToStart, false),
+        Stored(HasGiftedCurrenciesKey, &FortuneSpinnerTutorial::_hasProvidedCurrencies, false),
+    };
+    return fields;
+}
+
+FortuneSpinnerTutorial::FortuneSpinnerTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i,
+                                               PopupManager* p, GameStats* s, WorldMap* w, GameState* gameState,
+                                               WheelOfFortune* wheel, const FeatureFlagProperties* featureFlags)
+    : IslandTutorial(std::move(storage), TutorialType::FortuneSpinner, m, i, p, s, w),
+      _gameState(gameState),
+      _wheel(wheel),
+      _featureFlags(featureFlags) {
+    // Decided once per save: a player already at level four never sees it.
+    if (_gameState && !Storage().Contains(IsAllowedToStartKey))
+        Storage().Set(IsAllowedToStartKey, _gameState->Level() < 4);
+    Fields().Read(*this, Storage());
+}
+
+bool FortuneSpinnerTutorial::CanBegin() const {
+    return _gameState && _wheel && _featureFlags && _featureFlags->FortuneSpinnerTutorialEnabled() &&
+           _gameState->Level() > 3 && Manager().InitialTutorialFinished() && IslandTutorial::CanBegin();
+}
+
+void FortuneSpinnerTutorial::Begin() {
+    if (!_isAllowedToStart) {
+        SilentFinish();
+        return;
+    }
+    IslandTutorial::Begin();
+    if (Manager().ActiveTutorial() != this) return;
+    _wheelSpun = _wheel->WheelSpunEvent.Subscribe(
+        [this](const CurrenciesPtr&, const CurrenciesPtr&, std::int32_t) { SetState(TutorialState::ClosePopup); });
+    SetState(TutorialState::OpenPopup);
+}
+
+void FortuneSpinnerTutorial::SetState(TutorialState state) {
+    _state = state;
+    StateChanged(static_cast<std::int32_t>(state));
+}
+
+void FortuneSpinnerTutorial::TextDismissed() {
+    if (!_hasProvidedCurrencies && _gameState && _wheel) {
+        const Currency price = _wheel->NormalCost();
+        _gameState->EarnCurrencies(Currency(price.Name.value_or(Currency::InvalidCurrency), price.Value * 3),
+                                   CurrenciesEarnedReason::TutorialGift, FlyingCurrenciesData(nullptr, 1, 1.0f));
+        _hasProvidedCurrencies = true;
+        Fields().Write(*this, Storage());
+    }
+    SetState(TutorialState::TimeToSpin);
+}
+
+void FortuneSpinnerTutorial::OnPopupOpened(const std::shared_ptr<PopupRequest>& request) {
+    if (std::dynamic_pointer_cast<WheelOfFortunePopupRequest>(request)) SetState(TutorialState::Explanation);
+}
+
+void FortuneSpinnerTutorial::OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool) {
+    if (!std::dynamic_pointer_cast<WheelOfFortunePopupRequest>(request)) return;
+    if (_state == TutorialState::ClosePopup) Finish();
+    else SetState(TutorialState::OpenPopup);
+}
+
+void FortuneSpinnerTutorial::Deinitialize() {
+    _wheelSpun.Reset();
+    _state = TutorialState::None;
+    IslandTutorial::Deinitialize();
+}
+
+// ---- their triggers ----
+
+bool TreasureChestAvailableTrigger::CanStart() const {
+    return _chests && _chests->CanOpenChest(TreasureChestType::Wooden);
+}
+
+void TreasureChestAvailableTrigger::EnableImpl() {
+    if (_chests) _openable = _chests->ChestOpenableChangedEvent.Subscribe([this](TreasureChestType) { TryStartTutorial(); });
+}
+
+bool PaidTreasureChestAvailableTrigger::CanStart() const {
+    return _manager.IsTutorialFinished(TutorialType::TreasureChest);
+}
+
+void PaidTreasureChestAvailableTrigger::EnableImpl() {
+    if (!_gameState) return;
+    _balance = _gameState->BalanceChangedEvent.Subscribe(
+        [this](const CurrenciesPtr& oldBalance, const CurrenciesPtr& newBalance, const FlyingCurrenciesData&) {
+            static const std::vector<std::string> keys{"SilverKey", "GoldKey", "DiamondKey"};
+            if (!oldBalance || !newBalance) return;
+            if (newBalance->SumValuesOfTypes(keys) > oldBalance->SumValuesOfTypes(keys))
+                TryStartTutorial(TutorialType::PaidTreasureChest);
+        });
 }
 
 }  // namespace Korv

@@ -4,9 +4,12 @@
 // and the least forms of the tutorials whose features are not taught yet.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/Event.h"
+#include "chests/types/TreasureChestType.h"
 #include "economy/money/Currency.h"
+#include "quests/ShownForCurrencyBalances.h"
 #include "island/types/IslandId.h"
 #include "quests/Tutorial.h"
 #include "quests/TutorialSequence.h"
@@ -29,6 +32,8 @@ class GameState;
 class GridTile;
 class OngoingQuestsManager;
 class StartingCurrenciesManager;
+class TreasureChestManager;
+class WheelOfFortune;
 class WorldMap;
 class AirshipState;
 
@@ -246,9 +251,6 @@ protected:
 using PresentsEventConversionTutorial = UntaughtTutorial<TutorialType::PresentsEventConversion, true>;
 using PresentsEventPopupTutorial = UntaughtTutorial<TutorialType::PresentsEventPopup, true>;
 using FishingEventTutorial = UntaughtTutorial<TutorialType::FishingEvent>;
-using FortuneSpinnerTutorial = UntaughtTutorial<TutorialType::FortuneSpinner>;
-using WoodenTreasureChestTutorial = UntaughtTutorial<TutorialType::TreasureChest>;
-using PaidTreasureChestTutorial = UntaughtTutorial<TutorialType::PaidTreasureChest, true>;
 using WeeklyChallengesPopupTutorial = UntaughtTutorial<TutorialType::WeeklyChallengesPopup>;
 
 // ---- construction, upgrades, the warehouse, conversion and expansions ----
@@ -421,6 +423,118 @@ private:
     ExpansionManager* _subscribedExpansions = nullptr;
     TutorialState _state = TutorialState::None;
     Subscription _expansionUnlocked;
+};
+
+// ---- chests and the wheel of fortune ----
+
+// Through the shop to a chest that can be opened: the member says which.
+class TreasureChestTutorial : public IslandTutorial {
+public:
+    enum class TutorialState : std::int32_t { None = 0, Intro = 1, OpenChestTab = 2, OpenChest = 3 };
+    TreasureChestTutorial(StorageDictionary storage, TutorialType type, TutorialManager& m, IslandsManager* i,
+                          PopupManager* p, GameStats* s, WorldMap* w, TreasureChestManager* chests)
+        : IslandTutorial(std::move(storage), type, m, i, p, s, w), _chests(chests) {}
+    bool CanBegin() const override;
+    bool CanQuit() const override { return false; }
+    void Begin() override;
+    TutorialState State() const { return _state; }
+    std::optional<TreasureChestType> ChestType() const { return _treasureChestType; }
+    // From the view: the shop shows, on the chests tab or not.
+    void ShopPopupOpened(bool correctTab);
+    void OnChestOpenIntent() { Finish(); }
+    virtual std::optional<TreasureChestType> GetOpenableTreasureChestType() const = 0;
+
+protected:
+    TreasureChestManager* Chests() const { return _chests; }
+    virtual bool OwnCanBegin() const = 0;
+    virtual void OnChestOpenableChanged(TreasureChestType type) = 0;
+    void SetState(TutorialState state);
+    void Deinitialize() override;
+    void OnPopupOpened(const std::shared_ptr<PopupRequest>& request) override;
+    void OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool instant) override;
+
+private:
+    void SubscribeOpenable();
+    TreasureChestManager* _chests;
+    std::optional<TreasureChestType> _treasureChestType;
+    TutorialState _state = TutorialState::None;
+    Subscription _openableChanged;
+    Subscription _openIntent;
+};
+
+class WoodenTreasureChestTutorial final : public TreasureChestTutorial {
+public:
+    WoodenTreasureChestTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p,
+                                GameStats* s, WorldMap* w, TreasureChestManager* chests)
+        : TreasureChestTutorial(std::move(storage), TutorialType::TreasureChest, m, i, p, s, w, chests) {}
+    std::optional<TreasureChestType> GetOpenableTreasureChestType() const override;
+
+protected:
+    bool OwnCanBegin() const override;
+    void OnChestOpenableChanged(TreasureChestType type) override;
+};
+
+// Runs again each time a paid chest's worth of keys was gained since the
+// balance it last recorded for that chest.
+class PaidTreasureChestTutorial final : public TreasureChestTutorial {
+public:
+    static constexpr const char* ShownForCurrencyBalancesKey = "ShownForCurrencyBalancesKey";
+    PaidTreasureChestTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p,
+                              GameStats* s, WorldMap* w, TreasureChestManager* chests, GameState* gameState,
+                              const FeatureFlagProperties* featureFlags);
+    std::optional<TreasureChestType> GetOpenableTreasureChestType() const override;
+    void Finish() override;
+    const ShownForCurrencyBalances& ShownBalances() const { return _shown; }
+    void StoreShownCurrencyBalance(TreasureChestType type, bool floor);
+
+protected:
+    bool IsTracked() const override { return false; }
+    bool IsRepeatable() const override { return true; }
+    bool OwnCanBegin() const override;
+    void OnChestOpenableChanged(TreasureChestType type) override;
+
+private:
+    // The chest's key price; none for a chest whose price is not positive.
+    std::optional<Currency> KeyCost(TreasureChestType type) const;
+    void OnChestPurchasedWithKeys(TreasureChestType type);
+    GameState* _gameState;
+    const FeatureFlagProperties* _featureFlags;
+    ShownForCurrencyBalances _shown;
+    Subscription _purchased;
+};
+
+class FortuneSpinnerTutorial final : public IslandTutorial {
+public:
+    enum class TutorialState : std::int32_t { None = 0, OpenPopup = 1, Explanation = 2, TimeToSpin = 3, ClosePopup = 4 };
+    static constexpr const char* IsAllowedToStartKey = "IsAllowedToStart";
+    static constexpr const char* HasGiftedCurrenciesKey = "HasGiftedCurrencies";
+    FortuneSpinnerTutorial(StorageDictionary storage, TutorialManager& m, IslandsManager* i, PopupManager* p,
+                           GameStats* s, WorldMap* w, GameState* gameState, WheelOfFortune* wheel,
+                           const FeatureFlagProperties* featureFlags);
+    bool CanBegin() const override;
+    bool CanQuit() const override { return false; }
+    void Begin() override;
+    TutorialState State() const { return _state; }
+    bool IsAllowedToStart() const { return _isAllowedToStart; }
+    bool HasProvidedCurrencies() const { return _hasProvidedCurrencies; }
+    // The explanation's continue: the spins' gift, once per save.
+    void TextDismissed();
+
+protected:
+    void Deinitialize() override;
+    void OnPopupOpened(const std::shared_ptr<PopupRequest>& request) override;
+    void OnPopupClosed(const std::shared_ptr<PopupRequest>& request, bool instant) override;
+
+private:
+    static const StoredFields<FortuneSpinnerTutorial>& Fields();
+    void SetState(TutorialState state);
+    GameState* _gameState;
+    WheelOfFortune* _wheel;
+    const FeatureFlagProperties* _featureFlags;
+    bool _isAllowedToStart = false;
+    bool _hasProvidedCurrencies = false;
+    TutorialState _state = TutorialState::None;
+    Subscription _wheelSpun;
 };
 
 // ---- the world map ----
@@ -640,6 +754,39 @@ private:
     Subscription _levelledUp;
 };
 
+// Any change of what chests can be opened, while the wooden one can.
+class TreasureChestAvailableTrigger final : public TutorialTrigger {
+public:
+    TreasureChestAvailableTrigger(TutorialManager& tutorialManager, TreasureChestManager* chests)
+        : TutorialTrigger(tutorialManager), _chests(chests) {}
+
+protected:
+    bool CanStart() const override;
+    void EnableImpl() override;
+    void DisableImpl() override { _openable.Reset(); }
+
+private:
+    TreasureChestManager* _chests;
+    Subscription _openable;
+};
+
+// A gain of paid chest keys once the wooden chest was taught.
+class PaidTreasureChestAvailableTrigger final : public TutorialTrigger {
+public:
+    PaidTreasureChestAvailableTrigger(TutorialManager& tutorialManager, GameState* gameState)
+        : TutorialTrigger(tutorialManager), _manager(tutorialManager), _gameState(gameState) {}
+
+protected:
+    bool CanStart() const override;
+    void EnableImpl() override;
+    void DisableImpl() override { _balance.Reset(); }
+
+private:
+    TutorialManager& _manager;
+    GameState* _gameState;
+    Subscription _balance;
+};
+
 // The trigger of a tutorial that is not taught yet: it never asks.
 template <int Index>
 class UntaughtTutorialTrigger final : public TutorialTrigger {
@@ -652,9 +799,7 @@ protected:
     void DisableImpl() override {}
 };
 
-using TreasureChestAvailableTrigger = UntaughtTutorialTrigger<4>;
 using FishingEventTutorialTrigger = UntaughtTutorialTrigger<5>;
-using PaidTreasureChestAvailableTrigger = UntaughtTutorialTrigger<7>;
 using PresentEventBalanceChangedTutorialTrigger = UntaughtTutorialTrigger<8>;
 using WeeklyChallengesTutorialTrigger = UntaughtTutorialTrigger<10>;
 

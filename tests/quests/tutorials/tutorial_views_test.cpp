@@ -34,6 +34,14 @@
 #include "economy/money/Currency.h"
 #include "economy/types/CurrenciesSpentReason.h"
 #include "engine/input/Input.h"
+#include "analytics/VideoAds3Manager.h"
+#include "chests/ChestShopItemViews.h"
+#include "game/hud/HUDFeatureButtons.h"
+#include "minigames/ArcadeManager.h"
+#include "minigames/WheelOfFortune.h"
+#include "minigames/WheelOfFortunePopupRequest.h"
+#include "minigames/wheel/WheelOfFortunePopup.h"
+#include "ui/popups/HUDRegion.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManagerView.h"
 
@@ -158,6 +166,15 @@ class FeatureTutorialViewsTest : public TutorialViewsTest {
 protected:
     // Past the guided start, as the test programs play.
     FeatureTutorialViewsTest() { ::setenv(TutorialManager::GuidedStartVariable, "off", 1); }
+    // The popups a gained level shows, closed one after another.
+    void CloseLevelUps() {
+        // The level-up popup comes after its animation.
+        for (int i = 0; i < 12; ++i) {
+            Frames(60, Step);
+            if (Popup* top = TopPopup()) top->OnCloseClicked();
+        }
+        Frames(60, Step);
+    }
 };
 
 TEST_F(FeatureTutorialViewsTest, TheHandOnTheWarehouseButtonOpensItAndClosingItEndsTheTutorial) {
@@ -281,6 +298,73 @@ TEST_F(TutorialPointerTest, FollowsItsTargetOnlyItsOwnerHidesItAndBlockersKeepIt
     pointer->Hide(&ownerB);
     EXPECT_FALSE(pointer->IsShowing());
     EXPECT_FALSE(pointer->Mask()->GetGameObject()->ActiveSelf());
+}
+
+// ---- the chest and the wheel of fortune ----
+
+// The free chest ready past the guided start: the hand on the shop button,
+// the shop opened on another tab moves it to the chests tab, that tab to the
+// wooden chest, and a tap on the chest ends the tutorial.
+TEST_F(FeatureTutorialViewsTest, TheWoodenChestTutorialLeadsByTapsThroughTheChestsTabToTheChest) {
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Frames(30, Step);
+    ASSERT_EQ(Active(), T::None);
+    game->GameState().EarnLevels(Decimal(1));
+    game->VideoAds3Manager().SetVideoReady(true);
+    CloseLevelUps();
+    ASSERT_EQ(Active(), T::TreasureChest);
+    TutorialPointer* pointer = Views()->Pointer();
+    ASSERT_TRUE(pointer->IsShowing());
+    EXPECT_EQ(pointer->Target(), engine->FindActiveComponent<HUDView>()->ShopButton()->MaskTransform()->GetGameObject());
+    EXPECT_TRUE(Views()->Dialog()->IsDialogShowing());
+
+    game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Gold));
+    Frames(60, Step);
+    auto* shop = dynamic_cast<ShopPopup*>(TopPopup());
+    ASSERT_NE(shop, nullptr);
+    auto& tutorial = dynamic_cast<TreasureChestTutorial&>(*Manager().ActiveTutorial());
+    EXPECT_EQ(tutorial.State(), TreasureChestTutorial::TutorialState::OpenChestTab);
+    EXPECT_EQ(pointer->Target(), shop->GetTutorialTabTarget(ShopMenuTabs::Chests));
+    TapAt(CentreOf(pointer->Target()), 30);
+    EXPECT_EQ(tutorial.State(), TreasureChestTutorial::TutorialState::OpenChest);
+    auto* chests = shop->ExternalContent(ShopMenuTabs::Chests)->GetComponentInChildren<ChestsShopContent>(true);
+    ASSERT_NE(chests, nullptr);
+    ASSERT_TRUE(pointer->IsShowing());
+    EXPECT_EQ(pointer->Target(), chests->WoodenItem()->GetGameObject());
+    EXPECT_EQ(Views()->Dialog()->CurrentAdvisorView()->PositionType(), AdvisorPositionType::Left);
+    TapAt(CentreOf(pointer->Target()), 30);
+    EXPECT_TRUE(Manager().IsTutorialFinished(T::TreasureChest));
+}
+
+// Level four past the guided start: the wheel's advisor points at the HUD's
+// minigames button; the wheel's popup explains, the continue gives three
+// spins' worth and the hand moves to the spin button.
+TEST_F(FeatureTutorialViewsTest, TheSpinnerTutorialPointsAtTheWheelAndItsSpinButton) {
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Frames(30, Step);
+    ASSERT_TRUE(dynamic_cast<FortuneSpinnerTutorial&>(*Manager().GetTutorial(T::FortuneSpinner)).IsAllowedToStart());
+    game->GameState().EarnLevels(Decimal(4 - game->GameState().Level()));
+    CloseLevelUps();
+    Manager().TryStartTutorial(T::FortuneSpinner);
+    Frames(10, Step);
+    ASSERT_EQ(Active(), T::FortuneSpinner);
+    TutorialPointer* pointer = Views()->Pointer();
+    ASSERT_TRUE(pointer->IsShowing());
+    auto* button = engine->FindActiveComponent<HUDMinigamesButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(pointer->Target(), button->GetGameObject());
+
+    game->PopupManager().RequestSinglePopup(std::make_shared<WheelOfFortunePopupRequest>());
+    Frames(60, Step);
+    auto* wheel = dynamic_cast<WheelOfFortunePopup*>(TopPopup());
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_TRUE(Views()->Dialog()->IsOverlayShowing());
+    const Currency price = game->ArcadeManager().WheelOfFortune().NormalCost();
+    const std::int64_t before = game->GameState().Balance()->GetValue(*price.Name);
+    Tap(Views()->Dialog()->ContinueButton(), 30);
+    EXPECT_EQ(game->GameState().Balance()->GetValue(*price.Name), before + 3 * price.Value);
+    ASSERT_TRUE(pointer->IsShowing());
+    EXPECT_EQ(pointer->Target(), wheel->NormalSpinButton()->GetGameObject());
 }
 
 }  // namespace
