@@ -21,6 +21,7 @@
 namespace Korv::Server {
 
 class FriendsService;
+class LeaderboardService;
 
 struct BackendSettings {
     static constexpr const char* ApiKeyKey = "backend.api_key";
@@ -50,6 +51,7 @@ public:
     void Stop();
     // The friends' events and the messages they push (none: no friends).
     void SetFriends(FriendsService* friends);
+    void SetLeaderboards(LeaderboardService* leaderboards) { leaderboards_ = leaderboards; }
 
 private:
     struct Call {
@@ -79,6 +81,7 @@ private:
     // Link-code lookups per session in the last minute.
     std::map<std::string, std::deque<std::int64_t>> lookups_;
     FriendsService* friends_ = nullptr;
+    LeaderboardService* leaderboards_ = nullptr;
     std::uint64_t messages_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "core/DeploymentSettings.h"
 #include "server/BackendService.h"
 #include "server/FriendsService.h"
+#include "server/LeaderboardService.h"
 #include "server/OperatorCommands.h"
 #include "server/SqliteServerStore.h"
 #include "server/WebApiServer.h"
@@ -126,6 +127,9 @@ int main(int argc, char** argv) {
                                        ? balancing
                                        : (std::filesystem::path(baseDir) / balancing).string()));
         backend.SetFriends(&friends);
+        LeaderboardService leaderboards(backendPath);
+        leaderboards.SetLikes([&friends](const std::string& userId) { return friends.Likes(userId); });
+        backend.SetLeaderboards(&leaderboards);
         http.AddRoutes([&](httplib::Server& server) {
             webApi.Register(server);
             backend.Register(server);
