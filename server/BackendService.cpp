@@ -5,6 +5,7 @@
 
 #include "platform/BackendClient.h"
 #include "server/FriendsService.h"
+#include "server/LeaderboardService.h"
 #include "server/PasswordHash.h"
 
 namespace Korv::Server {
@@ -263,6 +264,8 @@ BackendService::Answer BackendService::Event(const std::string& eventKey, const 
     if (eventKey == "CloudStoragePullMetadata") return {200, Script({})};
     if (friends_)
         if (auto answer = friends_->Event(eventKey, request, player, now)) return *answer;
+    if (leaderboards_)
+        if (auto answer = leaderboards_->Event(eventKey, request, player, now)) return *answer;
     return {400, Error("eventKey", "UNKNOWN")};
 }
 

@@ -23,6 +23,7 @@
 namespace Korv::Server {
 
 class FriendsService;
+class LeaderboardService;
 
 struct BackendSettings {
     static constexpr const char* ApiKeyKey = "backend.api_key";
@@ -52,6 +53,7 @@ public:
     void Stop();
     // The friends' events and the messages they push (none: no friends).
     void SetFriends(FriendsService* friends);
+    void SetLeaderboards(LeaderboardService* leaderboards) { leaderboards_ = leaderboards; }
 
     // The files (upload addresses, downloadables) and the pushed messages
     // with the push tokens; without them those requests are refused.
@@ -94,6 +96,7 @@ private:
     // Link-code lookups per session in the last minute.
     std::map<std::string, std::deque<std::int64_t>> lookups_;
     FriendsService* friends_ = nullptr;
+    LeaderboardService* leaderboards_ = nullptr;
 };
 
 }  // namespace Korv::Server

@@ -11,6 +11,7 @@
 #include "core/DeploymentSettings.h"
 #include "server/BackendService.h"
 #include "server/FriendsService.h"
+#include "server/LeaderboardService.h"
 #include "server/OperatorCommands.h"
 #include "server/SqliteServerStore.h"
 #include "server/WebApiServer.h"
@@ -131,6 +132,9 @@ int main(int argc, char** argv) {
         BackendMessageStore messageStore(backendPath);
         backend.Attach(&transfers, &messageStore);
         transfers.Register(http);
+        LeaderboardService leaderboards(backendPath);
+        leaderboards.SetLikes([&friends](const std::string& userId) { return friends.Likes(userId); });
+        backend.SetLeaderboards(&leaderboards);
         http.AddRoutes([&](httplib::Server& server) {
             webApi.Register(server);
             backend.Register(server);

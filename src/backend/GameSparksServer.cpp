@@ -31,6 +31,7 @@ GameSparksServer::GameSparksServer(StorageDictionary storage, Settings* settings
       _gameSparksUser(_instance, _authenticator),
       _authenticationController(_storage.GetStorageDict(AuthenticationControllerKey), settings, _authenticator,
                                 &_googlePlayGamesService, &_gameCenterService),
+      _leaderboards(_instance),
       _friends(_instance),
       _likes(_instance),
       _pushNotifications(_instance, _authenticator, settings),

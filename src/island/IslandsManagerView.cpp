@@ -10,6 +10,7 @@
 #include "island/Island.h"
 #include "island/IslandView.h"
 #include "island/IslandViewTemplates.h"
+#include "island/IsometricGridView.h"
 #include "island/IslandsManager.h"
 #include "island/VisitedIslandHooks.h"
 #include "ui/popups/PopupManager.h"
@@ -212,7 +213,9 @@ Routine IslandsManagerView::VisitingChangeRoutine(IslandsManagerView* view, bool
     co_yield DestroyRoutine(view);
     if (view->_popupManager) view->_popupManager->CloseAllPopups(false);
     if (view->_toggleHud) view->_toggleHud(visitingHud);
-    // Tiles hidden by the building placement show again with the grid views.
+    // A visitor sees the other city's buildings, whatever the magnifier hid
+    // on the own island.
+    if (visitingHud) IsometricGridView::SetTilesHidden(false);
     co_yield WaitFor(HideCover(cinematic));
     view->_isLoading = false;
     view->TransitionEnded();

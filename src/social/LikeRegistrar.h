@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/Leaderboard.h"
 #include "core/DateTime.h"
 #include "core/Givens.h"
 #include "core/storage/StorageDictionary.h"
@@ -19,7 +20,7 @@ class GameEventSequenceManager;
 class GameSparksLikes;
 class GameStats;
 
-class LikeRegistrar : public Givens<GameSparksLikes, FriendsManager, GameStats, GameEventSequenceManager> {
+class LikeRegistrar : public LikeTotals, public Givens<GameSparksLikes, FriendsManager, GameStats, GameEventSequenceManager> {
 public:
     static constexpr int VotesAvailableEveryRefresh = 10;
     static constexpr int CacheAboveFriends = 400;
@@ -45,7 +46,7 @@ public:
     void SetAvailableLikes(int likes) { _availableLikes = likes; }
     bool HasLikedUser(const std::string& userId) const;
     int GetLikesForUser(const std::string& userId) const;
-    void SetLikesForUser(const std::string& userId, int likes);
+    void SetLikesForUser(const std::string& userId, int likes) override;
     int MaxUserLikeCache() const;
     const std::vector<UserLikes>& Cache() const { return _userLikes; }
 

@@ -15,4 +15,11 @@ VisitingBuilding::VisitingBuilding(StorageDictionary storage, std::shared_ptr<co
     _level = storage.Get<std::int32_t>(LevelKey, 0);
 }
 
+std::optional<Currency> VisitingBuilding::CollectReward() {
+    std::optional<Currency> reward = std::move(_reward);
+    _reward.reset();
+    if (reward) RewardCollectedEvent.Fire(*this);
+    return reward;
+}
+
 }  // namespace Korv

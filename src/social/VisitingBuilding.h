@@ -1,9 +1,12 @@
 #pragma once
 // The read-only counterpart of any building on a visited island: it shows
-// its level and nothing can be done with it. The visiting currency it may
-// carry comes with the visiting currency.
+// its level and nothing can be done with it but collecting the one piece of
+// visiting currency it may carry.
 #include <memory>
+#include <optional>
 
+#include "core/Event.h"
+#include "economy/money/Currency.h"
 #include "island/GridTile.h"
 
 namespace Korv {
@@ -20,7 +23,16 @@ public:
     int Level() const { return _level; }
     bool IsCommercialBuilding() const { return _isCommercialBuilding; }
 
+    // The piece it carries, if any.
+    const std::optional<Currency>& Reward() const { return _reward; }
+    bool HasReward() const { return _reward.has_value(); }
+    void SetReward(const Currency& reward) { _reward = reward; }
+    // Takes the piece (none when it carries none) and raises RewardCollectedEvent.
+    std::optional<Currency> CollectReward();
+    Event<VisitingBuilding&> RewardCollectedEvent;
+
 private:
+    std::optional<Currency> _reward;
     int _maximumLevel = 0;
     int _level = 0;
     bool _isCommercialBuilding = false;

@@ -13,6 +13,7 @@
 #include "island/RoadAgentManager.h"
 #include "island/Scenery.h"
 #include "island/SceneryProperties.h"
+#include "social/IslandVisitingCurrencySpawner.h"
 #include "social/VisitingBuilding.h"
 #include "worldmap/AirshipPlatform.h"
 #include "worldmap/AirshipPlatformProperties.h"
@@ -62,9 +63,13 @@ VisitingIsland::VisitingIsland(StorageDictionary storage, IslandSetupPtr islandS
       _islandsManager(islandsManager),
       _currenciesTrader(currenciesTrader),
       _userId(std::move(userId)) {
-    // The visiting currency and its spawner come with the visiting currency.
-    (void)gameState, (void)islandVisitingCurrencyManager;
+    (void)gameState;
     LoadGrid();
+    if (islandVisitingCurrencyManager) {
+        _currencySpawner = std::make_unique<IslandVisitingCurrencySpawner>(*islandVisitingCurrencyManager,
+                                                                           *_isometricGrid, GetIslandId(), _userId);
+        _currencySpawner->SpawnCurrencies();
+    }
     for (std::size_t i = 0; i < _roads.size(); ++i) _roads[i]->UpdateWithNeighbours();
     RoadAgentManager().SpawnRoadAgents(false);
     if (_skippedEntries > 0) {
@@ -72,6 +77,8 @@ VisitingIsland::VisitingIsland(StorageDictionary storage, IslandSetupPtr islandS
                          EnumNames<IslandId>::Name(GetIslandId()), _skippedEntries, _userId));
     }
 }
+
+VisitingIsland::~VisitingIsland() = default;
 
 void VisitingIsland::LoadGrid() {
     const StorageDictionary grid = _storage.GetStorageDict(IsometricGridStorageKey);

@@ -13,6 +13,7 @@ namespace Korv {
 class CurrenciesTrader;
 class GameState;
 class IslandVisitingCurrencyManager;
+class IslandVisitingCurrencySpawner;
 class IslandsManager;
 class Properties;
 
@@ -21,6 +22,7 @@ public:
     // At most this many grid entries are read, whatever the grid's size.
     static constexpr std::size_t MaxGridEntries = 20000;
 
+    ~VisitingIsland() override;
     VisitingIsland(StorageDictionary storage, IslandSetupPtr islandSetup, Timing* timing, Properties& properties,
                    IslandsManager* islandsManager, GameState* gameState,
                    IslandVisitingCurrencyManager* islandVisitingCurrencyManager, RoutineRunner* routineRunner,
@@ -47,6 +49,7 @@ private:
     CurrenciesTrader* _currenciesTrader;
     std::string _userId;
     std::size_t _skippedEntries = 0;
+    std::unique_ptr<IslandVisitingCurrencySpawner> _currencySpawner;
 };
 
 }  // namespace Korv

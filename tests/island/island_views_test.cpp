@@ -40,6 +40,7 @@
 #include "island/RoadBuilder.h"
 #include "island/RoadAgentSpawnerView.h"
 #include "island/IslandIsometricGridView.h"
+#include "island/IsometricGridView.h"
 #include "island/IslandInput.h"
 #include "island/IslandCameraOperatorView.h"
 #include "island/GridOverlay.h"
@@ -452,11 +453,13 @@ TEST_F(IslandsManagerViewTest, VisitingStartAndStopLeaveNoIslandView) {
         data->SetIslandGrid(IslandId::Island01, grid);
         onSuccess(data, source);
     });
+    IsometricGridView::SetTilesHidden(true);
     islands->StartVisiting("friend-1", IslandVisitingSource::Friends);
     Settle();
     Settle();
     EXPECT_EQ(view->CurrentIslandView(), nullptr);
     EXPECT_EQ(hud, std::vector<bool>{true});
+    EXPECT_FALSE(IsometricGridView::TilesHidden()) << "a visit shows the other city's tiles";
 
     islands->OpenIsland(IslandId::Island01);
     Settle();

@@ -13,6 +13,8 @@
 #include "core/services/StorageController.h"
 #include "island/ExpansionManager.h"
 #include "island/IslandsManager.h"
+#include "social/IslandVisitingCurrencyManager.h"
+#include "social/IslandVisitingCurrencyProperties.h"
 #include "social/IslandVisitingManager.h"
 #include "social/IslandsVisitingData.h"
 #include "social/VisitingBuilding.h"
@@ -54,12 +56,13 @@ protected:
         SpinnerManager::Reset();
     }
 
-    IslandsManager& Build(std::vector<IslandSetupPtr> setups = NineLayouts()) {
+    IslandsManager& Build(std::vector<IslandSetupPtr> setups = NineLayouts(),
+                          IslandVisitingCurrencyManager* currency = nullptr) {
         manager.reset();
         manager = std::make_unique<IslandsManager>(
             gameSave.GetStorageDict("IslandsManager"), gameSave, std::move(setups), &Stats(), &visiting, *properties,
             nullptr, &timing, &Multipliers(), &State(), &Cranes(), nullptr, &notifications, nullptr, nullptr, nullptr,
-            nullptr, nullptr, nullptr, &telemetry, nullptr, nullptr);
+            nullptr, currency, nullptr, &telemetry, nullptr, nullptr);
         return *manager;
     }
 
@@ -460,6 +463,71 @@ TEST_F(IslandsManagerTest, AGameRootWithNineIslandsSavesReloadsAndSavesTheSame) 
     EXPECT_TRUE(manager->IsUnlocked(IslandId::Island03));
     EXPECT_EQ(manager->GetIsland(IslandId::Island03)->GetTotalBuildingCount(), 2);
     EXPECT_EQ(manager->GetIsland(IslandId::Island03)->RoadCount(), 1);
+}
+
+TEST_F(IslandsManagerTest, AFriendsIslandCarriesKeysPreferringBuildingsThatShowedNone) {
+    for (const char* line : {"islandVisitingCurrency.amountRange = [2]", "islandVisitingCurrency.dailyAmountPerFriend = 5",
+                             "islandVisitingCurrency.dailyAmountTotal = 15"})
+        balancing.push_back(line);
+    ResetProperties();
+    properties = &Properties();
+    IslandVisitingCurrencyManager currency(gameSave.GetStorageDict("IslandVisitingTokenManager"),
+                                           [](const std::string& id) { return id == "friend-1"; },
+                                           *properties->Fixed<Slots::IslandVisitingCurrencyProperties>());
+    IslandsManager& islands = Build(NineLayouts(), &currency);
+    visiting.SetFetcher([](const std::string& userId, IslandVisitingSource source,
+                           IslandVisitingManager::SuccessCallback onSuccess, IslandVisitingManager::ErrorCallback) {
+        auto data = std::make_shared<IslandsVisitingData>(userId);
+        StorageDictionary grid;
+        const std::pair<const char*, int> placed[] = {{"statue", 7}, {"shop", 3}, {"statue", 9}};
+        for (const auto& [kind, cell] : placed) {
+            StorageDictionary entry = grid.GetStorageDict(std::to_string(cell) + "," + std::to_string(cell));
+            entry.Set("PrefabName", kind);
+            entry.GetStorageDict("Index").Set("U", cell);
+            entry.GetStorageDict("Index").Set("V", cell);
+            entry.GetStorageDict("GridTile").Set("UniqueIdentifier", std::string(kind) + std::to_string(cell));
+        }
+        data->SetIslandGrid(IslandId::Island01, grid);
+        onSuccess(data, source);
+    });
+    auto carrying = [&] {
+        std::vector<VisitingBuilding*> found;
+        auto* visited = dynamic_cast<VisitingIsland*>(islands.CurrentIsland());
+        for (int i = 0; visited && i < visited->BuildingCount(); ++i)
+            if (auto* b = dynamic_cast<VisitingBuilding*>(visited->GetBuilding(i)); b && b->HasReward()) found.push_back(b);
+        return found;
+    };
+
+    islands.StartVisiting("friend-1", IslandVisitingSource::Friends);
+    islands.OpenIsland(IslandId::Island01);
+    std::vector<VisitingBuilding*> keys = carrying();
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](auto* b) { return b->IsCommercialBuilding(); }))
+        << "commercial buildings first";
+    EXPECT_EQ(keys[0]->Reward()->Name, "SilverKey");
+    VisitingBuilding* shop = *std::find_if(keys.begin(), keys.end(), [](auto* b) { return b->IsCommercialBuilding(); });
+    const std::string left = (keys[0] == shop ? keys[1] : keys[0])->UniqueIdentifier();
+    ASSERT_TRUE(shop->CollectReward());
+    EXPECT_FALSE(shop->CollectReward()) << "one piece a building";
+    EXPECT_EQ(currency.CurrenciesCollected(), 1);
+    EXPECT_EQ(currency.GetCurrencyAmountRemaining("friend-1", IslandId::Island01), 1);
+    islands.StopVisiting();
+
+    // Within the hour the one piece left goes out again, not on the building
+    // that kept its piece last time.
+    islands.StartVisiting("friend-1", IslandVisitingSource::Friends);
+    islands.OpenIsland(IslandId::Island01);
+    keys = carrying();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_NE(keys[0]->UniqueIdentifier(), left);
+    islands.StopVisiting();
+
+    // A player who is not a friend: no keys.
+    islands.StartVisiting("stranger", IslandVisitingSource::Leaderboard);
+    islands.OpenIsland(IslandId::Island01);
+    EXPECT_EQ(carrying().size(), 0u);
+    EXPECT_EQ(dynamic_cast<VisitingIsland*>(islands.CurrentIsland())->BuildingCount(), 3);
+    islands.StopVisiting();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "social/FriendsManagerProperties.h"
 #include "support/backend/FriendsBackendFixture.h"
 #include "support/backend/SignedInAuthentication.h"
+#include "support/engine/ScopedTz.h"
 
 namespace Korv {
 namespace {
@@ -400,25 +401,7 @@ TEST_F(FriendsManagerTest, PushedMessagesUpdateTheLists) {
     EXPECT_TRUE(Manager().HasPendingGift());
 }
 
-// Sets TZ for the test and restores the previous value.
-class ScopedTz {
-public:
-    explicit ScopedTz(const char* value) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", value, 1);
-        tzset();
-    }
-    ~ScopedTz() {
-        if (previous_)
-            setenv("TZ", previous_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
+using Testing::ScopedTz;
 
 TEST_F(FriendsManagerTest, TheDailyResetWaitsForLocalMidnight) {
     for (const char* zone : {"UTC", "Pacific/Auckland"}) {
