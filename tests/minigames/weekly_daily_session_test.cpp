@@ -16,6 +16,8 @@
 #include "game/SceneBootstrappers.h"
 #include "game/Device.h"
 #include "privacy/Settings.h"
+#include "quests/Tutorial.h"
+#include "quests/TutorialManager.h"
 #include "ui/KorvText.h"
 #include "game/hud/FlutteringImageSystem.h"
 #include "liveops/weekly/WeeklyChallengeSlot.h"
@@ -101,6 +103,13 @@ TEST_F(WeeklyDailySessionTest, EachPictureShowsWhatTheScriptSays) {
         } else if (file == "weekly-help.png") {
             EXPECT_NE(Open<WeeklyChallengesEventHelpPopup>(), nullptr);
         }
+    }, [&] {
+        // Past level three a save begun at level one meets the wheel's
+        // tutorial; this session is about the weekly and daily events, so
+        // the wheel counts as taught here.
+        if (Game* game = CurrentGame())
+            if (Tutorial* active = game->TutorialManager().ActiveTutorial())
+                if (active->Type() == TutorialType::FortuneSpinner) active->Finish();
     });
     EXPECT_GE(pictures, 8);
 }
