@@ -90,7 +90,7 @@ ArtPtr LoadArt(const ArtLibrary& library) {
     for (GridTileIconType type :
          {GridTileIconType::Demolish, GridTileIconType::MissingRoad, GridTileIconType::NoEmployees,
           GridTileIconType::UpgradeArrow, GridTileIconType::MultiTapCollect, GridTileIconType::CommercialConvert,
-          GridTileIconType::UnlockAtLevelBalloon})
+          GridTileIconType::UnlockAtLevelBalloon, GridTileIconType::FishingMinigame})
         art->icons[type] = Find(library, "Icons/" + EnumNames<GridTileIconType>::Name(type));
     // Full profit shows the currency's profit coin; not yet full, the same dimmed.
     for (CurrencyType type : {CurrencyType::Cash, CurrencyType::Gold, CurrencyType::XP, CurrencyType::SilverKey,
@@ -578,6 +578,9 @@ std::vector<std::optional<GridTileIcons>> BuildingViewTemplates::IconTemplates(c
             return icon;
         }});
     add(GridTileIconType::NoEmployees, ButtonIconTemplate<ButtonGridTileIcon>(GridTileIconType::NoEmployees, 60, art));
+    // A fishing spot's tap to play.
+    add(GridTileIconType::FishingMinigame,
+        ButtonIconTemplate<ButtonGridTileIcon>(GridTileIconType::FishingMinigame, 80, art));
     add(GridTileIconType::MissingRoad, ButtonIconTemplate<GridTileIcon>(GridTileIconType::MissingRoad, 70, art));
     add(GridTileIconType::UpgradeArrow, ButtonIconTemplate<GridTileIcon>(GridTileIconType::UpgradeArrow, 30, art));
     add(GridTileIconType::CommercialConvert,

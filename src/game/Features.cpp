@@ -22,6 +22,7 @@
 #include "liveops/weekly/WeeklyChallengesRegistration.h"
 #include "minigames/presents/PresentsRegistration.h"
 #include "minigames/wheel/WheelRegistration.h"
+#include "minigames/fishing/FishingRegistration.h"
 #include "quests/QuestsRegistration.h"
 #include "shop/ShopRegistration.h"
 #include "shop/popup/ShopPopup.h"
@@ -67,6 +68,7 @@ const FeatureRegistry& Features() {
         RegisterPresents(registry);
         RegisterTutorials(registry);
         RegisterWheelOfFortune(registry);
+        RegisterFishing(registry);
         return registry;
     }();
     return features;

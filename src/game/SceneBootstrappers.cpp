@@ -42,6 +42,7 @@
 #include "island/IslandsManager.h"
 #include "island/IslandView.h"
 #include "island/IslandsManagerView.h"
+#include "minigames/FishingEvent.h"
 #include "game/LanguageSelectPopup.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/AudioPlaybackEngine.h"
@@ -234,6 +235,9 @@ void GameBootstrapper::Start() {
         // The shop and building popups show a running sale's prices through it.
         _popupViewModel->Provide(&game.LiveOpsEventsManager().QueryManager());
         _popupViewModel->Provide(&game.ArcadeManager());
+        // The fishing popup pays its game through the event and holds the island camera still.
+        _popupViewModel->Provide(&game.FishingEvent());
+        if (_refs.islandsManagerView) _popupViewModel->Provide(_refs.islandsManagerView);
         _liveOpsSaleActions = std::make_unique<LiveOpsSaleActions>(game, _refs.purchaseHandler);
         _popupViewModel->Provide<ILiveOpsSaleActions>(_liveOpsSaleActions.get());
         // The chest contents popups buy through the store and ask the offer-decision client.

@@ -153,7 +153,9 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
 #include "island/ExpansionSignView.h"
 #include "island/GridColorManager.h"
 #include "island/GridOverlay.h"
+#include "island/GridTileIcon.h"
 #include "island/GridTileIconAssetCollection.h"
+#include "island/GridTileIconManager.h"
 #include "island/IslandBuildingHooks.h"
 #include "island/Island.h"
 #include "island/IslandCameraOperatorView.h"
@@ -478,6 +480,26 @@ BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, con
     own.roadBuilderView = roadBuilderView;
     own.fishingLocationManagerView =
         GameObject::Create("FishingLocationManagerView", object)->AddComponent<FishingLocationManagerView>();
+    // A fishing spot's tappable icon and the camera's way to it.
+    own.fishingLocationManagerView->SetHooks(
+        {[](FishingLocation& spot, bool show) {
+             auto* icons = spot.GetGameObject()->GetComponent<GridTileIconManager>();
+             if (!icons) {
+                 if (!show) return;
+                 icons = spot.GetGameObject()->AddComponent<GridTileIconManager>();
+                 icons->Initialize(spot.GetOverlayManager());
+             }
+             if (!show) {
+                 icons->RemoveIcon(GridTileIconType::FishingMinigame);
+             } else if (auto* icon = icons->SetIcon<ButtonGridTileIcon>(GridTileIconType::FishingMinigame)) {
+                 icon->Initialize([&spot] { spot.OnClicked(); });
+             }
+         },
+         [](FishingLocation& spot, float seconds) {
+             IslandView* island = spot.GetIslandView();
+             IslandCameraOperatorView* camera = island ? island->CameraOperatorView() : nullptr;
+             if (camera) camera->ScrollAndZoom(spot.GetGameObject(), camera->MaxZoom(), std::nullopt, Vector2{0, 100}, seconds);
+         }});
     own.expansionManagerView = gridObject->AddComponent<ExpansionManagerView>();
     parts.roadAgentSpawnerView =
         GameObject::Create("RoadAgentSpawnerView", gridObject)->AddComponent<RoadAgentSpawnerView>();

@@ -56,6 +56,11 @@ public:
     FishingMinigame* CurrentMinigame() const { return _currentMinigame.get(); }
 
     bool CanStartQuest() const;
+    // The fishing quest as the spots read it: not yet achieved, its timer
+    // running, its reward waiting.
+    bool QuestInProgress() const;
+    bool QuestTimerRunning() const;
+    bool QuestCollectable() const;
     int LocationsActiveOverTime() const;
     void OpenQuestPopup();
     FishingMinigame& StartMinigame();

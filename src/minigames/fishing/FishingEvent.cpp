@@ -91,6 +91,14 @@ bool FishingEvent::CanStartQuest() const {
     return _gameState && _gameState->Balance()->GetValue(RodCurrency) > 0;
 }
 
+bool FishingEvent::QuestInProgress() const {
+    return _fishingQuest && _fishingQuest->Quest().State() == QuestState::InProgress;
+}
+
+bool FishingEvent::QuestTimerRunning() const { return _fishingQuest && _fishingQuest->IsActive(); }
+
+bool FishingEvent::QuestCollectable() const { return _fishingQuest && _fishingQuest->CanCollect(); }
+
 int FishingEvent::LocationsActiveOverTime() const {
     if (!_fishingQuest || !_fishingQuest->IsActive()) return 0;
     const double interval = static_cast<double>(_properties->LocationsIntervalSeconds());
@@ -177,9 +185,12 @@ void FishingEvent::StopQuest() {
     _questExpired.Reset();
     _activeLocations = 0;
     _timesPlayed = 0;
-    _fishingQuest.reset();
+    // Kept alive while the stop is told: listeners still subscribed to the
+    // quest (the HUD's quest button) let go of it first.
+    std::unique_ptr<TimedQuest> stopped = std::move(_fishingQuest);
     _storage.Remove(FishingQuestKey);
     QuestStoppedEvent.Fire();
+    stopped.reset();
     if (CanStartQuest()) StartQuest();
 }
 

@@ -1,0 +1,122 @@
+// The fishing spots on the own island in the game window: the event's first
+// rod shows its spots (no more than the island has), the minigame icon once
+// the quest runs, a tap while the quest waits opens the quest popup, a tap
+// while it runs starts a game in its popup, the played spot is the one that
+// goes, and every spot may show again once the quest stops.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "economy/FlyingCurrenciesData.h"
+#include "economy/GameState.h"
+#include "economy/types/CurrenciesEarnedReason.h"
+#include "game/Game.h"
+#include "island/IslandView.h"
+#include "minigames/FishingEvent.h"
+#include "minigames/FishingLocationManagerView.h"
+#include "minigames/FishingMinigame.h"
+#include "minigames/fishing/FishingMinigamePopup.h"
+#include "quests/TimedQuest.h"
+#include "quests/TimedQuestPopup.h"
+#include "support/game/GameChainFixture.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Korv {
+namespace {
+
+class FishingLocationsTest : public Testing::GameChainTest {
+protected:
+    FishingLocationManagerView* Spots() { return View() ? View()->FishingLocationManager() : nullptr; }
+    void EarnRods(std::int64_t n) {
+        game->GameState().EarnCurrencies(Currency("FishingRod", n), CurrenciesEarnedReason::Unknown,
+                                         FlyingCurrenciesData());
+        Frames(5, Step);
+    }
+    // Plays a whole game from its popup: start, let the time run out, continue.
+    void PlayThroughThePopup() {
+        auto* popup = engine->FindActiveComponent<FishingMinigamePopup>();
+        ASSERT_NE(popup, nullptr);
+        popup->OnStartClicked();
+        for (int i = 0; i < 900 && !popup->EndContent()->AnimationDone(); ++i) Frames(1, Step);
+        ASSERT_TRUE(popup->EndContent()->AnimationDone());
+        popup->OnContinueClicked();
+        Frames(30, Step);
+    }
+};
+
+TEST_F(FishingLocationsTest, SpotsFollowTheQuestAndATapStartsAGame) {
+    ASSERT_NE(Start(), nullptr);
+    FishingLocationManagerView* spots = Spots();
+    ASSERT_NE(spots, nullptr);
+    ASSERT_TRUE(spots->IsInitialized());
+    EXPECT_EQ(spots->ActiveLocationCount(), 0u) << "no event, no spots";
+    const std::size_t all = spots->InactiveLocationCount();
+    ASSERT_EQ(all, 6u) << "Island01's layout";
+    FishingEvent& fishing = game->FishingEvent();
+
+    EarnRods(2);
+    ASSERT_TRUE(fishing.IsActive());
+    ASSERT_EQ(fishing.ActiveLocations(), 4);
+    ASSERT_EQ(spots->ActiveLocationCount(), 4u);
+    for (FishingLocation* spot : spots->ActiveLocations()) {
+        EXPECT_TRUE(spot->IsShown());
+        EXPECT_FALSE(spot->HasIcon()) << "no icon while the quest waits";
+    }
+    // A tap while the quest waits opens the quest popup, no game.
+    spots->ActiveLocations().front()->OnClicked();
+    Frames(30, Step);
+    EXPECT_EQ(fishing.CurrentMinigame(), nullptr);
+    auto* questPopup = engine->FindActiveComponent<TimedQuestPopup>();
+    ASSERT_NE(questPopup, nullptr);
+    ASSERT_TRUE(fishing.FishingQuest()->StartQuest());
+    game->PopupManager().ClosePopup(questPopup->Request(), true);
+    Frames(30, Step);
+    for (FishingLocation* spot : spots->ActiveLocations()) EXPECT_TRUE(spot->HasIcon()) << "the quest runs";
+
+    // Focus zooms to a shown spot and calls back after the zoom.
+    FishingLocation* focused = nullptr;
+    spots->FocusOnRandomLocation([&](FishingLocation* l) { focused = l; });
+    Frames(static_cast<int>(FishingLocation::ZoomDuration / Step) + 3, Step);
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->IsShown());
+    EXPECT_NE(focused->Sprite(), nullptr);
+    EXPECT_TRUE(Picture("fishing-spots.png"));
+
+    // A tap while the quest runs starts a game in its popup.
+    FishingLocation* played = spots->ActiveLocations()[2];
+    played->OnClicked();
+    Frames(30, Step);
+    ASSERT_NE(fishing.CurrentMinigame(), nullptr);
+    EXPECT_EQ(played->Minigame(), fishing.CurrentMinigame());
+    EXPECT_TRUE(engine->FindActiveComponent<FishingMinigamePopup>() != nullptr);
+    PlayThroughThePopup();
+    EXPECT_EQ(fishing.CurrentMinigame(), nullptr);
+    // Four asked less the game played: the played spot is the one hidden.
+    EXPECT_EQ(fishing.ActiveLocations(), 3);
+    ASSERT_EQ(spots->ActiveLocationCount(), 3u);
+    EXPECT_FALSE(played->IsShown());
+    for (FishingLocation* spot : spots->ActiveLocations()) EXPECT_NE(spot, played);
+
+    // 1500 s more of the quest ask for eight: the five left show, the played
+    // one stays gone within this quest.
+    Frames(1, 1500.0);
+    Frames(2, Step);
+    EXPECT_EQ(fishing.ActiveLocations(), 8);
+    EXPECT_EQ(spots->ActiveLocationCount(), 5u);
+    EXPECT_EQ(spots->InactiveLocationCount(), 0u);
+    EXPECT_FALSE(played->IsShown());
+
+    // The quest runs out: every spot of the island returns and may show
+    // again for the next quest.
+    int stops = 0;
+    fishing.QuestStoppedEvent.Add([&] { ++stops; });
+    Frames(1, 400.0);
+    Frames(5, Step);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(spots->ActiveLocationCount() + spots->InactiveLocationCount(), all);
+    EXPECT_FALSE(played->IsShown() && played->HasPlayed());
+}
+
+}  // namespace
+}  // namespace Korv
