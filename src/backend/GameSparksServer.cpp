@@ -31,6 +31,7 @@ GameSparksServer::GameSparksServer(StorageDictionary storage, Settings* settings
       _gameSparksUser(_instance, _authenticator),
       _authenticationController(_storage.GetStorageDict(AuthenticationControllerKey), settings, _authenticator,
                                 &_googlePlayGamesService, &_gameCenterService),
+      _cloudStorage(_instance, _platform, _authenticator, _gameSparksUser, *_routineRunner),
       _pushNotifications(_instance, _authenticator, settings),
       _assetBundles(_storage.GetStorageDict(AssetBundlesKey), _instance, _authenticator, *_routineRunner) {
     _availableToken = _instance.GameSparksAvailable.Add([this](bool available) { OnGameSparksAvailable(available); });
@@ -87,6 +88,7 @@ void GameSparksServer::Release() {
     // and the destructor lets the runner go.
     _instance.Release([this] { _released = true; });
     _assetBundles.Release();
+    _cloudStorage.Release();
     ShutdownEvent.Fire();
 }
 
