@@ -232,9 +232,7 @@ std::shared_ptr<const CloudGameState> CloudStorage::ConvertPullResponse(const GS
 void CloudStorage::OnPullAnswer(const GSData* scriptData) {
     _lastCloudGameState = ConvertPullResponse(scriptData);
     if (!_lastCloudGameState) return;
-    const ConflictSolution result =
-        _resolver ? _resolver(LocalGameState(), *_lastCloudGameState) : ConflictSolution::None;
-    CompleteResolution(result);
+    CompleteResolution(ConflictResolver::Resolve(LocalGameState(), *_lastCloudGameState));
 }
 
 void CloudStorage::Pull() {

@@ -69,9 +69,6 @@ class CloudStorage {
 public:
     using ConflictSolution = ConflictResolver::ConflictSolution;
     using Clock = std::function<DateTime()>;
-    // Resolves a pulled record against the local save; the default leaves
-    // the decision None until the resolver is set.
-    using Resolver = std::function<ConflictSolution(const LocalGameState&, const CloudGameState&)>;
 
     static constexpr const char* SaveGuidKey = "SaveGuid";
     static constexpr const char* SaveStateGuidKey = "SaveStateGuid";
@@ -126,7 +123,6 @@ public:
         _lastResolutionResult = result;
         ConflictResolutionCompleteEvent.Fire(result);
     }
-    void SetResolver(Resolver resolver) { _resolver = std::move(resolver); }
     // A pull answer's script data as a record; null when it is not one.
     static std::shared_ptr<const CloudGameState> ConvertPullResponse(const GSData* scriptData);
     // The push metadata of a save.
@@ -153,7 +149,6 @@ private:
     GameSparksAuthenticator* _authenticator = nullptr;
     RoutineRunner* _runner = nullptr;
     Clock _clock;
-    Resolver _resolver;
     StorageDictionary _detachedRoot;  // the root while no store is loaded
 
     std::string _saveGuid;

@@ -199,9 +199,7 @@ TEST_F(CloudStorageTest, AnAllowedPushAsksForAnUploadAddressWithTheMetadataAndAF
 TEST_F(CloudStorageTest, PullsResolveAForcedPullPicksTheCloudAndAnAnswerWithoutARecordIsAnError) {
     int resolutions = 0;
     auto sub = cloud->ConflictResolutionCompleteEvent.Subscribe([&](Solution) { ++resolutions; });
-    cloud->SetResolver([](const LocalGameState& local, const CloudGameState& record) {
-        return record.SaveGuid == local.LocalSaveGuid ? Solution::PickLocal : Solution::AskPlayer;
-    });
+    // Never signed, and the cloud holds a copy: the player is asked.
     reply = R"({"scriptData":{"CloudStorage":{"SaveGuid":"other","SaveData":"x"}}})";
     cloud->Pull();
     Pump();
