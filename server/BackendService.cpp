@@ -124,6 +124,11 @@ void BackendService::Request(const httplib::Request& req, httplib::Response& res
     const std::string token = BearerToken(req);
     std::optional<BackendPlayer> player = store_.Session(token, clock_());
     if (!player) return Reply(res, 401, NotAuthorized());
+    if (eventKey == "CloudStoragePullMetadata") {
+        JsonObject data;
+        if (transfers_) data.Set("CloudStorage", transfers_->CloudPull(*player, *request, BackendTransfers::BaseOf(req)));
+        return Reply(res, 200, Script(std::move(data)));
+    }
     auto [status, body] = Event(eventKey, *request, *player, token);
     Reply(res, status, body);
 }
@@ -260,8 +265,6 @@ BackendService::Answer BackendService::Event(const std::string& eventKey, const 
         if (messages_) messages_->RemovePushToken(player.playerId, Text(request, "PushId"));
         return {200, Script({})};
     }
-    // The cloud save's answer belongs to the cloud save.
-    if (eventKey == "CloudStoragePullMetadata") return {200, Script({})};
     if (friends_)
         if (auto answer = friends_->Event(eventKey, request, player, now)) return *answer;
     if (leaderboards_)

@@ -34,7 +34,21 @@ CREATE TABLE IF NOT EXISTS uploads(
     data BLOB NOT NULL,
     uploaded INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS uploads_by_kind ON uploads(user_id, kind);
+CREATE TABLE IF NOT EXISTS cloud_device_pushes(
+    device_id TEXT NOT NULL,
+    user_id TEXT NOT NULL,
+    save_state_guid TEXT NOT NULL,
+    PRIMARY KEY(device_id, user_id));
 )sql";
+
+// The cloud save's upload metadata: {"CloudStorage":{"DeviceId","Metadata":{...}}}.
+const JsonObject* CloudObject(const JsonObject& metaData, const char* key) {
+    const JsonValue* cloud = metaData.Find("CloudStorage");
+    const JsonObject* object = cloud ? cloud->Get<JsonObject>() : nullptr;
+    if (!object || !key) return object;
+    const JsonValue* inner = object->Find(key);
+    return inner ? inner->Get<JsonObject>() : nullptr;
+}
 
 JsonObject Error(const char* key, const std::string& value) {
     JsonObject entries;
@@ -50,10 +64,12 @@ std::string Text(const JsonObject& object, const char* key) {
     return text ? *text : std::string();
 }
 
-std::string KindOf(const std::string& metaData) {
+// The metadata's "Type", else the file's name (the cloud save's "saveData").
+std::string KindOf(const std::string& metaData, const std::string& fileName) {
     JsonValue parsed = Json::Deserialize(metaData);
     const JsonObject* object = parsed.Get<JsonObject>();
-    return object ? Text(*object, "Type") : std::string();
+    const std::string type = object ? Text(*object, "Type") : std::string();
+    return type.empty() ? fileName : type;
 }
 
 // Short codes name a file of the folder and nothing outside it.
@@ -144,10 +160,28 @@ std::optional<UploadAddress> TransferStore::TakeAddress(const std::string& token
 std::string TransferStore::Save(const UploadAddress& address, const std::string& fileName, const std::string& bytes,
                                 std::int64_t now) {
     const std::string downloadId = RandomHex(32);
-    const std::string kind = KindOf(address.metaData);
+    const std::string kind = KindOf(address.metaData, fileName);
     SqliteTransaction tx(mutex_, db_);
-    SqliteStatement older(db_, "DELETE FROM uploads WHERE user_id = ?1 AND kind = ?2");
-    older.Bind(1, address.userId).Bind(2, kind).Run();
+    if (kind == CloudSaveKind) {
+        // The cloud save's previous record stays as its backup.
+        SqliteStatement dropBackup(db_, "DELETE FROM uploads WHERE user_id = ?1 AND kind = ?2");
+        dropBackup.Bind(1, address.userId).Bind(2, std::string(CloudSaveBackupKind)).Run();
+        SqliteStatement keep(db_, "UPDATE uploads SET kind = ?3 WHERE user_id = ?1 AND kind = ?2");
+        keep.Bind(1, address.userId).Bind(2, kind).Bind(3, std::string(CloudSaveBackupKind)).Run();
+        JsonValue parsed = Json::Deserialize(address.metaData);
+        const JsonObject* object = parsed.Get<JsonObject>();
+        const JsonObject* cloud = object ? CloudObject(*object, nullptr) : nullptr;
+        const JsonObject* meta = object ? CloudObject(*object, "Metadata") : nullptr;
+        if (cloud && meta && !Text(*cloud, "DeviceId").empty()) {
+            SqliteStatement device(db_,
+                                   "INSERT OR REPLACE INTO cloud_device_pushes(device_id, user_id, save_state_guid) "
+                                   "VALUES(?1, ?2, ?3)");
+            device.Bind(1, Text(*cloud, "DeviceId")).Bind(2, address.userId).Bind(3, Text(*meta, "SaveStateGuid")).Run();
+        }
+    } else {
+        SqliteStatement older(db_, "DELETE FROM uploads WHERE user_id = ?1 AND kind = ?2");
+        older.Bind(1, address.userId).Bind(2, kind).Run();
+    }
     SqliteStatement insert(db_,
                            "INSERT INTO uploads(download_id, user_id, player_id, kind, file_name, meta_data, data, "
                            "uploaded) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
@@ -179,10 +213,20 @@ std::optional<std::int64_t> TransferStore::LatestLevel(const std::string& userId
     while (s.Step()) {
         JsonValue parsed = Json::Deserialize(s.Text(0));
         const JsonObject* object = parsed.Get<JsonObject>();
+        const JsonObject* meta = object ? CloudObject(*object, "Metadata") : nullptr;
         const JsonValue* level = object ? object->Find("PlayerLevel") : nullptr;
+        if (!level && meta) level = meta->Find("PlayerLevel");
         if (level && level->Get<std::int64_t>()) return *level->Get<std::int64_t>();
     }
     return std::nullopt;
+}
+
+std::optional<std::string> TransferStore::DeviceLastPush(const std::string& deviceId, const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    SqliteStatement s(db_, "SELECT save_state_guid FROM cloud_device_pushes WHERE device_id = ?1 AND user_id = ?2");
+    s.Bind(1, deviceId).Bind(2, userId);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
 }
 
 std::optional<UploadRecord> TransferStore::Latest(const std::string& userId, const std::string& kind) {
@@ -317,6 +361,25 @@ BackendTransfers::Answer BackendTransfers::Downloadable(const JsonObject& reques
                                           .count()));
     }
     return {200, reply};
+}
+
+JsonObject BackendTransfers::CloudPull(const BackendPlayer& player, const JsonObject& request, const std::string& base) {
+    JsonObject answer;
+    auto latest = store_.Latest(player.userId, CloudSaveKind);
+    if (!latest) return answer;
+    JsonValue parsed = Json::Deserialize(latest->metaData);
+    const JsonObject* object = parsed.Get<JsonObject>();
+    const JsonObject* meta = object ? CloudObject(*object, "Metadata") : nullptr;
+    if (meta) {
+        for (const char* key : {"SaveGuid", "SaveStateGuid", "SaveTimeTicks", "PlayerLevel", "GameVersion", "IsCompressed"})
+            if (const JsonValue* value = meta->Find(key)) answer.Set(key, *value);
+    }
+    answer.Set("UserId", player.userId);
+    answer.Set("DisplayName", player.displayName);
+    answer.Set("DownloadUrl", base + DownloadPath + latest->downloadId);
+    if (auto pushed = store_.DeviceLastPush(Text(request, "DeviceId"), player.userId))
+        answer.Set("DeviceLastPushGuid", *pushed);
+    return answer;
 }
 
 std::optional<std::string> BackendTransfers::LatestUrl(const std::string& userId, const std::string& kind,

@@ -27,6 +27,9 @@ namespace Korv::Server {
 inline constexpr const char* UploadPath = "/backend/v1/upload/";
 inline constexpr const char* DownloadPath = "/backend/v1/download/";
 inline constexpr const char* DownloadablePath = "/backend/v1/downloadable/";
+// The cloud save's file and the record it replaced.
+inline constexpr const char* CloudSaveKind = "saveData";
+inline constexpr const char* CloudSaveBackupKind = "saveData.backup";
 
 struct TransferSettings {
     static constexpr const char* DownloadablesKey = "server.backend_downloadables";
@@ -72,6 +75,8 @@ public:
     // The "PlayerLevel" of the account's latest file that names one (the
     // cloud save's metadata does).
     std::optional<std::int64_t> LatestLevel(const std::string& userId);
+    // The cloud save state the device last pushed for the account.
+    std::optional<std::string> DeviceLastPush(const std::string& deviceId, const std::string& userId);
 
 private:
     sqlite3* db_ = nullptr;
@@ -99,6 +104,9 @@ public:
     // The address of the account's latest file of the kind, for the answers
     // that hand files out.
     std::optional<std::string> LatestUrl(const std::string& userId, const std::string& kind, const std::string& base);
+    // "CloudStoragePullMetadata": the account's latest cloud save record
+    // (empty before its first push), with what the asking device pushed last.
+    JsonObject CloudPull(const BackendPlayer& player, const JsonObject& request, const std::string& base);
     TransferStore& Store() { return store_; }
 
     // "http://" and the request's Host.

@@ -1,9 +1,14 @@
 #pragma once
 // What the cloud save's conflict check decides when a pulled cloud record
-// meets the local save.
+// meets the local save: a cloud copy of a newer game version is refused,
+// otherwise the metadata rules decide (ConflictResolver.cpp).
 #include "core/EnumNames.h"
 
 namespace Korv {
+
+class CloudGameState;
+class GameSparksGameVersion;
+class LocalGameState;
 
 class ConflictResolver {
 public:
@@ -21,6 +26,13 @@ public:
                            {ConflictSolution::PickCloud, "PickCloud"},
                            {ConflictSolution::InvalidGameVersion, "InvalidGameVersion"},
                            {ConflictSolution::SwitchedUser, "SwitchedUser"}, {ConflictSolution::Unknown, "Unknown"})
+    // How the cloud copy's game version stands to the running game's.
+    enum class CloudGameVersionState : int { Newer = 0, Older = 1, Equal = 2 };
+
+    static ConflictSolution Resolve(const LocalGameState& localState, const CloudGameState& serverState);
+    static CloudGameVersionState ResolveVersion(const GameSparksGameVersion& localVersion,
+                                                const GameSparksGameVersion& remoteVersion);
+    static ConflictSolution ResolveMetaData(const LocalGameState& localState, const CloudGameState& serverState);
 };
 
 }  // namespace Korv

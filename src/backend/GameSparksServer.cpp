@@ -31,6 +31,7 @@ GameSparksServer::GameSparksServer(StorageDictionary storage, Settings* settings
       _gameSparksUser(_instance, _authenticator),
       _authenticationController(_storage.GetStorageDict(AuthenticationControllerKey), settings, _authenticator,
                                 &_googlePlayGamesService, &_gameCenterService),
+      _cloudStorage(_instance, _platform, _authenticator, _gameSparksUser, *_routineRunner),
       _leaderboards(_instance),
       _friends(_instance),
       _likes(_instance),
@@ -91,6 +92,7 @@ void GameSparksServer::Release() {
     // and the destructor lets the runner go.
     _instance.Release([this] { _released = true; });
     _assetBundles.Release();
+    _cloudStorage.Release();
     ShutdownEvent.Fire();
 }
 

@@ -60,6 +60,7 @@ public:
     // the node stays as saved.
     void Serialize() {
         _authenticationController.Serialize();
+        _cloudStorage.Serialize();
         _storage.Set(AssetBundlesKey, _assetBundles.Serialize());
     }
     void ApplicationPaused(bool paused);

@@ -15,6 +15,9 @@
 #include "core/RequestSignature.h"
 #include "core/Paths.h"
 #include "core/services/RoutineRunner.h"
+#include "core/services/StorageController.h"
+#include "backend/CloudStorage.h"
+#include "server/BackendTransfers.h"
 #include "platform/CredentialStore.h"
 #include "privacy/Settings.h"
 #include "platform/BackendClient.h"
@@ -431,6 +434,98 @@ TEST_F(BackendEndToEndTest, PushTokensAreKeptUntilSignOutAndQueuedMessagesArrive
     EXPECT_TRUE(PumpUntil([&] { return received.size() == 1; }, 0.1)) << "a held poll answers at once";
     ASSERT_EQ(received.size(), 1u);
     EXPECT_NE(received[0].find("FriendRequestMessage"), std::string::npos);
+}
+
+
+// The game's store loaded fresh for one test and dropped after it.
+struct LoadedStore {
+    LoadedStore() {
+        StorageController::ResetForTesting();
+        StorageController::LoadStorage();
+    }
+    ~LoadedStore() { StorageController::ResetForTesting(); }
+};
+
+TEST_F(BackendEndToEndTest, ACloudSavePushedByOneDeviceIsPulledAndLoadedOnAnotherSignedInAsTheSameAccount) {
+    LoadedStore loaded;
+    GameSparksServer& a = NewClient("device-a");
+    GameSparksServer& b = NewClient("device-b");
+    ASSERT_TRUE(UntilAvailable(a));
+    ASSERT_TRUE(UntilAvailable(b));
+    bool registered = false;
+    a.Authenticator().RegisterUserName("Mayor", "mayor", Credential, [&](const auto&) { registered = true; }, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return registered; }, 0.1));
+    const std::string userA = a.Authenticator().CurrentAuthentication().UserId();
+
+    // A's save, written and pushed as the game does after every save.
+    StorageController::GameRoot().Set("Marker", std::string("city of A"));
+    CloudStorage& cloudA = a.CloudStorage();
+    cloudA.Serialize();
+    EXPECT_EQ(StorageController::CloudStorageRoot().Get(CloudStorage::UserIdKey, std::string()), userA) << "signed";
+    ASSERT_TRUE(cloudA.IsAllowedToPush());
+    int pushed = 0;
+    auto pushSub = cloudA.PushCompletedEvent.Subscribe([&] { ++pushed; });
+    cloudA.TryPush(7);
+    EXPECT_FALSE(cloudA.IsAllowedToPush()) << "one push at a time";
+    ASSERT_TRUE(PumpUntil([&] { return pushed == 1; }, 0.1));
+    auto latest = transferStore->Latest(userA, Server::CloudSaveKind);
+    ASSERT_TRUE(latest.has_value());
+    EXPECT_EQ(latest->fileName, "saveData");
+    const std::string stateA = StorageController::CloudStorageRoot().Get(CloudStorage::SaveStateGuidKey, std::string());
+    EXPECT_NE(latest->metaData.find(stateA), std::string::npos);
+
+    // B signs in as the same account and pulls the record of A's push.
+    bool signedIn = false;
+    b.Authenticator().AuthenticateUserName("mayor", Credential, [&](const auto&) { signedIn = true; }, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return signedIn; }, 0.1));
+    CloudStorage& cloudB = b.CloudStorage();
+    bool pulled = false;
+    cloudB.ForcePull([&] { pulled = true; }, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pulled; }, 0.1));
+    ASSERT_NE(cloudB.LastCloudGameState(), nullptr);
+    const CloudGameState& record = *cloudB.LastCloudGameState();
+    EXPECT_EQ(record.UserId.value_or(""), userA);
+    EXPECT_EQ(record.DisplayName.value_or(""), "Mayor");
+    EXPECT_EQ(record.SaveGuid.value_or(""), cloudA.SaveGuid());
+    EXPECT_EQ(record.SaveStateGuid.value_or(""), stateA);
+    EXPECT_EQ(record.PlayerLevel, 7);
+    EXPECT_EQ(record.UTCSaveTime, cloudA.UTCSaveTime());
+    EXPECT_EQ(record.GameVersion.ToString(), "3.6.0");
+    EXPECT_TRUE(record.IsCompressed);
+    EXPECT_FALSE(record.DeviceLastPushedSaveStateGuid.has_value()) << "B never pushed";
+    EXPECT_EQ(cloudB.LastResolutionResult(), CloudStorage::ConflictSolution::PickCloud);
+
+    // A's own pull names the state A pushed last.
+    bool pulledA = false;
+    cloudA.ForcePull([&] { pulledA = true; }, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return pulledA; }, 0.1));
+    EXPECT_EQ(cloudA.LastCloudGameState()->DeviceLastPushedSaveStateGuid.value_or(""), stateA);
+
+    // B loads the cloud copy in place of its own city, kept as a backup first.
+    StorageController::GameRoot().Set("Marker", std::string("city of B"));
+    bool loadedCloud = false, failed = false;
+    cloudB.LoadLastCloudSaveGame([&] { loadedCloud = true; }, [&] { failed = true; });
+    ASSERT_TRUE(PumpUntil([&] { return loadedCloud || failed; }, 0.1));
+    ASSERT_TRUE(loadedCloud);
+    EXPECT_EQ(StorageController::GameRoot().Get("Marker", std::string()), "city of A");
+    EXPECT_EQ(cloudB.SaveGuid(), cloudA.SaveGuid());
+    const std::string backup = StorageController::StoragePath() + "/" + CloudStorage::BackupFileName;
+    StorageDictionary before;
+    std::ifstream in(backup, std::ios::binary);
+    ASSERT_TRUE(in.good()) << backup;
+    ASSERT_TRUE(StorageController::StringToStorage(std::string(std::istreambuf_iterator<char>(in), {}), before));
+    EXPECT_EQ(before.GetStorageDict(StorageController::CloudStorageRootKey)
+                  .GetStorageDict(StorageController::GameRootKey)
+                  .Get("Marker", std::string()),
+              "city of B");
+
+    // The next push keeps the previous record as the account's backup.
+    cloudA.ConflictResolved();
+    cloudA.Serialize();
+    cloudA.TryPush(8);
+    ASSERT_TRUE(PumpUntil([&] { return pushed == 2; }, 0.1));
+    EXPECT_TRUE(transferStore->Latest(userA, Server::CloudSaveBackupKind).has_value());
+    EXPECT_EQ(transferStore->LatestLevel(userA), 8);
 }
 
 }  // namespace
