@@ -93,7 +93,7 @@ GameServer::GameServer(StorageDictionary storage, IWebServiceDevice& device, Sto
     host.billing = _billing;
     host.logEvent = &LogStoreEvent;
     _iapStore = std::make_unique<Korv::IAPStore>(std::move(purchaseRoot), std::move(host));
-    _vipSubscriptionManager = std::make_unique<Korv::VIPSubscriptionManager>(_storage.GetStorageDict(VIPManagerKey));
+    _vipSubscriptionManager = std::make_unique<Korv::VIPSubscriptionManager>(_storage.GetStorageDict(VIPManagerKey), *_iapStore);
     _iapStore->LoadProducts();
 }
 

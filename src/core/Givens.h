@@ -15,6 +15,9 @@ public:
     // Built outside a session (tools, tests): given nothing.
     Givens() = default;
     explicit Givens(Objects&... objects) : _objects(&objects...) {}
+    // Given some of them only (tests of one collaborator): the rest stay null.
+    struct Partly {};
+    Givens(Partly, Objects*... objects) : _objects(objects...) {}
 
     // The object of that class it was given; null when built outside a session.
     template <typename T>

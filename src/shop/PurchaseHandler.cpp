@@ -108,7 +108,16 @@ void PurchaseHandler::OnPurchaseSuccess(const PurchasePtr& purchase) {
         _gameEventSequenceManager->LogEvent("iap_purchased", {{"iap_name", purchase->Product()->Identifier()}});
     if (purchase->ShouldBeConsumed()) {
         ShowSuccessPopup(purchase);
-    } else if (ours) {
+    } else {
+        // The subscription's new state reaches the disk before the platform
+        // store may forget the purchase.
+        if (_save)
+            _save();
+        else
+            StorageController::Save();
+        _store->ConfirmSubscription(*purchase);
+    }
+    if (!purchase->ShouldBeConsumed() && ours) {
         Collected collected = std::move(_collected);
         _collected = nullptr;
         _failed = nullptr;

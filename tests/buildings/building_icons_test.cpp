@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "island/OverlayManager.h"
 #include "shop/types/VIPGameManager.h"
+#include "support/shop/VIPTestSupport.h"
 #include "ui/KorvText.h"
 #include "ui/LocalizedText.h"
 #include "support/economy/EconomyTestSupport.h"
@@ -164,8 +165,9 @@ TEST_F(BuildingIconsTest, TheProgressBarFillsEveryFrameAndWritesItsTimeOncePerSe
 }
 
 TEST_F(BuildingIconsTest, AVIPProcessLooksVIPOnlyWhileThePlayerIsAndFollowsTheChange) {
-    VIPGameManager vip{StorageDictionary()};
-    vip.SetIsVIP(true);
+    Testing::VIPState state;
+    VIPGameManager& vip = state.Manager();
+    state.SetSubscribed(true);
     auto make = [&](std::shared_ptr<UpspeedableProcessBase> process) {
         auto* bar = overlays->CreateOverlay<ProgressOverlay>(linked, bars);
         bar->Initialize(std::move(process), &vip);
@@ -184,10 +186,10 @@ TEST_F(BuildingIconsTest, AVIPProcessLooksVIPOnlyWhileThePlayerIsAndFollowsTheCh
     };
     EXPECT_TRUE(look(vipBar)) << "a VIP process of a VIP player";
     EXPECT_FALSE(look(normalBar)) << "a normal process never looks VIP";
-    vip.SetIsVIP(false);
+    state.SetSubscribed(false);
     EXPECT_FALSE(look(vipBar)) << "the VIP time ended";
     EXPECT_EQ(vipBar->Design().filler->GetSprite(), vipBar->Design().nonVipFillSprite);
-    vip.SetIsVIP(true);
+    state.SetSubscribed(true);
     EXPECT_TRUE(look(vipBar));
     EXPECT_FALSE(look(normalBar));
 }

@@ -28,6 +28,7 @@
 #include "ui/popups/GenericPopupRequest.h"
 #include "shop/VIPSequenceManager.h"
 #include "shop/types/VIPGameManager.h"
+#include "support/shop/VIPTestSupport.h"
 #include "support/popups/PopupViewFixture.h"
 #include "support/render/RenderTestSupport.h"
 #include "ui/KitWidgets.h"
@@ -54,11 +55,13 @@ protected:
         viewModel->Provide(&game.BuildingsManager());
         viewModel->Provide(&game.PresentsEventManager());
         viewModel->Provide(&game.VideoAds3Manager());
-        viewModel->Provide(&game.VIPGameManager());
+        viewModel->Provide(&vipState.Manager());
     }
     ~ChestPopupTest() override { DestroyPopups(); }
 
     VIPSequenceManager* vipSequence = nullptr;
+    // Offered to the popups instead of the session's, so a test sets it.
+    Testing::VIPState vipState;
 
     GameState& State() { return model->Game()->GameState(); }
     // A record of the kind with these currencies and buildings.
@@ -235,7 +238,7 @@ TEST_F(ChestPopupTest, ARecordWithoutAKindOpensOnItsOverviewAndIsCollected) {
 }
 
 TEST_F(ChestPopupTest, AWoodenChestDoublesOnceWithoutAVideoForAVIP) {
-    model->Game()->VIPGameManager().SetIsVIP(true);
+    vipState.Manager().StartTrial(1);
     TreasureChestRewardsPtr rewards = Record(TreasureChestType::Wooden, "[Cash,40,Gold,2]");
     TreasureChestPopup* popup = Open(rewards, true);
     ASSERT_NE(popup, nullptr);
@@ -293,7 +296,6 @@ TEST_F(ChestPopupTest, DoublingWithoutAVideoReadySaysSoAndDoublesNothing) {
 }
 
 TEST_F(ChestPopupTest, BecomingVIPLeavesTheWoodenRewardsForTheOverviewAfterTheVIPPopup) {
-    VIPGameManager& vip = model->Game()->VIPGameManager();
     TreasureChestRewardsPtr rewards = Record(TreasureChestType::Wooden, "[Cash,40]");
     TreasureChestPopup* popup = Open(rewards, true);
     ASSERT_NE(popup, nullptr);
@@ -301,7 +303,7 @@ TEST_F(ChestPopupTest, BecomingVIPLeavesTheWoodenRewardsForTheOverviewAfterTheVI
     Manager().CloseAllPopups(true);
     Seconds(0.5f);
 
-    vip.SetVIPEnabled(true);
+    vipState.SetFeatureSwitch(true);
     popup = Open(rewards, true);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(Active(popup->BecomeVIPButton()->GetGameObject()));

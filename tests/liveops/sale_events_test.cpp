@@ -38,6 +38,7 @@
 #include "quests/TutorialIntermediary.h"
 #include "shop/types/IAPStore.h"
 #include "shop/types/VIPGameManager.h"
+#include "support/shop/VIPTestSupport.h"
 #include "support/liveops/LiveOpsTestSupport.h"
 
 namespace Korv::Testing {
@@ -102,7 +103,8 @@ protected:
 
     LiveOpsEventQueryManager queries;
     IAPStore store;
-    VIPGameManager vip{StorageDictionary()};
+    Testing::VIPState vipState;
+    VIPGameManager& vip = vipState.Manager();
     FakeWarehouse warehouse;
     LogCapture log;
 };
@@ -248,7 +250,7 @@ TEST_F(SaleEventsTest, AnIslandSaleEndsWithTheLastIslandUnlocked) {
 
 TEST_F(SaleEventsTest, EveryTypeRoundTripsItsOwnValuesAndComparesByThem) {
     using Cost = BuildingSaleEvent::BuildingCostType;
-    vip.SetVIPEnabled(true);
+    vipState.SetFeatureSwitch(true);
     std::vector<LiveOpsEventPtr> events{
         std::make_shared<SingleIAPSaleEvent>(Running(), Services(), &store, "_gold_2"),
         std::make_shared<MultiCurrencyIAPSaleEvent>(Running(), Services(), MultiCurrencyIAPSaleEvent::IAPType::Gold),
@@ -374,7 +376,7 @@ TEST_F(SaleEventsTest, KeyToSuccessRewardsSubscribersOnly) {
     auto event = std::make_shared<KeyToSuccessLiveOpsEvent>(Running(), Services(), vip, State(),
                                                             std::vector<std::string>{"gold_1", "gold_2"});
     EXPECT_FALSE(event->IsValid()) << "VIP is not offered";
-    vip.SetVIPEnabled(true);
+    vipState.SetFeatureSwitch(true);
     EXPECT_TRUE(event->IsValid());
     SetActiveEvent(queries, event);
     KeyToSuccessCurrencyModificationEffector effector(queries);
@@ -385,15 +387,14 @@ TEST_F(SaleEventsTest, KeyToSuccessRewardsSubscribersOnly) {
             .Value;
     };
     // A trial is VIP without a subscription: nothing.
-    vip.SetIsVIP(true);
+    vip.StartTrial(1);
     EXPECT_FALSE(event->ShouldGetRewards());
     EXPECT_FALSE(effector.HasEffect());
     EXPECT_EQ(reward(3), 3);
     // A subscriber without diamond keys: doubled keys, no bonus products.
     int changes = 0;
     Subscription s = event->ShouldGetRewardsChangedEvent.Subscribe([&] { ++changes; });
-    vip.SetIsSubscribed(true);
-    vip.SetIsVIP(false);
+    vipState.SetSubscribed(true);
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(event->ShouldGetRewards());
     EXPECT_EQ(reward(3), 6);

@@ -200,7 +200,7 @@ TEST_F(SalePopupsTest, KeyToSuccessExplainsVIPOnlyToPlayersWhoAreNotVIP) {
     };
     EXPECT_TRUE(open());
     popup->Closed();
-    vip.SetIsVIP(true);  // a trial counts here
+    vip.StartTrial(1);  // a trial counts here
     EXPECT_FALSE(open());
     popup->Closed();
     EXPECT_EQ(popup->AnalyticsScreenName(), "key_to_success_event_announcement");

@@ -11,6 +11,7 @@
 #include "shop/types/IAPStore.h"
 #include "shop/types/PricePoints.h"
 #include "shop/types/VIPGameManager.h"
+#include "support/shop/VIPTestSupport.h"
 #include "support/liveops/LiveOpsTestSupport.h"
 
 namespace Korv {
@@ -49,7 +50,8 @@ protected:
 
     LiveOpsEventQueryManager queries;
     IAPStore store;
-    VIPGameManager vip{StorageDictionary()};
+    Testing::VIPState vipState;
+    VIPGameManager& vip = vipState.Manager();
 };
 
 TEST_F(ShopManagerTest, BuildsFourBundlesPerCurrencyAndRebuildsWhenTheStoreInitialises) {
@@ -101,8 +103,7 @@ TEST_F(ShopManagerTest, ASaleOnOnePackSellsItsSaleProductOnly) {
 TEST_F(ShopManagerTest, KeyToSuccessSellsTheBonusKeysVariantOfTheListedPacks) {
     store.SetCatalogue(Products(Packs("gold")));
     ShopManager shop(State(), store, queries);
-    vip.SetVIPEnabled(true);
-    vip.SetIsSubscribed(true);
+    vipState.SetSubscribed(true);
     auto keys = std::make_shared<KeyToSuccessLiveOpsEvent>(Running(), Services(), vip, State(),
                                                            std::vector<std::string>{"hf.gold_1"});
     SetActiveEvent(queries, keys);

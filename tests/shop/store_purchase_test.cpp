@@ -271,6 +271,13 @@ TEST_F(StorePurchaseTest, ASubscriptionRunsTheCollectedCallbackAtOnceAndIsConfir
     ASSERT_NE(subscription, nullptr);
     EXPECT_TRUE(subscription->IsSubscribed());
     EXPECT_EQ(subscription->EndDateTime(), device.now + TimeSpan::FromDays(30));
+    // Confirmed once its state is saved, so the platform store keeps it.
+    ASSERT_EQ(s.billing.Records().size(), 1u);
+    EXPECT_TRUE(s.billing.Records()[0].confirmed);
+    Subscriptions saved(Session::Load(device.disk).GetStorageDict("PurchaseRoot").GetStorageDict("Subscriptions"),
+                        [&] { return device.now; }, nullptr);
+    ASSERT_NE(saved.GetSubscription("hf.vip_monthly"), nullptr) << "saved before the confirmation";
+    EXPECT_TRUE(saved.GetSubscription("hf.vip_monthly")->IsSubscribed());
 
     // It renews on the device clock until cancelled.
     device.now = device.now + TimeSpan::FromDays(31);

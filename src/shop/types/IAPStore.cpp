@@ -198,6 +198,11 @@ void IAPStore::MarkPurchaseAsConsumed(const StorePurchase& purchase) {
     LogEvent("iap_payment_confirmed", identifier);
 }
 
+void IAPStore::ConfirmSubscription(const StorePurchase& purchase) {
+    if (_host.billing) _host.billing->ConfirmPendingPurchase(purchase.TransactionId());
+    LogEvent("iap_payment_confirmed", purchase.Product() ? purchase.Product()->Identifier() : std::string("null"));
+}
+
 void IAPStore::RecordHandled(const StorePurchase& purchase) {
     StorageDictionary handled = _storage.GetStorageDict(HandledTransactionsKey);
     handled.Set(purchase.TransactionId(), UtcNow());

@@ -89,6 +89,9 @@ public:
 
     void InitiatePurchase(const ProductPtr& product);
     void MarkPurchaseAsConsumed(const StorePurchase& purchase);
+    // A subscription's state is saved: the platform store may forget its
+    // purchase (one left unconfirmed is refunded).
+    void ConfirmSubscription(const StorePurchase& purchase);
     std::vector<PurchasePtr> UnconsumedPurchases() const { return _unconsumed; }
     // Records a granted transaction; stored with the next save.
     void RecordHandled(const StorePurchase& purchase);

@@ -1,50 +1,82 @@
 #pragma once
-// The player's VIP state. Until the shop's trial and subscription exist,
-// nothing sets it and the player is not VIP. Kept with the store's types
-// because live-ops events, below the shop, read it.
+// The player's VIP state: VIP while a trial runs or a store subscription is
+// active; while VIP the VIP game clock runs at double speed. Declared with
+// the store's types because live-ops events, below the shop, read it; the
+// shop implements it.
+#include <memory>
+
+#include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/Givens.h"
-#include "core/storage/UntouchedEntry.h"
+#include "core/storage/StorageDictionary.h"
 
 namespace Korv {
 
 class FeatureFlagProperties;
+class Routine;
 class GameState;
 class RoutineRunner;
 class Timing;
 class VIPSubscriptionManager;
 
+template <typename Model>
+class StoredFields;
+
+enum class VIPSubscriptionType { VIPYearly = 0, VIPMonthly = 1 };
+
 class VIPGameManager
-    : public UntouchedEntry,
-      public Givens<VIPSubscriptionManager, Timing, FeatureFlagProperties, RoutineRunner, GameState> {
+    : public Givens<VIPSubscriptionManager, Timing, FeatureFlagProperties, RoutineRunner, GameState> {
 public:
-    // Outside a session (tests): following no subscription.
-    explicit VIPGameManager(StorageDictionary storage) : UntouchedEntry(std::move(storage)) {}
+    static constexpr double TimeScaleWhenVIP = 2.0;
+    static constexpr double TimeScaleWhenNotVIP = 1.0;
+    static constexpr const char* TrialExpirationDateKey = "TrialExpirationDate";
+    static constexpr const char* SilverChestCurrency = "VIPSilverTreasureChest";
+    static constexpr const char* PlatinumChestCurrency = "VIPPlatinumTreasureChest";
+
+    // Outside a session (tests of readers): no clock, no switch, no routine,
+    // and, without a subscription manager, never subscribed.
+    explicit VIPGameManager(StorageDictionary storage, VIPSubscriptionManager* vipSubscriptionManager = nullptr,
+                            FeatureFlagProperties* featureFlagProperties = nullptr);
     VIPGameManager(StorageDictionary storage, VIPSubscriptionManager& vipSubscriptionManager, Timing& timing,
-                   FeatureFlagProperties& featureFlagProperties, RoutineRunner& routineRunner, GameState& gameState)
-        : UntouchedEntry(std::move(storage)),
-          Givens(vipSubscriptionManager, timing, featureFlagProperties, routineRunner, gameState) {}
-    bool IsVIP() const { return _isVIP; }
-    // Whether the VIP feature is offered to this player, and whether the player
-    // holds a store subscription (a trial is VIP without one). Nothing in the
-    // game sets them until the subscription flow exists; tests do.
-    bool VIPEnabled() const { return _vipEnabled; }
-    bool IsSubscribed() const { return _isSubscribed; }
-    void SetVIPEnabled(bool enabled) { _vipEnabled = enabled; }
-    void SetIsSubscribed(bool subscribed) { _isSubscribed = subscribed; }
-    // What a started or ended trial or subscription will set; raises
-    // IsVIPChangedEvent only on a change.
-    void SetIsVIP(bool isVIP) {
-        if (isVIP == _isVIP) return;
-        _isVIP = isVIP;
-        IsVIPChangedEvent.Fire(isVIP);
-    }
+                   FeatureFlagProperties& featureFlagProperties, RoutineRunner& routineRunner, GameState& gameState);
+    ~VIPGameManager();
+    VIPGameManager(const VIPGameManager&) = delete;
+    VIPGameManager& operator=(const VIPGameManager&) = delete;
+
+    bool IsVIP() const { return IsTrialActive() || IsSubscribed(); }
+    bool IsTrialActive() const;
+    // The store subscription alone; a trial does not count.
+    bool IsSubscribed() const;
+    // Offered to this player: VIP now, ever subscribed, or switched on.
+    bool VIPEnabled() const;
+    DateTime TrialExpirationDate() const { return _trialExpirationDate; }
+    // Days since the last trial ended, with fractions; the largest double
+    // when no trial ever ran or one still runs.
+    double DaysSinceTrialExpired() const;
+
+    void StartTrial(double durationDays);
+    // Grants the chests of a bought subscription.
+    void BuySubscription(VIPSubscriptionType type);
+
+    void Serialize() const;
+    void Release();
+
+    // Raised with the current IsVIP at every trial start, trial end and
+    // subscription change, also when the value stayed: read the state again.
     Event<bool> IsVIPChangedEvent;
 
 private:
-    bool _isVIP = false;
-    bool _vipEnabled = false;
-    bool _isSubscribed = false;
+    static const StoredFields<VIPGameManager>& Fields();
+    void Restore();
+    void UpdateTimeScale();
+    void StartExpiryRoutine();
+    Routine ExpireTrial();
+    void OnSubscriptionChanged();
+
+    StorageDictionary _storage;
+    DateTime _trialExpirationDate = DateTime::MinValue;
+    std::unique_ptr<Routine> _expireTrialRoutine;  // the running expiry, if any
+    Subscription _subscriptionChanged;
 };
 
 }  // namespace Korv
