@@ -378,7 +378,7 @@ TEST_F(ChestPopupTest, TheOverviewsTotalsCountUpOnceItHasOpened) {
 }
 
 TEST_F(ChestPopupTest, DoublingAWoodenChestKeepsTheCountedTotals) {
-    model->Game()->VIPGameManager().SetIsVIP(true);
+    vipState.Manager().StartTrial(1);
     std::shared_ptr<const BuildingProperties> building;
     for (const auto& b : model->Game()->Properties().Fixed<Slots::AllBuildingProperties>())
         if (!building && b->BuildingType() != BuildingType::Landmark && b->BaseConstructionCost().Value > 0) building = b;

@@ -206,11 +206,13 @@ TEST_F(WheelOfFortunePopupTest, ASegmentOfTwoCurrenciesShowsItsFirstAndGrantsBot
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TextOf(popup->SegmentText(index)), Translation::Localization::Integer(first.Value)->Translate())
         << "only the first currency is drawn";
-    const std::int64_t firstBefore = model->Game()->GameState().Balance()->GetValue(*first.Name);
-    const std::int64_t secondBefore = model->Game()->GameState().Balance()->GetValue(second);
     SpinOnto(popup, index);
     Seconds(8.0f);
     ASSERT_EQ(popup->CurrentState(), State::CollectReward);
+    // Read after the spin has paid its price: the segment's first currency
+    // may be the very token the spin cost.
+    const std::int64_t firstBefore = model->Game()->GameState().Balance()->GetValue(*first.Name);
+    const std::int64_t secondBefore = model->Game()->GameState().Balance()->GetValue(second);
     popup->CollectButton()->Press();
     std::vector<CurrencyType> both{first.ToCurrencyType(), ToCurrencyType(second)};
     std::sort(both.begin(), both.end());
