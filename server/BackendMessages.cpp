@@ -22,17 +22,7 @@ CREATE INDEX IF NOT EXISTS player_messages_by_player ON player_messages(player_i
 
 }  // namespace
 
-BackendMessageStore::BackendMessageStore(const std::string& path) : db_(OpenStoreDatabase(path)) {
-    try {
-        SqliteTransaction tx(mutex_, db_);
-        tx.Exec(Schema);
-        tx.Commit();
-    } catch (...) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw;
-    }
-}
+BackendMessageStore::BackendMessageStore(const std::string& path) : db_(OpenStoreDatabase(path, Schema)) {}
 
 BackendMessageStore::~BackendMessageStore() {
     if (db_) sqlite3_close(db_);

@@ -7,30 +7,11 @@
 #include "server/FriendsService.h"
 #include "server/LeaderboardService.h"
 #include "server/PasswordHash.h"
+#include "server/BackendReplies.h"
 
 namespace Korv::Server {
 
 namespace {
-
-JsonObject Error(const char* key, const std::string& value) {
-    JsonObject entries;
-    entries.Set(key, value);
-    JsonObject reply;
-    reply.Set("error", std::move(entries));
-    return reply;
-}
-
-JsonObject Script(JsonObject data) {
-    JsonObject reply;
-    reply.Set("scriptData", std::move(data));
-    return reply;
-}
-
-std::string Text(const JsonObject& object, const char* key) {
-    const JsonValue* value = object.Find(key);
-    const auto* text = value ? value->Get<std::string>() : nullptr;
-    return text ? *text : std::string();
-}
 
 JsonObject UserData(const BackendPlayer& player) {
     JsonObject data;

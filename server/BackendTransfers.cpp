@@ -10,6 +10,7 @@
 #include "core/RequestSignature.h"
 #include "server/Random.h"
 #include "server/SqliteStatement.h"
+#include "server/BackendReplies.h"
 
 namespace Korv::Server {
 
@@ -48,20 +49,6 @@ const JsonObject* CloudObject(const JsonObject& metaData, const char* key) {
     if (!object || !key) return object;
     const JsonValue* inner = object->Find(key);
     return inner ? inner->Get<JsonObject>() : nullptr;
-}
-
-JsonObject Error(const char* key, const std::string& value) {
-    JsonObject entries;
-    entries.Set(key, value);
-    JsonObject reply;
-    reply.Set("error", std::move(entries));
-    return reply;
-}
-
-std::string Text(const JsonObject& object, const char* key) {
-    const JsonValue* value = object.Find(key);
-    const auto* text = value ? value->Get<std::string>() : nullptr;
-    return text ? *text : std::string();
 }
 
 // The metadata's "Type", else the file's name (the cloud save's "saveData").
@@ -105,17 +92,7 @@ TransferSettings TransferSettings::FromTable(const std::map<std::string, std::st
     return settings;
 }
 
-TransferStore::TransferStore(const std::string& path) : db_(OpenStoreDatabase(path)) {
-    try {
-        SqliteTransaction tx(mutex_, db_);
-        tx.Exec(Schema);
-        tx.Commit();
-    } catch (...) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw;
-    }
-}
+TransferStore::TransferStore(const std::string& path) : db_(OpenStoreDatabase(path, Schema)) {}
 
 TransferStore::~TransferStore() {
     if (db_) sqlite3_close(db_);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "server/SqliteStatement.h"
+#include "server/BackendReplies.h"
 
 namespace Korv::Server {
 
@@ -45,26 +46,6 @@ CREATE TABLE IF NOT EXISTS friend_players(
 const char* const UserColumns =
     "SELECT u.id, u.display_name, u.friend_code, u.avatar, IFNULL(f.level, 0), IFNULL(f.score, 0) "
     "FROM game_users u LEFT JOIN friend_players f ON f.user_id = u.id ";
-
-JsonObject Error(const char* key, const std::string& value) {
-    JsonObject entries;
-    entries.Set(key, value);
-    JsonObject reply;
-    reply.Set("error", std::move(entries));
-    return reply;
-}
-
-JsonObject Script(JsonObject data) {
-    JsonObject reply;
-    reply.Set("scriptData", std::move(data));
-    return reply;
-}
-
-std::string Text(const JsonObject& object, const char* key) {
-    const JsonValue* value = object.Find(key);
-    const auto* text = value ? value->Get<std::string>() : nullptr;
-    return text ? *text : std::string();
-}
 
 std::optional<std::int64_t> Whole(const JsonObject& object, const char* key) {
     const JsonValue* value = object.Find(key);
@@ -126,17 +107,7 @@ FriendsSettings FriendsSettings::FromBalancingFile(const std::string& path) {
 }
 
 FriendsService::FriendsService(const std::string& databasePath, FriendsSettings settings)
-    : settings_(std::move(settings)), db_(OpenStoreDatabase(databasePath)) {
-    try {
-        SqliteTransaction tx(mutex_, db_);
-        tx.Exec(Schema);
-        tx.Commit();
-    } catch (...) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw;
-    }
-}
+    : settings_(std::move(settings)), db_(OpenStoreDatabase(databasePath, Schema)) {}
 
 FriendsService::~FriendsService() {
     if (db_) sqlite3_close(db_);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "server/SqliteStatement.h"
+#include "server/BackendReplies.h"
 
 namespace Korv::Server {
 
@@ -29,20 +30,6 @@ const char* const Ranked =
     "ROW_NUMBER() OVER (ORDER BY s.score DESC, s.posted, s.user_id) - 1 AS rank "
     "FROM leaderboard_scores s JOIN game_users u ON u.id = s.user_id "
     "WHERE ?1 IS NULL OR s.country = ?1) ";
-
-JsonObject Error(const char* key, const std::string& value) {
-    JsonObject entries;
-    entries.Set(key, value);
-    JsonObject reply;
-    reply.Set("error", std::move(entries));
-    return reply;
-}
-
-JsonObject Script(JsonObject data) {
-    JsonObject reply;
-    reply.Set("scriptData", std::move(data));
-    return reply;
-}
 
 // A whole number in 0 ..= the 32-bit maximum, or none.
 std::optional<std::int64_t> Count(const JsonObject& object, const char* key) {
@@ -71,17 +58,7 @@ void BindCountry(SqliteStatement& s, const std::string* country) {
 
 }  // namespace
 
-LeaderboardService::LeaderboardService(const std::string& databasePath) : db_(OpenStoreDatabase(databasePath)) {
-    try {
-        SqliteTransaction tx(mutex_, db_);
-        tx.Exec(Schema);
-        tx.Commit();
-    } catch (...) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw;
-    }
-}
+LeaderboardService::LeaderboardService(const std::string& databasePath) : db_(OpenStoreDatabase(databasePath, Schema)) {}
 
 LeaderboardService::~LeaderboardService() {
     if (db_) sqlite3_close(db_);

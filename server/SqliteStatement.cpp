@@ -18,4 +18,18 @@ sqlite3* OpenStoreDatabase(const std::string& path) {
     return db;
 }
 
+sqlite3* OpenStoreDatabase(const std::string& path, const char* schema) {
+    sqlite3* db = OpenStoreDatabase(path);
+    try {
+        std::mutex opening;  // nothing else has the database yet
+        SqliteTransaction tx(opening, db);
+        tx.Exec(schema);
+        tx.Commit();
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    return db;
+}
+
 }  // namespace Korv::Server

@@ -100,5 +100,8 @@ private:
 // Opens (creating when missing) a database file the way every store keeps
 // one: write-ahead log, full syncs, foreign keys; throws when it cannot.
 sqlite3* OpenStoreDatabase(const std::string& path);
+// The same, with the tables of `schema` made where they are missing; the
+// database is closed again when that fails.
+sqlite3* OpenStoreDatabase(const std::string& path, const char* schema);
 
 }  // namespace Korv::Server
