@@ -877,45 +877,45 @@ void UncollectedQuestsTutorial::Deinitialize() {
 // ---- triggers ----
 
 void WorldMapTutorialTrigger::EnableImpl() {
-    if (_worldMap) _visibility = _worldMap->VisibilityChangedEvent.Subscribe([this](bool) { TryStartTutorial(); });
+    if (_source) _subscription = _source->VisibilityChangedEvent.Subscribe([this](bool) { TryStartTutorial(); });
 }
 
-bool BuildCountTutorialTrigger::CanStart() const { return _craneManager && _craneManager->AvailableCraneCount() <= _diff; }
+bool BuildCountTutorialTrigger::CanStart() const { return _source && _source->AvailableCraneCount() <= _diff; }
 
 void BuildCountTutorialTrigger::EnableImpl() {
-    if (_craneManager)
-        _buildCount = _craneManager->BuildCountChangedEvent.Subscribe([this](int, int) { TryStartTutorial(); });
+    if (_source)
+        _subscription = _source->BuildCountChangedEvent.Subscribe([this](int, int) { TryStartTutorial(); });
 }
 
 void BuildingBuiltTutorialTrigger::EnableImpl() {
-    if (_gameStats)
-        _built = _gameStats->TotalNumberOfBuildingsBuilt().ValueChangedEvent.Subscribe(
+    if (_source)
+        _subscription = _source->TotalNumberOfBuildingsBuilt().ValueChangedEvent.Subscribe(
             [this](std::int32_t, std::int32_t) { TryStartTutorial(); });
 }
 
 bool WarehouseBuildingAddedTutorialTrigger::CanStart() const {
-    return _warehouseManager && _warehouseManager->AllBuildingsCount() > 0;
+    return _source && _source->AllBuildingsCount() > 0;
 }
 
 void WarehouseBuildingAddedTutorialTrigger::EnableImpl() {
-    if (_warehouseManager)
-        _added = _warehouseManager->WarehouseBuildingAddedEvent.Subscribe(
+    if (_source)
+        _subscription = _source->WarehouseBuildingAddedEvent.Subscribe(
             [this](const std::shared_ptr<const BuildingProperties>&) { TryStartTutorial(); });
 }
 
 void LevelUpTutorialTrigger::EnableImpl() {
-    if (_gameState) _levelledUp = _gameState->VisuallyLevelledUpEvent.Subscribe([this](std::int32_t) { TryStartTutorial(); });
+    if (_source) _subscription = _source->VisuallyLevelledUpEvent.Subscribe([this](std::int32_t) { TryStartTutorial(); });
 }
 
 bool UncollectedQuestsTrigger::CanStart() const {
-    return _ongoingQuestsManager &&
-           _ongoingQuestsManager->UncollectedQuestsTutorialType() == UncollectedQuestsTutorialType::ShowTutorial &&
-           _ongoingQuestsManager->HadUncollectedQuestAtStart() && _ongoingQuestsManager->OngoingQuestsAchievedCount() > 0;
+    return _source &&
+           _source->UncollectedQuestsTutorialType() == UncollectedQuestsTutorialType::ShowTutorial &&
+           _source->HadUncollectedQuestAtStart() && _source->OngoingQuestsAchievedCount() > 0;
 }
 
 void UncollectedQuestsTrigger::EnableImpl() {
-    if (_ongoingQuestsManager)
-        _achieved = _ongoingQuestsManager->AchievedQuestCountChangedEvent.Subscribe(
+    if (_source)
+        _subscription = _source->AchievedQuestCountChangedEvent.Subscribe(
             [this](std::int32_t) { TryStartTutorial(); });
 }
 
@@ -1144,11 +1144,11 @@ void FortuneSpinnerTutorial::Deinitialize() {
 // ---- their triggers ----
 
 bool TreasureChestAvailableTrigger::CanStart() const {
-    return _chests && _chests->CanOpenChest(TreasureChestType::Wooden);
+    return _source && _source->CanOpenChest(TreasureChestType::Wooden);
 }
 
 void TreasureChestAvailableTrigger::EnableImpl() {
-    if (_chests) _openable = _chests->ChestOpenableChangedEvent.Subscribe([this](TreasureChestType) { TryStartTutorial(); });
+    if (_source) _subscription = _source->ChestOpenableChangedEvent.Subscribe([this](TreasureChestType) { TryStartTutorial(); });
 }
 
 bool PaidTreasureChestAvailableTrigger::CanStart() const {
@@ -1156,8 +1156,8 @@ bool PaidTreasureChestAvailableTrigger::CanStart() const {
 }
 
 void PaidTreasureChestAvailableTrigger::EnableImpl() {
-    if (!_gameState) return;
-    _balance = _gameState->BalanceChangedEvent.Subscribe(
+    if (!_source) return;
+    _subscription = _source->BalanceChangedEvent.Subscribe(
         [this](const CurrenciesPtr& oldBalance, const CurrenciesPtr& newBalance, const FlyingCurrenciesData&) {
             static const std::vector<std::string> keys{"SilverKey", "GoldKey", "DiamondKey"};
             if (!oldBalance || !newBalance) return;

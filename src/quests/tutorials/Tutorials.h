@@ -658,133 +658,106 @@ private:
 
 // ---- triggers ----
 
-// Any show or hide of the world map.
-class WorldMapTutorialTrigger final : public TutorialTrigger {
+// A trigger that follows one event of one source; the subscription goes
+// whenever the trigger is disabled.
+template <typename Source>
+class SourceTutorialTrigger : public TutorialTrigger {
 public:
-    WorldMapTutorialTrigger(TutorialManager& tutorialManager, WorldMap* worldMap)
-        : TutorialTrigger(tutorialManager), _worldMap(worldMap) {}
+    SourceTutorialTrigger(TutorialManager& tutorialManager, Source* source)
+        : TutorialTrigger(tutorialManager), _source(source) {}
+
+protected:
+    void DisableImpl() override { _subscription.Reset(); }
+
+    Source* _source;
+    Subscription _subscription;
+};
+
+// Any show or hide of the world map.
+class WorldMapTutorialTrigger final : public SourceTutorialTrigger<WorldMap> {
+public:
+    using SourceTutorialTrigger::SourceTutorialTrigger;
 
 protected:
     bool CanStart() const override { return true; }
     void EnableImpl() override;
-    void DisableImpl() override { _visibility.Reset(); }
-
-private:
-    WorldMap* _worldMap;
-    Subscription _visibility;
 };
 
 // A change of the builds under way while no crane (beyond the threshold) is free.
-class BuildCountTutorialTrigger final : public TutorialTrigger {
+class BuildCountTutorialTrigger final : public SourceTutorialTrigger<CraneManager> {
 public:
     BuildCountTutorialTrigger(TutorialManager& tutorialManager, CraneManager* craneManager, int diff)
-        : TutorialTrigger(tutorialManager), _craneManager(craneManager), _diff(diff) {}
+        : SourceTutorialTrigger(tutorialManager, craneManager), _diff(diff) {}
 
 protected:
     bool CanStart() const override;
     void EnableImpl() override;
-    void DisableImpl() override { _buildCount.Reset(); }
 
 private:
-    CraneManager* _craneManager;
     int _diff;
-    Subscription _buildCount;
 };
 
 // Every building built.
-class BuildingBuiltTutorialTrigger final : public TutorialTrigger {
+class BuildingBuiltTutorialTrigger final : public SourceTutorialTrigger<GameStats> {
 public:
-    BuildingBuiltTutorialTrigger(TutorialManager& tutorialManager, GameStats* gameStats)
-        : TutorialTrigger(tutorialManager), _gameStats(gameStats) {}
+    using SourceTutorialTrigger::SourceTutorialTrigger;
 
 protected:
     bool CanStart() const override { return true; }
     void EnableImpl() override;
-    void DisableImpl() override { _built.Reset(); }
-
-private:
-    GameStats* _gameStats;
-    Subscription _built;
 };
 
-class UncollectedQuestsTrigger final : public TutorialTrigger {
+class UncollectedQuestsTrigger final : public SourceTutorialTrigger<OngoingQuestsManager> {
 public:
-    UncollectedQuestsTrigger(TutorialManager& tutorialManager, OngoingQuestsManager* ongoingQuestsManager)
-        : TutorialTrigger(tutorialManager), _ongoingQuestsManager(ongoingQuestsManager) {}
+    using SourceTutorialTrigger::SourceTutorialTrigger;
 
 protected:
     bool CanStart() const override;
     void EnableImpl() override;
-    void DisableImpl() override { _achieved.Reset(); }
-
-private:
-    OngoingQuestsManager* _ongoingQuestsManager;
-    Subscription _achieved;
 };
 
 // A building received into the warehouse while it holds any.
-class WarehouseBuildingAddedTutorialTrigger final : public TutorialTrigger {
+class WarehouseBuildingAddedTutorialTrigger final : public SourceTutorialTrigger<BuildingWarehouseManager> {
 public:
-    WarehouseBuildingAddedTutorialTrigger(TutorialManager& tutorialManager, BuildingWarehouseManager* warehouseManager)
-        : TutorialTrigger(tutorialManager), _warehouseManager(warehouseManager) {}
+    using SourceTutorialTrigger::SourceTutorialTrigger;
 
 protected:
     bool CanStart() const override;
     void EnableImpl() override;
-    void DisableImpl() override { _added.Reset(); }
-
-private:
-    BuildingWarehouseManager* _warehouseManager;
-    Subscription _added;
 };
 
 // Every level-up the player is shown.
-class LevelUpTutorialTrigger final : public TutorialTrigger {
+class LevelUpTutorialTrigger final : public SourceTutorialTrigger<GameState> {
 public:
-    LevelUpTutorialTrigger(TutorialManager& tutorialManager, GameState* gameState)
-        : TutorialTrigger(tutorialManager), _gameState(gameState) {}
+    using SourceTutorialTrigger::SourceTutorialTrigger;
 
 protected:
     bool CanStart() const override { return true; }
     void EnableImpl() override;
-    void DisableImpl() override { _levelledUp.Reset(); }
-
-private:
-    GameState* _gameState;
-    Subscription _levelledUp;
 };
 
 // Any change of what chests can be opened, while the wooden one can.
-class TreasureChestAvailableTrigger final : public TutorialTrigger {
+class TreasureChestAvailableTrigger final : public SourceTutorialTrigger<TreasureChestManager> {
 public:
-    TreasureChestAvailableTrigger(TutorialManager& tutorialManager, TreasureChestManager* chests)
-        : TutorialTrigger(tutorialManager), _chests(chests) {}
+    using SourceTutorialTrigger::SourceTutorialTrigger;
 
 protected:
     bool CanStart() const override;
     void EnableImpl() override;
-    void DisableImpl() override { _openable.Reset(); }
-
-private:
-    TreasureChestManager* _chests;
-    Subscription _openable;
 };
 
 // A gain of paid chest keys once the wooden chest was taught.
-class PaidTreasureChestAvailableTrigger final : public TutorialTrigger {
+class PaidTreasureChestAvailableTrigger final : public SourceTutorialTrigger<GameState> {
 public:
     PaidTreasureChestAvailableTrigger(TutorialManager& tutorialManager, GameState* gameState)
-        : TutorialTrigger(tutorialManager), _manager(tutorialManager), _gameState(gameState) {}
+        : SourceTutorialTrigger(tutorialManager, gameState), _manager(tutorialManager) {}
 
 protected:
     bool CanStart() const override;
     void EnableImpl() override;
-    void DisableImpl() override { _balance.Reset(); }
 
 private:
     TutorialManager& _manager;
-    GameState* _gameState;
-    Subscription _balance;
 };
 
 // The trigger of a tutorial that is not taught yet: it never asks.
