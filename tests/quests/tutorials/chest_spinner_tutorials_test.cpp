@@ -29,6 +29,7 @@
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/popups/StorageSandbox.h"
+#include "support/quests/TutorialSaveTest.h"
 #include "ui/popups/PopupManager.h"
 #include "worldmap/WorldMap.h"
 
@@ -37,26 +38,10 @@ namespace {
 
 using T = TutorialType;
 
-class ChestSpinnerTutorialsTest : public ::testing::Test {
+class ChestSpinnerTutorialsTest : public Testing::TutorialSaveTest {
 protected:
     ChestSpinnerTutorialsTest() {
-        DevicePreferences::SetShared(DevicePreferences::InMemory());
-        Testing::UseShippedLocalization();
-        ::setenv(TutorialManager::GuidedStartVariable, "on", 1);
-        model = std::make_unique<Model>();
         TutorialManager::WriteGuidedStartDone(Entry());
-    }
-    ~ChestSpinnerTutorialsTest() override {
-        model.reset();
-        ::setenv(TutorialManager::GuidedStartVariable, "off", 1);
-        DevicePreferences::SetShared(nullptr);
-    }
-
-    StorageDictionary Root() { return StorageController::GameRoot(); }
-    StorageDictionary Entry() { return Root().GetStorageDict("TutorialManager"); }
-    StorageDictionary EntryOf(T type) { return Entry().GetStorageDict(std::to_string(static_cast<int>(type))); }
-    void Complete(std::initializer_list<T> types) {
-        for (T t : types) EntryOf(t).Set(Tutorial::IsCompletedKey, true);
     }
     // The other feature tutorials are out of the way.
     void OthersDone() {
@@ -88,10 +73,6 @@ protected:
         game->VideoAds3Manager().SetVideoReady(true);
     }
 
-    Testing::StorageSandbox storage;
-    Testing::AnalyticsTestScope analytics;
-    std::unique_ptr<Model> model;
-    Game* game = nullptr;
 };
 
 // ---- the wooden chest ----

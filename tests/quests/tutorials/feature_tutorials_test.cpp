@@ -32,6 +32,7 @@
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/popups/StorageSandbox.h"
+#include "support/quests/TutorialSaveTest.h"
 #include "ui/popups/PopupManager.h"
 #include "worldmap/WorldMap.h"
 
@@ -40,26 +41,8 @@ namespace {
 
 using T = TutorialType;
 
-class FeatureTutorialsTest : public ::testing::Test {
+class FeatureTutorialsTest : public Testing::TutorialSaveTest {
 protected:
-    FeatureTutorialsTest() {
-        DevicePreferences::SetShared(DevicePreferences::InMemory());
-        Testing::UseShippedLocalization();
-        ::setenv(TutorialManager::GuidedStartVariable, "on", 1);
-        model = std::make_unique<Model>();
-    }
-    ~FeatureTutorialsTest() override {
-        model.reset();
-        ::setenv(TutorialManager::GuidedStartVariable, "off", 1);
-        DevicePreferences::SetShared(nullptr);
-    }
-
-    StorageDictionary Root() { return StorageController::GameRoot(); }
-    StorageDictionary Entry() { return Root().GetStorageDict("TutorialManager"); }
-    StorageDictionary EntryOf(T type) { return Entry().GetStorageDict(std::to_string(static_cast<int>(type))); }
-    void Complete(std::initializer_list<T> types) {
-        for (T t : types) EntryOf(t).Set(Tutorial::IsCompletedKey, true);
-    }
     // A player past the guided start, in the expansion and warehouse group
     // or not, with that many buildings built.
     void PastGuidedStart(bool expansionWarehouseGroup = false, int built = 0) {
@@ -103,10 +86,6 @@ protected:
     void Opened(const std::shared_ptr<PopupRequest>& r) { game->PopupManager().FirePopupOpenedEvent(r); }
     void Closed(const std::shared_ptr<PopupRequest>& r) { game->PopupManager().FirePopupClosedEvent(r, false); }
 
-    Testing::StorageSandbox storage;
-    Testing::AnalyticsTestScope analytics;
-    std::unique_ptr<Model> model;
-    Game* game = nullptr;
 };
 
 // ---- finish construction ----

@@ -28,6 +28,7 @@
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/popups/StorageSandbox.h"
+#include "support/quests/TutorialSaveTest.h"
 #include "support/quests/TutorialTestSupport.h"
 #include "support/utilities/RecordingRandom.h"
 #include "worldmap/AirshipState.h"
@@ -38,26 +39,8 @@ namespace {
 
 using T = TutorialType;
 
-class TutorialManagerTest : public ::testing::Test {
+class TutorialManagerTest : public Testing::TutorialSaveTest {
 protected:
-    TutorialManagerTest() {
-        DevicePreferences::SetShared(DevicePreferences::InMemory());
-        Testing::UseShippedLocalization();
-        ::setenv(TutorialManager::GuidedStartVariable, "on", 1);
-        model = std::make_unique<Model>();
-    }
-    ~TutorialManagerTest() override {
-        model.reset();
-        ::setenv(TutorialManager::GuidedStartVariable, "off", 1);
-        DevicePreferences::SetShared(nullptr);
-    }
-
-    StorageDictionary Root() { return StorageController::GameRoot(); }
-    StorageDictionary Entry() { return Root().GetStorageDict("TutorialManager"); }
-    StorageDictionary EntryOf(T type) { return Entry().GetStorageDict(std::to_string(static_cast<int>(type))); }
-    void Complete(std::initializer_list<T> types) {
-        for (T t : types) EntryOf(t).Set(Tutorial::IsCompletedKey, true);
-    }
     // A session on the save as it stands.
     Game& StartGame() {
         game = &model->StartGame();
@@ -80,10 +63,6 @@ protected:
         return found;
     }
 
-    Testing::StorageSandbox storage;
-    Testing::AnalyticsTestScope analytics;
-    std::unique_ptr<Model> model;
-    Game* game = nullptr;
 };
 
 TEST_F(TutorialManagerTest, AFreshSaveBeginsWithTheAdvisorChoiceOnceTheFirstIslandOpensThenTheStart) {
