@@ -1,4 +1,5 @@
 #include "core/DeviceClock.h"
+#include "support/utilities/ScopedTz.h"
 
 #include <gtest/gtest.h>
 
@@ -23,26 +24,7 @@ std::int64_t UtcTicks(int y, int mo, int d, int h, int mi = 0, int s = 0) {
     return DateTime(y, mo, d, h, mi, s).Ticks();
 }
 
-// Sets TZ for the test and restores the previous value.
-class ScopedTz {
-public:
-    explicit ScopedTz(const char* value) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", value, 1);
-        tzset();
-    }
-    ~ScopedTz() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
+using Korv::Testing::ScopedTz;
 
 }  // namespace
 

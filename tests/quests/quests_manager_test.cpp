@@ -14,30 +14,12 @@
 #include "quests/QuestsManagerProperties.h"
 #include "support/quests/QuestTestSupport.h"
 #include "support/utilities/RecordingRandom.h"
+#include "support/utilities/ScopedTz.h"
 
 namespace Korv {
 namespace {
 
-// Sets TZ for the test and restores the previous value.
-class ScopedTz {
-public:
-    explicit ScopedTz(const char* value) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", value, 1);
-        tzset();
-    }
-    ~ScopedTz() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
+using Testing::ScopedTz;
 
 std::vector<std::string> DailyQuestLines(const std::string& id, const std::string& type, const std::string& target) {
     return {id + ".type = dailyQuest", id + ".questType = " + type, id + ".randomTargets = [" + target + "]",

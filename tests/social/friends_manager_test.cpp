@@ -14,7 +14,7 @@
 #include "social/FriendsManagerProperties.h"
 #include "support/backend/FriendsBackendFixture.h"
 #include "support/backend/SignedInAuthentication.h"
-#include "support/engine/ScopedTz.h"
+#include "support/utilities/ScopedTz.h"
 
 namespace Korv {
 namespace {

@@ -16,7 +16,7 @@
 #include "core/services/AntiCheatDateTime.h"
 #include "social/IslandVisitingCurrencyProperties.h"
 #include "support/economy/EconomyTestSupport.h"
-#include "support/engine/ScopedTz.h"
+#include "support/utilities/ScopedTz.h"
 
 namespace Korv {
 namespace {
