@@ -8,16 +8,10 @@ namespace Korv {
 
 namespace {
 
-const std::string& Text(const GSData& data, const char* key) { return *data.Find(key)->Get<std::string>(); }
-bool Flag(const GSData& data, const char* key) { return *data.Find(key)->Get<bool>(); }
-std::int32_t Int(const GSData& data, const char* key) {
-    return static_cast<std::int32_t>(*data.Find(key)->Get<std::int64_t>());
-}
-double Number(const GSData& data, const char* key) {
-    const JsonValue* value = data.Find(key);
-    if (const auto* whole = value->Get<std::int64_t>()) return static_cast<double>(*whole);
-    return *value->Get<double>();
-}
+using Validated::Flag;
+using Validated::Int;
+using Validated::Number;
+using Validated::Text;
 const char* Bool(bool value) { return value ? "True" : "False"; }
 
 }  // namespace

@@ -70,4 +70,19 @@ template <> GameSparksJsonSchema::ValueType GameSparksJsonSchema::TypeOf<std::ve
 template <> GameSparksJsonSchema::ValueType GameSparksJsonSchema::TypeOf<std::vector<std::string>>();
 template <> GameSparksJsonSchema::ValueType GameSparksJsonSchema::TypeOf<std::vector<GSData>>();
 
+// Readers of a record its schema has validated: each field is there and
+// of the type the schema names.
+namespace Validated {
+inline const std::string& Text(const GSData& data, const char* key) { return *data.Find(key)->Get<std::string>(); }
+inline bool Flag(const GSData& data, const char* key) { return *data.Find(key)->Get<bool>(); }
+inline std::int32_t Int(const GSData& data, const char* key) {
+    return static_cast<std::int32_t>(*data.Find(key)->Get<std::int64_t>());
+}
+inline double Number(const GSData& data, const char* key) {
+    const JsonValue* value = data.Find(key);
+    if (const auto* whole = value->Get<std::int64_t>()) return static_cast<double>(*whole);
+    return *value->Get<double>();
+}
+}  // namespace Validated
+
 }  // namespace Korv

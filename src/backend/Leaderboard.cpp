@@ -10,11 +10,9 @@ namespace Korv {
 
 namespace {
 
-const std::string& Text(const GSData& data, const char* key) { return *data.Find(key)->Get<std::string>(); }
-bool Flag(const GSData& data, const char* key) { return *data.Find(key)->Get<bool>(); }
-std::int32_t Int(const GSData& data, const char* key) {
-    return static_cast<std::int32_t>(*data.Find(key)->Get<std::int64_t>());
-}
+using Validated::Flag;
+using Validated::Int;
+using Validated::Text;
 
 }  // namespace
 
