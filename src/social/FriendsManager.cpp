@@ -285,19 +285,20 @@ void FriendsManager::FriendListChanged() {
 void FriendsManager::StartRefreshRoutine() {
     RoutineRunner& runner = *Given<RoutineRunner>();
     if (_refreshRoutine) runner.StopRoutine(*_refreshRoutine);
-    Routine routine = RefreshRoutine();
+    Routine routine = RefreshRoutine(_alive, this, _giftRefreshTime);
     _refreshRoutine = routine;
     runner.StartRoutine(std::move(routine));
 }
 
-Routine FriendsManager::RefreshRoutine() {
-    co_yield WaitUntilLocalDateTime(_giftRefreshTime);
-    _giftsSent = 0;
-    _localGiftsSent = 0;
-    _giftRefreshTime = AntiCheatDateTime::Today().AddDays(1);
+Routine FriendsManager::RefreshRoutine(std::shared_ptr<bool> alive, FriendsManager* self, DateTime until) {
+    co_yield WaitUntilLocalDateTime(until);
+    if (!*alive) co_return;
+    self->_giftsSent = 0;
+    self->_localGiftsSent = 0;
+    self->_giftRefreshTime = AntiCheatDateTime::Today().AddDays(1);
     // This routine ends here; the next one waits for the new midnight.
-    _refreshRoutine.reset();
-    StartRefreshRoutine();
+    self->_refreshRoutine.reset();
+    self->StartRefreshRoutine();
 }
 
 StorageDictionary FriendsManager::Serialize() const {

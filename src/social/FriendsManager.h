@@ -103,7 +103,9 @@ private:
     void RemoveLocally(const std::string& friendCode);
     void FriendListChanged();
     void StartRefreshRoutine();
-    Routine RefreshRoutine();
+    // Static: a manager that went with its session (its routine may outlive
+    // it on the runner) leaves the routine nothing to touch.
+    static Routine RefreshRoutine(std::shared_ptr<bool> alive, FriendsManager* self, DateTime until);
 
     StorageDictionary _storage;
     FriendListPtr _friendList;

@@ -248,7 +248,7 @@ WeeklyChallengesEndOfEventPopup* WeeklyChallengesEndOfEventPopup::Create(GameObj
 
 WeeklyChallengeSlotView::WeeklyChallengeSlotView(WeeklyChallengesEventWeekBase* week, WeeklyChallengeSlot* slot,
                                                  Parts parts, std::shared_ptr<PopupSequence> sequence)
-    : _week(week), _slot(slot), _parts(parts), _sequence(sequence) {
+    : _week(week), _slot(slot), _parts(parts), _sequence(sequence), _scoreSource(parts.scoreSource) {
     _slotToken = _slot->ChallengeChangedEvent.Add([this] { UpdateLook(); }, this);
     _scoreToken = _week->ScoreEarnedEvent.Add([this](std::int64_t, const void*) { UpdateLook(); }, this);
     UpdateLook();
@@ -256,7 +256,7 @@ WeeklyChallengeSlotView::WeeklyChallengeSlotView(WeeklyChallengesEventWeekBase* 
 
 WeeklyChallengeSlotView::~WeeklyChallengeSlotView() {
     Unfollow();
-    if (_parts.scoreSource) _parts.scoreSource->Deinitialize();
+    if (CurrencyAnimationSource* source = _scoreSource.Get()) source->Deinitialize();
     _slot->ChallengeChangedEvent.Remove(_slotToken);
     _week->ScoreEarnedEvent.Remove(_scoreToken);
 }
@@ -283,7 +283,7 @@ void WeeklyChallengeSlotView::Unfollow() {
 void WeeklyChallengeSlotView::UpdateLook() {
     Follow();
     WeeklyChallenge* challenge = _slot->CurrentChallenge();
-    if (CurrencyAnimationSource* source = _parts.scoreSource; source && source->AnimationSource() != challenge) {
+    if (CurrencyAnimationSource* source = _scoreSource.Get(); source && source->AnimationSource() != challenge) {
         if (challenge) source->Initialize(challenge);
         else source->Deinitialize();
     }

@@ -158,6 +158,9 @@ private:
     Parts _parts;
     std::weak_ptr<PopupSequence> _sequence;
     WeeklyChallenge* _followed = nullptr;
+    // The score source is a component of the popup's objects, which may go
+    // before this view does.
+    WeakRef<CurrencyAnimationSource> _scoreSource;
     std::vector<EventToken> _tokens;
     EventToken _slotToken = 0;
     EventToken _scoreToken = 0;
