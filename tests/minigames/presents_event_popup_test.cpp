@@ -11,7 +11,12 @@
 #include "engine/ui/Controls.h"
 #include "liveops/LiveOpsTestFixture.h"
 #include "minigames/PresentsEvent.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "minigames/presents/PresentsEventMilestoneBalloonView.h"
 #include "minigames/presents/PresentsEventPopup.h"
+#include "ui/KitWidgets.h"
+#include "ui/KorvButton.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/minigames/PresentsTestSupport.h"
 #include "support/tweening/AudioTestSupport.h"
@@ -155,6 +160,86 @@ TEST_F(PresentsEventPopupTest, WhileTheLastChanceWaitsOnlyAnAnswerClosesIt) {
     popup->OnCloseClicked();
     EXPECT_EQ(event->CurrentState(), PState::Ended) << "closing declines the last chance";
     EXPECT_EQ(State().Balance()->GetValue(PresentsEvent::TicketCurrency), 0);
+}
+
+// The popup's motion. When the bar reaches the first (collectable)
+// milestone its end flashes once, its balloon grows and bobs while the
+// second stays small and still, and its reward pops in with rays turning
+// behind it. Choosing the second (not reached) balloon shrinks the first
+// back, stills it, and the second's reward has no rays.
+TEST_F(PresentsEventPopupTest, TheSelectedBalloonGrowsAndBobsAndACollectableRewardHasRays) {
+    Earn(PresentsEvent::TicketCurrency, 12);
+    popup->Open(event->GetPopupRequest());
+    popup->Opened();
+    while (popup->AnimationRunning()) Frames(1, 0.05);
+    auto* first = popup->BalloonOf(event->Milestones()[0]);
+    auto* second = popup->BalloonOf(event->Milestones()[1]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_GT(popup->FlashImage()->GetColor().a, 0.5f) << "the flash starts as the fill stops";
+    EXPECT_FLOAT_EQ(popup->FlashImage()->FillAmount(), 0.5f) << "over what was reached";
+    EXPECT_LT(popup->RewardGroup()->LocalScale().x, 0.9f) << "the reward pops in from small";
+
+    auto bodyY = [](PresentsEventMilestoneBalloonView* b) { return UI::RectTransform::Of(b->Body())->AnchoredPosition().y; };
+    float lowest = 1e9f, highest = -1e9f;
+    for (int i = 0; i < 40; ++i) {  // 2 s: more than one bob
+        Frames(1, 0.05);
+        lowest = std::min(lowest, bodyY(first));
+        highest = std::max(highest, bodyY(first));
+        EXPECT_FLOAT_EQ(bodyY(second), 0.0f) << "the other balloon stays still";
+    }
+    EXPECT_GT(highest - lowest, 6.0f) << "the selected balloon bobs";
+    EXPECT_NEAR(first->GetGameObject()->LocalScale().x, PresentsEventMilestoneBalloonView::SelectedScale, 1e-4f);
+    EXPECT_FLOAT_EQ(second->GetGameObject()->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(popup->FlashImage()->GetColor().a, 0.0f) << "the flash is over, once";
+    EXPECT_FLOAT_EQ(popup->RewardGroup()->LocalScale().x, 1.0f);
+    GameObject* rays = popup->RaysImage()->GetGameObject();
+    ASSERT_TRUE(rays->ActiveInHierarchy()) << "a collectable reward has rays";
+    const float angle = rays->LocalRotation();
+    Frames(4, 0.05);
+    EXPECT_NE(rays->LocalRotation(), angle) << "turning";
+
+    popup->OnMilestoneBalloonClicked(event->Milestones()[1]);
+    Watch(1.0);
+    EXPECT_FLOAT_EQ(first->GetGameObject()->LocalScale().x, 1.0f) << "the one left shrinks back";
+    EXPECT_FLOAT_EQ(bodyY(first), 0.0f) << "and stops bobbing";
+    EXPECT_NEAR(second->GetGameObject()->LocalScale().x, PresentsEventMilestoneBalloonView::SelectedScale, 1e-4f);
+    EXPECT_FALSE(rays->ActiveInHierarchy()) << "nothing to collect: no rays";
+}
+
+// Each balloon, its notch and its ticket count stand where the bar's fill
+// stops when that milestone is reached, in the window's own kit: the title
+// on the banner, a round close button, and hint lines that keep every word
+// on their line in every language.
+TEST_F(PresentsEventPopupTest, BalloonsStandAtTheirSegmentsEndsAndTheHintsFitInEveryLanguage) {
+    OpenAndSettle();
+    Frames(1);
+    const RectF fill = UI::RectTransform::Of(popup->FillImage()->GetGameObject())->WorldRect();
+    const auto& milestones = event->Milestones();
+    for (std::size_t i = 0; i < milestones.size(); ++i) {
+        const float end = fill.x + fill.width * static_cast<float>(i + 1) / static_cast<float>(milestones.size());
+        EXPECT_NEAR(popup->BalloonOf(milestones[i])->GetGameObject()->WorldPosition().x, end, 0.5f) << "balloon " << i;
+        EXPECT_NEAR(popup->Marker(i)->WorldPosition().x, end, 0.5f) << "marker " << i;
+        EXPECT_EQ(popup->Marker(i)->FindChild("Notch") != nullptr, i + 1 < milestones.size())
+            << "a notch at every segment's end but the bar's own";
+    }
+    ASSERT_NE(popup->CloseButton(), nullptr);
+    EXPECT_NE(popup->CloseButton()->GetComponent<KorvButton>(), nullptr);
+    EXPECT_EQ(popup->CloseButton()->FindChild("Label"), nullptr) << "the kit's round close button, no letter on it";
+
+    for (const char* language : {"English", "German", "French", "Spanish", "Italian", "Dutch", "Polish", "Portuguese",
+                                 "Russian", "Turkish", "Arabic", "Persian"}) {
+        UseShippedLocalization(language);
+        popup->Closed();
+        popup->Open(event->GetPopupRequest());
+        Frames(1);
+        for (KorvText* hint : {popup->CollectHint(), popup->ConvertHint()}) {
+            ASSERT_FALSE(hint->GetText().empty()) << language;
+            const int size = hint->ActualFontSize() > 0 ? hint->ActualFontSize() : hint->FontSize();
+            EXPECT_TRUE(Kit::TextFits(*hint, size)) << language << ": \"" << hint->GetText() << "\" at " << size;
+            EXPECT_GE(size, 14) << language << ": still readable";
+        }
+    }
 }
 
 // The popup's sounds: a collect and the last chance's purchase sound the

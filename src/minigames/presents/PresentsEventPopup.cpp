@@ -1,57 +1,41 @@
 #include "minigames/presents/PresentsEventPopup.h"
 
-#include "content/assets/CurrencySpriteAssetCollection.h"
-#include "content/localization/Localization.h"
 #include <algorithm>
 
+#include "content/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "liveops/AnnouncementLayout.h"
+#include "minigames/presents/PresentsEventMilestoneBalloonView.h"
 #include "minigames/presents/PresentsEventPopupRequest.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
-#include "ui/audio/AudioManager.h"
 #include "ui/KorvText.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/tweening/ComponentTweenerTracks.h"
+#include "ui/tweening/GraphicTweenerTracks.h"
+#include "ui/tweening/TransformTweenerTracks.h"
 #include "ui/tweening/Tweener.h"
 #include "ui/widgets/DateTimeTimerView.h"
 
 namespace Korv {
 
-using AnnouncementLayout::Label;
-using AnnouncementLayout::Object;
+using namespace PresentsPopupArt;
 using Translation::Localization;
 
 namespace {
 
-constexpr float BarWidth = 640;
-const Color CollectedIconColor{1, 1, 1, 0.5f};
+// The bar's frame, and the track inside it the fills cover; milestone i of
+// n ends where a fill of (i + 1) / n stops.
+constexpr float FrameWidth = 700, FillWidth = 680, BarY = 0;
+constexpr float BalloonY = BarY + 84;  // its string reaches down to the bar
 
-KorvButton* Button(GameObject* parent, const char* name, Vector2 size, Vector2 position, ButtonStyleType style,
-                   KorvText*& label) {
-    GameObject* object = Object(parent, name, size, position);
-    auto* face = object->AddComponent<UI::Image>();
-    face->SetSprite(UI::Controls::Resources::Default().button);
-    face->SetType(UI::Image::Type::Sliced);
-    auto* button = object->AddComponent<KorvButton>();
-    button->SetTargetGraphic(face);
-    button->SetInteractableStyle(style);
-    button->ApplyStyle(style);
-    label = Label(object, "Label", {size.x - 12, size.y - 8}, {0, 0}, 24, Color::White());
-    button->SetTexts({label});
-    return button;
-}
-
-void Play(Clip clip) {
-    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(clip, false, 1.0f, 0.0f);
-}
-
-SpritePtr CurrencySprite(const Currency& currency, CurrencySpriteSize size) {
-    if (!CurrencySpriteAssetCollection::IsAvailable()) return nullptr;
-    return CurrencySpriteAssetCollection::Instance()->GetCurrencySprite(currency, size);
+float SegmentEnd(std::size_t index, std::size_t count) {
+    return -FillWidth / 2 + FillWidth * static_cast<float>(index + 1) / static_cast<float>(count);
 }
 
 }  // namespace
@@ -74,26 +58,26 @@ PresentsEventPopup* PresentsEventPopup::Create(GameObject* parent) {
 }
 
 void PresentsEventPopup::Build(GameObject* root) {
-    _window = Object(root, "Window", {820, 600}, {0, 0});
-    auto* panel = _window->AddComponent<UI::Image>();
-    panel->SetSprite(UI::Controls::Resources::Default().panel);
-    panel->SetType(UI::Image::Type::Sliced);
-    panel->SetColor(Color(0.98f, 0.94f, 0.84f, 1));
-    _title = Label(_window, "Title", {600, 48}, {0, 262}, 34);
-    _timerText = Label(_window, "Timer", {600, 32}, {0, 216}, 24);
+    KorvText* title = nullptr;
+    KorvText* subtitle = nullptr;
+    _window = Kit::Window(root, this, {860, 600}, BannerGradientType::Blue, &title, &subtitle);
+    _title = title;
+    _closeButton = _window->FindChild("CloseButton");
+    // The countdown (or, once time is up, the last-chance line) under the banner.
+    _timerText = subtitle;
     _timer = _timerText->GetGameObject()->AddComponent<DateTimeTimerView>();
     _timer->SetTimerLabel(_timerText);
-    _rewardsTitle = Label(_window, "RewardsTitle", {600, 32}, {0, 170}, 26);
+    _rewardsTitle = Kit::Text(_window, "RewardsTitle", {700, 34}, {0, 188}, TextStyleType::BlueDefault, 28);
 
-    _barObject = Object(_window, "Bar", {BarWidth, 28}, {0, 20});
-    auto* barBack = _barObject->AddComponent<UI::Image>();
-    barBack->SetSprite(UI::Controls::Resources::Default().button);
-    barBack->SetType(UI::Image::Type::Sliced);
-    barBack->SetColor(Color(0.35f, 0.27f, 0.2f, 1));
+    _barObject = Kit::Node("Bar", _window, {FrameWidth, 48}, {0, BarY});
+    auto* frame = _barObject->AddComponent<UI::Image>();
+    frame->SetSprite(Picture("Presents/BarFrame"));
+    frame->SetType(UI::Image::Type::Sliced);
+    frame->SetRaycastTarget(false);
     // Drawn in this order: what is reached (faint), what the last chance
     // lacks (red), what the player has been shown, and its flash.
     auto fill = [this](const char* name, Color color) {
-        auto* image = Object(_barObject, name, {BarWidth - 8, 20}, {0, 0})->AddComponent<UI::Image>();
+        auto* image = Kit::Node(name, _barObject, {FillWidth, 26}, {0, 0})->AddComponent<UI::Image>();
         image->SetType(UI::Image::Type::Filled);
         image->SetFillMethod(UI::Image::FillMethod::Horizontal);
         image->SetRaycastTarget(false);
@@ -105,26 +89,47 @@ void PresentsEventPopup::Build(GameObject* root) {
     _missingFill = fill("MissingFill", Color(0.9f, 0.2f, 0.15f, 1));
     _animatedFill = fill("AnimatedFill", Color::White());
     _flashFill = fill("FlashFill", Color(1, 1, 1, 0));
+    const SpritePtr plain = UI::Controls::MakeRoundedSprite(32, 12, 0, Color::White(), Color::White(), "PresentsBarPlain");
+    _missingFill->SetSprite(plain);
+    _flashFill->SetSprite(plain);
+    // Once, white fading out, over what the bar has just reached.
+    auto* flash = _flashFill->GetGameObject()->AddComponent<Tweening::ImageAlphaTweenerTrack>();
+    flash->Setup(_flashFill, 0.9f, 0.0f, 0, 0.6f);
+    _flashTweener = _flashFill->GetGameObject()->AddComponent<Tweening::Tweener>();
+    _flashTweener->SetTracks({flash});
+    _markerParent = Kit::Node("Markers", _window, {FillWidth, 48}, {0, BarY});
+    _balloonParent = Kit::Node("Balloons", _window, {FillWidth, 120}, {0, BalloonY});
 
-    _rewardIcon = Object(_window, "RewardIcon", {96, 96}, {-90, -110})->AddComponent<UI::Image>();
-    _rewardIcon->SetPreserveAspect(true);
-    _rewardIcon->SetRaycastTarget(false);
-    _rewardAmount = Label(_window, "RewardAmount", {160, 48}, {30, -110}, 34);
-    KorvText* collectLabel = nullptr;
-    _collectButton = Button(_window, "CollectButton", {220, 64}, {0, -190}, ButtonStyleType::RoundedGreen, collectLabel);
-    collectLabel->SetLocalizedString(Localization::Key("collect"));
+    // The selected reward: rays turn behind it while it can be collected.
+    _rewardGroup = Kit::Node("Reward", _window, {320, 130}, {0, -118});
+    _rays = Kit::Icon(_rewardGroup, "Rays", {210, 210}, {-50, 0}, Kit::RaysSprite());
+    GameObject* rays = _rays->GetGameObject();
+    auto* turn = rays->AddComponent<Tweening::TransformRotationZTweenerTrack>();
+    turn->Setup(rays, 0.0f, -360.0f, 0, 8.0f);
+    turn->SetCurve(AnimationCurve::Linear(0, 0, 1, 1));
+    _raysTweener = rays->AddComponent<Tweening::Tweener>();
+    _raysTweener->SetTracks({turn});
+    _raysTweener->SetLoop(true);
+    _rewardIcon = Kit::Icon(_rewardGroup, "RewardIcon", {116, 116}, {-50, 0});
+    _rewardAmount = Kit::Text(_rewardGroup, "RewardAmount", {150, 56}, {80, 0}, TextStyleType::BlueShSt, 44,
+                              UI::TextAnchor::MiddleLeft);
+    // It pops in, a little past its size and back.
+    auto* pop = _rewardGroup->AddComponent<Tweening::TransformScaleTweenerTrack>();
+    pop->Setup(_rewardGroup, Vector3{0.4f, 0.4f, 1}, Vector3::One(), 0, 0.35f);
+    pop->SetCurve(AnimationCurve({{0, 0}, {0.7f, 1.15f}, {1, 1}}));
+    _rewardTweener = _rewardGroup->AddComponent<Tweening::Tweener>();
+    _rewardTweener->SetTracks({pop});
+
+    _collectButton = Kit::Button(_window, "CollectButton", {250, 64}, {0, -200}, ButtonStyleType::RoundedGreen,
+                                 Localization::Key("collect"), 30);
     _collectButton->OnClick.Add([this] { OnCollectClicked(); }, this);
     _lastChanceButton =
-        Button(_window, "LastChanceButton", {220, 64}, {0, -190}, ButtonStyleType::RoundedGold, _lastChancePrice);
+        Kit::Button(_window, "LastChanceButton", {250, 64}, {0, -200}, ButtonStyleType::RoundedGold, Localization::Literal(""), 30);
+    _lastChancePrice = Kit::ButtonLabel(_lastChanceButton);
     _lastChanceButton->OnClick.Add([this] { OnLastChanceClicked(); }, this);
-    _collectText = Label(_window, "CollectText", {760, 30}, {0, -246}, 20);
-    _convertText = Label(_window, "ConvertText", {760, 30}, {0, -274}, 20);
-
-    KorvText* x = nullptr;
-    KorvButton* close = Button(_window, "CloseButton", {52, 52}, {382, 272}, ButtonStyleType::RoundedRed, x);
-    x->SetLocalizedString(Localization::Literal("X"));
-    close->OnClick.Add([this] { OnCloseClicked(); }, this);
-    _closeButton = close->GetGameObject();
+    // One line each: a long translation shrinks to its line.
+    _collectText = Kit::Text(_window, "CollectText", {800, 28}, {0, -250}, TextStyleType::GrayDarkDefault, 22);
+    _convertText = Kit::Text(_window, "ConvertText", {800, 28}, {0, -278}, TextStyleType::GrayDarkDefault, 22);
 }
 
 bool PresentsEventPopup::Expired() const { return _event && _event->CurrentState() == PresentsEvent::State::Expired; }
@@ -137,32 +142,25 @@ void PresentsEventPopup::Open(const PopupRequestPtr& request) {
     if (!_event) return;
     const auto& assets = _event->Assets();
     if (assets) {
-        // The window is light: the title keeps the kit's dark text.
+        // On the kit's banner the title keeps the banner's white header style.
         _title->SetLocalizedString(assets->TitleText());
-        for (UI::Image* bar : {_barFill, _animatedFill, _flashFill}) bar->SetSprite(assets->ProgressBarImage());
+        for (UI::Image* bar : {_barFill, _animatedFill}) bar->SetSprite(assets->ProgressBarImage());
         _convertText->SetLocalizedString(assets->ConvertText());
     }
     const auto& milestones = _event->Milestones();
     for (std::size_t i = 0; i < milestones.size(); ++i) {
         const auto& m = milestones[i];
         _collected.push_back(m->CollectedEvent.Subscribe([this] { OnMilestoneCollected(); }));
-        // One segment per milestone: the balloon floats over its segment's end.
-        const float x = -BarWidth / 2 + BarWidth * static_cast<float>(i + 1) / static_cast<float>(milestones.size()) - 20;
-        GameObject* marker = Label(_window, "Marker", {80, 28}, {x, -14}, 20)->GetGameObject();
-        marker->GetComponent<KorvText>()->SetLocalizedString(Localization::Integer(m->Milestone()));
+        // Balloon, notch and count stand where the bar's fill for this
+        // milestone stops.
+        const float x = SegmentEnd(i, milestones.size());
+        GameObject* marker = Kit::Node("Marker", _markerParent, {90, 48}, {x, 0});
+        if (i + 1 < milestones.size()) Kit::Icon(marker, "Notch", {10, 40}, {0, 0}, Picture("Presents/Notch"));
+        Kit::Text(marker, "Count", {90, 30}, {0, -42}, TextStyleType::BlueDefault, 24, UI::TextAnchor::MiddleCenter,
+                  Localization::Integer(m->Milestone()));
         _markers.push_back(marker);
-        Balloon balloon;
-        balloon.milestone = m;
-        balloon.object = Object(_window, "Balloon", {76, 92}, {x, 92});
-        balloon.face = balloon.object->AddComponent<UI::Image>();
-        balloon.face->SetSprite(UI::Controls::Resources::Default().knob);
-        auto* button = balloon.object->AddComponent<KorvButton>();
-        button->SetTargetGraphic(balloon.face);
-        button->OnClick.Add([this, m] { OnMilestoneBalloonClicked(m); }, this);
-        balloon.icon = Object(balloon.object, "Icon", {52, 52}, {0, 6})->AddComponent<UI::Image>();
-        balloon.icon->SetPreserveAspect(true);
-        balloon.icon->SetRaycastTarget(false);
-        balloon.icon->SetSprite(CurrencySprite(m->Reward(), CurrencySpriteSize::Medium));
+        auto* balloon = PresentsEventMilestoneBalloonView::Create(_balloonParent, {x, 0});
+        balloon->Initialize(m, [this](const PresentsEventMilestonePtr& clicked) { OnMilestoneBalloonClicked(clicked); });
         _balloons.push_back(balloon);
     }
     _stateChanged = _event->StateChangedEvent.Subscribe([this](PresentsEvent::State, PresentsEvent::State next) {
@@ -181,6 +179,7 @@ void PresentsEventPopup::Open(const PopupRequestPtr& request) {
                 _selected = m;
                 break;
             }
+    SelectMilestone(_selected, false);
     UpdateContent();
 }
 
@@ -198,8 +197,10 @@ void PresentsEventPopup::OnMilestoneCollected() {
     if (!_event) return;
     UpdateContent();
     const auto current = _event->CurrentMilestone();
+    if (_rewardTweener->IsPlaying()) _rewardTweener->Stop();
+    _rewardTweener->PlayFromStart();
     if (current == _selected)
-        SelectMilestone(current);
+        SelectMilestone(current, false);
     else
         AnimateSelectMilestone(current, 1.5f, 0.05f);
 }
@@ -208,7 +209,7 @@ void PresentsEventPopup::AnimateSelectMilestone(const PresentsEventMilestonePtr&
                                                 float endDelay) {
     StopAnimationRoutine();
     _routine = StartRoutine(SelectionRoutine(milestone, startDelay, endDelay));
-    if (!_routine) SelectMilestone(milestone);  // an inactive popup shows the end at once
+    if (!_routine) SelectMilestone(milestone, false);  // an inactive popup shows the end at once
 }
 
 void PresentsEventPopup::StopAnimationRoutine() {
@@ -217,7 +218,7 @@ void PresentsEventPopup::StopAnimationRoutine() {
 }
 
 Routine PresentsEventPopup::SelectionRoutine(PresentsEventMilestonePtr milestone, float startDelay, float endDelay) {
-    PaintBalloons(nullptr);
+    if (_selectedBalloon) _selectedBalloon->SetSelected(false, true);
     if (startDelay > 0) co_yield WaitForSeconds{startDelay};
     if (!_event) co_return;
     const float target = milestone ? _event->GetProgressPercent(*milestone) : _event->Progress();
@@ -230,12 +231,15 @@ Routine PresentsEventPopup::SelectionRoutine(PresentsEventMilestonePtr milestone
         co_yield FillBar(_missingFill, _animatedFill->FillAmount(), toFill, 8);
         missing = true;
     }
-    if (milestone && (milestone->IsReached() || missing)) _flashFill->SetFillAmount(toFill);
+    if (milestone && (milestone->IsReached() || missing)) {
+        _flashFill->SetFillAmount(toFill);
+        if (_flashTweener->IsPlaying()) _flashTweener->Stop();
+        _flashTweener->PlayFromStart();
+    }
     if (endDelay > 0) co_yield WaitForSeconds{endDelay};
     _routine = RoutineHandle();
     // Selected with its animation, as a tap on its balloon would.
-    if (milestone) Play(Clip::ChestAppear);
-    SelectMilestone(milestone);
+    SelectMilestone(milestone, true);
 }
 
 Routine PresentsEventPopup::FillBar(UI::Image* bar, float from, float to, float durationFactor) {
@@ -258,7 +262,7 @@ void PresentsEventPopup::UpdateContent() {
     _collectText->GetGameObject()->SetActive(!expired);
     _convertText->GetGameObject()->SetActive(!expired);
     if (!expired) {
-        _timerText->SetColor(AnnouncementLayout::TextColor);
+        _timerText->ApplyStyle(TextStyleType::BlackDefault);
         _timer->StartTimer(_event->EndTime(), true);
         _rewardsTitle->SetLocalizedString(Localization::Key("your_progress"));
         _collectText->SetLocalizedString(Localization::Format(
@@ -266,34 +270,46 @@ void PresentsEventPopup::UpdateContent() {
             {_event->GetPresentLocalization(true), Localization::Key("presents_event_balloon_owner")}));
     } else {
         _timer->StopTimer();
-        _timerText->SetColor(Color(0.85f, 0.15f, 0.1f, 1));
+        _timerText->ApplyStyle(TextStyleType::RedDefault);
         _timerText->SetLocalizedString(Localization::Key("last_chance_reward"));
         _rewardsTitle->SetLocalizedString(Localization::Key("special_event_ended"));
     }
     // While expired only the milestones up to the first unreached one stay.
     bool pastUnreached = false;
-    for (Balloon& b : _balloons) {
-        b.object->SetActive(!expired || !pastUnreached);
-        if (!b.milestone->IsReached()) pastUnreached = true;
-        b.icon->SetColor(b.milestone->IsCollected() ? CollectedIconColor : Color::White());
-        b.object->GetComponent<KorvButton>()->SetInteractable(!b.milestone->IsCollected());
+    for (PresentsEventMilestoneBalloonView* b : _balloons) {
+        b->GetGameObject()->SetActive(!expired || !pastUnreached);
+        if (!b->Milestone()->IsReached()) pastUnreached = true;
     }
-    SelectMilestone(_selected);
+    if (_selected) SetRewardPreview(_selected, false);
 }
 
-void PresentsEventPopup::SelectMilestone(const PresentsEventMilestonePtr& milestone) {
+void PresentsEventPopup::SelectMilestone(const PresentsEventMilestonePtr& milestone, bool playTweener) {
     _selected = milestone;
-    const bool has = milestone != nullptr;
-    _rewardIcon->GetGameObject()->SetActive(has);
-    _rewardAmount->GetGameObject()->SetActive(has);
-    if (!has) {
-        PaintBalloons(nullptr);
-        _collectButton->GetGameObject()->SetActive(false);
+    _selectedBalloon = nullptr;
+    if (!milestone) {
+        _rewardGroup->SetActive(false);
+        _collectButton->SetInteractable(false);
         _lastChanceButton->GetGameObject()->SetActive(false);
-        return;
     }
-    const bool lastChance = milestone == _event->LastChanceMilestone();
+    // The chosen balloon draws over its neighbours, the others under.
+    for (auto it = _balloons.rbegin(); it != _balloons.rend(); ++it) {
+        PresentsEventMilestoneBalloonView* b = *it;
+        if (milestone && b->Milestone() == milestone) {
+            _selectedBalloon = b;
+            b->SetSelected(true, playTweener);
+            b->GetGameObject()->SetAsLastSibling();
+            SetRewardPreview(milestone, playTweener);
+        } else {
+            b->GetGameObject()->SetAsFirstSibling();
+            b->SetSelected(false, playTweener && b->Selected());
+        }
+    }
+}
+
+void PresentsEventPopup::SetRewardPreview(const PresentsEventMilestonePtr& milestone, bool playTweener) {
+    _rewardGroup->SetActive(true);
     _closeButton->SetActive(!(Expired() && milestone->CanCollect()));
+    const bool lastChance = milestone == _event->LastChanceMilestone();
     _collectButton->GetGameObject()->SetActive(!lastChance);
     _collectButton->SetInteractable(milestone->CanCollect());
     _lastChanceButton->GetGameObject()->SetActive(lastChance);
@@ -305,19 +321,21 @@ void PresentsEventPopup::SelectMilestone(const PresentsEventMilestonePtr& milest
     }
     _rewardIcon->SetSprite(CurrencySprite(milestone->Reward(), CurrencySpriteSize::Special));
     _rewardAmount->SetLocalizedString(Localization::Integer(static_cast<std::int32_t>(milestone->Reward().Value)));
-    PaintBalloons(_selected);
+    const bool rays = milestone->CanCollect();
+    _rays->GetGameObject()->SetActive(rays);
+    if (rays)
+        _raysTweener->PlayIfStopped();
+    else
+        _raysTweener->StopAndReset(false);
+    if (playTweener) {
+        if (_rewardTweener->IsPlaying()) _rewardTweener->Stop();
+        _rewardTweener->PlayFromStart();
+    }
 }
-
-void PresentsEventPopup::PaintBalloons(const PresentsEventMilestonePtr& selected) {
-    for (Balloon& b : _balloons)
-        b.face->SetColor(b.milestone == selected ? Color(1, 0.85f, 0.3f, 1) : Color(0.55f, 0.78f, 0.95f, 1));
-}
-
 
 void PresentsEventPopup::OnMilestoneBalloonClicked(const PresentsEventMilestonePtr& milestone) {
     if (Expired() || AnimationRunning() || milestone == _selected) return;
-    Play(Clip::ChestAppear);
-    SelectMilestone(milestone);
+    SelectMilestone(milestone, true);
 }
 
 void PresentsEventPopup::OnCollectClicked() {
@@ -350,7 +368,8 @@ void PresentsEventPopup::OnBackButtonPressed() {
 }
 
 void PresentsEventPopup::ClearBalloons() {
-    for (Balloon& b : _balloons) GameObject::Destroy(b.object);
+    for (PresentsEventMilestoneBalloonView* b : _balloons) GameObject::Destroy(b->GetGameObject());
+    _selectedBalloon = nullptr;
     for (GameObject* m : _markers) GameObject::Destroy(m);
     _balloons.clear();
     _markers.clear();
@@ -363,6 +382,7 @@ void PresentsEventPopup::Closed() {
     _stateChanged.Reset();
     if (_timer) _timer->StopTimer();
     _selected = nullptr;
+    _selectedBalloon = nullptr;
     _event = nullptr;
     Popup::Closed();
 }
@@ -371,6 +391,12 @@ float PresentsEventPopup::BarFill() const { return _barFill ? _barFill->FillAmou
 float PresentsEventPopup::AnimatedBarFill() const { return _animatedFill ? _animatedFill->FillAmount() : 0.0f; }
 float PresentsEventPopup::MissingBarFill() const { return _missingFill ? _missingFill->FillAmount() : 0.0f; }
 bool PresentsEventPopup::CollectShown() const { return _collectButton && _collectButton->GetGameObject()->ActiveSelf(); }
+PresentsEventMilestoneBalloonView* PresentsEventPopup::BalloonOf(const PresentsEventMilestonePtr& milestone) const {
+    for (PresentsEventMilestoneBalloonView* b : _balloons)
+        if (b->Milestone() == milestone) return b;
+    return nullptr;
+}
+
 bool PresentsEventPopup::LastChanceShown() const {
     return _lastChanceButton && _lastChanceButton->GetGameObject()->ActiveSelf();
 }

@@ -11,9 +11,14 @@
 #include "minigames/PresentsEvent.h"
 #include "ui/popups/Popup.h"
 
+namespace Tweening {
+class Tweener;
+}
+
 namespace Korv {
 
 class DateTimeTimerView;
+class PresentsEventMilestoneBalloonView;
 class KorvButton;
 class KorvText;
 namespace UI {
@@ -37,7 +42,8 @@ public:
     void OnLastChanceClicked();
     void OnMilestoneBalloonClicked(const PresentsEventMilestonePtr& milestone);
     void UpdateContent();
-    void SelectMilestone(const PresentsEventMilestonePtr& milestone);
+    void SelectMilestone(const PresentsEventMilestonePtr& milestone, bool playTweener);
+    void SetRewardPreview(const PresentsEventMilestonePtr& milestone, bool playTweener);
     // Fills the bar up to the milestone (a pause before, one after), then
     // selects it; a running one is stopped first.
     void AnimateSelectMilestone(const PresentsEventMilestonePtr& milestone, float startDelay, float endDelay);
@@ -50,17 +56,20 @@ public:
     float BarFill() const;
     bool CollectShown() const;
     bool LastChanceShown() const;
+    // The views a player sees move: for the tests.
+    PresentsEventMilestoneBalloonView* BalloonOf(const PresentsEventMilestonePtr& milestone) const;
+    GameObject* Marker(std::size_t index) const { return index < _markers.size() ? _markers[index] : nullptr; }
+    GameObject* RewardGroup() const { return _rewardGroup; }
+    UI::Image* RaysImage() const { return _rays; }
+    UI::Image* FlashImage() const { return _flashFill; }
+    UI::Image* FillImage() const { return _animatedFill; }
+    KorvText* CollectHint() const { return _collectText; }
+    KorvText* ConvertHint() const { return _convertText; }
+    GameObject* CloseButton() const { return _closeButton; }
 
 private:
-    struct Balloon {
-        PresentsEventMilestonePtr milestone;
-        GameObject* object = nullptr;
-        UI::Image* icon = nullptr;
-        UI::Image* face = nullptr;
-    };
     void Build(GameObject* root);
     void OnMilestoneCollected();
-    void PaintBalloons(const PresentsEventMilestonePtr& selected);
     Routine SelectionRoutine(PresentsEventMilestonePtr milestone, float startDelay, float endDelay);
     Routine FillBar(UI::Image* bar, float from, float to, float durationFactor);
     void ClearBalloons();
@@ -68,8 +77,11 @@ private:
 
     PresentsEvent* _event = nullptr;
     PresentsEventMilestonePtr _selected;
-    std::vector<Balloon> _balloons;
+    PresentsEventMilestoneBalloonView* _selectedBalloon = nullptr;
+    std::vector<PresentsEventMilestoneBalloonView*> _balloons;
     std::vector<GameObject*> _markers;
+    GameObject* _balloonParent = nullptr;
+    GameObject* _markerParent = nullptr;
     std::vector<Subscription> _collected;
     Subscription _stateChanged;
     GameObject* _window = nullptr;
@@ -83,6 +95,11 @@ private:
     UI::Image* _animatedFill = nullptr;  // the progress shown to the player
     UI::Image* _flashFill = nullptr;
     RoutineHandle _routine;
+    Tweening::Tweener* _flashTweener = nullptr;
+    GameObject* _rewardGroup = nullptr;
+    Tweening::Tweener* _rewardTweener = nullptr;
+    UI::Image* _rays = nullptr;
+    Tweening::Tweener* _raysTweener = nullptr;
     UI::Image* _rewardIcon = nullptr;
     KorvText* _rewardAmount = nullptr;
     KorvButton* _collectButton = nullptr;
