@@ -82,6 +82,50 @@ Canvas Backdrop(Rgba top, Rgba bottom) {
     return c;
 }
 
+// The popup's own pieces: a balloon per milestone (normal, and greyed once
+// its reward is collected) on a string that reaches down to the bar, the
+// notch at each segment's end and the bar's frame with its dark track.
+void Balloon(Canvas& c, Rgba light, Rgba dark, Rgba string) {
+    // 88 x 120: the round top holds the reward icon, the knot at y 86.
+    c.Line({44, 86}, {40, 98}, 2, string);
+    c.Line({40, 98}, {47, 109}, 2, string);
+    c.Line({47, 109}, {44, 120}, 2, string);
+    c.FillEllipse(44, 46, 40, 42, dark);
+    c.FillEllipse(44, 44, 37, 39, [=](float x, float y) {
+        const float d = std::hypot(x - 32, y - 28) / 60;
+        return light.Mix(dark, std::clamp(d, 0.0f, 1.0f));
+    });
+    c.FillPolygon({{36, 92}, {52, 92}, {44, 84}}, dark);
+    c.FillEllipse(29, 26, 9, 13, Rgba(1, 1, 1, 0.45f));
+    c.FillEllipse(26, 46, 3.5f, 5, Rgba(1, 1, 1, 0.3f));
+}
+
+void PaintPresentsPopup(ArtSet& art, const std::string& group) {
+    {
+        Canvas c(88, 120);
+        Balloon(c, Rgba::Hex(0xff8f87), Rgba::Hex(0xc8302f), Rgba::Hex(0x6f8299));
+        art.AddFixed(group, "Presents/BalloonNormal", c, {0.5f, 0.5f});
+    }
+    {
+        Canvas c(88, 120);
+        Balloon(c, Rgba::Hex(0xdfe6ec), Rgba::Hex(0x9aa8b6), Rgba::Hex(0xa3afbc));
+        art.AddFixed(group, "Presents/BalloonCollected", c, {0.5f, 0.5f});
+    }
+    {
+        Canvas c(10, 40);
+        c.FillRoundRect(0, 0, 10, 40, 4, Deep);
+        c.FillRoundRect(3, 3, 4, 34, 2, Silver);
+        art.AddFixed(group, "Presents/Notch", c, {0.5f, 0.5f});
+    }
+    {
+        Canvas c(96, 48);
+        c.FillRoundRect(0, 0, 96, 48, 22, Vertical(Rgba::Hex(0x4f8fd8), Deep, 0, 48));
+        c.FillRoundRect(2, 2, 92, 10, 5, Rgba(1, 1, 1, 0.25f));
+        c.FillRoundRect(10, 11, 76, 26, 12, Rgba::Hex(0x1b2f55));
+        art.AddFixed(group, "Presents/BarFrame", c, {0.5f, 0.5f}, {23, 23, 23, 23});
+    }
+}
+
 }  // namespace
 
 void PaintPresents(ArtSet& art) {
@@ -148,6 +192,7 @@ void PaintPresents(ArtSet& art) {
         Gift(hud, 64, 70, 84);
         art.AddFixed(group, "LiveOps/presents_start/HUD", hud);
     }
+    PaintPresentsPopup(art, group);
 }
 
 }  // namespace ArtGen
