@@ -208,7 +208,8 @@ TEST_F(PresentsEventPopupTest, TheSelectedBalloonGrowsAndBobsAndACollectableRewa
 }
 
 // Each balloon, its notch and its ticket count stand where the bar's fill
-// stops when that milestone is reached, in the window's own kit: the title
+// stops when that milestone is reached (the balloon following its marker),
+// in the window's own kit: the title
 // on the banner, a round close button, and hint lines that keep every word
 // on their line in every language.
 TEST_F(PresentsEventPopupTest, BalloonsStandAtTheirSegmentsEndsAndTheHintsFitInEveryLanguage) {
@@ -223,6 +224,12 @@ TEST_F(PresentsEventPopupTest, BalloonsStandAtTheirSegmentsEndsAndTheHintsFitInE
         EXPECT_EQ(popup->Marker(i)->FindChild("Notch") != nullptr, i + 1 < milestones.size())
             << "a notch at every segment's end but the bar's own";
     }
+    // A marker that moves takes its balloon along.
+    UI::RectTransform* marker = UI::RectTransform::Of(popup->Marker(1));
+    marker->SetAnchoredPosition(marker->AnchoredPosition() + Vector2{-40, 0});
+    Frames(1);
+    EXPECT_NEAR(popup->BalloonOf(milestones[1])->GetGameObject()->WorldPosition().x, popup->Marker(1)->WorldPosition().x,
+                0.5f);
     ASSERT_NE(popup->CloseButton(), nullptr);
     EXPECT_NE(popup->CloseButton()->GetComponent<KorvButton>(), nullptr);
     EXPECT_EQ(popup->CloseButton()->FindChild("Label"), nullptr) << "the kit's round close button, no letter on it";

@@ -75,9 +75,11 @@ PresentsEventMilestoneBalloonView* PresentsEventMilestoneBalloonView::Create(Gam
     return view;
 }
 
-void PresentsEventMilestoneBalloonView::Initialize(const PresentsEventMilestonePtr& milestone,
+void PresentsEventMilestoneBalloonView::Initialize(const PresentsEventMilestonePtr& milestone, GameObject* marker,
                                                    std::function<void(const PresentsEventMilestonePtr&)> onClicked) {
     _milestone = milestone;
+    _marker = marker;
+    _markerX = marker ? marker->WorldPosition().x : 0.0f;
     _onClicked = std::move(onClicked);
     _icon->SetSprite(CurrencySprite(milestone->Reward(), CurrencySpriteSize::Medium));
     _scaleDown->StopAndReset(true);
@@ -110,6 +112,17 @@ void PresentsEventMilestoneBalloonView::SetSelected(bool selected, bool playTwee
         _scaleDown->PlayIfStopped();
     else
         _scaleDown->StopAndReset(true);
+}
+
+void PresentsEventMilestoneBalloonView::LateUpdate() {
+    GameObject* marker = _marker.Get();
+    if (!marker) return;
+    const float x = marker->WorldPosition().x;
+    if (x == _markerX) return;
+    _markerX = x;
+    Vector3 position = GetGameObject()->WorldPosition();
+    position.x = x;
+    UI::RectTransform::Of(GetGameObject())->SetWorldPosition(position);
 }
 
 void PresentsEventMilestoneBalloonView::OnClicked() {

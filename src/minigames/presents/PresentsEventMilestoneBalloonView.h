@@ -6,6 +6,7 @@
 
 #include "core/Event.h"
 #include "engine/Component.h"
+#include "engine/WeakRef.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
@@ -40,7 +41,10 @@ public:
     // A balloon under the parent at the position, its tweeners set up.
     static PresentsEventMilestoneBalloonView* Create(GameObject* parent, Vector2 position);
 
-    void Initialize(const PresentsEventMilestonePtr& milestone, std::function<void(const PresentsEventMilestonePtr&)> onClicked);
+    // The balloon stands over its marker (on the bar's segment end) and
+    // follows it when it moves.
+    void Initialize(const PresentsEventMilestonePtr& milestone, GameObject* marker,
+                    std::function<void(const PresentsEventMilestonePtr&)> onClicked);
     void UpdateContent(bool isCollected);
     void SetSelected(bool selected, bool playTweener);
     void OnClicked();
@@ -54,12 +58,15 @@ public:
     KorvButton* Button() const { return _button; }
 
 protected:
+    void LateUpdate() override;
     void OnDestroy() override { _collected.Reset(); }
 
 private:
     PresentsEventMilestonePtr _milestone;
     std::function<void(const PresentsEventMilestonePtr&)> _onClicked;
     Subscription _collected;
+    WeakRef<GameObject> _marker;
+    float _markerX = 0;  // where the marker stood when last followed
     bool _selected = false;
     GameObject* _body = nullptr;
     UI::Image* _balloon = nullptr;

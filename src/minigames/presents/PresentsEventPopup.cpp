@@ -160,7 +160,7 @@ void PresentsEventPopup::Open(const PopupRequestPtr& request) {
                   Localization::Integer(m->Milestone()));
         _markers.push_back(marker);
         auto* balloon = PresentsEventMilestoneBalloonView::Create(_balloonParent, {x, 0});
-        balloon->Initialize(m, [this](const PresentsEventMilestonePtr& clicked) { OnMilestoneBalloonClicked(clicked); });
+        balloon->Initialize(m, marker, [this](const PresentsEventMilestonePtr& clicked) { OnMilestoneBalloonClicked(clicked); });
         _balloons.push_back(balloon);
     }
     _stateChanged = _event->StateChangedEvent.Subscribe([this](PresentsEvent::State, PresentsEvent::State next) {
