@@ -60,39 +60,15 @@
 namespace Korv {
 namespace {
 
-struct HUDScene {
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<Model> model;
+struct HUDScene : HarborfellBench::OfflineGame {
     GameHUD* hud = nullptr;
     FlutteringImageSystem* flutter = nullptr;
     ImagePlingManager* plings = nullptr;
-    std::filesystem::path folder;
     long frame = 0;
     Currencies earned;  // what the plings show, made once as a caller would hold it
 
-    // language: the culture the texts are shown in (Arabic and Persian
-    // shape every counting number again).
-    explicit HUDScene(const std::string& language = "English") {
-        Log::SetMinimumLevel(LogLevel::Error);
-        DevicePreferences::SetShared(DevicePreferences::InMemory());
-        Paths::SetPackagedDataDir(HF_DATA_DIR);
-        // No real hosts: the asset manifest's pull would reach outside, and
-        // its failure (and the retry after it) land in whatever frame the
-        // network decides, inside the count or not.
-        DeploymentSettings::Set("content.host", "");
-        DeploymentSettings::Set("games_api.host", "");
-        Translation::Localization::Initialize();
-        for (const auto& culture : Translation::Localization::AvailableCultures())
-            if (culture->Identifier() == language) Translation::Localization::SetCurrentCulture(culture);
-        folder = std::filesystem::temp_directory_path() / "hf-hud-bench";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Paths::SetPersistentDataDir(folder.string());
-        engine = std::make_unique<Engine>();
-        // The UI kit the first scene makes for the whole run.
-        HarborfellBench::MakeSceneKit();
-        model = std::make_unique<Model>();
-        model->StartGame();
+    // language: the culture the texts are shown in.
+    explicit HUDScene(const std::string& language = "English") : OfflineGame("hf-hud-bench", language) {
         GameObject* canvas = UI::Controls::CreateCanvas("HUDCanvas");
         hud = GameHUD::Create(canvas);
         hud->Initialize(*model, nullptr);
@@ -111,11 +87,6 @@ struct HUDScene {
         plings->Initialize(&model->Game()->Timing());
         for (const char* c : {"Cash", "Gold", "XP", "SilverKey", "GoldKey", "Token", "DiamondKey", "Crane", "Present", "Building"})
             earned.SetValue(c, 10);
-    }
-    ~HUDScene() {
-        engine.reset();
-        model.reset();
-        std::filesystem::remove_all(folder);
     }
 
     // Keeps the load steady: bars and the level bar count for a second at

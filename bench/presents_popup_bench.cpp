@@ -11,15 +11,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "BenchGameScene.h"
-#include "content/localization/Localization.h"
-#include "core/DeploymentSettings.h"
-#include "core/DevicePreferences.h"
-#include "core/Log.h"
-#include "core/Paths.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
@@ -53,22 +47,11 @@ std::vector<std::string> TenMilestones() {
 }
 
 void BM_PresentsPopupFillingFrame(benchmark::State& state) {
-    Log::SetMinimumLevel(LogLevel::Error);
-    DevicePreferences::SetShared(DevicePreferences::InMemory());
-    Paths::SetPackagedDataDir(HF_DATA_DIR);
-    DeploymentSettings::Set("content.host", "");
-    DeploymentSettings::Set("games_api.host", "");
-    Translation::Localization::Initialize();
-    const auto folder = std::filesystem::temp_directory_path() / "hf-presents-bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    Paths::SetPersistentDataDir(folder.string());
     {
-        auto engine = std::make_unique<Engine>();
-        GameObject* kit = HarborfellBench::MakeSceneKit();
-        Kit::EnsureArt(kit);
-        auto model = std::make_unique<Model>();
-        model->StartGame();
+        HarborfellBench::OfflineGame session("hf-presents-bench");
+        Engine* engine = session.engine.get();
+        Model* model = session.model.get();
+        Kit::EnsureArt(session.kit);
         Game& game = *model->Game();
         const DateTime now = AntiCheatDateTime::UtcNow();
         auto event = std::make_shared<PresentsEvent>(PresentsEventProperties::ParseProperties(TenMilestones()),
@@ -82,7 +65,7 @@ void BM_PresentsPopupFillingFrame(benchmark::State& state) {
         viewModel.Provide(&game.GameState());
         GameObject* canvas = UI::Controls::CreateCanvas("PopupCanvas");
         PresentsEventPopup* popup = PresentsEventPopup::Create(canvas);
-        popup->Initialize(model.get(), &viewModel);
+        popup->Initialize(model, &viewModel);
         popup->GetGameObject()->SetActive(true);
         popup->Open(event->GetPopupRequest());
         // From empty towards the last milestone: 0.95 of the bar, 4.75 s.
@@ -123,10 +106,7 @@ void BM_PresentsPopupFillingFrame(benchmark::State& state) {
         state.counters["milestones"] = static_cast<double>(event->Milestones().size());
         popup->Closed();
         event.reset();
-        engine.reset();
-        model.reset();
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -7,15 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
 #include "BenchGameScene.h"
-#include "content/localization/Localization.h"
-#include "core/DeploymentSettings.h"
-#include "core/DevicePreferences.h"
-#include "core/Log.h"
-#include "core/Paths.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
 #include "economy/types/CurrenciesEarnedReason.h"
@@ -35,29 +29,18 @@ namespace Korv {
 namespace {
 
 void BM_WheelOfFortuneSpinFrame(benchmark::State& state) {
-    Log::SetMinimumLevel(LogLevel::Error);
-    DevicePreferences::SetShared(DevicePreferences::InMemory());
-    Paths::SetPackagedDataDir(HF_DATA_DIR);
-    DeploymentSettings::Set("content.host", "");
-    DeploymentSettings::Set("games_api.host", "");
-    Translation::Localization::Initialize();
-    const auto folder = std::filesystem::temp_directory_path() / "hf-wheel-bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    Paths::SetPersistentDataDir(folder.string());
     {
-        auto engine = std::make_unique<Engine>();
-        GameObject* kit = HarborfellBench::MakeSceneKit();
-        Kit::EnsureArt(kit);
-        auto model = std::make_unique<Model>();
-        model->StartGame();
+        HarborfellBench::OfflineGame session("hf-wheel-bench");
+        Engine* engine = session.engine.get();
+        Model* model = session.model.get();
+        Kit::EnsureArt(session.kit);
         Game& game = *model->Game();
         PopupViewModel viewModel(nullptr, nullptr, nullptr, nullptr, nullptr);
         viewModel.Provide(&game.GameState());
         viewModel.Provide(&game.ArcadeManager());
         GameObject* canvas = UI::Controls::CreateCanvas("PopupCanvas");
         WheelOfFortunePopup* popup = WheelOfFortunePopup::Create(canvas);
-        popup->Initialize(model.get(), &viewModel);
+        popup->Initialize(model, &viewModel);
         popup->GetGameObject()->SetActive(true);
         popup->Open(std::make_shared<WheelOfFortunePopupRequest>());
         auto spin = [&] {
@@ -88,10 +71,7 @@ void BM_WheelOfFortuneSpinFrame(benchmark::State& state) {
         state.counters["spinning_frames"] = static_cast<double>(spinning);
         state.counters["segments"] = popup->SegmentCount();
         state.counters["lamps"] = static_cast<double>(popup->LampsOn().size());
-        engine.reset();
-        model.reset();
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
