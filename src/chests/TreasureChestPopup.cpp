@@ -7,12 +7,15 @@
 #include "buildings/BuildingImage.h"
 #include "buildings/BuildingsManager.h"
 #include "buildings/LandmarkBuildingProperties.h"
+#include "chests/ChestViewParts.h"
 #include "chests/TreasureChest.h"
 #include "chests/TreasureChestManager.h"
 #include "chests/TreasureChestPopupRequest.h"
 #include "chests/TreasureChestRenderer.h"
 #include "chests/TreasureChestView.h"
 #include "content/localization/Localization.h"
+#include "core/Log.h"
+#include "core/StringFormat.h"
 #include "economy/EconomyPopupParts.h"
 #include "economy/GameState.h"
 #include "engine/GameObject.h"
@@ -309,43 +312,58 @@ void TreasureChestPopup::FillOverview() {
     if (KorvText* t = _overviewHeader.Get())
         t->SetLocalizedString(HasChestKind(_rewards) ? TreasureChest::GetName(_rewards->TreasureChestType())
                                                      : Localization::Key("rewards.collect"));
+    const auto& won = _rewards->Reward().Buildings;
+    std::vector<std::shared_ptr<const BuildingProperties>> landmarks, others;
+    for (const auto& b : won)
+        if (b) (IsLandmark(b) ? landmarks : others).push_back(b);
+    // A wooden chest shows its currencies alone; the others their
+    // highlights first, and what is left in the plain row below them.
+    Currencies working = *_rewards->Reward().Currencies;
+    const bool wooden = _rewards->TreasureChestType() == TreasureChestType::Wooden;
+    ChestViewParts::SetActive(_highlightsRow.Get(), false);
+    const bool compact = !wooden && FillHighlights(working, landmarks);
     GameObject* row = _entriesRow.Get();
-    const Currencies& currencies = *_rewards->Reward().Currencies;
     std::vector<Currency> shown;
     const bool presents =
         _presentsEventManager && _presentsEventManager->CurrentState() == PresentsEvent::State::Enabled;
-    for (int i = 0; i < currencies.KeyCount(); ++i) {
-        const Currency c = currencies.GetCurrency(i);
+    for (int i = 0; i < working.KeyCount(); ++i) {
+        const Currency c = working.GetCurrency(i);
         if (c.Value <= 0) continue;
         if ((*c.Name == GameState::PresentCurrency || *c.Name == PresentsEvent::TicketCurrency) && !presents) continue;
         shown.push_back(c);
     }
-    const float step = 150;
+    // Under the highlights the currencies and the buildings share one row,
+    // smaller; without them the currencies have a row of their own.
+    const float step = compact ? 130.0f : 150.0f;
+    const float buildingSize = compact ? 110.0f : 150.0f;
+    const std::size_t count = shown.size() + (compact ? others.size() : 0);
+    const auto slot = [&](std::size_t i) { return (static_cast<float>(i) - (count - 1) / 2.0f) * step; };
+    if (row) UI::RectTransform::Of(row)->SetAnchoredPosition({0, compact ? -40.0f : 140.0f});
     for (std::size_t i = 0; row && i < shown.size(); ++i) {
-        const float x = (static_cast<float>(i) - (shown.size() - 1) / 2.0f) * step;
-        GameObject* entry = Kit::Node("Currency:" + *shown[i].Name, row, {140, 130}, {x, 0});
-        Kit::Icon(entry, "Icon", {84, 84}, {0, 18}, EconomyPopupParts::CurrencySprite(*shown[i].Name, 2));
-        Kit::Text(entry, "Amount", {140, 40}, {0, -44}, TextStyleType::NavyDarkDefault, FontSize::Size30,
-                  UI::TextAnchor::MiddleCenter, Localization::Integer(shown[i].Value));
+        GameObject* entry = Kit::Node("Currency:" + *shown[i].Name, row, {140, 130}, {slot(i), 0});
+        const float icon = compact ? 64.0f : 84.0f;
+        Kit::Icon(entry, "Icon", {icon, icon}, {0, 18}, EconomyPopupParts::CurrencySprite(*shown[i].Name, 2));
+        Kit::Text(entry, "Amount", {140, 40}, {0, -44}, TextStyleType::NavyDarkDefault,
+                  compact ? FontSize::Size22 : FontSize::Size30, UI::TextAnchor::MiddleCenter,
+                  Localization::Integer(shown[i].Value));
         _overviewEntries.emplace_back(entry);
     }
-    // The buildings won, landmarks larger, and what they are worth.
+    // The buildings won (landmarks among the highlights) and what they are worth.
     std::int64_t cash = 0, gold = 0, rare = 0;
-    GameObject* buildings = _buildingsRow.Get();
-    const auto& won = _rewards->Reward().Buildings;
-    for (std::size_t i = 0; i < won.size(); ++i) {
-        const auto& b = won[i];
+    GameObject* buildings = compact ? row : _buildingsRow.Get();
+    for (const auto& b : won) {
         if (!b) continue;
         const Currency& cost = b->BaseConstructionCost();
         if (cost.IsMatchingName("Cash")) cash += cost.Value;
         if (cost.IsMatchingName("Gold")) gold += cost.Value;
         if (b->BuildingRarity() == BuildingRarity::Rare) ++rare;
-        if (!buildings) continue;
-        const float size = IsLandmark(b) ? 200.0f : 150.0f;
-        const float x = (static_cast<float>(i) - (won.size() - 1) / 2.0f) * 190;
-        GameObject* holder = Kit::Node("Building:" + b->BaseKey(), buildings, {size, size}, {x, 0});
-        BuildingImage* image = BuildingImage::Create(holder, BuildingImage::Look{size});
-        image->Initialize(b.get(), MaterialType::UIClip, size, false, true);
+    }
+    for (std::size_t i = 0; buildings && i < others.size(); ++i) {
+        const auto& b = others[i];
+        const float x = compact ? slot(shown.size() + i) : (static_cast<float>(i) - (others.size() - 1) / 2.0f) * 190;
+        GameObject* holder = Kit::Node("Building:" + b->BaseKey(), buildings, {buildingSize, buildingSize}, {x, 0});
+        BuildingImage* image = BuildingImage::Create(holder, BuildingImage::Look{buildingSize});
+        image->Initialize(b.get(), MaterialType::UIClip, buildingSize, false, true);
         _overviewEntries.emplace_back(holder);
     }
     // The totals show 0 until the overview has opened, then count up.
@@ -376,6 +394,71 @@ void TreasureChestPopup::FillOverview() {
         UpdateOverviewLook();
         if (_rewards && _rewards->IsDoubled()) FillOverview();
     });
+}
+
+// The landmarks' pictures keep to the highlights' row, beside two groups:
+// narrower than the widest the overview allows.
+constexpr float LandmarkPicture = std::min(170.0f, TreasureChestPopup::LandmarkImageWidth);
+
+bool TreasureChestPopup::FillHighlights(Currencies& working,
+                                        const std::vector<std::shared_ptr<const BuildingProperties>>& landmarks) {
+    struct Shown {
+        GameObject* object;
+        float width;
+    };
+    std::vector<Shown> row;
+    // The landmarks: one or two pictures; more are not laid out.
+    if (landmarks.size() >= 3)
+        Log::Error(Fmt("{0} landmarks is not supported!", static_cast<int>(landmarks.size())));
+    const bool single = landmarks.size() == 1, pair = landmarks.size() == 2;
+    ChestViewParts::SetActive(_landmarkGroup.Get(), !landmarks.empty());
+    ChestViewParts::SetActive(_singleLandmarkGroup.Get(), single);
+    ChestViewParts::SetActive(_doubleLandmarkGroup.Get(), pair);
+    if (single) {
+        if (BuildingImage* image = _singleLandmark.Get())
+            image->Initialize(landmarks[0].get(), MaterialType::UIClip, LandmarkPicture, false, true);
+        row.push_back({_landmarkGroup.Get(), 240});
+    } else if (pair) {
+        for (int i = 0; i < 2; ++i)
+            if (BuildingImage* image = _doubleLandmarks[i].Get())
+                image->Initialize(landmarks[i].get(), MaterialType::UIClip, LandmarkPicture, false, true);
+        row.push_back({_landmarkGroup.Get(), 420});
+    }
+    // The gold chest's gold, as a stack of its own, when no landmark came.
+    const std::int64_t goldAmount = working.GetValue("Gold");
+    const bool stack =
+        landmarks.empty() && _rewards->TreasureChestType() == TreasureChestType::Gold && goldAmount > 0;
+    ChestViewParts::SetActive(_goldStack.Get(), stack);
+    if (stack) {
+        if (KorvText* t = _goldStackText.Get()) t->SetLocalizedString(Localization::Integer(goldAmount));
+        working.Remove("Gold");
+        row.push_back({_goldStack.Get(), 200});
+    }
+    // Gold, cranes and tokens in groups of their own, two at most.
+    int showing = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::int64_t amount = working.GetValue(SpecialCurrencies[i]);
+        const bool show = amount > 0 && showing <= 1;
+        ChestViewParts::SetActive(_specialGroups[i].Get(), show);
+        if (!show) continue;
+        if (KorvText* t = _specialTexts[i].Get()) t->SetLocalizedString(Localization::Integer(amount));
+        working.Remove(SpecialCurrencies[i]);
+        ++showing;
+        row.push_back({_specialGroups[i].Get(), 170});
+    }
+    // What shows shares the row, centred.
+    constexpr float Gap = 24;
+    float total = -Gap;
+    for (const Shown& s : row) total += s.width + Gap;
+    float x = -total / 2;
+    for (const Shown& s : row) {
+        if (s.object) UI::RectTransform::Of(s.object)->SetAnchoredPosition({x + s.width / 2, 0});
+        x += s.width + Gap;
+    }
+    // Three landmarks or more keep the group, without pictures.
+    const bool any = !row.empty() || !landmarks.empty();
+    ChestViewParts::SetActive(_highlightsRow.Get(), any);
+    return any;
 }
 
 void TreasureChestPopup::OnOpenTweenerFinishedPlaying(::Tweening::Tweener* tweener) {
@@ -548,6 +631,40 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
     if (GameObject* close = window->FindChild("CloseButton")) close->SetActive(false);
     popup->_entriesRow = Kit::Node("Currencies", window, {900, 140}, {0, 140});
     popup->_buildingsRow = Kit::Node("Buildings", window, {900, 200}, {0, -30});
+    // The highlights of a chest other than the wooden one, shown and placed
+    // by what it gave: its landmarks, the gold chest's gold stack, and two
+    // groups at most of gold, cranes and tokens.
+    GameObject* highlights = Kit::Node("Highlights", window, {880, 170}, {0, 120});
+    popup->_highlightsRow = highlights;
+    GameObject* landmarks = Kit::Node("Landmarks", highlights, {420, 170});
+    popup->_landmarkGroup = landmarks;
+    const BuildingImage::Look landmarkLook{LandmarkPicture, UISpriteAssetCollection::OutlineType::Shop1, false};
+    GameObject* single = Kit::Node("SingleLandmark", landmarks, {240, 170});
+    popup->_singleLandmarkGroup = single;
+    popup->_singleLandmark = BuildingImage::Create(Kit::Node("Picture", single, {170, 170}), landmarkLook);
+    GameObject* twin = Kit::Node("DoubleLandmark", landmarks, {420, 170});
+    popup->_doubleLandmarkGroup = twin;
+    for (int i = 0; i < 2; ++i)
+        popup->_doubleLandmarks[i] =
+            BuildingImage::Create(Kit::Node("Picture" + std::to_string(i + 1), twin, {170, 170}, {i ? 105.0f : -105.0f, 0}),
+                                  landmarkLook);
+    // The gold stack: coins piled up over the amount.
+    GameObject* stack = Kit::Frame(highlights, "GoldStack", {200, 170}, {0, 0}, FrameGradientType::ChestInfoGold)->GetGameObject();
+    popup->_goldStack = stack;
+    const Vector2 coins[] = {{-50, 4}, {0, 4}, {50, 4}, {-25, 34}, {25, 34}, {0, 64}};
+    for (std::size_t i = 0; i < std::size(coins); ++i)
+        Kit::Icon(stack, "Coin" + std::to_string(i + 1), {64, 64}, coins[i], EconomyPopupParts::CurrencySprite("Gold", 2));
+    popup->_goldStackText = Kit::Text(stack, "Amount", {190, 44}, {0, -56}, TextStyleType::WhiteHeaderSh, FontSize::Size30);
+    const FrameGradientType groupLooks[3] = {FrameGradientType::ChestInfoGold, FrameGradientType::ChestInfoBlue,
+                                             FrameGradientType::ChestInfoPurple};
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = SpecialCurrencies[i];
+        GameObject* group = Kit::Frame(highlights, name + "Group", {170, 170}, {0, 0}, groupLooks[i])->GetGameObject();
+        Kit::Icon(group, "Icon", {100, 100}, {0, 22}, EconomyPopupParts::CurrencySprite(name, 2));
+        popup->_specialTexts[i] = Kit::Text(group, "Amount", {160, 44}, {0, -56}, TextStyleType::WhiteHeaderSh, FontSize::Size30);
+        popup->_specialGroups[i] = group;
+    }
+    highlights->SetActive(false);
     GameObject* totals = Kit::Node("Totals", window, {880, 40}, {0, -140});
     popup->_totalsGroup = totals;
     const auto total = [&](const char* name, TextStyleType style) {

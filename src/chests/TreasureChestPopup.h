@@ -27,6 +27,7 @@ namespace Korv {
 class BuildingImage;
 class BuildingProperties;
 class BuildingsManager;
+class Currencies;
 class GameObject;
 class KorvButton;
 class KorvText;
@@ -61,6 +62,9 @@ class TreasureChestPopup : public Popup {
 public:
     static constexpr const char* ScreenName = "treasure_chest";
     static constexpr float LandmarkInterval = 3.0f;
+    // The overview's widest landmark and building pictures.
+    static constexpr float LandmarkImageWidth = 250;
+    static constexpr float BuildingImageWidth = 150;
     enum class Content { Opening = 0, Landmark = 1, Overview = 2, VIPSequence = 3 };
 
     std::string AnalyticsScreenName() const override { return ScreenName; }
@@ -110,6 +114,19 @@ public:
     KorvButton* BecomeVIPButton() const { return _becomeVIPButton.Get(); }
     // The overview's currency entries and building pictures, in order.
     const std::vector<WeakRef<GameObject>>& OverviewEntries() const { return _overviewEntries; }
+    // The overview's highlights of a chest other than the wooden one: its
+    // landmarks (one or two pictures), the gold chest's gold stack, and at
+    // most two of the special groups (gold, cranes, tokens), whose amounts
+    // leave the plain list.
+    static constexpr const char* SpecialCurrencies[3] = {"Gold", "Crane", "Token"};
+    GameObject* LandmarkGroup() const { return _landmarkGroup.Get(); }
+    GameObject* SingleLandmarkGroup() const { return _singleLandmarkGroup.Get(); }
+    GameObject* DoubleLandmarkGroup() const { return _doubleLandmarkGroup.Get(); }
+    GameObject* GoldStack() const { return _goldStack.Get(); }
+    KorvText* GoldStackText() const { return _goldStackText.Get(); }
+    // By the index of SpecialCurrencies.
+    GameObject* SpecialGroup(int i) const { return _specialGroups[i].Get(); }
+    KorvText* SpecialGroupText(int i) const { return _specialTexts[i].Get(); }
     KorvText* CashValueText() const { return _cashValue.Get(); }
     KorvText* GoldValueText() const { return _goldValue.Get(); }
     KorvText* RareBuildingsText() const { return _rareBuildings.Get(); }
@@ -137,6 +154,9 @@ private:
                                     std::vector<std::shared_ptr<const BuildingProperties>> landmarks);
     void VanishCard();
     void FillOverview();
+    // The highlights of a chest other than the wooden one, taking what they
+    // show out of `working`; answers whether any shows.
+    bool FillHighlights(Currencies& working, const std::vector<std::shared_ptr<const BuildingProperties>>& landmarks);
     void UpdateOverviewLook();
     void ClearOverview();
     void UnsubscribeChest();
@@ -168,6 +188,11 @@ private:
     WeakRef<UI::Image> _cardIcon, _chestImage;
     WeakRef<KorvButton> _continueButton, _landmarkContinue, _collectButton, _doubleButton, _becomeVIPButton;
     std::vector<WeakRef<GameObject>> _overviewEntries;
+    WeakRef<GameObject> _highlightsRow, _landmarkGroup, _singleLandmarkGroup, _doubleLandmarkGroup, _goldStack;
+    WeakRef<BuildingImage> _singleLandmark, _doubleLandmarks[2];
+    WeakRef<KorvText> _goldStackText;
+    WeakRef<GameObject> _specialGroups[3];
+    WeakRef<KorvText> _specialTexts[3];
     WeakRef<TreasureChestOverviewNumber> _goldNumber, _cashNumber, _rareNumber;
     WeakRef<::Tweening::Tweener> _overviewOpenTweener;
     Subscription _overviewOpened;

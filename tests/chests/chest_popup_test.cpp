@@ -16,6 +16,7 @@
 #include "chests/TreasureChestView.h"
 #include "content/localization/Localization.h"
 #include "content/properties/Properties.h"
+#include "core/Log.h"
 #include "economy/GameState.h"
 #include "economy/city/Reward.h"
 #include "engine/render/GraphicsDevice.h"
@@ -131,7 +132,9 @@ TEST_F(ChestPopupTest, EachTapReleasesOneItemAndTheOverviewCollectsOnce) {
     popup->OnContinueClicked();
     Seconds(0.6f);  // the chest leaves
     ASSERT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Overview);
-    EXPECT_EQ(popup->OverviewEntries().size(), 3u) << "one entry per currency";
+    // The cranes have a group of their own; cash and level-ups the plain row.
+    EXPECT_EQ(popup->OverviewEntries().size(), 2u) << "one entry per other currency";
+    EXPECT_EQ(TextOf(popup->SpecialGroupText(1)), "3");
     EXPECT_FALSE(Active(popup->DoubleButton()->GetGameObject())) << "only the wooden chest doubles";
     Picture("chest-overview.png");
 
@@ -375,6 +378,76 @@ TEST_F(ChestPopupTest, TheOverviewsTotalsCountUpOnceItHasOpened) {
         popup->OnCollectClicked();
         Seconds(0.5f);
     }
+}
+
+// The overview's highlights of a chest other than the wooden one: the gold
+// chest's gold as a stack when no landmark came, one or two landmark
+// pictures, at most two of the gold, crane and token groups, and the rest
+// in the plain row.
+TEST_F(ChestPopupTest, TheOverviewHighlightsLandmarksTheGoldStackAndTwoSpecialGroups) {
+    struct Case {
+        const char* name;
+        TreasureChestType type;
+        const char* currencies;
+        std::size_t landmarks;
+        const char* stack;                    // the gold stack's amount, or none
+        std::vector<const char*> groups;      // the special groups' amounts (gold, crane, token), "" hidden
+        std::vector<std::string> plain;       // the plain row's currencies, in order
+        bool single, pair;
+    };
+    const Case cases[] = {
+        {"gold chest, no landmark", TreasureChestType::Gold, "[Gold,3000,Crane,2,Cash,500]", 0, "3,000",
+         {"", "2", ""}, {"Currency:Cash"}, false, false},
+        {"gold chest with tokens", TreasureChestType::Gold, "[Gold,3000,Crane,2,Token,7]", 0, "3,000",
+         {"", "2", "7"}, {}, false, false},
+        {"a landmark: no stack, the tokens in the row", TreasureChestType::Gold, "[Gold,40,Crane,2,Token,7,Cash,10]", 1,
+         nullptr, {"40", "2", ""}, {"Currency:Token", "Currency:Cash"}, true, false},
+        {"a silver chest's gold is a group", TreasureChestType::Silver, "[Gold,12,Cash,300]", 0, nullptr,
+         {"12", "", ""}, {"Currency:Cash"}, false, false},
+        {"two landmarks side by side", TreasureChestType::Platinum, "[Crane,1]", 2, nullptr, {"", "1", ""}, {}, false,
+         true},
+        {"three landmarks: no pictures", TreasureChestType::Platinum, "[Gold,90]", 3, nullptr, {"90", "", ""}, {},
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        // The catalogue's landmarks, one again where it has too few.
+        auto landmarks = Landmarks(c.landmarks);
+        ASSERT_FALSE(c.landmarks && landmarks.empty());
+        while (landmarks.size() < c.landmarks) landmarks.push_back(landmarks.front());
+        TreasureChestPopup* popup = Open(Record(c.type, c.currencies, landmarks), true);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Active(popup->LandmarkGroup()), c.landmarks > 0);
+        EXPECT_EQ(Active(popup->SingleLandmarkGroup()), c.single);
+        EXPECT_EQ(Active(popup->DoubleLandmarkGroup()), c.pair);
+        EXPECT_EQ(log.Contains(LogLevel::Error, "3 landmarks is not supported!"), c.landmarks == 3);
+        EXPECT_EQ(Active(popup->GoldStack()), c.stack != nullptr);
+        if (c.stack) {
+            EXPECT_EQ(TextOf(popup->GoldStackText()), c.stack);
+        }
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(TreasureChestPopup::SpecialCurrencies[i]);
+            const bool shown = *c.groups[i] != 0;
+            EXPECT_EQ(Active(popup->SpecialGroup(i)), shown);
+            if (shown) {
+                EXPECT_EQ(TextOf(popup->SpecialGroupText(i)), c.groups[i]);
+            }
+        }
+        std::vector<std::string> plain;
+        for (const auto& entry : popup->OverviewEntries())
+            if (entry.Get() && entry.Get()->Name().rfind("Currency:", 0) == 0) plain.push_back(entry.Get()->Name());
+        EXPECT_EQ(plain, c.plain);
+        if (c.landmarks == 1 && c.type == TreasureChestType::Gold) Picture("chest-overview-landmark.png");
+        popup->OnCollectClicked();
+        Seconds(0.5f);
+    }
+    // The wooden chest shows its currencies alone, gold among them.
+    TreasureChestPopup* popup = Open(Record(TreasureChestType::Wooden, "[Gold,5,Crane,1]"), true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->GoldStack()->ActiveInHierarchy());
+    EXPECT_FALSE(popup->SpecialGroup(0)->ActiveInHierarchy());
+    EXPECT_EQ(popup->OverviewEntries().size(), 2u);
 }
 
 TEST_F(ChestPopupTest, DoublingAWoodenChestKeepsTheCountedTotals) {
