@@ -74,6 +74,7 @@ public:
     void OnContentsClicked();
 
     KorvButton* KeyButton() const { return _keyButton.Get(); }
+    KorvButton* ContentsButton() const { return _contentsButton.Get(); }
     KorvText* KeyPriceText() const { return _keyPriceText.Get(); }
     static PaidChestShopItemView* Create(GameObject* parent, Vector2 position);
 

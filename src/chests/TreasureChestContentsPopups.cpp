@@ -292,7 +292,28 @@ GameObject* TreasureChestContentsPopupBase::BuildFrame(Vector2 size, KorvText** 
     _saleBadge = saleBadge;
     _buttons = TreasureChestContentsButtons::Create(
         window, {0, -top + 70}, [this] { OnKeysButtonClicked(); }, [this] { OnIAPButtonPressed(); }, this);
+    _window = window;
+    _builtHeight = size.y;
+    for (GameObject* part : window->Children()) PinToEdge(part);
     return window;
+}
+
+void TreasureChestContentsPopupBase::PinToEdge(GameObject* part) const {
+    UI::RectTransform* rect = UI::RectTransform::Of(part);
+    const Vector2 at = rect->AnchoredPosition();
+    const bool top = at.y >= 0;
+    const float edge = top ? 1.0f : 0.0f;
+    rect->SetAnchors({0.5f, edge}, {0.5f, edge});
+    rect->SetAnchoredPosition({at.x, top ? at.y - _builtHeight / 2 : at.y + _builtHeight / 2});
+}
+
+void TreasureChestContentsPopupBase::FitWindow(float height) {
+    GameObject* window = _window.Get();
+    if (!window) return;
+    const float screen = UI::RectTransform::Of(GetGameObject())->Rect().height;
+    if (screen > FitMargin) height = std::min(height, screen - FitMargin);
+    UI::RectTransform* rect = UI::RectTransform::Of(window);
+    rect->SetSizeDelta({rect->SizeDelta().x, height});
 }
 
 // ---- variant 1 --------------------------------------------------------------------------
@@ -596,12 +617,16 @@ TreasureChestContents2RareContentView2* TreasureChestContents2RareContentView2::
     return view;
 }
 
+// The three landmarks at their widths' shares of 250, 300 and 350, small
+// enough for the panel between the contents and the price buttons.
+const float TreasureChestContents2LandmarkContentView::PictureWidths[3] = {250 * PictureShare, 300 * PictureShare,
+                                                                          350 * PictureShare};
+
 void TreasureChestContents2LandmarkContentView::Initialize(const TreasureChestContent2Properties* properties) {
     if (!properties) return;
     const std::shared_ptr<const BuildingProperties> landmarks[] = {
         properties->VisibleLandmark1(), properties->VisibleLandmark2(), properties->VisibleLandmark3()};
-    const float widths[] = {250, 300, 350};
-    for (int i = 0; i < 3; ++i) ShowBuilding(_images[i].Get(), landmarks[i], widths[i] * 0.5f);
+    for (int i = 0; i < 3; ++i) ShowBuilding(_images[i].Get(), landmarks[i], PictureWidths[i]);
 }
 
 void TreasureChestContents2LandmarkContentView::Show() { GetGameObject()->SetActive(true); }
@@ -612,9 +637,8 @@ TreasureChestContents2LandmarkContentView* TreasureChestContents2LandmarkContent
     GameObject* root = Kit::Node("Landmarks", parent, {700, 150}, position);
     auto* view = root->AddComponent<TreasureChestContents2LandmarkContentView>();
     Kit::Frame(root, "Background", {700, 150}, {0, 0}, FrameGradientType::ChestInfoPurple);
-    view->_images[0] = Picture(root, "Landmark1", 125, {-200, 0});
-    view->_images[1] = Picture(root, "Landmark2", 150, {0, 0});
-    view->_images[2] = Picture(root, "Landmark3", 175, {200, 0});
+    for (int i = 0; i < 3; ++i)
+        view->_images[i] = Picture(root, "Landmark" + std::to_string(i + 1), PictureWidths[i], {-200.0f + 200.0f * i, 0});
     return view;
 }
 
@@ -712,11 +736,12 @@ void TreasureChestContents2Popup::Closed() {
 TreasureChestContents2Popup* TreasureChestContents2Popup::Create(GameObject* parent) {
     auto* popup = EconomyPopupParts::Root<TreasureChestContents2Popup>(parent, "TreasureChestContents2Popup");
     KorvText* title = nullptr;
-    GameObject* window = popup->BuildFrame({820, 620}, &title);
+    // Tall enough that the landmarks' panel stays above the price buttons.
+    GameObject* window = popup->BuildFrame({820, 660}, &title);
     popup->_titleText = title;
     popup->_titleBanner = title->GetGameObject();
     KorvText* saleText = nullptr;
-    popup->_saleTimer = MakeSaleBanner(window, {600, 56}, {0, 318}, &saleText);
+    popup->_saleTimer = MakeSaleBanner(window, {600, 56}, {0, 338}, &saleText);
     popup->_saleBanner = popup->_saleTimer.Get()->GetGameObject()->Parent();
     popup->_saleText = saleText;
     GameObject* content = Kit::Node("Content", window, {760, 480}, {0, 40});
@@ -915,10 +940,9 @@ void TreasureChestContents3Popup::Open(const PopupRequestPtr& request) {
     if (KorvText* t = _titleText.Get()) t->SetLocalizedString(_treasureChest->Name());
     if (UI::Image* icon = _chestIcon.Get()) icon->SetSprite(ChestSprite(type));
     _contentHeight = PopupHeights(type);
-    if (GameObject* window = _window.Get()) {
-        // The window grows with the chest's list; the buttons keep to its foot.
-        UI::RectTransform::Of(window)->SetSizeDelta({820, _contentHeight + 190});
-    }
+    // The window grows with the chest's list, which fills it between the
+    // title and the price buttons.
+    FitWindow(_contentHeight + ListTopInset + ListBottomInset);
 
     if (_treasureChest->Properties().ContainsGuaranteed("Landmark") >= 1) {
         auto* entry = TreasureChestContents3LandmarkRewardView::Create(_listContent.Get());
@@ -1011,13 +1035,20 @@ void TreasureChestContents3Popup::Closed() {
 TreasureChestContents3Popup* TreasureChestContents3Popup::Create(GameObject* parent) {
     auto* popup = EconomyPopupParts::Root<TreasureChestContents3Popup>(parent, "TreasureChestContents3Popup");
     KorvText* title = nullptr;
-    GameObject* window = popup->BuildFrame({820, 690}, &title);
-    popup->_window = window;
+    constexpr float Height = 690;
+    GameObject* window = popup->BuildFrame({820, Height}, &title);
     popup->_titleText = title;
     popup->_chestIcon = Kit::Icon(window, "ChestIcon", {110, 110}, {-340, 300});
+    popup->PinToEdge(popup->_chestIcon.Get()->GetGameObject());
     popup->_saleTimer = MakeSaleBanner(window, {300, 50}, {200, 300}, nullptr);
     popup->_saleBannerRoot = popup->_saleTimer.Get()->GetGameObject()->Parent();
-    Kit::ScrollListParts list = Kit::ScrollList(window, "Rewards", {ListWidth + 20, 480}, {0, 20}, 8, true);
+    popup->PinToEdge(popup->_saleBannerRoot.Get());
+    Kit::ScrollListParts list = Kit::ScrollList(window, "Rewards", {ListWidth + 20, Height - ListTopInset - ListBottomInset},
+                                                {0, (ListBottomInset - ListTopInset) / 2}, 8, true);
+    UI::RectTransform* listRect = UI::RectTransform::Of(list.object);
+    listRect->SetAnchors({0.5f, 0}, {0.5f, 1});
+    listRect->SetOffsetMin({-(ListWidth + 20) / 2, ListBottomInset});
+    listRect->SetOffsetMax({(ListWidth + 20) / 2, -ListTopInset});
     popup->_listContent = list.content->GetGameObject();
     popup->_scroll = list.scroll;
     return popup;

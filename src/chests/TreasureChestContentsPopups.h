@@ -164,6 +164,14 @@ protected:
     // The window every variant shares: banner title, close button, the
     // key-to-success banner, the sale badge and the price buttons.
     GameObject* BuildFrame(Vector2 size, KorvText** title);
+    // Keeps a part of the window as far from the window's top (above its
+    // middle) or its foot (below it) as it was built, whatever the height.
+    void PinToEdge(GameObject* part) const;
+    // The window at this height, or shorter where the screen is: it keeps
+    // FitMargin free above it for the banners over its top.
+    static constexpr float FitMargin = 60;
+    void FitWindow(float height);
+    GameObject* Window() const { return _window.Get(); }
 
     TreasureChestContentsServices _services;
     std::string _analyticsScreenName;
@@ -175,6 +183,8 @@ protected:
     WeakRef<AnimatedBannerWithTimerAndVIPIcon> _keyToSuccessBanner;
     WeakRef<TreasureChestContentsSaleBadge> _saleBadge;
     WeakRef<TreasureChestContentsButtons> _buttons;
+    WeakRef<GameObject> _window;
+    float _builtHeight = 0;
 };
 
 // ---- variant 1 --------------------------------------------------------------------------
@@ -330,6 +340,8 @@ private:
 
 class TreasureChestContents2LandmarkContentView : public Component {
 public:
+    static constexpr float PictureShare = 0.4f;
+    static const float PictureWidths[3];
     void Initialize(const TreasureChestContent2Properties* properties);
     void Show();
     void Hide();
@@ -467,6 +479,10 @@ public:
 
     KorvText* TitleText() const { return _titleText.Get(); }
     float ContentHeight() const { return _contentHeight; }
+    // The list keeps these distances from the window's top and foot: the
+    // title above it, the price buttons below.
+    static constexpr float ListTopInset = 85, ListBottomInset = 125;
+    UI::ScrollRect* List() const { return _scroll.Get(); }
     GameObject* SaleBannerRoot() const { return _saleBannerRoot.Get(); }
     // The list's entries in order: groups, the landmark and bonus-landmark entries.
     const std::vector<WeakRef<GameObject>>& CreatedEntries() const { return _created; }
@@ -480,7 +496,7 @@ private:
     float _contentHeight = 500;
     WeakRef<KorvText> _titleText;
     WeakRef<UI::Image> _chestIcon;
-    WeakRef<GameObject> _saleBannerRoot, _listContent, _window;
+    WeakRef<GameObject> _saleBannerRoot, _listContent;
     WeakRef<DateTimeTimerView> _saleTimer;
     WeakRef<UI::ScrollRect> _scroll;
     std::vector<WeakRef<GameObject>> _created;

@@ -3,9 +3,24 @@
 // HUD's key-deals button, a deal bought; with pictures of each step.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
 
+#include "backend/FirebaseManager.h"
+#include "backend/KorvFirebase.h"
+#include "buildings/BuildingImage.h"
+#include "chests/ChestShopItemViews.h"
 #include "chests/KeyDealsManager.h"
+#include "chests/TreasureChestContentsPopups.h"
+#include "core/DeploymentSettings.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "platform/RemoteConfigService.h"
+#include "shop/ShopPopupRequest.h"
+#include "shop/popup/ShopPopup.h"
+#include "support/analytics/RecordingAnalyticsService.h"
+#include "support/storage/TempFolder.h"
 #include "chests/KeyDealsPopup.h"
 #include "chests/TreasureChestManager.h"
 #include "chests/TreasureChestPopup.h"
@@ -37,6 +52,34 @@ protected:
     T* Shown() {
         T* popup = engine->FindActiveComponent<T>();
         return popup && popup->IsOpen() ? popup : nullptr;
+    }
+    // The operators' remote configuration holds these lines from the next
+    // session on: the game syncs it, and is started again on its save.
+    void StartWithRemoteConfiguration(const std::string& lines) {
+        Testing::TempFolder folder;
+        const std::string file = folder / "remote-config.txt";
+        std::ofstream(file) << lines;
+        DeploymentSettings::Set("remote_config.standin_file", file);
+        LocalRemoteConfigService::SetSettle(HeadlessAnswerWait);
+        Testing::AnalyticsTestScope analytics(false);
+        LocalRemoteConfigService remoteConfig;
+        auto previous = FirebaseManager::Install(std::make_unique<KorvFirebase>(analytics.service, remoteConfig));
+        analytics.firebase = nullptr;
+        Routine sync = FirebaseManager::Initialize();
+        for (int frames = 0; frames < 1000 && sync.MoveNext(); ++frames) {
+        }
+        Relaunch();
+        game = nullptr;
+        Start();
+        FirebaseManager::Install(std::move(previous));
+        LocalRemoteConfigService::SetSettle(0);
+        DeploymentSettings::Set("remote_config.standin_file", "");
+    }
+    static RectF RectOf(GameObject* o) { return UI::RectTransform::Of(o)->WorldRect(); }
+    static bool Inside(const RectF& inner, const RectF& outer) {
+        return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+               inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+               inner.y + inner.height <= outer.y + outer.height + 0.5f;
     }
     void Earn(const char* currency, std::int64_t amount) {
         game->GameState().EarnCurrencies(Currency(currency, amount), CurrenciesEarnedReason::Unknown,
@@ -96,6 +139,69 @@ TEST_F(ChestPlayTest, ALandmarkBurstsOutOntoItsOwnStage) {
     EXPECT_TRUE(Picture("chest-landmark.png"));
     TapAt(Centre(popup->LandmarkContinueButton()), 30);
     EXPECT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Overview);
+}
+
+// The remote configuration picks the contents popup the shop's contents
+// buttons open, and each variant's window keeps on a 1280 x 720 screen with
+// its parts inside it: the list between the title and the price buttons,
+// variant 2's landmarks above them.
+TEST_F(ChestPlayTest, TheRemoteConfigurationPicksTheContentsVariantAndEachWindowFitsTheScreen) {
+    using V = TreasureChestContentPopupVariant;
+    const RectF screen{0, 0, 1280, 720};
+    for (const V variant : {V::Version2, V::Version3, V::Version4}) {
+        const int number = static_cast<int>(variant);
+        SCOPED_TRACE(number);
+        StartWithRemoteConfiguration("property_featureFlags_treasureChestContentVariant = Version" +
+                                     std::to_string(number) + "\n");
+        ASSERT_NE(game, nullptr);
+        game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
+        Frames(30, Step);
+        ShopPopup* shop = Shown<ShopPopup>();
+        ASSERT_NE(shop, nullptr);
+        auto* tab = shop->ExternalContent(ShopMenuTabs::Chests)->GetComponent<ChestsShopContent>();
+        ASSERT_NE(tab, nullptr);
+        for (const TreasureChestType type : {TreasureChestType::Silver, TreasureChestType::Gold, TreasureChestType::Platinum}) {
+            SCOPED_TRACE(static_cast<int>(type));
+            TapAt(Centre(tab->PaidItem(type)->ContentsButton()), 30);
+            auto* popup = engine->FindActiveComponent<TreasureChestContentsPopupBase>();
+            ASSERT_TRUE(popup && popup->IsOpen());
+            EXPECT_EQ(popup->AnalyticsScreenName(), "treasure_chest_contents" + std::to_string(number));
+            GameObject* window = popup->GetGameObject()->FindChild("Window");
+            ASSERT_NE(window, nullptr);
+            const RectF frame = RectOf(window);
+            EXPECT_TRUE(Inside(frame, screen)) << frame.y << " + " << frame.height;
+            const RectF keys = RectOf(popup->Buttons()->KeyButton()->GetGameObject());
+            EXPECT_TRUE(Inside(keys, frame)) << "the price buttons within the window's foot";
+            const RectF title = RectOf(window->FindChild("TitleBanner"));
+            if (auto* list = dynamic_cast<TreasureChestContents3Popup*>(popup)) {
+                const RectF rows = RectOf(list->List()->GetGameObject());
+                EXPECT_GE(rows.y, keys.y + keys.height) << "the list ends above the buttons";
+                EXPECT_LE(rows.y + rows.height, title.y) << "and starts below the title";
+                EXPECT_GE(rows.height, 300.0f) << "and fills the window between them";
+            } else {
+                auto* panels = dynamic_cast<TreasureChestContents2Popup*>(popup);
+                ASSERT_NE(panels, nullptr);
+                if (type == TreasureChestType::Platinum) {
+                    TreasureChestContents2LandmarkContentView* landmarks = panels->PanelView(
+                        TreasureChestContents2Popup::Panel::Platinum)->Landmarks();
+                    ASSERT_NE(landmarks, nullptr);
+                    const RectF band = RectOf(landmarks->GetGameObject());
+                    EXPECT_GE(band.y, keys.y + keys.height) << "the landmarks above the buttons";
+                    for (int i = 0; i < 3; ++i) {
+                        UI::Image* image = landmarks->Image(i)->MainImage();
+                        if (image && image->GetGameObject()->ActiveInHierarchy()) {
+                            EXPECT_TRUE(Inside(RectOf(image->GetGameObject()), band)) << "landmark " << i + 1;
+                        }
+                    }
+                }
+            }
+            if (type == TreasureChestType::Platinum) {
+                EXPECT_TRUE(Picture("chest-contents-v" + std::to_string(number) + ".png"));
+            }
+            popup->OnCloseClicked();
+            Frames(30, Step);
+        }
+    }
 }
 
 TEST_F(ChestPlayTest, TheHudButtonOpensTheKeyDealsAndADealIsBoughtByMouse) {
