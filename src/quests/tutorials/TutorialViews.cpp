@@ -466,6 +466,9 @@ void TutorialDialog::HideTutorialDialog(bool animated) {
 }
 
 void TutorialDialog::Hide() {
+    // A move to another position still waiting for the advisor to leave is
+    // called off: hidden means gone, not back elsewhere.
+    _newPositionType.reset();
     HideTutorialDialog(true);
     if (_screenPushed) ScreenView::PopScreenView(DialogScreenName);
     _screenPushed = false;
