@@ -3,24 +3,17 @@
 // HUD's key-deals button, a deal bought; with pictures of each step.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "backend/FirebaseManager.h"
-#include "backend/KorvFirebase.h"
 #include "buildings/BuildingImage.h"
 #include "chests/ChestShopItemViews.h"
 #include "chests/KeyDealsManager.h"
 #include "chests/TreasureChestContentsPopups.h"
-#include "core/DeploymentSettings.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "platform/RemoteConfigService.h"
 #include "shop/ShopPopupRequest.h"
 #include "shop/popup/ShopPopup.h"
-#include "support/analytics/RecordingAnalyticsService.h"
-#include "support/storage/TempFolder.h"
 #include "chests/KeyDealsPopup.h"
 #include "chests/TreasureChestManager.h"
 #include "chests/TreasureChestPopup.h"
@@ -36,6 +29,7 @@
 #include "game/Game.h"
 #include "game/hud/HUDView.h"
 #include "support/game/GameChainFixture.h"
+#include "support/game/RemoteConfigurationScope.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManager.h"
 
@@ -56,24 +50,10 @@ protected:
     // The operators' remote configuration holds these lines from the next
     // session on: the game syncs it, and is started again on its save.
     void StartWithRemoteConfiguration(const std::string& lines) {
-        Testing::TempFolder folder;
-        const std::string file = folder / "remote-config.txt";
-        std::ofstream(file) << lines;
-        DeploymentSettings::Set("remote_config.standin_file", file);
-        LocalRemoteConfigService::SetSettle(HeadlessAnswerWait);
-        Testing::AnalyticsTestScope analytics(false);
-        LocalRemoteConfigService remoteConfig;
-        auto previous = FirebaseManager::Install(std::make_unique<KorvFirebase>(analytics.service, remoteConfig));
-        analytics.firebase = nullptr;
-        Routine sync = FirebaseManager::Initialize();
-        for (int frames = 0; frames < 1000 && sync.MoveNext(); ++frames) {
-        }
+        Testing::RemoteConfigurationScope remoteConfiguration(lines, HeadlessAnswerWait);
         Relaunch();
         game = nullptr;
         Start();
-        FirebaseManager::Install(std::move(previous));
-        LocalRemoteConfigService::SetSettle(0);
-        DeploymentSettings::Set("remote_config.standin_file", "");
     }
     static RectF RectOf(GameObject* o) { return UI::RectTransform::Of(o)->WorldRect(); }
     static bool Inside(const RectF& inner, const RectF& outer) {

@@ -6,7 +6,6 @@
 // written into the working folder (docs/sales/ keeps them).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "backend/FirebaseManager.h"
@@ -27,7 +26,7 @@
 #include "shop/popup/ShopPopup.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/game/GameChainFixture.h"
-#include "support/storage/TempFolder.h"
+#include "support/game/RemoteConfigurationScope.h"
 
 namespace Korv {
 namespace {
@@ -126,25 +125,9 @@ quit
     });
     EXPECT_EQ(before, 1);
 
-    Testing::TempFolder folder;
-    const std::string configuration = folder / "remote-config.txt";
-    {
-        std::ofstream out(configuration);
-        out << "property_featureFlags_useDiamondKeys = true\n";
-    }
-    DeploymentSettings::Set("remote_config.standin_file", configuration);
-    LocalRemoteConfigService::SetSettle(HeadlessAnswerWait);
-    // The remote configuration the setting's file serves, reached through
-    // the analytics app as on a device.
-    Testing::AnalyticsTestScope analytics(false);
-    LocalRemoteConfigService remoteConfig;
-    auto scopes = FirebaseManager::Install(std::make_unique<KorvFirebase>(analytics.service, remoteConfig));
-    analytics.firebase = nullptr;
-    {
-        Routine start = FirebaseManager::Initialize();
-        for (int frames = 0; frames < 1000 && start.MoveNext(); ++frames) {
-        }
-    }
+    // The remote configuration reached through the analytics app, as on a device.
+    Testing::RemoteConfigurationScope remoteConfiguration("property_featureFlags_useDiamondKeys = true\n",
+                                                          HeadlessAnswerWait);
     Relaunch();
     const int after = PlayScriptText(std::string(ToTheIsland) + R"(
 screenshot sale-exchange.png
@@ -158,8 +141,6 @@ screenshot sale-exchange.png
         EXPECT_TRUE(exchange->IsActive());
         EXPECT_NE(Open<AnnouncementPopup>(), nullptr) << "its popup";
     });
-    FirebaseManager::Install(std::move(scopes));
-    LocalRemoteConfigService::SetSettle(0);
     EXPECT_EQ(after, 1);
 }
 
