@@ -39,6 +39,8 @@
 #include "economy/StartingCurrenciesManager.h"
 #include "economy/StartingCurrenciesPopup.h"
 #include "game/LanguageSelectPopup.h"
+#include "game/hud/HUDVIPButton.h"
+#include "shop/types/VIPGameManager.h"
 #include "game/LanguageSelectPopupRequest.h"
 #include "game/QuitGamePopupGame.h"
 #include "island/BuyExpansionPopup.h"
@@ -169,10 +171,14 @@ public:  // the table's steps play through these
         auto* regions = engine->FindActiveComponent<HUDRegionUpdater>();
         ASSERT_NE(regions, nullptr);
         const bool presents = game->PresentsEventManager().CurrentState() == PresentsEvent::State::Enabled;
+        const VIPGameManager& vip = game->VIPGameManager();
+        const bool vipOffered = vip.VIPEnabled() || vip.DaysSinceTrialExpired() <= HUDVIPButton::ButtonDaysActiveAfterTrial;
         for (HUDRegion* region : regions->Regions()) {
             // The presents button and bar keep their regions hidden while no presents event runs.
             if (!presents && HasAny(region->HudRegion(), HUDRegionType::PresentsBar | HUDRegionType::PresentsEventButton))
                 continue;
+            // So does the VIP button for a player never offered VIP.
+            if (!vipOffered && region->HudRegion() == HUDRegionType::VIPButton) continue;
             EXPECT_TRUE(region->IsVisible()) << "a HUD region stays hidden: " << region->GetGameObject()->Name();
         }
         EXPECT_NE(Button("ShopButton"), nullptr) << "Shop is gone";

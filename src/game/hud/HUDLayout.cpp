@@ -5,6 +5,8 @@
 #include "game/hud/HUDLiveOpsEventButton.h"
 #include "liveops/weekly/WeeklyChallengesEventButton.h"
 #include "game/hud/HUDFishingEventButton.h"
+#include "game/hud/HUDOfferButtons.h"
+#include "game/hud/HUDVIPButton.h"
 #include "game/hud/HUDPresentsEventButton.h"
 #include "ui/widgets/DateTimeTimerView.h"
 #include "game/hud/LevelExtraXPEventView.h"
@@ -512,6 +514,28 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
             button->OnClick.Add([hud] { hud->OnAddGoldClicked(); }, hud);
     }
 
+    // The crane offer, while one runs: a "+" on the crane bar and the time
+    // left right of it, both opening the offer.
+    {
+        GameObject* plus = Place("CraneOfferAdd", craneParts.object, {1, 0.5f}, Centre, {0, 0}, {40, 40});
+        KorvButton* add = StyledButton("Plus", plus, ButtonStyleType::RoundedGreen, nullptr, 0);
+        AddLabel(Place("PlusSign", plus, Centre, Centre, {0, 2}, {40, 40}), TextStyleType::WhiteHeaderSh, 30,
+                 UI::TextAnchor::MiddleCenter)
+            ->SetLocalizedString(Localization::Literal("+"));
+        GameObject* group = Frame("CraneOfferTimer", craneParts.object, {1, 0.5f}, {0, 0.5f}, {26, 0}, {120, 40},
+                                  FrameGradientType::NormalOuter);
+        KorvButton* groupButton = group->AddComponent<KorvButton>();
+        groupButton->SetTargetGraphic(group->GetComponent<UI::Image>());
+        AddImage(Place("Icon", group, {0, 0.5f}, Centre, {24, 0}, {34, 34}), art.Get("HUD/CraneOffer"))->SetPreserveAspect(true);
+        KorvText* timer = AddLabel(Place("Timer", group, {0, 0}, {0, 0}, {42, 0}, {74, 40}), TextStyleType::WhiteHeaderSh,
+                                   20, UI::TextAnchor::MiddleCenter);
+        auto* offer = craneParts.object->AddComponent<HUDCraneOffer>();
+        offer->SetParts(group, timer, plus);
+        for (KorvButton* button : {add, groupButton}) button->OnClick.Add([offer] { offer->OnCraneOfferClicked(); }, offer);
+        group->SetActive(false);
+        plus->SetActive(false);
+    }
+
     // Top right: the city bars.
     GameObject* cityObject = Place("CityBars", hudObject, TopRight, TopRight, {-16, -14}, {200, 148});
     auto* cityBars = cityObject->AddComponent<HUDGameStateCityProgressBars>();
@@ -792,6 +816,48 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         giftBadge->SetActive(false);
         social->SetBadge(giftBadge);
         socialObject->SetActive(false);
+    }
+
+    // Offers, left of the key deals and above the right-hand sales: the VIP
+    // button and the flying-start deal's. Each shows once its popup exists.
+    {
+        auto offerButton = [&](const std::string& name, float x, const char* icon, ButtonStyleType style) {
+            GameObject* object = Place(name, hudObject, TopRight, TopRight, {x, -260}, {88, 84});
+            KorvButton* face = StyledButton(name, object, style, nullptr, 0);
+            AddImage(Place("Icon", object, Centre, Centre, {0, 10}, {56, 56}), art.Get(icon))->SetPreserveAspect(true);
+            object->SetActive(false);
+            return std::make_pair(object, face);
+        };
+        auto timerOn = [&](GameObject* parent) {
+            GameObject* timerObject = Place("Timer", parent, Centre, Centre, {0, -28}, {88, 26});
+            auto* timer = timerObject->AddComponent<DateTimeTimerView>();
+            timer->SetTimerLabel(AddLabel(timerObject, TextStyleType::WhiteHeaderSh, 18, UI::TextAnchor::MiddleCenter));
+            return timer;
+        };
+        auto [vipObject, vipFace] = offerButton("VIPButton", -134, "HUD/VIP", ButtonStyleType::RoundedGold);
+        HUDVIPButton::Parts vipParts;
+        vipParts.normalRoot = Place("Normal", vipObject, Centre, Centre, {0, 0}, {88, 84});
+        AddLabel(Place("Label", vipParts.normalRoot, Centre, Centre, {0, -28}, {88, 26}), TextStyleType::WhiteHeaderSh, 20,
+                 UI::TextAnchor::MiddleCenter)
+            ->SetLocalizedString(Localization::Key("hud_vip"));
+        vipParts.eventRoot = Place("Event", vipObject, Centre, Centre, {0, 0}, {88, 84});
+        vipParts.eventTimerView = timerOn(vipParts.eventRoot);
+        vipParts.eventRoot->SetActive(false);
+        vipParts.actionRequiredBadge = Place("Badge", vipObject, TopRight, Centre, {-8, -8}, {38, 38});
+        AddImage(vipParts.actionRequiredBadge, art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
+        vipParts.actionRequiredBadge->SetActive(false);
+        vipParts.warningPopupSprite = art.Get("HUD/VIP");
+        auto* vip = vipObject->AddComponent<HUDVIPButton>();
+        vip->SetParts(vipParts);
+        vip->SetButtonTweener(AddBump(vipObject, 0.2f, 0.2f));
+        vipFace->OnClick.Add([vip] { vip->OnClicked(); }, vip);
+        regionOf(HUDRegionType::VIPButton)->AddElement(vip);
+
+        auto [dealObject, dealFace] = offerButton("FlyingStartDealButton", -230, "HUD/FlyingStart", ButtonStyleType::RoundedGreen);
+        auto* deal = dealObject->AddComponent<HUDFlyingStartDealButton>();
+        deal->SetParts(timerOn(dealObject), AddScale(dealObject, 0.2f, 1, 0.3f));
+        dealFace->OnClick.Add([deal] { deal->OnClicked(); }, deal);
+        regionOf(HUDRegionType::FlyingStartDealButton)->AddElement(deal);
     }
 
     // Where each currency lands.

@@ -21,6 +21,8 @@
 #include "game/hud/HUDPresentsEventButton.h"
 #include "game/hud/HUDQuestButtons.h"
 #include "game/hud/HUDLikeButton.h"
+#include "game/hud/HUDOfferButtons.h"
+#include "game/hud/HUDVIPButton.h"
 #include "social/SocialInteractionPopupRequest.h"
 #include "chests/KeyDealsPopupRequest.h"
 #include "ui/popups/HUDRegion.h"
@@ -137,6 +139,13 @@ void HUDView::Initialize(GameState* gameState, GameStats* gameStats, PopupManage
         button->Initialize(presentsEventManager, popupManager, _hudRegionUpdater.Get());
     for (auto* button : GetGameObject()->GetComponentsInChildren<HUDFishingEventButton>(true))
         button->Initialize(fishingEvent);
+    for (auto* offer : GetGameObject()->GetComponentsInChildren<HUDCraneOffer>(true))
+        offer->Initialize(craneOfferManager, popupManager);
+    for (auto* button : GetGameObject()->GetComponentsInChildren<HUDFlyingStartDealButton>(true))
+        button->Initialize(flyingStartDealManager, popupManager);
+    for (auto* button : GetGameObject()->GetComponentsInChildren<HUDVIPButton>(true))
+        button->Initialize(vipSubscriptionManager, vipGameManager, popupManager, featureFlagProperties,
+                           liveOpsEventQueryManager, _hudRegionUpdater.Get());
     if (HUDKeyDealsButton* button = _keyDealsButton.Get()) {
         button->Initialize(popupManager);
         button->SetRequestFactory([] { return std::make_shared<KeyDealsPopupRequest>(); });

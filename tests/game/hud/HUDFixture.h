@@ -3,7 +3,12 @@
 // screen-space canvas of the chosen size, the crane manager, the game clocks
 // and the whole HUD built by its layout and initialised as the game scene
 // does (spawner, animator, HUD view).
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "buildings/CraneManager.h"
 #include "content/assets/ArtLibrary.h"
@@ -25,8 +30,80 @@
 #include "ui/popups/HUDRegion.h"
 #include "ui/popups/HUDRegionUpdater.h"
 #include "content/FeatureFlagProperties.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRenderer.h"
+#include "game/hud/HUDLiveOpsEventButton.h"
+#include "liveops/LiveOpsEvent.h"
+#include "liveops/LiveOpsEventImage.h"
+#include "support/uifoundation/UIFoundationFixture.h"
+#include "ui/popups/PopupRequest.h"
 
 namespace Korv::Testing {
+
+class ReopenedStartPopup {};
+class ReopenedStartRequest : public PopupRequest {
+public:
+    ReopenedStartRequest() : PopupRequest(typeid(ReopenedStartPopup)) {}
+};
+
+// A running live-ops event (from an hour ago to five hours on) whose start
+// announcement is loaded.
+class RunningEvent : public LiveOpsEvent {
+public:
+    RunningEvent(Korv::LiveOpsEventType type, PopupManager& popups)
+        : LiveOpsEvent(Timing(type), LiveOpsEventServices{nullptr, &popups, nullptr, nullptr}), _type(type) {}
+    Korv::LiveOpsEventType LiveOpsEventType() const override { return _type; }
+
+protected:
+    bool TryGetStartAnnouncementPopupRequest(Callback, PopupRequestPtr& request) override {
+        request = std::make_shared<ReopenedStartRequest>();
+        return true;
+    }
+
+private:
+    static LiveOpsEventTiming Timing(Korv::LiveOpsEventType type) {
+        LiveOpsEventTiming t;
+        t.id = 900 + static_cast<int>(type);
+        t.startDateTime = AntiCheatDateTime::UtcNow().AddHours(-1);
+        t.endDateTime = AntiCheatDateTime::UtcNow().AddHours(5);
+        return t;
+    }
+    Korv::LiveOpsEventType _type;
+};
+
+// Where a HUD item stands on screen, and whether two such places overlap
+// by more than half a pixel.
+inline RectF ScreenRectOf(const Component* c) { return UI::RectTransform::Of(c->GetGameObject())->WorldRect(); }
+inline bool Overlap(const RectF& a, const RectF& b) {
+    return a.x < b.XMax() - 0.5f && b.x < a.XMax() - 0.5f && a.y < b.YMax() - 0.5f && b.y < a.YMax() - 0.5f;
+}
+
+// Every item lies on the width x height screen and no two overlap.
+inline void ExpectOnScreenAndApart(const std::vector<const Component*>& items, int width, int height) {
+    const RectF screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ASSERT_NE(items[i], nullptr) << "item " << i;
+        const RectF r = ScreenRectOf(items[i]);
+        const std::string name = items[i]->GetGameObject()->Name();
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.XMax() <= screen.XMax() + 0.5f && r.YMax() <= screen.YMax() + 0.5f)
+            << name << " lies on screen";
+        for (std::size_t j = i + 1; j < items.size(); ++j)
+            EXPECT_FALSE(Overlap(r, ScreenRectOf(items[j]))) << name << " over " << items[j]->GetGameObject()->Name();
+    }
+}
+
+// The HUD's canvas over a sea blue, saved next to the test program.
+inline void SaveHUDPicture(int width, int height, const char* file, const char* what) {
+    auto device = SdlGraphicsDevice::CreateOffscreen(width, height);
+    ASSERT_NE(device, nullptr);
+    device->Clear(Color(0.25f, 0.55f, 0.78f, 1));
+    UI::UIRenderer::RenderOverlays(*device);
+    device->Present();
+    const std::string path = TestOutputPath(file);
+    ASSERT_TRUE(device->SaveScreenshot(path));
+    std::printf("%s saved to %s\n", what, path.c_str());
+}
 
 class HUDTest : public EconomyTest {
 protected:
@@ -70,6 +147,19 @@ protected:
     }
     std::int64_t Balance(const char* currency) { return State().Balance()->GetValue(currency); }
     HUDRegion* Region(HUDRegionType flag) { return scene.hud->HUDRegionUpdater()->FindRegion(flag); }
+    // The event button of a type over the queries, showing the shipped
+    // package's "HUD" picture.
+    HUDLiveOpsEventButton* BindEventButton(LiveOpsEventQueryManager& queries, LiveOpsEventType type, const char* picture) {
+        for (auto* b : scene.hud->GetGameObject()->GetComponentsInChildren<HUDLiveOpsEventButton>(true))
+            if (b->LiveOpsEventType() == type) {
+                auto* image = b->GetGameObject()->GetComponentInChildren<LiveOpsEventImage>(true);
+                image->SetUseLocalImage(true);
+                image->GetGameObject()->GetComponent<UI::Image>()->SetSprite(art->Get(picture));
+                b->Initialize(&queries);
+                return b;
+            }
+        return nullptr;
+    }
 
     Timing timing{StorageDictionary()};
     std::unique_ptr<ArtLibrary> art;

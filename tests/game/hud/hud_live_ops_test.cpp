@@ -42,36 +42,6 @@
 namespace Korv::Testing {
 namespace {
 
-class ReopenedStartPopup {};
-class ReopenedStartRequest : public PopupRequest {
-public:
-    ReopenedStartRequest() : PopupRequest(typeid(ReopenedStartPopup)) {}
-};
-
-// A running event whose start announcement is loaded.
-class RunningEvent : public LiveOpsEvent {
-public:
-    RunningEvent(Korv::LiveOpsEventType type, PopupManager& popups)
-        : LiveOpsEvent(Timing(type), LiveOpsEventServices{nullptr, &popups, nullptr, nullptr}), _type(type) {}
-    Korv::LiveOpsEventType LiveOpsEventType() const override { return _type; }
-
-protected:
-    bool TryGetStartAnnouncementPopupRequest(Callback, PopupRequestPtr& request) override {
-        request = std::make_shared<ReopenedStartRequest>();
-        return true;
-    }
-
-private:
-    static LiveOpsEventTiming Timing(Korv::LiveOpsEventType type) {
-        LiveOpsEventTiming t;
-        t.id = 900 + static_cast<int>(type);
-        t.startDateTime = AntiCheatDateTime::UtcNow().AddHours(-1);
-        t.endDateTime = AntiCheatDateTime::UtcNow().AddHours(5);
-        return t;
-    }
-    Korv::LiveOpsEventType _type;
-};
-
 class HUDLiveOpsEventButtonsTest : public HUDTest {
 protected:
     HUDLiveOpsEventButton* Button(LiveOpsEventType type) {
@@ -259,17 +229,7 @@ class HUDLiveOpsEventButtonsShapeTest : public HUDTest, public ::testing::WithPa
 protected:
     HUDLiveOpsEventButtonsShapeTest() : HUDTest(GetParam().width, GetParam().height) {}
     // With the "HUD" picture its shipped package holds.
-    HUDLiveOpsEventButton* Bound(LiveOpsEventType type, const char* picture) {
-        for (auto* b : scene.hud->GetGameObject()->GetComponentsInChildren<HUDLiveOpsEventButton>(true))
-            if (b->LiveOpsEventType() == type) {
-                auto* image = b->GetGameObject()->GetComponentInChildren<LiveOpsEventImage>(true);
-                image->SetUseLocalImage(true);
-                image->GetGameObject()->GetComponent<UI::Image>()->SetSprite(art->Get(picture));
-                b->Initialize(&queries);
-                return b;
-            }
-        return nullptr;
-    }
+    HUDLiveOpsEventButton* Bound(LiveOpsEventType type, const char* picture) { return BindEventButton(queries, type, picture); }
     LiveOpsEventQueryManager queries;
 };
 
@@ -288,13 +248,9 @@ TEST_P(HUDLiveOpsEventButtonsShapeTest, BothButtonsShowOnScreenClearOfEachOtherA
     ASSERT_TRUE(xp->IsVisible());
     ASSERT_TRUE(exchange->IsVisible());
 
-    auto rectOf = [](const Component* c) { return UI::RectTransform::Of(c->GetGameObject())->WorldRect(); };
-    auto overlap = [](const RectF& a, const RectF& b) {
-        return a.x < b.XMax() - 0.5f && b.x < a.XMax() - 0.5f && a.y < b.YMax() - 0.5f && b.y < a.YMax() - 0.5f;
-    };
     const RectF screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
     for (HUDLiveOpsEventButton* button : {xp, exchange}) {
-        const RectF r = rectOf(button);
+        const RectF r = ScreenRectOf(button);
         const std::string name = EnumNames<LiveOpsEventType>::Name(button->LiveOpsEventType());
         EXPECT_GT(r.width, 40.0f) << name;
         EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.XMax() <= screen.XMax() + 0.5f && r.YMax() <= screen.YMax() + 0.5f)
@@ -304,19 +260,12 @@ TEST_P(HUDLiveOpsEventButtonsShapeTest, BothButtonsShowOnScreenClearOfEachOtherA
                  scene.hud->CityBars()->HappinessBar(), scene.hud->CityBars()->JobsBar(), scene.hud->ShopButton(),
                  scene.hud->WarehouseButton(), scene.hud->MapButton(), scene.hud->KeyDealsButton()})
             if (other) {
-                EXPECT_FALSE(overlap(r, rectOf(other))) << name << " over " << other->GetGameObject()->Name();
+                EXPECT_FALSE(Overlap(r, ScreenRectOf(other))) << name << " over " << other->GetGameObject()->Name();
             }
     }
-    EXPECT_FALSE(overlap(rectOf(xp), rectOf(exchange))) << "the two buttons sit apart";
+    EXPECT_FALSE(Overlap(ScreenRectOf(xp), ScreenRectOf(exchange))) << "the two buttons sit apart";
 
-    auto device = SdlGraphicsDevice::CreateOffscreen(shape.width, shape.height);
-    ASSERT_NE(device, nullptr);
-    device->Clear(Color(0.25f, 0.55f, 0.78f, 1));
-    UI::UIRenderer::RenderOverlays(*device);
-    device->Present();
-    const std::string path = TestOutputPath(shape.file);
-    ASSERT_TRUE(device->SaveScreenshot(path));
-    std::printf("The event buttons saved to %s\n", path.c_str());
+    SaveHUDPicture(shape.width, shape.height, shape.file, "The event buttons");
 }
 
 // The two sales of the right-hand column running at once beside the wheel
@@ -343,10 +292,6 @@ TEST_P(HUDLiveOpsEventButtonsShapeTest, TheRightHandSalesStandClearOfTheWheelAnd
     ASSERT_TRUE(goldProfit->IsVisible());
     ASSERT_TRUE(scene.hud->MapButton()->GetGameObject()->ActiveInHierarchy());
 
-    auto rectOf = [](const Component* c) { return UI::RectTransform::Of(c->GetGameObject())->WorldRect(); };
-    auto overlap = [](const RectF& a, const RectF& b) {
-        return a.x < b.XMax() - 0.5f && b.x < a.XMax() - 0.5f && a.y < b.YMax() - 0.5f && b.y < a.YMax() - 0.5f;
-    };
     const std::vector<const Component*> shown{wheel,
                                               upgrade,
                                               goldProfit,
@@ -358,15 +303,7 @@ TEST_P(HUDLiveOpsEventButtonsShapeTest, TheRightHandSalesStandClearOfTheWheelAnd
                                               scene.hud->CityBars()->JobsBar(),
                                               scene.hud->GetHUDLevelView(),
                                               scene.hud->CraneBar()};
-    const RectF screen{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const RectF r = rectOf(shown[i]);
-        const std::string name = shown[i]->GetGameObject()->Name();
-        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.XMax() <= screen.XMax() + 0.5f && r.YMax() <= screen.YMax() + 0.5f)
-            << name << " lies on screen";
-        for (std::size_t j = i + 1; j < shown.size(); ++j)
-            EXPECT_FALSE(overlap(r, rectOf(shown[j]))) << name << " over " << shown[j]->GetGameObject()->Name();
-    }
+    ExpectOnScreenAndApart(shown, shape.width, shape.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HUDLiveOpsEventButtonsShapeTest,
