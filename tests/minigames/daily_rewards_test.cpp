@@ -4,6 +4,12 @@
 // damaged saves.
 #include <gtest/gtest.h>
 
+#include "shop/ShopFrameStyleView.h"
+#include "ui/FrameGradient.h"
+#include "ui/KitWidgets.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+
 #include "analytics/CollectVideoMultipliedRewardPopup.h"
 #include "analytics/VideoAds3Manager.h"
 #include "content/localization/Localization.h"
@@ -323,19 +329,21 @@ TEST_F(DailyRewardsTest, ThePopupShowsTheStreakByDayPosition) {
                                                 {Translation::Localization::Integer(5)})->Translate());
     // Plain (undoubled) amounts: 3000 gold shows 1,500 in the gold frame.
     EXPECT_EQ(items[1]->AmountLabelText()->Translate(), Translation::Localization::Integer(std::int64_t{1500})->Translate());
-    EXPECT_EQ(items[1]->Style(), Item::FrameStyle::Gold);
-    EXPECT_EQ(items[3]->Style(), Item::FrameStyle::Cranes);
-    EXPECT_EQ(items[2]->Style(), Item::FrameStyle::XP);
+    EXPECT_EQ(items[1]->Style(), ShopFrameStyleType::Gold);
+    EXPECT_EQ(items[3]->Style(), ShopFrameStyleType::Cranes);
+    EXPECT_EQ(items[2]->Style(), ShopFrameStyleType::XP);
     EXPECT_EQ(items[2]->AmountLabelText()->Translate(),
               Translation::Localization::Format(Translation::Localization::PluralKey("iap.title.levels$n", 2),
                                                 {Translation::Localization::Integer(std::int64_t{2})})->Translate());
-    EXPECT_EQ(Item::GetShopFrameStyleType(Currency("SilverKey", 1)), Item::FrameStyle::SilverKeys);
-    EXPECT_EQ(Item::GetShopFrameStyleType(Currency("Present", 1)), Item::FrameStyle::Cranes);
+    EXPECT_EQ(Item::GetShopFrameStyleType(Currency("SilverKey", 1)), ShopFrameStyleType::SilverKeys);
+    EXPECT_EQ(Item::GetShopFrameStyleType(Currency("Present", 1)), ShopFrameStyleType::Cranes);
 }
 
 // The window itself: the chosen advisor greets, today's currency drifts
-// behind it while it is open, and only today's card turns and pulses.
-TEST_F(DailyRewardsTest, TheWindowShowsTheAdvisorAndAnimatesOnlyToday) {
+// behind it while it is open, only today's card turns and pulses, and each
+// card wears its currency's shop frame (the scene's own style first), grey
+// once paid.
+TEST_F(DailyRewardsTest, TheWindowShowsTheAdvisorAnimatesOnlyTodayAndFramesEachCardInItsCurrencysStyle) {
     Level(2);
     Save().Set("dayIndex", 1);
     auto& m = Build();
@@ -351,6 +359,12 @@ TEST_F(DailyRewardsTest, TheWindowShowsTheAdvisorAndAnimatesOnlyToday) {
     popup->Initialize(nullptr, &viewModel);
     std::vector<const DailyReward*> streak;
     for (const auto& reward : m.Streak()) streak.push_back(reward.get());
+    // The scene draws cash frames in a picture of its own.
+    const SpritePtr cashFrame = UI::Controls::MakeRoundedSprite(40, 12, 0, Color::White(), Color::White(), "CashFrame");
+    GameObject* styles = GameObject::Create("FrameStyles");
+    styles->AddComponent<ShopFrameStyleAssetCollection>(std::vector<std::optional<ShopFrameStyleEntry>>{ShopFrameStyleEntry(
+        ShopFrameStyleType::Cash, ShopFrameStyle(cashFrame, FrameGradientType::CashInner, Color::White(),
+                                                 TextStyleType::WhiteHeaderSh, TextStyleType::WhiteHeaderSh))});
     popup->Open(std::make_shared<DailyRewardPopupRequest>(streak, 1));
     Frames(3);
 
@@ -369,8 +383,40 @@ TEST_F(DailyRewardsTest, TheWindowShowsTheAdvisorAndAnimatesOnlyToday) {
         EXPECT_EQ(item.raysTweener != nullptr && item.raysTweener->IsPlaying(), today);
         EXPECT_EQ(item.pulseTweener != nullptr && item.pulseTweener->IsPlaying(), today);
     }
+    // Cash paid, gold today, cash to come.
+    auto frameOf = [&](std::size_t i) { return popup->Items()[i]->GetParts().frame; };
+    auto gradientOf = [&](std::size_t i) {
+        return frameOf(i)->GetGameObject()->GetComponent<FrameGradient>()->GetFrameGradientType();
+    };
+    EXPECT_EQ(gradientOf(0), FrameGradientType::Disabled) << "paid: grey";
+    EXPECT_EQ(gradientOf(1), FrameGradientType::GoldInner);
+    EXPECT_EQ(gradientOf(2), FrameGradientType::CashInner);
+    EXPECT_EQ(frameOf(2)->GetSprite(), cashFrame) << "the scene's cash style";
+    EXPECT_NE(frameOf(1)->GetSprite(), cashFrame);
+    GameObject::Destroy(styles);
     popup->Closed();
     EXPECT_FALSE(parts.fluttering->IsPlaying());
+    GameObject::Destroy(root);
+    Frames(1);
+}
+
+// A frame style view without an initial style keeps the look it was
+// built with; a style type applies the shop's own style.
+TEST_F(DailyRewardsTest, AFrameStyleViewWithoutAnInitialStyleKeepsItsLook) {
+    GameObject* root = GameObject::Create("Card");
+    UI::Image* frame = Kit::Frame(root, "Frame", {100, 100}, {0, 0}, FrameGradientType::NormalOuter, 16);
+    const SpritePtr built = frame->GetSprite();
+    auto* view = root->AddComponent<ShopFrameStyleView>();
+    view->SetParts({frame});
+    Frames(2);
+    auto* gradient = frame->GetGameObject()->GetComponent<FrameGradient>();
+    EXPECT_EQ(gradient->GetFrameGradientType(), FrameGradientType::NormalOuter);
+    EXPECT_EQ(frame->GetSprite(), built);
+    view->ApplyStyle(ShopFrameStyleType::None);
+    EXPECT_EQ(gradient->GetFrameGradientType(), FrameGradientType::NormalOuter);
+    view->ApplyStyle(ShopFrameStyleType::DiamondKeys);
+    EXPECT_EQ(gradient->GetFrameGradientType(), FrameGradientType::ChestInner);
+    EXPECT_EQ(frame->GetSprite(), built) << "the shop's own styles keep the kit's picture";
     GameObject::Destroy(root);
     Frames(1);
 }

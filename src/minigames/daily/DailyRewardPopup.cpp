@@ -13,6 +13,7 @@
 #include "game/hud/HUDLayout.h"
 #include "island/IslandViewTemplates.h"
 #include "quests/TutorialManager.h"
+#include "shop/ShopFrameStyleView.h"
 #include "ui/tweening/TransformTweenerTracks.h"
 #include "ui/tweening/Tweener.h"
 #include "content/localization/Localization.h"
@@ -37,16 +38,20 @@ DailyRewardPopupRequest::DailyRewardPopupRequest(std::vector<const DailyReward*>
       _streak(std::move(streak)),
       _dayIndex(dayIndex) {}
 
-DailyRewardItem::FrameStyle DailyRewardItem::GetShopFrameStyleType(const Currency& currency) {
+ShopFrameStyleType DailyRewardItem::GetShopFrameStyleType(const Currency& currency) {
     const std::string name = currency.Name.value_or("");
-    if (name == "Cash") return FrameStyle::Cash;
-    if (name == "Gold") return FrameStyle::Gold;
-    if (name == "SilverKey") return FrameStyle::SilverKeys;
-    if (name == "GoldKey") return FrameStyle::GoldKeys;
-    if (name == "XP" || name == "LevelUp") return FrameStyle::XP;
-    if (name == "Token") return FrameStyle::Tokens;
-    if (name == "DiamondKey") return FrameStyle::DiamondKeys;
-    return FrameStyle::Cranes;
+    if (name == "Cash") return ShopFrameStyleType::Cash;
+    if (name == "Gold") return ShopFrameStyleType::Gold;
+    if (name == "SilverKey") return ShopFrameStyleType::SilverKeys;
+    if (name == "GoldKey") return ShopFrameStyleType::GoldKeys;
+    if (name == "XP" || name == "LevelUp") return ShopFrameStyleType::XP;
+    if (name == "Token") return ShopFrameStyleType::Tokens;
+    if (name == "DiamondKey") return ShopFrameStyleType::DiamondKeys;
+    return ShopFrameStyleType::Cranes;
+}
+
+ShopFrameStyle DailyRewardItem::PaidFrameStyle() {
+    return ShopFrameStyle(nullptr, FrameGradientType::Disabled, Color::White(), TextStyleType::None, TextStyleType::None);
 }
 
 Translation::ILocalizedStringPtr DailyRewardItem::GetLocalizedText(const Currency& currency) {
@@ -61,26 +66,6 @@ Translation::ILocalizedStringPtr DailyRewardItem::DayLabel(std::int32_t dayIndex
     return Localization::Format(Localization::Key("day_x"), {Localization::Integer(dayIndex + 1)});
 }
 
-namespace {
-
-// The card's colour: by the shop frame style of its currency, grey once paid.
-FrameGradientType FrameOf(DailyRewardItem::FrameStyle style, DailyRewardItem::ItemState state) {
-    if (state == DailyRewardItem::ItemState::Collected) return FrameGradientType::Disabled;
-    switch (style) {
-        case DailyRewardItem::FrameStyle::Cash: return FrameGradientType::CashInner;
-        case DailyRewardItem::FrameStyle::Gold: return FrameGradientType::GoldInner;
-        case DailyRewardItem::FrameStyle::SilverKeys:
-        case DailyRewardItem::FrameStyle::GoldKeys:
-        case DailyRewardItem::FrameStyle::DiamondKeys: return FrameGradientType::ChestInner;
-        case DailyRewardItem::FrameStyle::XP:
-        case DailyRewardItem::FrameStyle::Tokens: return FrameGradientType::QuestInner;
-        case DailyRewardItem::FrameStyle::Cranes: return FrameGradientType::RareOuter;
-    }
-    return FrameGradientType::NormalOuter;
-}
-
-}  // namespace
-
 void DailyRewardItem::Show(const Currency& currency, std::int32_t dayIndex, ItemState state,
                            std::function<void()> collectCallback) {
     _collectCallback = std::move(collectCallback);
@@ -94,6 +79,12 @@ void DailyRewardItem::Show(const Currency& currency, std::int32_t dayIndex, Item
                       ? CurrencySpriteAssetCollection::Instance()->GetCurrencyPackSprite(
                             ToCurrencyType(currency.Name.value_or("")), 2)
                       : nullptr;
+    if (ShopFrameStyleView* frame = _parts.frameStyle) {
+        if (state == ItemState::Collected)
+            frame->ApplyStyle(PaidFrameStyle());
+        else
+            frame->ApplyStyle(_style);
+    }
     if (_parts.icon) _parts.icon->SetSprite(_iconSprite);
     if (_parts.dayLabel) _parts.dayLabel->SetLocalizedString(_dayText);
     if (_parts.amountLabel) _parts.amountLabel->SetLocalizedString(_amountText);
@@ -175,8 +166,9 @@ void DailyRewardPopup::Open(const PopupRequestPtr& request) {
                 p.raysTweener->SetTracks({turn});
                 p.raysTweener->SetLoop(true);
             }
-            p.frame = Kit::Frame(p.root, "Frame", {width, active ? 190.0f : 176.0f}, {0, 0},
-                                 FrameOf(DailyRewardItem::GetShopFrameStyleType(currency), state), 16);
+            p.frame = Kit::Frame(p.root, "Frame", {width, active ? 190.0f : 176.0f}, {0, 0}, FrameGradientType::NormalOuter, 16);
+            p.frameStyle = p.root->AddComponent<ShopFrameStyleView>();
+            p.frameStyle->SetParts({p.frame});
             p.dayLabel = Kit::Text(p.root, "Day", {width - 8, 30}, {0, 70}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
             p.icon = Kit::Icon(p.root, "Icon", {76, 76}, {0, 14});
             if (active) {

@@ -10,6 +10,7 @@
 #include "content/types/ILocalizedString.h"
 #include "economy/money/Currency.h"
 #include "engine/render/Sprite.h"
+#include "shop/ShopFrameStyleAssetCollection.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupRequest.h"
 
@@ -25,6 +26,7 @@ class TutorialManager;
 class DailyRewardsManager;
 class KorvButton;
 class KorvText;
+class ShopFrameStyleView;
 namespace UI { class Image; }
 
 class DailyRewardPopup;
@@ -51,15 +53,17 @@ class DailyRewardItem {
 public:
     enum class ItemState : std::int32_t { Collected = 0, Active = 1, Inactive = 2 };
     // The shop frame style of a currency, by name: Cranes for any name not listed.
-    enum class FrameStyle : std::int32_t { Cash, Gold, SilverKeys, GoldKeys, XP, Tokens, DiamondKeys, Cranes };
-
-    static FrameStyle GetShopFrameStyleType(const Currency& currency);
+    static ShopFrameStyleType GetShopFrameStyleType(const Currency& currency);
+    // A paid day's card: grey.
+    static ShopFrameStyle PaidFrameStyle();
     static Translation::ILocalizedStringPtr GetLocalizedText(const Currency& currency);
     static Translation::ILocalizedStringPtr DayLabel(std::int32_t dayIndex, ItemState state);
 
     struct Parts {
         GameObject* root = nullptr;
         UI::Image* frame = nullptr;
+        // Draws the frame in its currency's shop style, grey once paid.
+        ShopFrameStyleView* frameStyle = nullptr;
         UI::Image* icon = nullptr;
         KorvText* dayLabel = nullptr;
         KorvText* amountLabel = nullptr;
@@ -75,7 +79,7 @@ public:
     void OnCollectClicked();
 
     ItemState State() const { return _state; }
-    FrameStyle Style() const { return _style; }
+    ShopFrameStyleType Style() const { return _style; }
     const Translation::ILocalizedStringPtr& AmountLabelText() const { return _amountText; }
     const Translation::ILocalizedStringPtr& DayLabelText() const { return _dayText; }
     // The currency's pack picture shown on the card.
@@ -90,7 +94,7 @@ private:
     Parts _parts;
     std::function<void()> _collectCallback;
     ItemState _state = ItemState::Inactive;
-    FrameStyle _style = FrameStyle::Cranes;
+    ShopFrameStyleType _style = ShopFrameStyleType::Cranes;
     Translation::ILocalizedStringPtr _amountText;
     Translation::ILocalizedStringPtr _dayText;
     SpritePtr _iconSprite;
