@@ -66,8 +66,8 @@ public:
     TutorialManager& operator=(const TutorialManager&) = delete;
 
     // Writes into a new save's entry a player past the guided start (the
-    // initial and world-map sequences and the uncollected-quests tutorial
-    // done, the female advisor chosen): the
+    // initial and world-map sequences, the uncollected-quests tutorial and
+    // the weekly challenges walk done, the female advisor chosen): the
     // test programs start there (their environment sets
     // HARBORFELL_GUIDED_START=off; a test of the guided start sets it on).
     static constexpr const char* GuidedStartVariable = "HARBORFELL_GUIDED_START";

@@ -47,6 +47,8 @@
 #include "liveops/AnnouncementPopups.h"
 #include "liveops/LiveOpsEventsManager.h"
 #include "minigames/PresentsEventManager.h"
+#include "quests/Tutorial.h"
+#include "quests/TutorialManager.h"
 #include "minigames/presents/PresentsEventAnnouncementPopup.h"
 #include "minigames/presents/PresentsEventPopup.h"
 #include "minigames/presents/PresentsLiveOpsEvent.h"
@@ -214,8 +216,19 @@ protected:
         return popups ? popups->TopPopup() : nullptr;
     }
     void TapAt(Vector2 at, int frames = 20) {
+        PastPresentsTutorials();
         Input::Play(std::make_shared<InputScript>(InputScript().Add(0, InputEvent::MouseMove(at)).Tap(1, at, 2)));
         Frames(frames, Step);
+    }
+    // This play is about the event itself: a presents tutorial that begins
+    // (tickets or presents in hand) counts as taught. Its finish remembers
+    // the event, so it does not come back.
+    void PastPresentsTutorials() {
+        Game* current = CurrentGame();
+        Tutorial* active = current ? current->TutorialManager().ActiveTutorial() : nullptr;
+        if (active && (active->Type() == TutorialType::PresentsEventPopup ||
+                       active->Type() == TutorialType::PresentsEventConversion))
+            active->Finish();
     }
     // Two rows of seven new roads, so the island has cars to carry balloons.
     void LayRoads(Game& game) {

@@ -9,6 +9,7 @@
 #include "core/EnumNames.h"
 #include "core/Random.h"
 #include "economy/GameStats.h"
+#include "quests/tutorials/EventTutorials.h"
 #include "quests/tutorials/Tutorials.h"
 #include "worldmap/WorldMap.h"
 
@@ -29,6 +30,9 @@ struct TutorialManager::Collaborators {
     const FeatureFlagProperties* featureFlagProperties = nullptr;
     TreasureChestManager* treasureChestManager = nullptr;
     WheelOfFortune* wheelOfFortune = nullptr;
+    FishingEvent* fishingEvent = nullptr;
+    PresentsEventManager* presentsEventManager = nullptr;
+    WeeklyChallengesEventManager* weeklyChallengesEventManager = nullptr;
 };
 
 const StoredFields<TutorialManager>& TutorialManager::Fields() {
@@ -50,12 +54,15 @@ TutorialManager::TutorialManager(StorageDictionary storage, GameState* gameState
                                  CraneManager* craneManager, BuildingWarehouseManager* buildingWarehouseManager,
                                  TreasureChestManager* treasureChestManager,
                                  CurrencyConversionManager* currencyConversionManager,
-                                 FishingEvent*, AboutYouData*, const FeatureFlagProperties* featureFlagProperties,
+                                 FishingEvent* fishingEvent, AboutYouData*,
+                                 const FeatureFlagProperties* featureFlagProperties,
                                  const AboutYouProperties*, WheelOfFortune* wheelOfFortune,
-                                 StartingCurrenciesManager* startingCurrenciesManager, PresentsEventManager*,
+                                 StartingCurrenciesManager* startingCurrenciesManager,
+                                 PresentsEventManager* presentsEventManager,
                                  OngoingQuestsManager* ongoingQuestsManager,
                                  InterstitialAdsManager* interstitialAdsManager, const LegacyFeatureFlags*,
-                                 FacebookManager*, WeeklyChallengesEventManager*, BuildingsManager* buildingsManager,
+                                 FacebookManager*, WeeklyChallengesEventManager* weeklyChallengesEventManager,
+                                 BuildingsManager* buildingsManager,
                                  AppleATTManager*)
     : _storage(std::move(storage)), _interstitialAdsManager(interstitialAdsManager) {
     // The group is drawn once per save, before the table reads the key.
@@ -68,7 +75,9 @@ TutorialManager::TutorialManager(StorageDictionary storage, GameState* gameState
                           startingCurrenciesManager, ongoingQuestsManager,
                           buildingsManager,  buildingWarehouseManager,
                           currencyConversionManager, featureFlagProperties,
-                          treasureChestManager,      wheelOfFortune};
+                          treasureChestManager,      wheelOfFortune,
+                          fishingEvent,              presentsEventManager,
+                          weeklyChallengesEventManager};
     BuildSequences();
     BuildTutorials(c);
     BuildTriggers(c);
@@ -159,13 +168,17 @@ void TutorialManager::BuildTutorials(const Collaborators& c) {
     _tutorials.push_back(std::make_unique<WorldMapUnlockIslandTutorial>(entry(T::WorldMapUnlockIsland), m, i, p, s, w,
                                                                         w ? &w->Airship() : nullptr));
     _tutorials.push_back(std::make_unique<WorldMapWrapUpTutorial>(entry(T::WorldMapWrapUp), m, i, p, s, w));
-    _tutorials.push_back(std::make_unique<PresentsEventConversionTutorial>(m));
-    _tutorials.push_back(std::make_unique<PresentsEventPopupTutorial>(m));
+    _tutorials.push_back(std::make_unique<PresentsEventConversionTutorial>(
+        entry(T::PresentsEventConversion), m, i, p, s, w, c.presentsEventManager, c.gameState,
+        c.currencyConversionManager));
+    _tutorials.push_back(std::make_unique<PresentsEventPopupTutorial>(entry(T::PresentsEventPopup), m, i, p, s, w,
+                                                                      c.presentsEventManager, c.gameState));
     _tutorials.push_back(
         std::make_unique<WarehouseTutorial>(entry(T::Warehouse), m, i, p, s, w, c.buildingWarehouseManager));
     _tutorials.push_back(std::make_unique<CurrencyConversionTutorial>(entry(T::CurrencyConversion), m, i, p, s, w,
                                                                       c.currencyConversionManager));
-    _tutorials.push_back(std::make_unique<FishingEventTutorial>(m));
+    _tutorials.push_back(
+        std::make_unique<FishingEventTutorial>(entry(T::FishingEvent), m, i, p, s, w, c.fishingEvent));
     _tutorials.push_back(std::make_unique<ExpansionTutorial>(entry(T::Expansion), m, i, p, s, w, c.gameState,
                                                              _expansionWarehouseTutorialsEnabled));
     _tutorials.push_back(std::make_unique<BigWarehouseTutorial>(entry(T::BigWarehouse), m, i, p, s, w,
@@ -181,7 +194,8 @@ void TutorialManager::BuildTutorials(const Collaborators& c) {
                                                                      c.featureFlagProperties));
     _tutorials.push_back(std::make_unique<UncollectedQuestsTutorial>(entry(T::UncollectedQuests), m, i, p, s, w,
                                                                      c.ongoingQuestsManager));
-    _tutorials.push_back(std::make_unique<WeeklyChallengesPopupTutorial>(m));
+    _tutorials.push_back(std::make_unique<WeeklyChallengesPopupTutorial>(entry(T::WeeklyChallengesPopup), m, i, p, s,
+                                                                         w, c.weeklyChallengesEventManager));
 }
 
 void TutorialManager::BuildTriggers(const Collaborators& c) {
@@ -192,12 +206,12 @@ void TutorialManager::BuildTriggers(const Collaborators& c) {
     _triggers.push_back(std::make_unique<WarehouseBuildingAddedTutorialTrigger>(m, c.buildingWarehouseManager));
     _triggers.push_back(std::make_unique<LevelUpTutorialTrigger>(m, c.gameState));
     _triggers.push_back(std::make_unique<TreasureChestAvailableTrigger>(m, c.treasureChestManager));
-    _triggers.push_back(std::make_unique<FishingEventTutorialTrigger>(m));
+    _triggers.push_back(std::make_unique<FishingEventTutorialTrigger>(m, c.fishingEvent));
     _triggers.push_back(std::make_unique<BuildingBuiltTutorialTrigger>(m, c.gameStats));
     _triggers.push_back(std::make_unique<PaidTreasureChestAvailableTrigger>(m, c.gameState));
-    _triggers.push_back(std::make_unique<PresentEventBalanceChangedTutorialTrigger>(m));
+    _triggers.push_back(std::make_unique<PresentEventBalanceChangedTutorialTrigger>(m, c.gameState));
     _triggers.push_back(std::make_unique<UncollectedQuestsTrigger>(m, c.ongoingQuestsManager));
-    _triggers.push_back(std::make_unique<WeeklyChallengesTutorialTrigger>(m));
+    _triggers.push_back(std::make_unique<WeeklyChallengesTutorialTrigger>(m, c.weeklyChallengesEventManager));
 }
 
 bool TutorialManager::GuidedStartOff() {
@@ -216,8 +230,10 @@ void TutorialManager::WriteGuidedStartDone(const StorageDictionary& entry) {
     }
     // A new game has an achieved ongoing quest: its collect tutorial would
     // otherwise follow at once.
-    entry.GetStorageDict(std::to_string(static_cast<int>(TutorialType::UncollectedQuests)))
-        .Set(Tutorial::IsCompletedKey, true);
+    // The live-ops stand-in runs a weekly challenges event from the start:
+    // its walk would otherwise hold every tap of a free city.
+    for (TutorialType t : {TutorialType::UncollectedQuests, TutorialType::WeeklyChallengesPopup})
+        entry.GetStorageDict(std::to_string(static_cast<int>(t))).Set(Tutorial::IsCompletedKey, true);
     entry.Set(TutorialCharacterKey, TutorialCharacterType::Female);
     // No group draw either: the shared random sequence stays the tests' own.
     entry.Set(ExpansionWarehouseTutorialsEnabledKey, false);

@@ -12,7 +12,11 @@
 #include "game/hud/HUDFeatureButtons.h"
 #include "ui/popups/HUDRegion.h"
 #include "minigames/wheel/WheelOfFortunePopup.h"
+#include "game/hud/HUDPresentsEventButton.h"
 #include "game/hud/HUDWarehouseButton.h"
+#include "liveops/weekly/WeeklyChallengesEventButton.h"
+#include "liveops/weekly/WeeklyChallengesPopups.h"
+#include "minigames/presents/PresentsEventPopup.h"
 #include "island/BuyExpansionPopup.h"
 #include "island/ExpansionBlock.h"
 #include "island/ExpansionSign.h"
@@ -42,6 +46,8 @@
 #include "quests/OngoingQuestsManager.h"
 #include "quests/QuestPopup.h"
 #include "quests/TutorialManager.h"
+#include "quests/tutorials/EventTutorialViews.h"
+#include "quests/tutorials/EventTutorials.h"
 #include "quests/tutorials/Tutorials.h"
 #include "shop/popup/ShopPopup.h"
 #include "ui/KitWidgets.h"
@@ -1701,10 +1707,15 @@ void TutorialManagerView::Build() {
     _woodenTreasureChest = views->AddComponent<WoodenTreasureChestTutorialView>();
     _paidTreasureChest = views->AddComponent<PaidTreasureChestTutorialView>();
     _fortuneSpinner = views->AddComponent<FortuneSpinnerTutorialView>();
+    _fishingEvent = views->AddComponent<FishingEventTutorialView>();
+    _presentsEventPopup = views->AddComponent<PresentsEventPopupTutorialView>();
+    _presentsEventConversion = views->AddComponent<PresentsEventConversionTutorialView>();
+    _weeklyChallengesPopup = views->AddComponent<WeeklyChallengesPopupTutorialView>();
 }
 
 void TutorialManagerView::Initialize(TutorialManager* tutorialManager, WorldMap* worldMap,
-                                     CurrencyConversionManager*, PresentsEventManager*,
+                                     CurrencyConversionManager* currencyConversionManager,
+                                     PresentsEventManager* presentsEventManager,
                                      PopupManagerView* popupManagerView, WorldMapView* worldMapView,
                                      IslandsManagerView* islandsManagerView, HUDView* hudView,
                                      const FeatureFlagProperties*, KorvCanvasScaler* canvasScaler, Camera* uiCamera) {
@@ -1714,6 +1725,8 @@ void TutorialManagerView::Initialize(TutorialManager* tutorialManager, WorldMap*
     _worldMapView = worldMapView;
     _islandsManagerView = islandsManagerView;
     _hudView = hudView;
+    _currencyConversionManager = currencyConversionManager;
+    _presentsEventManager = presentsEventManager;
     _dialog.Get()->Initialize(tutorialManager);
     _pointer.Get()->Initialize(uiCamera, canvasScaler, worldMapView);
     if (tutorialManager) {
@@ -1748,6 +1761,10 @@ TutorialViewBase* TutorialManagerView::ViewOf(TutorialType type) const {
         case TutorialType::TreasureChest: return _woodenTreasureChest.Get();
         case TutorialType::PaidTreasureChest: return _paidTreasureChest.Get();
         case TutorialType::FortuneSpinner: return _fortuneSpinner.Get();
+        case TutorialType::FishingEvent: return _fishingEvent.Get();
+        case TutorialType::PresentsEventPopup: return _presentsEventPopup.Get();
+        case TutorialType::PresentsEventConversion: return _presentsEventConversion.Get();
+        case TutorialType::WeeklyChallengesPopup: return _weeklyChallengesPopup.Get();
         default: return nullptr;
     }
 }
@@ -1850,9 +1867,50 @@ void TutorialManagerView::OnTutorialStarted(Tutorial* tutorial) {
                 base(view, dynamic_cast<FortuneSpinnerTutorial*>(tutorial));
             }
             break;
+        case TutorialType::FishingEvent:
+        case TutorialType::PresentsEventPopup:
+        case TutorialType::PresentsEventConversion:
+        case TutorialType::WeeklyChallengesPopup: InitializeEventTutorial(tutorial); break;
         default:
             Log::Warning("There is no view to initialize for " + EnumNames<TutorialType>::Name(tutorial->Type()));
             break;
+    }
+}
+
+void TutorialManagerView::InitializeEventTutorial(Tutorial* tutorial) {
+    TutorialDialog* dialog = _dialog.Get();
+    TutorialPointer* pointer = _pointer.Get();
+    HUDLevelView* level = _hudView ? _hudView->GetHUDLevelView() : nullptr;
+    const auto base = [&](auto* view, auto* typed) {
+        if (view && typed) view->Initialize(typed, dialog, pointer, _popupManagerView, _worldMapView, _islandsManagerView, level);
+    };
+    GameObject* hud = _hudView ? _hudView->GetGameObject() : nullptr;
+    PopupManagerView* popups = _popupManagerView;
+    switch (tutorial->Type()) {
+        case TutorialType::FishingEvent: base(_fishingEvent.Get(), dynamic_cast<FishingEventTutorial*>(tutorial)); break;
+        case TutorialType::PresentsEventPopup:
+            if (auto* view = _presentsEventPopup.Get()) {
+                view->SetScene(_presentsEventManager, hud ? hud->GetComponentInChildren<HUDPresentsEventButton>(true) : nullptr,
+                               popups ? popups->GetPopup<PresentsEventPopup>() : nullptr);
+                base(view, dynamic_cast<PresentsEventPopupTutorial*>(tutorial));
+            }
+            break;
+        case TutorialType::PresentsEventConversion:
+            if (auto* view = _presentsEventConversion.Get()) {
+                view->SetScene(_presentsEventManager, _currencyConversionManager,
+                               popups ? popups->GetPopup<BuildingPopup>() : nullptr);
+                base(view, dynamic_cast<PresentsEventConversionTutorial*>(tutorial));
+            }
+            break;
+        case TutorialType::WeeklyChallengesPopup:
+            if (auto* view = _weeklyChallengesPopup.Get()) {
+                view->SetScene(_tutorialManager ? _tutorialManager->GetTutorialCharacterType() : TutorialCharacterType::Female,
+                               hud ? hud->GetComponentInChildren<WeeklyChallengesEventButton>(true) : nullptr,
+                               popups ? popups->GetPopup<WeeklyChallengesEventPopup>() : nullptr);
+                base(view, dynamic_cast<WeeklyChallengesPopupTutorial*>(tutorial));
+            }
+            break;
+        default: break;
     }
 }
 

@@ -78,6 +78,11 @@ class WoodenTreasureChestTutorial;
 class PaidTreasureChestTutorial;
 class FortuneSpinnerTutorial;
 class WheelOfFortunePopup;
+// The timed features' views (EventTutorialViews.h).
+class FishingEventTutorialView;
+class PresentsEventPopupTutorialView;
+class PresentsEventConversionTutorialView;
+class WeeklyChallengesPopupTutorialView;
 
 using TutorialText = std::shared_ptr<const Translation::ILocalizedString>;
 
@@ -667,6 +672,14 @@ private:
     WeakRef<WoodenTreasureChestTutorialView> _woodenTreasureChest;
     WeakRef<PaidTreasureChestTutorialView> _paidTreasureChest;
     WeakRef<FortuneSpinnerTutorialView> _fortuneSpinner;
+    // The timed features' views and what they read.
+    void InitializeEventTutorial(Tutorial* tutorial);
+    WeakRef<FishingEventTutorialView> _fishingEvent;
+    WeakRef<PresentsEventPopupTutorialView> _presentsEventPopup;
+    WeakRef<PresentsEventConversionTutorialView> _presentsEventConversion;
+    WeakRef<WeeklyChallengesPopupTutorialView> _weeklyChallengesPopup;
+    PresentsEventManager* _presentsEventManager = nullptr;
+    CurrencyConversionManager* _currencyConversionManager = nullptr;
 
     TutorialManager* _tutorialManager = nullptr;
     PopupManagerView* _popupManagerView = nullptr;

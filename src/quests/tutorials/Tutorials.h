@@ -1,7 +1,7 @@
 #pragma once
 // The tutorials the manager builds: the island base, the first tutorials of
-// the guided start, the world-map tutorials, the uncollected-quests tutorial,
-// and the least forms of the tutorials whose features are not taught yet.
+// the guided start, the world-map tutorials, the uncollected-quests tutorial
+// and the feature tutorials (the timed events' own are in EventTutorials.h).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -232,26 +232,6 @@ public:
     bool CanQuit() const override { return false; }
     void Begin() override;
 };
-
-// A tutorial whose feature is not taught yet: it never begins and counts as
-// completed (a repeatable one never does) without writing its entry.
-template <TutorialType Kind, bool Repeatable = false>
-class UntaughtTutorial final : public Tutorial {
-public:
-    explicit UntaughtTutorial(TutorialManager& tutorialManager)
-        : Tutorial(StorageDictionary(), Kind, tutorialManager, nullptr, nullptr, nullptr) {}
-    bool IsCompleted() const override { return !Repeatable; }
-    bool CanBegin() const override { return false; }
-    bool CanQuit() const override { return false; }
-
-protected:
-    bool IsRepeatable() const override { return Repeatable; }
-};
-
-using PresentsEventConversionTutorial = UntaughtTutorial<TutorialType::PresentsEventConversion, true>;
-using PresentsEventPopupTutorial = UntaughtTutorial<TutorialType::PresentsEventPopup, true>;
-using FishingEventTutorial = UntaughtTutorial<TutorialType::FishingEvent>;
-using WeeklyChallengesPopupTutorial = UntaughtTutorial<TutorialType::WeeklyChallengesPopup>;
 
 // ---- construction, upgrades, the warehouse, conversion and expansions ----
 
@@ -759,21 +739,5 @@ protected:
 private:
     TutorialManager& _manager;
 };
-
-// The trigger of a tutorial that is not taught yet: it never asks.
-template <int Index>
-class UntaughtTutorialTrigger final : public TutorialTrigger {
-public:
-    using TutorialTrigger::TutorialTrigger;
-
-protected:
-    bool CanStart() const override { return false; }
-    void EnableImpl() override {}
-    void DisableImpl() override {}
-};
-
-using FishingEventTutorialTrigger = UntaughtTutorialTrigger<5>;
-using PresentEventBalanceChangedTutorialTrigger = UntaughtTutorialTrigger<8>;
-using WeeklyChallengesTutorialTrigger = UntaughtTutorialTrigger<10>;
 
 }  // namespace Korv

@@ -184,8 +184,11 @@ TEST_F(ChestSpinnerTutorialsTest, AKeyGainBeginsThePaidChestPreferringPlatinumAn
         << "the balance at the finish, not floored";
     // Gold still measures from its first record: it is next.
     EXPECT_EQ(tutorial.GetOpenableTreasureChestType(), TreasureChestType::Gold);
+    // The keys' trigger asks on gains only, but every balance change asks
+    // for the first tutorial that can begin: a loss brings the gold chest.
     Take(Currency(*platinum.Name, 1));
-    EXPECT_EQ(Active(), T::None) << "a loss does not ask";
+    EXPECT_EQ(Active(), T::PaidTreasureChest);
+    EXPECT_EQ(tutorial.ChestType(), TreasureChestType::Gold);
 }
 
 TEST_F(ChestSpinnerTutorialsTest, ThePaidChestWaitsForTheWoodenOne) {

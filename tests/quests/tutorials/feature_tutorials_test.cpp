@@ -27,6 +27,7 @@
 #include "island/ExpansionManager.h"
 #include "island/Island.h"
 #include "island/IslandsManager.h"
+#include "island/IsometricGrid.h"
 #include "quests/TutorialManager.h"
 #include "quests/tutorials/Tutorials.h"
 #include "support/analytics/RecordingAnalyticsService.h"
@@ -210,8 +211,9 @@ TEST_F(FeatureTutorialsTest, AnUpgradeStartedInAnEarlierRunFinishesTheUpgradeTut
     Entry().Set(TutorialManager::TutorialCharacterKey, 1);
     StartGame();
     OpenIsland();
-    ASSERT_NE(Cottage(BuildingState::Normal), nullptr);
+    // Placing the cottage pays for it: that balance change already asks.
     const int finished = game->GameStats().TutorialsFinished();
+    ASSERT_NE(Cottage(BuildingState::Normal), nullptr);
     Manager().TryStartTutorial();
     EXPECT_TRUE(Manager().IsTutorialFinished(T::UpgradeBuilding));
     EXPECT_GT(game->GameStats().TutorialsFinished(), finished) << "a real finish, reported";
@@ -396,6 +398,37 @@ TEST_F(FeatureTutorialsTest, TheExpansionTutorialGivesTheLockedGoldPriceOnceAndA
     tutorial.TextDismissed();
     EXPECT_TRUE(Manager().IsTutorialFinished(T::Expansion));
     EXPECT_FALSE(block->GoldPrice().IsLocked());
+}
+
+// Land is every cell but None and Water; a tie keeps the earlier block.
+TEST_F(FeatureTutorialsTest, TheExpansionTutorialTeachesTheFirstOfTheUnlockableBlocksWithTheMostLand) {
+    PastGuidedStart(true, 5);
+    StartGame();
+    OpenIsland();
+    ASSERT_EQ(Active(), T::Expansion);
+    const IsometricGrid& grid = Own().IsometricGrid();
+    ExpansionBlock* most = nullptr;
+    ExpansionBlock* firstUnlockable = nullptr;
+    int mostLand = -1;
+    int unlockable = 0;
+    for (ExpansionBlock* block : Own().ExpansionManager().AllExpansionBlocks()) {
+        if (!block->CanUnlock()) continue;
+        ++unlockable;
+        if (!firstUnlockable) firstUnlockable = block;
+        int land = 0;
+        for (int u = block->Origin().u; u < block->Origin().u + block->Size().u; ++u)
+            for (int v = block->Origin().v; v < block->Origin().v + block->Size().v; ++v) {
+                const SurfaceType surface = grid.GetSurfaceType(u, v);
+                land += surface != SurfaceType::None && surface != SurfaceType::Water;
+            }
+        if (land > mostLand) {
+            mostLand = land;
+            most = block;
+        }
+    }
+    ASSERT_GT(unlockable, 1) << "the first island offers a choice";
+    ASSERT_NE(most, firstUnlockable) << "the shipped island tells the most land from the first block";
+    EXPECT_EQ(Tutorial<ExpansionTutorial>(T::Expansion).GetExpansionBlock(), most);
 }
 
 TEST_F(FeatureTutorialsTest, TheExpansionTutorialNeedsFiveBuildingsAndTheGroup) {

@@ -12,7 +12,17 @@
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
 #include "quests/TutorialManager.h"
+#include "quests/tutorials/EventTutorialViews.h"
+#include "quests/tutorials/EventTutorials.h"
 #include "quests/tutorials/TutorialViews.h"
+#include "island/CameraOperator.h"
+#include "island/IslandCameraOperatorView.h"
+#include "island/IslandView.h"
+#include "minigames/FishingEvent.h"
+#include "minigames/FishingLocationManagerView.h"
+#include "quests/TimedQuest.h"
+#include "economy/FlyingCurrenciesData.h"
+#include "economy/types/CurrenciesEarnedReason.h"
 #include "quests/tutorials/Tutorials.h"
 #include "shop/ShopPopupRequest.h"
 #include "shop/popup/ShopPopup.h"
@@ -365,6 +375,66 @@ TEST_F(FeatureTutorialViewsTest, TheSpinnerTutorialPointsAtTheWheelAndItsSpinBut
     EXPECT_EQ(game->GameState().Balance()->GetValue(*price.Name), before + 3 * price.Value);
     ASSERT_TRUE(pointer->IsShowing());
     EXPECT_EQ(pointer->Target(), wheel->NormalSpinButton()->GetGameObject());
+}
+
+// The fishing quest starting: the island's camera held for the whole run,
+// the spots' focus finds one, the hand stands on it, and the minigame the
+// spot opens completes the tutorial and gives the camera back.
+TEST_F(FeatureTutorialViewsTest, TheFishingTutorialHoldsTheCameraPointsAtTheFoundSpotAndTheMinigameCompletesIt) {
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    TutorialManager& manager = game->TutorialManager();
+    FishingEvent& fishing = game->FishingEvent();
+    game->GameState().EarnCurrencies(Currency("FishingRod", 2), CurrenciesEarnedReason::Unknown,
+                                     FlyingCurrenciesData());
+    Frames(5, Step);
+    ASSERT_TRUE(fishing.IsActive());
+    ASSERT_TRUE(fishing.FishingQuest()->StartQuest());
+    Frames(5, Step);
+    ASSERT_NE(manager.ActiveTutorial(), nullptr);
+    ASSERT_EQ(manager.ActiveTutorial()->Type(), T::FishingEvent);
+    CameraOperator* camera = View()->CameraOperatorView()->Operator();
+    EXPECT_FALSE(camera->IsEnabled()) << "held from the start, through the focus";
+    Frames(static_cast<int>(FishingLocation::ZoomDuration / Step) + 5, Step);
+    auto& tutorial = dynamic_cast<FishingEventTutorial&>(*manager.ActiveTutorial());
+    ASSERT_EQ(tutorial.State(), FishingEventTutorial::TutorialState::Dialog);
+    Frames(30, Step);
+    auto* views = engine->FindActiveComponent<TutorialManagerView>();
+    auto* view = engine->FindActiveComponent<FishingEventTutorialView>();
+    ASSERT_NE(view, nullptr);
+    FishingLocation* spot = view->FoundLocation();
+    ASSERT_NE(spot, nullptr);
+    EXPECT_TRUE(spot->IsShown());
+    ASSERT_TRUE(views->Pointer()->IsShowing());
+    EXPECT_EQ(views->Pointer()->Target(), spot->GetGameObject());
+    EXPECT_TRUE(views->Dialog()->IsDialogShowing());
+    EXPECT_FALSE(camera->IsEnabled());
+
+    spot->OnClicked();
+    Frames(30, Step);
+    EXPECT_TRUE(manager.IsTutorialFinished(T::FishingEvent));
+    EXPECT_FALSE(views->Pointer()->IsShowing());
+    // The minigame popup holds the camera itself while its game plays.
+    game->PopupManager().CloseAllPopups(true);
+    Frames(30, Step);
+    EXPECT_TRUE(camera->IsEnabled()) << "given back";
+}
+
+// With every spot gone before the search, no callback would ever come: the
+// run ends at once and the camera is free.
+TEST_F(FeatureTutorialViewsTest, WithNoSpotShownTheFishingRunEndsAndFreesTheCamera) {
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    TutorialManager& manager = game->TutorialManager();
+    FishingEvent& fishing = game->FishingEvent();
+    game->GameState().EarnCurrencies(Currency("FishingRod", 1), CurrenciesEarnedReason::Unknown,
+                                     FlyingCurrenciesData());
+    Frames(5, Step);
+    ASSERT_TRUE(fishing.IsActive());
+    for (FishingLocation* spot : View()->FishingLocationManager()->ActiveLocations()) spot->SetActive(false);
+    ASSERT_TRUE(fishing.FishingQuest()->StartQuest());
+    Frames(30, Step);
+    EXPECT_EQ(manager.ActiveTutorial(), nullptr);
+    EXPECT_FALSE(manager.IsTutorialFinished(T::FishingEvent));
+    EXPECT_TRUE(View()->CameraOperatorView()->Operator()->IsEnabled());
 }
 
 }  // namespace
