@@ -175,15 +175,11 @@ protected:
 // repeatable, so that is always.
 class PresentEventBalanceChangedTutorialTrigger final : public SourceTutorialTrigger<GameState> {
 public:
-    PresentEventBalanceChangedTutorialTrigger(TutorialManager& tutorialManager, GameState* gameState)
-        : SourceTutorialTrigger(tutorialManager, gameState), _manager(tutorialManager) {}
+    using SourceTutorialTrigger::SourceTutorialTrigger;
 
 protected:
     bool CanStart() const override;
     void EnableImpl() override;
-
-private:
-    TutorialManager& _manager;
 };
 
 // A new weekly challenges event that has not ended.

@@ -1769,14 +1769,19 @@ TutorialViewBase* TutorialManagerView::ViewOf(TutorialType type) const {
     }
 }
 
+template <typename View, typename Typed>
+void TutorialManagerView::InitializeView(View* view, Typed* tutorial) {
+    if (view && tutorial)
+        view->Initialize(tutorial, _dialog.Get(), _pointer.Get(), _popupManagerView, _worldMapView, _islandsManagerView,
+                         _hudView ? _hudView->GetHUDLevelView() : nullptr);
+}
+
 void TutorialManagerView::OnTutorialStarted(Tutorial* tutorial) {
     if (!tutorial) return;
     TutorialDialog* dialog = _dialog.Get();
     TutorialPointer* pointer = _pointer.Get();
     HUDLevelView* level = _hudView ? _hudView->GetHUDLevelView() : nullptr;
-    const auto base = [&](auto* view, auto* typed) {
-        if (view && typed) view->Initialize(typed, dialog, pointer, _popupManagerView, _worldMapView, _islandsManagerView, level);
-    };
+    const auto base = [this](auto* view, auto* typed) { InitializeView(view, typed); };
     GameObject* shopButton = nullptr;
     if (_hudView && _hudView->ShopButton())
         if (auto* mask = _hudView->ShopButton()->MaskTransform()) shopButton = mask->GetGameObject();
@@ -1878,12 +1883,7 @@ void TutorialManagerView::OnTutorialStarted(Tutorial* tutorial) {
 }
 
 void TutorialManagerView::InitializeEventTutorial(Tutorial* tutorial) {
-    TutorialDialog* dialog = _dialog.Get();
-    TutorialPointer* pointer = _pointer.Get();
-    HUDLevelView* level = _hudView ? _hudView->GetHUDLevelView() : nullptr;
-    const auto base = [&](auto* view, auto* typed) {
-        if (view && typed) view->Initialize(typed, dialog, pointer, _popupManagerView, _worldMapView, _islandsManagerView, level);
-    };
+    const auto base = [this](auto* view, auto* typed) { InitializeView(view, typed); };
     GameObject* hud = _hudView ? _hudView->GetGameObject() : nullptr;
     PopupManagerView* popups = _popupManagerView;
     switch (tutorial->Type()) {

@@ -646,6 +646,9 @@ protected:
 
 private:
     void OnTutorialStarted(Tutorial* tutorial);
+    // The base set of a view: the dialog, the pointer and the scene's views.
+    template <typename View, typename Typed>
+    void InitializeView(View* view, Typed* tutorial);
     void DeinitializeTutorial(Tutorial* tutorial);
     TutorialViewBase* ViewOf(TutorialType type) const;
 

@@ -644,11 +644,12 @@ template <typename Source>
 class SourceTutorialTrigger : public TutorialTrigger {
 public:
     SourceTutorialTrigger(TutorialManager& tutorialManager, Source* source)
-        : TutorialTrigger(tutorialManager), _source(source) {}
+        : TutorialTrigger(tutorialManager), _manager(tutorialManager), _source(source) {}
 
 protected:
     void DisableImpl() override { _subscription.Reset(); }
 
+    TutorialManager& _manager;
     Source* _source;
     Subscription _subscription;
 };
@@ -729,15 +730,11 @@ protected:
 // A gain of paid chest keys once the wooden chest was taught.
 class PaidTreasureChestAvailableTrigger final : public SourceTutorialTrigger<GameState> {
 public:
-    PaidTreasureChestAvailableTrigger(TutorialManager& tutorialManager, GameState* gameState)
-        : SourceTutorialTrigger(tutorialManager, gameState), _manager(tutorialManager) {}
+    using SourceTutorialTrigger::SourceTutorialTrigger;
 
 protected:
     bool CanStart() const override;
     void EnableImpl() override;
-
-private:
-    TutorialManager& _manager;
 };
 
 }  // namespace Korv

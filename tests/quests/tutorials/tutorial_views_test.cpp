@@ -176,6 +176,13 @@ class FeatureTutorialViewsTest : public TutorialViewsTest {
 protected:
     // Past the guided start, as the test programs play.
     FeatureTutorialViewsTest() { ::setenv(TutorialManager::GuidedStartVariable, "off", 1); }
+    // Two fishing rods: the fishing event starts, its quest waits.
+    bool FishingRods() {
+        game->GameState().EarnCurrencies(Currency("FishingRod", 2), CurrenciesEarnedReason::Unknown,
+                                         FlyingCurrenciesData());
+        Frames(5, Step);
+        return game->FishingEvent().IsActive() && game->FishingEvent().FishingQuest();
+    }
     // The popups a gained level shows, closed one after another.
     void CloseLevelUps() {
         // The level-up popup comes after its animation.
@@ -383,12 +390,8 @@ TEST_F(FeatureTutorialViewsTest, TheSpinnerTutorialPointsAtTheWheelAndItsSpinBut
 TEST_F(FeatureTutorialViewsTest, TheFishingTutorialHoldsTheCameraPointsAtTheFoundSpotAndTheMinigameCompletesIt) {
     ASSERT_NE(GameChainTest::Start(), nullptr);
     TutorialManager& manager = game->TutorialManager();
-    FishingEvent& fishing = game->FishingEvent();
-    game->GameState().EarnCurrencies(Currency("FishingRod", 2), CurrenciesEarnedReason::Unknown,
-                                     FlyingCurrenciesData());
-    Frames(5, Step);
-    ASSERT_TRUE(fishing.IsActive());
-    ASSERT_TRUE(fishing.FishingQuest()->StartQuest());
+    ASSERT_TRUE(FishingRods());
+    ASSERT_TRUE(game->FishingEvent().FishingQuest()->StartQuest());
     Frames(5, Step);
     ASSERT_NE(manager.ActiveTutorial(), nullptr);
     ASSERT_EQ(manager.ActiveTutorial()->Type(), T::FishingEvent);
@@ -425,10 +428,7 @@ TEST_F(FeatureTutorialViewsTest, WithNoSpotShownTheFishingRunEndsAndFreesTheCame
     ASSERT_NE(GameChainTest::Start(), nullptr);
     TutorialManager& manager = game->TutorialManager();
     FishingEvent& fishing = game->FishingEvent();
-    game->GameState().EarnCurrencies(Currency("FishingRod", 1), CurrenciesEarnedReason::Unknown,
-                                     FlyingCurrenciesData());
-    Frames(5, Step);
-    ASSERT_TRUE(fishing.IsActive());
+    ASSERT_TRUE(FishingRods());
     for (FishingLocation* spot : View()->FishingLocationManager()->ActiveLocations()) spot->SetActive(false);
     ASSERT_TRUE(fishing.FishingQuest()->StartQuest());
     Frames(30, Step);
