@@ -29,6 +29,7 @@
 #include "ui/popups/PopupManager.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/game/GameChainFixture.h"
+#include "buildings/Building.h"
 #include "buildings/BuildingPopup.h"
 #include "core/services/StorageController.h"
 #include "economy/GameStats.h"
@@ -225,6 +226,54 @@ TEST_F(FeatureTutorialViewsTest, TheHandOnTheWarehouseButtonOpensItAndClosingItE
     EXPECT_TRUE(manager.IsTutorialFinished(T::Warehouse));
     EXPECT_FALSE(pointer->IsShowing());
     EXPECT_FALSE(views->Dialog()->IsDialogShowing());
+}
+
+// Begun while a build runs, the step is set once from the building: nothing
+// shows while it builds nor once it waits for its tap (the step stays), and
+// the finishing tap ends the tutorial.
+TEST_F(TutorialViewsTest, AFinishConstructionBegunDuringTheBuildShowsNothingAndEndsWithTheFinishingTap) {
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    StorageDictionary entry = StorageController::GameRoot().GetStorageDict("TutorialManager");
+    for (T t : {T::CharacterSelect, T::Start, T::BuildResidential, T::BuildRoad, T::BuildCommercial})
+        entry.GetStorageDict(std::to_string(static_cast<int>(t))).Set(Tutorial::IsCompletedKey, true);
+    entry.Set(TutorialManager::TutorialCharacterKey, 1);
+    StorageController::Save();
+    Relaunch();
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Frames(30, Step);
+    ASSERT_EQ(Active(), T::None) << "nothing to finish yet";
+    Island& own = *game->IslandsManager().GetIsland(IslandId::Island01);
+    auto kind = game->Properties().GetProperties<BuildingProperties>("residentialCottage");
+    ASSERT_GT(kind->ConstructionDurationSeconds(), 1);
+    std::shared_ptr<Building> cottage;
+    GridIndex at{};
+    for (int v = 0; v < own.IsometricGrid().Size().v && !cottage; ++v)
+        for (int u = 0; u < own.IsometricGrid().Size().u && !cottage; ++u)
+            if (own.IsOpenArea(GridArea(GridIndex{u, v}, kind->Size()), kind->SurfaceType(), nullptr)) {
+                cottage = own.PlaceBuilding(kind, GridIndex{u, v}, false, true, true, false);
+                at = GridIndex{u, v};
+            }
+    ASSERT_NE(cottage, nullptr);
+    if (cottage->State() == BuildingState::Preview) cottage->StartConstructing(false);
+    Frames(3, Step);
+    ASSERT_EQ(cottage->State(), BuildingState::Constructing);
+    Manager().TryStartTutorial();
+    Frames(30, Step);
+    ASSERT_EQ(Active(), T::FinishConstruction);
+    auto& tutorial = dynamic_cast<FinishConstructionTutorial&>(*Manager().ActiveTutorial());
+    using S = FinishConstructionTutorial::TutorialState;
+    EXPECT_EQ(tutorial.State(), S::WaitForConstruction);
+    EXPECT_FALSE(Views()->Pointer()->IsShowing());
+    EXPECT_FALSE(Views()->Dialog()->IsDialogShowing());
+
+    Frames(1, kind->ConstructionDurationSeconds() + 1.0);
+    Frames(30, Step);
+    ASSERT_EQ(cottage->State(), BuildingState::WaitingForConstructionFinish);
+    EXPECT_EQ(tutorial.State(), S::WaitForConstruction) << "set once, at the begin";
+    EXPECT_FALSE(Views()->Pointer()->IsShowing());
+    for (int tap = 0; tap < 3 && cottage->State() != BuildingState::Normal; ++tap) TapAt(ScreenOf(at), 40);
+    EXPECT_EQ(cottage->State(), BuildingState::Normal) << "the tap finished the building";
+    EXPECT_TRUE(Manager().IsTutorialFinished(T::FinishConstruction));
 }
 
 // A player in the expansion group with five buildings: four texts, the gold
