@@ -44,6 +44,13 @@ TutorialPointer::Settings PointerSettings(float offset, bool imageClickable = fa
 }
 
 GameObject* ObjectOf(Component* component) { return component ? component->GetGameObject() : nullptr; }
+
+// A hand that shows a part of a popup while the dialog's continue moves on:
+// a shade that caught taps would cover the continue button.
+TutorialPointer::Settings BesideContinue(TutorialPointer::Settings s) {
+    s.clickableMask = false;
+    return s;
+}
 }  // namespace
 
 // ---- fishing ----
@@ -184,11 +191,11 @@ void PresentsEventPopupTutorialView::Show() {
             say(Localization::Format(Localization::Key("tutorial_presents_event_popup_collect"),
                                      {TicketName(_presentsEventManager)}),
                 true, next);
-            if (_pointer && window) _pointer->Show(this, window->FindChild("Bar"), PointerSettings(60));
+            if (_pointer && window) _pointer->Show(this, window->FindChild("Bar"), BesideContinue(PointerSettings(60)));
             break;
         case S::TimerText:
             say(Localization::Key("tutorial_presents_event_popup_timer"), true, next);
-            if (_pointer && window) _pointer->Show(this, window->FindChild("Timer"), PointerSettings(60, false, false));
+            if (_pointer && window) _pointer->Show(this, window->FindChild("Timer"), BesideContinue(PointerSettings(60, false, false)));
             break;
         case S::None: break;
     }
@@ -253,7 +260,8 @@ void PresentsEventConversionTutorialView::Show() {
             CurrencyConversionButton* button =
                 exchange && properties ? exchange->GetConversionButton(*properties) : nullptr;
             // A popup without the present's button shows the text alone.
-            if (button && button->TutorialMaskArea()) Point(button->TutorialMaskArea());
+            if (_pointer && button && button->TutorialMaskArea())
+                _pointer->Show(this, button->TutorialMaskArea(), BesideContinue(PointerSettings(60)));
             break;
         }
         case S::OutroText:
@@ -300,7 +308,7 @@ void WeeklyChallengesPopupTutorialView::SayAsCircle(TutorialText text, AdvisorPo
 }
 
 void WeeklyChallengesPopupTutorialView::PointInPopup(GameObject* target, float offset) {
-    if (_pointer && target) _pointer->Show(this, target, PointerSettings(offset, true));
+    if (_pointer && target) _pointer->Show(this, target, BesideContinue(PointerSettings(offset, true)));
 }
 
 GameObject* WeeklyChallengesPopupTutorialView::SkipTasksTutorialMaskArea() const {

@@ -21,6 +21,18 @@
 #include "minigames/FishingEvent.h"
 #include "minigames/FishingLocationManagerView.h"
 #include "quests/TimedQuest.h"
+#include "quests/QuestEnumExtensions.h"
+#include "core/services/AntiCheatDateTime.h"
+#include "liveops/LiveOpsEventQueryManager.h"
+#include "liveops/LiveOpsEventsManager.h"
+#include "liveops/LiveOpsEventsTimeline.h"
+#include "liveops/weekly/WeeklyChallengesEvent.h"
+#include "liveops/weekly/WeeklyChallengesEventButton.h"
+#include "liveops/weekly/WeeklyChallengesLiveOpsEvent.h"
+#include "liveops/weekly/WeeklyChallengesPopups.h"
+#include "ui/KitWidgets.h"
+#include "ui/KorvText.h"
+#include "content/localization/Localization.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/types/CurrenciesEarnedReason.h"
 #include "quests/tutorials/Tutorials.h"
@@ -484,6 +496,80 @@ TEST_F(FeatureTutorialViewsTest, WithNoSpotShownTheFishingRunEndsAndFreesTheCame
     EXPECT_EQ(manager.ActiveTutorial(), nullptr);
     EXPECT_FALSE(manager.IsTutorialFinished(T::FishingEvent));
     EXPECT_TRUE(View()->CameraOperatorView()->Operator()->IsEnabled());
+}
+
+// A player not yet past the weekly walk meets a new weekly challenges event:
+// the hand alone on the HUD's event button, whose tap opens the popup; the
+// advisor in its circle greets with the event's name and thanks by name,
+// and each text carries its own continue label up to the walk's end.
+TEST_F(FeatureTutorialViewsTest, TheWeeklyWalkPointsAtTheEventButtonAndSpeaksWithItsOwnContinueTexts) {
+    using Translation::Localization;
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    StorageController::GameRoot()
+        .GetStorageDict("TutorialManager")
+        .GetStorageDict(std::to_string(static_cast<int>(T::WeeklyChallengesPopup)))
+        .Set(Tutorial::IsCompletedKey, false);
+    StorageController::Save();
+    Relaunch();
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Frames(30, Step);
+    ASSERT_EQ(Active(), T::None);
+    LiveOpsEventTiming timing;
+    timing.id = 56;
+    timing.startDateTime = AntiCheatDateTime::UtcNow();
+    timing.endDateTime = WeeklyChallengesEvent::GetEventEndTime(timing.startDateTime, 4);
+    LiveOpsEventPtr removed;
+    ASSERT_TRUE(game->LiveOpsEventsManager().QueryManager().Timeline().TryAddLiveOpsEvent(
+        std::make_shared<WeeklyChallengesLiveOpsEvent>(
+            timing, LiveOpsEventServices{nullptr, &game->PopupManager(), &game->GameRoutineRunner(), nullptr}, 4),
+        removed));
+    Frames(60, Step);
+    ASSERT_EQ(Active(), T::WeeklyChallengesPopup);
+    TutorialDialog* dialog = Views()->Dialog();
+    TutorialPointer* pointer = Views()->Pointer();
+    auto* button = engine->FindActiveComponent<WeeklyChallengesEventButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(dialog->IsDialogShowing()) << "no dialog in the first step";
+    ASSERT_TRUE(pointer->IsShowing());
+    EXPECT_EQ(pointer->Target(), button->GetGameObject());
+
+    TapAt(CentreOf(pointer->Target()), 60);
+    auto* popup = dynamic_cast<WeeklyChallengesEventPopup*>(TopPopup());
+    ASSERT_NE(popup, nullptr) << "the tap through the hole opened the event's popup";
+    auto& walk = dynamic_cast<WeeklyChallengesPopupTutorial&>(*Manager().ActiveTutorial());
+    using S = WeeklyChallengesPopupTutorial::TutorialState;
+    const auto label = [&] { return Kit::ButtonLabel(dialog->ContinueButton())->LocalizedString()->Translate(); };
+    const std::string thanks = Localization::Format(Localization::Key("thanks_character"),
+                                                    {EnumExtensions::ToCharacterName(TutorialCharacterType::Female)})
+                                   ->Translate();
+    struct Text {
+        S state;
+        std::string continueLabel;
+        AdvisorPositionType position;
+    };
+    const Text steps[] = {
+        {S::GreetingsText, thanks, AdvisorPositionType::BottomRight},
+        {S::ShowWeeklyRewardText, Localization::Key("tutorial.weekly_challenges.show_reward_button")->Translate(),
+         AdvisorPositionType::BottomRight},
+        {S::ShowTasksText, Localization::Key("cool")->Translate(), AdvisorPositionType::TopRight},
+        {S::SkipTasksText, Localization::Key("ah_i_see")->Translate(), AdvisorPositionType::TopRight},
+        {S::TasksRewardText, Localization::Key("got_it")->Translate(), AdvisorPositionType::BottomRight},
+        {S::FinishText, thanks, AdvisorPositionType::BottomRight},
+    };
+    for (const Text& step : steps) {
+        SCOPED_TRACE(static_cast<int>(step.state));
+        Frames(40, Step);
+        ASSERT_EQ(walk.State(), step.state);
+        EXPECT_TRUE(dialog->IsDialogShowing());
+        EXPECT_EQ(dialog->CurrentAdvisorView()->PositionType(), step.position);
+        EXPECT_EQ(label(), step.continueLabel);
+        if (step.state == S::ShowWeeklyRewardText) {
+            EXPECT_TRUE(pointer->IsShowing()) << "on the week's reward";
+        }
+        Tap(dialog->ContinueButton(), 40);
+    }
+    EXPECT_TRUE(Manager().IsTutorialFinished(T::WeeklyChallengesPopup));
+    EXPECT_FALSE(dialog->IsDialogShowing());
 }
 
 }  // namespace
