@@ -36,6 +36,9 @@ View* MakeRow(GameObject* parent, const std::string& name, float height, FrameGr
     GameObject* root = Kit::Node(name, parent, {RowWidth, height});
     auto* element = root->AddComponent<UI::LayoutElement>();
     element->SetPreferredHeight(height);
+    // In the ongoing list's column the row is as wide as it is drawn, so
+    // what points at it frames the whole row.
+    element->SetPreferredWidth(RowWidth);
     auto* view = root->AddComponent<View>();
     view->SetLayoutElement(element);
     Kit::Frame(root, "Background", {RowWidth, height - 8}, {0, 0}, frame, 18);

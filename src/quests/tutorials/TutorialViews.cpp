@@ -136,7 +136,7 @@ void TutorialAdvisorView::SetDialogYOffset(int offset) {
     if (GameObject* bubble = _bubble.Get()) {
         auto* rect = UI::RectTransform::Of(bubble);
         Vector2 at = rect->AnchoredPosition();
-        rect->SetAnchoredPosition({at.x, 150.0f + static_cast<float>(offset)});
+        rect->SetAnchoredPosition({at.x, _bubbleY + static_cast<float>(offset)});
     }
 }
 
@@ -166,20 +166,22 @@ void TutorialDialog::Build(std::function<void()> onQuitClicked) {
     _overlayTweener = overlayTweener;
 
     // Where each position stands on a 1280 x 720 screen: the advisor at the
-    // edge, the bubble towards the middle.
+    // edge, the bubble towards the middle. The left bubble is narrower: the
+    // popups it speaks over keep their buttons in the middle.
     struct Place {
         AdvisorPositionType type;
         const char* name;
         Vector2 anchor;
         Vector2 advisor;
         Vector2 bubble;
+        float bubbleWidth;
         const char* bubbleArt;
     };
     const Place places[] = {
-        {AdvisorPositionType::Left, "Left", {0, 0}, {150, 190}, {470, 170}, "UI/TutorialBubbleLeft"},
-        {AdvisorPositionType::Right, "Right", {1, 0}, {-150, 190}, {-470, 170}, "UI/TutorialBubbleRight"},
-        {AdvisorPositionType::BottomRight, "BottomRight", {1, 0}, {-130, 150}, {-450, 110}, "UI/TutorialBubbleRight"},
-        {AdvisorPositionType::TopRight, "TopRight", {1, 1}, {-130, -210}, {-450, -190}, "UI/TutorialBubbleRight"},
+        {AdvisorPositionType::Left, "Left", {0, 0}, {150, 190}, {450, 170}, 430, "UI/TutorialBubbleLeft"},
+        {AdvisorPositionType::Right, "Right", {1, 0}, {-150, 190}, {-470, 170}, 520, "UI/TutorialBubbleRight"},
+        {AdvisorPositionType::BottomRight, "BottomRight", {1, 0}, {-130, 150}, {-450, 120}, 520, "UI/TutorialBubbleRight"},
+        {AdvisorPositionType::TopRight, "TopRight", {1, 1}, {-130, -210}, {-450, -190}, 520, "UI/TutorialBubbleRight"},
     };
     for (std::size_t i = 0; i < 4; ++i) {
         const Place& p = places[i];
@@ -199,10 +201,12 @@ void TutorialDialog::Build(std::function<void()> onQuitClicked) {
         view->_advisorImage = image;
         view->_advisorTweener = ScaleTweener(advisor, 0.25f);
 
-        GameObject* bubble = UI::Controls::CreateUIObject("Bubble", slot, {520, 230});
+        const float width = p.bubbleWidth;
+        GameObject* bubble = UI::Controls::CreateUIObject("Bubble", slot, {width, 230});
         auto* bubbleRect = UI::RectTransform::Of(bubble);
         bubbleRect->SetAnchors(p.anchor, p.anchor);
         bubbleRect->SetAnchoredPosition(p.bubble);
+        view->_bubbleY = p.bubble.y;
         auto* face = bubble->AddComponent<UI::Image>();
         if (SpritePtr art = ArtSprite(p.bubbleArt)) {
             face->SetSprite(art);
@@ -213,13 +217,15 @@ void TutorialDialog::Build(std::function<void()> onQuitClicked) {
         face->SetRaycastTarget(true);
         view->_bubble = bubble;
         view->_dialogBodyText =
-            Kit::Text(bubble, "Body", {470, 130}, {0, 28}, TextStyleType::BlackDefault, 26, UI::TextAnchor::MiddleCenter);
-        KorvButton* next = Kit::Button(bubble, "ContinueButton", {210, 62}, {115, -72}, ButtonStyleType::RoundedGreen,
-                                       Localization::Key("continue_message_simple"), 26);
+            Kit::Text(bubble, "Body", {width - 50, 130}, {0, 28}, TextStyleType::BlackDefault, 26, UI::TextAnchor::MiddleCenter);
+        // The two buttons share the bubble's width, continue at the right.
+        const float buttonWidth = std::min(210.0f, width / 2 - 25);
+        KorvButton* next = Kit::Button(bubble, "ContinueButton", {buttonWidth, 62}, {width / 4 - 15, -72},
+                                       ButtonStyleType::RoundedGreen, Localization::Key("continue_message_simple"), 26);
         next->OnClick.Add([this] { OnContinueClicked(); }, this);
         view->_continueButton = next;
-        KorvButton* quit = Kit::Button(bubble, "QuitButton", {210, 62}, {-130, -72}, ButtonStyleType::RoundedGrey,
-                                       Localization::Key("quit_tutorial"), 22);
+        KorvButton* quit = Kit::Button(bubble, "QuitButton", {buttonWidth, 62}, {-width / 4, -72},
+                                       ButtonStyleType::RoundedGrey, Localization::Key("quit_tutorial"), 22);
         // "Quit tutorial" runs long in most languages: it shrinks to fit
         // rather than spill over the button.
         if (Kit::Label* label = Kit::ButtonLabel(quit)) {
@@ -509,9 +515,10 @@ void TutorialDialog::OnContinueClicked() {
     if (v) {
         const ::Tweening::Tweener* a = v->_advisorTweener.Get();
         const ::Tweening::Tweener* d = v->_dialogTweener.Get();
-        // The first tap during the entry only completes it.
-        if ((a && a->IsPlaying() && !_isAdvisorShowing) || (d && d->IsPlaying() && !_isDialogShowing) ||
-            (!_isDialogShowing && _dialogText)) {
+        // The first tap during the entry only completes it; so does a tap
+        // while the bubble makes way for a text not shown yet, which would
+        // otherwise be skipped unread.
+        if ((a && a->IsPlaying() && !_isAdvisorShowing) || (d && d->IsPlaying() && !_isDialogShowing) || _dialogText) {
             ShowNow();
             return;
         }
@@ -1679,12 +1686,14 @@ void FortuneSpinnerTutorialView::Show() {
 void TutorialManagerView::Build() {
     GameObject* root = GetGameObject();
     UI::RectTransform::Of(root);
-    GameObject* dialog = UI::Controls::CreateUIObject("TutorialDialog", root);
-    _dialog = dialog->AddComponent<TutorialDialog>();
-    _dialog.Get()->Build([this] { OnQuitTutorialClicked(); });
+    // The dialog over the pointer: a step that points and offers continue
+    // keeps its button above the pointer's shade, which catches taps.
     GameObject* pointer = UI::Controls::CreateUIObject("TutorialPointer", root);
     _pointer = pointer->AddComponent<TutorialPointer>();
     _pointer.Get()->Build();
+    GameObject* dialog = UI::Controls::CreateUIObject("TutorialDialog", root);
+    _dialog = dialog->AddComponent<TutorialDialog>();
+    _dialog.Get()->Build([this] { OnQuitTutorialClicked(); });
     GameObject* views = GameObject::Create("TutorialViews", root);
     _newIslandView = views->AddComponent<WorldMapNewIslandTutorialView>();
     _buildCommercial = views->AddComponent<BuildCommercialTutorialView>();

@@ -103,6 +103,8 @@ public:
     WeakRef<UI::Image> _advisorImage;
     WeakRef<::Tweening::Tweener> _advisorTweener;
     WeakRef<GameObject> _bubble;
+    // Where this position's bubble stands before a step's offset moves it.
+    float _bubbleY = 0;
     WeakRef<KorvText> _dialogBodyText;
     WeakRef<::Tweening::Tweener> _dialogTweener;
     WeakRef<KorvButton> _continueButton;

@@ -370,15 +370,51 @@ TEST_F(TutorialManagerTest, TheMapTutorialsStepAsideForAPlayerWhoUnlockedASecond
     EXPECT_EQ(game->GameStats().TutorialsStarted(), 0);
 }
 
-TEST_F(TutorialManagerTest, AnUncollectedQuestAtLoadLeadsToTheQuestPopupAndAnyCollectionEndsIt) {
-    Complete({T::CharacterSelect, T::Start, T::BuildResidential, T::BuildRoad, T::BuildCommercial, T::BuildCommunity,
-              T::StartingCurrencies, T::AboutYou, T::WorldMapStart, T::WorldMapUnlockIsland, T::WorldMapWrapUp});
-    Entry().Set(TutorialManager::TutorialCharacterKey, 1);
+// A city past the guided start whose first session (on the island, as the
+// map tutorials leave it) reached a second island, which achieves the
+// islands ladder's first rung; the player leaves it uncollected.
+class UncollectedQuestsTest : public TutorialManagerTest {
+protected:
+    UncollectedQuestsTest() {
+        Complete({T::CharacterSelect, T::Start, T::BuildResidential, T::BuildRoad, T::BuildCommercial,
+                  T::BuildCommunity, T::StartingCurrencies, T::AboutYou, T::WorldMapStart, T::WorldMapUnlockIsland,
+                  T::WorldMapWrapUp});
+        Entry().Set(TutorialManager::TutorialCharacterKey, 1);
+    }
+    OngoingQuestsManager& Quests() { return game->QuestsManager().OngoingQuestsManager(); }
+    void ReachASecondIsland() { game->IslandsManager().UnlockIsland(IslandId::Island03, true); }
+    // The game saved and loaded again.
+    void Reload() {
+        StorageController::Save();
+        model->StopGame();
+        StartGame();
+    }
+};
+
+TEST_F(UncollectedQuestsTest, AQuestAchievedInTheFirstSessionIsPointedAtOnlyAfterTheNextLoad) {
     StartGame();
-    OngoingQuestsManager& quests = game->QuestsManager().OngoingQuestsManager();
-    // The shipped balancing asks for the tutorial, and a new game has an
-    // achieved ongoing quest.
-    ASSERT_EQ(quests.UncollectedQuestsTutorialType(), UncollectedQuestsTutorialType::ShowTutorial);
+    OpenIsland();
+    ASSERT_EQ(Quests().UncollectedQuestsTutorialType(), UncollectedQuestsTutorialType::ShowTutorial);
+    EXPECT_EQ(Quests().OngoingQuestsAchievedCount(), 0)
+        << "a new city meets no ladder's first rung (the islands ladder, ongoingIslands, counts Island01)";
+    EXPECT_FALSE(Quests().HadUncollectedQuestAtStart());
+    EXPECT_EQ(Active(), T::None);
+    ReachASecondIsland();
+    ASSERT_EQ(Quests().OngoingQuestsAchievedCount(), 1);
+    EXPECT_EQ(Active(), T::None) << "achieved in this session: it waits for the next load";
+    EXPECT_FALSE(Manager().IsTutorialFinished(T::UncollectedQuests));
+
+    Reload();
+    EXPECT_TRUE(Quests().HadUncollectedQuestAtStart());
+    OpenIsland();
+    EXPECT_EQ(Active(), T::UncollectedQuests);
+}
+
+TEST_F(UncollectedQuestsTest, AnUncollectedQuestAtLoadLeadsToTheQuestPopupAndAnyCollectionEndsIt) {
+    StartGame();
+    ReachASecondIsland();
+    Reload();
+    OngoingQuestsManager& quests = Quests();
     ASSERT_TRUE(quests.HadUncollectedQuestAtStart());
     OpenIsland();
     ASSERT_EQ(Active(), T::UncollectedQuests);

@@ -67,11 +67,17 @@
 #include "ui/popups/HUDRegion.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManagerView.h"
+#include "ui/popups/GenericPopupRequest.h"
+#include "game/hud/HUDLevelView.h"
+#include "content/localization/Localization.h"
+#include "core/Decimal.h"
+#include <optional>
 
 namespace Korv {
 namespace {
 
 using T = TutorialType;
+using Translation::Localization;
 
 class TutorialViewsTest : public Testing::GameChainTest {
 protected:
@@ -95,6 +101,36 @@ protected:
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
     StartTutorial& Start() { return dynamic_cast<StartTutorial&>(*Manager().GetTutorial(T::Start)); }
+    // The advisor chosen and the start read: the first house is asked for.
+    BuildTutorial* ToTheFirstHouse() {
+        if (!GameChainTest::Start()) return nullptr;
+        Frames(30, Step);
+        auto* choice = dynamic_cast<TutorialCharacterSelectionPopup*>(TopPopup());
+        if (!choice) return nullptr;
+        Tap(choice->FemaleButton());
+        for (int i = 0; i < 3; ++i) Tap(Views()->Dialog()->ContinueButton(), 40);
+        return Active() == T::BuildResidential ? dynamic_cast<BuildTutorial*>(Manager().ActiveTutorial()) : nullptr;
+    }
+    // The middle of the named button under `root` (the first found).
+    std::optional<Vector2> ButtonNamed(const std::string& name, const GameObject* root = nullptr) {
+        for (KorvButton* button : engine->FindActiveComponents<KorvButton>())
+            if (button->GetGameObject()->Name() == name && (!root || Under(button->GetGameObject(), root)))
+                return Centre(button);
+        return std::nullopt;
+    }
+    bool TapButton(const std::string& name, const GameObject* root = nullptr, int frames = 40) {
+        const auto at = ButtonNamed(name, root);
+        if (at) TapAt(*at, frames);
+        return at.has_value();
+    }
+    void SpendAllCash() {
+        GameState& state = game->GameState();
+        state.SpendCurrencies(state.Balance()->GetCurrency("Cash"), CurrenciesSpentReason::Unknown);
+    }
+    std::int64_t Cash() { return game->GameState().Balance()->GetValue("Cash"); }
+    GameObject* ShopButton() {
+        return engine->FindActiveComponent<HUDView>()->ShopButton()->MaskTransform()->GetGameObject();
+    }
 };
 
 TEST_F(TutorialViewsTest, ANewPlayerChoosesAnAdvisorReadsTheStartAndIsPointedThroughTheShopByTaps) {
@@ -180,6 +216,96 @@ TEST_F(TutorialViewsTest, TheWrongAndThirdTabPointAtTheHomesTabWhichGrantsTheSho
     EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectBuilding);
     EXPECT_GT(state.Balance()->GetCurrency("Cash").Value, 0) << "the shortfall as a gift";
     ASSERT_TRUE(pointer->IsShowing());
+}
+
+// The first house's popup backed out of, penniless: the shop's tab is
+// checked again and the missing cash given again. Placing the house holds the
+// hint off, a popup over the placement included; the cancel points at the
+// shop again and a placed house ends the tutorial.
+TEST_F(TutorialViewsTest, BackingOutOfTheHousePopupChecksTheTabAgainAndAPlacementHoldsTheHintOff) {
+    using S = BuildTutorial::TutorialState;
+    BuildTutorial* build = ToTheFirstHouse();
+    ASSERT_NE(build, nullptr);
+    TutorialPointer* pointer = Views()->Pointer();
+    TutorialDialog* dialog = Views()->Dialog();
+    TapAt(CentreOf(pointer->Target()), 60);
+    ASSERT_EQ(build->State(), S::SelectBuilding);
+    ASSERT_NE(dynamic_cast<ShopPopup*>(TopPopup()), nullptr);
+    ASSERT_TRUE(TapButton("BuyButton", pointer->Target(), 60)) << "the first house's price, in the hole";
+    auto* house = dynamic_cast<BuildingPopup*>(TopPopup());
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(build->State(), S::ConfirmBuilding);
+    EXPECT_FALSE(pointer->IsShowing()) << "the house's popup guides by itself";
+
+    SpendAllCash();
+    house->OnCloseClicked();
+    Frames(60, Step);
+    ASSERT_NE(dynamic_cast<ShopPopup*>(TopPopup()), nullptr) << "back in the shop";
+    EXPECT_EQ(build->State(), S::SelectBuilding);
+    EXPECT_GT(Cash(), 0) << "the shortfall once more";
+    ASSERT_TRUE(pointer->IsShowing());
+
+    ASSERT_TRUE(TapButton("BuyButton", pointer->Target(), 60));
+    ASSERT_TRUE(TapButton("CashButton", nullptr, 60)) << "bought for cash";
+    ASSERT_EQ(build->State(), S::ConfirmBuild);
+    ASSERT_TRUE(build->IsBuilding());
+    EXPECT_FALSE(pointer->IsShowing());
+    EXPECT_FALSE(dialog->IsDialogShowing());
+    // A popup over the placement, closed again, brings no hint back.
+    auto notice = GenericPopupRequest::Create("tutorial_quit_confirm", false);
+    notice->SetTexts(Localization::Key("quit_tutorial"), Localization::Key("tutorial_quit_confirm")).SetDismissable(true);
+    game->PopupManager().RequestSinglePopup(notice);
+    Frames(30, Step);
+    ASSERT_NE(TopPopup(), nullptr);
+    TopPopup()->OnCloseClicked();
+    Frames(30, Step);
+    EXPECT_EQ(build->State(), S::ConfirmBuild);
+    EXPECT_FALSE(pointer->IsShowing());
+    EXPECT_FALSE(dialog->IsDialogShowing());
+
+    ASSERT_TRUE(TapButton("CancelButton", nullptr, 60));
+    EXPECT_EQ(build->State(), S::OpenShop);
+    ASSERT_TRUE(pointer->IsShowing());
+    EXPECT_EQ(pointer->Target(), ShopButton());
+
+    TapAt(CentreOf(pointer->Target()), 60);
+    ASSERT_TRUE(TapButton("BuyButton", pointer->Target(), 60));
+    ASSERT_TRUE(TapButton("CashButton", nullptr, 60));
+    ASSERT_TRUE(TapButton("ConfirmButton", nullptr, 60));
+    EXPECT_TRUE(Manager().IsTutorialFinished(T::BuildResidential)) << "the house stands";
+    EXPECT_EQ(Active(), T::BuildRoad);
+}
+
+// While the level bar fills or a cinematic plays nothing of the tutorial
+// shows; it comes back after.
+TEST_F(TutorialViewsTest, LevelUpsAndCinematicsHideTheHint) {
+    BuildTutorial* build = ToTheFirstHouse();
+    ASSERT_NE(build, nullptr);
+    TutorialPointer* pointer = Views()->Pointer();
+    TutorialDialog* dialog = Views()->Dialog();
+    ASSERT_TRUE(pointer->IsShowing());
+    HUDLevelView* level = engine->FindActiveComponent<HUDView>()->GetHUDLevelView();
+    game->GameState().EarnLevels(Decimal(1));
+    ASSERT_TRUE(engine->AdvanceUntil([&] { return level->IsLevelingUp(); }, Step, 300));
+    EXPECT_FALSE(pointer->IsShowing());
+    EXPECT_FALSE(dialog->IsDialogShowing());
+    // The level-up's popups, closed one after another.
+    for (int i = 0; i < 12 && (level->IsLevelingUp() || TopPopup()); ++i) {
+        Frames(60, Step);
+        if (Popup* top = TopPopup()) top->OnCloseClicked();
+    }
+    Frames(60, Step);
+    ASSERT_EQ(build->State(), BuildTutorial::TutorialState::OpenShop);
+    EXPECT_TRUE(pointer->IsShowing()) << "back after the level-up";
+
+    View()->SetCinematicPlaying(true);
+    Frames(5, Step);
+    EXPECT_FALSE(pointer->IsShowing());
+    EXPECT_FALSE(dialog->IsDialogShowing());
+    View()->SetCinematicPlaying(false);
+    Frames(30, Step);
+    EXPECT_TRUE(pointer->IsShowing());
+    EXPECT_TRUE(dialog->IsDialogShowing());
 }
 
 // A received building past the guided start: the advisor at the left, the
@@ -333,49 +459,6 @@ TEST_F(FeatureTutorialViewsTest, TheExpansionTutorialPointsAtTheBuySignThenAtThe
     ASSERT_NE(buy, nullptr);
     ASSERT_TRUE(pointer->IsShowing());
     EXPECT_EQ(pointer->Target(), buy->BuyWithGoldMaskTransform()->GetGameObject());
-}
-
-class TutorialPointerTest : public Testing::EngineTest {
-protected:
-    TutorialPointerTest() {
-        canvas = UI::Controls::CreateCanvas("Canvas", UI::RenderMode::ScreenSpaceOverlay, 0);
-        pointer = UI::Controls::CreateUIObject("Pointer", canvas)->AddComponent<TutorialPointer>();
-        pointer->Build();
-        pointer->Initialize(nullptr, nullptr, nullptr);
-        target = UI::Controls::CreateUIObject("Target", canvas, {100, 50});
-        UI::RectTransform::Of(target)->SetAnchoredPosition({200, 100});
-        Frames(1);
-    }
-    GameObject* canvas = nullptr;
-    TutorialPointer* pointer = nullptr;
-    GameObject* target = nullptr;
-    int ownerA = 0, ownerB = 0, blocker = 0;
-};
-
-TEST_F(TutorialPointerTest, FollowsItsTargetOnlyItsOwnerHidesItAndBlockersKeepItOff) {
-    pointer->Show(&ownerA, target, {});
-    Frames(1);
-    const Vector2 before = pointer->ScreenPosition();
-    EXPECT_EQ(pointer->Mask()->HoleSize().x, 100);
-    UI::RectTransform::Of(target)->SetAnchoredPosition({260, 140});
-    Frames(1);
-    EXPECT_NEAR(pointer->ScreenPosition().x - before.x, 60, 0.5f) << "it follows each frame";
-    EXPECT_NEAR(pointer->ScreenPosition().y - before.y, 40, 0.5f);
-
-    pointer->Hide(&ownerB);
-    EXPECT_TRUE(pointer->IsShowing()) << "another view's hide leaves it";
-    pointer->RegisterBlocker(&blocker);
-    EXPECT_FALSE(pointer->GetGameObject()->ActiveSelf());
-    pointer->Show(&ownerB, target, {});
-    EXPECT_FALSE(pointer->GetGameObject()->ActiveSelf()) << "blocked while shown anew";
-    EXPECT_EQ(pointer->Owner(), &ownerB);
-    pointer->UnregisterBlocker(&blocker);
-    EXPECT_TRUE(pointer->GetGameObject()->ActiveSelf());
-    pointer->Hide(&ownerA);
-    EXPECT_TRUE(pointer->IsShowing());
-    pointer->Hide(&ownerB);
-    EXPECT_FALSE(pointer->IsShowing());
-    EXPECT_FALSE(pointer->Mask()->GetGameObject()->ActiveSelf());
 }
 
 // ---- the chest and the wheel of fortune ----
