@@ -533,6 +533,9 @@ private:
         }
         _scrollRoutine = {};
         SetNormalizedPosition(to);
+        // The scroll rect reports the move only on its next frame: the views
+        // are laid out now, so whoever hears of the arrival finds the row.
+        UpdateLayout();
         FireScrolledToItemEvent(index);
     }
 

@@ -146,6 +146,30 @@ TEST_F(TutorialDialogTest, ANewTextAtAnotherPlaceOrWhileTheAdvisorMovesShowsTheL
     EXPECT_EQ(continued, 1) << "its continue button takes the tap";
 }
 
+// A step that points with a shade catching taps and offers continue: the
+// tutorial canvas draws the dialog over the pointer, so its button takes
+// the tap.
+TEST_F(TutorialScreenTest, TheDialogsContinueButtonTakesATapOverThePointersShade) {
+    auto* views = UI::Controls::CreateUIObject("Tutorials", canvas)->AddComponent<TutorialManagerView>();
+    views->Build();
+    views->Dialog()->Initialize(nullptr);
+    views->Pointer()->Initialize(nullptr, nullptr, nullptr);
+    GameObject* target = UI::Controls::CreateUIObject("Target", canvas, {100, 50});
+    UI::RectTransform::Of(target)->SetAnchoredPosition({200, 250});
+    views->GetGameObject()->SetAsLastSibling();
+    int continued = 0, owner = 0;
+    TutorialPointer::Settings s;
+    s.isImageClickable = false;
+    views->Pointer()->Show(&owner, target, s);
+    views->Dialog()->Show(Localization::Key("tutorial.welcome_to_island"), AdvisorPositionType::Left, false, true, false,
+                          [&] { ++continued; });
+    Frames(45);
+    ASSERT_TRUE(views->Pointer()->Mask()->ShadesCatchTouches());
+    ASSERT_TRUE(views->Dialog()->IsDialogShowing());
+    Tap(Middle(views->Dialog()->ContinueButton()->GetGameObject()));
+    EXPECT_EQ(continued, 1);
+}
+
 class TutorialPointerTest : public TutorialScreenTest {
 protected:
     TutorialPointerTest() {

@@ -68,6 +68,8 @@
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManagerView.h"
 #include "ui/popups/GenericPopupRequest.h"
+#include "game/hud/HUDQuestButtons.h"
+#include "quests/QuestPopup.h"
 #include "game/hud/HUDLevelView.h"
 #include "content/localization/Localization.h"
 #include "core/Decimal.h"
@@ -254,7 +256,7 @@ TEST_F(TutorialViewsTest, BackingOutOfTheHousePopupChecksTheTabAgainAndAPlacemen
     // A popup over the placement, closed again, brings no hint back.
     auto notice = GenericPopupRequest::Create("tutorial_quit_confirm", false);
     notice->SetTexts(Localization::Key("quit_tutorial"), Localization::Key("tutorial_quit_confirm")).SetDismissable(true);
-    game->PopupManager().RequestSinglePopup(notice);
+    game->PopupManager().RequestInActiveSequence(notice);
     Frames(30, Step);
     ASSERT_NE(TopPopup(), nullptr);
     TopPopup()->OnCloseClicked();
@@ -288,6 +290,8 @@ TEST_F(TutorialViewsTest, LevelUpsAndCinematicsHideTheHint) {
     game->GameState().EarnLevels(Decimal(1));
     ASSERT_TRUE(engine->AdvanceUntil([&] { return level->IsLevelingUp(); }, Step, 300));
     EXPECT_FALSE(pointer->IsShowing());
+    Frames(10, Step);  // the bubble shrinks away
+    ASSERT_TRUE(level->IsLevelingUp());
     EXPECT_FALSE(dialog->IsDialogShowing());
     // The level-up's popups, closed one after another.
     for (int i = 0; i < 12 && (level->IsLevelingUp() || TopPopup()); ++i) {
@@ -299,13 +303,59 @@ TEST_F(TutorialViewsTest, LevelUpsAndCinematicsHideTheHint) {
     EXPECT_TRUE(pointer->IsShowing()) << "back after the level-up";
 
     View()->SetCinematicPlaying(true);
-    Frames(5, Step);
+    Frames(10, Step);
     EXPECT_FALSE(pointer->IsShowing());
     EXPECT_FALSE(dialog->IsDialogShowing());
     View()->SetCinematicPlaying(false);
     Frames(30, Step);
     EXPECT_TRUE(pointer->IsShowing());
     EXPECT_TRUE(dialog->IsDialogShowing());
+}
+
+// A player past the guided start who reached a second island last session
+// and left the islands quest uncollected: the hand on the HUD's quests
+// button, a shaded wait while the list scrolls, then the whole row framed;
+// its collect button ends the tutorial.
+TEST_F(TutorialViewsTest, AQuestLeftUncollectedIsPointedAtFromTheHUDToItsWholeRowAndCollectingItEndsTheTutorial) {
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    StorageDictionary entries = StorageController::GameRoot().GetStorageDict("TutorialManager");
+    for (T t : {T::CharacterSelect, T::Start, T::BuildResidential, T::BuildRoad, T::BuildCommercial,
+                T::FinishConstruction, T::UpgradeBuilding, T::BuildCommunity, T::StartingCurrencies, T::AboutYou,
+                T::WorldMapStart, T::WorldMapUnlockIsland, T::WorldMapWrapUp})
+        entries.GetStorageDict(std::to_string(static_cast<int>(t))).Set(Tutorial::IsCompletedKey, true);
+    entries.Set(TutorialManager::TutorialCharacterKey, 1);
+    game->IslandsManager().UnlockIsland(IslandId::Island03, true);
+    StorageController::Save();
+    Relaunch();
+    ASSERT_NE(GameChainTest::Start(), nullptr);
+    Frames(60, Step);
+    // The live-ops announcements of a new day, closed.
+    for (int i = 0; i < 6 && TopPopup(); ++i) {
+        TopPopup()->OnCloseClicked();
+        Frames(30, Step);
+    }
+    ASSERT_EQ(Active(), T::UncollectedQuests);
+    auto& tutorial = dynamic_cast<UncollectedQuestsTutorial&>(*Manager().ActiveTutorial());
+    TutorialPointer* pointer = Views()->Pointer();
+    ASSERT_TRUE(pointer->IsShowing());
+    HUDQuestButtons* buttons = engine->FindActiveComponent<HUDView>()->QuestButtons();
+    EXPECT_EQ(pointer->Target(), buttons->GetParts().ongoingQuestsButton->GetGameObject());
+    TapAt(CentreOf(pointer->Target()), 20);
+    auto* popup = dynamic_cast<QuestPopup*>(TopPopup());
+    ASSERT_NE(popup, nullptr) << "the tap through the hole opened the quests";
+    EXPECT_EQ(tutorial.State(), UncollectedQuestsTutorial::TutorialState::ScrollingToItem);
+    EXPECT_TRUE(Views()->Dialog()->IsOverlayShowing()) << "a shaded wait";
+    ASSERT_TRUE(engine->AdvanceUntil(
+        [&] { return tutorial.State() == UncollectedQuestsTutorial::TutorialState::CollectQuest; }, Step, 300));
+    Frames(30, Step);
+    ASSERT_TRUE(pointer->IsShowing());
+    QuestItemView* row = popup->GetFirstCollectableQuestItem();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(pointer->Target(), row->GetGameObject());
+    const RectF frame = UI::RectTransform::Of(row->GetGameObject()->FindChild("Background"))->WorldRect();
+    EXPECT_GE(pointer->Mask()->HoleSize().x, frame.width) << "the whole row is framed";
+    ASSERT_TRUE(TapButton("CollectButton", row->GetGameObject(), 60));
+    EXPECT_TRUE(Manager().IsTutorialFinished(T::UncollectedQuests));
 }
 
 // A received building past the guided start: the advisor at the left, the

@@ -134,7 +134,11 @@ TEST_F(VerticalRecyclerTest, JumpsToRows) {
 TEST_F(VerticalRecyclerTest, TimedScrollRunsOnTheFrameClock) {
     Frames(1, 0.125);  // the glide's first step uses the previous frame's time step
     std::vector<int> reached;
-    list->ScrolledToItemEvent.Add([&](int index) { reached.push_back(index); });
+    bool rowBuilt = false;
+    list->ScrolledToItemEvent.Add([&](int index) {
+        reached.push_back(index);
+        rowBuilt = list->GetElementView(index) != nullptr;
+    });
     const float to = list->GetNormalizedPosition(5, 0);
 
     list->ScrollToElementOverTime(5, 0.5f, false);
@@ -149,6 +153,7 @@ TEST_F(VerticalRecyclerTest, TimedScrollRunsOnTheFrameClock) {
     EXPECT_TRUE(reached.empty());
     Frames(1, 0.125);
     EXPECT_EQ(reached, (std::vector<int>{5}));
+    EXPECT_TRUE(rowBuilt) << "the row reached has its view when the arrival is reported";
     EXPECT_FALSE(list->IsScrollingToElement());
     Frames(1, 0.125);
     EXPECT_NEAR(1 - scroll->VerticalNormalizedPosition(), to, 2e-3f);
