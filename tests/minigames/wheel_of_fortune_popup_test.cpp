@@ -196,9 +196,14 @@ TEST_F(WheelOfFortunePopupTest, EveryAmountReadsUprightInsideItsBoxWhileTheWheel
 // and both join the winnings strip.
 TEST_F(WheelOfFortunePopupTest, ASegmentOfTwoCurrenciesShowsItsFirstAndGrantsBoth) {
     Earn("Token", 1);
-    const int index = SegmentWhere(false);
-    ASSERT_GE(index, 0);
-    const CurrenciesPtr segment = Wheel().CurrentRewards().Rewards()[static_cast<std::size_t>(index)];
+    // A cash segment: the dealt wheel is random, and rods, cranes or XP
+    // first would land outside the balance this test reads.
+    int index = -1;
+    const auto& rewards = Wheel().CurrentRewards().Rewards();
+    for (std::size_t i = 0; i < rewards.size() && index < 0; ++i)
+        if (!rewards[i]->IsEmpty() && rewards[i]->GetCurrency(0).IsMatchingName("Cash")) index = static_cast<int>(i);
+    ASSERT_GE(index, 0) << "every shipped streak has a cash segment";
+    const CurrenciesPtr segment = rewards[static_cast<std::size_t>(index)];
     const Currency first = segment->GetCurrency(0);
     const char* second = first.IsMatchingName("Gold") ? "XP" : "Gold";
     segment->SetValue(second, 3);
