@@ -63,10 +63,12 @@ protected:
         return syncer;
     }
     // Game time passes a second a frame; the answers arrive as they come
-    // (a request gives up after 5 s of game time without progress).
+    // (a request gives up after 5 s of game time without progress), so a
+    // frame with a request open waits longer for its socket: on a busy
+    // machine five short waits could pass before the answer.
     void Pass(double seconds) {
         for (double t = 0; t < seconds; t += 1) {
-            engine->Web().WaitForActivity(0.002);
+            engine->Web().WaitForActivity(engine->Web().ActiveCount() > 0 ? 0.5 : 0.002);
             Frames(1, 1.0);
         }
     }
