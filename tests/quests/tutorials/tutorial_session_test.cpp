@@ -23,6 +23,7 @@
 #include "quests/OngoingQuestsManager.h"
 #include "quests/QuestsManager.h"
 #include "quests/TutorialManager.h"
+#include "quests/tutorials/EventTutorials.h"
 #include "quests/tutorials/TutorialViews.h"
 #include "quests/tutorials/Tutorials.h"
 #include "shop/popup/ShopPopup.h"
@@ -118,6 +119,14 @@ TEST_F(TutorialSessionTest, TheGuidedStartIsPlayedByTapsToTheWrapUpOnIsland03) {
             EXPECT_TRUE(EntryOf(T::BuildResidential).Get<bool>(Tutorial::IsCompletedKey, false));
             ASSERT_TRUE(pointer->IsShowing());
             EXPECT_EQ(pointer->Target(), hud->RoadsButtonMaskTransform()->GetGameObject());
+        } else if (file == "tutorial-weekly.png") {
+            // Once the guided start's island part ends the live-ops events
+            // begin, and the weekly walk comes before the map is opened.
+            ASSERT_EQ(active, T::WeeklyChallengesPopup);
+            EXPECT_TRUE(manager.InitialTutorialFinished());
+            EXPECT_EQ(As<WeeklyChallengesPopupTutorial>(game)->State(),
+                      WeeklyChallengesPopupTutorial::TutorialState::GreetingsText);
+            EXPECT_TRUE(dialog->IsDialogShowing());
         } else if (file == "tutorial-map-start.png") {
             ASSERT_EQ(active, T::WorldMapStart);
             EXPECT_TRUE(manager.InitialTutorialFinished()) << "the guided start's island part is done";
@@ -153,7 +162,7 @@ TEST_F(TutorialSessionTest, TheGuidedStartIsPlayedByTapsToTheWrapUpOnIsland03) {
             ADD_FAILURE() << file << " is not a picture of this session";
         }
     }, [&] { Follow(); });
-    EXPECT_EQ(pictures, 10);
+    EXPECT_EQ(pictures, 11);
     Game* game = followed;
     ASSERT_NE(game, nullptr);
 
@@ -167,8 +176,8 @@ TEST_F(TutorialSessionTest, TheGuidedStartIsPlayedByTapsToTheWrapUpOnIsland03) {
     }
     EXPECT_EQ(started, (std::set<T>{T::CharacterSelect, T::Start, T::BuildResidential, T::BuildRoad,
                                     T::BuildCommercial, T::FinishConstruction, T::UpgradeBuilding, T::BuildCommunity,
-                                    T::StartingCurrencies, T::AboutYou, T::WorldMapStart, T::WorldMapUnlockIsland,
-                                    T::WorldMapWrapUp}));
+                                    T::StartingCurrencies, T::AboutYou, T::WeeklyChallengesPopup, T::WorldMapStart,
+                                    T::WorldMapUnlockIsland, T::WorldMapWrapUp}));
     EXPECT_EQ(game->TutorialManager().ActiveTutorial(), nullptr);
 
     // The stored entries: each done, at the highest step it showed.
@@ -178,6 +187,7 @@ TEST_F(TutorialSessionTest, TheGuidedStartIsPlayedByTapsToTheWrapUpOnIsland03) {
     } played[] = {
         {T::Start, 3},           {T::BuildResidential, 5}, {T::BuildCommercial, 5},
         {T::FinishConstruction, 2}, {T::UpgradeBuilding, 3}, {T::BuildCommunity, 5},
+        {T::WeeklyChallengesPopup, 7},
         {T::WorldMapStart, 2},   {T::WorldMapUnlockIsland, 2}, {T::WorldMapWrapUp, 2},
     };
     for (const auto& p : played) {
