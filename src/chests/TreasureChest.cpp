@@ -59,18 +59,21 @@ void TreasureChest::Release() { _storeInitialized.Reset(); }
 
 void TreasureChest::OnIAPStoreInitialized() {
     _shopProductBundle = std::make_shared<ChestShopProductBundle>(
-        _liveOpsEventQueryManager, GetStoreProduct(StoreProductCategory::Chest),
-        GetStoreProduct(StoreProductCategory::ChestOTO), GetStoreProduct(StoreProductCategory::ChestBonusLandmarkChance),
-        GetStoreProduct(StoreProductCategory::ChestSaleBonusLandmarkChance));
+        _liveOpsEventQueryManager, FindStoreProduct(StoreProductCategory::Chest),
+        FindStoreProduct(StoreProductCategory::ChestOTO), FindStoreProduct(StoreProductCategory::ChestBonusLandmarkChance),
+        FindStoreProduct(StoreProductCategory::ChestSaleBonusLandmarkChance));
     ShopProductBundleChangedEvent.Fire();
 }
 
-const Korv5StoreProduct* TreasureChest::GetStoreProduct(StoreProductCategory category) const {
+std::shared_ptr<Korv5StoreProduct> TreasureChest::FindStoreProduct(StoreProductCategory category) const {
     if (!_iapStore) return nullptr;
     const std::string& name = _properties->IAPGameProductName();
     return _iapStore->FindProduct(
-        [&](const Korv5StoreProduct& p) { return p.Category() == category && p.GameProductName() == name; }, false)
-        .get();
+        [&](const Korv5StoreProduct& p) { return p.Category() == category && p.GameProductName() == name; }, false);
+}
+
+const Korv5StoreProduct* TreasureChest::GetStoreProduct(StoreProductCategory category) const {
+    return FindStoreProduct(category).get();
 }
 
 bool TreasureChest::CanAfford() const {

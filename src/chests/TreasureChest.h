@@ -68,6 +68,7 @@ public:
 
 private:
     void OnIAPStoreInitialized();
+    std::shared_ptr<Korv5StoreProduct> FindStoreProduct(StoreProductCategory category) const;
 
     GameState& _gameState;
     std::shared_ptr<const TreasureChestProperties> _properties;

@@ -815,7 +815,11 @@ const std::vector<Game::Row>& Game::Rows() {
             }),
         Unkeyed<&Game::_legacyStarterDealProductConsumer>(
             "LegacyStarterDealProductConsumer", NotReleased{}, [](Game& g, const Outside&) {
-                return std::make_unique<Korv::LegacyStarterDealProductConsumer>(g.GameState(), g.CraneManager());
+                Korv::CraneManager& cranes = g.CraneManager();
+                return std::make_unique<Korv::LegacyStarterDealProductConsumer>(
+                    g.GameState(), Korv::LegacyStarterDealProductConsumer::Cranes{
+                                       [&cranes] { return cranes.TotalCraneCount(); },
+                                       [&cranes](int count) { cranes.AddCranes(count); }});
             }),
         Unkeyed<&Game::_productConsumers>("ProductConsumers", NotReleased{}, [](Game& g, const Outside&) {
             return std::make_unique<Korv::ProductConsumers>(std::vector<IProductConsumer*>{

@@ -267,6 +267,7 @@ void GameBootstrapper::Start() {
         _refs.purchaseHandler->Initialize(&_model->Forever().GameServer().IAPStore(), &game.PopupManager(),
                                           &game.CriticalProcesses(), &game.GameStats(),
                                           &game.GameEventSequenceManager(), &game.ProductConsumers());
+        _refs.purchaseHandler->UsePaymentSheet(&_model->Forever().GameServer().StoreBilling());
         log("PurchaseHandler");
     }
     if (_refs.performanceMonitorView) {

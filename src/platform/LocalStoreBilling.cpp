@@ -148,8 +148,12 @@ void LocalStoreBilling::InitiatePurchase(const std::string& identifier) {
                 _listener->OnBillingPurchaseFailed(identifier, BillingPurchaseFailure::PurchasingUnavailable);
                 return;
             }
-            _sheet({identifier, it->second.title, it->second.formattedPrice, it->second.type == IAPType::Subscription},
-                   [this, identifier](bool buy) { Finish(identifier, buy); });
+            {
+                const bool subscription = it->second.type == IAPType::Subscription;
+                _sheet({identifier, it->second.title, it->second.formattedPrice, subscription,
+                        subscription ? RenewalDays(identifier) : 0},
+                       [this, identifier](bool buy) { Finish(identifier, buy); });
+            }
             return;
         case Outcome::Buy: Finish(identifier, true); return;
         case Outcome::Cancel: Finish(identifier, false); return;
@@ -191,12 +195,15 @@ void LocalStoreBilling::Finish(const std::string& identifier, bool buy) {
     Buy(identifier);
 }
 
+int LocalStoreBilling::RenewalDays(const std::string& identifier) {
+    return identifier.find("year") != std::string::npos ? 365 : 30;
+}
+
 void LocalStoreBilling::Buy(const std::string& identifier) {
     const IAPType type = _known[identifier].type;
     Record record{"local-" + std::to_string(_nextTransaction++), identifier, false, type};
     if (type == IAPType::Subscription) {
-        const bool yearly = identifier.find("year") != std::string::npos;
-        _subscriptions[identifier] = SubscriptionRecord{Now(), yearly ? 365 : 30, std::nullopt, false};
+        _subscriptions[identifier] = SubscriptionRecord{Now(), RenewalDays(identifier), std::nullopt, false};
     }
     // The payment is taken: recorded before anyone is told, as a store's server does.
     _records.push_back(record);

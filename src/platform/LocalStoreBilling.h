@@ -28,6 +28,8 @@ public:
         std::string title;
         std::string formattedPrice;
         bool subscription = false;
+        // Days between renewals of a subscription; 0 otherwise.
+        int renewalDays = 0;
     };
     // Shows the payment sheet; the answer runs once with Buy (true) or Cancel.
     using PaymentSheet = std::function<void(const SheetRequest&, std::function<void(bool buy)> answer)>;
@@ -78,6 +80,7 @@ private:
         std::optional<DateTime> cancelledAt;
         bool onHold = false;
     };
+    static int RenewalDays(const std::string& identifier);
     void Load();
     void Write() const;
     void Buy(const std::string& identifier);

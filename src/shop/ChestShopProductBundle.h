@@ -1,45 +1,26 @@
 #pragma once
 // A chest's store products: the normal one, its sale variant and the two
-// bonus-landmark variants. The sale and key-to-success questions follow the
-// live-ops queries once sale events exist; until then no chest is on sale
-// and the normal product is the active one.
-#include "shop/types/Korv5StoreProduct.h"
+// bonus-landmark-chance variants, which take the key-to-success places of
+// the shop's bundle, so the sale and key-to-success events pick the one to
+// sell as they do for the currency packs.
+#include "shop/ShopProductBundles.h"
 
 namespace Korv {
 
-class LiveOpsEvent;
-class LiveOpsEventQueryManager;
-
-class ChestShopProductBundle {
+class ChestShopProductBundle : public ShopProductBundleBase {
 public:
-    // Any product may be null (the store does not offer it).
-    ChestShopProductBundle(LiveOpsEventQueryManager* liveOpsEventQueryManager, const Korv5StoreProduct* shopProduct,
-                           const Korv5StoreProduct* shopSaleProduct,
-                           const Korv5StoreProduct* shopBonusLandmarkChanceProduct,
-                           const Korv5StoreProduct* shopSaleBonusLandmarkChanceProduct)
-        : _liveOpsEventQueryManager(liveOpsEventQueryManager),
-          _normalStoreProduct(shopProduct),
-          _saleStoreProduct(shopSaleProduct),
-          _bonusLandmarkChanceProduct(shopBonusLandmarkChanceProduct),
-          _saleBonusLandmarkChanceProduct(shopSaleBonusLandmarkChanceProduct) {}
+    // Any product may be null (the store does not offer it); so may the queries.
+    ChestShopProductBundle(LiveOpsEventQueryManager* queries, ProductPtr shopProduct, ProductPtr shopSaleProduct,
+                           ProductPtr shopBonusLandmarkChanceProduct, ProductPtr shopSaleBonusLandmarkChanceProduct)
+        : ShopProductBundleBase(queries, std::move(shopProduct), std::move(shopSaleProduct),
+                                std::move(shopBonusLandmarkChanceProduct),
+                                std::move(shopSaleBonusLandmarkChanceProduct)) {}
 
-    bool IsOnSale() const { return false; }
-    LiveOpsEvent* SaleEvent() const { return nullptr; }
-    const Korv5StoreProduct* NormalStoreProduct() const { return _normalStoreProduct; }
-    const Korv5StoreProduct* ActiveProduct() const { return IsOnSale() ? _saleStoreProduct : _normalStoreProduct; }
-    const Korv5StoreProduct* BonusLandmarkChanceProduct() const {
-        return IsOnSale() ? _saleBonusLandmarkChanceProduct : _bonusLandmarkChanceProduct;
-    }
-    bool IsKeyToSuccessActive() const { return false; }
-    // The running key-to-success event, none while it is not active.
-    LiveOpsEvent* KeyToSuccesEvent() const { return nullptr; }
-
-private:
-    LiveOpsEventQueryManager* _liveOpsEventQueryManager;
-    const Korv5StoreProduct* _normalStoreProduct;
-    const Korv5StoreProduct* _saleStoreProduct;
-    const Korv5StoreProduct* _bonusLandmarkChanceProduct;
-    const Korv5StoreProduct* _saleBonusLandmarkChanceProduct;
+    // The chest views hold plain pointers; these read the base's answers so.
+    const Korv5StoreProduct* ActiveProduct() const { return ShopProductBundleBase::ActiveProduct().get(); }
+    const Korv5StoreProduct* NormalStoreProduct() const { return ShopProductBundleBase::NormalStoreProduct().get(); }
+    LiveOpsEvent* SaleEvent() const { return ShopProductBundleBase::SaleEvent().get(); }
+    LiveOpsEvent* KeyToSuccesEvent() const;
 };
 
 }  // namespace Korv

@@ -7,7 +7,11 @@
 #include "core/services/StorageController.h"
 #include "economy/GameStats.h"
 #include "game/services/CriticalProcesses.h"
+#include "core/services/KorvUtilities.h"
+#include "platform/LocalStoreBilling.h"
+#include "shop/PaymentSheetPopup.h"
 #include "shop/ProductConsumers.h"
+#include "shop/StoreProductGrant.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"
@@ -33,6 +37,31 @@ void PurchaseHandler::Initialize(IAPStore* store, PopupManager* popupManager, Cr
     _subscriptions.push_back(
         _store->PurchaseDeferredEvent.Subscribe([this](const IAPStore::ProductPtr& p) { OnPurchaseDeferred(p); }));
     TryConsumeUnconsumedPurchases();
+}
+
+void PurchaseHandler::UsePaymentSheet(IStoreBilling* billing) {
+    if (_sheetBilling) _sheetBilling->SetPaymentSheet(nullptr);
+    _sheetBilling = dynamic_cast<LocalStoreBilling*>(billing);
+    if (!_sheetBilling) return;
+    _sheetBilling->SetPaymentSheet([this](const LocalStoreBilling::SheetRequest& r, std::function<void(bool)> answer) {
+        ShowPaymentSheet(r.identifier, r.title, r.formattedPrice, r.renewalDays, std::move(answer));
+    });
+}
+
+void PurchaseHandler::ShowPaymentSheet(const std::string& identifier, const std::string& title,
+                                       const std::string& price, int renewalDays, std::function<void(bool buy)> answer) {
+    if (!_popupManager) {
+        answer(false);
+        return;
+    }
+    PaymentSheetPopupRequest::Sheet sheet;
+    sheet.product = Localization::Literal(title);
+    const auto product = _store ? _store->FindProduct(identifier) : nullptr;
+    if (product && !product->Currencies().empty())
+        sheet.contents = KorvUtilities::LocalizedString(*StoreProductCurrencies(*product));
+    sheet.formattedPrice = price;
+    sheet.renewalDays = renewalDays;
+    _popupManager->RequestInActiveSequence(std::make_shared<PaymentSheetPopupRequest>(sheet, std::move(answer)));
 }
 
 ILocalizedStringPtr PurchaseHandler::StoreLoadingError() const {
@@ -258,6 +287,7 @@ void PurchaseHandler::TryConsumeUnconsumedPurchases() {
 
 void PurchaseHandler::OnDestroy() {
     if (_retry) StopRoutine(_retry);
+    UsePaymentSheet(nullptr);
     _subscriptions.clear();
     _store = nullptr;
     EndCriticalProcess();

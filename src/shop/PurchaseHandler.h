@@ -26,6 +26,8 @@ class CriticalProcesses;
 class GameEventSequenceManager;
 class GameStats;
 class IProductConsumer;
+class IStoreBilling;
+class LocalStoreBilling;
 class PopupManager;
 class PopupRequest;
 class ProductConsumers;
@@ -41,6 +43,9 @@ public:
                     GameStats* gameStats, GameEventSequenceManager* gameEventSequenceManager,
                     ProductConsumers* productConsumers);
     IAPStore* Store() const { return _store; }
+    // While this handler lives, the local billing asks the player on the
+    // game's payment sheet (a device's own store shows its own: no change).
+    void UsePaymentSheet(IStoreBilling* billing);
     // How the whole storage is saved (the storage controller's save unless set).
     void SetSave(std::function<void()> save) { _save = std::move(save); }
 
@@ -77,7 +82,11 @@ private:
     // re-delivered at start is none of its business).
     bool IsInFlight(const Korv5StoreProduct* product) const;
 
+    void ShowPaymentSheet(const std::string& identifier, const std::string& title, const std::string& price,
+                          int renewalDays, std::function<void(bool buy)> answer);
+
     IAPStore* _store = nullptr;
+    LocalStoreBilling* _sheetBilling = nullptr;
     PopupManager* _popupManager = nullptr;
     CriticalProcesses* _criticalProcesses = nullptr;
     GameStats* _gameStats = nullptr;

@@ -1,27 +1,14 @@
 #include "shop/ShopManager.h"
 
-#include "content/localization/Localization.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
-#include "core/services/KorvUtilities.h"
-#include "economy/CurrencyEnumExtensions.h"
-#include "economy/FlyingCurrenciesData.h"
-#include "economy/GameState.h"
-#include "economy/money/Currency.h"
 #include "liveops/LiveOpsEventQueryManager.h"
+#include "shop/StoreProductGrant.h"
 #include "shop/types/IAPStore.h"
 
 namespace Korv {
 
-using Translation::Localization;
-
 namespace {
-
-CurrenciesPtr ToCurrencies(const Korv5StoreProduct& product) {
-    auto currencies = std::make_shared<Currencies>();
-    for (const StoreProductCurrency& c : product.Currencies()) currencies->SetValue(ToCurrencyString(c.type), c.amount);
-    return currencies;
-}
 
 const char* CategoryName(StoreProductCategory category) {
     switch (category) {
@@ -91,18 +78,11 @@ bool ShopManager::CanConsumeProduct(const Korv5StoreProduct& product) const {
 }
 
 Translation::ILocalizedStringPtr ShopManager::GetConsumeSuccessPopupBodyText(const Korv5StoreProduct& product) const {
-    return Localization::Format(Localization::Key("build_purchase_succeeded_message"),
-                                {KorvUtilities::LocalizedString(*ToCurrencies(product))});
+    return StoreProductReceivedText(product);
 }
 
 bool ShopManager::ConsumeProduct(const Korv5StoreProduct& product) {
-    if (product.Currencies().empty()) {
-        Log::Error("Can't consume product '" + product.Title() + "' because it has no currencies in its properties.");
-        return false;
-    }
-    if (Given<GameState>()) Given<GameState>()->EarnCurrencies(ToCurrencies(product), CurrenciesEarnedReason::IAP,
-                                      FlyingCurrenciesData(nullptr, 1, 1.0f));
-    return true;
+    return GrantStoreProductCurrencies(Given<GameState>(), product);
 }
 
 }  // namespace Korv

@@ -1,5 +1,7 @@
 #include "shop/ShopProductBundles.h"
 
+#include "shop/ChestShopProductBundle.h"
+
 #include "liveops/BuildingLiveOpsEvents.h"
 #include "liveops/LiveOpsEventQuery.h"
 #include "liveops/LiveOpsEventQueryManager.h"
@@ -7,14 +9,14 @@
 
 namespace Korv {
 
-ShopProductBundleBase::ShopProductBundleBase(LiveOpsEventQueryManager& queries, ProductPtr normal, ProductPtr sale,
+ShopProductBundleBase::ShopProductBundleBase(LiveOpsEventQueryManager* queries, ProductPtr normal, ProductPtr sale,
                                              ProductPtr keyToSuccessNormal, ProductPtr keyToSuccessSale)
     : _normal(std::move(normal)),
       _sale(std::move(sale)),
       _keyToSuccessNormal(std::move(keyToSuccessNormal)),
       _keyToSuccessSale(std::move(keyToSuccessSale)),
-      _saleQuery(_normal ? &queries.GetQuery(_normal) : nullptr),
-      _bonusKeysQuery(&queries.GetQuery(LiveOpsEventType::KeyToSuccess)) {}
+      _saleQuery(queries && _normal ? &queries->GetQuery(_normal) : nullptr),
+      _bonusKeysQuery(queries ? &queries->GetQuery(LiveOpsEventType::KeyToSuccess) : nullptr) {}
 
 bool ShopProductBundleBase::IsOnSale() const { return _saleQuery && _saleQuery->ActiveEvent() != nullptr; }
 
@@ -54,7 +56,7 @@ const ShopProductBundleBase::ProductPtr& ShopProductBundleBase::ActiveProduct() 
 CurrencyShopProductBundle::CurrencyShopProductBundle(LiveOpsEventQueryManager& queries, ProductPtr normal,
                                                      ProductPtr sale, ProductPtr keyToSuccessNormal,
                                                      ProductPtr keyToSuccessSale)
-    : ShopProductBundleBase(queries, std::move(normal), std::move(sale), std::move(keyToSuccessNormal),
+    : ShopProductBundleBase(&queries, std::move(normal), std::move(sale), std::move(keyToSuccessNormal),
                             std::move(keyToSuccessSale)) {
     if (_normal && !_normal->Currencies().empty()) _currencySaleQuery = &queries.GetQuery(_normal->Currencies().front().type);
 }
@@ -74,6 +76,10 @@ bool CurrencyShopProductBundle::IsCurrencyTypeOnSale() const {
 std::int64_t CurrencyShopProductBundle::BonusKeysAmount() const {
     const ProductPtr& active = ActiveProduct();
     return active ? active->CurrencyAmount(CurrencyType::DiamondKey) : 0;
+}
+
+LiveOpsEvent* ChestShopProductBundle::KeyToSuccesEvent() const {
+    return ShopProductBundleBase::KeyToSuccesEvent().get();
 }
 
 }  // namespace Korv

@@ -17,7 +17,8 @@ class ShopProductBundleBase {
 public:
     using ProductPtr = std::shared_ptr<Korv5StoreProduct>;
 
-    ShopProductBundleBase(LiveOpsEventQueryManager& queries, ProductPtr normal, ProductPtr sale,
+    // Without queries (none given) no sale or key-to-success event applies.
+    ShopProductBundleBase(LiveOpsEventQueryManager* queries, ProductPtr normal, ProductPtr sale,
                           ProductPtr keyToSuccessNormal, ProductPtr keyToSuccessSale);
     virtual ~ShopProductBundleBase() = default;
 

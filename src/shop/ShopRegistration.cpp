@@ -8,6 +8,7 @@
 #include "shop/CraneHireBuyPopup.h"
 #include "shop/MoreCashGoldPopup.h"
 #include "shop/OneTimeOfferPopupRequest.h"
+#include "shop/PaymentSheetPopup.h"
 #include "shop/CraneOfferManagerProperties.h"
 
 namespace Korv {
@@ -25,6 +26,7 @@ void RegisterShop(FeatureRegistry& registry) {
     b.Add(BalancingKeys::CraneOfferIAPPropertiesTypeKey, &BalancingFactory::Make<CraneOfferIAPProperties>);
     registry.popups.Add<CraneHireBuyPopup>([](GameObject* p) { return CraneHireBuyPopup::Create(p); });
     registry.popups.Add<MoreCashGoldPopup>([](GameObject* p) { return MoreCashGoldPopup::Create(p); });
+    registry.popups.Add<PaymentSheetPopup>([](GameObject* p) { return PaymentSheetPopup::Create(p); });
 }
 
 }  // namespace Korv

@@ -7,6 +7,7 @@
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "liveops/LiveOpsTestFixture.h"
 #include "liveops/SaleEvents.h"
+#include "shop/ChestShopProductBundle.h"
 #include "shop/ShopManager.h"
 #include "shop/types/IAPStore.h"
 #include "shop/types/PricePoints.h"
@@ -144,6 +145,51 @@ TEST_F(ShopManagerTest, GrantsTheCurrenciesOfABoughtPack) {
     vipProduct.SetCategory(StoreProductCategory::VIP);
     EXPECT_FALSE(shop.CanConsumeProduct(vipProduct));
     shop.Release();
+}
+
+// A chest's four products: normal, sale, and each with the bonus-landmark chance.
+std::string ChestProducts() {
+    std::string text;
+    const std::pair<const char*, const char*> kinds[] = {{"chest_silver", "chest"},
+                                                         {"sale_chest_silver", "chestOTO"},
+                                                         {"landmark_chest_silver", "chestBonusLandmarkChance"},
+                                                         {"sale_landmark_chest_silver", "chestSaleBonusLandmarkChance"}};
+    for (const auto& [name, category] : kinds)
+        text += std::string(name) + ".name = hf." + name + "\n" + name + ".dollar = 2.99\n" + name +
+                ".available = true\n" + name + ".game_category = " + category + "\n" + name +
+                ".properties = game_product_name:chest_silver\n";
+    return text;
+}
+
+TEST_F(ShopManagerTest, AChestBundleSellsTheVariantTheSaleAndKeyToSuccessEventsAsk) {
+    store.SetCatalogue(Products(ChestProducts()));
+    ChestShopProductBundle chest(&queries, store.FindProduct("hf.chest_silver"), store.FindProduct("hf.sale_chest_silver"),
+                                 store.FindProduct("hf.landmark_chest_silver"),
+                                 store.FindProduct("hf.sale_landmark_chest_silver"));
+    ASSERT_TRUE(chest.IsValid());
+    EXPECT_EQ(chest.ActiveProduct()->Identifier(), "hf.chest_silver") << "no event: the normal chest";
+    EXPECT_EQ(chest.SaleEvent(), nullptr);
+
+    auto sale = std::make_shared<SingleIAPSaleEvent>(Running(1), Services(), &store, "chest_silver");
+    SetActiveEvent(queries, sale);
+    EXPECT_TRUE(chest.IsOnSale());
+    EXPECT_EQ(chest.SaleEvent(), sale.get());
+    EXPECT_EQ(chest.ActiveProduct()->Identifier(), "hf.sale_chest_silver");
+
+    vipState.SetSubscribed(true);
+    auto keys = std::make_shared<KeyToSuccessLiveOpsEvent>(Running(2), Services(), vip, State(),
+                                                           std::vector<std::string>{"hf.chest_silver"});
+    SetActiveEvent(queries, keys);
+    EXPECT_EQ(chest.KeyToSuccesEvent(), keys.get());
+    EXPECT_EQ(chest.ActiveProduct()->Identifier(), "hf.sale_landmark_chest_silver") << "both: the sale's landmark chance";
+    EXPECT_EQ(chest.NormalStoreProduct()->Identifier(), "hf.landmark_chest_silver");
+
+    ChestShopProductBundle withoutQueries(nullptr, store.FindProduct("hf.chest_silver"),
+                                          store.FindProduct("hf.sale_chest_silver"), nullptr, nullptr);
+    EXPECT_FALSE(withoutQueries.IsOnSale()) << "no queries, no events";
+    EXPECT_EQ(withoutQueries.ActiveProduct()->Identifier(), "hf.chest_silver");
+    keys->Release();
+    sale->Release();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "economy/GameStats.h"
 #include "engine/GameObject.h"
 #include "platform/LocalStoreBilling.h"
+#include "shop/PaymentSheetPopup.h"
 #include "shop/ProductConsumers.h"
 #include "shop/PurchaseHandler.h"
 #include "shop/types/IAPStore.h"
@@ -159,6 +160,63 @@ TEST_F(StorePurchaseTest, ABoughtPackIsGrantedOnceWhenThePlayerConfirms) {
     ASSERT_EQ(s.billing.Records().size(), 1u);
     EXPECT_TRUE(s.billing.Records()[0].confirmed);
     EXPECT_TRUE(s.store.UnconsumedPurchases().empty());
+}
+
+TEST_F(StorePurchaseTest, ThePaymentSheetOpensOverTheLoadingPopupAndItsAnswerEndsThePurchase) {
+    Device device;
+    Session s(device);
+    s.handler->UsePaymentSheet(&s.billing);
+    const auto sheetOnTop = [&]() -> std::shared_ptr<PaymentSheetPopupRequest> {
+        const auto& open = s.popups.OpenedPopupRequests();
+        if (open.size() < 2 || !s.Top("purchase_loading")) return nullptr;
+        return std::dynamic_pointer_cast<PaymentSheetPopupRequest>(open.back());
+    };
+
+    // Cancelled: the loading popup goes, the failure shows, nothing is recorded.
+    s.Buy("hf.gold_2");
+    auto sheet = sheetOnTop();
+    ASSERT_NE(sheet, nullptr) << "the sheet above the loading popup";
+    EXPECT_EQ(sheet->GetSheet().formattedPrice, "$ 4.99");
+    ASSERT_NE(sheet->GetSheet().contents, nullptr);
+    EXPECT_EQ(sheet->GetSheet().renewalDays, 0);
+    s.popups.ClosePopup(sheet, true);
+    sheet->Answer(false);
+    sheet->Answer(true);  // a second answer is not heard
+    EXPECT_EQ(s.failed, 1);
+    EXPECT_EQ(s.Top("purchase_loading"), nullptr);
+    EXPECT_NE(s.Top("purchase_failed"), nullptr);
+    EXPECT_TRUE(s.billing.Records().empty());
+    EXPECT_FALSE(s.handler->IsPurchaseInFlight());
+    s.popups.ClosePopup(s.Top("purchase_failed"), true);
+
+    // Bought: the success popup follows and the gold arrives on its OK.
+    s.Buy("hf.gold_2");
+    sheet = sheetOnTop();
+    ASSERT_NE(sheet, nullptr);
+    s.popups.ClosePopup(sheet, true);
+    sheet->Answer(true);
+    EXPECT_EQ(s.Top("purchase_loading"), nullptr);
+    s.PressOk("purchase_consumed");
+    EXPECT_EQ(s.Gold(), 110);
+    EXPECT_EQ(s.collected, 1);
+
+    // A subscription's sheet says how often it renews.
+    s.Buy("hf.vip_monthly");
+    sheet = sheetOnTop();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetSheet().renewalDays, 30);
+    EXPECT_EQ(sheet->GetSheet().contents, nullptr) << "it grants no currencies";
+    s.popups.ClosePopup(sheet, true);
+    sheet->Answer(false);
+
+    // Without its handler the billing has no one to ask.
+    GameObject::Destroy(s.object);
+    s.object = nullptr;
+    Frames(1);
+    std::optional<IAPStorePurchaseFailedError> seen;
+    auto token = s.store.PurchaseFailedEvent.Subscribe([&](const IAPStore::ProductPtr&, IAPStorePurchaseFailedError e) { seen = e; });
+    s.store.InitiatePurchase(s.store.FindProduct("hf.gold_1"));
+    EXPECT_EQ(seen, IAPStorePurchaseFailedError::PurchasingUnavailable);
 }
 
 TEST_F(StorePurchaseTest, EachFailureShowsThePopupAndCallsTheFailedCallback) {
