@@ -24,6 +24,7 @@
 #include "minigames/wheel/WheelRegistration.h"
 #include "minigames/fishing/FishingRegistration.h"
 #include "quests/QuestsRegistration.h"
+#include "shop/CurrencyShopContent.h"
 #include "shop/ShopRegistration.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/ShopPopupRegistration.h"
@@ -60,6 +61,15 @@ const FeatureRegistry& Features() {
                                         [content](std::shared_ptr<PopupSequence> s) { content->Show(std::move(s)); },
                                         [content] { content->Hide(); }};
         });
+        // And the gold and cash packs, which the shop manager sells.
+        for (const auto& [tab, currency] : {std::pair{ShopMenuTabs::Gold, "Gold"}, std::pair{ShopMenuTabs::Cash, "Cash"}})
+            ShopPopup::SetExternalTab(tab, [currency](GameObject* parent, Vector2 size, Vector2 position) {
+                CurrencyShopContent* content = CurrencyShopContent::Create(parent, size, position);
+                return ShopPopupExternalTab{content->GetGameObject(),
+                                            [content, currency](PopupViewModel* vm) { content->Initialize(vm, currency); },
+                                            [content](std::shared_ptr<PopupSequence>) { content->Show(); },
+                                            [content] { content->Hide(); }};
+            });
         RegisterSocial(registry);
         RegisterUI(registry);
         RegisterGame(registry);

@@ -37,6 +37,8 @@
 #include "privacy/RatingRequesterView.h"
 #include "quests/tutorials/TutorialViews.h"
 #include "shop/PurchaseHandler.h"
+#include "shop/ShopManager.h"
+#include "shop/VIPSubscriptionRewarder.h"
 #include "shop/VIPSequenceManager.h"
 #include "worldmap/WorldMapView.h"
 #include "island/IslandsManager.h"
@@ -224,6 +226,8 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.WeeklyChallengesEventManager());
         _popupViewModel->Provide(&game.CurrencyConversionManager());
         _popupViewModel->Provide(&game.VIPGameManager());
+        // The shop's gold and cash tabs sell its bundles.
+        _popupViewModel->Provide(&game.ShopManager());
         _popupViewModel->Provide(&game.WorldMap());
         _popupViewModel->Provide(&game.PopupManager());
         _popupViewModel->Provide(&game.PresentsEventManager());
@@ -268,6 +272,9 @@ void GameBootstrapper::Start() {
                                           &game.CriticalProcesses(), &game.GameStats(),
                                           &game.GameEventSequenceManager(), &game.ProductConsumers());
         _refs.purchaseHandler->UsePaymentSheet(&_model->Forever().GameServer().StoreBilling());
+        _vipSubscriptionRewarder = std::make_unique<VIPSubscriptionRewarder>(_model->Forever().GameServer().IAPStore(),
+                                                                             game.VIPGameManager());
+        _vipSubscriptionRewarder->Follow(*_refs.purchaseHandler);
         log("PurchaseHandler");
     }
     if (_refs.performanceMonitorView) {

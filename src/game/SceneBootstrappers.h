@@ -35,6 +35,7 @@ class VIPSequenceManager;
 class PresentsEventView;
 class RatingRequesterView;
 class PurchaseHandler;
+class VIPSubscriptionRewarder;
 class CrossPromoPopupSchedulerView;
 class TutorialManagerView;
 class ServerSyncer;
@@ -141,6 +142,7 @@ private:
     PopupViewModel* _popupViewModel = nullptr;
     // What the sale popups ask of the session, handed to them by the view model.
     std::unique_ptr<ILiveOpsSaleActions> _liveOpsSaleActions;
+    std::unique_ptr<VIPSubscriptionRewarder> _vipSubscriptionRewarder;
     std::vector<std::string> _log;
     std::vector<Subscription> _saveSoon;
 };

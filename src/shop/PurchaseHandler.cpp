@@ -138,6 +138,7 @@ void PurchaseHandler::OnPurchaseSuccess(const PurchasePtr& purchase) {
     if (purchase->ShouldBeConsumed()) {
         ShowSuccessPopup(purchase);
     } else {
+        SubscriptionPurchasedEvent.Fire(purchase);
         // The subscription's new state reaches the disk before the platform
         // store may forget the purchase.
         if (_save)

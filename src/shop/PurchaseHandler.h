@@ -62,6 +62,9 @@ public:
                          collected ? Collected([collected](const PurchasePtr&) { collected(); }) : Collected(),
                          std::move(purchaseFailed));
     }
+    // A bought subscription, before it is saved and confirmed: what it
+    // brings goes into that save.
+    Event<const PurchasePtr&> SubscriptionPurchasedEvent;
     // Started and not yet answered (bought, failed or deferred).
     bool IsPurchaseInFlight() const { return _awaitingStore; }
     Translation::ILocalizedStringPtr StoreLoadingError() const;

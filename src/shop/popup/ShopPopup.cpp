@@ -1,5 +1,7 @@
 #include "shop/popup/ShopPopup.h"
 
+#include <algorithm>
+
 #include "content/properties/Properties.h"
 
 #include "buildings/BuildingsManager.h"
@@ -54,6 +56,8 @@ const char* KeyOf(ShopMenuTabs tab) {
         case ShopMenuTabs::Decorations: return "shop_decorations";
         case ShopMenuTabs::Landmarks: return "shop_landmarks";
         case ShopMenuTabs::Chests: return "chests";
+        case ShopMenuTabs::Gold: return "gold";
+        case ShopMenuTabs::Cash: return "cash";
         default: return "residential";
     }
 }
@@ -214,8 +218,13 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
     std::vector<ShopPopupTabView*> views;
     // A tab another feature fills sits beside the window's left edge, so the
     // building tabs keep their places (played scripts tap them).
+    // The chests' tab keeps the first place, the packs' tabs follow it.
+    std::vector<std::pair<ShopMenuTabs, ExternalTabFactory>> externals(ExternalTabFactories().begin(),
+                                                                       ExternalTabFactories().end());
+    std::stable_partition(externals.begin(), externals.end(),
+                          [](const auto& e) { return e.first == ShopMenuTabs::Chests; });
     int external = 0;
-    for (const auto& [tab, factory] : ExternalTabFactories()) {
+    for (const auto& [tab, factory] : externals) {
         KorvButton* b = Kit::TabButton(window, std::string("Tab") + KeyOf(tab), {120, 50},
                                        {-430.0f, 188.0f - 56.0f * external}, Localization::Key(KeyOf(tab)),
                                        FontSize::Size18);
