@@ -1,5 +1,7 @@
 #include "shop/PurchaseHandler.h"
 
+#include <cctype>
+
 #include "analytics/Analytics.h"
 #include "analytics/GameEventSequenceManager.h"
 #include "content/localization/Localization.h"
@@ -39,6 +41,15 @@ void PurchaseHandler::Initialize(IAPStore* store, PopupManager* popupManager, Cr
     TryConsumeUnconsumedPurchases();
 }
 
+namespace {
+
+std::string Lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
 void PurchaseHandler::UsePaymentSheet(IStoreBilling* billing) {
     if (_sheetBilling) _sheetBilling->SetPaymentSheet(nullptr);
     _sheetBilling = dynamic_cast<LocalStoreBilling*>(billing);
@@ -57,8 +68,11 @@ void PurchaseHandler::ShowPaymentSheet(const std::string& identifier, const std:
     PaymentSheetPopupRequest::Sheet sheet;
     sheet.product = Localization::Literal(title);
     const auto product = _store ? _store->FindProduct(identifier) : nullptr;
-    if (product && !product->Currencies().empty())
-        sheet.contents = KorvUtilities::LocalizedString(*StoreProductCurrencies(*product));
+    if (product && !product->Currencies().empty()) {
+        // A title that already says what the product grants is not repeated.
+        auto contents = KorvUtilities::LocalizedString(*StoreProductCurrencies(*product));
+        if (Lowered(contents->Translate()) != Lowered(title)) sheet.contents = std::move(contents);
+    }
     sheet.formattedPrice = price;
     sheet.renewalDays = renewalDays;
     _popupManager->RequestInActiveSequence(std::make_shared<PaymentSheetPopupRequest>(sheet, std::move(answer)));

@@ -16,6 +16,7 @@
 
 #include "analytics/EngagementTracker.h"
 #include "backend/GameServer.h"
+#include "buildings/CraneManager.h"
 #include "core/DevicePreferences.h"
 #include "core/Log.h"
 #include "core/DateTime.h"
@@ -26,6 +27,8 @@
 #include "core/storage/StoredValue.h"
 #include "economy/CurrenciesTrader.h"
 #include "economy/GameState.h"
+#include "shop/LegacyStarterDealProductConsumer.h"
+#include "shop/types/Korv5StoreProduct.h"
 #include "economy/StartingCurrenciesManager.h"
 #include "economy/StartingCurrenciesProperties.h"
 #include "core/Givens.h"
@@ -389,6 +392,14 @@ TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
     auto* legacyStarterDeal = dynamic_cast<LegacyStarterDealProductConsumer*>(game.ProductConsumers().Consumers()[9]);
     ASSERT_NE(legacyStarterDeal, nullptr);
     ExpectTheSessionsOwn("LegacyStarterDealProductConsumer", *legacyStarterDeal, m, game);
+    // Its cranes are the session's crane manager's, reached through the game root.
+    Korv5StoreProduct starter("hf.starter", Decimal::One, "$ 1.00");
+    starter.SetCategory(StoreProductCategory::StarterDeal);
+    starter.SetCurrencies({{CurrencyType::Gold, 1}});
+    starter.SetCraneCount(2);
+    const int cranes = game.CraneManager().TotalCraneCount();
+    ASSERT_TRUE(legacyStarterDeal->ConsumeProduct(starter));
+    EXPECT_EQ(game.CraneManager().TotalCraneCount(), cranes + 2);
 
     // Each video placement has its own balancing.
     Properties& p = game.Properties();
