@@ -122,6 +122,11 @@ void LocalStoreBilling::RedeliverUnconfirmed() {
         if (!r.confirmed) _listener->OnBillingPurchase({r.productIdentifier, r.transactionId, "local:" + r.transactionId, r.type});
 }
 
+void LocalStoreBilling::SetPaymentSheet(PaymentSheet sheet) {
+    _sheet = std::move(sheet);
+    if (_asking && _inFlight) Finish(*_inFlight, false);
+}
+
 void LocalStoreBilling::InitiatePurchase(const std::string& identifier) {
     if (!_listener) return;
     if (_inFlight || _deferred) {
@@ -150,6 +155,7 @@ void LocalStoreBilling::InitiatePurchase(const std::string& identifier) {
             }
             {
                 const bool subscription = it->second.type == IAPType::Subscription;
+                _asking = true;
                 _sheet({identifier, it->second.title, it->second.formattedPrice, subscription,
                         subscription ? RenewalDays(identifier) : 0},
                        [this, identifier](bool buy) { Finish(identifier, buy); });
@@ -188,6 +194,7 @@ void LocalStoreBilling::CompleteDeferred(bool approved) {
 void LocalStoreBilling::Finish(const std::string& identifier, bool buy) {
     if (!_inFlight || *_inFlight != identifier) return;  // answered twice
     _inFlight.reset();
+    _asking = false;
     if (!buy) {
         _listener->OnBillingPurchaseFailed(identifier, BillingPurchaseFailure::UserCancelled);
         return;

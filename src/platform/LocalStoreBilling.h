@@ -40,7 +40,9 @@ public:
 
     LocalStoreBilling(std::string folder, std::string pricePointsText, Clock deviceNow);
 
-    void SetPaymentSheet(PaymentSheet sheet) { _sheet = std::move(sheet); }
+    // A purchase still waiting on the sheet being replaced is cancelled: no
+    // one is left to answer it, and it would refuse every later purchase.
+    void SetPaymentSheet(PaymentSheet sheet);
     // The next initialisation fails for this reason.
     void FailNextInitialization(BillingInitFailure reason) { _initFailure = reason; }
     // The next purchase ends so; Fail reports the given reason.
@@ -96,6 +98,7 @@ private:
     std::optional<BillingInitFailure> _initFailure;
     std::deque<std::pair<Outcome, BillingPurchaseFailure>> _script;
     std::optional<std::string> _inFlight;
+    bool _asking = false;
     std::optional<std::string> _deferred;
     std::vector<Record> _records;
     std::map<std::string, SubscriptionRecord> _subscriptions;

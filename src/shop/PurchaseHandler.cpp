@@ -302,8 +302,9 @@ void PurchaseHandler::TryConsumeUnconsumedPurchases() {
 
 void PurchaseHandler::OnDestroy() {
     if (_retry) StopRoutine(_retry);
-    UsePaymentSheet(nullptr);
+    // Deaf to the store first: a purchase left on the sheet ends as cancelled.
     _subscriptions.clear();
+    UsePaymentSheet(nullptr);
     _store = nullptr;
     EndCriticalProcess();
     _criticalProcesses = nullptr;

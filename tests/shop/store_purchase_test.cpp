@@ -209,7 +209,10 @@ TEST_F(StorePurchaseTest, ThePaymentSheetOpensOverTheLoadingPopupAndItsAnswerEnd
     s.popups.ClosePopup(sheet, true);
     sheet->Answer(false);
 
-    // Without its handler the billing has no one to ask.
+    // The scene ends while a sheet is open: that purchase ends as cancelled,
+    // and without its handler the billing has no one to ask.
+    s.Buy("hf.gold_1");
+    ASSERT_NE(sheetOnTop(), nullptr);
     GameObject::Destroy(s.object);
     s.object = nullptr;
     Frames(1);
