@@ -12,6 +12,7 @@ enum class IslandPointerHandlerPriority : std::int32_t {
     IslandIsometricGrid = 0,
     ExpansionManager = 1,
     RoadBuilder = 2,
+    FishingLocations = 3,
 };
 
 class IIslandPointerHandler {

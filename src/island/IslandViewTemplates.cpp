@@ -10,6 +10,7 @@
 #include "core/GlobalState.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "island/GridObjectSpriteRenderer.h"
 #include "island/GridTileProperties.h"
 #include "island/GridTileView.h"
@@ -172,6 +173,7 @@ std::vector<std::optional<GridTileViewTemplate>> IslandViewTemplates::TileViewTe
 #include "island/RoadView.h"
 #include "island/SceneryView.h"
 #include "island/WeatherViews.h"
+#include "island/FishingLocationTaps.h"
 #include "minigames/FishingLocationManagerView.h"
 #include "ui/AnimatedSprite.h"
 
@@ -480,19 +482,33 @@ BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, con
     own.roadBuilderView = roadBuilderView;
     own.fishingLocationManagerView =
         GameObject::Create("FishingLocationManagerView", object)->AddComponent<FishingLocationManagerView>();
-    // A fishing spot's tappable icon and the camera's way to it.
+    // The spots' pictures at the island's scale, standing with its objects.
+    own.fishingLocationManagerView->SetArt(&art, ObjectLayer);
+    own.fishingLocationManagerView->GetGameObject()->AddComponent<FishingLocationTaps>()->Initialize(
+        own.fishingLocationManagerView, input);
+    // A fishing spot's tappable icon on the float's tip and the camera's way to it.
     own.fishingLocationManagerView->SetHooks(
         {[](FishingLocation& spot, bool show) {
-             auto* icons = spot.GetGameObject()->GetComponent<GridTileIconManager>();
+             // The icon follows the float: its container takes the float's bounds.
+             SpriteRenderer* sprite = spot.Sprite();
+             if (!sprite) return;
+             GameObject* holder = sprite->GetGameObject();
+             auto* icons = holder->GetComponent<GridTileIconManager>();
              if (!icons) {
                  if (!show) return;
-                 icons = spot.GetGameObject()->AddComponent<GridTileIconManager>();
+                 icons = holder->AddComponent<GridTileIconManager>();
                  icons->Initialize(spot.GetOverlayManager());
              }
              if (!show) {
                  icons->RemoveIcon(GridTileIconType::FishingMinigame);
              } else if (auto* icon = icons->SetIcon<ButtonGridTileIcon>(GridTileIconType::FishingMinigame)) {
                  icon->Initialize([&spot] { spot.OnClicked(); });
+                 // From the foot of the float's picture (its container's bottom edge).
+                 if (auto* rect = icon->GetGameObject()->GetComponent<UI::RectTransform>()) {
+                     rect->SetAnchorMin({0.5f, 0.0f});
+                     rect->SetAnchorMax({0.5f, 0.0f});
+                     rect->SetAnchoredPosition({0, FishingLocation::IconHeight});
+                 }
              }
          },
          [](FishingLocation& spot, float seconds) {
@@ -507,8 +523,9 @@ BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, con
     view->SetParts(parts);
     view->SetOwnParts(own);
     const ArtLibrary* artLibrary = &art;
-    view->SetLayoutFit([artLibrary, gridObject, surface, surfaceCollider, background](BaseIslandView& fitted,
-                                                                                     const IslandSetup& setup) {
+    GameObject* overlayCanvas = overlayManager->GetGameObject();
+    view->SetLayoutFit([artLibrary, gridObject, surface, surfaceCollider, background, overlayCanvas](
+                           BaseIslandView& fitted, const IslandSetup& setup) {
         auto* island = dynamic_cast<Island*>(fitted.Island());
         EnsureAssets(fitted.GetGameObject(), island ? island->GetProperties() : nullptr, *artLibrary);
         const Vector3 origin{setup.Offset().x, setup.Offset().y, 0};
@@ -519,6 +536,14 @@ BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, con
         surfaceCollider->SetSize({setup.IslandBounds().extents.x * 4.0f, setup.IslandBounds().extents.y * 4.0f});
         const BackgroundArea area = BackgroundAreaOf(setup.Size());
         background->SetLocalPosition(origin + Vector3{area.topLeft.x, area.topLeft.y, 0});
+        // The icons' canvas spans the island and its sea (the fishing spots
+        // lie out there): a canvas of no size is culled wherever the camera
+        // looks away from its corner.
+        const Vector2 span{static_cast<float>(area.columns) * BackgroundLoader::ImageSize.x,
+                           static_cast<float>(area.rows) * BackgroundLoader::ImageSize.y};
+        auto* canvasRect = UI::RectTransform::Of(overlayCanvas);
+        canvasRect->SetSizeDelta(span);
+        canvasRect->SetLocalPosition(origin + Vector3{area.topLeft.x + span.x / 2, area.topLeft.y - span.y / 2, 0});
         // A layout without pictures shows its ground as sprites instead.
         if (setup.BackgroundImageBytes().empty() && island)
             PlaceGround(*artLibrary, island->IsometricGrid(), GameObject::Create("Ground", gridObject), SeaMargin,

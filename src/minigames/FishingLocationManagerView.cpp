@@ -17,12 +17,12 @@ namespace Korv {
 
 namespace {
 
-SpriteRenderer* AddSprite(GameObject* parent, const char* name, const char* picture, int order) {
-    static const ArtLibrary art(ArtLibrary::DefaultDir());
+SpriteRenderer* AddSprite(GameObject* parent, const char* name, const ArtLibrary* art, const char* picture,
+                          const std::string& sortingLayer, int order) {
     GameObject* o = GameObject::Create(name, parent);
     auto* r = o->AddComponent<SpriteRenderer>();
-    if (art.Has(picture)) r->SetSprite(art.Get(picture));
-    r->SetSortingLayerName("Default");
+    if (art && art->Has(picture)) r->SetSprite(art->Get(picture));
+    r->SetSortingLayerName(sortingLayer);
     r->SetSortingOrder(order);
     return r;
 }
@@ -35,12 +35,12 @@ bool QuestRunning(const FishingEvent* event) {
 
 // ---- a spot ----
 
-FishingLocation* FishingLocation::Create(GameObject* parent) {
+FishingLocation* FishingLocation::Create(GameObject* parent, const ArtLibrary* art, const std::string& sortingLayer) {
     GameObject* root = GameObject::Create("FishingLocation", parent);
     auto* location = root->AddComponent<FishingLocation>();
-    location->_sprite = AddSprite(root, "Spot", "Minigames/FishingSpot", 0);
-    GameObject* one = AddSprite(root, "SplashOne", "Minigames/FishingSplashOne", 1)->GetGameObject();
-    GameObject* two = AddSprite(root, "SplashTwo", "Minigames/FishingSplashTwo", 1)->GetGameObject();
+    location->_sprite = AddSprite(root, "Spot", art, "Minigames/FishingSpot", sortingLayer, 0);
+    GameObject* one = AddSprite(root, "SplashOne", art, "Minigames/FishingSplashOne", sortingLayer, 1)->GetGameObject();
+    GameObject* two = AddSprite(root, "SplashTwo", art, "Minigames/FishingSplashTwo", sortingLayer, 1)->GetGameObject();
     one->SetActive(false);
     two->SetActive(false);
     location->_splashOne = one;
@@ -152,7 +152,7 @@ void FishingLocationManagerView::Initialize(const IslandSetup& setup, FishingEve
     _overlayManager = overlayManager;
     _islandView = islandView;
     for (const Vector3& position : setup.FishingLocations()) {
-        FishingLocation* location = FishingLocation::Create(GetGameObject());
+        FishingLocation* location = FishingLocation::Create(GetGameObject(), _art, _sortingLayer);
         location->Initialize(fishingEvent, popupManager, overlayManager, islandView, position, &_hooks);
         _inactive.push_back(location);
     }

@@ -3,9 +3,11 @@
 // the island's layout, shown as many as the running fishing quest earns,
 // each with the minigame icon while the quest runs; a tap on a spot starts a
 // game and opens its popup. The island's view sets the hooks that give a
-// spot its icon and move the island's camera to it.
+// spot its icon and move the island's camera to it, and the art library its
+// pictures come from (the island's own scale: one unit a pixel).
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/Event.h"
@@ -16,6 +18,7 @@
 
 namespace Korv {
 
+class ArtLibrary;
 class FishingEvent;
 class FishingLocation;
 class FishingMinigame;
@@ -37,6 +40,9 @@ class FishingLocation : public Component {
 public:
     static constexpr float ZoomDuration = 0.6f;
     static constexpr float SplashSeconds = 0.6f;
+    // The icon stands on the float's tip, this far over the foot of the
+    // float's picture.
+    static constexpr float IconHeight = 96.0f;
 
     void Initialize(FishingEvent* fishingEvent, PopupManager* popupManager, OverlayManager* overlayManager,
                     IslandView* islandView, Vector3 position, const FishingLocationHooks* hooks);
@@ -57,7 +63,9 @@ public:
     // Which splash plays: 0 none, 1 the one-fish, 2 the two-fish.
     int SplashShown() const;
 
-    static FishingLocation* Create(GameObject* parent);
+    // The float and its splashes from the art (none without one), drawn on
+    // the sorting layer.
+    static FishingLocation* Create(GameObject* parent, const ArtLibrary* art, const std::string& sortingLayer);
 
 protected:
     void OnDestroy() override;
@@ -89,6 +97,12 @@ public:
                             OverlayManager* overlayManager, IslandView* islandView);
     // Set by the island's view before Initialize.
     void SetHooks(FishingLocationHooks hooks) { _hooks = std::move(hooks); }
+    // Set by the island's view before Initialize: the spots' pictures and
+    // the sorting layer they stand on.
+    void SetArt(const ArtLibrary* art, std::string sortingLayer) {
+        _art = art;
+        _sortingLayer = std::move(sortingLayer);
+    }
 
     // A random shown spot, the camera zoomed to it, then the callback with
     // it; nothing without a shown spot.
@@ -118,6 +132,8 @@ private:
     OverlayManager* _overlayManager = nullptr;
     IslandView* _islandView = nullptr;
     FishingLocationHooks _hooks;
+    const ArtLibrary* _art = nullptr;
+    std::string _sortingLayer = "Default";
     std::vector<FishingLocation*> _inactive, _active, _played;
     Subscription _isActiveChanged, _questStarted, _questAchieved, _locationsChanged, _questStopped;
 };

@@ -1,7 +1,8 @@
 // The fishing spots on the own island in the game window: the event's first
-// rod shows its spots (no more than the island has), the minigame icon once
-// the quest runs, a tap while the quest waits opens the quest popup, a tap
-// while it runs starts a game in its popup, the played spot is the one that
+// rod shows its spots (no more than the island has) at the island's scale,
+// the minigame icon on the float's tip once the quest runs, a tap on the
+// float while the quest waits opens the quest popup, a tap while it runs
+// starts a game in its popup, the played spot is the one that
 // goes, and every spot may show again once the quest stops.
 #include <gtest/gtest.h>
 
@@ -11,7 +12,12 @@
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
 #include "economy/types/CurrenciesEarnedReason.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Game.h"
+#include "island/GridTileIconManager.h"
+#include "island/OverlayManager.h"
 #include "island/IslandView.h"
 #include "minigames/FishingEvent.h"
 #include "minigames/FishingLocationManagerView.h"
@@ -32,6 +38,14 @@ protected:
         game->GameState().EarnCurrencies(Currency("FishingRod", n), CurrenciesEarnedReason::Unknown,
                                          FlyingCurrenciesData());
         Frames(5, Step);
+    }
+    // The camera brought to the spot, then a mouse tap on its float.
+    void TapOn(FishingLocation* spot) {
+        View()->CameraOperatorView()->ScrollTo(spot->GetGameObject(), 0.2f, 0);
+        Frames(12, Step);
+        const Vector2 at = IslandCamera()->WorldToScreenPoint(spot->GetGameObject()->WorldPosition()).XY();
+        Input::Play(std::make_shared<InputScript>(InputScript().Add(0, InputEvent::MouseMove(at)).Tap(1, at, 2)));
+        Frames(30, Step);
     }
     // Plays a whole game from its popup: start, let the time run out, continue.
     void PlayThroughThePopup() {
@@ -59,20 +73,37 @@ TEST_F(FishingLocationsTest, SpotsFollowTheQuestAndATapStartsAGame) {
     ASSERT_TRUE(fishing.IsActive());
     ASSERT_EQ(fishing.ActiveLocations(), 4);
     ASSERT_EQ(spots->ActiveLocationCount(), 4u);
+    const RectF canvas =
+        UI::RectTransform::Of(View()->GetOverlayManager()->GetGameObject())->WorldRect();
     for (FishingLocation* spot : spots->ActiveLocations()) {
         EXPECT_TRUE(spot->IsShown());
         EXPECT_FALSE(spot->HasIcon()) << "no icon while the quest waits";
+        // Drawn at the island's scale (the float's picture is 128 pixels),
+        // under the icons' canvas, which spans the sea around the island.
+        RectF drawn;
+        ASSERT_TRUE(spot->Sprite() && spot->Sprite()->GetWorldBounds(drawn));
+        EXPECT_NEAR(drawn.width, 128.0f, 1.0f);
+        EXPECT_TRUE(canvas.Contains(spot->GetGameObject()->WorldPosition().XY()));
     }
-    // A tap while the quest waits opens the quest popup, no game.
-    spots->ActiveLocations().front()->OnClicked();
-    Frames(30, Step);
+    // A tap on a float while the quest waits opens the quest popup, no game.
+    TapOn(spots->ActiveLocations().front());
     EXPECT_EQ(fishing.CurrentMinigame(), nullptr);
     auto* questPopup = engine->FindActiveComponent<TimedQuestPopup>();
     ASSERT_NE(questPopup, nullptr);
     ASSERT_TRUE(fishing.FishingQuest()->StartQuest());
     game->PopupManager().ClosePopup(questPopup->Request(), true);
     Frames(30, Step);
-    for (FishingLocation* spot : spots->ActiveLocations()) EXPECT_TRUE(spot->HasIcon()) << "the quest runs";
+    for (FishingLocation* spot : spots->ActiveLocations()) {
+        EXPECT_TRUE(spot->HasIcon()) << "the quest runs";
+        // The icon stands on the float's tip.
+        auto* icons = spot->Sprite()->GetGameObject()->GetComponent<GridTileIconManager>();
+        ASSERT_TRUE(icons && icons->CurrentIcon());
+        const RectF icon = UI::RectTransform::Of(icons->CurrentIcon()->GetGameObject())->WorldRect();
+        RectF drawn;
+        ASSERT_TRUE(spot->Sprite()->GetWorldBounds(drawn));
+        EXPECT_NEAR(icon.x + icon.width / 2, drawn.x + drawn.width / 2, 1.0f);
+        EXPECT_NEAR(icon.y, drawn.y + FishingLocation::IconHeight, 1.0f);
+    }
 
     // Focus zooms to a shown spot and calls back after the zoom.
     FishingLocation* focused = nullptr;
@@ -83,10 +114,9 @@ TEST_F(FishingLocationsTest, SpotsFollowTheQuestAndATapStartsAGame) {
     EXPECT_NE(focused->Sprite(), nullptr);
     EXPECT_TRUE(Picture("fishing-spots.png"));
 
-    // A tap while the quest runs starts a game in its popup.
+    // A tap on a float while the quest runs starts a game in its popup.
     FishingLocation* played = spots->ActiveLocations()[2];
-    played->OnClicked();
-    Frames(30, Step);
+    TapOn(played);
     ASSERT_NE(fishing.CurrentMinigame(), nullptr);
     EXPECT_EQ(played->Minigame(), fishing.CurrentMinigame());
     EXPECT_TRUE(engine->FindActiveComponent<FishingMinigamePopup>() != nullptr);

@@ -43,6 +43,8 @@
 #include "economy/money/Currency.h"
 #include "island/types/IslandExtensions.h"
 #include "island/IslandSetupLoader.h"
+#include "island/IslandViewTemplates.h"
+#include "island/IsometricGridView.h"
 #include "island/types/RoadType.h"
 #include "island/types/SurfaceType.h"
 #include "island/BuildingProperties.h"
@@ -1007,6 +1009,31 @@ private:
             }
         }
         if (!platform) Add(file, "specialBuildings", "the island has no airship platform: the airship cannot land");
+        CheckFishingLocations(file, setup);
+    }
+
+    // A fishing spot floats on the sea: on a water cell or off the island's
+    // cells, within the painted sea around them.
+    void CheckFishingLocations(const std::string& file, const IslandSetup& setup) {
+        const Vector2Int size = setup.Size();
+        const int margin = IslandViewTemplates::SeaMargin;
+        for (std::size_t i = 0; i < setup.FishingLocations().size(); ++i) {
+            const Vector3& at = setup.FishingLocations()[i];
+            const GridIndex cell =
+                IsometricGridView::LocalPositionToGridIndex(at.x - setup.Offset().x, at.y - setup.Offset().y);
+            const std::string field = "fishingLocations[" + std::to_string(i) + "]";
+            const bool onGrid = cell.u >= 0 && cell.v >= 0 && cell.u < size.x && cell.v < size.y;
+            if (!onGrid) {
+                if (cell.u < -margin || cell.v < -margin || cell.u >= size.x + margin || cell.v >= size.y + margin)
+                    Add(file, field, "the spot lies beyond the painted sea");
+                continue;
+            }
+            const SurfaceType ground = setup(cell.u, cell.v);
+            if (ground != SurfaceType::Water && ground != SurfaceType::None)
+                Add(file, field, "the spot lies on " + std::string(EnumNames<SurfaceType>::Name(ground)) +
+                                     " (cell " + std::to_string(cell.u) + ", " + std::to_string(cell.v) +
+                                     "); a fishing spot must be on water");
+        }
     }
 
     // Every kind can be built somewhere: its surface exists on some island.
