@@ -65,6 +65,8 @@ public:
     const std::vector<CurrenciesPtr>& Rewards() const { return _rewards; }
     // A uniform draw over every segment, losing ones included; none on an empty wheel.
     std::optional<WheelOfFortuneReward> GetReward() const;
+    // Puts a segment's content in place (index within the wheel).
+    void SetReward(std::size_t index, CurrenciesPtr reward) { _rewards.at(index) = std::move(reward); }
     StorageDictionary Serialize() const override;
 
 private:
@@ -87,6 +89,9 @@ public:
 
     // Spent, earned, index of the landed segment.
     Event<CurrenciesPtr, CurrenciesPtr, std::int32_t> WheelSpunEvent;
+    // After every deal of new segments (a collect, the presents event or
+    // diamond keys coming or going): a popup waiting for a spin redraws.
+    Event<> RewardsDealtEvent;
 
     // Never null once built (empty only when the balancing holds no usable streak).
     const WheelOfFortuneRewards& CurrentRewards() const { return *_currentRewards; }
@@ -115,7 +120,11 @@ private:
     std::shared_ptr<WheelOfFortuneRewards> GetRandomRewards() const;
     std::shared_ptr<WheelOfFortuneRewards> ProcessRewards(const std::vector<CurrenciesPtr>& rewards) const;
     std::vector<CurrenciesPtr> ScaleRewards(const std::vector<CurrenciesPtr>& rewards) const;
+    void Deal();
     void ValidateRewards();
+    // A waiting reward whose segments were lost or whose index is off the
+    // wheel goes back on its segment, so the popup lands on what collect pays.
+    void PlacePendingReward(bool segmentsDealtAnew);
     bool ValidateDiamondKeyRewards() const;
     bool ValidatePresentsEventRewards() const;
     void PaySpin(const Currency& price);

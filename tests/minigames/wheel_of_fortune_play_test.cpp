@@ -8,7 +8,9 @@
 #include "economy/GameState.h"
 #include "economy/types/CurrenciesEarnedReason.h"
 #include "engine/input/Input.h"
+#include "core/Log.h"
 #include "game/Game.h"
+#include "game/hud/FlyingCurrency.h"
 #include "minigames/ArcadeManager.h"
 #include "minigames/WheelOfFortune.h"
 #include "minigames/WheelOfFortunePopupRequest.h"
@@ -51,6 +53,47 @@ TEST_F(WheelOfFortunePlayTest, ATokenSpinIsTappedLandsAndIsCollected) {
     EXPECT_FALSE(game->ArcadeManager().WheelOfFortune().PendingReward()) << "collected";
     EXPECT_EQ(popup->CurrentState(), WheelOfFortunePopup::State::WaitingForSpin);
     EXPECT_TRUE(Picture("wheel-collected.png"));
+}
+
+// A fishing rod has no place on the HUD: won on the wheel, its icons fly
+// from the won segment's icon to the rod's element on the winnings strip,
+// which counts what landed; no flight goes without a target.
+TEST_F(WheelOfFortunePlayTest, AWonRodFliesToTheWinningsStripWhichCountsIt) {
+    ASSERT_NE(Start(), nullptr);
+    WheelOfFortune& wheel = game->ArcadeManager().WheelOfFortune();
+    // Wherever the wheel lands, it lands on two rods.
+    for (const CurrenciesPtr& segment : wheel.CurrentRewards().Rewards()) {
+        for (const std::string& name : segment->Keys()) segment->SetValue(name, 0);
+        segment->SetValue("FishingRod", 2);
+    }
+    game->GameState().EarnCurrencies(Currency("Token", 1), CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());
+    game->PopupManager().RequestSinglePopup(std::make_shared<WheelOfFortunePopupRequest>());
+    Frames(30, Step);
+    WheelOfFortunePopup* popup = Shown();
+    ASSERT_NE(popup, nullptr);
+    TapAt(Centre(popup->NormalSpinButton()), 4);
+    ASSERT_TRUE(wheel.PendingReward());
+    const int index = wheel.PendingReward()->Index();
+    Frames(static_cast<int>(popup->SpinDuration() / Step) + 10, Step);
+    ASSERT_EQ(popup->CurrentState(), WheelOfFortunePopup::State::CollectReward);
+
+    LogCapture log;
+    const std::int64_t rods = game->GameState().Balance()->GetValue("FishingRod");
+    popup->CollectButton()->Press();
+    Frames(1, Step);
+    WheelOfFortuneWinning* winning = popup->Winning(CurrencyType::FishingRod);
+    ASSERT_NE(winning, nullptr);
+    std::vector<FlyingCurrency*> flying;
+    for (FlyingCurrency* icon : engine->FindActiveComponents<FlyingCurrency>())
+        if (icon->GetCurrency().IsMatchingName("FishingRod")) flying.push_back(icon);
+    ASSERT_FALSE(flying.empty()) << "the rods fly";
+    const Vector3 from = popup->SegmentIcon(index)->GetGameObject()->WorldPosition();
+    const Vector3 at = flying.front()->GetGameObject()->WorldPosition();
+    EXPECT_LT((at - from).Length(), 60.0f) << "the first icon leaves from the won segment's icon";
+    Frames(90, Step);
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "No CurrencyAnimationTarget"));
+    EXPECT_EQ(winning->Amount(), 2) << "the strip counts the rods that landed";
+    EXPECT_EQ(game->GameState().Balance()->GetValue("FishingRod") - rods, 2);
 }
 
 }  // namespace

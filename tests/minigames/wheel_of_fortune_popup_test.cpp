@@ -11,7 +11,11 @@
 #include "economy/GameState.h"
 #include "economy/types/CurrenciesEarnedReason.h"
 #include "game/Game.h"
+#include "backend/WebService.h"
+#include "liveops/LiveOpsEventQueryManager.h"
 #include "minigames/ArcadeManager.h"
+#include "minigames/PresentsEventManager.h"
+#include "minigames/WheelOfFortuneProperties.h"
 #include "minigames/WheelOfFortune.h"
 #include "minigames/WheelOfFortunePopupRequest.h"
 #include "minigames/wheel/WheelOfFortunePopup.h"
@@ -224,6 +228,88 @@ TEST_F(WheelOfFortunePopupTest, ASegmentOfTwoCurrenciesShowsItsFirstAndGrantsBot
     EXPECT_EQ(popup->Winnings(), both);
     EXPECT_GT(model->Game()->GameState().Balance()->GetValue(*first.Name), firstBefore);
     EXPECT_GT(model->Game()->GameState().Balance()->GetValue(second), secondBefore);
+}
+
+// The popup over a wheel of its own whose presents event the test starts
+// and ends at will.
+class SettablePresents : public PresentsEventManager {
+public:
+    PresentsEvent::State CurrentState() const override { return state; }
+    void Set(PresentsEvent::State next) {
+        const PresentsEvent::State previous = state;
+        state = next;
+        FireStateChangedEvent(previous, next);
+    }
+    PresentsEvent::State state = PresentsEvent::State::None;
+};
+
+class WheelOfFortuneRedealTest : public WheelOfFortunePopupTest {
+protected:
+    WheelOfFortuneRedealTest() {
+        Game& game = *model->Game();
+        arcade = std::make_unique<ArcadeManager>(
+            StorageDictionary(), web, game.GameState(), game.GameEventSequenceManager(),
+            *game.Properties().Fixed<Slots::WheelOfFortuneProperties>(), presents, queries);
+        viewModel->Provide(arcade.get());
+    }
+    ~WheelOfFortuneRedealTest() override {
+        DestroyPopups();
+        arcade->Release();
+    }
+    // What each segment of the wheel should read.
+    std::vector<std::string> Expected() {
+        std::vector<std::string> out;
+        for (const CurrenciesPtr& c : arcade->WheelOfFortune().CurrentRewards().Rewards())
+            out.push_back(c->IsEmpty() ? Key("too_bad") : Translation::Localization::Integer(c->GetCurrency(0).Value)->Translate());
+        return out;
+    }
+    std::vector<std::string> Shown(WheelOfFortunePopup* popup) {
+        std::vector<std::string> out;
+        for (int i = 0; i < popup->SegmentCount(); ++i) out.push_back(TextOf(popup->SegmentText(i)));
+        return out;
+    }
+
+    WebService web;
+    SettablePresents presents;
+    LiveOpsEventQueryManager queries;
+    std::unique_ptr<ArcadeManager> arcade;
+};
+
+// The presents event begins while the popup waits for a spin: the wheel is
+// dealt the present streak and the popup draws it, so the spin lands on
+// what collect pays; while a won reward waits nothing is dealt or redrawn.
+TEST_F(WheelOfFortuneRedealTest, ARedealWhileThePopupWaitsRedrawsTheWheel) {
+    Earn("Token", 1);
+    int deals = 0;
+    auto counted = arcade->WheelOfFortune().RewardsDealtEvent.Subscribe([&] { ++deals; });
+    WheelOfFortunePopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<std::string> normal = Shown(popup);
+    ASSERT_EQ(normal, Expected());
+
+    presents.Set(PresentsEvent::State::Enabled);
+    EXPECT_EQ(deals, 1);
+    ASSERT_NE(Expected(), normal) << "the present streak is dealt";
+    EXPECT_EQ(Shown(popup), Expected()) << "the waiting popup draws the new wheel";
+    EXPECT_EQ(popup->CurrentState(), State::WaitingForSpin);
+
+    const int index = 1;
+    SpinOnto(popup, index);
+    Seconds(8.0f);
+    const std::vector<std::string> won = Shown(popup);
+    presents.Set(PresentsEvent::State::Expired);
+    EXPECT_EQ(deals, 1) << "a won reward keeps its wheel";
+    EXPECT_EQ(Shown(popup), won);
+    EXPECT_TRUE(popup->SegmentHighlighted(index));
+    const CurrenciesPtr pending = arcade->WheelOfFortune().PendingReward()->Reward();
+    EXPECT_TRUE(pending->Equals(*arcade->WheelOfFortune().CurrentRewards().Rewards()[index]));
+
+    // The collect deals (the event is over: a normal wheel), drawn under the fade.
+    popup->CollectButton()->Press();
+    EXPECT_EQ(deals, 2);
+    Seconds(2.5f);
+    ASSERT_EQ(popup->CurrentState(), State::WaitingForSpin);
+    EXPECT_EQ(Shown(popup), Expected());
 }
 
 }  // namespace

@@ -294,6 +294,51 @@ TEST_F(WheelOfFortuneTest, ADamagedSaveCostsOnlyTheDamagedValue) {
     EXPECT_EQ(Wheel().CurrentRewards().Rewards().size(), 4u) << "dealt anew";
 }
 
+// A won reward waits in the save while its segments are lost (damaged or
+// missing) or its index lies off the wheel: it goes back on its segment,
+// an off index folded onto the wheel, so the popup replays the spin onto
+// what collect pays.
+TEST_F(WheelOfFortuneTest, AWonRewardStaysWhereThePopupLandsWhenTheStoredSegmentsAreLost) {
+    struct Case {
+        const char* what;
+        const char* segments;  // "broken", "missing" or "kept"
+        std::int32_t storedIndex;
+        std::int32_t index;
+    } cases[] = {
+        {"damaged segments", "broken", 2, 2},
+        {"missing segments", "missing", 1, 1},
+        {"an index off the four segments folds", "kept", 6, 2},
+        {"a negative index folds too", "kept", -1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EndWheel();
+        gameSave.Remove("MinigamesManager");
+        StorageDictionary entry = gameSave.GetStorageDict("MinigamesManager").GetStorageDict("WheelOfFortune");
+        const Currencies won("Cash", 7);
+        const std::vector<CurrenciesPtr> kept = {std::make_shared<Currencies>("XP", 1), std::make_shared<Currencies>("XP", 2),
+                                                 std::make_shared<Currencies>("XP", 3), std::make_shared<Currencies>("XP", 4)};
+        if (std::string(c.segments) == "broken") entry.Set("CurrentRewards", std::string("broken"));
+        if (std::string(c.segments) == "kept")
+            entry.Set("CurrentRewards", WheelOfFortuneRewards(kept, Multipliers(), true).Serialize());
+        entry.Set("PendingReward", WheelOfFortuneReward(c.storedIndex, std::make_shared<Currencies>(won)).Serialize());
+        ASSERT_TRUE(Wheel().PendingReward());
+        EXPECT_EQ(Wheel().PendingReward()->Index(), c.index);
+        const auto& segments = Wheel().CurrentRewards().Rewards();
+        ASSERT_EQ(segments.size(), 4u);
+        EXPECT_TRUE(segments[static_cast<std::size_t>(c.index)]->Equals(won)) << "the landed segment pays the reward";
+        if (std::string(c.segments) == "kept") {
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (static_cast<std::int32_t>(i) == c.index) continue;
+                EXPECT_TRUE(segments[i]->Equals(*kept[i])) << i;
+            }
+        }
+        const std::int64_t before = Balance("Cash");
+        Wheel().CollectReward(nullptr);
+        EXPECT_EQ(Balance("Cash") - before, 7);
+    }
+}
+
 TEST_F(WheelOfFortuneTest, ThePresentsEventDealsItsOwnStreaksUnlessAWonSegmentWaits) {
     Segments();
     SaveAndReloadWheel();

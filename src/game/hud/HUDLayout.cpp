@@ -347,7 +347,7 @@ std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> HUDLayout::FlyingCu
     std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> templates;
     for (CurrencyType type : {CurrencyType::Cash, CurrencyType::Gold, CurrencyType::XP, CurrencyType::Crane,
                               CurrencyType::SilverKey, CurrencyType::GoldKey, CurrencyType::DiamondKey, CurrencyType::Token,
-                              CurrencyType::WeeklyChallengeEventScore})
+                              CurrencyType::FishingRod, CurrencyType::WeeklyChallengeEventScore})
         if (art.Has("Currencies/" + CurrencyName(type) + "Medium")) templates.emplace_back(type, FlyingCurrencyIcon(art, type));
     // Buildings stored in the warehouse or taken back from a cancelled
     // placement fly their own picture.

@@ -100,12 +100,14 @@ WheelOfFortune::WheelOfFortune(StorageDictionary storage, WebService& webService
         if (!_storage.Contains(CurrentRewardsKey)) return std::shared_ptr<WheelOfFortuneRewards>();
         return std::make_shared<WheelOfFortuneRewards>(_storage.GetStorageDict(CurrentRewardsKey));
     });
-    if (!_currentRewards) _currentRewards = GetRandomRewards();
+    const bool dealtAnew = !_currentRewards;
+    if (dealtAnew) _currentRewards = GetRandomRewards();
     KeptAside::ReadOrKeepAside(_storage, PendingRewardKey, [&] {
         if (_storage.Contains(PendingRewardKey))
             _pendingReward.emplace(_storage.GetStorageDict(PendingRewardKey));
         return 0;
     });
+    PlacePendingReward(dealtAnew);
 
     _presentsSubscription = _presentsEventManager.StateChangedEvent.Subscribe(
         [this](PresentsEvent::State previous, PresentsEvent::State next) { OnPresentsEventStateChanged(previous, next); });
@@ -197,11 +199,29 @@ Decimal WheelOfFortune::GetScalarForCurrency(const WheelOfFortuneCurrencyData& c
     return currencyData.ScaleMultiplier() * Decimal::FromFloat(scalar);
 }
 
+void WheelOfFortune::Deal() {
+    _currentRewards = GetRandomRewards();
+    RewardsDealtEvent.Fire();
+}
+
+void WheelOfFortune::PlacePendingReward(bool segmentsDealtAnew) {
+    const auto count = static_cast<std::int32_t>(_currentRewards->Rewards().size());
+    if (!_pendingReward || count == 0) return;
+    const std::int32_t stored = _pendingReward->Index();
+    const std::int32_t index = ((stored % count) + count) % count;
+    if (!segmentsDealtAnew && index == stored) return;
+    Log::Error("The wheel of fortune's waiting reward was off its segments; it goes back on segment " +
+               std::to_string(index) + ".");
+    const CurrenciesPtr reward = _pendingReward->Reward();
+    _pendingReward.emplace(index, reward);
+    _currentRewards->SetReward(static_cast<std::size_t>(index), reward);
+}
+
 void WheelOfFortune::ValidateRewards() {
     // A won segment must still be on the wheel when a reopened popup replays
     // the spin onto it: no re-deal until it is collected (the collect deals).
     if (_pendingReward) return;
-    if (ValidateDiamondKeyRewards() || ValidatePresentsEventRewards()) _currentRewards = GetRandomRewards();
+    if (ValidateDiamondKeyRewards() || ValidatePresentsEventRewards()) Deal();
 }
 
 bool WheelOfFortune::ValidateDiamondKeyRewards() const {
@@ -251,7 +271,7 @@ void WheelOfFortune::CollectReward(const void* earnSource) {
                                       hasXP ? mult.ToFloat() : 1.0f);
     _gameState.EarnCurrencies(reward, CurrenciesEarnedReason::WheelOfFortune, flying);
     _pendingReward.reset();
-    _currentRewards = GetRandomRewards();
+    Deal();
 }
 
 void WheelOfFortune::OnPresentsEventStateChanged(PresentsEvent::State, PresentsEvent::State) { ValidateRewards(); }

@@ -75,10 +75,33 @@ void Show(KorvButton* button, bool shown, bool interactable) {
 
 }  // namespace
 
+CurrencyAnimationTarget* WheelOfFortuneCurrencyAnimationTargetFinder::FindCurrencyAnimationTarget(
+    const Currency& currency) {
+    WheelOfFortuneWinning* winning = _popup ? _popup->Winning(currency.ToCurrencyType()) : nullptr;
+    return winning ? winning->Target() : nullptr;
+}
+
+void WheelOfFortuneWinning::Setup(KorvText* amountText, CurrencyAnimationTarget* target) {
+    _amountText = amountText;
+    _target = target;
+    if (target) target->AddTarget(this);
+}
+
+void WheelOfFortuneWinning::FlyingCurrencyFinishedPlaying(FlyingCurrency*, const Currency& earnedCurrency, bool) {
+    _amount += earnedCurrency.Value;
+    if (KorvText* text = _amountText.Get()) text->SetLocalizedString(Localization::Integer(_amount));
+}
+
+void WheelOfFortuneWinning::OnDestroy() {
+    if (CurrencyAnimationTarget* target = _target.Get()) target->RemoveTarget(this);
+    Component::OnDestroy();
+}
+
 void WheelOfFortunePopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     Popup::Initialize(model, popupViewModel);
     _arcade = popupViewModel ? popupViewModel->Get<ArcadeManager>() : nullptr;
     _gameState = popupViewModel ? popupViewModel->Get<GameState>() : nullptr;
+    if (auto* finder = _targetFinder.Get()) finder->Initialize();
 }
 
 void WheelOfFortunePopup::Open(const PopupRequestPtr& request) {
@@ -101,11 +124,20 @@ void WheelOfFortunePopup::Open(const PopupRequestPtr& request) {
     });
     _wheelSpun = wheel.WheelSpunEvent.Subscribe(
         [this](CurrenciesPtr, CurrenciesPtr, std::int32_t index) { OnWheelSpun(index); });
+    // Dealt anew while the popup waits (the presents event began or ended):
+    // the spin must land on the segments the wheel holds now. A collect's
+    // deal is drawn by the transition itself, under its fade.
+    _rewardsDealt = wheel.RewardsDealtEvent.Subscribe([this] {
+        if (_state != State::WaitingForSpin) return;
+        CreatePartitions();
+        UpdateState(State::WaitingForSpin);
+    });
     // A reward still waiting: the spin is replayed onto its segment.
     if (wheel.PendingReward()) OnWheelSpun(wheel.PendingReward()->Index());
     UpdateState(DeterminedState());
     if (_lampRoutine.IsValid()) StopRoutine(_lampRoutine);
     _lampRoutine = StartRoutine(LampRoutine(this));
+    if (auto* finder = _targetFinder.Get()) finder->Activate();
 }
 
 void WheelOfFortunePopup::ClearPartitions() {
@@ -166,6 +198,10 @@ void WheelOfFortunePopup::CreatePartitions() {
         fade->GetGameObject()->SetActive(false);
         s.fade = fade;
         s.root = root;
+        // A collect's icons start from the won segment's icon.
+        auto* source = iconNode->AddComponent<CurrencyAnimationSource>();
+        source->SetPositionType(CurrencyAnimPositionType::RawPosition);
+        source->Initialize(root);
         _segments.push_back(std::move(s));
     }
     SetWheelAngle(0);
@@ -193,6 +229,10 @@ KorvText* WheelOfFortunePopup::SegmentText(int index) const {
     return index >= 0 && index < SegmentCount() ? _segments[static_cast<std::size_t>(index)].text.Get() : nullptr;
 }
 
+UI::Image* WheelOfFortunePopup::SegmentIcon(int index) const {
+    return index >= 0 && index < SegmentCount() ? _segments[static_cast<std::size_t>(index)].icon.Get() : nullptr;
+}
+
 bool WheelOfFortunePopup::SegmentHighlighted(int index) const {
     if (index < 0 || index >= SegmentCount()) return false;
     const UI::Image* h = _segments[static_cast<std::size_t>(index)].highlight.Get();
@@ -203,6 +243,15 @@ std::vector<CurrencyType> WheelOfFortunePopup::Winnings() const {
     std::vector<CurrencyType> out;
     for (const auto& [type, element] : _winnings) out.push_back(type);
     return out;
+}
+
+WheelOfFortuneWinning* WheelOfFortunePopup::Winning(CurrencyType type) const {
+    const auto it = _winnings.find(type);
+    return it != _winnings.end() ? it->second.Get() : nullptr;
+}
+
+const void* WheelOfFortunePopup::SegmentSource(int index) const {
+    return index >= 0 && index < SegmentCount() ? _segments[static_cast<std::size_t>(index)].root.Get() : nullptr;
 }
 
 std::vector<bool> WheelOfFortunePopup::LampsOn() const {
@@ -381,10 +430,15 @@ void WheelOfFortunePopup::AppendToWinnings(const std::string& currency) {
     GameObject* strip = _winningsStrip.Get();
     if (type == CurrencyType::Unknown || !strip || _winnings.count(type)) return;
     strip->SetActive(true);
-    GameObject* element = Kit::Node("Winning" + currency, strip, {70, 70},
-                                    {-130.0f + 70.0f * static_cast<float>(_winnings.size()), 0});
-    Kit::Icon(element, "Icon", {60, 60}, {0, 0}, EconomyPopupParts::CurrencySprite(currency, 1));
-    _winnings[type] = element;
+    GameObject* element = Kit::Node("Winning" + currency, strip, {80, 80},
+                                    {-120.0f + 80.0f * static_cast<float>(_winnings.size()), 0});
+    UI::Image* icon = Kit::Icon(element, "Icon", {56, 56}, {0, 8}, EconomyPopupParts::CurrencySprite(currency, 1));
+    KorvText* amount = Kit::Text(element, "Amount", {80, 28}, {0, -26}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
+                                 UI::TextAnchor::MiddleCenter, Localization::Integer(std::int64_t{0}));
+    auto* target = icon->GetGameObject()->AddComponent<CurrencyAnimationTarget>();
+    auto* winning = element->AddComponent<WheelOfFortuneWinning>();
+    winning->Setup(amount, target);
+    _winnings[type] = winning;
 }
 
 void WheelOfFortunePopup::OnCollectClicked() {
@@ -396,8 +450,7 @@ void WheelOfFortunePopup::OnCollectClicked() {
         if (reward->GetValue(name) != 0) AppendToWinnings(name);
     const Currency first = reward->GetCurrency(0);
     const int index = wheel.PendingReward()->Index();
-    const void* source = index < SegmentCount() ? _segments[static_cast<std::size_t>(index)].root.Get() : nullptr;
-    wheel.CollectReward(source);
+    wheel.CollectReward(SegmentSource(index));
     if (_transitionRoutine.IsValid()) StopRoutine(_transitionRoutine);
     _transitionRoutine = StartRoutine(TransitionRoutine(this, first));
     UpdateState(State::Transition);
@@ -433,14 +486,16 @@ void WheelOfFortunePopup::StopAll() {
 void WheelOfFortunePopup::Unsubscribe() {
     _balanceChanged.Reset();
     _wheelSpun.Reset();
+    _rewardsDealt.Reset();
 }
 
 void WheelOfFortunePopup::Closed() {
     Unsubscribe();
     StopAll();
+    if (auto* finder = _targetFinder.Get()) finder->Deactivate();
     ClearPartitions();
     for (auto& [type, element] : _winnings)
-        if (GameObject* e = element.Get()) GameObject::Destroy(e);
+        if (WheelOfFortuneWinning* e = element.Get()) GameObject::Destroy(e->GetGameObject());
     _winnings.clear();
     if (GameObject* strip = _winningsStrip.Get()) strip->SetActive(false);
     _state = State::WaitingForSpin;
@@ -526,6 +581,9 @@ WheelOfFortunePopup* WheelOfFortunePopup::Create(GameObject* parent) {
     GameObject* strip = stripImage->GetGameObject();
     strip->SetActive(false);
     popup->_winningsStrip = strip;
+    auto* finder = root->AddComponent<WheelOfFortuneCurrencyAnimationTargetFinder>();
+    finder->SetPopup(popup);
+    popup->_targetFinder = finder;
     return popup;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/Routine.h"
 #include "engine/WeakRef.h"
 #include "engine/render/Sprite.h"
+#include "game/hud/feedback/CurrencyAnimationTarget.h"
 #include "ui/popups/Popup.h"
 
 namespace Korv {
@@ -29,6 +30,42 @@ class WheelOfFortune;
 namespace UI {
 class Image;
 }
+
+class WheelOfFortunePopup;
+
+// While the popup is open, a won currency's icons fly to its element on the
+// winnings strip (before the HUD's own places); a currency without one goes
+// to the HUD's finders.
+class WheelOfFortuneCurrencyAnimationTargetFinder : public CurrencyAnimatorTargetFinderBase {
+public:
+    static constexpr int FinderPriority = 3;
+    void SetPopup(WheelOfFortunePopup* popup) { _popup = popup; }
+    int Priority() const override { return FinderPriority; }
+    CurrencyAnimationTarget* FindCurrencyAnimationTarget(const Currency& currency) override;
+
+private:
+    WheelOfFortunePopup* _popup = nullptr;
+};
+
+// A currency's element on the winnings strip: its icon, where the icons
+// land, and the amount that landed while the popup is open.
+class WheelOfFortuneWinning : public Component, public ICurrencyAnimationTarget {
+public:
+    void Setup(KorvText* amountText, CurrencyAnimationTarget* target);
+    void FlyingCurrencyStartedPlaying(FlyingCurrency*) override {}
+    void FlyingCurrencyFinishedPlaying(FlyingCurrency* flyingCurrency, const Currency& earnedCurrency,
+                                       bool animateHudElement) override;
+    std::int64_t Amount() const { return _amount; }
+    CurrencyAnimationTarget* Target() const { return _target.Get(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    WeakRef<KorvText> _amountText;
+    WeakRef<CurrencyAnimationTarget> _target;
+    std::int64_t _amount = 0;
+};
 
 class WheelOfFortunePopup : public Popup {
 public:
@@ -66,8 +103,13 @@ public:
     int SegmentCount() const { return static_cast<int>(_segments.size()); }
     // The segment's text: its amount, or "too_bad" for a losing one.
     KorvText* SegmentText(int index) const;
+    UI::Image* SegmentIcon(int index) const;
     bool SegmentHighlighted(int index) const;
     std::vector<CurrencyType> Winnings() const;
+    // The currency's element on the winnings strip, or null.
+    WheelOfFortuneWinning* Winning(CurrencyType type) const;
+    // Where the segment's icons start from (the earn source collect names).
+    const void* SegmentSource(int index) const;
     std::vector<bool> LampsOn() const;
     KorvButton* NormalSpinButton() const { return _normalButton.Get(); }
     KorvButton* PremiumSpinButton() const { return _premiumButton.Get(); }
@@ -117,9 +159,10 @@ private:
     bool _canSkip = false;
     bool _spinning = false;
     std::vector<Segment> _segments;
-    std::map<CurrencyType, WeakRef<GameObject>> _winnings;
+    std::map<CurrencyType, WeakRef<WheelOfFortuneWinning>> _winnings;
+    WeakRef<WheelOfFortuneCurrencyAnimationTargetFinder> _targetFinder;
     RoutineHandle _spinRoutine, _skipRoutine, _transitionRoutine, _pointerRoutine, _lampRoutine;
-    Subscription _balanceChanged, _wheelSpun;
+    Subscription _balanceChanged, _wheelSpun, _rewardsDealt;
     WeakRef<GameObject> _wheel, _lamps, _pointer, _winningsStrip, _closeButton;
     std::vector<WeakRef<GameObject>> _lampOn;
     WeakRef<KorvButton> _normalButton, _premiumButton, _collectButton, _skipButton;
