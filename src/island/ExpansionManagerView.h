@@ -17,11 +17,7 @@ public:
     void Initialize(ExpansionManager* expansionManager, IsometricGridView* isometricGridView, IslandInput* islandInput);
 
     IslandPointerHandlerPriority Priority() const override { return IslandPointerHandlerPriority::ExpansionManager; }
-    bool AllowWhileBlocked() const override { return false; }
     bool HandlePointerClick(UI::PointerEventData& eventData) override;
-    bool HandlePointerDown(UI::PointerEventData&) override { return false; }
-    bool HandlePointerUp(UI::PointerEventData&) override { return false; }
-    bool HandleDrag(UI::PointerEventData&) override { return false; }
 
 protected:
     void OnDestroy() override;

@@ -22,11 +22,7 @@ public:
     FishingLocation* SpotAt(Vector3 worldPosition) const;
 
     IslandPointerHandlerPriority Priority() const override { return IslandPointerHandlerPriority::FishingLocations; }
-    bool AllowWhileBlocked() const override { return false; }
     bool HandlePointerClick(UI::PointerEventData& eventData) override;
-    bool HandlePointerDown(UI::PointerEventData&) override { return false; }
-    bool HandlePointerUp(UI::PointerEventData&) override { return false; }
-    bool HandleDrag(UI::PointerEventData&) override { return false; }
 
 protected:
     void OnDestroy() override;

@@ -20,12 +20,13 @@ public:
     virtual ~IIslandPointerHandler() = default;
     virtual IslandPointerHandlerPriority Priority() const = 0;
     // True lets the handler receive events while island interaction is blocked.
-    virtual bool AllowWhileBlocked() const = 0;
-    // Each answers true when it consumed the event.
+    virtual bool AllowWhileBlocked() const { return false; }
+    // Each answers true when it consumed the event; a handler of taps only
+    // lets presses and drags pass.
     virtual bool HandlePointerClick(UI::PointerEventData& eventData) = 0;
-    virtual bool HandlePointerDown(UI::PointerEventData& eventData) = 0;
-    virtual bool HandlePointerUp(UI::PointerEventData& eventData) = 0;
-    virtual bool HandleDrag(UI::PointerEventData& eventData) = 0;
+    virtual bool HandlePointerDown(UI::PointerEventData&) { return false; }
+    virtual bool HandlePointerUp(UI::PointerEventData&) { return false; }
+    virtual bool HandleDrag(UI::PointerEventData&) { return false; }
 };
 
 }  // namespace Korv

@@ -19,6 +19,7 @@
 #include "island/Road.h"
 #include "island/RoadProperties.h"
 #include "liveops/LiveOpsEventQueryManager.h"
+#include "support/minigames/SettablePresentsEvent.h"
 #include "support/utilities/RecordingRandom.h"
 
 namespace Korv::Testing {
@@ -76,14 +77,8 @@ inline std::vector<std::string> BuildingKindsBalancing() {
     return lines;
 }
 
-struct FixedPresentsEvent : PresentsEventManager {
-    PresentsEvent::State CurrentState() const override { return state; }
-    void Set(PresentsEvent::State next) {
-        const PresentsEvent::State previous = state;
-        state = next;
-        FireStateChangedEvent(previous, next);
-    }
-    PresentsEvent::State state = PresentsEvent::State::Enabled;
+struct FixedPresentsEvent : SettablePresentsEvent {
+    FixedPresentsEvent() : SettablePresentsEvent(PresentsEvent::State::Enabled) {}
 };
 
 class BuildingKindsTest : public IslandFixture {

@@ -19,6 +19,7 @@
 #include "minigames/WheelOfFortune.h"
 #include "minigames/WheelOfFortunePopupRequest.h"
 #include "minigames/wheel/WheelOfFortunePopup.h"
+#include "support/minigames/SettablePresentsEvent.h"
 #include "support/popups/PopupViewFixture.h"
 #include "support/utilities/RecordingRandom.h"
 #include "ui/KitWidgets.h"
@@ -232,17 +233,6 @@ TEST_F(WheelOfFortunePopupTest, ASegmentOfTwoCurrenciesShowsItsFirstAndGrantsBot
 
 // The popup over a wheel of its own whose presents event the test starts
 // and ends at will.
-class SettablePresents : public PresentsEventManager {
-public:
-    PresentsEvent::State CurrentState() const override { return state; }
-    void Set(PresentsEvent::State next) {
-        const PresentsEvent::State previous = state;
-        state = next;
-        FireStateChangedEvent(previous, next);
-    }
-    PresentsEvent::State state = PresentsEvent::State::None;
-};
-
 class WheelOfFortuneRedealTest : public WheelOfFortunePopupTest {
 protected:
     WheelOfFortuneRedealTest() {
@@ -270,7 +260,7 @@ protected:
     }
 
     WebService web;
-    SettablePresents presents;
+    Testing::SettablePresentsEvent presents;
     LiveOpsEventQueryManager queries;
     std::unique_ptr<ArcadeManager> arcade;
 };

@@ -23,22 +23,12 @@
 #include "minigames/WheelOfFortuneProperties.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "support/liveops/LiveOpsTestSupport.h"
+#include "support/minigames/SettablePresentsEvent.h"
 #include "support/popups/StorageSandbox.h"
 #include "support/utilities/RecordingRandom.h"
 
 namespace Korv::Testing {
 namespace {
-
-class SettablePresents : public PresentsEventManager {
-public:
-    PresentsEvent::State CurrentState() const override { return state; }
-    void Set(PresentsEvent::State next) {
-        const PresentsEvent::State previous = state;
-        state = next;
-        FireStateChangedEvent(previous, next);
-    }
-    PresentsEvent::State state = PresentsEvent::State::None;
-};
 
 class WheelOfFortuneTest : public EconomyTest {
 protected:
@@ -105,7 +95,7 @@ protected:
 
     RecordingRandom random{7};
     WebService web;
-    SettablePresents presents;
+    SettablePresentsEvent presents;
     LiveOpsEventQueryManager queries;
 
 private:
