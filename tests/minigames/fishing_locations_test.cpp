@@ -112,7 +112,7 @@ TEST_F(FishingLocationsTest, SpotsFollowTheQuestAndATapStartsAGame) {
     ASSERT_NE(focused, nullptr);
     EXPECT_TRUE(focused->IsShown());
     EXPECT_NE(focused->Sprite(), nullptr);
-    EXPECT_TRUE(Picture("fishing-spots.png"));
+    EXPECT_TRUE(Picture("fishing-locations.png"));
 
     // A tap on a float while the quest runs starts a game in its popup.
     FishingLocation* played = spots->ActiveLocations()[2];
