@@ -193,13 +193,15 @@ void CloudStorage::CommonPull(std::function<void(const GSData*)> onSuccess,
         .Send(
             [this, alive, onSuccess](const GSResponse& reply) {
                 if (alive.expired() || !*alive.lock()) return;
-                if (onSuccess) onSuccess(reply.ScriptData());
+                // Cleared first: the answer's handlers may confirm the result
+                // with a save, and that save must be allowed to push.
                 _pulling = false;
+                if (onSuccess) onSuccess(reply.ScriptData());
             },
             [this, alive, onError](const GSResponse& reply) {
                 if (alive.expired() || !*alive.lock()) return;
-                if (onError) onError(GameSparksException(PullErrorAction, reply));
                 _pulling = false;
+                if (onError) onError(GameSparksException(PullErrorAction, reply));
             });
 }
 

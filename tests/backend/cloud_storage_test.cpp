@@ -239,6 +239,25 @@ TEST_F(CloudStorageTest, PullsResolveAForcedPullPicksTheCloudAndAnAnswerWithoutA
     EXPECT_EQ(resolutions, 2);
 }
 
+// A scene confirms a pulled result with a save from inside the answer's
+// handlers: that save must push, or a device just signed in never sends its city.
+TEST_F(CloudStorageTest, ASaveThatConfirmsAPullsResultIsPushed) {
+    cloud->Serialize();
+    bool allowedInHandler = false;
+    auto sub = cloud->ConflictResolutionCompleteEvent.Subscribe([&](Solution) {
+        cloud->ConflictResolved();
+        cloud->Serialize();
+        allowedInHandler = cloud->IsAllowedToPush();
+        cloud->TryPush(4);
+    });
+    reply = R"({"scriptData":{"CloudStorage":{"UserId":"uA"}}})";
+    cloud->Pull();
+    Pump();
+    EXPECT_TRUE(allowedInHandler);
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(*Parsed(requests.back()).Find("requestType")->Get<std::string>(), "GetUploadUrlRequest");
+}
+
 TEST_F(CloudStorageTest, LoadingARecordReplacesTheRootOnlyWhenItCarriesACloudCopy) {
     StorageController::GameRoot().Set("Marker", std::string("local"));
     cloud->Serialize();
