@@ -17,6 +17,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Fitters.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
@@ -167,6 +168,30 @@ UI::Image* Frame(GameObject* parent, const std::string& name, Vector2 size, Vect
     image->SetRaycastTarget(false);
     o->AddComponent<FrameGradient>()->ApplyStyle(type);
     return image;
+}
+
+UI::InputField* TextField(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
+                          Translation::ILocalizedStringPtr placeholder, bool masked, int characterLimit,
+                          FontSize fontSize) {
+    // A white face inside a blue rim, one rounded picture.
+    GameObject* o = Node(name, parent, size, position);
+    auto* face = o->AddComponent<UI::Image>();
+    face->SetSprite(UI::Controls::MakeRoundedSprite(40, 14, 3, Color::White(), Color(0.27f, 0.48f, 0.72f, 1),
+                                                    "KitTextField"));
+    face->SetType(UI::Image::Type::Sliced);
+    const Vector2 inner{size.x - 32, size.y - 8};
+    Label* hint = Text(o, "Placeholder", inner, {0, 0}, TextStyleType::GrayDefault, fontSize,
+                       UI::TextAnchor::MiddleLeft, std::move(placeholder));
+    Label* label = Text(o, "Text", inner, {0, 0}, TextStyleType::BlueDarkDefault, fontSize, UI::TextAnchor::MiddleLeft);
+    // Typed text is shown as typed, never read as markup.
+    label->SetSupportRichText(false);
+    auto* field = o->AddComponent<UI::InputField>();
+    field->SetTargetGraphic(face);
+    field->SetCharacterLimit(characterLimit);
+    field->SetContentType(masked ? UI::InputField::ContentType::Password : UI::InputField::ContentType::Standard);
+    field->SetTextComponent(label);
+    field->SetPlaceholder(hint);
+    return field;
 }
 
 ProgressBar* Bar(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, FrameGradientType fill,

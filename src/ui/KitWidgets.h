@@ -30,6 +30,7 @@ namespace UI {
 class Image;
 class LayoutGroup;
 class RectTransform;
+class InputField;
 class ScrollRect;
 }
 
@@ -85,6 +86,12 @@ KorvButton* TabButton(GameObject* parent, const std::string& name, Vector2 size,
                       ButtonStyleType selected = ButtonStyleType::StorageTabOpen);
 // The label a kit button was made with, or none.
 Label* ButtonLabel(KorvButton* button);
+// A one-line text field of the kit: a white box with a blue rim, the text
+// at the left, the placeholder in grey while it is empty. Masked fields
+// show a star per character; a limit of 0 is none.
+UI::InputField* TextField(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
+                          Translation::ILocalizedStringPtr placeholder, bool masked = false, int characterLimit = 0,
+                          FontSize fontSize = FontSize::Size30);
 // A rounded panel coloured by a frame gradient preset.
 UI::Image* Frame(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, FrameGradientType type,
                  int radius = 18);

@@ -39,6 +39,7 @@ struct State {
     bool up[3] = {false, false, false};
     float scroll = 0;
     std::set<KeyCode> held, pressed, released;
+    std::string typed;
     bool mouseAsTouch = true;
     bool wheelPinch = true;
 
@@ -134,8 +135,8 @@ bool ModifierHeld() {
 }
 
 void PinchFingersAt(Vector2 center, float radius, InputEvent::Type type) {
-    ApplyTouch({type, PinchFingerA, center - Vector2{radius, 0}, 0, KeyCode::None});
-    ApplyTouch({type, PinchFingerB, center + Vector2{radius, 0}, 0, KeyCode::None});
+    ApplyTouch({type, PinchFingerA, center - Vector2{radius, 0}, 0, KeyCode::None, {}});
+    ApplyTouch({type, PinchFingerB, center + Vector2{radius, 0}, 0, KeyCode::None, {}});
 }
 
 void Apply(const InputEvent& e) {
@@ -192,6 +193,9 @@ void Apply(const InputEvent& e) {
             return;
         case InputEvent::Type::KeyUp:
             if (s.held.erase(e.key) != 0) s.released.insert(e.key);
+            return;
+        case InputEvent::Type::Text:
+            s.typed += e.text;
             return;
         default:
             ApplyTouch(e);
@@ -318,6 +322,10 @@ InputScript& InputScript::Key(int frame, KeyCode key) {
     return Add(frame + 1, InputEvent::KeyUp(key));
 }
 
+InputScript& InputScript::Type(int frame, std::string text) {
+    return Add(frame, InputEvent::Typed(std::move(text)));
+}
+
 InputScript& InputScript::Action(int frame, ScriptAction action) {
     actions_[std::max(0, frame)].push_back(std::move(action));
     return *this;
@@ -361,6 +369,7 @@ void Input::BeginFrame() {
     s.scroll = 0;
     s.pressed.clear();
     s.released.clear();
+    s.typed.clear();
 
     // The frame's events in a list kept between frames (it trades places
     // with the deferred list), so a frame allocates nothing once warm.
@@ -520,6 +529,9 @@ void Input::PumpSdlEvents() {
                 Queue(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
                 break;
             }
+            case SDL_TEXTINPUT:
+                Queue(InputEvent::Typed(e.text.text));
+                break;
             default:
                 break;
         }
@@ -544,6 +556,7 @@ float Input::MouseScrollDelta() { return S().scroll; }
 bool Input::GetKey(KeyCode key) { return S().held.count(key) != 0; }
 bool Input::GetKeyDown(KeyCode key) { return S().pressed.count(key) != 0; }
 bool Input::GetKeyUp(KeyCode key) { return S().released.count(key) != 0; }
+const std::string& Input::TextInput() { return S().typed; }
 void Input::SetMouseAsTouch(bool enabled) { S().mouseAsTouch = enabled; }
 bool Input::MouseAsTouch() { return S().mouseAsTouch; }
 void Input::SetWheelPinch(bool enabled) { S().wheelPinch = enabled; }

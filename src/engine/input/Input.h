@@ -44,22 +44,24 @@ enum class KeyCode {
 };
 
 struct InputEvent {
-    enum class Type { MouseMove, MouseDown, MouseUp, Wheel, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp };
+    enum class Type { MouseMove, MouseDown, MouseUp, Wheel, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Text };
     Type type = Type::MouseMove;
     int id = 0;             // mouse button (0 left, 1 right, 2 middle) or finger id
     Vector2 position;       // screen pixels, bottom-left origin
     float wheel = 0;        // vertical scroll, positive away from the player
     KeyCode key = KeyCode::None;
+    std::string text;       // typed text (UTF-8), as the keyboard composed it
 
-    static InputEvent MouseMove(Vector2 p) { return {Type::MouseMove, 0, p, 0, KeyCode::None}; }
-    static InputEvent MouseDown(Vector2 p, int button = 0) { return {Type::MouseDown, button, p, 0, KeyCode::None}; }
-    static InputEvent MouseUp(Vector2 p, int button = 0) { return {Type::MouseUp, button, p, 0, KeyCode::None}; }
-    static InputEvent Wheel(Vector2 p, float amount) { return {Type::Wheel, 0, p, amount, KeyCode::None}; }
-    static InputEvent TouchDown(int finger, Vector2 p) { return {Type::TouchDown, finger, p, 0, KeyCode::None}; }
-    static InputEvent TouchMove(int finger, Vector2 p) { return {Type::TouchMove, finger, p, 0, KeyCode::None}; }
-    static InputEvent TouchUp(int finger, Vector2 p) { return {Type::TouchUp, finger, p, 0, KeyCode::None}; }
-    static InputEvent KeyDown(KeyCode k) { return {Type::KeyDown, 0, {}, 0, k}; }
-    static InputEvent KeyUp(KeyCode k) { return {Type::KeyUp, 0, {}, 0, k}; }
+    static InputEvent MouseMove(Vector2 p) { return {Type::MouseMove, 0, p, 0, KeyCode::None, {}}; }
+    static InputEvent MouseDown(Vector2 p, int button = 0) { return {Type::MouseDown, button, p, 0, KeyCode::None, {}}; }
+    static InputEvent MouseUp(Vector2 p, int button = 0) { return {Type::MouseUp, button, p, 0, KeyCode::None, {}}; }
+    static InputEvent Wheel(Vector2 p, float amount) { return {Type::Wheel, 0, p, amount, KeyCode::None, {}}; }
+    static InputEvent TouchDown(int finger, Vector2 p) { return {Type::TouchDown, finger, p, 0, KeyCode::None, {}}; }
+    static InputEvent TouchMove(int finger, Vector2 p) { return {Type::TouchMove, finger, p, 0, KeyCode::None, {}}; }
+    static InputEvent TouchUp(int finger, Vector2 p) { return {Type::TouchUp, finger, p, 0, KeyCode::None, {}}; }
+    static InputEvent KeyDown(KeyCode k) { return {Type::KeyDown, 0, {}, 0, k, {}}; }
+    static InputEvent KeyUp(KeyCode k) { return {Type::KeyUp, 0, {}, 0, k, {}}; }
+    static InputEvent Typed(std::string text) { return {Type::Text, 0, {}, 0, KeyCode::None, std::move(text)}; }
 };
 
 // What a script asks of the game beyond input: a screenshot, leaving the
@@ -113,6 +115,8 @@ public:
     InputScript& Pinch(int frame, Vector2 center, float startDistance, float endDistance, int steps);
     InputScript& Wheel(int frame, Vector2 position, float amount);
     InputScript& Key(int frame, KeyCode key);
+    // Text typed on `frame`, as a keyboard's text input gives it.
+    InputScript& Type(int frame, std::string text);
 
     const std::vector<InputEvent>* EventsFor(int frame) const;
     int LastFrame() const;
@@ -169,6 +173,9 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // The text typed this frame (UTF-8), in order; empty when none. Keys
+    // that edit (backspace, arrows, return) come as keys, not here.
+    static const std::string& TextInput();
     // The platform back button: Escape on the desktop.
     static bool BackButtonPressed() { return GetKeyDown(KeyCode::Escape); }
 

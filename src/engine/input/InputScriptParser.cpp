@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/Utf.h"
 #include "engine/input/Input.h"
 
 namespace Korv {
@@ -59,10 +60,24 @@ public:
 
     Reader(const InputScriptSettings& settings, InputScript& script) : settings_(settings), script_(script) {}
 
-    void Command(const std::vector<std::string>& w, int line) {
+    // `rest` is the line after the command's name, as written (for `type`).
+    void Command(const std::vector<std::string>& w, std::string_view rest, int line) {
         const std::string& name = w[0];
         Reserve(2);  // the longest of the short commands
-        if (name == "wait") {
+        if (name == "type") {
+            // The rest of the line without its outer blanks: inner spaces count.
+            const std::size_t first = rest.find_first_not_of(" \t\r");
+            std::string text(first == std::string_view::npos ? std::string_view() : rest.substr(first));
+            while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.pop_back();
+            if (text.empty()) throw Fault{"type needs a text, as in \"type mayor\""};
+            if (!Utf::IsValidUtf8(text)) throw Fault{"the text to type is not UTF-8"};
+            script_.Type(frame_, std::move(text));
+            frame_ += 1;
+        } else if (name == "enter") {
+            Count(w, 0);
+            script_.Key(frame_, KeyCode::Return);
+            frame_ += 2;
+        } else if (name == "wait") {
             Count(w, 1);
             const long frames = WaitFrames(w[1]);
             Reserve(frames);
@@ -215,8 +230,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, const std::
         if (std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         const std::vector<std::string> words = Words(line);
         if (!words.empty()) {
+            const std::size_t nameStart = line.find_first_not_of(" \t");
+            const std::string_view rest = line.substr(nameStart + words[0].size());
             try {
-                reader.Command(words, lineNumber);
+                reader.Command(words, rest, lineNumber);
             } catch (const Fault& fault) {
                 error = fileName + ":" + std::to_string(lineNumber) + ": " + fault.message;
                 return std::nullopt;

@@ -55,6 +55,24 @@ TEST(InputScriptText, CommandsFollowEachOtherInFramesOfTheStep) {
     EXPECT_EQ(script->EndFrame(), 33);
 }
 
+// A typed text is the rest of the line as written (inner spaces kept, the
+// comment and outer spaces not), in one frame; enter is the Return key.
+TEST(InputScriptText, TypeGivesTheLinesTextInOneFrameAndEnterPressesReturn) {
+    std::string error;
+    auto script = InputScript::Parse("type  Mayor of Ørby  # the name\nenter\ntype x\n", "s", Step(0.05), error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_TRUE(script->EventsFor(0));
+    EXPECT_EQ(script->EventsFor(0)->front().type, InputEvent::Type::Text);
+    EXPECT_EQ(script->EventsFor(0)->front().text, "Mayor of Ørby");
+    ASSERT_TRUE(script->EventsFor(1) && script->EventsFor(2));
+    EXPECT_EQ(script->EventsFor(1)->front().type, InputEvent::Type::KeyDown);
+    EXPECT_EQ(script->EventsFor(1)->front().key, KeyCode::Return);
+    EXPECT_EQ(script->EventsFor(2)->front().type, InputEvent::Type::KeyUp);
+    ASSERT_TRUE(script->EventsFor(3));
+    EXPECT_EQ(script->EventsFor(3)->front().text, "x");
+    EXPECT_EQ(script->EndFrame(), 4);
+}
+
 TEST(InputScriptText, FaultsNameTheFileAndLine) {
     struct Case {
         const char* text;
@@ -73,6 +91,9 @@ TEST(InputScriptText, FaultsNameTheFileAndLine) {
         {"pinch 10 10 0 50 1s\n", "s.txt:1: a pinch's finger distances must be above 0"},
         {"\n\n  quit now\n", "s.txt:3: quit takes 0 arguments, not 1"},
         {"wait 999999999999\n", "s.txt:1: the wait is too long"},
+        {"type   \n", "s.txt:1: type needs a text, as in \"type mayor\""},
+        {"type \xff\xfe\n", "s.txt:1: the text to type is not UTF-8"},
+        {"enter now\n", "s.txt:1: enter takes 0 arguments, not 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
