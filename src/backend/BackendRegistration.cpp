@@ -4,6 +4,7 @@
 #include "backend/DeepLinkRewardProperties.h"
 #include "backend/GiftCodePopup.h"
 #include "backend/GiftCodeProperties.h"
+#include "backend/GSLoginPopup.h"
 #include "backend/LinkConfirmPopup.h"
 
 namespace Korv {
@@ -14,6 +15,8 @@ void RegisterBackend(FeatureRegistry& registry) {
     b.Add(BalancingKeys::GiftCodePropertiesTypeKey, &BalancingFactory::Make<GiftCodeProperties>);
     registry.popups.Add<LinkConfirmPopup>([](GameObject* p) { return LinkConfirmPopup::Create(p); });
     registry.popups.Add<GiftCodePopup>([](GameObject* p) { return GiftCodePopup::Create(p); });
+    registry.popups.Add<GSLoginPopup>([](GameObject* p) { return GSLoginPopup::Create(p); });
+    registry.popups.Add<GSRegisterPopup>([](GameObject* p) { return GSRegisterPopup::Create(p); });
 }
 
 }  // namespace Korv
