@@ -1,6 +1,7 @@
 #include "backend/BackendRegistration.h"
 
 #include "content/properties/Properties.h"
+#include "backend/CloudStorageConflictPopup.h"
 #include "backend/DeepLinkRewardProperties.h"
 #include "backend/GiftCodePopup.h"
 #include "backend/GiftCodeProperties.h"
@@ -15,6 +16,7 @@ void RegisterBackend(FeatureRegistry& registry) {
     b.Add(BalancingKeys::GiftCodePropertiesTypeKey, &BalancingFactory::Make<GiftCodeProperties>);
     registry.popups.Add<LinkConfirmPopup>([](GameObject* p) { return LinkConfirmPopup::Create(p); });
     registry.popups.Add<GiftCodePopup>([](GameObject* p) { return GiftCodePopup::Create(p); });
+    registry.popups.Add<CloudStorageConflictPopup>([](GameObject* p) { return CloudStorageConflictPopup::Create(p); });
     registry.popups.Add<GSLoginPopup>([](GameObject* p) { return GSLoginPopup::Create(p); });
     registry.popups.Add<GSRegisterPopup>([](GameObject* p) { return GSRegisterPopup::Create(p); });
 }

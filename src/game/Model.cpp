@@ -32,6 +32,7 @@ Model::~Model() {
     _serialize.Reset();
     _serialized.Reset();
     _game.reset();
+    _replacedGame.reset();
 }
 
 StorageDictionary Model::GameRoot() const {
@@ -41,6 +42,20 @@ StorageDictionary Model::GameRoot() const {
 
 Game& Model::StartGame() {
     StopGame();
+    return BeginGame();
+}
+
+Game& Model::ReplaceGame() {
+    _serialize.Reset();
+    _serialized.Reset();
+    if (_game) {
+        _game->Release();
+        _replacedGame = std::move(_game);
+    }
+    return BeginGame();
+}
+
+Game& Model::BeginGame() {
     _game = std::make_unique<Korv::Game>(GameRoot(), *_device, _forever->GameServer(),
                                          _forever->FacebookStateManager(), _islandSetups);
     _serialize = StorageController::SerializeEvent.Subscribe([this] { OnSerialize(); });

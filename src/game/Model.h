@@ -43,6 +43,13 @@ public:
     Korv::Game& StartGame();
     // Unhooks the session from saving, releases it and forgets it.
     void StopGame();
+    // StartGame for a game root replaced in play (the cloud's city): the
+    // replaced session is released but kept until DropReplacedGame, since
+    // the scene's views still point into it until the scene is built again.
+    Korv::Game& ReplaceGame();
+    // Called when a game scene starts: the views of a replaced session are gone.
+    void DropReplacedGame() { _replacedGame.reset(); }
+    bool HoldsReplacedGame() const { return _replacedGame != nullptr; }
     // Puts a session built elsewhere in place of the running one (released
     // first); saving follows whichever session is set. Null is StopGame.
     void SetGame(std::unique_ptr<Korv::Game> game);
@@ -66,6 +73,7 @@ private:
     static Roots LoadStore();
     static std::vector<IslandSetupPtr> LoadIslandSetups();
     StorageDictionary GameRoot() const;
+    Korv::Game& BeginGame();
 
     bool _fromStore;
     Roots _roots;
@@ -74,6 +82,7 @@ private:
     std::unique_ptr<Korv::Forever> _forever;
     Korv::GameQuitter _gameQuitter;
     std::unique_ptr<Korv::Game> _game;
+    std::unique_ptr<Korv::Game> _replacedGame;
     Subscription _serialize;
     Subscription _serialized;
 };

@@ -144,6 +144,8 @@ void GameBootstrapper::Start() {
         return;
     }
     _model = request->Model();
+    // A session replaced in play (the cloud's city) outlived the old scene's views; they are gone now.
+    _model->DropReplacedGame();
     Game& game = *_model->Game();
     auto log = [this](const char* row) { _log.emplace_back(row); };
 

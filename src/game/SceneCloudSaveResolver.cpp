@@ -58,10 +58,12 @@ void SceneCloudSaveResolver::PickCloud(const std::function<void()>& callback) {
 }
 
 // The game root was replaced by the cloud's: the session starts anew on it.
+// The callback (the conflict popup's closer) runs first, while the popup and
+// the session it belongs to are still the live ones.
 void SceneCloudSaveResolver::OnPickCloudSuccess(const std::function<void()>& callback) {
-    if (_model) _model->StartGame();
-    Confirm();
     if (callback) callback();
+    if (_model) _model->ReplaceGame();
+    Confirm();
 }
 
 void SceneCloudSaveResolver::OnPickCloudError(const std::function<void()>& callback) {
