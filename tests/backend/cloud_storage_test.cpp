@@ -5,16 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "backend/AccountLinker.h"
 #include "backend/GameSparksAuthenticator.h"
 #include "backend/GameSparksUser.h"
 #include "backend/KorvGameSparksInstance.h"
 #include "backend/KorvGameSparksPlatform.h"
+#include "content/localization/Localization.h"
 #include "core/DeploymentSettings.h"
 #include "core/services/RoutineRunner.h"
 #include "core/services/StorageController.h"
 #include "support/backend/SignedInAuthentication.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/platform/ScriptedBackendTransport.h"
+#include "ui/popups/GenericPopupRequest.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Korv {
 namespace {
@@ -38,6 +44,8 @@ protected:
             if (request.path != Backend::RequestPath) return std::nullopt;
             requests.push_back(request.body);
             if (!answer) return std::nullopt;
+            for (const auto& [kind, kindReply] : replies)
+                if (request.body.find(kind) != std::string::npos) return Backend::TransportReply{true, kindReply.first, kindReply.second};
             return Backend::TransportReply{true, status, reply};
         });
         instance.Initialise(platform, std::move(transport), [] { return 0.0; });
@@ -62,6 +70,8 @@ protected:
     bool answer = true;
     long status = 200;
     std::string reply = "{}";
+    // Answers by the request's kind (a text its body holds), before `reply`.
+    std::map<std::string, std::pair<long, std::string>> replies;
     std::vector<std::string> requests;
     KorvGameSparksPlatform platform;
     KorvGameSparksInstance instance;
@@ -324,6 +334,104 @@ TEST_F(CloudStorageTest, TheStartUpPullWaitsTenSecondsOfTrustedTimeForAnAnswer) 
     Pump(2);
     EXPECT_TRUE(ended);
     EXPECT_EQ(requests.size(), before);
+}
+
+}  // namespace
+}  // namespace Korv
+
+namespace Korv {
+namespace {
+
+const char* LinkedReply =
+    R"({"scriptData":{"UserData":{"UserId":"uB","DisplayName":"Bo","FriendCode":"FRIENDBB","AvatarIdentifier":"x"}}})";
+const char* CloudRecordReply = R"({"scriptData":{"CloudStorage":{"UserId":"uB","SaveGuid":"g","SaveData":"x"}}})";
+
+// The linker on the same scripted backend: the hold on pushes and the error
+// popup of each failure.
+class AccountLinkerTest : public CloudStorageTest {
+protected:
+    std::string ShownError() {
+        auto error = std::dynamic_pointer_cast<GenericPopupRequest>(popups.TopPopupRequest());
+        return error && error->Body() ? error->Body()->ToString() : std::string();
+    }
+    static std::string Key(const char* key) { return Translation::Localization::Key(key)->ToString(); }
+    int Sent(const char* kind) const {
+        int count = 0;
+        for (const std::string& body : requests) count += body.find(kind) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    PopupManager popups;
+    AccountLinker linker{user, *cloud, popups};
+};
+
+// After a link the push hold ends once the forced pull has answered, whether
+// it brought a record or not, and a failed link ends it too.
+TEST_F(AccountLinkerTest, TheLinkersFailuresShowTheirMessageAndThePushHoldAlwaysEnds) {
+    struct Case {
+        const char* name;
+        std::pair<long, std::string> link, pull;
+        bool succeeds;
+        const char* message;  // none: no popup
+    };
+    const Case cases[] = {
+        {"linked and pulled", {200, LinkedReply}, {200, CloudRecordReply}, true, nullptr},
+        {"linked, unreadable pull", {200, LinkedReply}, {200, R"({"scriptData":{}})"}, false, "social_code_error"},
+        {"already linked", {200, R"({"error":{"Result":"AlreadyLinkedToSameUser"}})"}, {200, CloudRecordReply}, false,
+         "already_linked"},
+        {"unknown code", {200, R"({"error":{"Result":"InvalidCode"}})"}, {200, CloudRecordReply}, false,
+         "social_code_unknown"},
+    };
+    cloud->Serialize();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popups.CloseAllPopups(true);
+        cloud->ConflictResolved();
+        replies = {{"PlayerLinkingLinkAccounts", c.link}, {"CloudStoragePullMetadata", c.pull}};
+        int successes = 0, errors = 0;
+        linker.LinkAccount("ABCD2345", [&] { ++successes; }, [&] { ++errors; });
+        EXPECT_TRUE(linker.HoldsPushes());
+        EXPECT_FALSE(cloud->IsAllowedToPush()) << "held while the link runs";
+        Pump(6);
+        EXPECT_EQ(successes, c.succeeds ? 1 : 0);
+        EXPECT_EQ(errors, c.succeeds ? 0 : 1);
+        EXPECT_FALSE(linker.IsLinking());
+        EXPECT_FALSE(linker.HoldsPushes());
+        EXPECT_EQ(ShownError(), c.message ? Key(c.message) : std::string());
+        EXPECT_EQ(cloud->LastResolutionResult(), c.succeeds ? Solution::PickCloud : Solution::None);
+        cloud->ConflictResolved();
+        cloud->Serialize();  // the scene's confirming save signs it with the account
+        EXPECT_TRUE(cloud->IsAllowedToPush()) << "the hold has ended";
+    }
+}
+
+TEST_F(AccountLinkerTest, ALinkWaitsForARunningPushAndLinksOnceItEnds) {
+    cloud->Serialize();
+    replies = {{"GetUploadUrlRequest", {400, R"({"error":{"uploadData":"TOO_LARGE"}})"}},
+               {"PlayerLinkingLinkAccounts", {200, LinkedReply}},
+               {"CloudStoragePullMetadata", {200, CloudRecordReply}}};
+    answer = false;  // the push's answer waits
+    cloud->TryPush(3);
+    int successes = 0;
+    linker.LinkAccount("ABCD2345", [&] { ++successes; }, nullptr);
+    Pump();
+    EXPECT_FALSE(linker.HoldsPushes());
+    EXPECT_EQ(Sent("PlayerLinkingLinkAccounts"), 0) << "not while the push runs";
+    answer = true;
+    Pump(8);
+    EXPECT_EQ(Sent("PlayerLinkingLinkAccounts"), 1);
+    EXPECT_EQ(successes, 1);
+
+    // A linker that goes while it holds pushes lets them go.
+    replies.erase("PlayerLinkingLinkAccounts");
+    answer = false;
+    cloud->ConflictResolved();
+    linker.LinkAccount("ABCD2345", nullptr, nullptr);
+    EXPECT_TRUE(linker.HoldsPushes());
+    linker.Release();
+    EXPECT_FALSE(linker.HoldsPushes());
+    cloud->Serialize();
+    EXPECT_TRUE(cloud->IsAllowedToPush());
 }
 
 }  // namespace
