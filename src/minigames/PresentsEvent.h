@@ -69,6 +69,7 @@ using PresentsEventMilestonePtr = std::shared_ptr<PresentsEventMilestone>;
 
 class PresentsEvent : public IStorable {
 public:
+    static constexpr const char* PresentCurrency = "Present";
     static constexpr const char* TicketCurrency = "Ticket";
     static constexpr const char* MilestonesKey = "Milestones";
     static constexpr const char* LastShownProgressKey = "LastShownProgress";

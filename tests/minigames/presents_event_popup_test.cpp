@@ -21,6 +21,9 @@
 #include "support/minigames/PresentsTestSupport.h"
 #include "support/tweening/AudioTestSupport.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/popups/PopupViewModel.h"
+#include "ui/widgets/CurrencyView.h"
+#include "content/assets/CurrencySpriteAssetCollection.h"
 
 namespace Korv::Testing {
 namespace {
@@ -247,6 +250,86 @@ TEST_F(PresentsEventPopupTest, BalloonsStandAtTheirSegmentsEndsAndTheHintsFitInE
             EXPECT_GE(size, 14) << language << ": still readable";
         }
     }
+}
+
+// The event's own pictures dress the popup: its header on the banner, its
+// bar, its bakery, and the present and ticket pictures the scene view has
+// put in the game's currency pictures (the counts beside them are the
+// balances); the bar's end shows the last milestone's reward, a chest when
+// there are none. Once time is up the hints and the presents count go, the
+// tickets stay. The tutorial's two areas: the countdown, and the balloons
+// with the bar under them.
+TEST_F(PresentsEventPopupTest, TheEventsPicturesAndTheBalancesDressThePopup) {
+    auto* sprites = CurrencySpriteAssetCollection::Instance();
+    ASSERT_NE(sprites, nullptr);
+    struct Dress {  // as the scene view dresses them, and undone after
+        CurrencySpriteAssetCollection* sprites;
+        std::shared_ptr<CurrencySprites> present, ticket;
+        ~Dress() {
+            sprites->ReplaceAsset(CurrencyType::Present, present);
+            sprites->ReplaceAsset(CurrencyType::Ticket, ticket);
+        }
+    } dress{sprites, sprites->GetAsset(CurrencyType::Present), sprites->GetAsset(CurrencyType::Ticket)};
+    const auto& assets = event->Assets();
+    ASSERT_NE(assets, nullptr);
+    for (const auto& currency : {assets->PresentCurrencySprites(), assets->TicketCurrencySprites()})
+        sprites->ReplaceAsset(currency->CurrencyType(), currency->CurrencySprites());
+    // Set up as the popup manager does, with the session's balances.
+    PopupViewModel viewModel{nullptr, nullptr, nullptr, nullptr, nullptr};
+    viewModel.Provide(&State());
+    popup->Initialize(nullptr, &viewModel);
+    popup->GetGameObject()->SetActive(true);
+    Earn(PresentsEvent::PresentCurrency, 7);
+    Earn(PresentsEvent::TicketCurrency, 12);
+    OpenAndSettle();
+
+    EXPECT_EQ(popup->TitleImage()->GetSprite(), assets->HeaderImage());
+    EXPECT_EQ(popup->BuildingImage()->GetSprite(), assets->BuildingIconImage());
+    EXPECT_EQ(popup->FillImage()->GetSprite(), assets->ProgressBarImage());
+    const SpritePtr present = assets->PresentCurrencySprites()->CurrencySprites()->LargeSprite();
+    const SpritePtr ticket = assets->TicketCurrencySprites()->CurrencySprites()->LargeSprite();
+    ASSERT_NE(present, nullptr);
+    EXPECT_EQ(popup->TopPresentImage()->GetSprite(), present);
+    EXPECT_EQ(popup->TopTicketImage()->GetSprite(), ticket);
+    EXPECT_EQ(popup->BarTicketImage()->GetSprite(), ticket);
+    EXPECT_EQ(popup->LastRewardImage()->GetSprite(), sprites->GetCurrencySprite(CurrencyType::Cash, CurrencySpriteSize::Medium))
+        << "the last milestone pays cash";
+    EXPECT_EQ(popup->PresentsView()->AmountText()->GetText(), "7");
+    EXPECT_EQ(popup->TicketsView()->AmountText()->GetText(), "12");
+    EXPECT_TRUE(popup->PresentsBar()->ActiveInHierarchy());
+    EXPECT_TRUE(popup->CollectHint()->GetGameObject()->ActiveInHierarchy());
+
+    Frames(1);
+    UI::RectTransform* timer = popup->TimerTutorialMaskArea();
+    UI::RectTransform* rewards = popup->RewardsTutorialMaskArea();
+    ASSERT_NE(timer, nullptr);
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(timer->GetGameObject()->Name(), "Timer") << "the presents tutorial finds it by name too";
+    EXPECT_FALSE(timer->GetGameObject()->GetComponent<KorvText>()->GetText().empty()) << "the countdown";
+    const RectF area = rewards->WorldRect();
+    auto inside = [&](const RectF& r) { return r.x >= area.x && r.XMax() <= area.XMax() && r.y >= area.y && r.YMax() <= area.YMax(); };
+    EXPECT_TRUE(inside(UI::RectTransform::Of(popup->FillImage()->GetGameObject())->WorldRect())) << "the bar";
+    for (const auto& m : event->Milestones()) {
+        EXPECT_TRUE(inside(UI::RectTransform::Of(popup->BalloonOf(m)->GetGameObject())->WorldRect())) << m->Milestone();
+        EXPECT_FALSE(timer->WorldRect().Overlaps(UI::RectTransform::Of(popup->BalloonOf(m)->GetGameObject())->WorldRect()));
+    }
+
+    event->Expire();
+    ASSERT_EQ(event->CurrentState(), PState::Expired);
+    EXPECT_FALSE(popup->PresentsBar()->ActiveInHierarchy());
+    EXPECT_FALSE(popup->CollectHint()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(popup->ConvertHint()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(popup->TicketsView()->GetGameObject()->ActiveInHierarchy());
+    popup->Closed();
+
+    // No milestones: a chest at the bar's end.
+    auto empty = std::make_shared<PresentsEvent>(PresentsEventProperties::ParseProperties(PresentsLines({})), &State(),
+                                                 &Popups(), &content->Asset(), Now(), Now() + TimeSpan::FromDays(7));
+    empty->Enable();
+    popup->Open(empty->GetPopupRequest());
+    EXPECT_EQ(popup->LastRewardImage()->GetSprite(),
+              sprites->GetCurrencySprite(CurrencyType::GoldTreasureChest, CurrencySpriteSize::Medium));
+    popup->Closed();
 }
 
 // The popup's sounds: a collect and the last chance's purchase sound the

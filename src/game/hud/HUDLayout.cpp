@@ -717,13 +717,14 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         regionOf(HUDRegionType::PresentsEventButton)->AddElement(object->AddComponent<HUDRegionElement>());
     }
 
-    // The presents bar, right of the gold bar: the presents the island's
+    // The presents bar, right of the level bar: the presents the island's
     // balloons give while a presents event runs (its region hides it
-    // otherwise), under the event's own present picture once loaded.
+    // otherwise), under the event's own present picture once loaded. The
+    // presents popup keeps it in view, so it sits above the popup's window.
     HUDPresentsEventCurrencyBar* presentsBar = nullptr;
     CurrencyAnimationTarget* presentsTarget = nullptr;
     {
-        Bar bar = CurrencyBarFrame(hudObject, art.Get("Currencies/PresentMedium"), "PresentsBar", {290, -140},
+        Bar bar = CurrencyBarFrame(hudObject, art.Get("Currencies/PresentMedium"), "PresentsBar", {300, -20},
                                    FrameGradientType::NormalOuter, 150, 10);
         presentsBar = bar.object->AddComponent<HUDPresentsEventCurrencyBar>();
         presentsBar->SetAnimationTarget(bar.target);

@@ -27,6 +27,11 @@ SpritePtr CurrencySprite(const Currency& currency, CurrencySpriteSize size) {
     return CurrencySpriteAssetCollection::Instance()->GetCurrencySprite(currency, size);
 }
 
+SpritePtr CurrencySprite(CurrencyType currencyType, CurrencySpriteSize size) {
+    if (!CurrencySpriteAssetCollection::IsAvailable()) return nullptr;
+    return CurrencySpriteAssetCollection::Instance()->GetCurrencySprite(currencyType, size);
+}
+
 void Play(Clip clip) {
     if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(clip, false, 1.0f, 0.0f);
 }

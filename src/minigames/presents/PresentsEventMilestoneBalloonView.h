@@ -30,6 +30,7 @@ class Image;
 namespace PresentsPopupArt {
 SpritePtr Picture(const char* name);
 SpritePtr CurrencySprite(const Currency& currency, CurrencySpriteSize size);
+SpritePtr CurrencySprite(CurrencyType currencyType, CurrencySpriteSize size);
 void Play(Clip clip);
 }  // namespace PresentsPopupArt
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/localization/Localization.h"
+#include "economy/GameState.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/anim/AnimationCurve.h"
@@ -16,10 +17,12 @@
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/popups/PopupViewModel.h"
 #include "ui/tweening/ComponentTweenerTracks.h"
 #include "ui/tweening/GraphicTweenerTracks.h"
 #include "ui/tweening/TransformTweenerTracks.h"
 #include "ui/tweening/Tweener.h"
+#include "ui/widgets/CurrencyView.h"
 #include "ui/widgets/DateTimeTimerView.h"
 
 namespace Korv {
@@ -33,6 +36,7 @@ namespace {
 // n ends where a fill of (i + 1) / n stops.
 constexpr float FrameWidth = 700, FillWidth = 680, BarY = 0;
 constexpr float BalloonY = BarY + 84;  // its string reaches down to the bar
+constexpr float WindowDrop = 40;
 
 float SegmentEnd(std::size_t index, std::size_t count) {
     return -FillWidth / 2 + FillWidth * static_cast<float>(index + 1) / static_cast<float>(count);
@@ -61,14 +65,40 @@ void PresentsEventPopup::Build(GameObject* root) {
     KorvText* title = nullptr;
     KorvText* subtitle = nullptr;
     _window = Kit::Window(root, this, {860, 600}, BannerGradientType::Blue, &title, &subtitle);
+    // A little below the middle, so the HUD's presents bar above the level
+    // row's end stays in view while the popup is open.
+    UI::RectTransform::Of(_window)->SetAnchoredPosition({0, -WindowDrop});
     _title = title;
     _closeButton = _window->FindChild("CloseButton");
-    // The countdown (or, once time is up, the last-chance line) under the banner.
+    // The event's header picture on the banner, under the title.
+    GameObject* banner = _window->FindChild("TitleBanner");
+    _titleImage = Kit::Icon(banner, "TitleImage", {460, 78}, {0, 0});
+    _titleImage->SetPreserveAspect(true);
+    _titleImage->GetGameObject()->SetAsFirstSibling();
+    // The countdown (or, once time is up, the last-chance line) under the
+    // banner, between the presents held and the tickets held.
     _timerText = subtitle;
+    _timerText->GetGameObject()->SetName("Timer");
+    UI::RectTransform::Of(_timerText->GetGameObject())->SetSizeDelta({360, 36});
     _timer = _timerText->GetGameObject()->AddComponent<DateTimeTimerView>();
     _timer->SetTimerLabel(_timerText);
+    auto balance = [this](const char* name, Vector2 position, UI::Image** icon) {
+        GameObject* object = Kit::Node(name, _window, {200, 48}, position);
+        auto* view = object->AddComponent<CurrencyView>();
+        view->SetSize(CurrencySpriteSize::Large);
+        *icon = Kit::Icon(object, "Icon", {48, 48}, {-64, 0});
+        view->SetIcon(*icon);
+        view->SetAmountText(Kit::Text(object, "Amount", {130, 40}, {30, 0}, TextStyleType::BlueShSt, 30,
+                                      UI::TextAnchor::MiddleLeft));
+        return view;
+    };
+    _presentsView = balance("PresentsBar", {-310, 228}, &_topPresentImage);
+    _presentsBar = _presentsView->GetGameObject();
+    _ticketsView = balance("Tickets", {310, 228}, &_topTicketImage);
     _rewardsTitle = Kit::Text(_window, "RewardsTitle", {700, 34}, {0, 188}, TextStyleType::BlueDefault, 28);
 
+    // Balloons, bar and counts: what the tutorial shows as the rewards.
+    _rewardsArea = Kit::Node("Rewards", _window, {FillWidth + 120, 230}, {0, BarY + 45});
     _barObject = Kit::Node("Bar", _window, {FrameWidth, 48}, {0, BarY});
     auto* frame = _barObject->AddComponent<UI::Image>();
     frame->SetSprite(Picture("Presents/BarFrame"));
@@ -97,9 +127,15 @@ void PresentsEventPopup::Build(GameObject* root) {
     flash->Setup(_flashFill, 0.9f, 0.0f, 0, 0.6f);
     _flashTweener = _flashFill->GetGameObject()->AddComponent<Tweening::Tweener>();
     _flashTweener->SetTracks({flash});
+    // Tickets go in at the bar's start; its end gives the last reward.
+    _barTicketImage = Kit::Icon(_window, "BarTicket", {56, 56}, {-FrameWidth / 2 - 34, BarY});
+    _lastRewardImage = Kit::Icon(_window, "LastReward", {60, 60}, {FrameWidth / 2 + 36, BarY});
     _markerParent = Kit::Node("Markers", _window, {FillWidth, 48}, {0, BarY});
     _balloonParent = Kit::Node("Balloons", _window, {FillWidth, 120}, {0, BalloonY});
 
+    // The building that turns presents into tickets, beside the reward.
+    _buildingImage = Kit::Icon(_window, "BuildingImage", {120, 120}, {-320, -150});
+    _buildingImage->SetPreserveAspect(true);
     // The selected reward: rays turn behind it while it can be collected.
     _rewardGroup = Kit::Node("Reward", _window, {320, 130}, {0, -118});
     _rays = Kit::Icon(_rewardGroup, "Rays", {210, 210}, {-50, 0}, Kit::RaysSprite());
@@ -128,8 +164,14 @@ void PresentsEventPopup::Build(GameObject* root) {
     _lastChancePrice = Kit::ButtonLabel(_lastChanceButton);
     _lastChanceButton->OnClick.Add([this] { OnLastChanceClicked(); }, this);
     // One line each: a long translation shrinks to its line.
-    _collectText = Kit::Text(_window, "CollectText", {800, 28}, {0, -250}, TextStyleType::GrayDarkDefault, 22);
-    _convertText = Kit::Text(_window, "ConvertText", {800, 28}, {0, -278}, TextStyleType::GrayDarkDefault, 22);
+    _explanation = Kit::Node("Explanation", _window, {800, 56}, {0, -264});
+    _collectText = Kit::Text(_explanation, "CollectText", {800, 28}, {0, 14}, TextStyleType::GrayDarkDefault, 22);
+    _convertText = Kit::Text(_explanation, "ConvertText", {800, 28}, {0, -14}, TextStyleType::GrayDarkDefault, 22);
+}
+
+void PresentsEventPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
+    Popup::Initialize(model, popupViewModel);
+    _gameState = popupViewModel ? popupViewModel->Get<GameState>() : nullptr;
 }
 
 bool PresentsEventPopup::Expired() const { return _event && _event->CurrentState() == PresentsEvent::State::Expired; }
@@ -140,13 +182,7 @@ void PresentsEventPopup::Open(const PopupRequestPtr& request) {
     _event = typed ? typed->Event() : nullptr;
     ClearBalloons();
     if (!_event) return;
-    const auto& assets = _event->Assets();
-    if (assets) {
-        // On the kit's banner the title keeps the banner's white header style.
-        _title->SetLocalizedString(assets->TitleText());
-        for (UI::Image* bar : {_barFill, _animatedFill}) bar->SetSprite(assets->ProgressBarImage());
-        _convertText->SetLocalizedString(assets->ConvertText());
-    }
+    UpdateAssets(_event->Assets());
     const auto& milestones = _event->Milestones();
     for (std::size_t i = 0; i < milestones.size(); ++i) {
         const auto& m = milestones[i];
@@ -162,6 +198,10 @@ void PresentsEventPopup::Open(const PopupRequestPtr& request) {
         auto* balloon = PresentsEventMilestoneBalloonView::Create(_balloonParent, {x, 0});
         balloon->Initialize(m, marker, [this](const PresentsEventMilestonePtr& clicked) { OnMilestoneBalloonClicked(clicked); });
         _balloons.push_back(balloon);
+    }
+    if (_gameState) {
+        _presentsView->Initialize(CurrencyType::Present, _gameState->Balance()->GetValue(PresentsEvent::PresentCurrency));
+        _ticketsView->Initialize(CurrencyType::Ticket, _gameState->Balance()->GetValue(PresentsEvent::TicketCurrency));
     }
     _stateChanged = _event->StateChangedEvent.Subscribe([this](PresentsEvent::State, PresentsEvent::State next) {
         if (next == PresentsEvent::State::Ended) {
@@ -253,14 +293,29 @@ Routine PresentsEventPopup::FillBar(UI::Image* bar, float from, float to, float 
     bar->SetFillAmount(to);
 }
 
+void PresentsEventPopup::UpdateAssets(const PresentsEventAssetsPtr& assets) {
+    if (!assets) return;
+    // On the kit's banner the title keeps the banner's white header style.
+    _title->SetLocalizedString(assets->TitleText());
+    _titleImage->SetSprite(assets->HeaderImage());
+    for (UI::Image* bar : {_barFill, _animatedFill}) bar->SetSprite(assets->ProgressBarImage());
+    _buildingImage->SetSprite(assets->BuildingIconImage());
+    // From the game's currency pictures, which the scene view has dressed
+    // with the event's own.
+    _topPresentImage->SetSprite(CurrencySprite(CurrencyType::Present, CurrencySpriteSize::Large));
+    for (UI::Image* ticket : {_topTicketImage, _barTicketImage})
+        ticket->SetSprite(CurrencySprite(CurrencyType::Ticket, CurrencySpriteSize::Large));
+    _convertText->SetLocalizedString(assets->ConvertText());
+}
+
 void PresentsEventPopup::UpdateContent() {
     if (!_event) return;
     const bool expired = Expired();
     _barFill->SetFillAmount(_event->Progress());
     _animatedFill->SetFillAmount(_event->LastShownProgress().value_or(0.0f));
     _missingFill->SetFillAmount(0);
-    _collectText->GetGameObject()->SetActive(!expired);
-    _convertText->GetGameObject()->SetActive(!expired);
+    _explanation->SetActive(!expired);
+    _presentsBar->SetActive(!expired);
     if (!expired) {
         _timerText->ApplyStyle(TextStyleType::BlackDefault);
         _timer->StartTimer(_event->EndTime(), true);
@@ -268,6 +323,11 @@ void PresentsEventPopup::UpdateContent() {
         _collectText->SetLocalizedString(Localization::Format(
             Localization::Key("presents_event_collect_presents"),
             {_event->GetPresentLocalization(true), Localization::Key("presents_event_balloon_owner")}));
+        // The grand prize at the bar's end (a chest while there are no milestones).
+        const auto& milestones = _event->Milestones();
+        _lastRewardImage->SetSprite(CurrencySprite(
+            milestones.empty() ? CurrencyType::GoldTreasureChest : milestones.back()->Reward().ToCurrencyType(),
+            CurrencySpriteSize::Medium));
     } else {
         _timer->StopTimer();
         _timerText->ApplyStyle(TextStyleType::RedDefault);
@@ -395,6 +455,14 @@ PresentsEventMilestoneBalloonView* PresentsEventPopup::BalloonOf(const PresentsE
     for (PresentsEventMilestoneBalloonView* b : _balloons)
         if (b->Milestone() == milestone) return b;
     return nullptr;
+}
+
+UI::RectTransform* PresentsEventPopup::TimerTutorialMaskArea() const {
+    return _timerText ? UI::RectTransform::Of(_timerText->GetGameObject()) : nullptr;
+}
+
+UI::RectTransform* PresentsEventPopup::RewardsTutorialMaskArea() const {
+    return _rewardsArea ? UI::RectTransform::Of(_rewardsArea) : nullptr;
 }
 
 bool PresentsEventPopup::LastChanceShown() const {

@@ -17,12 +17,14 @@ class Tweener;
 
 namespace Korv {
 
+class CurrencyView;
 class DateTimeTimerView;
 class PresentsEventMilestoneBalloonView;
 class KorvButton;
 class KorvText;
 namespace UI {
 class Image;
+class RectTransform;
 }
 
 class PresentsEventPopup : public Popup {
@@ -32,6 +34,8 @@ public:
     static PresentsEventPopup* Create(GameObject* parent);
     std::string AnalyticsScreenName() const override { return ScreenName; }
 
+    // Keeps the game's balances, which the present and ticket counts show.
+    void Initialize(Model* model, PopupViewModel* popupViewModel) override;
     void Open(const PopupRequestPtr& request) override;
     void Opened() override;
     void Closed() override;
@@ -41,6 +45,9 @@ public:
     void OnCollectClicked();
     void OnLastChanceClicked();
     void OnMilestoneBalloonClicked(const PresentsEventMilestonePtr& milestone);
+    // The event's own pictures and title: the header, the bar's fills, the
+    // building that converts, the present and ticket pictures.
+    void UpdateAssets(const PresentsEventAssetsPtr& assets);
     void UpdateContent();
     void SelectMilestone(const PresentsEventMilestonePtr& milestone, bool playTweener);
     void SetRewardPreview(const PresentsEventMilestonePtr& milestone, bool playTweener);
@@ -66,6 +73,19 @@ public:
     KorvText* CollectHint() const { return _collectText; }
     KorvText* ConvertHint() const { return _convertText; }
     GameObject* CloseButton() const { return _closeButton; }
+    UI::Image* TitleImage() const { return _titleImage; }
+    UI::Image* BuildingImage() const { return _buildingImage; }
+    UI::Image* LastRewardImage() const { return _lastRewardImage; }
+    UI::Image* TopPresentImage() const { return _topPresentImage; }
+    UI::Image* TopTicketImage() const { return _topTicketImage; }
+    UI::Image* BarTicketImage() const { return _barTicketImage; }
+    GameObject* PresentsBar() const { return _presentsBar; }
+    CurrencyView* PresentsView() const { return _presentsView; }
+    CurrencyView* TicketsView() const { return _ticketsView; }
+    // What the presents tutorial points at: the countdown, and the balloons
+    // with the bar they stand on.
+    UI::RectTransform* TimerTutorialMaskArea() const;
+    UI::RectTransform* RewardsTutorialMaskArea() const;
 
 private:
     void Build(GameObject* root);
@@ -76,6 +96,7 @@ private:
     bool Expired() const;
 
     PresentsEvent* _event = nullptr;
+    GameState* _gameState = nullptr;
     PresentsEventMilestonePtr _selected;
     PresentsEventMilestoneBalloonView* _selectedBalloon = nullptr;
     std::vector<PresentsEventMilestoneBalloonView*> _balloons;
@@ -108,6 +129,17 @@ private:
     KorvText* _collectText = nullptr;
     KorvText* _convertText = nullptr;
     GameObject* _closeButton = nullptr;
+    GameObject* _explanation = nullptr;  // the two hints and the building
+    UI::Image* _titleImage = nullptr;
+    UI::Image* _buildingImage = nullptr;
+    UI::Image* _lastRewardImage = nullptr;
+    UI::Image* _topPresentImage = nullptr;
+    UI::Image* _topTicketImage = nullptr;
+    UI::Image* _barTicketImage = nullptr;
+    GameObject* _presentsBar = nullptr;
+    CurrencyView* _presentsView = nullptr;
+    CurrencyView* _ticketsView = nullptr;
+    GameObject* _rewardsArea = nullptr;
 };
 
 }  // namespace Korv

@@ -10,6 +10,7 @@
 #include "game/hud/HUDCityProgressBars.h"
 #include "game/hud/NumberTweenHelper.h"
 #include "game/hud/PopupCurrencyBarsView.h"
+#include "minigames/presents/PresentsEventPopup.h"
 #include "support/localization/LocalizationFixture.h"
 #include "buildings/WarehousePopup.h"
 #include "shop/popup/ShopPopup.h"
@@ -87,7 +88,7 @@ TEST_F(HUDBarsTest, ThePlayingEventIsRaisedOnceEachWay) {
 // The presents bar belongs to its own region (the presents button hides it
 // while no event runs), counts presents that fly to it like the other bars,
 // takes the event's present picture when told, and stands clear of the bars
-// and buttons around it.
+// and buttons around it and of the presents popup, which keeps it in view.
 TEST_F(HUDBarsTest, ThePresentsBarCountsLandingPresentsInItsOwnRegionUnderTheEventsPicture) {
     HUDPresentsEventCurrencyBar* presents = scene.hud->PresentsCurrencyBar();
     ASSERT_NE(presents, nullptr);
@@ -119,6 +120,19 @@ TEST_F(HUDBarsTest, ThePresentsBarCountsLandingPresentsInItsOwnRegionUnderTheEve
         const RectF r = rectOf(other);
         EXPECT_FALSE(bar.x < r.XMax() && r.x < bar.XMax() && bar.y < r.YMax() && r.y < bar.YMax())
             << "over " << other->GetGameObject()->Name();
+    }
+    // The presents popup keeps the bar in view: its window, banner and
+    // close button leave it uncovered.
+    PresentsEventPopup* popup = PresentsEventPopup::Create(canvas);
+    popup->GetGameObject()->SetActive(true);
+    UI::Canvas::ForceUpdateCanvases();
+    GameObject* window = popup->GetGameObject()->FindChild("Window");
+    ASSERT_NE(window, nullptr);
+    for (GameObject* part : {window, window->FindChild("TitleBanner"), popup->CloseButton()}) {
+        ASSERT_NE(part, nullptr);
+        const RectF r = UI::RectTransform::Of(part)->WorldRect();
+        EXPECT_FALSE(bar.x < r.XMax() && r.x < bar.XMax() && bar.y < r.YMax() && r.y < bar.YMax())
+            << "under the presents popup's " << part->Name();
     }
 }
 
