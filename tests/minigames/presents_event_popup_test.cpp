@@ -321,6 +321,12 @@ TEST_F(PresentsEventPopupTest, TheEventsPicturesAndTheBalancesDressThePopup) {
     EXPECT_FALSE(popup->ConvertHint()->GetGameObject()->ActiveInHierarchy());
     EXPECT_TRUE(popup->TicketsView()->GetGameObject()->ActiveInHierarchy());
     popup->Closed();
+    // First opened past the end (as a new popup, with no picture there yet),
+    // the bar's end still shows the last reward.
+    popup->LastRewardImage()->SetSprite(nullptr);
+    popup->Open(event->GetPopupRequest());
+    EXPECT_EQ(popup->LastRewardImage()->GetSprite(), sprites->GetCurrencySprite(CurrencyType::Cash, CurrencySpriteSize::Medium));
+    popup->Closed();
 
     // No milestones: a chest at the bar's end.
     auto empty = std::make_shared<PresentsEvent>(PresentsEventProperties::ParseProperties(PresentsLines({})), &State(),

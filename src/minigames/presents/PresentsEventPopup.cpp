@@ -72,7 +72,7 @@ void PresentsEventPopup::Build(GameObject* root) {
     _closeButton = _window->FindChild("CloseButton");
     // The event's header picture on the banner, under the title.
     GameObject* banner = _window->FindChild("TitleBanner");
-    _titleImage = Kit::Icon(banner, "TitleImage", {460, 78}, {0, 0});
+    _titleImage = Kit::Icon(banner, "TitleImage", {640, 78}, {0, 0});
     _titleImage->SetPreserveAspect(true);
     _titleImage->GetGameObject()->SetAsFirstSibling();
     // The countdown (or, once time is up, the last-chance line) under the
@@ -323,17 +323,19 @@ void PresentsEventPopup::UpdateContent() {
         _collectText->SetLocalizedString(Localization::Format(
             Localization::Key("presents_event_collect_presents"),
             {_event->GetPresentLocalization(true), Localization::Key("presents_event_balloon_owner")}));
-        // The grand prize at the bar's end (a chest while there are no milestones).
-        const auto& milestones = _event->Milestones();
-        _lastRewardImage->SetSprite(CurrencySprite(
-            milestones.empty() ? CurrencyType::GoldTreasureChest : milestones.back()->Reward().ToCurrencyType(),
-            CurrencySpriteSize::Medium));
     } else {
         _timer->StopTimer();
         _timerText->ApplyStyle(TextStyleType::RedDefault);
         _timerText->SetLocalizedString(Localization::Key("last_chance_reward"));
         _rewardsTitle->SetLocalizedString(Localization::Key("special_event_ended"));
     }
+    // The grand prize at the bar's end (a chest while there are no
+    // milestones); set while expired too, as a popup first opened then
+    // would otherwise show an empty picture there.
+    const auto& milestones = _event->Milestones();
+    _lastRewardImage->SetSprite(CurrencySprite(
+        milestones.empty() ? CurrencyType::GoldTreasureChest : milestones.back()->Reward().ToCurrencyType(),
+        CurrencySpriteSize::Medium));
     // While expired only the milestones up to the first unreached one stay.
     bool pastUnreached = false;
     for (PresentsEventMilestoneBalloonView* b : _balloons) {
