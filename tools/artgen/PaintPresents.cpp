@@ -142,9 +142,11 @@ void PaintPresents(ArtSet& art) {
         art.AddFixed(group, "LiveOps/presents_winter/HUD", hud);
     }
     {
-        Canvas header(460, 90);
-        header.FillRoundRect(0, 10, 460, 70, 18, Vertical(Rgba::Hex(0x4f8fd8), Deep, 10, 80));
-        for (int i = 0; i < 9; ++i) Snowflake(header, 30 + i * 50.0f, 45, 12, Rgba(1, 1, 1, 0.8f), i * 0.2f);
+        // Wide enough for the popup's longest title, with a snowflake at
+        // each end so the title reads across the clear middle.
+        Canvas header(640, 90);
+        header.FillRoundRect(0, 10, 640, 70, 18, Vertical(Rgba::Hex(0x4f8fd8), Deep, 10, 80));
+        for (int i : {0, 1}) Snowflake(header, 30 + i * 580.0f, 45, 12, Rgba(1, 1, 1, 0.8f), i * 1.6f);
         art.AddFixed(group, "LiveOps/presents_winter/Header", header);
     }
     {
