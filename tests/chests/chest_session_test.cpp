@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "ChestSessionFixture.h"
 #include "chests/KeyDeal.h"
 #include "chests/KeyDealsManager.h"
 #include "chests/KeyDealsPopup.h"
@@ -15,12 +16,7 @@
 #include "chests/TreasureChestManager.h"
 #include "chests/TreasureChestPopup.h"
 #include "chests/TreasureChestView.h"
-#include "core/GameVersion.h"
-#include "core/Random.h"
-#include "core/services/StorageController.h"
-#include "economy/FlyingCurrenciesData.h"
 #include "economy/GameState.h"
-#include "economy/types/CurrenciesEarnedReason.h"
 #include "game/Game.h"
 #include "quests/Tutorial.h"
 #include "quests/TutorialManager.h"
@@ -32,44 +28,16 @@
 namespace Korv {
 namespace {
 
-class ChestSessionTest : public Testing::GameChainTest {
+class ChestSessionTest : public Testing::ChestSessionFixture {
 protected:
     static constexpr std::int64_t FixtureSilverKeys = 25, FixtureGoldKeys = 6;
-
-    ChestSessionTest() {
-        PlayAsShipped();
-        Random::SetSeed(54);
-    }
-
-    // The fixture: a first session earns the keys and saves; the save is
-    // marked as begun in 1.7.0, nine hours pass (the free chest's eight run
-    // out), and the session is played from the next start.
-    void MakeFixture() {
-        Game* first = Start();
-        ASSERT_NE(first, nullptr);
-        for (const auto& [currency, amount] :
-             {std::pair{"SilverKey", FixtureSilverKeys}, std::pair{"GoldKey", FixtureGoldKeys}})
-            first->GameState().EarnCurrencies(Currency(currency, amount), CurrenciesEarnedReason::Unknown,
-                                              FlyingCurrenciesData());
-        // Sent to the background, the game saves; it stays there nine hours.
-        engine->SetPaused(true);
-        engine->AdvanceRealTime(9 * 3600.0);
-        Relaunch();
-        StorageController::GameRoot().Set(Game::FirstVersionStorageKey, KorvGameVersion(1, 7, 0));
-        StorageController::Save();
-    }
-
-    template <typename P>
-    P* Open() {
-        for (P* popup : engine->FindActiveComponents<P>())
-            if (popup->IsOpen()) return popup;
-        return nullptr;
-    }
+    // Nine hours away: the free chest's eight run out.
+    void MakeFixture() { ChestSessionFixture::MakeFixture(FixtureSilverKeys, FixtureGoldKeys, 9); }
 };
 
 TEST_F(ChestSessionTest, EachPictureShowsWhatTheScriptSays) {
     MakeFixture();
-    const auto keys = [](Game* game, const char* currency) { return game->GameState().Balance()->GetValue(currency); };
+    const auto keys = &ChestSessionTest::Keys;
     const int pictures = PlayScript("chest-session.txt", [&](const std::string& file, Game* game) {
         ASSERT_NE(game, nullptr) << file;
         TreasureChestManager& chests = game->TreasureChestManager();
