@@ -97,12 +97,15 @@ void BuildingImageSurfaceBackgroundSprite::Disable() {
 void BuildingImageSurfaceFloor::SetBuildingProperties(const BuildingProperties& p, bool, const MaterialPtr& m,
                                                       float size) {
     Paint(m);
+    auto surface = SurfaceSpritesOf(p.SurfaceType());
+    const SpritePtr floor = surface ? surface->Floor() : nullptr;
     if (UI::Image* image = _image.Get()) {
-        auto surface = SurfaceSpritesOf(p.SurfaceType());
-        image->SetSprite(surface ? surface->Floor() : nullptr);
+        image->SetSprite(floor);
         image->GetRectTransform()->SetAnchoredPosition3D({0, -size / 20.0f, 0});
     }
-    GetGameObject()->SetActive(true);
+    // A kind for any land has no floor of its own: without a sprite the
+    // image would be a blank box under the building.
+    GetGameObject()->SetActive(floor != nullptr);
 }
 
 void BuildingImageSurfaceGradient::SetBuildingProperties(const BuildingProperties& p, bool, const MaterialPtr&, float) {

@@ -49,7 +49,7 @@ protected:
         // Every kind: a 150-wide picture, two animation frames, a chimney for
         // previews and a light that is not.
         mainSprite = Solid(150, 120, "Main");
-        for (const char* kind : {"tower", "villa", "statue"}) {
+        for (const char* kind : {"tower", "villa", "statue", "shop"}) {
             templates.emplace_back(GridTileViewTemplate(kind, [this](GameObject* parent) -> GridTileView* {
                 GameObject* o = GameObject::Create("View", parent);
                 auto* sr = o->AddComponent<SpriteRenderer>();
@@ -165,6 +165,21 @@ TEST_F(BuildingImageTest, DecorationsByRaritySaleAndLandmark) {
     Show("tower", true);
     EXPECT_NE(SpriteOf("SurfaceFrame"), grassFrame);
     EXPECT_TRUE(Shown("Rays"));
+}
+
+// A kind for any land (a flower bed, a shop) has no surface pictures: it
+// stands on no floor rather than on a blank box, and still in the frame of
+// its gradient. Shown after a grass kind, the grass floor does not stay.
+TEST_F(BuildingImageTest, AKindForAnyLandStandsOnNoFloor) {
+    Show("tower", false);
+    ASSERT_TRUE(Shown("Floor"));
+    Show("shop", false);
+    EXPECT_FALSE(Shown("Floor"));
+    EXPECT_TRUE(Shown("Shadow"));
+    EXPECT_EQ(Part("SurfaceFrame")->GetComponent<FrameGradient>()->GetFrameGradientType(),
+              FrameGradientType::AllSurfacesInner);
+    Show("tower", false);
+    EXPECT_TRUE(Shown("Floor")) << "a grass kind stands on its floor again";
 }
 
 TEST_F(BuildingImageTest, APlainSpriteKeepsOnlyTheNeutralFrameAndGradient) {
