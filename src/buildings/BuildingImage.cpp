@@ -236,6 +236,16 @@ BuildingImage* BuildingImage::Create(GameObject* parent, const Look& look) {
         gradientComponent->SetGradient(gradient);
         components.push_back(gradientComponent);
     }
+    // The rarity's outline is a tinted glow filling the square: behind the
+    // building, or it would wash the building in its colour.
+    UI::Image* outline = imageObject("Outline", root, {s, s});
+    outline->GetRectTransform()->Stretch();
+    outline->SetType(UI::Image::Type::Sliced);
+    auto* outlineComponent = outline->GetGameObject()->AddComponent<BuildingImageOutline>();
+    outlineComponent->SetImageTarget(outline);
+    outlineComponent->SetOutlineType(look.outline);
+    components.push_back(outlineComponent);
+
     GameObject* raysObject = UIObject("Rays", root, {s * 1.1f, s * 1.1f});
     UI::Image* rays = raysObject->AddComponent<UI::Image>();
     rays->SetSprite(Kit::RaysSprite());
@@ -270,14 +280,6 @@ BuildingImage* BuildingImage::Create(GameObject* parent, const Look& look) {
     auto* animation = main->GetGameObject()->AddComponent<AnimatedSpriteImage>();
     animation->SetImage(main);
     animation->SetEnabled(false);
-
-    UI::Image* outline = imageObject("Outline", root, {s, s});
-    outline->GetRectTransform()->Stretch();
-    outline->SetType(UI::Image::Type::Sliced);
-    auto* outlineComponent = outline->GetGameObject()->AddComponent<BuildingImageOutline>();
-    outlineComponent->SetImageTarget(outline);
-    outlineComponent->SetOutlineType(look.outline);
-    components.push_back(outlineComponent);
 
     auto badge = [&](const char* name, Vector2 anchor, Color color) {
         UI::Image* image = imageObject(name, root, {s * 0.18f, s * 0.18f});

@@ -159,6 +159,9 @@ TEST_F(BuildingImageTest, DecorationsByRaritySaleAndLandmark) {
         const auto gradient = Part("SurfaceFrame")->GetComponent<FrameGradient>()->GetFrameGradientType();
         EXPECT_EQ(gradient, std::string(c.kind) == "statue" ? FrameGradientType::UltraRareInner : FrameGradientType::GrassInner);
     }
+    // The outline is a glow over the whole square: drawn over the building
+    // it would wash it in the rarity's colour.
+    EXPECT_LT(Part("Outline")->SiblingIndex(), picture->MainImage()->GetGameObject()->SiblingIndex());
     // A sale frames the picture in the Sand entry's frame: a different sprite than grass's.
     Show("tower", false);
     const SpritePtr grassFrame = SpriteOf("SurfaceFrame");
