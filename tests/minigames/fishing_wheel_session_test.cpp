@@ -27,6 +27,9 @@
 #include "quests/Quest.h"
 #include "quests/TimedQuest.h"
 #include "quests/TimedQuestPopup.h"
+#include "core/services/StorageController.h"
+#include "quests/Tutorial.h"
+#include "quests/TutorialManager.h"
 #include "support/game/GameChainFixture.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -56,6 +59,14 @@ protected:
         engine->AdvanceRealTime(1);
         engine->SetPaused(false);
         Frames(2, Step);
+        // The first quest start would bring the fishing lesson, which holds
+        // the camera on a spot of its own choosing: this session plays a
+        // player who has fished before.
+        StorageController::GameRoot()
+            .GetStorageDict("TutorialManager")
+            .GetStorageDict(std::to_string(static_cast<int>(TutorialType::FishingEvent)))
+            .Set(Tutorial::IsCompletedKey, true);
+        StorageController::Save();
         Relaunch();
         Random::SetSeed(Seed);
     }
