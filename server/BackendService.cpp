@@ -110,8 +110,30 @@ void BackendService::Request(const httplib::Request& req, httplib::Response& res
         if (transfers_) data.Set("CloudStorage", transfers_->CloudPull(*player, *request, BackendTransfers::BaseOf(req)));
         return Reply(res, 200, Script(std::move(data)));
     }
+    if (eventKey == "IslandVisitingPullMetadata") {
+        auto [status, body] = IslandsPull(*request, BackendTransfers::BaseOf(req));
+        return Reply(res, status, body);
+    }
     auto [status, body] = Event(eventKey, *request, *player, token);
     Reply(res, status, body);
+}
+
+BackendService::Answer BackendService::IslandsPull(const JsonObject& request, const std::string& base) {
+    const std::string userId = Text(request, "UserId");
+    std::optional<JsonObject> owner = friends_ ? friends_->IslandOwner(userId) : std::nullopt;
+    auto latest = transfers_ && owner ? transfers_->Store().Latest(userId, IslandsKind) : std::nullopt;
+    if (!latest) return {400, Error("UserId", "NO_ISLANDS")};
+    JsonValue meta = Json::Deserialize(latest->metaData);
+    const JsonObject* metaObject = meta.Get<JsonObject>();
+    const JsonValue* compressed = metaObject ? metaObject->Find("IsCompressed") : nullptr;
+    const bool* isCompressed = compressed ? compressed->Get<bool>() : nullptr;
+    JsonObject islands;
+    islands.Set("DownloadUrl", base + DownloadPath + latest->downloadId);
+    for (const auto& [key, value] : *owner) islands.Set(key, value);
+    islands.Set("IsCompressed", isCompressed && *isCompressed);
+    JsonObject data;
+    data.Set("IslandsData", std::move(islands));
+    return {200, Script(std::move(data))};
 }
 
 BackendService::Answer BackendService::SignedIn(const BackendPlayer& player, const std::string& deviceId,

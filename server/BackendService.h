@@ -79,6 +79,8 @@ private:
     Answer SignedIn(const BackendPlayer& player, const std::string& deviceId, bool newPlayer);
     bool AllowLookup(const std::string& token);
     void Note(const std::string& line);
+    // "IslandVisitingPullMetadata": the asked user's latest islands file.
+    Answer IslandsPull(const JsonObject& request, const std::string& base);
     Answer Transfer(const std::string& type, const JsonObject& request, const BackendPlayer& player,
                     const std::string& base);
 

@@ -30,6 +30,8 @@ inline constexpr const char* DownloadablePath = "/backend/v1/downloadable/";
 // The cloud save's file and the record it replaced.
 inline constexpr const char* CloudSaveKind = "saveData";
 inline constexpr const char* CloudSaveBackupKind = "saveData.backup";
+// The islands other players visit.
+inline constexpr const char* IslandsKind = "IslandsData";
 
 struct TransferSettings {
     static constexpr const char* DownloadablesKey = "server.backend_downloadables";

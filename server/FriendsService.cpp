@@ -160,9 +160,9 @@ JsonObject FriendsService::Record(const User& viewer, const User& other, const s
     record.Set("PlayerLevel", other.level);
     record.Set("LeaderboardScore", other.score);
     record.Set("Status", status);
-    // No island uploads are kept here, so nobody can be visited.
-    record.Set("CanVisit", false);
-    record.Set("CanVisitWithUploadables", false);
+    const bool canVisit = canVisit_ && canVisit_(other.id);
+    record.Set("CanVisit", canVisit);
+    record.Set("CanVisitWithUploadables", canVisit);
     record.Set("CanReceiveGift", pending);
     record.Set("CanSendGift", remaining == 0);
     record.Set("RemainingCooldown", static_cast<double>(remaining));
@@ -389,6 +389,20 @@ std::int64_t FriendsService::Likes(const std::string& userId) {
     SqliteStatement s(db_, "SELECT COUNT(*) FROM island_likes WHERE owner = ?1");
     s.Bind(1, userId);
     return s.Step() ? s.Int(0) : 0;
+}
+
+std::optional<JsonObject> FriendsService::IslandOwner(const std::string& userId) {
+    std::optional<User> user;
+    {
+        std::lock_guard lock(mutex_);
+        user = UserById(userId);
+    }
+    if (!user) return std::nullopt;
+    JsonObject owner;
+    owner.Set("DisplayName", user->displayName);
+    owner.Set("Likes", Likes(userId));
+    owner.Set("AvatarIdentifier", user->avatar);
+    return owner;
 }
 
 }  // namespace Korv::Server

@@ -60,6 +60,11 @@ public:
     JsonArray TakeMessages(const std::string& userId);
     // The likes the user's islands hold.
     std::int64_t Likes(const std::string& userId);
+    // What a visitor of the user's islands is told: "DisplayName", "Likes"
+    // and "AvatarIdentifier"; none for an unknown user.
+    std::optional<JsonObject> IslandOwner(const std::string& userId);
+    // Whether the user has islands to visit (an upload kept for them).
+    void SetCanVisit(std::function<bool(const std::string&)> canVisit) { canVisit_ = std::move(canVisit); }
     // Called after a message was queued (the service wakes held polls).
     void SetMessageQueued(std::function<void()> queued) { queued_ = std::move(queued); }
 
@@ -68,6 +73,7 @@ private:
         std::string id, displayName, friendCode, avatar;
         std::int64_t level = 0, score = 0;
     };
+    std::function<bool(const std::string&)> canVisit_;
     std::optional<User> UserByCode(const std::string& code);
     std::optional<User> UserById(const std::string& id);
     // The record of `other` as `viewer` sees it.

@@ -135,6 +135,12 @@ int main(int argc, char** argv) {
         LeaderboardService leaderboards(backendPath);
         leaderboards.SetLikes([&friends](const std::string& userId) { return friends.Likes(userId); });
         backend.SetLeaderboards(&leaderboards);
+        // Players with an islands upload can be visited.
+        auto canVisit = [&transferStore](const std::string& userId) {
+            return transferStore.Latest(userId, IslandsKind).has_value();
+        };
+        friends.SetCanVisit(canVisit);
+        leaderboards.SetCanVisit(canVisit);
         http.AddRoutes([&](httplib::Server& server) {
             webApi.Register(server);
             backend.Register(server);

@@ -34,6 +34,7 @@ GameSparksServer::GameSparksServer(StorageDictionary storage, Settings* settings
       _cloudStorage(_instance, _platform, _authenticator, _gameSparksUser, *_routineRunner),
       _leaderboards(_instance),
       _friends(_instance),
+      _islandVisiting(_instance, *_routineRunner),
       _likes(_instance),
       _pushNotifications(_instance, _authenticator, settings),
       _assetBundles(_storage.GetStorageDict(AssetBundlesKey), _instance, _authenticator, *_routineRunner) {
@@ -88,6 +89,7 @@ void GameSparksServer::Release() {
     _instance.GameSparksAvailable.Remove(_availableToken);
     _instance.SessionTerminatedMessage.Remove(_terminatedToken);
     _friends.Release();
+    _islandVisiting.Release();
     // The pump keeps running until the client has shut down; then it ends
     // and the destructor lets the runner go.
     _instance.Release([this] { _released = true; });

@@ -112,21 +112,21 @@ Routine GameSparksUploadProcess::UploadRoutine(std::shared_ptr<State> state, std
 GameSparksDownloadProcess::GameSparksDownloadProcess(RoutineRunner& runner, std::string url, bool isCompressed,
                                                      std::string action,
                                                      std::function<void(const std::string&)> onSuccess,
-                                                     ErrorCallback onError)
+                                                     ErrorCallback onError, Limits limits)
     : GameSparksTransfer(runner, std::move(action),
                          onSuccess ? std::function<void(std::string)>(
                                          [onSuccess](std::string text) { onSuccess(text); })
                                    : std::function<void(std::string)>(),
                          std::move(onError)) {
-    Start(_state, DownloadRoutine(_state, std::move(url), isCompressed));
+    Start(_state, DownloadRoutine(_state, std::move(url), isCompressed, limits));
 }
 
 Routine GameSparksDownloadProcess::DownloadRoutine(std::shared_ptr<State> state, std::string url,
-                                                   bool isCompressed) {
+                                                   bool isCompressed, Limits limits) {
     auto request = Http::WebRequest::Get(std::move(url));
     // A file may be as large as the backend keeps, more than an answer's
     // usual limit.
-    request->SetMaxResponseBytes(MaxFileBytes);
+    request->SetMaxResponseBytes(limits.maxBytes);
     request->Send();
     co_yield request;
     const bool failed = request->IsError() || request->ResponseCode() >= 400;
@@ -140,7 +140,7 @@ Routine GameSparksDownloadProcess::DownloadRoutine(std::shared_ptr<State> state,
             text = StringCompression::FromBytes(Bytes(body.begin(), body.end()));
         } else {
             try {
-                text = StringCompression::Decompress(Bytes(body.begin(), body.end()));
+                text = StringCompression::Decompress(Bytes(body.begin(), body.end()), limits.maxInflatedBytes);
             } catch (const InvalidDataError& e) {
                 // A damaged file is reported, never thrown through the runner.
                 Fail(*state, GameSparksException(state->action, e.what(), GSError::Other));

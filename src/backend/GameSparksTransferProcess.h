@@ -13,6 +13,7 @@
 // error callback. Destroying the object releases it and drops that last
 // callback too: a gone owner hears nothing.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -82,13 +83,21 @@ private:
     std::shared_ptr<ErrorCallback> _addressError;
 };
 
+// A download beyond maxBytes, or inflating beyond maxInflatedBytes, fails.
+struct DownloadLimits {
+    std::size_t maxBytes = 16 * 1024 * 1024;
+    std::size_t maxInflatedBytes = SIZE_MAX;
+};
+
 class GameSparksDownloadProcess : public GameSparksTransfer {
 public:
+    using Limits = DownloadLimits;
     GameSparksDownloadProcess(RoutineRunner& runner, std::string url, bool isCompressed, std::string action,
-                              std::function<void(const std::string&)> onSuccess, ErrorCallback onError);
+                              std::function<void(const std::string&)> onSuccess, ErrorCallback onError,
+                              Limits limits = {});
 
 private:
-    static Routine DownloadRoutine(std::shared_ptr<State> state, std::string url, bool isCompressed);
+    static Routine DownloadRoutine(std::shared_ptr<State> state, std::string url, bool isCompressed, Limits limits);
 };
 
 }  // namespace Korv

@@ -74,7 +74,7 @@ Bytes StringCompression::Compress(std::string_view input) {
     return out;
 }
 
-std::string StringCompression::Decompress(const Bytes& input) {
+std::string StringCompression::Decompress(const Bytes& input, std::size_t maxOutput) {
     z_stream stream{};
     if (inflateInit2(&stream, 15 + 16) != Z_OK) throw InvalidDataError("gzip decompressor could not start");
     stream.next_in = const_cast<Bytef*>(input.data());
@@ -93,6 +93,10 @@ std::string StringCompression::Decompress(const Bytes& input) {
             throw InvalidDataError("Invalid gzip data: " + message);
         }
         out.insert(out.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
+        if (out.size() > maxOutput) {
+            inflateEnd(&stream);
+            throw InvalidDataError("Invalid gzip data: it inflates past " + std::to_string(maxOutput) + " bytes");
+        }
     }
     inflateEnd(&stream);
     return FromBytes(out);

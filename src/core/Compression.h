@@ -2,6 +2,7 @@
 // Texts to bytes for the network: UTF-8, Base64 and gzip (cloud saves,
 // island data, telemetry), and the hashed password form the backend's login
 // expects.
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -27,8 +28,10 @@ public:
     static std::string ToBase64(std::string_view input);
     // One gzip member (deflate, default level) holding the text's UTF-8 bytes.
     static Bytes Compress(std::string_view input);
-    // Inflates gzip data; throws InvalidDataError when it is not gzip.
-    static std::string Decompress(const Bytes& input);
+    // Inflates gzip data; throws InvalidDataError when it is not gzip or
+    // would inflate past maxOutput bytes (another player's file may be a
+    // bomb).
+    static std::string Decompress(const Bytes& input, std::size_t maxOutput = SIZE_MAX);
 };
 
 // Only for the backend account's login and registration: the protocol
