@@ -85,6 +85,8 @@ void GameSparksIslandVisiting::Release() {
     _download.reset();
 }
 
+bool GameSparksIslandVisiting::IsPushing() const { return _upload && _upload->IsRunning(); }
+
 std::string GameSparksIslandVisiting::CheckRecord(const GSData& record) { return RecordSchema().Validate(&record); }
 
 bool GameSparksIslandVisiting::IsBackendAddress(const std::string& url) {

@@ -51,6 +51,8 @@ public:
     // A newer pull stops an older download: only the latest visit is wanted.
     void PullIslandData(const std::string& userId, PullSuccess onSuccess, Failure onError);
     void Release();
+    // An upload of the islands is on its way.
+    bool IsPushing() const;
 
     // Empty when the record has every field of its type, else the failure.
     static std::string CheckRecord(const GSData& record);
