@@ -22,6 +22,7 @@
 #include "privacy/Settings.h"
 #include "platform/BackendClient.h"
 #include "server/BackendService.h"
+#include "server/FriendsService.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/platform/FixedBindings.h"
 #include "support/storage/TempFolder.h"
@@ -345,6 +346,61 @@ TEST_F(BackendEndToEndTest, AGzipUploadDownloadsEqualAndItsLevelAnswersTheLinkCo
     GameSparksDownloadProcess gone(runner, *url, true, "PullIslandData", [&](const std::string&) {}, fail);
     ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }, 0.1));
     EXPECT_EQ(errors[0].Error(), GSError::UserOrEnvironmentError);
+}
+
+TEST_F(BackendEndToEndTest, OnePlayersPushedIslandsArePulledByAnotherFromTheLatestUpload) {
+    Server::FriendsService friends(folder / "backend.db", Server::FriendsSettings{});
+    service->SetFriends(&friends);
+    struct Detach {
+        Server::BackendService& service;
+        ~Detach() { service.SetFriends(nullptr); }
+    } detach{*service};
+    DeploymentSettings::Set(KorvGameSparksPlatform::HostSetting, "http://127.0.0.1:" + std::to_string(port));
+    GameSparksServer& a = NewClient("device-a");
+    GameSparksServer& b = NewClient("device-b");
+    ASSERT_TRUE(UntilAvailable(a));
+    ASSERT_TRUE(UntilAvailable(b));
+    const std::string userA =
+        Entry(Send(a, Standard("RegistrationRequest", "anna", Credential, "device-a")), "scriptData", "UserId");
+    const std::string userB =
+        Entry(Send(b, Standard("RegistrationRequest", "bert", Credential, "device-b")), "scriptData", "UserId");
+
+    std::optional<GSData> record;
+    std::vector<GameSparksException> errors;
+    auto pull = [&](const std::string& userId) {
+        record.reset();
+        errors.clear();
+        b.IslandVisiting().PullIslandData(
+            userId, [&](const GSData& r) { record = r; }, [&](const GameSparksException& e) { errors.push_back(e); });
+        EXPECT_TRUE(PumpUntil([&] { return record.has_value() || !errors.empty(); }, 0.1));
+    };
+    pull(userA);
+    EXPECT_EQ(errors.size(), 1u) << "nothing uploaded yet";
+    errors.clear();
+
+    for (const char* level : {"3", "4"}) {
+        StorageDictionary islands;
+        islands.Set("Island01", std::string("grid of level ") + level);
+        StorageDictionary exported;
+        exported.Set("Islands", islands);
+        exported.Set("Level", std::stoi(level));
+        exported.Set("LevelProgress", 0.5f);
+        for (const char* key : {"Happiness", "Population", "Housing", "Employees", "Jobs"}) exported.Set(key, 1);
+        int pushed = 0;
+        a.IslandVisiting().PushIslandData(exported, [&] { ++pushed; }, [&](const GameSparksException& e) {
+            errors.push_back(e);
+        });
+        ASSERT_TRUE(PumpUntil([&] { return pushed == 1 || !errors.empty(); }, 0.1));
+        ASSERT_TRUE(errors.empty()) << errors[0].ToString();
+    }
+    pull(userA);
+    ASSERT_TRUE(record.has_value()) << (errors.empty() ? "" : errors[0].ToString());
+    EXPECT_EQ(*record->Find("DisplayName")->Get<std::string>(), "Harbour anna");
+    EXPECT_EQ(*record->Find("Level")->Get<std::int64_t>(), 4) << "the latest upload";
+    EXPECT_EQ(*record->Find("Islands")->Get<GSData>()->Find("Island01")->Get<std::string>(), "grid of level 4");
+    EXPECT_EQ(*record->Find("Likes")->Get<std::int64_t>(), 0);
+    pull(userB);
+    EXPECT_EQ(errors.size(), 1u) << "a player without an upload";
 }
 
 TEST_F(BackendEndToEndTest, AnUploadAddressTakesOneFileOfAtMostSixteenMegabytes) {

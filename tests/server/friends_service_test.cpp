@@ -205,6 +205,27 @@ TEST_F(FriendsServiceTest, TenLikesADayAndOnePerOwner) {
     EXPECT_EQ(Service().Likes(owners[10].userId), 1);
 }
 
+TEST_F(FriendsServiceTest, AFriendWithUploadedIslandsCanBeVisitedAndTheirOwnerIsNamedWithLikes) {
+    const auto ann = Player("ann"), bo = Player("bo"), cy = Player("cy");
+    MakeFriends(ann, bo);
+    MakeFriends(ann, cy);
+    Service().SetCanVisit([&](const std::string& userId) { return userId == bo.userId; });
+    const auto list = Call(ann, "FriendsGetFriendsList");
+    ASSERT_EQ(List(list, "FriendsList").size(), 2u);
+    for (const JsonValue& record : List(list, "FriendsList")) {
+        const bool isBo = Field(record, "UserId") == bo.userId;
+        for (const char* key : {"CanVisit", "CanVisitWithUploadables"})
+            EXPECT_EQ(*record.Get<JsonObject>()->Find(key)->Get<bool>(), isBo) << Field(record, "DisplayName") << key;
+    }
+    ASSERT_EQ(Call(ann, "IslandVisitingAddLike", With({{"UserId", bo.userId}})).first, 200);
+    const auto owner = Service().IslandOwner(bo.userId);
+    ASSERT_TRUE(owner.has_value());
+    EXPECT_EQ(*owner->Find("DisplayName")->Get<std::string>(), "Harbour bo");
+    EXPECT_EQ(*owner->Find("Likes")->Get<std::int64_t>(), 1);
+    EXPECT_TRUE(owner->Find("AvatarIdentifier")->Get<std::string>() != nullptr);
+    EXPECT_FALSE(Service().IslandOwner("no-such-user'; DROP TABLE game_users; --").has_value());
+}
+
 TEST_F(FriendsServiceTest, MessagesWaitWhileThePlayerIsAwayAndSurviveARestart) {
     const auto ann = Player("ann"), bo = Player("bo");
     Call(ann, "FriendsSendFriendRequest", Request(bo));
