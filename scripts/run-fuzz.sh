@@ -11,7 +11,7 @@ bash scripts/install-deps.sh --fuzz
 seconds=${1:-20}
 dir=build-fuzz
 targets=(json_reader_fuzz storage_decoder_fuzz properties_parser_fuzz localization_files_fuzz
-  xml_reader_fuzz island_layout_fuzz input_script_fuzz settings_reader_fuzz)
+  xml_reader_fuzz island_layout_fuzz input_script_fuzz settings_reader_fuzz island_export_fuzz)
 # Line tables only, as the test builds: enough for a report's stack.
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DHF_FUZZ=ON -DHF_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
@@ -26,6 +26,7 @@ seeds() {
     island_layout_fuzz) echo data/IslandSetups/*.json ;;
     input_script_fuzz) echo docs/*.txt ;;
     settings_reader_fuzz) echo data/settings.ini tests/settings.ini ;;
+    island_export_fuzz) echo fuzz/seeds/island-export.gz ;;
   esac
 }
 # The balancing file as one seed per base key. Whole, each run parsed its

@@ -111,6 +111,16 @@ bool GameSparksIslandVisiting::RecordFromExportText(const std::string& text, GSD
     return true;
 }
 
+std::optional<GameSparksException> GameSparksIslandVisiting::RecordFromDownload(const std::string& text,
+                                                                              const GSData& answer, GSData& record) {
+    if (!RecordFromExportText(text, record)) return GameSparksException(ParseAction, "", GSError::SchemaValidationError);
+    for (const char* key : {"Likes", "DisplayName", "AvatarIdentifier"})
+        if (const JsonValue* value = answer.Find(key)) record.Set(key, *value);
+    const std::string failure = CheckRecord(record);
+    if (!failure.empty()) return GameSparksException(RecordAction, failure, GSError::SchemaValidationError);
+    return std::nullopt;
+}
+
 void GameSparksIslandVisiting::PushIslandData(const StorageDictionary& islandsData, std::function<void()> onSuccess,
                                               Failure onError) {
     GSData metaData;
@@ -164,20 +174,16 @@ void GameSparksIslandVisiting::OnPulled(const GSData& islandsData, const PullSuc
                                         GSError::SchemaValidationError));
         return;
     }
-    GSData answer;
-    for (const char* key : {"Likes", "DisplayName", "AvatarIdentifier"}) answer.Set(key, *islandsData.Find(key));
     _download.reset();
     _download = std::make_unique<GameSparksDownloadProcess>(
         _routineRunner, url, *islandsData.Find("IsCompressed")->Get<bool>(), PullAction,
-        [answer, finish, onError](const std::string& text) {
+        [answer = islandsData, onSuccess, onError](const std::string& text) {
             GSData record;
-            if (!RecordFromExportText(text, record)) {
-                if (onError) onError(GameSparksException(ParseAction, "", GSError::SchemaValidationError));
-                return;
+            if (auto failure = RecordFromDownload(text, answer, record)) {
+                if (onError) onError(*failure);
+            } else if (onSuccess) {
+                onSuccess(record);
             }
-            // The answer's name, likes and avatar win over any in the file.
-            for (const auto& [key, value] : answer) record.Set(key, value);
-            finish(record);
         },
         onError, GameSparksDownloadProcess::Limits{MaxDownloadBytes, MaxInflatedBytes});
 }

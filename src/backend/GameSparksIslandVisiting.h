@@ -9,14 +9,15 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "backend/GameSparksException.h"
 #include "backend/types/GSData.h"
 #include "core/storage/StorageDictionary.h"
 
 namespace Korv {
 
-class GameSparksException;
 class GameSparksUploadProcess;
 class GameSparksDownloadProcess;
 class KorvGameSparksInstance;
@@ -62,6 +63,11 @@ public:
     // The decoded export as the record the answer completes; none when the
     // text is no storage text.
     static bool RecordFromExportText(const std::string& text, GSData& record);
+    // A downloaded export completed by the answer's "Likes", "DisplayName"
+    // and "AvatarIdentifier" (they win over the file's) and checked; the
+    // failure, or none.
+    static std::optional<GameSparksException> RecordFromDownload(const std::string& text, const GSData& answer,
+                                                                 GSData& record);
 
 private:
     void OnPulled(const GSData& islandsData, const PullSuccess& onSuccess, const Failure& onError);
