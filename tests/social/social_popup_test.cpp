@@ -328,6 +328,38 @@ TEST_F(SocialPopupTest, TheInviteButtonWaitsForACodeAndForTheRequestUnderWay) {
     EXPECT_EQ(Text(add->FriendsParts().middleText), "No suggestions right now.");
 }
 
+TEST_F(SocialPopupTest, ARowsRemoveButtonOpensTheRemovalPopupOverTheSocialPopup) {
+    AllowSignIn(true);
+    SignIn();
+    SocialInteractionPopup* popup = Open(PopupTab::FriendList);
+    ASSERT_NE(popup, nullptr);
+    auto* content = popup->Content<SocialInteractionFriendsListContentView>();
+    auto list = std::make_shared<FriendList>(
+        std::vector<FriendData>{Data(Record("Bo", "R1", "Accepted", false, 0)),
+                                Data(Record("Cy", "R2", "Accepted", false, 0))},
+        50);
+    content->OnFriendsListChanged(list);
+    Frames(1);
+    FriendsRecyclerLayout* rows = content->FriendsParts().list;
+    ASSERT_EQ(rows->Count(), 2);
+    FriendItemView* row = nullptr;
+    for (int i = 0; i < rows->Count(); ++i)
+        if (FriendItemView* r = rows->GetElementView(i); r && r->Shown() && r->Shown()->DisplayName == "Bo") row = r;
+    ASSERT_NE(row, nullptr);
+    // Filling the rows must keep the popup's sequence: without it the
+    // removal popup waited in the queue behind the social popup.
+    row->OnRemoveClicked();
+    Frames(2);
+    auto* removal = Popup<RemoveFriendPopup>();
+    ASSERT_TRUE(removal && removal->IsOpen());
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(Text(removal->GetParts().displayName), "Bo");
+    // A removal from the shown list takes its row away.
+    list->RemoveFriendEntry("R1");
+    Frames(1);
+    EXPECT_EQ(rows->Count(), 1);
+}
+
 TEST_F(SocialPopupTest, AFailedRemovalKeepsThePopupOpenWithItsButtonsUnlocked) {
     auto entry = std::make_shared<Friend>(Data(Record("Bo", "R1", "Accepted", false, 0)));
     Manager().RequestSinglePopup(std::make_shared<RemoveFriendPopupRequest>(entry));

@@ -128,7 +128,12 @@ public:
     void FireScrolledToItemEvent(int index) { ScrolledToItemEvent.Fire(index); }
     void FireLayoutUpdatedEvent() { LayoutUpdatedEvent.Fire(); }
 
-    virtual void Deinitialize() {
+    virtual void Deinitialize() { ReturnRows(); }
+
+    // Gives every row back to the pool. A new set of elements only returns the
+    // rows: a subclass's Deinitialize also drops what it keeps for its rows
+    // (a popup sequence, a list's subscriptions), which a refill must keep.
+    void ReturnRows() {
         _scrolled.Reset();
         // A copy: a subclass's clean-up may look the views up.
         auto views = _elementViews;
@@ -226,7 +231,7 @@ public:
 
 protected:
     virtual void Initialize(const std::vector<TElement>& elements) {
-        Deinitialize();
+        ReturnRows();
         _elements.assign(elements.begin(), elements.end());
         _totalSize = CalculateTotalSize();
         _isHorizontal = DetermineIsHorizontal();
