@@ -29,6 +29,7 @@
 #include "game/hud/HUDView.h"
 #include "game/GameSceneCloudSaveResolver.h"
 #include "game/WelcomeSceneCloudSaveResolver.h"
+#include "backend/GameSparksAssetBundle.h"
 #include "backend/LinkConfirmPopup.h"
 #include "backend/ServerSyncer.h"
 #include "liveops/LiveOpsEventsManager.h"
@@ -253,6 +254,8 @@ void GameBootstrapper::Start() {
         // The social popup: friends, the sign-in state and its setting.
         _popupViewModel->Provide(&game.FriendsManager());
         _popupViewModel->Provide(&_model->Forever().GameServer().GameSparksServer());
+        // The avatar views of every popup show the backend's avatar bundle.
+        _popupViewModel->Provide(&_model->Forever().GameServer().GameSparksServer().GameSparksAssetBundles().AvatarsAssetBundle());
         _popupViewModel->Provide(&_model->Device().Settings());
         _refs.popupManagerView->Initialize(&game.PopupManager(), _model, _popupViewModel);
         log("PopupManagerView");

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "island/BackgroundLoader.h"
 #include "island/VisitedIslandHooks.h"
+#include "social/AvatarView.h"
 #include "social/FriendItemView.h"
 #include "social/IslandVisitingManager.h"
 #include "social/IslandsVisitingData.h"
@@ -55,6 +56,7 @@ const bool visitedIslandHooksSet = [] {
 void RegisterSocial(FeatureRegistry& registry) {
     registry.popups.Add<SocialInteractionPopup>([](GameObject* p) { return SocialInteractionPopup::Create(p); });
     registry.popups.Add<RemoveFriendPopup>([](GameObject* p) { return RemoveFriendPopup::Create(p); });
+    registry.popups.Add<ChangeAvatarPopup>([](GameObject* p) { return ChangeAvatarPopup::Create(p); });
     registry.popups.AddPushMessagePopup("friendspopup", [] {
         return std::make_shared<SocialInteractionPopupRequest>(SocialInteractionPopup::PopupTab::FriendList);
     });
