@@ -58,6 +58,9 @@ TEST(ArtGenerator, RegeneratingGivesTheCommittedFilesByteForByte) {
             if (++differing > 10) break;
         }
     }
+    // The avatar bundle the backend stand-in serves, likewise.
+    EXPECT_TRUE(ArtGen::AvatarBundle() == Bytes(fs::path(HF_DATA_DIR) / "Backend/Downloadables/avatarsAndroid"))
+        << "Backend/Downloadables/avatarsAndroid differs from what the generator paints";
 }
 
 // The islands' background pictures, likewise, and no picture that no layout

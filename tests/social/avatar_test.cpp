@@ -181,6 +181,36 @@ TEST_F(AvatarTest, TheChooserListsTheBundleMarksTheAccountsAvatarAndRestoresItWh
     EXPECT_EQ(Server().Authenticator().Current()->AvatarIdentifier(), "captain");
 }
 
+TEST_F(AvatarTest, TheServedBundleHoldsTwentyFourPicturesTheChooserShows) {
+    std::ifstream in(fs::path(Paths::PackagedDataDir()) / "Backend" / "Downloadables" / "avatarsAndroid",
+                     std::ios::binary);
+    ASSERT_TRUE(in) << "the stand-in's avatar bundle";
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    auto bundle = Bundle({});
+    {
+        const fs::path folder = fs::path(Paths::PersistentDataDir()) / GameSparksAssetBundle::CacheFolderName;
+        std::ofstream(folder / "avatarsAndroid", std::ios::binary | std::ios::trunc) << bytes;
+        bundle = std::make_unique<AvatarsAssetBundle>(StorageDictionary(), Server().GameSparksInstance(), runner);
+        fs::remove(folder / "avatarsAndroid");
+    }
+    const std::vector<std::string> ids = bundle->AvatarIdentifiers().value_or(std::vector<std::string>{});
+    EXPECT_EQ(ids.size(), 24u);
+    for (const std::string& id : ids) {
+        SpritePtr sprite = bundle->GetAvatar(id);
+        ASSERT_NE(sprite, nullptr) << id;
+        EXPECT_LE(sprite->Rect().width, 256) << id;
+    }
+    Server().Authenticator().SetCurrentAuthentication(std::make_shared<SignedIn>());
+    viewModel->Provide(bundle.get());
+    Manager().RequestSinglePopup(std::make_shared<ChangeAvatarPopupRequest>(Server().Authenticator()));
+    Frames(2);
+    auto* popup = Popup<ChangeAvatarPopup>();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    EXPECT_EQ(popup->Items().size(), 24u);
+    Frames(1);
+    SavePicture("social_avatars_served.png");
+}
+
 TEST_F(AvatarTest, TheChooserSaysSoWithoutPictures) {
     Server().Authenticator().SetCurrentAuthentication(std::make_shared<SignedIn>());
     auto empty = Bundle({{"readme.txt", "no pictures"}});

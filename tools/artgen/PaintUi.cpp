@@ -641,51 +641,51 @@ void PaintUi(ArtSet& art) {
     });
 }
 
+Canvas Portrait(const PortraitLook& l, int size) {
+    Canvas c(size, size);
+    float s = static_cast<float>(size), x = s / 2;
+    if (l.woman) c.FillEllipse(x, s * 0.46f, s * 0.28f, s * 0.34f, l.hair);
+    c.FillPolygon(EllipsePoints(x, s * 1.02f, s * 0.4f, s * 0.3f), l.shirt);
+    c.FillRect(x - s * 0.06f, s * 0.6f, s * 0.12f, s * 0.12f, l.skin.Shade(0.9f));
+    c.FillEllipse(x, s * 0.45f, s * 0.2f, s * 0.23f, l.skin);
+    c.FillPolygon(EllipsePoints(x, s * 0.3f, s * 0.21f, s * 0.12f), l.hair);
+    c.FillEllipse(x - s * 0.07f, s * 0.46f, s * 0.022f, s * 0.03f, Outline);
+    c.FillEllipse(x + s * 0.07f, s * 0.46f, s * 0.022f, s * 0.03f, Outline);
+    std::vector<Pt> smile;
+    for (int i = 0; i <= 8; ++i) {
+        float a = 0.6f + i * (Pi - 1.2f) / 8;
+        smile.push_back({x + std::cos(a) * s * 0.08f, s * 0.52f + std::sin(a) * s * 0.05f});
+    }
+    for (std::size_t i = 0; i + 1 < smile.size(); ++i) c.Line(smile[i], smile[i + 1], s * 0.012f, Outline);
+    if (std::string(l.extra) == "hat") {
+        c.FillRect(x - s * 0.16f, s * 0.08f, s * 0.32f, s * 0.18f, Rgba::Hex(0x2a2320));
+        c.FillRect(x - s * 0.26f, s * 0.24f, s * 0.52f, s * 0.04f, Rgba::Hex(0x2a2320));
+        c.FillRect(x - s * 0.16f, s * 0.2f, s * 0.32f, s * 0.04f, Rgba::Hex(0xf2c230));
+    } else if (std::string(l.extra) == "cap") {  // a sailor's cap with its peak
+        c.FillPolygon(EllipsePoints(x, s * 0.25f, s * 0.22f, s * 0.09f), White);
+        c.FillRect(x - s * 0.2f, s * 0.26f, s * 0.4f, s * 0.05f, Rgba::Hex(0x1f3f6e));
+        c.FillPolygon(EllipsePoints(x + s * 0.06f, s * 0.31f, s * 0.16f, s * 0.035f), Rgba::Hex(0x1f3f6e));
+    } else if (std::string(l.extra) == "beard") {
+        c.FillPolygon(EllipsePoints(x, s * 0.6f, s * 0.18f, s * 0.12f), l.hair);
+        c.FillPolygon({{x - s * 0.22f, s * 0.28f}, {x + s * 0.22f, s * 0.28f}, {x + s * 0.05f, s * 0.02f}}, Rgba::Hex(0xd9443b));
+        c.FillEllipse(x + s * 0.05f, s * 0.03f, s * 0.04f, s * 0.04f, White);
+    }
+    Silhouette(c, Outline.WithAlpha(0.7f));
+    return c;
+}
+
 void PaintCharacters(ArtSet& art) {
-    struct Look {
-        const char* name;
-        Rgba hair, shirt, skin;
-        bool woman;
-        const char* extra;
-    };
+    using Look = PortraitLook;
     const Look looks[] = {{"Female", Rgba::Hex(0xb8652f), Rgba::Hex(0x2f9e8f), Rgba::Hex(0xf0c29a), true, ""},
                           {"Male", Rgba::Hex(0x4a3426), Rgba::Hex(0x3e7fd6), Rgba::Hex(0xe3b08a), false, ""},
                           {"WheelOfFortune", Rgba::Hex(0x2a2320), Rgba::Hex(0xa056e0), Rgba::Hex(0xf0c29a), false, "hat"},
                           {"PresentsEvent", Rgba::Hex(0xf4f8fb), Rgba::Hex(0xd9443b), Rgba::Hex(0xf0c29a), false, "beard"}};
-    auto portrait = [](const Look& l, int size) {
-        Canvas c(size, size);
-        float s = static_cast<float>(size), x = s / 2;
-        if (l.woman) c.FillEllipse(x, s * 0.46f, s * 0.28f, s * 0.34f, l.hair);
-        c.FillPolygon(EllipsePoints(x, s * 1.02f, s * 0.4f, s * 0.3f), l.shirt);
-        c.FillRect(x - s * 0.06f, s * 0.6f, s * 0.12f, s * 0.12f, l.skin.Shade(0.9f));
-        c.FillEllipse(x, s * 0.45f, s * 0.2f, s * 0.23f, l.skin);
-        c.FillPolygon(EllipsePoints(x, s * 0.3f, s * 0.21f, s * 0.12f), l.hair);
-        c.FillEllipse(x - s * 0.07f, s * 0.46f, s * 0.022f, s * 0.03f, Outline);
-        c.FillEllipse(x + s * 0.07f, s * 0.46f, s * 0.022f, s * 0.03f, Outline);
-        std::vector<Pt> smile;
-        for (int i = 0; i <= 8; ++i) {
-            float a = 0.6f + i * (Pi - 1.2f) / 8;
-            smile.push_back({x + std::cos(a) * s * 0.08f, s * 0.52f + std::sin(a) * s * 0.05f});
-        }
-        for (std::size_t i = 0; i + 1 < smile.size(); ++i) c.Line(smile[i], smile[i + 1], s * 0.012f, Outline);
-        if (std::string(l.extra) == "hat") {
-            c.FillRect(x - s * 0.16f, s * 0.08f, s * 0.32f, s * 0.18f, Rgba::Hex(0x2a2320));
-            c.FillRect(x - s * 0.26f, s * 0.24f, s * 0.52f, s * 0.04f, Rgba::Hex(0x2a2320));
-            c.FillRect(x - s * 0.16f, s * 0.2f, s * 0.32f, s * 0.04f, Rgba::Hex(0xf2c230));
-        } else if (std::string(l.extra) == "beard") {
-            c.FillPolygon(EllipsePoints(x, s * 0.6f, s * 0.18f, s * 0.12f), l.hair);
-            c.FillPolygon({{x - s * 0.22f, s * 0.28f}, {x + s * 0.22f, s * 0.28f}, {x + s * 0.05f, s * 0.02f}}, Rgba::Hex(0xd9443b));
-            c.FillEllipse(x + s * 0.05f, s * 0.03f, s * 0.04f, s * 0.04f, White);
-        }
-        Silhouette(c, Outline.WithAlpha(0.7f));
-        return c;
-    };
-    for (const Look& l : looks) art.AddFixed("Advisor characters", std::string("Characters/") + l.name, portrait(l, 256));
+    for (const Look& l : looks) art.AddFixed("Advisor characters", std::string("Characters/") + l.name, Portrait(l, 256));
     for (int i = 0; i < 2; ++i) {
         Canvas c(128, 128);
         c.FillEllipse(64, 64, 62, 62, Rgba::Hex(0xffffff));
         c.FillEllipse(64, 64, 58, 58, Rgba::Hex(0x8fbfe0));
-        Canvas p = portrait(looks[i], 128);
+        Canvas p = Portrait(looks[i], 128);
         // Keep the portrait inside the circle.
         for (int y = 0; y < 128; ++y)
             for (int x = 0; x < 128; ++x) {

@@ -1,6 +1,7 @@
 #pragma once
 // One painter per family of pictures; each adds its pictures to the set in a
 // fixed order.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,17 @@ void PaintUi(ArtSet& art);
 void PaintParticles(ArtSet& art);
 void PaintQuests(ArtSet& art);
 void PaintCharacters(ArtSet& art);
+// A head-and-shoulders picture on a clear ground; `extra` is "", "hat",
+// "beard" or "cap".
+struct PortraitLook {
+    const char* name;
+    Rgba hair, shirt, skin;
+    bool woman;
+    const char* extra;
+};
+Canvas Portrait(const PortraitLook& look, int size);
+// The backend's avatar bundle: a zip of round portraits, one PNG each.
+std::vector<std::uint8_t> AvatarBundle();
 void PaintChests(ArtSet& art);
 void PaintLiveOps(ArtSet& art);
 void PaintGiftCodes(ArtSet& art);

@@ -22,6 +22,7 @@
 #include "Backgrounds.h"
 #include "ContactSheet.h"
 #include "Generator.h"
+#include "Painters.h"
 #include "Png.h"
 
 #ifndef HF_SOURCE_DIR
@@ -69,6 +70,10 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        // The avatars are no game art: the backend stand-in serves them.
+        const std::string avatars = dataDir + "/Backend/Downloadables/avatarsAndroid";
+        if (fs::is_directory(fs::path(avatars).parent_path()) && ArtGen::WriteFileIfChanged(avatars, ArtGen::AvatarBundle()))
+            std::printf("wrote %s\n", avatars.c_str());
         const std::string layouts = dataDir + "/IslandSetups";
         std::size_t backgrounds = 0;
         if (fs::is_directory(layouts)) {
