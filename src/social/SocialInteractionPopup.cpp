@@ -1,5 +1,8 @@
 #include "social/SocialInteractionPopup.h"
 
+#include "backend/GameSparksAssetBundle.h"
+#include "social/AvatarView.h"
+
 #include "backend/FriendData.h"
 #include "backend/GameSparksAuthentication.h"
 #include "backend/GameSparksAuthenticationController.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "island/IslandsManager.h"
 #include "privacy/Settings.h"
+#include "social/AvatarView.h"
 #include "social/FriendItemView.h"
 #include "social/FriendsManager.h"
 #include "social/SocialEnumExtensions.h"
@@ -389,6 +393,22 @@ void SocialInteractionLoginContentView::Initialize(Model* model, PopupViewModel*
         _authenticationController = &server->AuthenticationController();
     }
     _settings = popupViewModel->Get<Settings>();
+    _popupManager = popupViewModel->Get<PopupManager>();
+    _avatars = popupViewModel->Get<AvatarsAssetBundle>();
+    if (_parts.avatar) _parts.avatar->Initialize(std::string(), std::string(), false, _avatars);
+}
+
+void SocialInteractionLoginContentView::Follow(GameSparksAuthentication* account) {
+    if (account == _followed) return;
+    _followed = account;
+    _avatarChanged.Reset();
+    if (account) _avatarChanged = account->AvatarIdentifierChangedEvent.Subscribe([this] { Refresh(); });
+}
+
+void SocialInteractionLoginContentView::OnChangeAvatarClicked() {
+    if (!_popupManager || !_authenticator) return;
+    _popupManager->RequestInSequence(_activePopupSequence.lock(),
+                                     std::make_shared<ChangeAvatarPopupRequest>(*_authenticator));
 }
 
 void SocialInteractionLoginContentView::Show(std::shared_ptr<PopupSequence> activePopupSequence) {
@@ -400,18 +420,24 @@ void SocialInteractionLoginContentView::Show(std::shared_ptr<PopupSequence> acti
                 Refresh();
             }));
     if (_settings) _shownSubscriptions.push_back(_settings->SettingChangedEvent().Subscribe([this] { Refresh(); }));
+    if (_avatars) _shownSubscriptions.push_back(_avatars->AssetBundleChangedEvent.Subscribe([this] { Refresh(); }));
     Refresh();
 }
 
 void SocialInteractionLoginContentView::Hide() {
     _shownSubscriptions.clear();
+    Follow(nullptr);
     SocialInteractionPopupContent::Hide();
 }
 
 void SocialInteractionLoginContentView::Refresh() {
     GameSparksAuthentication* account = _authenticator ? &_authenticator->CurrentAuthentication() : nullptr;
     const bool signedIn = account && account->IsAuthenticated();
+    if (IsShown()) Follow(account);
     if (_parts.title) _parts.title->SetLocalizedString(Localization::Key(signedIn ? "logged_in_as" : "logged_out"));
+    // The player's own avatar: no picture picked by chance, the default without one.
+    if (_parts.avatar) _parts.avatar->SetIdentifier(signedIn ? account->AvatarIdentifier() : std::string(), std::string(), false);
+    if (_parts.avatarButton) _parts.avatarButton->SetInteractable(signedIn);
     if (_parts.displayName)
         _parts.displayName->SetLocalizedString(signedIn ? Localization::Literal(account->DisplayName())
                                                         : Localization::Key("unknown_name"));

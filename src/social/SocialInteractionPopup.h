@@ -22,6 +22,10 @@
 
 namespace Korv {
 
+class AvatarView;
+class AvatarsAssetBundle;
+class GameSparksAuthentication;
+
 class FriendData;
 class FriendsManager;
 class FriendsRecyclerLayout;
@@ -230,17 +234,28 @@ public:
     void Hide() override;
     void Refresh();
 
+    // Asks for the avatar chooser over this popup.
+    void OnChangeAvatarClicked();
+
     struct Parts {
         KorvText* title = nullptr;
+        AvatarView* avatar = nullptr;
         KorvText* displayName = nullptr;
         KorvText* friendCode = nullptr;
         KorvText* signInText = nullptr;
+        KorvButton* avatarButton = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }
 
 private:
+    void Follow(GameSparksAuthentication* account);
+
     Parts _parts;
+    AvatarsAssetBundle* _avatars = nullptr;
+    PopupManager* _popupManager = nullptr;
+    GameSparksAuthentication* _followed = nullptr;
+    Subscription _avatarChanged;
     GameSparksAuthenticator* _authenticator = nullptr;
     GameSparksAuthenticationController* _authenticationController = nullptr;
     Settings* _settings = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "social/AvatarView.h"
 #include "social/FriendItemView.h"
 #include "social/SocialInteractionPopup.h"
 #include "ui/KitWidgets.h"
@@ -215,11 +216,18 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
     auto* you = youPanel->AddComponent<SocialInteractionLoginContentView>();
     SocialInteractionLoginContentView::Parts yp;
     UI::Image* card = Kit::Frame(youPanel, "Card", {620, 230}, {0, 40}, FrameGradientType::NormalOuter, 22);
-    yp.title = Kit::Text(card->GetGameObject(), "Title", {580, 40}, {0, 80}, TextStyleType::GrayDarkDefault,
+    // The avatar on the card's left with its button below, the texts beside it.
+    GameObject* avatarRoot = Kit::Node("Avatar", card->GetGameObject(), {120, 120}, {-220, 25});
+    yp.avatar = avatarRoot->AddComponent<AvatarView>();
+    yp.avatar->SetImage(Kit::Icon(avatarRoot, "Picture", {120, 120}, {0, 0}));
+    yp.avatarButton = Kit::Button(card->GetGameObject(), "AvatarButton", {150, 50}, {-220, -70},
+                                  ButtonStyleType::RectangleBlue, Localization::Key("avatar_button"), FontSize::Size22);
+    yp.avatarButton->OnClick.Add([you] { you->OnChangeAvatarClicked(); }, you);
+    yp.title = Kit::Text(card->GetGameObject(), "Title", {420, 40}, {80, 80}, TextStyleType::GrayDarkDefault,
                          FontSize::Size22);
-    yp.displayName = Kit::Text(card->GetGameObject(), "DisplayName", {580, 56}, {0, 30}, TextStyleType::BlueDefault,
+    yp.displayName = Kit::Text(card->GetGameObject(), "DisplayName", {420, 56}, {80, 30}, TextStyleType::BlueDefault,
                                FontSize::Size40);
-    yp.friendCode = Kit::Text(card->GetGameObject(), "FriendCode", {580, 40}, {0, -25}, TextStyleType::BlueDefault,
+    yp.friendCode = Kit::Text(card->GetGameObject(), "FriendCode", {420, 40}, {80, -25}, TextStyleType::BlueDefault,
                               FontSize::Size22);
     yp.signInText = Kit::Text(youPanel, "SignInText", {620, 80}, {0, -150}, TextStyleType::GrayDarkDefault,
                               FontSize::Size22);

@@ -1,7 +1,8 @@
 // The social popup on the headless popup host: which content each sign-in
 // situation shows, the friend list's count, gift icons and notes, the
 // add-friends tab's invite button, the rows' buttons by status and the
-// removal popup. Saves "social_friends.png" (a friend list).
+// removal popup. Saves "social_friends.png" (a friend list) and
+// "social_you.png" (the player's page).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,6 +16,9 @@
 #include "engine/GameObject.h"
 #include "game/Game.h"
 #include "privacy/Settings.h"
+#include "content/assets/UISpriteAssetCollection.h"
+#include "engine/ui/Image.h"
+#include "social/AvatarView.h"
 #include "social/FriendItemView.h"
 #include "social/FriendsManager.h"
 #include "social/SocialInteractionPopup.h"
@@ -282,11 +286,27 @@ TEST_F(SocialPopupTest, ThePlayersPageShowsTheAccountAndFollowsASignInWhileShown
     EXPECT_EQ(Text(p.displayName), "Unknown player");
     EXPECT_FALSE(Shown(p.friendCode));
     EXPECT_EQ(Text(p.signInText), "Sign in to play with friends.\nYour account");
+    // Signed out: the default avatar and no chooser.
+    const SpritePtr defaultAvatar = UISpriteAssetCollection::Instance()->GetAsset(UISpriteType::DefaultAvatar);
+    EXPECT_EQ(p.avatar->Image()->GetSprite(), defaultAvatar);
+    EXPECT_FALSE(p.avatarButton->IsInteractable());
     SignIn();
     Server().Authenticator().AuthenticationChangedEvent.Fire(Server().Authenticator().Current(), nullptr);
     EXPECT_EQ(Text(p.title), "Signed in as");
     EXPECT_EQ(Text(p.displayName), "Ann");
     EXPECT_EQ(Text(p.friendCode), "Your friend code: ANN123");
+    // Signed in: the account's avatar (none here: the default) and the chooser over this popup.
+    EXPECT_EQ(p.avatar->Image()->GetSprite(), defaultAvatar);
+    EXPECT_TRUE(p.avatarButton->IsInteractable());
+    Frames(1);
+    SavePicture("social_you.png");
+    you->OnChangeAvatarClicked();
+    Frames(2);
+    auto* chooser = Popup<ChangeAvatarPopup>();
+    ASSERT_TRUE(chooser && chooser->IsOpen());
+    EXPECT_TRUE(popup->IsOpen());
+    chooser->OnCloseClicked();
+    Seconds(1);
 
     // Allowed and signed out: the error page asks for the sign-in.
     Server().Authenticator().SetCurrentAuthentication(std::make_shared<GameSparksNoAuthentication>(nullptr));
