@@ -2,8 +2,11 @@
 
 #include "backend/FriendData.h"
 #include "content/localization/Localization.h"
+#include "economy/IPlingManager.h"
+#include "economy/money/Currency.h"
 #include "engine/GameObject.h"
 #include "island/IslandsManager.h"
+#include "social/AvatarView.h"
 #include "social/FriendsManager.h"
 #include "social/SocialEnumExtensions.h"
 #include "ui/KorvButton.h"
@@ -27,7 +30,7 @@ void Show(GameObject* object, bool shown) {
 
 void FriendItemView::Initialize(FriendsManager* friendsManager, IslandsManager* islandsManager,
                                 PopupManager* popupManager, Timing* timing, FriendPtr friendEntry,
-                                GameObject* plingParent, std::string userId,
+                                const AvatarsAssetBundle* avatars, GameObject* plingParent, std::string userId,
                                 std::shared_ptr<PopupSequence> activePopupSequence) {
     Deinitialize();
     _friendsManager = friendsManager;
@@ -40,6 +43,11 @@ void FriendItemView::Initialize(FriendsManager* friendsManager, IslandsManager* 
     _activePopupSequence = activePopupSequence;
     if (_friendsManager) _sentGiftsChanged = _friendsManager->SentGiftsChangedEvent.Subscribe([this](int) { UpdateLook(); });
     if (_friend) _dataChanged = _friend->DataChangedEvent.Subscribe([this] { UpdateLook(); });
+    // Made at the first set-up rather than with the row: rows may be built
+    // before the HUD says how plings are drawn.
+    if (!_parts.plingManager) _parts.plingManager = IPlingManager::MakeFor(GetGameObject());
+    if (_parts.plingManager) _parts.plingManager->Initialize(timing);
+    if (_parts.avatar && _friend) _parts.avatar->Initialize(_friend->AvatarIdentifier, _friend->UserId, true, avatars);
     UpdateLook();
 }
 
@@ -215,9 +223,16 @@ void FriendItemView::OnReceiveGiftClicked() {
     const std::string userId = _friend->UserId;
     WaitForCallback(userId, true);
     WeakRef<FriendItemView> self(this);
-    _friendsManager->ReceiveGift(_friend, this, [self, userId](const CurrenciesPtr&) {
-        if (FriendItemView* view = self.Get()) view->WaitForCallback(userId, false);
+    _friendsManager->ReceiveGift(_friend, this, [self, userId](const CurrenciesPtr& gift) {
+        if (FriendItemView* view = self.Get()) view->OnGiftReceived(userId, gift);
     });
+}
+
+void FriendItemView::OnGiftReceived(const std::string& userId, const CurrenciesPtr& gift) {
+    if (gift && !gift->IsEmpty() && _parts.plingManager)
+        if (GameObject* parent = _plingParent.Get())
+            _parts.plingManager->ShowCurrencyPlings(parent, *gift, Decimal(1), Decimal(1), std::nullopt);
+    WaitForCallback(userId, false);
 }
 
 void FriendItemView::OnSendGiftClicked() {
@@ -269,7 +284,9 @@ void FriendItemView::OnRemoveClicked() {
 // The list.
 
 void FriendsRecyclerLayout::Initialize(FriendsManager* friendsManager, IslandsManager* islandsManager,
-                                       PopupManager* popupManager, Timing* timing, std::string userId) {
+                                       PopupManager* popupManager, Timing* timing, const AvatarsAssetBundle* avatars,
+                                       std::string userId) {
+    _avatars = avatars;
     _friendsManager = friendsManager;
     _islandsManager = islandsManager;
     _popupManager = popupManager;
@@ -298,7 +315,7 @@ void FriendsRecyclerLayout::Show(bool sort) {
 
 void FriendsRecyclerLayout::InitializeElementView(FriendItemView* view, const FriendItemElement& element) {
     RecyclerLayout::InitializeElementView(view, element);
-    view->Initialize(_friendsManager, _islandsManager, _popupManager, _timing, element.Friend, _plingParent.Get(),
+    view->Initialize(_friendsManager, _islandsManager, _popupManager, _timing, element.Friend, _avatars, _plingParent.Get(),
                      _userId, _popupSequence.lock());
 }
 

@@ -12,6 +12,7 @@
 #include "backend/Friend.h"
 #include "backend/FriendList.h"
 #include "core/Event.h"
+#include "economy/money/Currency.h"
 #include "engine/Routine.h"
 #include "engine/WeakRef.h"
 #include "ui/popups/Popup.h"
@@ -21,7 +22,10 @@
 
 namespace Korv {
 
+class AvatarView;
+class AvatarsAssetBundle;
 class FriendsManager;
+class IPlingManager;
 class IslandsManager;
 class KorvButton;
 class KorvText;
@@ -48,13 +52,16 @@ public:
         KorvButton* sendGift = nullptr;
         KorvButton* visit = nullptr;
         KorvButton* remove = nullptr;
+        AvatarView* avatar = nullptr;
+        // Shows a collected gift's currencies; none shows no plings.
+        IPlingManager* plingManager = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }
 
     void Initialize(FriendsManager* friendsManager, IslandsManager* islandsManager, PopupManager* popupManager,
-                    Timing* timing, FriendPtr friendEntry, GameObject* plingParent, std::string userId,
-                    std::shared_ptr<PopupSequence> activePopupSequence);
+                    Timing* timing, FriendPtr friendEntry, const AvatarsAssetBundle* avatars, GameObject* plingParent,
+                    std::string userId, std::shared_ptr<PopupSequence> activePopupSequence);
     void Deinitialize();
 
     void OnAcceptClicked();
@@ -68,6 +75,8 @@ public:
     void WaitForCallback(const std::string& userId, bool isWaiting);
     void OnSendGiftCallbackReceived(const std::string& userId, bool success);
     void OnCallbackReceived(const std::string& userId) { WaitForCallback(userId, false); }
+    // A collected gift rises as plings over the list; an empty one (a failure) shows none.
+    void OnGiftReceived(const std::string& userId, const CurrenciesPtr& gift);
 
     const FriendPtr& Shown() const { return _friend; }
     bool IsWaiting() const { return _waiting; }
@@ -115,7 +124,7 @@ class FriendItemObjectPool : public RecyclerLayout<FriendItemElement, FriendItem
 class FriendsRecyclerLayout : public RecyclerLayout<FriendItemElement, FriendItemObjectPool, FriendItemView> {
 public:
     void Initialize(FriendsManager* friendsManager, IslandsManager* islandsManager, PopupManager* popupManager,
-                    Timing* timing, std::string userId);
+                    Timing* timing, const AvatarsAssetBundle* avatars, std::string userId);
     void Initialize(const FriendListPtr& friendList, std::shared_ptr<PopupSequence> activePopupSequence, bool sort);
     void Deinitialize() override;
     void SetPlingParent(GameObject* plingParent) { _plingParent = plingParent; }
@@ -134,6 +143,7 @@ private:
     IslandsManager* _islandsManager = nullptr;
     PopupManager* _popupManager = nullptr;
     Timing* _timing = nullptr;
+    const AvatarsAssetBundle* _avatars = nullptr;
     std::string _userId;
     WeakRef<GameObject> _plingParent;
     FriendListPtr _friendList;

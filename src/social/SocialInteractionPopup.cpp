@@ -8,7 +8,7 @@
 #include "backend/GameSparksAuthenticationController.h"
 #include "backend/GameSparksAuthenticator.h"
 #include "backend/GameSparksServer.h"
-#include "content/assets/MaterialAssetCollection.h"
+#include "buildings/BuildingImage.h"
 #include "content/localization/Localization.h"
 #include "core/services/Timing.h"
 #include "core/EnumNames.h"
@@ -22,6 +22,7 @@
 #include "social/FriendsManager.h"
 #include "social/SocialEnumExtensions.h"
 #include "social/SocialInteractionPopupRequest.h"
+#include "ui/FrameGradient.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/FPSLimiter.h"
@@ -184,6 +185,7 @@ void SocialInteractionFriendsContentView::Initialize(Model* model, PopupViewMode
     if (_friendsParts.list)
         _friendsParts.list->Initialize(_friendsManager, popupViewModel->Get<IslandsManager>(),
                                        popupViewModel->Get<PopupManager>(), popupViewModel->Get<Timing>(),
+                                       popupViewModel->Get<AvatarsAssetBundle>(),
                                        _authenticator ? _authenticator->CurrentAuthentication().UserId() : "");
 }
 
@@ -218,18 +220,23 @@ void SocialInteractionFriendsContentView::SetMiddleText(const char* key) {
 
 void GiftIconView::SetParts(std::vector<UI::Image*> greyable, GameObject* checkmark) {
     _greyable.clear();
-    for (UI::Image* image : greyable) _greyable.emplace_back(image);
+    _gradients.clear();
+    for (UI::Image* image : greyable) {
+        _greyable.emplace_back(image);
+        if (auto* gradient = image ? image->GetGameObject()->GetComponent<FrameGradient>() : nullptr)
+            _gradients.emplace_back(WeakRef<FrameGradient>(gradient), gradient->GetFrameGradientType());
+    }
     _checkmark = checkmark;
 }
 
 void GiftIconView::SetAvailable(bool available) {
     _available = available;
-    if (MaterialAssetCollection::IsAvailable()) {
-        auto material = MaterialAssetCollection::Instance()->GetAsset(available ? MaterialType::UIClip
-                                                                                : MaterialType::UIClipGreyscale);
-        for (const WeakRef<UI::Image>& ref : _greyable)
-            if (UI::Image* image = ref.Get()) image->SetMaterial(material);
-    }
+    // The scene's materials when it has them, else the shared stand-ins.
+    const MaterialPtr material = BuildingImageMaterial(available ? MaterialType::UIClip : MaterialType::UIClipGreyscale);
+    for (const WeakRef<UI::Image>& ref : _greyable)
+        if (UI::Image* image = ref.Get()) image->SetMaterial(material);
+    for (const auto& [ref, type] : _gradients)
+        if (FrameGradient* gradient = ref.Get()) gradient->ApplyStyle(available ? type : FrameGradientType::Disabled);
     if (GameObject* check = _checkmark.Get()) check->SetActive(!available);
 }
 

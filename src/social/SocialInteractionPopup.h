@@ -16,6 +16,7 @@
 #include "engine/WeakRef.h"
 #include "engine/ui/UIBehaviour.h"
 #include "social/types/FriendError.h"
+#include "ui/FrameGradientType.h"
 #include "ui/popups/Popup.h"
 #include "ui/widgets/TabController.h"
 #include "ui/widgets/TabView.h"
@@ -23,6 +24,7 @@
 namespace Korv {
 
 class AvatarView;
+class FrameGradient;
 class AvatarsAssetBundle;
 class GameSparksAuthentication;
 
@@ -152,6 +154,9 @@ public:
 
 private:
     std::vector<WeakRef<UI::Image>> _greyable;
+    // The kit's gradient pictures are coloured by their gradient, which a
+    // grey material does not touch: a used icon takes the grey gradient.
+    std::vector<std::pair<WeakRef<FrameGradient>, FrameGradientType>> _gradients;
     WeakRef<GameObject> _checkmark;
     bool _available = true;
 };

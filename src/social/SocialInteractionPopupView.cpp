@@ -42,11 +42,14 @@ FriendItemView* MakeRow(GameObject* parent) {
     UI::Image* levelBadge = Kit::Frame(root, "LevelBadge", {60, 60}, {-330, 0}, FrameGradientType::CashInner, 30);
     p.level = Kit::Text(levelBadge->GetGameObject(), "Level", {56, 40}, {0, 0}, TextStyleType::WhiteHeaderSh,
                         26);
-    p.displayName = Kit::Text(root, "DisplayName", {250, 36}, {-155, 16}, TextStyleType::BlueDefault, 26,
+    GameObject* avatarRoot = Kit::Node("Avatar", root, {64, 64}, {-258, 0});
+    p.avatar = avatarRoot->AddComponent<AvatarView>();
+    p.avatar->SetImage(Kit::Icon(avatarRoot, "Picture", {64, 64}, {0, 0}));
+    p.displayName = Kit::Text(root, "DisplayName", {230, 36}, {-100, 16}, TextStyleType::BlueDefault, 26,
                               UI::TextAnchor::MiddleLeft);
-    p.score = Kit::Text(root, "Score", {120, 28}, {-215, -20}, TextStyleType::GrayDarkDefault, 20,
+    p.score = Kit::Text(root, "Score", {120, 28}, {-155, -20}, TextStyleType::GrayDarkDefault, 20,
                         UI::TextAnchor::MiddleLeft);
-    p.status = Kit::Text(root, "Status", {170, 28}, {-70, -20}, TextStyleType::GreenDefault, 20,
+    p.status = Kit::Text(root, "Status", {170, 28}, {-10, -20}, TextStyleType::GreenDefault, 20,
                          UI::TextAnchor::MiddleLeft);
     p.exclamationBadge =
         Kit::Frame(root, "Badge", {26, 26}, {-300, 30}, FrameGradientType::PersonalSaleInner, 13)->GetGameObject();

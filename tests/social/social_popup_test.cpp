@@ -17,6 +17,8 @@
 #include "game/Game.h"
 #include "privacy/Settings.h"
 #include "content/assets/UISpriteAssetCollection.h"
+#include "economy/IPlingManager.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "social/AvatarView.h"
 #include "social/FriendItemView.h"
@@ -24,6 +26,7 @@
 #include "social/SocialInteractionPopup.h"
 #include "social/SocialInteractionPopupRequest.h"
 #include "support/popups/PopupViewFixture.h"
+#include "ui/FrameGradient.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -247,6 +250,74 @@ TEST_F(SocialPopupTest, EachRowShowsTheButtonsAndStatusItsEntryAllows) {
     }
     }
     EXPECT_EQ(checked, 6);
+}
+
+// Remembers the plings asked for instead of drawing them.
+class RecordingPlings final : public IPlingManager {
+public:
+    void Initialize(Timing*) override {}
+    void ShowCurrencyPlings(GameObject* parent, const Currencies& currencies, const Decimal&, const Decimal&,
+                            std::optional<Clip>) override {
+        shown.push_back({parent, currencies.GetValue("Cash")});
+    }
+    void ShowPling(PlingType, GameObject*, Translation::ILocalizedStringPtr, TextStyleType) override {}
+    std::vector<std::pair<GameObject*, std::int64_t>> shown;
+};
+
+TEST_F(SocialPopupTest, ACollectedGiftRisesAsPlingsAndUsedGiftIconsTurnGrey) {
+    RecordingPlings plings;
+    IPlingManager::SetMaker([&](GameObject*) -> IPlingManager* { return &plings; });
+    AllowSignIn(true);
+    SignIn();
+    SocialInteractionPopup* popup = Open(PopupTab::FriendList);
+    ASSERT_NE(popup, nullptr);
+    auto* content = popup->Content<SocialInteractionFriendsListContentView>();
+    content->OnFriendsListChanged(std::make_shared<FriendList>(
+        std::vector<FriendData>{Data(Record("Gft", "G1", "Accepted", true, 60000))}, 50));
+    Frames(1);
+    IPlingManager::SetMaker(nullptr);
+    FriendItemView* row = content->FriendsParts().list->GetElementView(0);
+    ASSERT_TRUE(row && row->Shown());
+    ASSERT_EQ(row->GetParts().plingManager, &plings);
+    // The avatar the friend chose is asked for (no bundle here: the default).
+    EXPECT_NE(row->GetParts().avatar->Image()->GetSprite(), nullptr);
+    // A failed collection (an empty gift) shows none; a collected one its cash over the list.
+    row->WaitForCallback(row->Shown()->UserId, true);
+    row->OnGiftReceived(row->Shown()->UserId, std::make_shared<Currencies>());
+    EXPECT_TRUE(plings.shown.empty());
+    EXPECT_FALSE(row->IsWaiting());
+    row->WaitForCallback(row->Shown()->UserId, true);
+    row->OnGiftReceived(row->Shown()->UserId,
+                        std::make_shared<Currencies>(std::vector<Currency>{Currency::CashCurrency(500)}));
+    ASSERT_EQ(plings.shown.size(), 1u);
+    EXPECT_EQ(plings.shown[0].second, 500);
+    EXPECT_NE(plings.shown[0].first, nullptr);
+    EXPECT_FALSE(row->IsWaiting());
+
+    // Used gift icons draw grey, the others in colour, also without the scene's materials.
+    content->OnSentGiftsChanged(1);
+    auto shading = [](GiftIconView* icon) {
+        std::vector<Shading> out;
+        for (UI::Image* image : icon->GetGameObject()->GetComponentsInChildren<UI::Image>())
+            if (image->HasOwnMaterial()) out.push_back(image->GetMaterial()->GetShading());
+        return out;
+    };
+    const auto used = shading(content->GiftIcons()[0]);
+    const auto free = shading(content->GiftIcons()[1]);
+    ASSERT_FALSE(used.empty());
+    for (Shading s : used) EXPECT_EQ(s, Shading::Greyscale);
+    for (Shading s : free) EXPECT_NE(s, Shading::Greyscale);
+    // The kit's gradient colours them: a used one takes the grey gradient, back again when free.
+    auto gradients = [](GiftIconView* icon) {
+        std::vector<FrameGradientType> out;
+        for (FrameGradient* g : icon->GetGameObject()->GetComponentsInChildren<FrameGradient>())
+            if (g->GetGameObject()->Name() != "Check") out.push_back(g->GetFrameGradientType());
+        return out;
+    };
+    for (FrameGradientType type : gradients(content->GiftIcons()[0])) EXPECT_EQ(type, FrameGradientType::Disabled);
+    for (FrameGradientType type : gradients(content->GiftIcons()[1])) EXPECT_NE(type, FrameGradientType::Disabled);
+    content->OnSentGiftsChanged(0);
+    for (FrameGradientType type : gradients(content->GiftIcons()[0])) EXPECT_NE(type, FrameGradientType::Disabled);
 }
 
 TEST_F(SocialPopupTest, RowsKnowThePlayerSignedInWhenTheListShowsNotWhenThePopupWasMade) {
