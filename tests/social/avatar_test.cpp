@@ -56,9 +56,12 @@ protected:
 
     // A bundle as the backend serves it, read from the cache at construction.
     std::unique_ptr<AvatarsAssetBundle> Bundle(const std::vector<Testing::ArchiveEntry>& pictures) {
+        return BundleOf(Testing::BuildZip(pictures));
+    }
+    std::unique_ptr<AvatarsAssetBundle> BundleOf(const std::string& bytes) {
         const fs::path folder = fs::path(Paths::PersistentDataDir()) / GameSparksAssetBundle::CacheFolderName;
         fs::create_directories(folder);
-        std::ofstream(folder / "avatarsAndroid", std::ios::binary | std::ios::trunc) << Testing::BuildZip(pictures);
+        std::ofstream(folder / "avatarsAndroid", std::ios::binary | std::ios::trunc) << bytes;
         auto bundle = std::make_unique<AvatarsAssetBundle>(StorageDictionary(), Server().GameSparksInstance(), runner);
         fs::remove(folder / "avatarsAndroid");
         return bundle;
@@ -186,13 +189,7 @@ TEST_F(AvatarTest, TheServedBundleHoldsTwentyFourPicturesTheChooserShows) {
                      std::ios::binary);
     ASSERT_TRUE(in) << "the stand-in's avatar bundle";
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    auto bundle = Bundle({});
-    {
-        const fs::path folder = fs::path(Paths::PersistentDataDir()) / GameSparksAssetBundle::CacheFolderName;
-        std::ofstream(folder / "avatarsAndroid", std::ios::binary | std::ios::trunc) << bytes;
-        bundle = std::make_unique<AvatarsAssetBundle>(StorageDictionary(), Server().GameSparksInstance(), runner);
-        fs::remove(folder / "avatarsAndroid");
-    }
+    auto bundle = BundleOf(bytes);
     const std::vector<std::string> ids = bundle->AvatarIdentifiers().value_or(std::vector<std::string>{});
     EXPECT_EQ(ids.size(), 24u);
     for (const std::string& id : ids) {
