@@ -221,6 +221,8 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
             cl->SetToText(Kit::Text(l, "To", {60, 36}, {34, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22));
             conversion->SetButton(button);
             conversion->SetLine(cl);
+            // The present conversion's lesson frames the whole button.
+            conversion->SetTutorialMaskArea(button->GetGameObject());
             button->OnClick.Add([conversion] { conversion->OnClicked(); }, conversion);
             return conversion;
         },

@@ -29,6 +29,7 @@
 #include "quests/tutorials/EventTutorials.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/Popup.h"
+#include "ui/widgets/DateTimeTimerView.h"
 
 namespace Korv {
 
@@ -147,6 +148,13 @@ TutorialText PresentName(PresentsEventManager* presents) {
     const auto event = presents ? presents->CurrentPresentsEvent() : nullptr;
     return event ? event->GetPresentLocalization(true) : Localization::Literal("");
 }
+// The popup's countdown: a part named "Timer", else the line its timer
+// writes (the window's subtitle, under the banner).
+GameObject* PresentsCountdown(GameObject* window) {
+    if (GameObject* timer = window->FindChild("Timer")) return timer;
+    auto* countdown = window->GetComponentInChildren<DateTimeTimerView>(true);
+    return countdown ? countdown->GetGameObject() : nullptr;
+}
 }  // namespace
 
 void PresentsEventPopupTutorialView::SetScene(PresentsEventManager* presentsEventManager,
@@ -195,7 +203,8 @@ void PresentsEventPopupTutorialView::Show() {
             break;
         case S::TimerText:
             say(Localization::Key("tutorial_presents_event_popup_timer"), true, next);
-            if (_pointer && window) _pointer->Show(this, window->FindChild("Timer"), BesideContinue(PointerSettings(60, false, false)));
+            if (_pointer && window)
+                _pointer->Show(this, PresentsCountdown(window), BesideContinue(PointerSettings(60, false, false)));
             break;
         case S::None: break;
     }

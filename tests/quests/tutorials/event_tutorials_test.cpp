@@ -12,6 +12,7 @@
 #include "buildings/Building.h"
 #include "buildings/BuildingPopupRequest.h"
 #include "buildings/CommercialBuilding.h"
+#include "core/Decimal.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "economy/CurrencyConversionManager.h"
 #include "economy/CurrencyConversionProperties.h"
@@ -229,6 +230,26 @@ TEST_F(EventTutorialsTest, ThePresentsPopupTutorialNeedsATicketAndAnEnabledEvent
     NewPresentsEvent();
     Give(Currency(PresentsEvent::TicketCurrency, 1));
     EXPECT_EQ(Active(), T::PresentsEventPopup) << "a new event is taught again";
+}
+
+// The level shown to the player asks for a tutorial by itself. Every balance
+// change asks too (the presents trigger), XP included, so the tutorial here
+// becomes able to begin without any event: the event's content arrives in
+// silence after the ticket and the XP were earned, and only the shown
+// level-up is left to ask.
+TEST_F(EventTutorialsTest, AShownLevelUpAsksForATutorialThatBecameAbleToBeginInSilence) {
+    StartGame({});
+    NewPresentsEvent();
+    presents.state = PresentsEvent::State::LoadingAssets;
+    Give(Currency(PresentsEvent::TicketCurrency, 1));
+    GameState& state = game->GameState();
+    const std::int32_t level = state.Level();
+    state.EarnLevels(Decimal(1));
+    ASSERT_EQ(state.Level(), level + 1);
+    EXPECT_EQ(Active(), T::None) << "the content was not there at the balance changes";
+    presents.state = PresentsEvent::State::Enabled;
+    state.VisuallyLevelledUp(level + 1);
+    ASSERT_EQ(Active(), T::PresentsEventPopup) << "the shown level-up asked";
 }
 
 // ---- the present conversion ----
