@@ -41,15 +41,30 @@ inline std::vector<IslandSetupPtr> NineLayouts() {
     return layouts;
 }
 
+// A benchmark program's process as a game needs it: errors only in the
+// log, preferences in memory, the packaged data, and a fresh save folder
+// (answered) under the temporary one.
+inline std::filesystem::path PrepareSaveFolder(const std::string& name) {
+    Log::SetMinimumLevel(LogLevel::Error);
+    DevicePreferences::SetShared(DevicePreferences::InMemory());
+    Paths::SetPackagedDataDir(HF_DATA_DIR);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Paths::SetPersistentDataDir(folder.string());
+    return folder;
+}
+
+// A new save root read from a saved text, for one run of its own.
+inline StorageDictionary RootFromSave(const std::string& save) {
+    StorageDictionary root;
+    StorageController::StringToStorage(save, root);
+    return root;
+}
+
 struct World {
     World() {
-        Log::SetMinimumLevel(LogLevel::Error);
-        DevicePreferences::SetShared(DevicePreferences::InMemory());
-        Paths::SetPackagedDataDir(HF_DATA_DIR);
-        folder = std::filesystem::temp_directory_path() / "hf-nine-island-bench";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Paths::SetPersistentDataDir(folder.string());
+        folder = PrepareSaveFolder("hf-nine-island-bench");
         layouts = NineLayouts();
 
         StorageDictionary root;
@@ -86,11 +101,7 @@ struct World {
     }
     ~World() { std::filesystem::remove_all(folder); }
 
-    StorageDictionary FreshRoot() const {
-        StorageDictionary root;
-        StorageController::StringToStorage(save, root);
-        return root;
-    }
+    StorageDictionary FreshRoot() const { return RootFromSave(save); }
 
     std::filesystem::path folder;
     std::vector<IslandSetupPtr> layouts;

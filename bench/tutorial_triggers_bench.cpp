@@ -42,13 +42,7 @@ constexpr int BuildingsPerIsland = 300;
 struct City {
     City() {
         ::setenv(TutorialManager::GuidedStartVariable, "off", 1);
-        Log::SetMinimumLevel(LogLevel::Error);
-        DevicePreferences::SetShared(DevicePreferences::InMemory());
-        Paths::SetPackagedDataDir(HF_DATA_DIR);
-        folder = std::filesystem::temp_directory_path() / "hf-tutorial-triggers-bench";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Paths::SetPersistentDataDir(folder.string());
+        folder = Bench::PrepareSaveFolder("hf-tutorial-triggers-bench");
         layouts = Bench::NineLayouts();
         StorageDictionary root;
         Model model(Model::Roots{root, {}, {}, {}}, layouts);
@@ -66,11 +60,7 @@ struct City {
         save = StorageController::StorageToString(root);
     }
     ~City() { std::filesystem::remove_all(folder); }
-    StorageDictionary FreshRoot() const {
-        StorageDictionary root;
-        StorageController::StringToStorage(save, root);
-        return root;
-    }
+    StorageDictionary FreshRoot() const { return Bench::RootFromSave(save); }
     std::filesystem::path folder;
     std::vector<IslandSetupPtr> layouts;
     std::string save;

@@ -1,7 +1,7 @@
 // The shipped feature tutorials session (docs/feature-tutorials-session.txt)
 // played in the game as its headless run plays it, on its fixture made here:
-// a city past the guided start with five cottages built, in the group that
-// is taught expansions. At each picture the lesson, its step and where the
+// a city past the guided start with five cottages built and a sixth waiting
+// in the warehouse, in the group that is taught expansions. At each picture the lesson, its step and where the
 // hand points are the ones the picture is meant to show; the pictures are
 // written into the working folder (docs/feature-tutorials/ keeps them).
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "quests/tutorials/TutorialViews.h"
 #include "quests/tutorials/Tutorials.h"
 #include "support/game/GameChainFixture.h"
+#include "support/quests/ExpansionGroupSupport.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManagerView.h"
 
@@ -40,24 +41,15 @@ protected:
         Random::SetSeed(58);
     }
 
-    // The fixture: a first session builds five cottages and saves; the save
-    // is put in the group taught expansions, and played from the next start.
+    // The fixture: a first session builds five cottages, receives a sixth
+    // into the warehouse, joins the group taught expansions and saves; the
+    // session plays from the next start.
     void MakeFixture() {
         Game* first = Start();
         ASSERT_NE(first, nullptr);
-        Island& own = *first->IslandsManager().GetIsland(IslandId::Island01);
-        auto kind = first->Properties().GetProperties<BuildingProperties>("residentialCottage");
-        int placed = 0;
-        for (int v = 0; v < own.IsometricGrid().Size().v && placed < 5; ++v)
-            for (int u = 0; u < own.IsometricGrid().Size().u && placed < 5; ++u)
-                if (own.IsOpenArea(GridArea(GridIndex{u, v}, kind->Size()), kind->SurfaceType(), nullptr) &&
-                    own.PlaceBuilding(kind, GridIndex{u, v}, true, true, true, false))
-                    ++placed;
-        ASSERT_EQ(placed, 5);
+        ASSERT_EQ(Testing::FiveCottagesInTheExpansionGroup(*first), 5);
         // A cottage from a chest, waiting in the warehouse.
         ASSERT_TRUE(first->BuildingWarehouseManager().SaveNewBuilding("residentialCottage", WarehouseSource::Chest));
-        StorageController::GameRoot().GetStorageDict("TutorialManager").Set(
-            TutorialManager::ExpansionWarehouseTutorialsEnabledKey, true);
         StorageController::Save();
         Relaunch();
     }

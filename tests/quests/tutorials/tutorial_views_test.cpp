@@ -41,6 +41,7 @@
 #include "ui/popups/PopupManager.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/game/GameChainFixture.h"
+#include "support/quests/ExpansionGroupSupport.h"
 #include "buildings/Building.h"
 #include "buildings/BuildingPopup.h"
 #include "core/services/StorageController.h"
@@ -469,17 +470,7 @@ TEST_F(TutorialViewsTest, AFinishConstructionBegunDuringTheBuildShowsNothingAndE
 // island's camera; the sign's popup moves the hand to its gold button.
 TEST_F(FeatureTutorialViewsTest, TheExpansionTutorialPointsAtTheBuySignThenAtTheGoldButton) {
     ASSERT_NE(GameChainTest::Start(), nullptr);
-    Island& own = *game->IslandsManager().GetIsland(IslandId::Island01);
-    auto kind = game->Properties().GetProperties<BuildingProperties>("residentialCottage");
-    int placed = 0;
-    for (int v = 0; v < own.IsometricGrid().Size().v && placed < 5; ++v)
-        for (int u = 0; u < own.IsometricGrid().Size().u && placed < 5; ++u)
-            if (own.IsOpenArea(GridArea(GridIndex{u, v}, kind->Size()), kind->SurfaceType(), nullptr) &&
-                own.PlaceBuilding(kind, GridIndex{u, v}, true, true, true, false))
-                ++placed;
-    ASSERT_EQ(placed, 5);
-    StorageController::GameRoot().GetStorageDict("TutorialManager").Set(
-        TutorialManager::ExpansionWarehouseTutorialsEnabledKey, true);
+    ASSERT_EQ(Testing::FiveCottagesInTheExpansionGroup(*game), 5);
     StorageController::Save();
     Relaunch();
     ASSERT_NE(GameChainTest::Start(), nullptr);
