@@ -27,6 +27,11 @@ public:
     // Replaces the frames of that type's icons (downloaded event art);
     // nothing for a type without template.
     void UpdateTemplate(CurrencyType currencyType, std::vector<SpritePtr> sprites);
+    // The frames that replace the template's; none until replaced.
+    const std::vector<SpritePtr>* ReplacedFrames(CurrencyType currencyType) const {
+        const auto it = _replacedFrames.find(currencyType);
+        return it == _replacedFrames.end() ? nullptr : &it->second;
+    }
 
     FlyingCurrency* SpawnFlyingCurrency(const Currency& currency, CurrencyAnimationTarget* target,
                                         const void* earnSource, float multiplier);
