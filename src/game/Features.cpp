@@ -62,14 +62,17 @@ const FeatureRegistry& Features() {
                                         [content] { content->Hide(); }};
         });
         // And the gold and cash packs, which the shop manager sells.
-        for (const auto& [tab, currency] : {std::pair{ShopMenuTabs::Gold, "Gold"}, std::pair{ShopMenuTabs::Cash, "Cash"}})
-            ShopPopup::SetExternalTab(tab, [currency](GameObject* parent, Vector2 size, Vector2 position) {
+        for (const auto& pack : {std::pair{ShopMenuTabs::Gold, "Gold"}, std::pair{ShopMenuTabs::Cash, "Cash"}}) {
+            // A plain copy: clang does not capture structured bindings.
+            const char* currency = pack.second;
+            ShopPopup::SetExternalTab(pack.first, [currency](GameObject* parent, Vector2 size, Vector2 position) {
                 CurrencyShopContent* content = CurrencyShopContent::Create(parent, size, position);
                 return ShopPopupExternalTab{content->GetGameObject(),
                                             [content, currency](PopupViewModel* vm) { content->Initialize(vm, currency); },
                                             [content](std::shared_ptr<PopupSequence>) { content->Show(); },
                                             [content] { content->Hide(); }};
             });
+        }
         RegisterSocial(registry);
         RegisterUI(registry);
         RegisterGame(registry);
