@@ -42,16 +42,6 @@ protected:
         auto* popup = Popup<GiftCodePopup>();
         return popup && popup->IsOpen() ? popup : nullptr;
     }
-    // A mouse click at the centre of a button, through the engine's input.
-    void Click(const KorvButton* button) {
-        UpdateCanvases();
-        const Vector2 at = Center(button->GetRectTransform());
-        Input::Queue(InputEvent::MouseMove(at));
-        Input::Queue(InputEvent::MouseDown(at));
-        Frames(1);
-        Input::Queue(InputEvent::MouseUp(at));
-        Frames(2);
-    }
     // The stars' scales, in the order they pop.
     static std::vector<float> StarScales(GiftCodePopup& popup) {
         std::vector<float> scales;

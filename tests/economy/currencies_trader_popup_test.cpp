@@ -100,15 +100,6 @@ protected:
         auto* popup = view->GetPopup<CurrenciesTraderPopup>();
         return popup && popup->IsOpen() ? popup : nullptr;
     }
-    void Click(const KorvButton* button) {
-        UpdateCanvases();
-        const Vector2 at = Center(button->GetRectTransform());
-        Input::Queue(InputEvent::MouseMove(at));
-        Input::Queue(InputEvent::MouseDown(at));
-        Frames(1);
-        Input::Queue(InputEvent::MouseUp(at));
-        Frames(2);
-    }
     static bool Active(GameObject* o) { return o && o->ActiveSelf(); }
     std::int64_t Held(const char* c) { return State().Balance()->GetValue(c); }
 

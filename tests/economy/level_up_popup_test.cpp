@@ -88,16 +88,6 @@ protected:
         auto* popup = view->GetPopup<LevelUpPopup>();
         return popup && popup->IsOpen() ? popup : nullptr;
     }
-    // A mouse click at the centre of a button, through the engine's input.
-    void Click(const KorvButton* button) {
-        UpdateCanvases();
-        const Vector2 at = Center(button->GetRectTransform());
-        Input::Queue(InputEvent::MouseMove(at));
-        Input::Queue(InputEvent::MouseDown(at));
-        Frames(1);
-        Input::Queue(InputEvent::MouseUp(at));
-        Frames(2);
-    }
     std::int64_t Held(const char* c) { return State().Balance()->GetValue(c); }
 
     ArtLibrary art{std::string(HF_DATA_DIR) + "/Art"};

@@ -38,15 +38,6 @@ protected:
         auto* popup = Popup<PaymentSheetPopup>();
         return popup && popup->IsOpen() ? popup : nullptr;
     }
-    void Click(const KorvButton* button) {
-        UpdateCanvases();
-        const Vector2 at = Center(button->GetRectTransform());
-        Input::Queue(InputEvent::MouseMove(at));
-        Input::Queue(InputEvent::MouseDown(at));
-        Frames(1);
-        Input::Queue(InputEvent::MouseUp(at));
-        Frames(2);
-    }
 
     std::shared_ptr<PaymentSheetPopupRequest> request;
     std::vector<bool> answers;

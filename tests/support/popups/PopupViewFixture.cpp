@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UIRenderer.h"
@@ -17,6 +18,7 @@
 #include "game/LanguageSelectPopup.h"
 #include "game/QuitGamePopupGame.h"
 #include "support/localization/LocalizationFixture.h"
+#include "ui/KorvButton.h"
 #include "ui/popups/GenericPopup.h"
 #include "ui/tweening/ComponentTweenerTracks.h"
 #include "ui/tweening/Tweener.h"
@@ -109,6 +111,16 @@ PopupViewTest::PopupViewTest() {
         }),
     });
     view->Initialize(&Manager(), model.get(), viewModel.get());
+}
+
+void PopupViewTest::Click(const KorvButton* button) {
+    UpdateCanvases();
+    const Vector2 at = Center(button->GetRectTransform());
+    Input::Queue(InputEvent::MouseMove(at));
+    Input::Queue(InputEvent::MouseDown(at));
+    Frames(1);
+    Input::Queue(InputEvent::MouseUp(at));
+    Frames(2);
 }
 
 std::unique_ptr<SdlGraphicsDevice> PopupViewTest::SavePicture(const std::string& name) {

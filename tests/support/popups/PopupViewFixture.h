@@ -20,6 +20,10 @@
 #include "ui/popups/PopupViewModel.h"
 #include "ui/popups/ToggleableInteractionPopup.h"
 
+namespace Korv {
+class KorvButton;
+}
+
 namespace Korv::Testing {
 
 // Records its focus changes and open/close hooks.
@@ -95,6 +99,8 @@ protected:
     std::unique_ptr<SdlGraphicsDevice> SavePicture(const std::string& name);
     // Lets `seconds` pass in frames of a sixtieth.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    // A mouse click at the centre of a button, through the engine's input.
+    void Click(const KorvButton* button);
 
     std::unique_ptr<Model> model;
     // A HUD of one region per single flag, so tests read what a popup hides.
