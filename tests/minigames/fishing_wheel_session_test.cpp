@@ -63,7 +63,7 @@ protected:
         // the camera on a spot of its own choosing: this session plays a
         // player who has fished before.
         StorageController::GameRoot()
-            .GetStorageDict("TutorialManager")
+            .GetStorageDict(Game::TutorialManagerStorageKey)
             .GetStorageDict(std::to_string(static_cast<int>(TutorialType::FishingEvent)))
             .Set(Tutorial::IsCompletedKey, true);
         StorageController::Save();

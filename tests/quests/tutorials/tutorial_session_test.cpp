@@ -54,7 +54,7 @@ protected:
         return host ? host->TopPopup() : nullptr;
     }
     static StorageDictionary EntryOf(T type) {
-        return StorageController::GameRoot().GetStorageDict("TutorialManager").GetStorageDict(
+        return StorageController::GameRoot().GetStorageDict(Game::TutorialManagerStorageKey).GetStorageDict(
             std::to_string(static_cast<int>(type)));
     }
     template <typename U>
