@@ -1,7 +1,8 @@
 #pragma once
-// The reward for linking a social-network account. No account can be linked
-// yet, so nothing is ever granted.
-#include "core/Givens.h"
+// Offers the one-time reward for connecting a social-network account: at
+// once when it is waiting to be collected (also one left uncollected by an
+// earlier session), or as soon as a first connection makes it so.
+#include "core/Event.h"
 
 namespace Korv {
 
@@ -9,13 +10,20 @@ class FacebookProperties;
 class FacebookStateManager;
 class PopupManager;
 
-class FacebookLinkRewarder : public Givens<FacebookStateManager, PopupManager, FacebookProperties> {
+class FacebookLinkRewarder {
 public:
     FacebookLinkRewarder(FacebookStateManager& facebookStateManager, PopupManager& popupManager,
-                         FacebookProperties& facebookProperties)
-        : Givens(facebookStateManager, popupManager, facebookProperties) {}
+                         FacebookProperties& facebookProperties);
 
-    void Release() {}
+    void Release();
+
+private:
+    void Check();
+
+    FacebookStateManager& _stateManager;
+    PopupManager& _popupManager;
+    FacebookProperties& _properties;
+    Subscription _subscription;
 };
 
 }  // namespace Korv

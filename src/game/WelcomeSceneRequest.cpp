@@ -1,8 +1,11 @@
 #include "game/WelcomeSceneRequest.h"
 
+#include "backend/FacebookManager.h"
+
 #include <exception>
 
 #include "analytics/Analytics.h"
+#include "backend/FacebookManager.h"
 #include "backend/FirebaseManager.h"
 #include "content/FirebaseRemoteConfig.h"
 #include "backend/GameServer.h"
@@ -114,9 +117,11 @@ void StartupServices::StartGame(Model& model) {
                            "it lists no island: the file is missing, empty or cut short");
     Analytics::SetNotificationsEnabled(model.Device().Settings().NotificationsEnabled());
 }
-// The social network's client starts with the session (FacebookManager);
-// there is no activation answer to wait for on the desktop.
-Routine StartupServices::StartSocialNetwork(Model&) { co_return; }
+// The social network's client reports the app's activation (and starts,
+// when the session did not start it).
+Routine StartupServices::StartSocialNetwork(Model& model) {
+    if (model.Game()) co_yield model.Game()->FacebookManager().ManagerImplementation().SyncWithServer();
+}
 void StartupServices::LogFirstSessionDataSync(Model& model) {
     Analytics::LogFirstSessionDataSync(FirebaseManager::RemoteConfig().DidConnectWithServer(),
                                        model.Forever().GameServer().WebService().LastSyncSuccess());

@@ -66,6 +66,9 @@ void WelcomeView::Initialize(Model* model, SceneLoader* sceneLoader) {
     if (KorvText* label = _versionLabel.Get()) label->SetLocalizedString(KorvUtilities::GameVersionLocalization(false));
     HideButtonsWithoutAddress();
     StartRoutine(IntroRoutine(this));
+    if (_facebookManager)
+        _accountStatusSubscription =
+            _facebookManager->AccountConnectedStatusChangedEvent.Subscribe([this] { UpdateAccountButton(); });
     UpdateAccountButton();
 }
 
@@ -150,10 +153,15 @@ void WelcomeView::OnFacebookClicked() { SocialMediaLinks::OpenFacebook(); }
 void WelcomeView::OnInstagramClicked() { SocialMediaLinks::OpenInstagram(); }
 void WelcomeView::OnYoutubeClicked() { SocialMediaLinks::OpenYoutube(); }
 
-// The login itself comes with the social network's client; until then the
-// button is never shown, so a press only stops a second one.
+// Not pressable again until the login answers (the status event).
 void WelcomeView::OnConnectFacebookAccountClicked() {
     if (KorvButton* button = _accountButton.Get()) button->SetInteractable(false);
+    if (!_facebookManager) return;
+    IFacebookManager& login = _facebookManager->ManagerImplementation();
+    if (_facebookManager->AccountConnected())
+        login.DisconnectAccount();
+    else
+        login.ConnectAccount();
 }
 
 std::string WelcomeView::SupportMail() const {
@@ -167,17 +175,18 @@ void WelcomeView::OnMailToSupportClicked() {
     if (const std::string mail = SupportMail(); !mail.empty()) Platform::UrlOpener::OpenURL(mail);
 }
 
-// Hidden while the social network cannot be used; otherwise usable exactly
-// while no account is connected.
+// Shown while the social network can be used and no account is connected.
 void WelcomeView::UpdateAccountButton() {
     KorvButton* button = _accountButton.Get();
     if (!button) return;
     const bool available = _facebookManager && _facebookManager->IsAvailable();
-    button->GetGameObject()->SetActive(available);
-    if (available) button->SetInteractable(!_facebookManager->IsAccountConnected());
+    const bool connected = _facebookManager && _facebookManager->AccountConnected();
+    button->GetGameObject()->SetActive(available && !connected);
+    button->SetInteractable(available && !connected);
 }
 
 void WelcomeView::OnDestroy() {
+    _accountStatusSubscription.Reset();
     if (_screenPushed) ScreenView::PopScreenView("welcome_scene");
     _screenPushed = false;
 }

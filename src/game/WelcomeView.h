@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Event.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 
@@ -96,6 +97,7 @@ private:
     SceneLoader* _sceneLoader = nullptr;
     User* _user = nullptr;
     FacebookManager* _facebookManager = nullptr;
+    Subscription _accountStatusSubscription;
     GameSparksAuthenticator* _gameSparksAuthenticator = nullptr;
     CrossPromo* _crossPromo = nullptr;
     bool _hasClickedPlay = false;

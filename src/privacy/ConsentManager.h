@@ -1,5 +1,6 @@
 #pragma once
 // The player's consent. Until the consent screens exist nothing asks for it.
+#include "core/Event.h"
 #include "core/Givens.h"
 
 namespace Korv {
@@ -25,7 +26,21 @@ public:
         : Givens(cloudStorage, user, googlePlayGamesService, gameCenterService, facebookStateManager, popupManager,
                  tutorialIntermediary, featureFlagProperties, aboutYouData) {}
 
+    // Consent for this session, as far as the social network needs it:
+    // given until withdrawn; a change raises ConsentChangedEvent.
+    ConsentManager() = default;
+    bool HasConsent() const { return _hasConsent; }
+    void SetConsent(bool given) {
+        if (given == _hasConsent) return;
+        _hasConsent = given;
+        ConsentChangedEvent.Fire(given);
+    }
+    Event<bool> ConsentChangedEvent;
+
     void Release() {}
+
+private:
+    bool _hasConsent = true;
 };
 
 }  // namespace Korv

@@ -331,7 +331,6 @@ TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
     ExpectTheSessionsOwn("GameEventSequenceManager", game.GameEventSequenceManager(), m, game);
     ExpectTheSessionsOwn("AboutYouData", game.AboutYouData(), m, game);
     ExpectTheSessionsOwn("ConsentManager", game.ConsentManager(), m, game);
-    ExpectTheSessionsOwn("FacebookManager", game.FacebookManager(), m, game);
     ExpectTheSessionsOwn("LocalNotificationManager", game.LocalNotificationManager(), m, game);
     ExpectTheSessionsOwn("AdProviderPool", game.AdProviderPool(), m, game);
     ExpectTheSessionsOwn("VideoAds1Manager", game.VideoAds1Manager(), m, game);
@@ -383,7 +382,6 @@ TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
     ExpectTheSessionsOwn("TemporaryGoldSubscriptionManager", game.TemporaryGoldSubscriptionManager(), m, game);
     ExpectTheSessionsOwn("AppleATTManager", game.AppleATTManager(), m, game);
     ExpectTheSessionsOwn("FeatureAnnouncementManager", game.FeatureAnnouncementManager(), m, game);
-    ExpectTheSessionsOwn("FacebookLinkRewarder", game.FacebookLinkRewarder(), m, game);
     ExpectTheSessionsOwn("BuildingPackProductConsumer", game.BuildingPackProductConsumer(), m, game);
     ExpectTheSessionsOwn("LocalNotificationPermissionRequester", game.LocalNotificationPermissionRequester(), m,
                          game);

@@ -156,7 +156,14 @@ TEST_F(TitleWithAddressesTest, ThePageButtonsOpenTheirAddressesAndAMissingOneIsH
     EXPECT_EQ(Button("InstagramButton"), nullptr) << "no address, no button";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "The Instagram button is hidden: its address is not in the settings file"));
 
-    EXPECT_EQ(title->AccountButton()->ActiveSelf(), false) << "no social network on the desktop";
+    // The social network's local stand-in signs in: the button connects the
+    // account on the forever root, then goes away.
+    KorvButton* account = Button("AccountButton");
+    ASSERT_NE(account, nullptr) << "the social network's sign-in is offered";
+    EXPECT_EQ(account->GetGameObject()->GetComponentInChildren<KorvText>()->LocalizedString()->Translate(), "Sign in");
+    ASSERT_TRUE(Tap("AccountButton"));
+    EXPECT_TRUE(WelcomeSceneRequest::LiveModel()->Forever().FacebookStateManager().AccountConnected());
+    EXPECT_FALSE(title->AccountButton()->ActiveSelf()) << "hidden while connected";
     Frames(60, Step);
     EXPECT_FALSE(title->CrossSellingShown()) << "no other games to promote";
     EXPECT_NE(title->SupportMail().find("FriendCode%3A%20unknown"), std::string::npos) << title->SupportMail();
