@@ -1,5 +1,7 @@
 #include "backend/GameSparksTransferProcess.h"
 
+#include <chrono>
+
 #include "backend/KorvGameSparksInstance.h"
 #include "core/Compression.h"
 #include "core/services/RoutineRunner.h"
@@ -65,19 +67,25 @@ GameSparksUploadProcess::GameSparksUploadProcess(KorvGameSparksInstance& instanc
                                    : std::function<void(std::string)>(),
                          onError),
       _addressError(std::make_shared<ErrorCallback>(std::move(onError))) {
-    std::string bytes;
+    // Packing a large city takes tens of milliseconds: it runs on a worker
+    // while the address request is under way, and the upload waits for it.
+    std::shared_future<std::string> bytes;
     if (compress) {
-        Bytes packed = StringCompression::Compress(uploadData);
-        bytes.assign(packed.begin(), packed.end());
+        bytes = std::async(std::launch::async, [text = uploadData] {
+                    Bytes packed = StringCompression::Compress(text);
+                    return std::string(packed.begin(), packed.end());
+                }).share();
     } else {
-        bytes = uploadData;
+        std::promise<std::string> ready;
+        ready.set_value(uploadData);
+        bytes = ready.get_future().share();
     }
     GSData request = instance.StandardRequest(RequestType);
     request.Set("uploadData", std::move(metaData));
     std::weak_ptr<ErrorCallback> addressError = _addressError;
     instance.Send(
         std::move(request),
-        [state = _state, bytes = std::move(bytes), fileName = std::move(fileName)](const GSResponse& reply) {
+        [state = _state, bytes, fileName = std::move(fileName)](const GSResponse& reply) {
             const JsonValue* url = reply.json.Find("url");
             const auto* text = url ? url->Get<std::string>() : nullptr;
             if (!text || text->empty()) {
@@ -94,8 +102,16 @@ GameSparksUploadProcess::GameSparksUploadProcess(KorvGameSparksInstance& instanc
 
 GameSparksUploadProcess::~GameSparksUploadProcess() { _addressError.reset(); }
 
-Routine GameSparksUploadProcess::UploadRoutine(std::shared_ptr<State> state, std::string url, std::string bytes,
-                                               std::string fileName) {
+Routine GameSparksUploadProcess::UploadRoutine(std::shared_ptr<State> state, std::string url,
+                                               std::shared_future<std::string> packed, std::string fileName) {
+    // The packing is usually done by the time the address comes back; a
+    // worker that is slower still gets PackingWaitFrames frames, then the
+    // upload waits for it (a headless run's frames take no time).
+    for (int frame = 0; frame < PackingWaitFrames &&
+                        packed.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+         ++frame)
+        co_yield nullptr;
+    std::string bytes = packed.get();
     auto request = Http::WebRequest::PostMultipart(
         std::move(url), {Http::MultipartSection{FileField, std::move(bytes), std::move(fileName), FileContentType}});
     request->Send();

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,7 @@ public:
     static constexpr const char* RequestType = "GetUploadUrlRequest";
     static constexpr const char* FileField = "file";
     static constexpr const char* FileContentType = "string";
+    static constexpr int PackingWaitFrames = 30;
 
     GameSparksUploadProcess(KorvGameSparksInstance& instance, RoutineRunner& runner, std::string action,
                             GSData metaData, const std::string& uploadData, std::string fileName, bool compress,
@@ -76,8 +78,8 @@ public:
     ~GameSparksUploadProcess();
 
 private:
-    static Routine UploadRoutine(std::shared_ptr<State> state, std::string url, std::string bytes,
-                                 std::string fileName);
+    static Routine UploadRoutine(std::shared_ptr<State> state, std::string url,
+                                 std::shared_future<std::string> packed, std::string fileName);
     // The constructor's error callback, for an error answer to the address
     // request (it outlives Release, not the object).
     std::shared_ptr<ErrorCallback> _addressError;

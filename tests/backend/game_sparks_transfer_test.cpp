@@ -125,6 +125,27 @@ TEST_F(GameSparksTransferTest, AnUploadPostsThePlainOrTheGzippedBytesAsTheFileFi
     EXPECT_NE(requests.back().body.find(R"("uploadData":{"Type":"IslandsData"})"), std::string::npos);
 }
 
+// The packing runs on a worker beside the address request: the file posted
+// is still exactly what packing on the spot gives, also for a city-sized
+// text, and an upload dropped while packing leaves nothing behind.
+TEST_F(GameSparksTransferTest, APackedUploadSendsTheBytesOfPackingOnTheSpot) {
+    std::string text;
+    for (int i = 0; text.size() < 400'000; ++i) text += "building" + std::to_string(i * 7919 % 1000) + ";";
+    auto upload = Upload(true, text);
+    ASSERT_TRUE(PumpBoth([&] { return successes == 1; }));
+    ASSERT_EQ(Posts().size(), 1u);
+    const Bytes expected = StringCompression::Compress(text);
+    EXPECT_EQ(Posts()[0].content, std::string(expected.begin(), expected.end()));
+
+    auto dropped = Upload(true, text);
+    dropped->Release();
+    dropped.reset();
+    Pump(5);
+    EXPECT_EQ(Posts().size(), 1u);
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(GameSparksTransferTest, FailedPostsAndErrorAnswersReportTheirKindWithTheUploadsAction) {
     uploadStatus = 500;
     auto failed = Upload(false);
