@@ -34,6 +34,7 @@ ArtSet Generate(const std::string& propertiesPath) {
     PaintChests(art);
     PaintLiveOps(art);
     PaintGiftCodes(art);
+    PaintAccount(art);
     PaintPresents(art);
     PaintMinigames(art);
     PaintWorldMap(art, (std::filesystem::path(propertiesPath).parent_path() / "IslandSetups").string());

@@ -13,10 +13,6 @@ namespace {
 
 constexpr int BannerWidth = 480, BannerHeight = 170;
 
-Paint Vertical(Rgba top, Rgba bottom, float y0, float y1) {
-    return [=](float, float y) { return top.Mix(bottom, std::clamp((y - y0) / std::max(1.0f, y1 - y0), 0.0f, 1.0f)); };
-}
-
 Canvas Sorry50GoldBanner() {
     Canvas c(BannerWidth, BannerHeight);
     const Rgba coinFace = Rgba::Hex(0xf6cc3a), coinRim = Rgba::Hex(0xc08a14);

@@ -14,10 +14,6 @@ namespace {
 constexpr float Pi = 3.14159265f;
 constexpr int BackgroundWidth = 520, BackgroundHeight = 300;
 
-Paint Vertical(Rgba top, Rgba bottom, float y0, float y1) {
-    return [=](float, float y) { return top.Mix(bottom, std::clamp((y - y0) / std::max(1.0f, y1 - y0), 0.0f, 1.0f)); };
-}
-
 void Rays(Canvas& c, float cx, float cy, float length, int count, Rgba color) {
     for (int i = 0; i < count; ++i) {
         const float a0 = 2 * Pi * i / count, a1 = a0 + Pi / count;

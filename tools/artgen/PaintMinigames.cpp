@@ -25,10 +25,6 @@ Paint Radial(float cx, float cy, float r, Rgba inner, Rgba outer) {
     };
 }
 
-Paint Vertical(Rgba top, Rgba bottom, float y0, float y1) {
-    return [=](float, float y) { return top.Mix(bottom, std::clamp((y - y0) / std::max(1.0f, y1 - y0), 0.0f, 1.0f)); };
-}
-
 // A ring between two radii as one polygon (outer circle, then the inner one
 // backwards), so the middle stays transparent.
 std::vector<Pt> Ring(float cx, float cy, float outer, float inner, int segments = 96) {

@@ -16,10 +16,6 @@ namespace {
 constexpr float Pi = 3.14159265f;
 const Rgba Ice = Rgba::Hex(0x8fd3f4), Deep = Rgba::Hex(0x2c5fa8), Silver = Rgba::Hex(0xe8f1f8);
 
-Paint Vertical(Rgba top, Rgba bottom, float y0, float y1) {
-    return [=](float, float y) { return top.Mix(bottom, std::clamp((y - y0) / std::max(1.0f, y1 - y0), 0.0f, 1.0f)); };
-}
-
 void Snowflake(Canvas& c, float cx, float cy, float r, Rgba color, float turn = 0) {
     for (int i = 0; i < 6; ++i) {
         const float a = turn + i * Pi / 3;

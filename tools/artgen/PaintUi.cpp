@@ -19,9 +19,13 @@ const Rgba White = Rgba::Hex(0xffffff);
 const Rgba GoldC = Rgba::Hex(0xf6c431);
 const Rgba GoldRim = Rgba::Hex(0xc98a12);
 
+}  // namespace
+
 Paint Vertical(Rgba top, Rgba bottom, float y0, float y1) {
     return [=](float, float y) { return top.Mix(bottom, std::clamp((y - y0) / std::max(1.0f, y1 - y0), 0.0f, 1.0f)); };
 }
+
+namespace {
 
 void Gloss(Canvas& c, float cx, float cy, float rx, float ry) {
     c.FillEllipse(cx - rx * 0.25f, cy - ry * 0.45f, rx * 0.55f, ry * 0.28f, Rgba(1, 1, 1, 0.35f));

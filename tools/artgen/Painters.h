@@ -50,10 +50,14 @@ std::vector<std::uint8_t> AvatarBundle();
 void PaintChests(ArtSet& art);
 void PaintLiveOps(ArtSet& art);
 void PaintGiftCodes(ArtSet& art);
+void PaintAccount(ArtSet& art);
 void PaintPresents(ArtSet& art);
 void PaintMinigames(ArtSet& art);
 // The world map's pictures; the islands' from the layouts in layoutsFolder.
 void PaintWorldMap(ArtSet& art, const std::string& layoutsFolder);
+
+// A top-to-bottom gradient between y0 and y1, flat beyond them.
+Paint Vertical(Rgba top, Rgba bottom, float y0, float y1);
 
 // Shared small drawings (coins, keys, cranes...) that icons, currencies and
 // balloons reuse at any size, centred on (cx, cy).
