@@ -144,11 +144,13 @@ namespace {
 // A card: its emblem line, the level, the player's name and the date, and
 // the button that keeps it.
 CloudStorageConflictGroupView* Card(GameObject* window, const char* name, float x, const char* heading,
-                                    FrameGradientType frame, ButtonStyleType style, KorvButton** button) {
+                                    const char* emblem, FrameGradientType frame, ButtonStyleType style,
+                                    KorvButton** button) {
     UI::Image* panel = Kit::Frame(window, name, {270, 300}, {x, -32}, frame, 18);
     GameObject* o = panel->GetGameObject();
-    Kit::Text(o, "Heading", {250, 44}, {0, 118}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
-              UI::TextAnchor::MiddleCenter, Localization::Key(heading));
+    Kit::EmblemBeside(Kit::Text(o, "Heading", {250, 56}, {0, 114}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
+                                UI::TextAnchor::MiddleCenter, Localization::Key(heading)),
+                      emblem, 56);
     KorvText* level = Kit::Text(o, "Level", {250, 44}, {0, 64}, TextStyleType::BlueDarkDefault, FontSize::Size30);
     KorvText* player = Kit::Text(o, "Name", {250, 40}, {0, 20}, TextStyleType::BlueDarkDefault, FontSize::Size22);
     KorvText* date = Kit::Text(o, "Date", {250, 40}, {0, -20}, TextStyleType::BlueDarkDefault, FontSize::Size22);
@@ -176,9 +178,11 @@ CloudStorageConflictPopup* CloudStorageConflictPopup::Create(GameObject* parent)
               UI::TextAnchor::MiddleCenter, Localization::Key("cloud_conflict_body"));
     KorvButton* local = nullptr;
     KorvButton* remote = nullptr;
-    popup->_localGroup = Card(window, "LocalGroup", -150, "cloud_conflict_device", FrameGradientType::CashInner,
+    popup->_localGroup = Card(window, "LocalGroup", -150, "cloud_conflict_device", "Account/Device",
+                              FrameGradientType::CashInner,
                               ButtonStyleType::RectangleGreen, &local);
-    popup->_remoteGroup = Card(window, "RemoteGroup", 150, "cloud_conflict_cloud", FrameGradientType::IslandPopupBlue,
+    popup->_remoteGroup = Card(window, "RemoteGroup", 150, "cloud_conflict_cloud", "Account/Cloud",
+                               FrameGradientType::IslandPopupBlue,
                                ButtonStyleType::RectangleBlue, &remote);
     local->OnClick.Add([popup] { popup->OnLocalClicked(); }, popup);
     remote->OnClick.Add([popup] { popup->OnRemoteClicked(); }, popup);

@@ -215,6 +215,7 @@ GSLoginPopup* GSLoginPopup::Create(GameObject* parent) {
     title->SetLocalizedString(Localization::Key("social_login"));
     popup->_body = Kit::Text(window, "Body", {560, 110}, {0, 130}, TextStyleType::BlueDarkDefault, 28,
                              UI::TextAnchor::MiddleCenter);
+    Kit::EmblemBeside(popup->_body.Get(), "Account/Login");
     KorvButton* confirm = Kit::Button(window, "ConfirmButton", {250, 80}, {-135, -190}, ButtonStyleType::RectangleGreen,
                                       Localization::Key("social_login"));
     confirm->OnClick.Add([popup] { popup->OnConfirmButtonClicked(); }, popup);
@@ -326,6 +327,7 @@ GSRegisterPopup* GSRegisterPopup::Create(GameObject* parent) {
     popup->_header = title;
     popup->_body = Kit::Text(window, "Body", {560, 100}, {0, 150}, TextStyleType::BlueDarkDefault, 28,
                              UI::TextAnchor::MiddleCenter);
+    Kit::EmblemBeside(popup->_body.Get(), "Account/Register");
 
     // The terms: a check box and the link to the terms-of-use page.
     GameObject* terms = Kit::Node("Terms", window, {560, 60}, {0, -110});

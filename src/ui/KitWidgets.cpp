@@ -1,5 +1,7 @@
 #include "ui/KitWidgets.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 
@@ -173,11 +175,14 @@ UI::Image* Frame(GameObject* parent, const std::string& name, Vector2 size, Vect
 UI::InputField* TextField(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
                           Translation::ILocalizedStringPtr placeholder, bool masked, int characterLimit,
                           FontSize fontSize) {
-    // A white face inside a blue rim, one rounded picture.
+    // A white face inside a blue rim: the painted frame, or a plain rounded
+    // one without the art.
     GameObject* o = Node(name, parent, size, position);
     auto* face = o->AddComponent<UI::Image>();
-    face->SetSprite(UI::Controls::MakeRoundedSprite(40, 14, 3, Color::White(), Color(0.27f, 0.48f, 0.72f, 1),
-                                                    "KitTextField"));
+    SpritePtr frame = PackagedArt("Account/TextField");
+    face->SetSprite(frame ? frame
+                          : UI::Controls::MakeRoundedSprite(40, 14, 3, Color::White(), Color(0.27f, 0.48f, 0.72f, 1),
+                                                            "KitTextField"));
     face->SetType(UI::Image::Type::Sliced);
     const Vector2 inner{size.x - 32, size.y - 8};
     Label* hint = Text(o, "Placeholder", inner, {0, 0}, TextStyleType::GrayDefault, fontSize,
@@ -217,6 +222,33 @@ UI::Image* Icon(GameObject* parent, const std::string& name, Vector2 size, Vecto
     image->SetRaycastTarget(false);
     if (sprite) image->SetSprite(std::move(sprite));
     return image;
+}
+
+SpritePtr PackagedArt(const std::string& name) {
+    static std::unique_ptr<ArtLibrary> library;
+    static std::string dir;
+    static const bool registered = GlobalState::Register("KitPackagedArt", [] {
+        library.reset();
+        dir.clear();
+    });
+    (void)registered;
+    if (const std::string current = ArtLibrary::DefaultDir(); !library || dir != current) {
+        library = std::make_unique<ArtLibrary>(current);
+        dir = current;
+    }
+    return library->Has(name) ? library->Get(name) : nullptr;
+}
+
+UI::Image* EmblemBeside(KorvText* text, const std::string& art, float size) {
+    SpritePtr emblem = PackagedArt(art);
+    if (!text || !emblem) return nullptr;
+    UI::RectTransform* rect = UI::RectTransform::Of(text->GetGameObject());
+    const Vector2 at = rect->AnchoredPosition(), area = rect->SizeDelta();
+    const float gap = 12;
+    rect->SetSizeDelta({area.x - size - gap, area.y});
+    rect->SetAnchoredPosition({at.x + (size + gap) / 2, at.y});
+    GameObject* parent = text->GetGameObject()->Parent();
+    return Icon(parent, "Emblem", {size, size}, {at.x - area.x / 2 + size / 2, at.y}, std::move(emblem));
 }
 
 SpritePtr RaysSprite() {

@@ -86,7 +86,8 @@ KorvButton* TabButton(GameObject* parent, const std::string& name, Vector2 size,
                       ButtonStyleType selected = ButtonStyleType::StorageTabOpen);
 // The label a kit button was made with, or none.
 Label* ButtonLabel(KorvButton* button);
-// A one-line text field of the kit: a white box with a blue rim, the text
+// A one-line text field of the kit: a white box with a blue rim (the
+// packaged "Account/TextField" frame), the text
 // at the left, the placeholder in grey while it is empty. Masked fields
 // show a star per character; a limit of 0 is none.
 UI::InputField* TextField(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
@@ -97,6 +98,12 @@ UI::Image* Frame(GameObject* parent, const std::string& name, Vector2 size, Vect
                  int radius = 18);
 UI::Image* Icon(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
                 SpritePtr sprite = nullptr);
+// A picture of the packaged art by name ("Account/Link"), or none when the
+// art has no such picture. The manifest is read once.
+SpritePtr PackagedArt(const std::string& name);
+// An emblem of the packaged art at the left of a text, which is narrowed to
+// make room for it; nothing when the art lacks the picture.
+UI::Image* EmblemBeside(KorvText* text, const std::string& art, float size = 88);
 // A fill bar of the kit: a dark track and a fill in the gradient, left to
 // right, or round like a clock hand's sweep when `radial`.
 ProgressBar* Bar(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, FrameGradientType fill,

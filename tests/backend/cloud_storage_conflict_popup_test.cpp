@@ -89,6 +89,15 @@ TEST_F(ConflictPopupTest, BothCardsShowTheirPlayerLevelAndLocalSaveTime) {
     EXPECT_EQ(Text(popup->RemoteGroup()->NameText()), "Harbour Queen");
     EXPECT_EQ(Text(popup->RemoteGroup()->LevelText()), "Level 7");
     EXPECT_EQ(Text(popup->RemoteGroup()->DateText()), "(01 Mar 2026 19:05)");
+    // Each card carries its generated emblem.
+    for (auto [card, emblem] : {std::pair{popup->LocalGroup(), "Account/Device"}, std::pair{popup->RemoteGroup(), "Account/Cloud"}}) {
+        ASSERT_NE(Kit::PackagedArt(emblem), nullptr) << emblem;
+        UI::Image* shown = nullptr;
+        for (UI::Image* image : card->GetGameObject()->GetComponentsInChildren<UI::Image>())
+            if (image->GetGameObject()->Name() == "Emblem") shown = image;
+        ASSERT_NE(shown, nullptr) << emblem;
+        EXPECT_EQ(shown->GetSprite(), Kit::PackagedArt(emblem));
+    }
     SavePicture("cloud-conflict.png");
     popup->OnCloseClicked();
     popup->OnModalBackgroundClicked();

@@ -210,6 +210,22 @@ TEST_F(LoginPopupTest, TheBackendsRefusalsShowTheirMessageAndEveryFailureUnlocks
     EXPECT_EQ(closes, std::vector<bool>{false}) << "closed without signing in";
 }
 
+// The picture of a window's image of that name (the first one), or none.
+SpritePtr PictureOf(GameObject* root, const std::string& name) {
+    for (UI::Image* image : root->GetComponentsInChildren<UI::Image>(true))
+        if (image->GetGameObject()->Name() == name) return image->GetSprite();
+    return nullptr;
+}
+
+// The generated account art: the window's emblem beside its text and the
+// painted frame of both fields.
+void ExpectAccountArt(GameObject* window, const char* emblem, UI::InputField* field) {
+    const SpritePtr expected = Kit::PackagedArt(emblem);
+    ASSERT_NE(expected, nullptr) << emblem << " is packaged";
+    EXPECT_EQ(PictureOf(window, "Emblem"), expected) << emblem;
+    EXPECT_EQ(field->GetGameObject()->GetComponent<UI::Image>()->GetSprite(), Kit::PackagedArt("Account/TextField"));
+}
+
 // Types into both windows as a player would and takes their pictures; every
 // label of the two windows fits its box in the language.
 void LoginPopupTest::TypeIntoBothWindows(const std::string& pictureSuffix) {
@@ -220,6 +236,7 @@ void LoginPopupTest::TypeIntoBothWindows(const std::string& pictureSuffix) {
     TypeInto(popup->PasswordField(), "hunter2");
     EXPECT_EQ(popup->PasswordField()->TextComponent()->GetText(), "*******|");
     ExpectLabelsFit(popup->GetGameObject());
+    ExpectAccountArt(popup->GetGameObject(), "Account/Login", popup->PasswordField());
     SavePicture("account-login" + pictureSuffix + ".png");
 
     popup->OnRegisterClicked();
@@ -232,6 +249,7 @@ void LoginPopupTest::TypeIntoBothWindows(const std::string& pictureSuffix) {
     Tap(Center(reg->CheckBox()->GetRectTransform()));
     EXPECT_TRUE(reg->TermsAccepted());
     ExpectLabelsFit(reg->GetGameObject());
+    ExpectAccountArt(reg->GetGameObject(), "Account/Register", reg->UserNameField());
     SavePicture("account-register" + pictureSuffix + ".png");
     reg->OnCloseClicked();
     Frames(2);
