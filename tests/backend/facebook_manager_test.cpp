@@ -11,6 +11,9 @@
 #include "backend/FacebookManager.h"
 #include "backend/FacebookProperties.h"
 #include "backend/FacebookStateManager.h"
+#include "backend/GameSparksAuthenticationController.h"
+#include "backend/GameSparksAuthenticator.h"
+#include "backend/KorvGameSparksInstance.h"
 #include "backend/SocialNetworkClient.h"
 #include "content/properties/Properties.h"
 #include "core/DevicePreferences.h"
@@ -188,6 +191,26 @@ TEST_F(FacebookManagerTest, AnUncollectedRewardIsOfferedByTheNextSessionAndABadS
     rewards[0]->OnCollect(rewards[0]->Reward);
     EXPECT_EQ(stored.CurrentRewardState(), State::Received);
     rewarder.Release();
+}
+
+// A social sign-in switched on or off is reported as a registration by
+// its kind, until the session releases the facade.
+TEST_F(FacebookManagerTest, ASocialSignInChangeIsReportedAsARegistrationByItsKind) {
+    KorvGameSparksInstance instance;
+    GameSparksAuthenticator authenticator{&instance, nullptr};
+    GameSparksAuthenticationController controller(StorageDictionary(), nullptr, authenticator, nullptr, nullptr);
+    FacebookManager manager(state, consent, controller);
+    analytics.TakeLines();
+    controller.SocialAuthenticationToggledEvent.Fire(AuthenticationType::Username);
+    controller.SocialAuthenticationToggledEvent.Fire(AuthenticationType::None);
+    manager.Release();
+    controller.SocialAuthenticationToggledEvent.Fire(AuthenticationType::GameCenter);
+    std::vector<std::string> registrations;
+    for (const std::string& line : analytics.TakeLines())
+        if (line.find("fb_mobile_complete_registration") != std::string::npos) registrations.push_back(line);
+    ASSERT_EQ(registrations.size(), 2u);
+    EXPECT_NE(registrations[0].find(R"("fb_registration_method":"Username")"), std::string::npos) << registrations[0];
+    EXPECT_NE(registrations[1].find(R"("fb_registration_method":"None")"), std::string::npos) << registrations[1];
 }
 
 // The loading waits up to 3 s of game time for the client, and never fails.
