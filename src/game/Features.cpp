@@ -29,6 +29,7 @@
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/ShopPopupRegistration.h"
 #include "social/SocialRegistration.h"
+#include "privacy/PrivacyRegistration.h"
 #include "worldmap/WorldmapRegistration.h"
 #include "quests/tutorials/TutorialsRegistration.h"
 
@@ -48,6 +49,7 @@ const FeatureRegistry& Features() {
         RegisterQuests(registry);
         RegisterMinigames(registry);
         RegisterBackend(registry);
+        RegisterPrivacy(registry);
         RegisterIsland(registry);
         RegisterChests(registry);
         RegisterLiveops(registry);

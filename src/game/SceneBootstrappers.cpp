@@ -16,6 +16,7 @@
 #include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/LiveOpsSaleActions.h"
+#include "game/SocialSignInActions.h"
 #include "game/GameSceneRequest.h"
 #include "game/Loader.h"
 #include "game/Model.h"
@@ -237,6 +238,10 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.QuestsManager());
         _popupViewModel->Provide(&game.KeyDealsManager());
         _popupViewModel->Provide(&game.TreasureChestManager());
+        // The link windows and the sign-in toggle work through it.
+        _popupViewModel->Provide(&game.SocialLoginManager());
+        _socialSignIn = std::make_unique<SocialSignInActions>(game.SocialLoginManager(), game.PopupManager());
+        _popupViewModel->Provide<ISocialSignIn>(_socialSignIn.get());
         _popupViewModel->Provide(&game.VideoAds3Manager());
         _popupViewModel->Provide(&game.BuildingPackProductConsumer());
         // The shop and building popups show a running sale's prices through it.
@@ -305,7 +310,9 @@ void GameBootstrapper::Start() {
     }
     if (_refs.popupManagerView) {
         if (auto* link = _refs.popupManagerView->GetPopup<LinkConfirmPopup>()) {
-            link->Initialize(_refs.gameSceneLoader);
+            link->Initialize([loader = _refs.gameSceneLoader, model = _model] {
+                if (loader) loader->LoadScene(std::make_shared<GameSceneRequest>(model));
+            });
             log("LinkConfirmPopup");
         }
         if (auto* languages = _refs.popupManagerView->GetPopup<Translation::LanguageSelectPopup>()) {

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/SceneLoader.h"
 #include "liveops/ILiveOpsSaleActions.h"
+#include "privacy/ISocialSignIn.h"
 
 namespace Korv {
 
@@ -143,6 +144,7 @@ private:
     // What the sale popups ask of the session, handed to them by the view model.
     std::unique_ptr<ILiveOpsSaleActions> _liveOpsSaleActions;
     std::unique_ptr<VIPSubscriptionRewarder> _vipSubscriptionRewarder;
+    std::unique_ptr<ISocialSignIn> _socialSignIn;
     std::vector<std::string> _log;
     std::vector<Subscription> _saveSoon;
 };

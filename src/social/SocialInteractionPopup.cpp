@@ -1,5 +1,7 @@
 #include "social/SocialInteractionPopup.h"
 
+#include "social/SocialLoginButton.h"
+
 #include "backend/GameSparksAssetBundle.h"
 #include "social/AvatarView.h"
 
@@ -403,6 +405,7 @@ void SocialInteractionLoginContentView::Initialize(Model* model, PopupViewModel*
     _popupManager = popupViewModel->Get<PopupManager>();
     _avatars = popupViewModel->Get<AvatarsAssetBundle>();
     if (_parts.avatar) _parts.avatar->Initialize(std::string(), std::string(), false, _avatars);
+    if (_parts.loginButton) _parts.loginButton->Initialize(popupViewModel->Get<SocialLoginManager>());
 }
 
 void SocialInteractionLoginContentView::Follow(GameSparksAuthentication* account) {
@@ -458,6 +461,7 @@ void SocialInteractionLoginContentView::Refresh() {
         _parts.signInText->SetLocalizedString(Localization::Format(
             Localization::Key("login_text"),
             Localization::Literal(KorvGameConstants::GetSocialName(_authenticationController->SocialAuthenticationType()))));
+    if (_parts.loginButton) _parts.loginButton->UpdateContent(_activePopupSequence.lock());
 }
 
 Translation::ILocalizedStringPtr SocialInteractionConnectionErrorContentView::HeaderText() const {

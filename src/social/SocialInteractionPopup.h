@@ -38,6 +38,7 @@ class KorvText;
 class PopupManager;
 class PopupSequence;
 class Settings;
+class SocialLoginButton;
 namespace UI {
 class Image;
 }
@@ -249,6 +250,7 @@ public:
         KorvText* friendCode = nullptr;
         KorvText* signInText = nullptr;
         KorvButton* avatarButton = nullptr;
+        SocialLoginButton* loginButton = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }

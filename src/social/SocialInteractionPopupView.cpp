@@ -10,6 +10,7 @@
 #include "social/AvatarView.h"
 #include "social/FriendItemView.h"
 #include "social/SocialInteractionPopup.h"
+#include "social/SocialLoginButton.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -232,8 +233,9 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
                                FontSize::Size40);
     yp.friendCode = Kit::Text(card->GetGameObject(), "FriendCode", {420, 40}, {80, -25}, TextStyleType::BlueDefault,
                               FontSize::Size22);
-    yp.signInText = Kit::Text(youPanel, "SignInText", {620, 80}, {0, -150}, TextStyleType::GrayDarkDefault,
+    yp.signInText = Kit::Text(youPanel, "SignInText", {460, 80}, {-80, -150}, TextStyleType::GrayDarkDefault,
                               FontSize::Size22);
+    yp.loginButton = SocialLoginButton::Create(youPanel, {240, -150});
     you->SetParts(yp);
     GameObject* errorPanel = Panel(window, "ConnectionError");
     auto* error = errorPanel->AddComponent<SocialInteractionConnectionErrorContentView>();

@@ -48,7 +48,7 @@ void KorvText::ApplyLocalizedText() {
         _localizedString->AppendTranslation(_translated);
     }
     // In place: the shaped text keeps the room of the last one.
-    LocalizedTextRules::ShapeInPlaceForCurrentCulture(_translated);
+    if (_shaped) LocalizedTextRules::ShapeInPlaceForCurrentCulture(_translated);
     if (_adjustAlignment) {
         SetAlignment(LocalizedTextRules::IsCurrentCultureRightToLeft() ? HorizontallySwapTextAnchor(OriginalAlignment())
                                                                       : OriginalAlignment());

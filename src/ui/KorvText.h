@@ -68,6 +68,9 @@ public:
     void SetToUpper(bool value) { _toUpper = value; }
     bool AdjustAlignment() const { return _adjustAlignment; }
     void SetAdjustAlignment(bool value) { _adjustAlignment = value; }
+    // Shown as it is, not shaped for a right-to-left language: a code the
+    // player types back must keep its characters and their order.
+    void SetShaped(bool value) { _shaped = value; }
     bool DynamicFontSize() const { return _dynamicFontSize; }
     void SetDynamicFontSize(bool value);
     Korv::FontSize WantedFontSize() const { return _fontSize; }
@@ -115,6 +118,7 @@ private:
     std::string _localizedTextKey;
     bool _toUpper = false;
     bool _adjustAlignment = true;
+    bool _shaped = true;
     bool _dynamicFontSize = false;
     Korv::FontSize _fontSize = Korv::FontSize::None;
     Korv::FontSize _minFontSize = Korv::FontSize::None;

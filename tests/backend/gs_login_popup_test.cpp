@@ -2,9 +2,22 @@
 // backend: the input checks and their messages, the backend's refusals, the
 // credential sent and stored instead of the typed password, the fields
 // emptied on every open and close, and the way both popups close together.
+// Over the same backend: the social sign-in manager with its consent, the
+// settings popup's account buttons, the sign-in switch and the device-link
+// windows from a code to the reload.
 #include "backend/GSLoginPopup.h"
 
 #include <gtest/gtest.h>
+
+#include "backend/LinkConfirmPopup.h"
+#include "backend/LinkDevicePopup.h"
+#include "backend/SocialLoginManager.h"
+#include "core/DeviceClock.h"
+#include "core/services/AntiCheatDateTime.h"
+#include "game/SocialSignInActions.h"
+#include "privacy/ConsentManager.h"
+#include "privacy/SettingsPopup.h"
+#include "social/SocialLoginButton.h"
 
 #include "backend/GameSparksServer.h"
 #include "backend/GameSparksUtils.h"
@@ -48,6 +61,11 @@ protected:
                                     -> std::optional<Backend::TransportReply> {
             if (request.path == Backend::PingPath) return ScriptedBackendTransport::Ok("{}");
             if (request.path != Backend::RequestPath) return std::nullopt;
+            for (const auto& [kind, reply] : replies)
+                if (request.body.find(kind) != std::string::npos) {
+                    if (!reply) return std::nullopt;
+                    return ScriptedBackendTransport::Ok(*reply);
+                }
             for (const char* kind : {"AuthenticationRequest", "RegistrationRequest"})
                 if (request.body.find(kind) != std::string::npos) {
                     if (!signInReply) return std::nullopt;
@@ -120,6 +138,8 @@ protected:
     ScriptedBackendTransport* transport = nullptr;
     std::unique_ptr<GameSparksServer> server;
     std::optional<std::string> signInReply = SignedInReply;
+    // Answers by a text the request holds (its event's name); none waits.
+    std::map<std::string, std::optional<std::string>> replies;
     std::vector<bool> closes;
 };
 
@@ -321,6 +341,336 @@ TEST_F(LoginPopupTest, TheRegisterPopupChecksLengthsAndTermsAndItsSuccessClosesB
     EXPECT_FALSE(reg->IsOpen());
     EXPECT_FALSE(login->IsOpen());
     EXPECT_EQ(closes, std::vector<bool>{true});
+}
+
+
+// ---- social sign-in, settings and device linking -------------------------------
+
+const char* CloudRecordReply = R"({"scriptData":{"CloudStorage":{"UserId":"uB","SaveGuid":"g","SaveData":"x"}}})";
+const char* LinkedReply =
+    R"({"scriptData":{"UserData":{"UserId":"uB","DisplayName":"Bo","FriendCode":"FRIENDBB","AvatarIdentifier":"x"}}})";
+
+class SocialLoginTest : public LoginPopupTest {
+protected:
+    using State = SocialLoginManager::State;
+
+    SocialLoginTest() {
+        manager = std::make_unique<SocialLoginManager>(Manager(), settings, *server, consent);
+        actions = std::make_unique<SocialSignInActions>(*manager, Manager());
+        viewModel->Provide(manager.get());
+        viewModel->Provide<ISocialSignIn>(actions.get());
+        stateChanged = manager->StateChangedEvent.Subscribe([this] { ++stateChanges; });
+    }
+    ~SocialLoginTest() override {
+        DestroyPopups();
+        stateChanged.Reset();
+        actions.reset();
+        manager.reset();
+    }
+    // Signs in with the device account, as the login popup's success does.
+    void SignIn() {
+        GameSparksUtils::SaveAccountToStorage("mayor", SecurityUtils::ToHashedString("hunter2"));
+        server->AuthenticationController().ToggleSocialAuthenticationAllowed(true, nullptr, nullptr);
+        Frames(4);
+    }
+    int Sent(const char* kind) const {
+        int count = 0;
+        for (const std::string& body : SentBodies()) count += body.find(kind) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    template <typename P>
+    P* Open(const PopupRequestPtr& request) {
+        Manager().RequestSinglePopup(request);
+        Frames(2);
+        P* popup = Popup<P>();
+        return popup && popup->IsOpen() ? popup : nullptr;
+    }
+    template <typename P>
+    P* Opened() {
+        Frames(2);
+        P* popup = Popup<P>();
+        return popup && popup->IsOpen() ? popup : nullptr;
+    }
+    std::shared_ptr<GenericPopupRequest> TopGeneric() {
+        return std::dynamic_pointer_cast<GenericPopupRequest>(Manager().TopPopupRequest());
+    }
+    static std::string LinkCodeReply(const std::string& code, DateTime expiry) {
+        const auto millis = static_cast<long long>((expiry - DateTime::UnixEpoch).TotalMilliseconds());
+        return R"({"scriptData":{"LinkCode":{"Code":")" + code + R"(","ExpirationDateMillis":)" + std::to_string(millis) +
+               "}}}";
+    }
+
+    ConsentManager consent;
+    std::unique_ptr<SocialLoginManager> manager;
+    std::unique_ptr<SocialSignInActions> actions;
+    Subscription stateChanged;
+    int stateChanges = 0;
+};
+
+TEST_F(SocialLoginTest, SigningInAsksForConsentThenShowsTheLoginAndSigningOutIsConfirmed) {
+    EXPECT_EQ(manager->CurrentState(), State::LoggedOut);
+
+    // Consent refused: nothing opens, the state stays and nothing is raised.
+    consent.SetAnswer(false);
+    stateChanges = 0;
+    manager->Login(nullptr);
+    Frames(2);
+    EXPECT_EQ(Popup<GSLoginPopup>() ? Popup<GSLoginPopup>()->IsOpen() : false, false);
+    EXPECT_EQ(manager->CurrentState(), State::LoggedOut);
+    EXPECT_EQ(stateChanges, 0);
+
+    // Given: busy while the login shows; closed without signing in, signed out again.
+    consent.SetAnswer(true);
+    manager->Login(nullptr);
+    GSLoginPopup* login = Opened<GSLoginPopup>();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(manager->CurrentState(), State::Busy);
+    login->OnCloseClicked();
+    Frames(2);
+    EXPECT_EQ(manager->CurrentState(), State::LoggedOut);
+
+    // Signed in through the popup.
+    manager->Login(nullptr);
+    login = Opened<GSLoginPopup>();
+    ASSERT_NE(login, nullptr);
+    Submit(login, "mayor", "hunter2");
+    CloseTopMessage();
+    EXPECT_FALSE(login->IsOpen());
+    EXPECT_EQ(manager->CurrentState(), State::LoggedIn);
+
+    // Signing out asks first: cancel keeps the account, OK lets it go.
+    for (bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        manager->Logout(nullptr);
+        Frames(2);
+        auto question = TopGeneric();
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->AnalyticsScreenName(), "logout_confirm");
+        EXPECT_FALSE(question->Dismissable());
+        EXPECT_EQ(question->Body()->ToString(), KeyText("logout_confirm"));
+        auto button = confirm ? question->GreenButton() : question->RedButton();
+        ASSERT_TRUE(button && button->Action());
+        button->Action()();
+        Manager().ClosePopup(question, true);
+        Frames(4);
+        EXPECT_EQ(manager->CurrentState(), confirm ? State::LoggedOut : State::LoggedIn);
+        EXPECT_EQ(settings.SocialAuthenticationAllowed(), !confirm);
+    }
+}
+
+TEST_F(SocialLoginTest, ARefusedOrWithdrawnConsentSignsOut) {
+    SignIn();
+    ASSERT_EQ(manager->CurrentState(), State::LoggedIn);
+    consent.Withdraw();
+    Frames(4);
+    EXPECT_EQ(manager->CurrentState(), State::LoggedOut);
+    EXPECT_FALSE(settings.SocialAuthenticationAllowed());
+
+    // A session starting signed in: consent never answered is asked (and
+    // given), one refused earlier signs out.
+    struct Case {
+        const char* name;
+        bool refusedEarlier;
+        bool signedIn;
+    };
+    for (const Case c : {Case{"never answered", false, true}, Case{"refused earlier", true, false}}) {
+        SCOPED_TRACE(c.name);
+        SignIn();
+        ASSERT_TRUE(settings.SocialAuthenticationAllowed());
+        ConsentManager sessionConsent;
+        if (c.refusedEarlier) {
+            sessionConsent.SetAnswer(false);
+            sessionConsent.RequestConsent(false, nullptr, nullptr);
+        }
+        SocialLoginManager session(Manager(), settings, *server, sessionConsent);
+        Frames(4);
+        EXPECT_TRUE(sessionConsent.ConsentData().IsAnswered);
+        EXPECT_EQ(settings.SocialAuthenticationAllowed(), c.signedIn);
+        EXPECT_EQ(session.CurrentState(), c.signedIn ? State::LoggedIn : State::LoggedOut);
+    }
+}
+
+TEST_F(SocialLoginTest, TheLinkOperationsFailAtOnceWhileSignedOutAndSendNothing) {
+    ASSERT_EQ(manager->CurrentState(), State::LoggedOut);
+    int errors = 0;
+    manager->GetLinkCode([](const GameSparksUser::LinkCode&) { FAIL(); }, [&] { ++errors; });
+    manager->GetLinkCodeMetaData("ABCD2345", [](const std::string&, const GameSparksUser::UserMetaData&) { FAIL(); },
+                                 [&] { ++errors; });
+    manager->LinkAccount("ABCD2345", [] { FAIL(); }, [&] { ++errors; });
+    EXPECT_EQ(errors, 3) << "at once";
+    Frames(4);
+    EXPECT_EQ(Sent("PlayerLinking") + Sent("UserGetMetaData"), 0);
+    EXPECT_FALSE(TopGeneric()) << "no message";
+}
+
+TEST_F(SocialLoginTest, TheSettingsButtonsFollowTheStateAndSignInOpensTheLogin) {
+    auto* popup = Open<SettingsPopup>(std::make_shared<SettingsPopupRequest>());
+    ASSERT_NE(popup, nullptr);
+    auto label = [&] { return Kit::ButtonLabel(popup->SignInButton())->GetText(); };
+    auto text = [](const char* key) { return Translation::Localization::Key(key)->Translate(); };
+    EXPECT_EQ(label(), text("social_login"));
+    EXPECT_TRUE(popup->SignInButton()->IsInteractable());
+    EXPECT_FALSE(popup->LinkDeviceButton()->IsInteractable()) << "linking needs an account";
+
+    Click(popup->SignInButton());
+    Frames(2);
+    GSLoginPopup* login = Popup<GSLoginPopup>();
+    ASSERT_TRUE(login && login->IsOpen());
+    EXPECT_TRUE(popup->IsOpen()) << "under the login";
+    EXPECT_FALSE(popup->SignInButton()->IsInteractable()) << "busy";
+    Submit(login, "mayor", "hunter2");
+    CloseTopMessage();
+    EXPECT_EQ(label(), text("settings_logout"));
+    EXPECT_TRUE(popup->LinkDeviceButton()->IsInteractable());
+
+    Click(popup->LinkDeviceButton());
+    EXPECT_NE(Opened<LinkDevicePopup>(), nullptr);
+}
+
+TEST_F(SocialLoginTest, TheSignInSwitchShowsTheStateAndABusyTapOpensNothing) {
+    GameObject* host = Kit::Node("Host", canvas, {400, 200});
+    SocialLoginButton* button = SocialLoginButton::Create(host, {0, 0});
+    button->Initialize(manager.get());
+    button->UpdateContent(nullptr);
+    using Shown = AnimatedProgressToggle::State;
+    EXPECT_EQ(button->Toggle()->CurrentState(), Shown::InActive);
+
+    button->OnClicked();  // signed out: the sign-in
+    GSLoginPopup* login = Opened<GSLoginPopup>();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(button->Toggle()->CurrentState(), Shown::InProgress);
+    EXPECT_FALSE(button->Button()->IsInteractable());
+    const std::size_t open = Manager().OpenedPopupRequests().size();
+    button->OnClicked();
+    Frames(2);
+    EXPECT_EQ(Manager().OpenedPopupRequests().size(), open) << "busy: nothing";
+
+    Submit(login, "mayor", "hunter2");
+    CloseTopMessage();
+    EXPECT_EQ(button->Toggle()->CurrentState(), Shown::Active);
+    button->OnClicked();  // signed in: the question
+    Frames(2);
+    ASSERT_TRUE(TopGeneric());
+    EXPECT_EQ(TopGeneric()->AnalyticsScreenName(), "logout_confirm");
+}
+
+// The code on the trusted clock: a second of game time counts it down, the
+// device clock does not move it, an expired code closes at once; in Arabic
+// the code keeps its Latin letters and digits.
+TEST_F(SocialLoginTest, TheGetCodePopupShowsTheCodeAndCountsDownOnTheTrustedClock) {
+    for (const char* language : {"English", "Arabic"}) {
+        SCOPED_TRACE(language);
+        Testing::UseShippedLocalization(language);
+        SignIn();
+        Manager().CloseAllPopups(true);
+        Frames(2);
+        auto* device = Open<LinkDevicePopup>(std::make_shared<LinkDevicePopupRequest>());
+        ASSERT_NE(device, nullptr);
+        const DateTime expiry = AntiCheatDateTime::UtcNow() + TimeSpan::FromSeconds(90.25);
+        replies["PlayerLinkingRequestLinkCode"] = LinkCodeReply("ABCD2345", expiry);
+        const int before = Sent("PlayerLinkingRequestLinkCode");
+        device->OnGetCodeClicked();
+        device->OnGetCodeClicked();  // locked while the request runs
+        auto* code = Opened<LinkGetCodePopup>();
+        ASSERT_NE(code, nullptr);
+        EXPECT_TRUE(device->Interactable());
+        EXPECT_EQ(Sent("PlayerLinkingRequestLinkCode"), before + 1);
+        EXPECT_EQ(code->CodeText()->GetText(), "ABCD2345");
+        const std::string body = code->BodyText()->LocalizedString()->Translate();
+        EXPECT_NE(body.find(Translation::Localization::Key("link_transfer_to")->Translate()), std::string::npos);
+        auto shown = [&] { return code->TimerText()->LocalizedString()->Translate(); };
+        auto left = [&] { return Translation::Localization::TimeSpan(expiry - AntiCheatDateTime::UtcNow(), false)->Translate(); };
+        const std::string first = shown();
+        EXPECT_EQ(first, left());
+        // The trusted clock's host moves it by the play time; here by hand.
+        AntiCheatDateTime::AddPlayTime(1.0);
+        Seconds(1.1f);
+        EXPECT_NE(shown(), first) << "a second of game time later";
+        EXPECT_EQ(shown(), left());
+        // The device clock set a day back changes nothing.
+        ManualDeviceClock shifted(DateTime::UtcNow() - TimeSpan::FromDays(1));
+        {
+            ScopedDeviceClock scoped(shifted);
+            const std::string before = shown();
+            code->UpdateTimer();
+            EXPECT_EQ(shown(), before);
+        }
+        code->OnCloseClicked();
+        Frames(2);
+
+        // An expired code closes the window at its first update.
+        Manager().RequestSinglePopup(std::make_shared<LinkGetCodePopupRequest>(
+            GameSparksUser::LinkCode{"EXPIRED1", AntiCheatDateTime::UtcNow() - TimeSpan::FromSeconds(1)}));
+        Frames(3);
+        EXPECT_FALSE(code->IsOpen());
+    }
+}
+
+// On the new device: the typed code looked up as it is, its owner shown, the
+// backend's refusals shown, one link per press, and the reload after it.
+TEST_F(SocialLoginTest, AUsedCodeShowsItsOwnerLinksOnceAndEndsInTheReload) {
+    SignIn();
+    int reloads = 0;
+    auto* device = Open<LinkDevicePopup>(std::make_shared<LinkDevicePopupRequest>());
+    ASSERT_NE(device, nullptr);
+    device->OnUseCodeClicked();
+    auto* use = Opened<LinkUseCodePopup>();
+    ASSERT_NE(use, nullptr);
+
+    // Empty goes to the backend as it is; its answer decides the message.
+    replies["UserGetMetaData"] = R"({"error":{"Result":"InvalidCode"}})";
+    use->OnConfirmClicked();
+    Frames(4);
+    ASSERT_EQ(Sent("UserGetMetaData"), 1);
+    EXPECT_EQ(TopMessage(), KeyText("social_code_unknown"));
+    EXPECT_TRUE(use->Interactable());
+    CloseTopMessage();
+
+    replies["UserGetMetaData"] = R"({"scriptData":{"MetaData":{"DisplayName":"Bo","PlayerLevel":7}}})";
+    TypeInto(use->CodeField(), "ABCD2345");
+    Input::Queue(InputEvent::KeyDown(KeyCode::Return));
+    Frames(1);
+    Input::Queue(InputEvent::KeyUp(KeyCode::Return));
+    auto* confirm = Opened<LinkConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    std::vector<std::string> looked;
+    for (const std::string& body : SentBodies()) {
+        if (body.find("UserGetMetaData") == std::string::npos) continue;
+        const GSData sent = *Json::Deserialize(body).Get<GSData>();
+        const auto* typed = sent.Find("LinkCode");
+        looked.push_back(typed && typed->Get<std::string>() ? *typed->Get<std::string>() : "(none)");
+    }
+    EXPECT_EQ(looked, (std::vector<std::string>{"", "ABCD2345"}));
+    EXPECT_EQ(confirm->DisplayNameText()->GetText(), "Bo");
+    EXPECT_EQ(confirm->LevelText()->LocalizedString()->Translate(),
+              Translation::Localization::Format(Translation::Localization::Key("level_x"),
+                                                {Translation::Localization::Integer(7)})
+                  ->Translate());
+    confirm->Initialize([&] { ++reloads; });
+
+    replies["PlayerLinkingLinkAccounts"] = R"({"error":{"Result":"AlreadyLinkedToSameUser"}})";
+    confirm->OnConfirmClicked();
+    Frames(6);
+    EXPECT_EQ(TopMessage(), KeyText("already_linked"));
+    EXPECT_TRUE(confirm->Interactable()) << "unlocked for another try";
+    CloseTopMessage();
+
+    replies["PlayerLinkingLinkAccounts"] = LinkedReply;
+    replies["CloudStoragePullMetadata"] = CloudRecordReply;
+    confirm->OnConfirmClicked();
+    confirm->OnConfirmClicked();  // locked: nothing
+    Frames(8);
+    EXPECT_EQ(Sent("PlayerLinkingLinkAccounts"), 2) << "one per unlocked press";
+    auto success = TopGeneric();
+    ASSERT_TRUE(success);
+    EXPECT_EQ(success->AnalyticsScreenName(), "link_device_success");
+    EXPECT_FALSE(success->Dismissable());
+    EXPECT_EQ(success->Body()->ToString(), KeyText("link_account_success"));
+    EXPECT_FALSE(confirm->Interactable()) << "stays locked";
+    EXPECT_FALSE(manager->Linker().HoldsPushes()) << "the hold ended after the pull";
+    EXPECT_EQ(reloads, 0);
+    CloseTopMessage();
+    EXPECT_EQ(reloads, 1);
 }
 
 }  // namespace

@@ -861,6 +861,16 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         regionOf(HUDRegionType::FlyingStartDealButton)->AddElement(deal);
     }
 
+    // The settings, left of the magnifying glass and the level icons.
+    {
+        GameObject* settingsObject = Place("SettingsButton", hudObject, TopRight, TopRight, {-184, -174}, {104, 76});
+        KorvButton* face = StyledButton("SettingsButton", settingsObject, ButtonStyleType::RoundedBlue, "hud_settings", 22);
+        auto* element = settingsObject->AddComponent<HUDRegionElement>();
+        element->SetButtonTweener(AddBump(settingsObject, 0.2f, 0.2f));
+        face->OnClick.Add([hud] { hud->OnSettingsClicked(); }, hud);
+        regionOf(HUDRegionType::SettingsButton)->AddElement(element);
+    }
+
     // Where each currency lands.
     auto* finder = hudObject->AddComponent<HUDCurrencyAnimatorTargetFinder>();
     finder->AddTarget(CurrencyType::Cash, cashParts.target);

@@ -23,6 +23,7 @@
 #include "game/hud/HUDLikeButton.h"
 #include "game/hud/HUDOfferButtons.h"
 #include "game/hud/HUDVIPButton.h"
+#include "privacy/SettingsPopup.h"
 #include "social/SocialInteractionPopupRequest.h"
 #include "chests/KeyDealsPopupRequest.h"
 #include "ui/popups/HUDRegion.h"
@@ -215,6 +216,11 @@ void HUDView::UpdateUnavailableButtons() {
 void HUDView::OnLeaderboardsClicked() {
     if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ButtonClick, false, 1.0f, 0.0f);
     if (_popupManager) _popupManager->RequestSinglePopup(std::make_shared<SocialInteractionPopupRequest>(std::nullopt));
+}
+
+void HUDView::OnSettingsClicked() {
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ButtonClick, false, 1.0f, 0.0f);
+    if (_popupManager) _popupManager->RequestSinglePopup(std::make_shared<SettingsPopupRequest>());
 }
 
 void HUDView::OnWorldMapVisibilityChanged(bool visible) {

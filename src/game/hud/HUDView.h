@@ -171,6 +171,7 @@ public:
     void OnRoadsClicked();
     // The social popup with no preset tab.
     void OnLeaderboardsClicked();
+    void OnSettingsClicked();
 
     // Getters other parts read.
     Korv::HUDRegionUpdater* HUDRegionUpdater() const { return _hudRegionUpdater.Get(); }
