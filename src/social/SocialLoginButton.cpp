@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/FrameGradient.h"
 #include "ui/KitWidgets.h"
 #include "engine/ui/Image.h"
 #include "ui/KorvButton.h"
@@ -46,6 +47,9 @@ void SocialLoginButton::UpdateVisuals(bool animated) {
                          ", defaulting to Busy");
     }
     if (AnimatedProgressToggle* t = _toggle.Get()) t->Toggle(shown, animated);
+    // The track is green only while signed in.
+    if (auto* track = GetGameObject()->GetComponent<FrameGradient>())
+        track->ApplyStyle(shown == ToggleState::Active ? FrameGradientType::CashInner : FrameGradientType::Disabled);
 }
 
 void SocialLoginButton::OnClicked() {
@@ -84,13 +88,13 @@ Tweening::Tweener* Slide(GameObject* owner, const char* name, UI::RectTransform*
 }  // namespace
 
 SocialLoginButton* SocialLoginButton::Create(GameObject* parent, Vector2 position) {
-    UI::Image* track = Kit::Frame(parent, "SocialLoginButton", {140, 64}, position, FrameGradientType::IslandPopupBlue, 32);
+    UI::Image* track = Kit::Frame(parent, "SocialLoginButton", {140, 64}, position, FrameGradientType::Disabled, 32);
     GameObject* object = track->GetGameObject();
     auto* view = object->AddComponent<SocialLoginButton>();
     auto* button = object->AddComponent<KorvButton>();
     button->SetTargetGraphic(track);
     button->OnClick.Add([view] { view->OnClicked(); }, view);
-    UI::Image* knob = Kit::Frame(object, "Knob", {54, 54}, {-38, 0}, FrameGradientType::CashInner, 27);
+    UI::Image* knob = Kit::Frame(object, "Knob", {54, 54}, {-38, 0}, FrameGradientType::IslandPopupBlue, 27);
     knob->SetRaycastTarget(false);
     UI::RectTransform* knobRect = UI::RectTransform::Of(knob->GetGameObject());
     auto* toggle = object->AddComponent<AnimatedProgressToggle>();
