@@ -29,17 +29,11 @@ void LinkConfirmPopup::Open(const PopupRequestPtr& request) {
 // The popup stays locked after a link: only the message's OK goes on, and
 // it reloads the scene.
 void LinkConfirmPopup::OnConfirmClicked() {
-    if (!Interactable() || !IsOpen()) return;
-    SetInteractable(false);
-    if (!_manager) {
-        SetInteractable(true);
-        return;
-    }
-    std::weak_ptr<bool> alive = _alive;
+    if (!Lock()) return;
     _manager->LinkAccount(
         _linkCode,
-        [this, alive] {
-            if (alive.expired()) return;
+        [this, here = Here()] {
+            if (!here()) return;
             auto message = GenericPopupRequest::Create("link_device_success", false);
             std::function<void()> reload = _reloadGameScene;
             message->SetDismissable(false)
@@ -49,9 +43,7 @@ void LinkConfirmPopup::OnConfirmClicked() {
                 });
             InSequence(message);
         },
-        [this, alive] {
-            if (!alive.expired()) SetInteractable(true);
-        });
+        Unlocker());
 }
 
 void LinkConfirmPopup::OnCancelClicked() {
@@ -59,17 +51,10 @@ void LinkConfirmPopup::OnCancelClicked() {
 }
 
 LinkConfirmPopup* LinkConfirmPopup::Create(GameObject* parent) {
-    GameObject* root = Kit::Node("LinkConfirmPopup", parent, {0, 0});
-    root->SetActive(false);
-    UI::RectTransform::Of(root)->Stretch();
-    auto* popup = root->AddComponent<LinkConfirmPopup>();
-    KorvText* title = nullptr;
-    KorvText* subtitle = nullptr;
-    GameObject* window = Kit::Window(root, popup, {620, 460}, BannerGradientType::Blue, &title, &subtitle);
-    subtitle->GetGameObject()->SetActive(false);
-    title->SetLocalizedString(Localization::Key("link_device"));
-    Kit::Text(window, "Body", {560, 90}, {0, 118}, TextStyleType::BlueDarkDefault, FontSize::Size22,
-              UI::TextAnchor::MiddleCenter, Localization::Key("link_confirm_body"));
+    auto* popup = MakeRoot<LinkConfirmPopup>("LinkConfirmPopup", parent);
+    KorvText* body = nullptr;
+    GameObject* window = LinkWindow(popup->GetGameObject(), popup, {620, 460}, "link_device", &body, 118, 90);
+    body->SetLocalizedString(Localization::Key("link_confirm_body"));
     UI::Image* card = Kit::Frame(window, "Account", {380, 130}, {0, 0}, FrameGradientType::IslandPopupBlue, 18);
     popup->_displayName = Kit::Text(card->GetGameObject(), "DisplayName", {360, 50}, {0, 26},
                                     TextStyleType::WhiteHeaderSh, FontSize::Size30);

@@ -36,11 +36,25 @@ void LinkPopup::InSequence(const PopupRequestPtr& request) {
     if (_popupManager) _popupManager->RequestInSequence(Request() ? Request()->ParentPopupSequence() : nullptr, request);
 }
 
-namespace {
+bool LinkPopup::Lock() {
+    if (!Interactable() || !IsOpen() || !_manager) return false;
+    SetInteractable(false);
+    return true;
+}
 
-// A kit window with the title and, under the banner, a body text.
-GameObject* LinkWindow(GameObject* root, BasePopup* popup, Vector2 size, const char* titleKey, KorvText** body,
-                       float bodyY, float bodyHeight) {
+std::function<bool()> LinkPopup::Here() const {
+    std::weak_ptr<bool> alive = _alive;
+    return [alive] { return !alive.expired(); };
+}
+
+std::function<void()> LinkPopup::Unlocker() {
+    return [this, here = Here()] {
+        if (here()) SetInteractable(true);
+    };
+}
+
+GameObject* LinkPopup::LinkWindow(GameObject* root, BasePopup* popup, Vector2 size, const char* titleKey,
+                                  KorvText** body, float bodyY, float bodyHeight) {
     KorvText* title = nullptr;
     KorvText* subtitle = nullptr;
     GameObject* window = Kit::Window(root, popup, size, BannerGradientType::Blue, &title, &subtitle);
@@ -52,34 +66,26 @@ GameObject* LinkWindow(GameObject* root, BasePopup* popup, Vector2 size, const c
 }
 
 template <typename P>
-P* MakeRoot(const char* name, GameObject* parent) {
+P* LinkPopup::MakeRoot(const char* name, GameObject* parent) {
     GameObject* root = Kit::Node(name, parent, {0, 0});
     root->SetActive(false);
     UI::RectTransform::Of(root)->Stretch();
     return root->AddComponent<P>();
 }
 
-}  // namespace
+template LinkConfirmPopup* LinkPopup::MakeRoot<LinkConfirmPopup>(const char*, GameObject*);
 
 // ---- link device --------------------------------------------------------------
 
 void LinkDevicePopup::OnGetCodeClicked() {
-    if (!Interactable() || !IsOpen()) return;
-    SetInteractable(false);
-    if (!_manager) {
-        SetInteractable(true);
-        return;
-    }
-    std::weak_ptr<bool> alive = _alive;
+    if (!Lock()) return;
     _manager->GetLinkCode(
-        [this, alive](const GameSparksUser::LinkCode& code) {
-            if (alive.expired()) return;
+        [this, here = Here()](const GameSparksUser::LinkCode& code) {
+            if (!here()) return;
             SetInteractable(true);
             InSequence(std::make_shared<LinkGetCodePopupRequest>(code));
         },
-        [this, alive] {
-            if (!alive.expired()) SetInteractable(true);
-        });
+        Unlocker());
 }
 
 void LinkDevicePopup::OnUseCodeClicked() {
@@ -152,9 +158,9 @@ void LinkGetCodePopup::UpdateTimer() {
 }
 
 LinkGetCodePopup* LinkGetCodePopup::Create(GameObject* parent) {
-    auto* popup = MakeRoot<LinkGetCodePopup>("LinkGetCodePopup", parent);
+    auto* popup = LinkPopup::MakeRoot<LinkGetCodePopup>("LinkGetCodePopup", parent);
     KorvText* body = nullptr;
-    GameObject* window = LinkWindow(popup->GetGameObject(), popup, {620, 460}, "link_device", &body, 108, 110);
+    GameObject* window = LinkPopup::LinkWindow(popup->GetGameObject(), popup, {620, 460}, "link_device", &body, 108, 110);
     popup->_body = body;
     UI::Image* slate = Kit::Frame(window, "CodeSlate", {380, 100}, {0, -10}, FrameGradientType::IslandPopupBlue, 18);
     KorvText* code = Kit::Text(slate->GetGameObject(), "Code", {360, 90}, {0, 0}, TextStyleType::WhiteHeaderSh,
@@ -183,24 +189,15 @@ void LinkUseCodePopup::Close(bool instant) {
 
 // The code goes as typed: the backend's answer decides what it is worth.
 void LinkUseCodePopup::OnConfirmClicked() {
-    if (!Interactable() || !IsOpen()) return;
-    SetInteractable(false);
-    const std::string code = _field.Get() ? _field.Get()->GetText() : std::string();
-    if (!_manager) {
-        SetInteractable(true);
-        return;
-    }
-    std::weak_ptr<bool> alive = _alive;
+    if (!Lock()) return;
     _manager->GetLinkCodeMetaData(
-        code,
-        [this, alive](const std::string& linkCode, const GameSparksUser::UserMetaData& metaData) {
-            if (alive.expired()) return;
+        _field.Get() ? _field.Get()->GetText() : std::string(),
+        [this, here = Here()](const std::string& linkCode, const GameSparksUser::UserMetaData& metaData) {
+            if (!here()) return;
             SetInteractable(true);
             InSequence(std::make_shared<LinkConfirmPopupRequest>(linkCode, metaData));
         },
-        [this, alive] {
-            if (!alive.expired()) SetInteractable(true);
-        });
+        Unlocker());
 }
 
 LinkUseCodePopup* LinkUseCodePopup::Create(GameObject* parent) {

@@ -4,6 +4,7 @@
 // window showing a code with its countdown, and the window where a code is
 // typed. Each reaches the backend only through the social sign-in manager,
 // which the view model provides.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,8 +52,21 @@ class LinkPopup : public ToggleableInteractionPopup {
 public:
     void Initialize(Model* model, PopupViewModel* popupViewModel) override;
 
+    // The link windows' building: a kit window with the title and, under
+    // the banner, a body text; the popup's inactive root over the screen.
+    static GameObject* LinkWindow(GameObject* root, BasePopup* popup, Vector2 size, const char* titleKey,
+                                  KorvText** body, float bodyY, float bodyHeight);
+    template <typename P>
+    static P* MakeRoot(const char* name, GameObject* parent);
+
 protected:
     void InSequence(const PopupRequestPtr& request);
+    // A press: ignored while locked or without the manager, else it locks.
+    bool Lock();
+    // An answer's check that the window is still there.
+    std::function<bool()> Here() const;
+    // The failure answer: unlocks the window when it is still there.
+    std::function<void()> Unlocker();
 
     SocialLoginManager* _manager = nullptr;
     // Lets answers that arrive after the view went find it gone.
