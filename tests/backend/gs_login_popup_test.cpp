@@ -673,5 +673,40 @@ TEST_F(SocialLoginTest, AUsedCodeShowsItsOwnerLinksOnceAndEndsInTheReload) {
     EXPECT_EQ(reloads, 1);
 }
 
+// Every label of the settings popup and the four link windows fits its box
+// in each shipped language.
+TEST_F(SocialLoginTest, TheSettingsAndLinkWindowsKeepTheirTextsInsideInEveryLanguage) {
+    SignIn();
+    replies["UserGetMetaData"] = R"({"scriptData":{"MetaData":{"DisplayName":"Bo","PlayerLevel":7}}})";
+    for (const char* language : {"English", "German", "French", "Spanish", "Italian", "Portuguese", "Dutch", "Russian",
+                                 "Turkish", "Polish", "Arabic", "Persian"}) {
+        SCOPED_TRACE(language);
+        Testing::UseShippedLocalization(language);
+        Manager().CloseAllPopups(true);
+        Frames(2);
+        auto* settingsPopup = Open<SettingsPopup>(std::make_shared<SettingsPopupRequest>());
+        ASSERT_NE(settingsPopup, nullptr);
+        ExpectLabelsFit(settingsPopup->GetGameObject());
+        settingsPopup->OnLinkDeviceClicked();
+        auto* device = Opened<LinkDevicePopup>();
+        ASSERT_NE(device, nullptr);
+        ExpectLabelsFit(device->GetGameObject());
+        const PopupSequencePtr sequence = device->Request()->ParentPopupSequence();
+        Manager().RequestInSequence(sequence, std::make_shared<LinkGetCodePopupRequest>(GameSparksUser::LinkCode{
+                                                  "ABCD2345", AntiCheatDateTime::UtcNow() + TimeSpan::FromMinutes(15)}));
+        auto* code = Opened<LinkGetCodePopup>();
+        ASSERT_NE(code, nullptr);
+        ExpectLabelsFit(code->GetGameObject());
+        Manager().RequestInSequence(sequence, std::make_shared<LinkUseCodePopupRequest>());
+        auto* use = Opened<LinkUseCodePopup>();
+        ASSERT_NE(use, nullptr);
+        ExpectLabelsFit(use->GetGameObject());
+        use->OnConfirmClicked();
+        auto* confirm = Opened<LinkConfirmPopup>();
+        ASSERT_NE(confirm, nullptr);
+        ExpectLabelsFit(confirm->GetGameObject());
+    }
+}
+
 }  // namespace
 }  // namespace Korv
