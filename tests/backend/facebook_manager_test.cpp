@@ -148,13 +148,14 @@ TEST_F(FacebookManagerTest, ACancelledOrFailedLoginChangesNothingButStillReports
 
 TEST_F(FacebookManagerTest, WithdrawnConsentDisconnectsAtOnceAndHidesTheAccount) {
     auto manager = Session();
-    consent.SetConsent(false);
+    consent.Withdraw();
     EXPECT_EQ(statusEvents, 0) << "nothing connected, nothing to do";
     EXPECT_FALSE(manager->IsAvailable());
-    consent.SetConsent(true);
+    consent.SetAnswer(true);
+    consent.RequestConsent(true, nullptr, {});
     manager->ManagerImplementation().ConnectAccount();
     ASSERT_TRUE(state.AccountConnected());
-    consent.SetConsent(false);
+    consent.Withdraw();
     EXPECT_FALSE(state.AccountConnected());
     EXPECT_FALSE(SocialNetworkClient::IsLoggedIn());
     EXPECT_EQ(statusEvents, 2);
