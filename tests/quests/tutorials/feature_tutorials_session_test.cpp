@@ -1,9 +1,12 @@
-// The shipped feature tutorials session (docs/feature-tutorials-session.txt)
-// played in the game as its headless run plays it, on its fixture made here:
-// a city past the guided start with five cottages built and a sixth waiting
-// in the warehouse, in the group that is taught expansions. At each picture the lesson, its step and where the
-// hand points are the ones the picture is meant to show; the pictures are
-// written into the working folder (docs/feature-tutorials/ keeps them).
+// The shipped feature tutorials sessions played in the game as their
+// headless runs play them, each on its fixture made here:
+// docs/feature-tutorials-session.txt on a city past the guided start with
+// five cottages built and a sixth waiting in the warehouse, in the group
+// that is taught expansions; feature-tutorials-chest.txt, -spinner.txt and
+// -weekly.txt on the free chest ready, level 4 and the weekly walk not yet
+// taught. At each picture the lesson, its step and where the hand points
+// are the ones the picture is meant to show; the pictures are written into
+// the working folder (docs/feature-tutorials/ keeps them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,11 +30,37 @@
 #include "support/quests/ExpansionGroupSupport.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManagerView.h"
+#include "chests/ChestShopItemViews.h"
+#include "chests/TreasureChestManager.h"
+#include "chests/TreasureChestPopup.h"
+#include "content/localization/Localization.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "liveops/weekly/WeeklyChallengesEventButton.h"
+#include "liveops/weekly/WeeklyChallengesPopups.h"
+#include "minigames/ArcadeManager.h"
+#include "minigames/WheelOfFortune.h"
+#include "minigames/wheel/WheelOfFortunePopup.h"
+#include "quests/QuestEnumExtensions.h"
+#include "quests/tutorials/EventTutorials.h"
+#include "shop/popup/ShopPopup.h"
+#include "ui/KitWidgets.h"
+#include "ui/KorvText.h"
+#include "ui/popups/PopupManager.h"
+#include "core/GameVersion.h"
+#include "economy/GameState.h"
+#include "core/Decimal.h"
+#include "game/Model.h"
+#include "game/SceneBootstrappers.h"
+#include "game/Device.h"
+#include "privacy/Settings.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Korv {
 namespace {
 
 using T = TutorialType;
+using Translation::Localization;
 
 class FeatureTutorialsSessionTest : public Testing::GameChainTest {
 protected:
@@ -109,6 +138,268 @@ TEST_F(FeatureTutorialsSessionTest, EachPictureShowsWhatTheScriptSays) {
     });
     EXPECT_EQ(pictures, 4);
     EXPECT_TRUE(expansionTaught) << "the well-done's continue ended it";
+}
+
+// ---- the free chest, the wheel and the weekly walk, each from a fixture
+// of its own ----
+class FeatureLessonSessionTest : public FeatureTutorialsSessionTest {
+protected:
+    // Sent to the background for `seconds`: the game saves.
+    void Away(double seconds) {
+        engine->SetPaused(true);
+        engine->AdvanceRealTime(seconds);
+        engine->SetPaused(false);
+        Frames(2, Step);
+    }
+    // A first session past the guided start, in the player's language when
+    // one is given (as the settings' language list sets it).
+    Game* FirstSession(const std::string& language) {
+        Game* first = Start();
+        if (first && !language.empty())
+            engine->FindActiveComponent<GameBootstrapper>()->GetModel()->Device().Settings().SwitchLanguage(language,
+                                                                                                           false);
+        return first;
+    }
+    // A save begun before 1.8.0 (its free chest opens without a video), back
+    // after nine hours: the free chest's eight have run out.
+    void ChestFixture(const std::string& language = {}) {
+        ASSERT_NE(FirstSession(language), nullptr);
+        Away(9 * 3600.0);
+        Relaunch();
+        StorageController::GameRoot().Set(Game::FirstVersionStorageKey, KorvGameVersion(1, 7, 0));
+        StorageController::Save();
+    }
+    // A save begun at level one that reached level 4: the wheel's lesson is
+    // allowed (decided below level 4) and due.
+    void SpinnerFixture() {
+        Game* first = FirstSession({});
+        ASSERT_NE(first, nullptr);
+        first->GameState().EarnLevels(Decimal(4 - first->GameState().Level()));
+        Away(1);
+        Relaunch();
+    }
+    // A player past the guided start counts as past the weekly walk; this
+    // one has not walked through it yet.
+    void WeeklyFixture(const std::string& language = {}) {
+        ASSERT_NE(FirstSession(language), nullptr);
+        StorageController::GameRoot()
+            .GetStorageDict(Game::TutorialManagerStorageKey)
+            .GetStorageDict(std::to_string(static_cast<int>(T::WeeklyChallengesPopup)))
+            .Set(Tutorial::IsCompletedKey, false);
+        StorageController::Save();
+        Relaunch();
+    }
+
+    template <typename P>
+    P* Open() {
+        for (P* popup : engine->FindActiveComponents<P>())
+            if (popup->IsOpen()) return popup;
+        return nullptr;
+    }
+    std::string Said() {
+        TutorialAdvisorView* advisor = Views()->Dialog()->CurrentAdvisorView();
+        KorvText* body = advisor ? advisor->_dialogBodyText.Get() : nullptr;
+        return body && body->LocalizedString() ? body->LocalizedString()->Translate() : std::string();
+    }
+    std::string ContinueLabel() {
+        KorvButton* button = Views()->Dialog()->ContinueButton();
+        if (!button || !button->GetGameObject()->ActiveInHierarchy()) return {};
+        KorvText* label = Kit::ButtonLabel(button);
+        return label && label->LocalizedString() ? label->LocalizedString()->Translate() : std::string();
+    }
+    static std::string Key(const char* key) { return Localization::Key(key)->Translate(); }
+    std::string Thanks() {
+        return Localization::Format(Localization::Key("thanks_character"),
+                                    {EnumExtensions::ToCharacterName(TutorialCharacterType::Female)})
+            ->Translate();
+    }
+    ChestsShopContent* ChestsTab(ShopPopup& shop) {
+        GameObject* content = shop.ExternalContent(ShopMenuTabs::Chests);
+        return content ? content->GetComponentInChildren<ChestsShopContent>(true) : nullptr;
+    }
+    // What the chest lesson shows with the shop open on the Chests tab.
+    void ExpectTheHandOnTheFreeChest(Game& game) {
+        auto& lesson = dynamic_cast<TreasureChestTutorial&>(*game.TutorialManager().ActiveTutorial());
+        EXPECT_EQ(lesson.State(), TreasureChestTutorial::TutorialState::OpenChest);
+        auto* shop = dynamic_cast<ShopPopup*>(TopPopup());
+        ASSERT_NE(shop, nullptr);
+        ChestsShopContent* chests = ChestsTab(*shop);
+        ASSERT_NE(chests, nullptr);
+        ASSERT_TRUE(Views()->Pointer()->IsShowing());
+        EXPECT_EQ(Views()->Pointer()->Target(), chests->WoodenItem()->GetGameObject());
+        EXPECT_EQ(Views()->Dialog()->CurrentAdvisorView()->PositionType(), AdvisorPositionType::Left);
+        EXPECT_EQ(Said(), Key("tutorial.treasure_chest_openable"));
+    }
+    // A tap where the hand points (its target's middle), as a player's.
+    void TapTheHand(int frames = 60) {
+        const Vector2 at = Centre(UI::RectTransform::Of(Views()->Pointer()->Target()));
+        Input::Play(std::make_shared<InputScript>(InputScript().Add(0, InputEvent::MouseMove(at)).Tap(1, at, 2)));
+        Frames(frames, Step);
+    }
+    // The script's start with the announcements over the island closed.
+    Game* ToTheLesson(const std::string& name) {
+        PlayScriptText(ToTheIsland, name, [](const std::string&, Game*) {});
+        Game* current = CurrentGame();
+        if (!current) return nullptr;
+        current->PopupManager().CloseAllPopups(true);
+        Frames(60, Step);
+        return current;
+    }
+};
+
+TEST_F(FeatureLessonSessionTest, TheChestLessonLeadsThroughTheShopToTheFreeChest) {
+    ASSERT_NO_FATAL_FAILURE(ChestFixture());
+    bool taught = false, opened = false;
+    const int pictures = PlayScript("feature-tutorials-chest.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        Tutorial* active = game->TutorialManager().ActiveTutorial();
+        ASSERT_NE(active, nullptr) << file;
+        ASSERT_EQ(active->Type(), T::TreasureChest) << file;
+        EXPECT_FALSE(game->TreasureChestManager().ShouldWatchVideoToOpenWoodenChest()) << "begun before 1.8.0";
+        if (file == "tutorial-chest-shop.png") {
+            EXPECT_EQ(dynamic_cast<TreasureChestTutorial&>(*active).State(), TreasureChestTutorial::TutorialState::Intro);
+            EXPECT_EQ(TopPopup(), nullptr);
+            ASSERT_TRUE(Views()->Pointer()->IsShowing());
+            EXPECT_EQ(Views()->Pointer()->Target(),
+                      engine->FindActiveComponent<HUDView>()->ShopButton()->MaskTransform()->GetGameObject());
+            EXPECT_EQ(Views()->Dialog()->CurrentAdvisorView()->PositionType(), AdvisorPositionType::Right);
+            EXPECT_EQ(ContinueLabel(), "") << "the shop button is the way on";
+        } else if (file == "tutorial-chest.png") {
+            ExpectTheHandOnTheFreeChest(*game);
+        } else {
+            ADD_FAILURE() << "a picture the test does not know: " << file;
+        }
+    }, [&] {
+        if (Game* game = CurrentGame()) {
+            taught = game->TutorialManager().IsTutorialFinished(T::TreasureChest);
+            opened = opened || Open<TreasureChestPopup>() != nullptr;
+        }
+    });
+    EXPECT_EQ(pictures, 2);
+    EXPECT_TRUE(taught) << "the tap on the free chest ended the lesson";
+    EXPECT_TRUE(opened) << "and opened the chest";
+}
+
+TEST_F(FeatureLessonSessionTest, TheWheelLessonGivesThreeSpinsAndEndsAfterASpin) {
+    ASSERT_NO_FATAL_FAILURE(SpinnerFixture());
+    bool taught = false;
+    std::int64_t spun = 0;
+    const int pictures = PlayScript("feature-tutorials-spinner.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        Tutorial* active = game->TutorialManager().ActiveTutorial();
+        ASSERT_NE(active, nullptr) << file;
+        ASSERT_EQ(active->Type(), T::FortuneSpinner) << file;
+        auto* wheel = dynamic_cast<WheelOfFortunePopup*>(TopPopup());
+        ASSERT_NE(wheel, nullptr) << file << ": the minigames button opened the wheel";
+        const Currency price = game->ArcadeManager().WheelOfFortune().NormalCost();
+        const std::int64_t held = game->GameState().Balance()->GetValue(*price.Name);
+        TutorialDialog* dialog = Views()->Dialog();
+        if (file == "tutorial-spinner.png") {
+            EXPECT_TRUE(dialog->IsOverlayShowing()) << "the wheel under the shade";
+            EXPECT_NE(Said().find(Key("tutorial.fortune_spinner.name")), std::string::npos) << Said();
+            EXPECT_EQ(held, 0) << "nothing given before the continue";
+        } else if (file == "tutorial-spinner-spin.png") {
+            EXPECT_EQ(held, 3 * price.Value) << "three spins' worth";
+            ASSERT_TRUE(Views()->Pointer()->IsShowing());
+            EXPECT_EQ(Views()->Pointer()->Target(), wheel->NormalSpinButton()->GetGameObject());
+            spun = held - price.Value;
+        } else {
+            ADD_FAILURE() << "a picture the test does not know: " << file;
+        }
+    }, [&] {
+        if (Game* game = CurrentGame()) taught = game->TutorialManager().IsTutorialFinished(T::FortuneSpinner);
+    });
+    EXPECT_EQ(pictures, 2);
+    EXPECT_GT(spun, 0);
+    EXPECT_TRUE(taught) << "closing the wheel after a spin ended the lesson";
+}
+
+TEST_F(FeatureLessonSessionTest, TheWeeklyWalkGoesThroughThePopupToItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(WeeklyFixture());
+    using S = WeeklyChallengesPopupTutorial::TutorialState;
+    bool taught = false, sawTheButton = false;
+    const int pictures = PlayScript("feature-tutorials-weekly.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        Tutorial* active = game->TutorialManager().ActiveTutorial();
+        ASSERT_NE(active, nullptr) << file;
+        ASSERT_EQ(active->Type(), T::WeeklyChallengesPopup) << file;
+        auto& walk = dynamic_cast<WeeklyChallengesPopupTutorial&>(*active);
+        TutorialDialog* dialog = Views()->Dialog();
+        TutorialPointer* pointer = Views()->Pointer();
+        if (file == "tutorial-weekly-button.png") {
+            sawTheButton = true;
+            EXPECT_EQ(walk.State(), S::OpenPopup);
+            EXPECT_FALSE(dialog->IsDialogShowing()) << "the hand alone";
+            ASSERT_TRUE(pointer->IsShowing());
+            auto* button = engine->FindActiveComponent<WeeklyChallengesEventButton>();
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(pointer->Target(), button->GetGameObject());
+            return;
+        }
+        ASSERT_NE(dynamic_cast<WeeklyChallengesEventPopup*>(TopPopup()), nullptr) << file;
+        ASSERT_TRUE(dialog->IsDialogShowing()) << file;
+        if (file == "tutorial-weekly.png") {
+            EXPECT_EQ(walk.State(), S::GreetingsText);
+            EXPECT_EQ(dialog->CurrentAdvisorView()->PositionType(), AdvisorPositionType::BottomRight);
+            EXPECT_EQ(ContinueLabel(), Thanks());
+        } else if (file == "tutorial-weekly-tasks.png") {
+            EXPECT_EQ(walk.State(), S::ShowTasksText);
+            EXPECT_EQ(dialog->CurrentAdvisorView()->PositionType(), AdvisorPositionType::TopRight);
+            EXPECT_EQ(ContinueLabel(), Key("cool"));
+            EXPECT_TRUE(pointer->IsShowing()) << "on the tasks";
+        } else if (file == "tutorial-weekly-end.png") {
+            EXPECT_EQ(walk.State(), S::FinishText);
+            EXPECT_EQ(ContinueLabel(), Thanks());
+        } else {
+            ADD_FAILURE() << "a picture the test does not know: " << file;
+        }
+    }, [&] {
+        if (Game* game = CurrentGame())
+            taught = game->TutorialManager().IsTutorialFinished(T::WeeklyChallengesPopup);
+    });
+    EXPECT_EQ(pictures, 4);
+    EXPECT_TRUE(sawTheButton);
+    EXPECT_TRUE(taught) << "the last continue ended the walk";
+}
+
+// The chest lesson and the weekly walk as a German and an Arabic player
+// meet them, led by taps where the hand points (an Arabic layout mirrors):
+// the same steps, the advisor's texts in the player's language.
+TEST_F(FeatureLessonSessionTest, TheChestLessonReadsInGermanAndArabic) {
+    for (const char* language : {"German", "Arabic"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(ChestFixture(language));
+        Game* game = ToTheLesson(std::string("chest-") + language);
+        ASSERT_NE(game, nullptr);
+        EXPECT_NE(Key("tutorial.treasure_chest_openable"), "Your free chest is ready! You'll find it in the shop.")
+            << "the player's language is current";
+        ASSERT_NE(game->TutorialManager().ActiveTutorial(), nullptr);
+        ASSERT_EQ(game->TutorialManager().ActiveTutorial()->Type(), T::TreasureChest);
+        TapTheHand();     // the shop
+        TapTheHand(120);  // its Chests tab
+        ExpectTheHandOnTheFreeChest(*game);
+        EXPECT_TRUE(Picture(std::string("tutorial-chest-") + language + ".png"));
+        Relaunch();
+    }
+}
+
+TEST_F(FeatureLessonSessionTest, TheWeeklyWalkReadsInGermanAndArabic) {
+    for (const char* language : {"German", "Arabic"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(WeeklyFixture(language));
+        Game* game = ToTheLesson(std::string("weekly-") + language);
+        ASSERT_NE(game, nullptr);
+        ASSERT_NE(game->TutorialManager().ActiveTutorial(), nullptr);
+        ASSERT_EQ(game->TutorialManager().ActiveTutorial()->Type(), T::WeeklyChallengesPopup);
+        TapTheHand();  // the event's button
+        ASSERT_NE(dynamic_cast<WeeklyChallengesEventPopup*>(TopPopup()), nullptr);
+        auto& walk = dynamic_cast<WeeklyChallengesPopupTutorial&>(*game->TutorialManager().ActiveTutorial());
+        EXPECT_EQ(walk.State(), WeeklyChallengesPopupTutorial::TutorialState::GreetingsText);
+        EXPECT_NE(Thanks().find(language == std::string("German") ? "Danke" : "شكر"), std::string::npos) << Thanks();
+        EXPECT_EQ(ContinueLabel(), Thanks());
+        EXPECT_TRUE(Picture(std::string("tutorial-weekly-") + language + ".png"));
+        Relaunch();
+    }
 }
 
 }  // namespace
