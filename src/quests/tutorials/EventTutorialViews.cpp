@@ -123,7 +123,9 @@ void FishingEventTutorialView::Show() {
         }
         case S::Dialog:
             if (_pointer) {
-                TutorialPointer::Settings s = PointerSettings(60);
+                // The hand stands above the spot's icon, which is what is
+                // tapped: at the usual offset it covered the icon whole.
+                TutorialPointer::Settings s = PointerSettings(130);
                 // The spot is tapped through the shade, as the island reads
                 // its taps beneath the interface.
                 s.clickableMask = false;

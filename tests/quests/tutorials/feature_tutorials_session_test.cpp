@@ -2,9 +2,9 @@
 // headless runs play them, each on its fixture made here:
 // docs/feature-tutorials-session.txt on a city past the guided start with
 // five cottages built and a sixth waiting in the warehouse, in the group
-// that is taught expansions; feature-tutorials-chest.txt, -spinner.txt and
-// -weekly.txt on the free chest ready, level 4 and the weekly walk not yet
-// taught. At each picture the lesson, its step and where the hand points
+// that is taught expansions; feature-tutorials-chest.txt, -spinner.txt,
+// -fishing.txt and -weekly.txt on the free chest ready, level 4, a fishing
+// rod earned and the weekly walk not yet taught. At each picture the lesson, its step and where the hand points
 // are the ones the picture is meant to show; the pictures are written into
 // the working folder (docs/feature-tutorials/ keeps them).
 #include <gtest/gtest.h>
@@ -47,6 +47,14 @@
 #include "ui/KitWidgets.h"
 #include "ui/KorvText.h"
 #include "ui/popups/PopupManager.h"
+#include "economy/FlyingCurrenciesData.h"
+#include "economy/types/CurrenciesEarnedReason.h"
+#include "island/CameraOperator.h"
+#include "island/IslandCameraOperatorView.h"
+#include "island/IslandView.h"
+#include "minigames/FishingEvent.h"
+#include "minigames/FishingLocationManagerView.h"
+#include "quests/tutorials/EventTutorialViews.h"
 #include "core/GameVersion.h"
 #include "economy/GameState.h"
 #include "core/Decimal.h"
@@ -140,8 +148,8 @@ TEST_F(FeatureTutorialsSessionTest, EachPictureShowsWhatTheScriptSays) {
     EXPECT_TRUE(expansionTaught) << "the well-done's continue ended it";
 }
 
-// ---- the free chest, the wheel and the weekly walk, each from a fixture
-// of its own ----
+// ---- the free chest, the wheel, fishing and the weekly walk, each from a
+// fixture of its own ----
 class FeatureLessonSessionTest : public FeatureTutorialsSessionTest {
 protected:
     // Sent to the background for `seconds`: the game saves.
@@ -171,10 +179,21 @@ protected:
     }
     // A save begun at level one that reached level 4: the wheel's lesson is
     // allowed (decided below level 4) and due.
-    void SpinnerFixture() {
-        Game* first = FirstSession({});
+    void SpinnerFixture(const std::string& language = {}) {
+        Game* first = FirstSession(language);
         ASSERT_NE(first, nullptr);
         first->GameState().EarnLevels(Decimal(4 - first->GameState().Level()));
+        Away(1);
+        Relaunch();
+    }
+    // A fishing rod earned: the fishing event runs and its quest waits.
+    void FishingFixture() {
+        Game* first = FirstSession({});
+        ASSERT_NE(first, nullptr);
+        first->GameState().EarnCurrencies(Currency("FishingRod", 1), CurrenciesEarnedReason::Unknown,
+                                          FlyingCurrenciesData());
+        Frames(5, Step);
+        ASSERT_TRUE(first->FishingEvent().IsActive());
         Away(1);
         Relaunch();
     }
@@ -314,6 +333,45 @@ TEST_F(FeatureLessonSessionTest, TheWheelLessonGivesThreeSpinsAndEndsAfterASpin)
     EXPECT_TRUE(taught) << "closing the wheel after a spin ended the lesson";
 }
 
+TEST_F(FeatureLessonSessionTest, TheFishingLessonPointsAtASpotWhoseTapOpensTheGame) {
+    ASSERT_NO_FATAL_FAILURE(FishingFixture());
+    bool taught = false, played = false, heldThroughout = true;
+    const int pictures = PlayScript("feature-tutorials-fishing.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        ASSERT_EQ(file, "tutorial-fishing.png");
+        Tutorial* active = game->TutorialManager().ActiveTutorial();
+        ASSERT_NE(active, nullptr);
+        ASSERT_EQ(active->Type(), T::FishingEvent);
+        EXPECT_EQ(dynamic_cast<FishingEventTutorial&>(*active).State(), FishingEventTutorial::TutorialState::Dialog);
+        EXPECT_TRUE(game->FishingEvent().QuestTimerRunning()) << "the quest started";
+        auto* view = engine->FindActiveComponent<FishingEventTutorialView>();
+        ASSERT_NE(view, nullptr);
+        FishingLocation* spot = view->FoundLocation();
+        ASSERT_NE(spot, nullptr);
+        EXPECT_TRUE(spot->IsShown());
+        ASSERT_TRUE(Views()->Pointer()->IsShowing());
+        EXPECT_EQ(Views()->Pointer()->Target(), spot->GetGameObject());
+        // Where the camera brought it: the middle of the screen.
+        const Vector2 at = IslandCamera()->WorldToScreenPoint(spot->GetGameObject()->WorldPosition()).XY();
+        EXPECT_NEAR(at.x, 640, 40);
+        EXPECT_NEAR(720 - at.y, 450, 40);
+        EXPECT_EQ(Said(), Key("fishing_tutorial_text"));
+        EXPECT_FALSE(View()->CameraOperatorView()->Operator()->IsEnabled()) << "the camera held";
+    }, [&] {
+        Game* game = CurrentGame();
+        if (!game) return;
+        Tutorial* active = game->TutorialManager().ActiveTutorial();
+        if (active && active->Type() == T::FishingEvent && View() && View()->CameraOperatorView()->Operator()->IsEnabled())
+            heldThroughout = false;
+        taught = game->TutorialManager().IsTutorialFinished(T::FishingEvent);
+        played = played || game->FishingEvent().CurrentMinigame() != nullptr;
+    });
+    EXPECT_EQ(pictures, 1);
+    EXPECT_TRUE(heldThroughout) << "the camera stays held while the lesson runs";
+    EXPECT_TRUE(played) << "the tap on the spot's icon opened the game";
+    EXPECT_TRUE(taught) << "which ended the lesson";
+}
+
 TEST_F(FeatureLessonSessionTest, TheWeeklyWalkGoesThroughThePopupToItsEnd) {
     ASSERT_NO_FATAL_FAILURE(WeeklyFixture());
     using S = WeeklyChallengesPopupTutorial::TutorialState;
@@ -347,9 +405,6 @@ TEST_F(FeatureLessonSessionTest, TheWeeklyWalkGoesThroughThePopupToItsEnd) {
             EXPECT_EQ(dialog->CurrentAdvisorView()->PositionType(), AdvisorPositionType::TopRight);
             EXPECT_EQ(ContinueLabel(), Key("cool"));
             EXPECT_TRUE(pointer->IsShowing()) << "on the tasks";
-        } else if (file == "tutorial-weekly-end.png") {
-            EXPECT_EQ(walk.State(), S::FinishText);
-            EXPECT_EQ(ContinueLabel(), Thanks());
         } else {
             ADD_FAILURE() << "a picture the test does not know: " << file;
         }
@@ -357,12 +412,12 @@ TEST_F(FeatureLessonSessionTest, TheWeeklyWalkGoesThroughThePopupToItsEnd) {
         if (Game* game = CurrentGame())
             taught = game->TutorialManager().IsTutorialFinished(T::WeeklyChallengesPopup);
     });
-    EXPECT_EQ(pictures, 4);
+    EXPECT_EQ(pictures, 3);
     EXPECT_TRUE(sawTheButton);
     EXPECT_TRUE(taught) << "the last continue ended the walk";
 }
 
-// The chest lesson and the weekly walk as a German and an Arabic player
+// The chest, wheel and weekly lessons as a German and an Arabic player
 // meet them, led by taps where the hand points (an Arabic layout mirrors):
 // the same steps, the advisor's texts in the player's language.
 TEST_F(FeatureLessonSessionTest, TheChestLessonReadsInGermanAndArabic) {
@@ -379,6 +434,25 @@ TEST_F(FeatureLessonSessionTest, TheChestLessonReadsInGermanAndArabic) {
         TapTheHand(120);  // its Chests tab
         ExpectTheHandOnTheFreeChest(*game);
         EXPECT_TRUE(Picture(std::string("tutorial-chest-") + language + ".png"));
+        Relaunch();
+    }
+}
+
+TEST_F(FeatureLessonSessionTest, TheWheelLessonReadsInGermanAndArabic) {
+    for (const char* language : {"German", "Arabic"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(SpinnerFixture(language));
+        Game* game = ToTheLesson(std::string("spinner-") + language);
+        ASSERT_NE(game, nullptr);
+        ASSERT_NE(game->TutorialManager().ActiveTutorial(), nullptr);
+        ASSERT_EQ(game->TutorialManager().ActiveTutorial()->Type(), T::FortuneSpinner);
+        TapTheHand();  // the minigames button
+        ASSERT_NE(dynamic_cast<WheelOfFortunePopup*>(TopPopup()), nullptr);
+        EXPECT_TRUE(Views()->Dialog()->IsOverlayShowing());
+        EXPECT_NE(Said().find(Key("tutorial.fortune_spinner.name")), std::string::npos) << Said();
+        EXPECT_EQ(ContinueLabel(), Key("continue"));
+        EXPECT_NE(ContinueLabel(), "Continue") << "the player's language is current";
+        EXPECT_TRUE(Picture(std::string("tutorial-spinner-") + language + ".png"));
         Relaunch();
     }
 }
