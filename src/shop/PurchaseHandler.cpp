@@ -1,6 +1,5 @@
 #include "shop/PurchaseHandler.h"
 
-#include <cctype>
 
 #include "analytics/Analytics.h"
 #include "analytics/GameEventSequenceManager.h"
@@ -41,15 +40,6 @@ void PurchaseHandler::Initialize(IAPStore* store, PopupManager* popupManager, Cr
     TryConsumeUnconsumedPurchases();
 }
 
-namespace {
-
-std::string Lowered(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
-
 void PurchaseHandler::UsePaymentSheet(IStoreBilling* billing) {
     if (_sheetBilling) _sheetBilling->SetPaymentSheet(nullptr);
     _sheetBilling = dynamic_cast<LocalStoreBilling*>(billing);
@@ -66,13 +56,13 @@ void PurchaseHandler::ShowPaymentSheet(const std::string& identifier, const std:
         return;
     }
     PaymentSheetPopupRequest::Sheet sheet;
-    sheet.product = Localization::Literal(title);
     const auto product = _store ? _store->FindProduct(identifier) : nullptr;
-    if (product && !product->Currencies().empty()) {
-        // A title that already says what the product grants is not repeated.
-        auto contents = KorvUtilities::LocalizedString(*StoreProductCurrencies(*product));
-        if (Lowered(contents->Translate()) != Lowered(title)) sheet.contents = std::move(contents);
-    }
+    // The billing's title is the price points' English text: a product that
+    // grants currencies is named by what it grants, in the player's language.
+    if (product && !product->Currencies().empty())
+        sheet.product = KorvUtilities::LocalizedString(*StoreProductCurrencies(*product));
+    else
+        sheet.product = Localization::Literal(title);
     sheet.formattedPrice = price;
     sheet.renewalDays = renewalDays;
     _popupManager->RequestInActiveSequence(std::make_shared<PaymentSheetPopupRequest>(sheet, std::move(answer)));

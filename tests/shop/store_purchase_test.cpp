@@ -21,6 +21,7 @@
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"
 #include "content/localization/Localization.h"
+#include "support/localization/LocalizationFixture.h"
 
 namespace Korv {
 namespace {
@@ -177,7 +178,14 @@ TEST_F(StorePurchaseTest, ThePaymentSheetOpensOverTheLoadingPopupAndItsAnswerEnd
     auto sheet = sheetOnTop();
     ASSERT_NE(sheet, nullptr) << "the sheet above the loading popup";
     EXPECT_EQ(sheet->GetSheet().formattedPrice, "$ 4.99");
-    ASSERT_NE(sheet->GetSheet().contents, nullptr);
+    // Named by what it grants in the player's language (the shipped texts),
+    // not by the billing's English title ("110 gold"), and said once.
+    ASSERT_NE(sheet->GetSheet().product, nullptr);
+    EXPECT_EQ(sheet->GetSheet().contents, nullptr);
+    Testing::UseShippedLocalization("Arabic");
+    const std::string arabic = sheet->GetSheet().product->Translate();
+    EXPECT_NE(arabic.find("ذهب"), std::string::npos) << arabic;
+    Testing::UseShippedLocalization("English");
     EXPECT_EQ(sheet->GetSheet().renewalDays, 0);
     s.popups.ClosePopup(sheet, true);
     sheet->Answer(false);
