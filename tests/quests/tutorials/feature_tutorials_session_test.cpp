@@ -3,8 +3,9 @@
 // docs/feature-tutorials-session.txt on a city past the guided start with
 // five cottages built and a sixth waiting in the warehouse, in the group
 // that is taught expansions; feature-tutorials-chest.txt, -spinner.txt,
-// -fishing.txt and -weekly.txt on the free chest ready, level 4, a fishing
-// rod earned and the weekly walk not yet taught. At each picture the lesson, its step and where the hand points
+// -fishing.txt, -presents.txt and -weekly.txt on the free chest ready,
+// level 4, a fishing rod earned, two tickets of a running presents event
+// and the weekly walk not yet taught. At each picture the lesson, its step and where the hand points
 // are the ones the picture is meant to show; the pictures are written into
 // the working folder (docs/feature-tutorials/ keeps them).
 #include <gtest/gtest.h>
@@ -47,6 +48,11 @@
 #include "ui/KitWidgets.h"
 #include "ui/KorvText.h"
 #include "ui/popups/PopupManager.h"
+#include "game/WelcomeView.h"
+#include "game/hud/HUDPresentsEventButton.h"
+#include "minigames/PresentsEvent.h"
+#include "minigames/PresentsEventManager.h"
+#include "minigames/presents/PresentsEventPopup.h"
 #include "economy/FlyingCurrenciesData.h"
 #include "economy/types/CurrenciesEarnedReason.h"
 #include "island/CameraOperator.h"
@@ -148,8 +154,8 @@ TEST_F(FeatureTutorialsSessionTest, EachPictureShowsWhatTheScriptSays) {
     EXPECT_TRUE(expansionTaught) << "the well-done's continue ended it";
 }
 
-// ---- the free chest, the wheel, fishing and the weekly walk, each from a
-// fixture of its own ----
+// ---- the free chest, the wheel, fishing, the presents and the weekly walk,
+// each from a fixture of its own ----
 class FeatureLessonSessionTest : public FeatureTutorialsSessionTest {
 protected:
     // Sent to the background for `seconds`: the game saves.
@@ -195,6 +201,26 @@ protected:
         Frames(5, Step);
         ASSERT_TRUE(first->FishingEvent().IsActive());
         Away(1);
+        Relaunch();
+    }
+    // Two days on the stand-in's presents event runs: back then, the player
+    // holds two of its tickets when the session starts.
+    void PresentsFixture() {
+        ASSERT_NE(FirstSession({}), nullptr);
+        Away(49 * 3600.0);
+        WelcomeView* title = ReachTitle();
+        ASSERT_NE(title, nullptr);
+        title->OnPlayClick();
+        game = OpenIsland();
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(engine->AdvanceUntil(
+            [&] { return game->PresentsEventManager().CurrentState() == PresentsEvent::State::Enabled; }, Step, 900));
+        game->PopupManager().CloseAllPopups(true);
+        Frames(30, Step);
+        game->GameState().EarnCurrencies(Currency(PresentsEvent::TicketCurrency, 2), CurrenciesEarnedReason::Unknown,
+                                         FlyingCurrenciesData());
+        Frames(30, Step);
+        Away(3600);
         Relaunch();
     }
     // A player past the guided start counts as past the weekly walk; this
@@ -370,6 +396,59 @@ TEST_F(FeatureLessonSessionTest, TheFishingLessonPointsAtASpotWhoseTapOpensTheGa
     EXPECT_TRUE(heldThroughout) << "the camera stays held while the lesson runs";
     EXPECT_TRUE(played) << "the tap on the spot's icon opened the game";
     EXPECT_TRUE(taught) << "which ended the lesson";
+}
+
+TEST_F(FeatureLessonSessionTest, ThePresentsLessonPointsAtTheButtonThenAtTheBarAndTheCountdown) {
+    ASSERT_NO_FATAL_FAILURE(PresentsFixture());
+    using S = PresentsEventPopupTutorial::TutorialState;
+    std::string lastTaught, eventId;
+    bool stillOpen = false;
+    const int pictures = PlayScript("feature-tutorials-presents.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        Tutorial* active = game->TutorialManager().ActiveTutorial();
+        ASSERT_NE(active, nullptr) << file;
+        ASSERT_EQ(active->Type(), T::PresentsEventPopup) << file;
+        auto& lesson = dynamic_cast<PresentsEventPopupTutorial&>(*active);
+        PresentsEventManager& presents = game->PresentsEventManager();
+        ASSERT_EQ(presents.CurrentState(), PresentsEvent::State::Enabled) << file;
+        EXPECT_EQ(game->GameState().Balance()->GetValue(PresentsEvent::TicketCurrency), 2) << "the fixture's tickets";
+        const std::string intro =
+            Localization::Format(Localization::Key("tutorial_presents_event_popup_intro"),
+                                 {presents.CurrentPresentsEvent()->GetTicketLocalization(true)})
+                ->Translate();
+        TutorialPointer* pointer = Views()->Pointer();
+        ASSERT_TRUE(pointer->IsShowing()) << file;
+        if (file == "tutorial-presents-button.png") {
+            EXPECT_EQ(lesson.State(), S::OpenPopup);
+            EXPECT_EQ(TopPopup(), nullptr);
+            auto* button = engine->FindActiveComponent<HUDPresentsEventButton>();
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(pointer->Target(), button->TutorialMaskArea()->GetGameObject());
+            EXPECT_EQ(Said(), intro);
+            EXPECT_EQ(ContinueLabel(), "") << "the button is the way on";
+        } else if (file == "tutorial-presents.png") {
+            EXPECT_EQ(lesson.State(), S::CollectText);
+            auto* popup = dynamic_cast<PresentsEventPopup*>(TopPopup());
+            ASSERT_NE(popup, nullptr) << "the tap through the hole opened the presents";
+            EXPECT_EQ(pointer->Target(), popup->GetGameObject()->FindChild("Window")->FindChild("Bar"));
+            EXPECT_EQ(ContinueLabel(), Key("continue"));
+        } else {
+            ADD_FAILURE() << "a picture the test does not know: " << file;
+        }
+    }, [&] {
+        Game* game = CurrentGame();
+        if (!game || !game->PresentsEventManager().CurrentPresentsEvent()) return;
+        eventId = game->PresentsEventManager().CurrentPresentsEvent()->UniqueIdentifier();
+        lastTaught = StorageController::GameRoot()
+                         .GetStorageDict(Game::TutorialManagerStorageKey)
+                         .GetStorageDict(std::to_string(static_cast<int>(T::PresentsEventPopup)))
+                         .Get<std::string>(PresentsEventTutorialMemory::LastUniqueIdentifierKey, std::string());
+        stillOpen = dynamic_cast<PresentsEventPopup*>(TopPopup()) != nullptr;
+    });
+    EXPECT_EQ(pictures, 2);
+    EXPECT_FALSE(eventId.empty());
+    EXPECT_EQ(lastTaught, eventId) << "the countdown's continue ended the lesson for this event";
+    EXPECT_TRUE(stillOpen) << "the popup stays open";
 }
 
 TEST_F(FeatureLessonSessionTest, TheWeeklyWalkGoesThroughThePopupToItsEnd) {
