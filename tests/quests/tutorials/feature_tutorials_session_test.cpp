@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "buildings/BuildingWarehouseManager.h"
@@ -235,12 +236,6 @@ protected:
         Relaunch();
     }
 
-    template <typename P>
-    P* Open() {
-        for (P* popup : engine->FindActiveComponents<P>())
-            if (popup->IsOpen()) return popup;
-        return nullptr;
-    }
     std::string Said() {
         TutorialAdvisorView* advisor = Views()->Dialog()->CurrentAdvisorView();
         KorvText* body = advisor ? advisor->_dialogBodyText.Get() : nullptr;
@@ -280,6 +275,23 @@ protected:
         const Vector2 at = Centre(UI::RectTransform::Of(Views()->Pointer()->Target()));
         Input::Play(std::make_shared<InputScript>(InputScript().Add(0, InputEvent::MouseMove(at)).Tap(1, at, 2)));
         Frames(frames, Step);
+    }
+    // A lesson as a German and as an Arabic player meet it: the fixture in
+    // that language, the start, the lesson begun, the player's steps and
+    // checks, and the picture "tutorial-<name>-<language>.png".
+    void InGermanAndArabic(const std::function<void(const std::string&)>& fixture, const std::string& name,
+                           T lesson, const std::function<void(Game&, const std::string&)>& steps) {
+        for (const std::string language : {"German", "Arabic"}) {
+            SCOPED_TRACE(language);
+            ASSERT_NO_FATAL_FAILURE(fixture(language));
+            Game* game = ToTheLesson(name + "-" + language);
+            ASSERT_NE(game, nullptr);
+            ASSERT_NE(game->TutorialManager().ActiveTutorial(), nullptr);
+            ASSERT_EQ(game->TutorialManager().ActiveTutorial()->Type(), lesson);
+            ASSERT_NO_FATAL_FAILURE(steps(*game, language));
+            EXPECT_TRUE(Picture("tutorial-" + name + "-" + language + ".png"));
+            Relaunch();
+        }
     }
     // The script's start with the announcements over the island closed.
     Game* ToTheLesson(const std::string& name) {
@@ -500,59 +512,41 @@ TEST_F(FeatureLessonSessionTest, TheWeeklyWalkGoesThroughThePopupToItsEnd) {
 // meet them, led by taps where the hand points (an Arabic layout mirrors):
 // the same steps, the advisor's texts in the player's language.
 TEST_F(FeatureLessonSessionTest, TheChestLessonReadsInGermanAndArabic) {
-    for (const char* language : {"German", "Arabic"}) {
-        SCOPED_TRACE(language);
-        ASSERT_NO_FATAL_FAILURE(ChestFixture(language));
-        Game* game = ToTheLesson(std::string("chest-") + language);
-        ASSERT_NE(game, nullptr);
-        EXPECT_NE(Key("tutorial.treasure_chest_openable"), "Your free chest is ready! You'll find it in the shop.")
-            << "the player's language is current";
-        ASSERT_NE(game->TutorialManager().ActiveTutorial(), nullptr);
-        ASSERT_EQ(game->TutorialManager().ActiveTutorial()->Type(), T::TreasureChest);
-        TapTheHand();     // the shop
-        TapTheHand(120);  // its Chests tab
-        ExpectTheHandOnTheFreeChest(*game);
-        EXPECT_TRUE(Picture(std::string("tutorial-chest-") + language + ".png"));
-        Relaunch();
-    }
+    InGermanAndArabic([&](const std::string& language) { ChestFixture(language); }, "chest", T::TreasureChest,
+                      [&](Game& game, const std::string&) {
+                          EXPECT_NE(Key("tutorial.treasure_chest_openable"),
+                                    "Your free chest is ready! You'll find it in the shop.")
+                              << "the player's language is current";
+                          TapTheHand();     // the shop
+                          TapTheHand(120);  // its Chests tab
+                          ExpectTheHandOnTheFreeChest(game);
+                      });
 }
 
 TEST_F(FeatureLessonSessionTest, TheWheelLessonReadsInGermanAndArabic) {
-    for (const char* language : {"German", "Arabic"}) {
-        SCOPED_TRACE(language);
-        ASSERT_NO_FATAL_FAILURE(SpinnerFixture(language));
-        Game* game = ToTheLesson(std::string("spinner-") + language);
-        ASSERT_NE(game, nullptr);
-        ASSERT_NE(game->TutorialManager().ActiveTutorial(), nullptr);
-        ASSERT_EQ(game->TutorialManager().ActiveTutorial()->Type(), T::FortuneSpinner);
-        TapTheHand();  // the minigames button
-        ASSERT_NE(dynamic_cast<WheelOfFortunePopup*>(TopPopup()), nullptr);
-        EXPECT_TRUE(Views()->Dialog()->IsOverlayShowing());
-        EXPECT_NE(Said().find(Key("tutorial.fortune_spinner.name")), std::string::npos) << Said();
-        EXPECT_EQ(ContinueLabel(), Key("continue"));
-        EXPECT_NE(ContinueLabel(), "Continue") << "the player's language is current";
-        EXPECT_TRUE(Picture(std::string("tutorial-spinner-") + language + ".png"));
-        Relaunch();
-    }
+    InGermanAndArabic([&](const std::string& language) { SpinnerFixture(language); }, "spinner", T::FortuneSpinner,
+                      [&](Game&, const std::string&) {
+                          TapTheHand();  // the minigames button
+                          ASSERT_NE(dynamic_cast<WheelOfFortunePopup*>(TopPopup()), nullptr);
+                          EXPECT_TRUE(Views()->Dialog()->IsOverlayShowing());
+                          EXPECT_NE(Said().find(Key("tutorial.fortune_spinner.name")), std::string::npos) << Said();
+                          EXPECT_EQ(ContinueLabel(), Key("continue"));
+                          EXPECT_NE(ContinueLabel(), "Continue") << "the player's language is current";
+                      });
 }
 
 TEST_F(FeatureLessonSessionTest, TheWeeklyWalkReadsInGermanAndArabic) {
-    for (const char* language : {"German", "Arabic"}) {
-        SCOPED_TRACE(language);
-        ASSERT_NO_FATAL_FAILURE(WeeklyFixture(language));
-        Game* game = ToTheLesson(std::string("weekly-") + language);
-        ASSERT_NE(game, nullptr);
-        ASSERT_NE(game->TutorialManager().ActiveTutorial(), nullptr);
-        ASSERT_EQ(game->TutorialManager().ActiveTutorial()->Type(), T::WeeklyChallengesPopup);
-        TapTheHand();  // the event's button
-        ASSERT_NE(dynamic_cast<WeeklyChallengesEventPopup*>(TopPopup()), nullptr);
-        auto& walk = dynamic_cast<WeeklyChallengesPopupTutorial&>(*game->TutorialManager().ActiveTutorial());
-        EXPECT_EQ(walk.State(), WeeklyChallengesPopupTutorial::TutorialState::GreetingsText);
-        EXPECT_NE(Thanks().find(language == std::string("German") ? "Danke" : "شكر"), std::string::npos) << Thanks();
-        EXPECT_EQ(ContinueLabel(), Thanks());
-        EXPECT_TRUE(Picture(std::string("tutorial-weekly-") + language + ".png"));
-        Relaunch();
-    }
+    InGermanAndArabic([&](const std::string& language) { WeeklyFixture(language); }, "weekly",
+                      T::WeeklyChallengesPopup, [&](Game& game, const std::string& language) {
+                          TapTheHand();  // the event's button
+                          ASSERT_NE(dynamic_cast<WeeklyChallengesEventPopup*>(TopPopup()), nullptr);
+                          auto& walk =
+                              dynamic_cast<WeeklyChallengesPopupTutorial&>(*game.TutorialManager().ActiveTutorial());
+                          EXPECT_EQ(walk.State(), WeeklyChallengesPopupTutorial::TutorialState::GreetingsText);
+                          EXPECT_NE(Thanks().find(language == "German" ? "Danke" : "شكر"), std::string::npos)
+                              << Thanks();
+                          EXPECT_EQ(ContinueLabel(), Thanks());
+                      });
 }
 
 }  // namespace

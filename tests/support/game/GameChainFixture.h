@@ -133,6 +133,14 @@ protected:
     // A script's start: the splash, the title's play and the island settled.
     static constexpr const char* ToTheIsland = "wait 26s\ntap 640 450\nwait 20s\n";
 
+    // The open popup of this class, if any.
+    template <typename P>
+    P* Open() {
+        for (P* popup : engine->FindActiveComponents<P>())
+            if (popup->IsOpen()) return popup;
+        return nullptr;
+    }
+
     // The game in play; null behind the splash, the title or a load.
     Game* CurrentGame() {
         GameBootstrapper* b = engine->FindActiveComponent<GameBootstrapper>();
