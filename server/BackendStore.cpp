@@ -73,12 +73,20 @@ BackendStore::~BackendStore() {
 
 std::string BackendStore::NewUser(const std::string& displayName, std::int64_t now) {
     const std::string id = RandomHex(12);
+    std::uint64_t users = 0;
+    if (friendCodeSeed_) {
+        SqliteStatement count(db_, "SELECT COUNT(*) FROM game_users");
+        if (count.Step()) users = static_cast<std::uint64_t>(count.Int(0));
+    }
     // A friend code taken already is drawn again.
     for (int attempt = 0;; ++attempt) {
         SqliteStatement insert(db_,
                                "INSERT OR IGNORE INTO game_users(id, display_name, friend_code, created) "
                                "VALUES(?1, ?2, ?3, ?4)");
-        insert.Bind(1, id).Bind(2, displayName).Bind(3, RandomUserKey()).Bind(4, now);
+        const std::string code = friendCodeSeed_
+                                     ? SeededUserKey(*friendCodeSeed_, users + static_cast<std::uint64_t>(attempt))
+                                     : RandomUserKey();
+        insert.Bind(1, id).Bind(2, displayName).Bind(3, code).Bind(4, now);
         if (insert.Run()) return id;
         if (attempt > 20) throw std::runtime_error("No free friend code");
     }

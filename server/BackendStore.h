@@ -38,6 +38,11 @@ public:
 
     explicit BackendStore(const std::string& path);
     ~BackendStore();
+
+    // New users' friend codes follow from the seed and their number in the
+    // database, so a fresh database seeded alike has known codes (scripts
+    // type them); without a seed they are random.
+    void SeedFriendCodes(std::uint64_t seed) { friendCodeSeed_ = seed; }
     BackendStore(const BackendStore&) = delete;
     BackendStore& operator=(const BackendStore&) = delete;
 
@@ -78,6 +83,7 @@ private:
 
     sqlite3* db_ = nullptr;
     std::mutex mutex_;
+    std::optional<std::uint64_t> friendCodeSeed_;
 };
 
 }  // namespace Korv::Server

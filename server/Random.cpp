@@ -15,10 +15,24 @@ std::vector<unsigned char> Bytes(std::size_t count) {
 }
 }  // namespace
 
+namespace {
+constexpr char Alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";  // 32 symbols
+}  // namespace
+
 std::string RandomUserKey() {
-    static constexpr char Alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";  // 32 symbols
     std::string key;
     for (unsigned char b : Bytes(8)) key += Alphabet[b % 32];
+    return key;
+}
+
+std::string SeededUserKey(std::uint64_t seed, std::uint64_t ordinal) {
+    // splitmix64 over the pair: fixed by definition, unlike a library engine's distributions.
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL * (ordinal + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    std::string key;
+    for (int i = 0; i < 8; ++i, z >>= 5) key += Alphabet[z & 31];
     return key;
 }
 

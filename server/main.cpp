@@ -1,6 +1,7 @@
 // harborfell-server: the local stand-in for the maker's web API and push
 // service. "serve" answers on 127.0.0.1 until SIGINT or SIGTERM; every
 // other command works on the database and ends.
+#include <charconv>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,9 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: harborfell-server [--settings FILE] [--database FILE] [--port N] [--time DATE] COMMAND\n"
-                 "  serve                                       answer on 127.0.0.1 (the clock starts at --time)\n"
+    std::cerr << "usage: harborfell-server [--settings FILE] [--database FILE] [--port N] [--time DATE] [--seed N] COMMAND\n"
+                 "  serve                                       answer on 127.0.0.1 (the clock starts at --time;\n"
+                 "                                              with --seed new friend codes are known: tests only)\n"
               << Korv::Server::OperatorUsage()
               << "  end-sessions USERNAME                      end every backend session of the account\n";
     return 2;
@@ -30,7 +32,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     using namespace Korv::Server;
-    std::string settingsPath, database, port, time;
+    std::string settingsPath, database, port, time, seed;
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
             if (!value(port)) return Usage();
         } else if (a == "--time") {
             if (!value(time)) return Usage();
+        } else if (a == "--seed") {
+            if (!value(seed)) return Usage();
         } else if (a == "--help" || a == "-h") {
             return Usage();
         } else {
@@ -97,6 +101,14 @@ int main(int argc, char** argv) {
                 ? table[BackendSettings::DatabaseKey]
                 : settings.database + "-backend";
         BackendStore backendStore(backendPath);
+        if (!seed.empty()) {
+            std::uint64_t n = 0;
+            const auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), n);
+            if (ec != std::errc() || end != seed.data() + seed.size())
+                return std::cerr << "Unreadable --seed " << seed << "\n", 2;
+            std::cerr << "Friend codes seeded with " << n << ": they are predictable (test databases only)\n";
+            backendStore.SeedFriendCodes(n);
+        }
         if (words[0] == "end-sessions") {
             if (words.size() != 2) return Usage();
             std::cout << backendStore.EndSessions(words[1]) << " sessions ended\n";

@@ -30,6 +30,8 @@
 #include "shop/popup/ShopPopupRegistration.h"
 #include "social/SocialRegistration.h"
 #include "privacy/PrivacyRegistration.h"
+
+#include "privacy/AboutYouRegistration.h"
 #include "worldmap/WorldmapRegistration.h"
 #include "quests/tutorials/TutorialsRegistration.h"
 
@@ -76,6 +78,7 @@ const FeatureRegistry& Features() {
             });
         }
         RegisterSocial(registry);
+        RegisterAboutYou(registry);
         RegisterUI(registry);
         RegisterGame(registry);
         RegisterDailyRewards(registry);

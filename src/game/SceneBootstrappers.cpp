@@ -258,6 +258,7 @@ void GameBootstrapper::Start() {
         if (_refs.purchaseHandler) _popupViewModel->Provide(_refs.purchaseHandler);
         // The social popup: friends, the sign-in state and its setting.
         _popupViewModel->Provide(&game.FriendsManager());
+        _popupViewModel->Provide(&game.AboutYouData());
         _popupViewModel->Provide(&_model->Forever().GameServer().GameSparksServer());
         // The avatar views of every popup show the backend's avatar bundle.
         _popupViewModel->Provide(&_model->Forever().GameServer().GameSparksServer().GameSparksAssetBundles().AvatarsAssetBundle());

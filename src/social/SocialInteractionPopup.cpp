@@ -17,7 +17,10 @@
 #include "engine/GameObject.h"
 #include "game/constants/KorvGameConstants.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "island/IslandsManager.h"
+#include "privacy/AboutYouData.h"
+#include "privacy/AboutYouPopup.h"
 #include "privacy/Settings.h"
 #include "social/AvatarView.h"
 #include "social/FriendItemView.h"
@@ -324,9 +327,31 @@ void SocialInteractionFriendsAddContentView::UpdateInviteButton() {
     if (_addParts.inviteButton) _addParts.inviteButton->SetInteractable(!_waiting && !_input.empty());
 }
 
+std::string SocialInteractionFriendsAddContentView::WithPlainDigits(const std::string& typed) {
+    // A keyboard in Arabic or Persian types the code's digits in its own
+    // forms (U+0660 to U+0669 and U+06F0 to U+06F9, two bytes each).
+    std::string plain;
+    plain.reserve(typed.size());
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(typed[i]);
+        const auto next = i + 1 < typed.size() ? static_cast<unsigned char>(typed[i + 1]) : 0u;
+        if (lead == 0xD9 && next >= 0xA0 && next <= 0xA9) {
+            plain += static_cast<char>('0' + (next - 0xA0));
+            ++i;
+        } else if (lead == 0xDB && next >= 0xB0 && next <= 0xB9) {
+            plain += static_cast<char>('0' + (next - 0xB0));
+            ++i;
+        } else {
+            plain += typed[i];
+        }
+    }
+    return plain;
+}
+
 void SocialInteractionFriendsAddContentView::OnInviteCodeInputChanged(const std::string& input) {
-    _input = input.substr(0, MaxCodeLength);
-    if (_addParts.inputText) _addParts.inputText->SetLocalizedString(Localization::Literal(_input));
+    _input = WithPlainDigits(input).substr(0, MaxCodeLength);
+    if (UI::InputField* field = _addParts.inputField; field && field->GetText() != _input)
+        field->SetTextWithoutNotify(_input);
     UpdateInviteButton();
 }
 
@@ -404,6 +429,7 @@ void SocialInteractionLoginContentView::Initialize(Model* model, PopupViewModel*
     _settings = popupViewModel->Get<Settings>();
     _popupManager = popupViewModel->Get<PopupManager>();
     _avatars = popupViewModel->Get<AvatarsAssetBundle>();
+    _aboutYouData = popupViewModel->Get<AboutYouData>();
     if (_parts.avatar) _parts.avatar->Initialize(std::string(), std::string(), false, _avatars);
     if (_parts.loginButton) _parts.loginButton->Initialize(popupViewModel->Get<SocialLoginManager>());
 }
@@ -421,6 +447,10 @@ void SocialInteractionLoginContentView::OnChangeAvatarClicked() {
                                      std::make_shared<ChangeAvatarPopupRequest>(*_authenticator));
 }
 
+void SocialInteractionLoginContentView::OnChangeAgeClicked() {
+    if (_popupManager) _popupManager->RequestInSequence(_activePopupSequence.lock(), AboutYouPopupRequest::ChangeAge());
+}
+
 void SocialInteractionLoginContentView::Show(std::shared_ptr<PopupSequence> activePopupSequence) {
     SocialInteractionPopupContent::Show(activePopupSequence);
     _shownSubscriptions.clear();
@@ -431,6 +461,7 @@ void SocialInteractionLoginContentView::Show(std::shared_ptr<PopupSequence> acti
             }));
     if (_settings) _shownSubscriptions.push_back(_settings->SettingChangedEvent().Subscribe([this] { Refresh(); }));
     if (_avatars) _shownSubscriptions.push_back(_avatars->AssetBundleChangedEvent.Subscribe([this] { Refresh(); }));
+    if (_aboutYouData) _shownSubscriptions.push_back(_aboutYouData->DataChangedEvent.Subscribe([this] { Refresh(); }));
     Refresh();
 }
 
@@ -447,6 +478,11 @@ void SocialInteractionLoginContentView::Refresh() {
     if (_parts.title) _parts.title->SetLocalizedString(Localization::Key(signedIn ? "logged_in_as" : "logged_out"));
     // The player's own avatar: no picture picked by chance, the default without one.
     if (_parts.avatar) _parts.avatar->SetIdentifier(signedIn ? account->AvatarIdentifier() : std::string(), std::string(), false);
+    if (_parts.age) {
+        const auto age = _aboutYouData ? _aboutYouData->Age() : std::nullopt;
+        _parts.age->SetLocalizedString(Localization::Format(
+            Localization::Key("age_format"), age && *age >= 1 ? Localization::Integer(*age) : Localization::Key("unknown")));
+    }
     if (_parts.avatarButton) _parts.avatarButton->SetInteractable(signedIn);
     if (_parts.displayName)
         _parts.displayName->SetLocalizedString(signedIn ? Localization::Literal(account->DisplayName())

@@ -23,6 +23,7 @@
 
 namespace Korv {
 
+class AboutYouData;
 class AvatarView;
 class FrameGradient;
 class AvatarsAssetBundle;
@@ -41,7 +42,8 @@ class Settings;
 class SocialLoginButton;
 namespace UI {
 class Image;
-}
+class InputField;
+}  // namespace UI
 
 class SocialInteractionPopup;
 
@@ -210,8 +212,11 @@ public:
     void OnCallbackReceived();
     void OnFriendsSuggestionsChanged(const FriendListPtr& friendSuggestions);
 
+    // The typed code with Arabic-Indic and Persian digits read as 0 to 9.
+    static std::string WithPlainDigits(const std::string& typed);
+
     struct AddParts {
-        KorvText* inputText = nullptr;
+        UI::InputField* inputField = nullptr;
         KorvButton* inviteButton = nullptr;
     };
     void SetAddParts(const AddParts& parts) { _addParts = parts; }
@@ -242,6 +247,8 @@ public:
 
     // Asks for the avatar chooser over this popup.
     void OnChangeAvatarClicked();
+    // Asks for the age over this popup.
+    void OnChangeAgeClicked();
 
     struct Parts {
         KorvText* title = nullptr;
@@ -251,6 +258,9 @@ public:
         KorvText* signInText = nullptr;
         KorvButton* avatarButton = nullptr;
         SocialLoginButton* loginButton = nullptr;
+
+        KorvText* age = nullptr;
+        KorvButton* ageButton = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }
@@ -260,6 +270,7 @@ private:
 
     Parts _parts;
     AvatarsAssetBundle* _avatars = nullptr;
+    AboutYouData* _aboutYouData = nullptr;
     PopupManager* _popupManager = nullptr;
     GameSparksAuthentication* _followed = nullptr;
     Subscription _avatarChanged;

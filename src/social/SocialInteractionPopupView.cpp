@@ -3,7 +3,7 @@
 // name, level and score on the left and the row's buttons on the right.
 #include "content/localization/Localization.h"
 #include "engine/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -118,33 +118,6 @@ GiftIconView* MakeGiftIcon(GameObject* parent) {
     return icon;
 }
 
-// The code field: a tap gives it the keyboard; letters and digits add to
-// the code, backspace takes the last one away.
-class FriendCodeField : public UI::UIBehaviour {
-public:
-    SocialInteractionFriendsAddContentView* view = nullptr;
-    bool focused = false;
-
-protected:
-    void Update() override {
-        if (!focused || !view) return;
-        std::string text = view->Input();
-        bool changed = false;
-        for (int k = static_cast<int>(KeyCode::Alpha0); k <= static_cast<int>(KeyCode::Z); ++k) {
-            if (!Input::GetKeyDown(static_cast<KeyCode>(k))) continue;
-            const int alpha = k - static_cast<int>(KeyCode::Alpha0);
-            text += alpha < 10 ? static_cast<char>('0' + alpha) : static_cast<char>('A' + k - static_cast<int>(KeyCode::A));
-            changed = true;
-        }
-        if (Input::GetKeyDown(KeyCode::Backspace) && !text.empty()) {
-            text.pop_back();
-            changed = true;
-        }
-        if (changed) view->OnInviteCodeInputChanged(text);
-        if (Input::GetKeyDown(KeyCode::Return)) view->OnSendRequestButtonClicked();
-    }
-};
-
 }  // namespace
 
 SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
@@ -202,14 +175,11 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
     auto* add = addPanel->AddComponent<SocialInteractionFriendsAddContentView>();
     FriendsParts(add, addPanel);
     SocialInteractionFriendsAddContentView::AddParts ap;
-    UI::Image* field = Kit::Frame(addPanel, "CodeField", {360, 60}, {-130, 100}, FrameGradientType::Disabled, 14);
-    auto* fieldButton = field->GetGameObject()->AddComponent<KorvButton>();
-    fieldButton->SetTargetGraphic(field);
-    auto* codeField = field->GetGameObject()->AddComponent<FriendCodeField>();
-    codeField->view = add;
-    fieldButton->OnClick.Add([codeField] { codeField->focused = true; }, codeField);
-    ap.inputText = Kit::Text(field->GetGameObject(), "Text", {340, 50}, {0, 0}, TextStyleType::WhiteHeaderSh,
-                             FontSize::Size30);
+    ap.inputField = Kit::TextField(addPanel, "CodeField", {360, 64}, {-130, 100}, Localization::Key("friend_code_hint"),
+                                   false, static_cast<int>(SocialInteractionFriendsAddContentView::MaxCodeLength));
+    ap.inputField->OnValueChanged.Add([add](const std::string& text) { add->OnInviteCodeInputChanged(text); }, add);
+    // Return sends the code, as the invite button does.
+    ap.inputField->OnSubmit.Add([add](const std::string&) { add->OnSendRequestButtonClicked(); }, add);
     ap.inviteButton = Kit::Button(addPanel, "Invite", {200, 60}, {170, 100}, ButtonStyleType::RectangleGreen,
                                   Localization::Key("invite"), 26);
     ap.inviteButton->OnClick.Add([add] { add->OnSendRequestButtonClicked(); }, add);
@@ -233,6 +203,12 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
                                FontSize::Size40);
     yp.friendCode = Kit::Text(card->GetGameObject(), "FriendCode", {420, 40}, {80, -25}, TextStyleType::BlueDefault,
                               FontSize::Size22);
+    // The age under the code, its button beside it.
+    yp.age = Kit::Text(card->GetGameObject(), "Age", {250, 40}, {-5, -75}, TextStyleType::GrayDarkDefault,
+                       FontSize::Size22, UI::TextAnchor::MiddleLeft);
+    yp.ageButton = Kit::Button(card->GetGameObject(), "AgeButton", {150, 50}, {210, -75}, ButtonStyleType::RectangleBlue,
+                               Localization::Key("change_age"), FontSize::Size22);
+    yp.ageButton->OnClick.Add([you] { you->OnChangeAgeClicked(); }, you);
     yp.signInText = Kit::Text(youPanel, "SignInText", {460, 80}, {-80, -150}, TextStyleType::GrayDarkDefault,
                               FontSize::Size22);
     yp.loginButton = SocialLoginButton::Create(youPanel, {240, -150});

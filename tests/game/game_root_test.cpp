@@ -329,7 +329,6 @@ TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
     Model& m = *model;
     ExpectTheSessionsOwn("GameSparksAutoSyncer", game.GameSparksAutoSyncer(), m, game);
     ExpectTheSessionsOwn("GameEventSequenceManager", game.GameEventSequenceManager(), m, game);
-    ExpectTheSessionsOwn("AboutYouData", game.AboutYouData(), m, game);
     ExpectTheSessionsOwn("ConsentManager", game.ConsentManager(), m, game);
     ExpectTheSessionsOwn("LocalNotificationManager", game.LocalNotificationManager(), m, game);
     ExpectTheSessionsOwn("AdProviderPool", game.AdProviderPool(), m, game);

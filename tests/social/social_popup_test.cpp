@@ -13,8 +13,12 @@
 #include "backend/GameSparksAuthenticator.h"
 #include "backend/GameSparksServer.h"
 #include "core/Json.h"
+#include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/GameObject.h"
 #include "game/Game.h"
+#include "privacy/AboutYouData.h"
+#include "privacy/AboutYouPopup.h"
 #include "privacy/Settings.h"
 #include "content/assets/UISpriteAssetCollection.h"
 #include "economy/IPlingManager.h"
@@ -71,6 +75,8 @@ protected:
         viewModel->Provide(&Server());
         viewModel->Provide(&model->Device().Settings());
         viewModel->Provide(&model->Game()->PopupManager());
+        viewModel->Provide(&model->Game()->AboutYouData());
+        viewModel->Provide(&model->Game()->Properties());
     }
     ~SocialPopupTest() override { DestroyPopups(); }
 
@@ -417,6 +423,66 @@ TEST_F(SocialPopupTest, TheInviteButtonWaitsForACodeAndForTheRequestUnderWay) {
 
     add->OnFriendsSuggestionsChanged(std::make_shared<FriendList>(std::vector<FriendData>{}, 3));
     EXPECT_EQ(Text(add->FriendsParts().middleText), "No suggestions right now.");
+}
+
+TEST_F(SocialPopupTest, TheCodeFieldReadsArabicAndPersianDigitsAndReturnSendsTheCode) {
+    AllowSignIn(true);
+    SignIn();
+    SocialInteractionPopup* popup = Open(PopupTab::AddFriends);
+    ASSERT_NE(popup, nullptr);
+    auto* add = popup->Content<SocialInteractionFriendsAddContentView>();
+    UI::InputField* field = add->GetAddParts().inputField;
+    // Typed as a player would: a tap for the keyboard, then the text.
+    UpdateCanvases();
+    Tap(Center(field->GetRectTransform()));
+    Input::Queue(InputEvent::Typed("AB\u0664\u0665\u06F6\u06F9"));
+    Frames(1);
+    EXPECT_EQ(add->Input(), "AB4569");
+    EXPECT_EQ(field->GetText(), "AB4569") << "the field shows the code as it is sent";
+    EXPECT_TRUE(add->GetAddParts().inviteButton->IsInteractable());
+    struct Case {
+        const char* typed;
+        const char* read;
+    };
+    for (const Case& c : {Case{"\u0660\u0669", "09"}, Case{"\u06F0\u06F9", "09"}, Case{"Q7", "Q7"},
+                          Case{"\u0661x\u06F2\u00E9", "1x2\u00E9"}})
+        EXPECT_EQ(SocialInteractionFriendsAddContentView::WithPlainDigits(c.typed), c.read) << c.typed;
+
+    // Return sends it: offline, the refusal comes back at once.
+    std::vector<std::string> screens;
+    Subscription seen = Manager().CurrentPopupChangedEvent.Subscribe([&](PopupRequestPtr r) {
+        if (auto generic = std::dynamic_pointer_cast<GenericPopupRequest>(r)) screens.push_back(generic->AnalyticsScreenName());
+    });
+    Input::Queue(InputEvent::KeyDown(KeyCode::Return));
+    Input::Queue(InputEvent::KeyUp(KeyCode::Return));
+    Frames(2);
+    EXPECT_EQ(screens, std::vector<std::string>{"friend_invite_code_error"});
+    EXPECT_FALSE(field->IsFocused());
+}
+
+TEST_F(SocialPopupTest, TheAgeButtonOpensTheAboutYouPopupOverThePageWhichShowsTheNewAge) {
+    AllowSignIn(false);
+    SocialInteractionPopup* popup = Open(PopupTab::You);
+    ASSERT_NE(popup, nullptr);
+    const auto& p = popup->Content<SocialInteractionLoginContentView>()->GetParts();
+    EXPECT_EQ(Text(p.age), "Age: Unknown");
+    Click(p.ageButton);
+    Frames(2);
+    auto* aboutYou = Popup<AboutYouPopup>();
+    ASSERT_TRUE(aboutYou && aboutYou->IsOpen());
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(aboutYou->GetParts().closeButton->GetGameObject()->ActiveSelf());
+    auto* numpad = dynamic_cast<NumpadAgeInputScreen*>(aboutYou->VisibleAgeInputScreen());
+    ASSERT_NE(numpad, nullptr);
+    numpad->OnNumberClicked(2);
+    numpad->OnNumberClicked(7);
+    aboutYou->OnConfirmClicked();
+    Seconds(1);
+    EXPECT_EQ(Text(p.age), "Age: 27");
+    EXPECT_TRUE(popup->IsOpen());
+    // A declined age reads as none.
+    model->Game()->AboutYouData().SetAge(AboutYouData::UnknownAge);
+    EXPECT_EQ(Text(p.age), "Age: Unknown");
 }
 
 TEST_F(SocialPopupTest, ARowsRemoveButtonOpensTheRemovalPopupOverTheSocialPopup) {
