@@ -204,28 +204,29 @@ void AboutYouPopup::Open(const PopupRequestPtr& request) {
     if (_parts.closeButton) _parts.closeButton->GetGameObject()->SetActive(aboutYou->CloseButtonEnabled());
 }
 
-void AboutYouPopup::ShowAgeInputScreen(AgeScreenType type) {
-    for (const AgeScreenEntry& entry : _parts.ageScreens)
+namespace {
+// Hides every configured screen, then shows and opens the last one for the
+// type; with none (type None) the visible screen stays as it was.
+template <typename Entry, typename Screen, typename Type>
+void ShowScreen(const std::vector<Entry>& entries, Type type, Screen*& visible) {
+    for (const Entry& entry : entries)
         if (entry.screen) entry.screen->GetGameObject()->SetActive(false);
-    AgeInputScreen* match = nullptr;
-    for (const AgeScreenEntry& entry : _parts.ageScreens)
-        if (entry.type == type && type != AgeScreenType::None) match = entry.screen;
+    Screen* match = nullptr;
+    for (const Entry& entry : entries)
+        if (entry.type == type && type != Type::None) match = entry.screen;
     if (!match) return;
-    _visibleAgeInputScreen = match;
+    visible = match;
     match->GetGameObject()->SetActive(true);
     match->Open();
 }
+}  // namespace
+
+void AboutYouPopup::ShowAgeInputScreen(AgeScreenType type) {
+    ShowScreen(_parts.ageScreens, type, _visibleAgeInputScreen);
+}
 
 void AboutYouPopup::ShowGenderInputScreen(GenderScreenType type) {
-    for (const GenderScreenEntry& entry : _parts.genderScreens)
-        if (entry.screen) entry.screen->GetGameObject()->SetActive(false);
-    GenderInputScreen* match = nullptr;
-    for (const GenderScreenEntry& entry : _parts.genderScreens)
-        if (entry.type == type && type != GenderScreenType::None) match = entry.screen;
-    if (!match) return;
-    _visibleGenderInputScreen = match;
-    match->GetGameObject()->SetActive(true);
-    match->Open();
+    ShowScreen(_parts.genderScreens, type, _visibleGenderInputScreen);
 }
 
 void AboutYouPopup::OnConfirmClicked() {
