@@ -382,7 +382,7 @@ AboutYouPopup* AboutYouPopup::Create(GameObject* parent) {
                                       ButtonStyleType::RectangleGreen, Localization::Key("ok"), FontSize::Size30);
     parts.confirmButton->OnClick.Add([popup] { popup->OnConfirmClicked(); }, popup);
     KorvButton* privacy = Kit::Button(window, "PrivacyPolicy", {200, 50}, {170, -WindowSize.y / 2 + 50},
-                                      ButtonStyleType::None, Localization::Key("privacy_policy"), FontSize::Size22);
+                                      ButtonStyleType::RectangleBlue, Localization::Key("privacy_policy"), FontSize::Size22);
     privacy->OnClick.Add([popup] { popup->OnPrivacyPolicyClicked(); }, popup);
     popup->SetParts(std::move(parts));
     return popup;
