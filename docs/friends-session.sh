@@ -27,23 +27,14 @@ cleanup() {
 }
 trap cleanup EXIT
 . "$src/tests/server/free_port.sh"
-# This run's own service account, read by both programs.
-export HARBORFELL_LOCAL_SETTINGS="$work/local-settings.ini"
-printf 'backend.api_key = demo12345678\nbackend.api_secret = %s\n' \
-    "$(LC_ALL=C tr -dc 'A-Za-z0-9' </dev/urandom | head -c 32)" > "$HARBORFELL_LOCAL_SETTINGS"
-sed -e "s|^games_api.host = .*|games_api.host = http://127.0.0.1:$port|" \
-    -e "s|^backend.host = .*|backend.host = http://127.0.0.1:$port|" \
-    -e "s|^credentials.keyring = .*|credentials.keyring = off|" \
-    "$src/data/settings.ini" > "$work/settings.ini"
+. "$src/tests/server/local_service.sh"
+service_settings "$work" "$src"
 HF_FRIENDS_SESSION_DIR="$work" HF_FRIENDS_SEED=$seed "$prepare" --gtest_filter='*TwoAccounts*' > "$work/prepare.log" 2>&1 ||
     { echo "preparing failed"; cat "$work/prepare.log"; exit 1; }
 "$server" --settings "$src/data/server.ini" --port "$port" --database "$work/server.db" --seed $seed serve \
     > "$work/server.log" 2>&1 &
 server_pid=$!
-for _ in $(seq 100); do
-    (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null && break
-    sleep 0.1
-done
+wait_for_service || { echo "the service did not start"; cat "$work/server.log"; exit 1; }
 play() {  # play PLAYER SCRIPT
     (cd "$work/shots" && HARBORFELL_GUIDED_START=off HARBORFELL_SETTINGS="$work/settings.ini" timeout 600 "$game" \
         --headless --step-ms 100 --input-script "$src/docs/$2" --data-dir "$work/$1") > "$work/${2%.txt}.log" 2>&1 ||

@@ -25,23 +25,14 @@ cleanup() {
 trap cleanup EXIT
 # A port nothing answers on.
 . "$(dirname "$0")/free_port.sh"
-# This run's own service account, read by both programs.
-export HARBORFELL_LOCAL_SETTINGS="$work/local-settings.ini"
-printf 'backend.api_key = demo12345678\nbackend.api_secret = %s\n' \
-    "$(LC_ALL=C tr -dc 'A-Za-z0-9' </dev/urandom | head -c 32)" > "$HARBORFELL_LOCAL_SETTINGS"
-sed -e "s|^games_api.host = .*|games_api.host = http://127.0.0.1:$port|" \
-    -e "s|^backend.host = .*|backend.host = http://127.0.0.1:$port|" \
-    -e "s|^credentials.keyring = .*|credentials.keyring = off|" \
-    "$src/data/settings.ini" > "$work/settings.ini"
+. "$(dirname "$0")/local_service.sh"
+service_settings "$work" "$src"
 HF_BACKEND_DEMO_DIR="$work" "$prepare" > "$work/prepare.log" 2>&1 || { echo "preparing failed"; cat "$work/prepare.log"; exit 1; }
 
 start_server() {  # start_server LOG
     "$server" --settings "$src/data/server.ini" --port "$port" --database "$work/server.db" serve >> "$work/$1" 2>&1 &
     server_pid=$!
-    for _ in $(seq 100); do
-        (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null && return 0
-        sleep 0.1
-    done
+    wait_for_service && return 0
     echo "the server did not start"; cat "$work/$1"; exit 1
 }
 # Waits up to 60 s until the file holds the text N times.

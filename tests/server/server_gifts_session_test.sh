@@ -30,10 +30,8 @@ db="$work/server.db"
 "$server" --settings "$src/data/server.ini" --port "$port" --database "$db" --time 2020-09-15 serve \
     > "$work/server.log" 2>&1 &
 server_pid=$!
-for _ in $(seq 100); do
-    (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null && break
-    sleep 0.1
-done
+. "$(dirname "$0")/local_service.sh"
+wait_for_service
 mkdir -p "$work/save" "$work/shots"
 play() {  # play SCRIPT LOG [extra arguments]
     local script=$1 log=$2
