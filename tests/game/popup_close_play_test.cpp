@@ -233,14 +233,14 @@ const CloseCase CloseCases[] = {
          CHECK(b->IsUpgrading(), "the upgrade did not start");
          return Ok();
      }},
-    {"building popup: Upgrade for cash without enough cash, then OK on the more-cash popup",
+    {"building popup: Upgrade for cash without enough cash, then Escape on the more-cash popup",
      [](PopupClosePlayTest& t, std::shared_ptr<Building>& b) {
          t.SetBalance("Cash", 0);
          t.SetBalance("Gold", 0);
          STEP(t.OpenBuildingPopup(b));
          STEP(t.Tap("CashButton"));
          CHECK(t.Top<MoreCashGoldPopup>(), "the shortfall showed nothing");
-         STEP(t.Tap("OkButton"));
+         t.Escape();
          CHECK(!b->IsUpgrading(), "an unpaid upgrade started");
          return Ok();
      }},
@@ -582,7 +582,7 @@ TEST_F(PopupClosePlayTest, TheStartingGiftShowsItsAdvisorAndCountedFiguresInTheG
 }
 
 // Short of cash, the upgrade says what is missing and how much
-// ("more_cash_gold.png"); OK reports the failure to the spend once.
+// ("more_cash_gold.png"); its close reports the failure to the spend once.
 TEST_F(PopupClosePlayTest, AnUpgradeShortOfCashNamesTheMissingAmount) {
     ASSERT_NE(Start(), nullptr);
     std::shared_ptr<Building> cottage = Cottage();
@@ -599,7 +599,7 @@ TEST_F(PopupClosePlayTest, AnUpgradeShortOfCashNamesTheMissingAmount) {
     EXPECT_EQ(popup->Missing()->GetValue("Gold"), 0);
     EXPECT_TRUE(popup->BankButton()->GetGameObject()->ActiveSelf()) << "an upgrade may lead to the shop";
     EXPECT_TRUE(Picture("more_cash_gold.png"));
-    ASSERT_TRUE(Tap("OkButton"));
+    ASSERT_TRUE(Tap("CloseButton"));
     EXPECT_FALSE(cottage->IsUpgrading());
     EXPECT_EQ(game->GameState().Balance()->GetValue("Cash"), 100) << "nothing was spent";
 }

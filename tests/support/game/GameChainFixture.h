@@ -34,6 +34,9 @@
 #include "island/IslandCameraOperatorView.h"
 #include "island/IslandView.h"
 #include "island/IsometricGridView.h"
+#include "ui/KorvButton.h"
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupManagerView.h"
 #include "support/engine/EngineTestSupport.h"
 #include "support/popups/StorageSandbox.h"
 
@@ -115,6 +118,38 @@ protected:
         for (const GameObject* o = object; o; o = o->Parent())
             if (o == root) return true;
         return false;
+    }
+
+    // ---- the popup on top, and its buttons tapped by mouse ----
+    Popup* TopPopup() {
+        auto* host = engine->FindActiveComponent<PopupManagerView>();
+        return host ? host->TopPopup() : nullptr;
+    }
+    template <typename T>
+    T* TopAs() {
+        return dynamic_cast<T*>(TopPopup());
+    }
+    // The active button of that name (or whose parent has it) in the top
+    // popup when one is open, else anywhere.
+    KorvButton* ButtonNamed(const std::string& name) {
+        Popup* top = TopPopup();
+        for (KorvButton* button : engine->FindActiveComponents<KorvButton>()) {
+            const GameObject* o = button->GetGameObject();
+            if ((o->Name() == name || (o->Parent() && o->Parent()->Name() == name)) &&
+                (!top || Under(o, top->GetGameObject())))
+                return button;
+        }
+        return nullptr;
+    }
+    void TapAt(Vector2 at, int frames = 30) {
+        Input::Play(std::make_shared<InputScript>(InputScript().Add(0, InputEvent::MouseMove(at)).Tap(1, at, 2)));
+        Frames(frames, Step);
+    }
+    ::testing::AssertionResult TapButton(const std::string& name) {
+        KorvButton* button = ButtonNamed(name);
+        if (!button) return ::testing::AssertionFailure() << "no button " << name;
+        TapAt(Centre(button));
+        return ::testing::AssertionSuccess();
     }
 
     // A headless picture of what the player sees, in the working folder.
