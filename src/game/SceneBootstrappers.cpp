@@ -232,6 +232,8 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.VIPGameManager());
         // The shop's gold and cash tabs sell its bundles.
         _popupViewModel->Provide(&game.ShopManager());
+        // The shop counts the views of its currency tabs.
+        _popupViewModel->Provide(&game.GameStats());
         _popupViewModel->Provide(&game.WorldMap());
         _popupViewModel->Provide(&game.PopupManager());
         _popupViewModel->Provide(&game.PresentsEventManager());

@@ -145,7 +145,8 @@ TEST_F(PlacementPlayTest, AShopPickShowsThePreviewThatDragsRedAndWhiteFlipsAndIs
 
     // The build menu: the shop, its first home, its cash price.
     ASSERT_TRUE(TapButton("ShopButton"));
-    ASSERT_TRUE(TapButton("BuyButton")) << "the shop lists homes first";
+    ASSERT_TRUE(TapButton("Tabresidential")) << "the shop opens on Gold";
+    ASSERT_TRUE(TapButton("BuyButton")) << "the homes tab lists homes first";
     ASSERT_TRUE(TapButton("CashButton")) << "the building's popup offers it for cash";
     Frames(30, Step);  // the camera glides to the preview
     ASSERT_EQ(Builder().Mode(), BuildingBuilder::BuilderMode::Building);
@@ -259,6 +260,7 @@ TEST_F(PlacementPlayTest, ACancelledShopPickFliesItsPictureFromThePreviewToTheSh
     ASSERT_NE(Start(), nullptr);
     game->GameState().EarnCurrencies(Currency::CashCurrency(10000), CurrenciesEarnedReason::CheatMenu, {});
     ASSERT_TRUE(TapButton("ShopButton"));
+    ASSERT_TRUE(TapButton("Tabresidential"));
     ASSERT_TRUE(TapButton("BuyButton"));
     ASSERT_TRUE(TapButton("CashButton"));
     Frames(30, Step);

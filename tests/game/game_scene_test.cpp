@@ -817,6 +817,8 @@ TEST_F(GameSceneTest, TheShopsCardsShowTheBadgesTheBalancingNamesAndLandmarkCard
     ASSERT_NE(table, nullptr);
     TapControl(HUDButton("ShopButton"));
     Frames(30, Step);
+    TapControl(HUDButton("Tabresidential"));  // the shop opens on Gold
+    Frames(30, Step);
     auto cards = [&] { return engine->FindActiveComponents<BuildingShopItemView>(); };
     auto shownBadges = [](BuildingShopItemView* card) {
         std::vector<BuildingPropertyBadge*> shown;

@@ -336,6 +336,7 @@ const CloseCase CloseCases[] = {
      [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
          t.SetBalance("Cash", 1000000);
          STEP(t.Tap("ShopButton"));
+         STEP(t.Tap("Tabresidential"));
          STEP(t.Tap("BuyButton"));
          CHECK(t.Top<BuildingPopup>(), "the card opened no building popup");
          STEP(t.Tap("CashButton"));
@@ -346,6 +347,7 @@ const CloseCase CloseCases[] = {
     {"shop: a home's card, then the building popup's close, then the shop's close",
      [](PopupClosePlayTest& t, std::shared_ptr<Building>&) {
          STEP(t.Tap("ShopButton"));
+         STEP(t.Tap("Tabresidential"));
          STEP(t.Tap("BuyButton"));
          STEP(t.Tap("CloseButton"));
          CHECK(t.Top<ShopPopup>(), "the shop is not back under the card's popup");
@@ -612,6 +614,7 @@ TEST_F(PopupClosePlayTest, OkOnARedPlacementTellsWhy) {
     ASSERT_NE(cottage, nullptr);
     SetBalance("Cash", 1000000);
     ASSERT_TRUE(Tap("ShopButton"));
+    ASSERT_TRUE(Tap("Tabresidential"));
     ASSERT_TRUE(Tap("BuyButton"));
     ASSERT_TRUE(Tap("CashButton"));
     Frames(30, Step);

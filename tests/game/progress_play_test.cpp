@@ -233,7 +233,7 @@ TEST_F(LevelUpPlayTest, ANewPlayerBuildsAndCollectsAcrossTwoLevelsAndClosesBothP
     // Two homes and two bakeries by the road use up the starting cash.
     std::vector<Building*> homes, bakeries;
     for (int i = 0; i < 2; ++i) {
-        auto home = Buy(nullptr, "residentialCottage", Lot(2 * i));
+        auto home = Buy("Tabresidential", "residentialCottage", Lot(2 * i));
         ASSERT_NE(home, nullptr) << "home " << i;
         homes.push_back(home);
         auto bakery = Buy("Tabshop_commercial", "commercialBakery", Lot(2 * i + 1));
@@ -316,7 +316,7 @@ TEST_F(LevelUpPlayTest, ANewPlayerBuildsAndCollectsAcrossTwoLevelsAndClosesBothP
 
     // Level 2 allows a third home and bakery; then the bakeries' profit,
     // collected every minute, carries the player on to level 3 (260 XP).
-    homes.push_back(Buy(nullptr, "residentialCottage", Lot(4)));
+    homes.push_back(Buy("Tabresidential", "residentialCottage", Lot(4)));
     bakeries.push_back(Buy("Tabshop_commercial", "commercialBakery", Lot(5)));
     ASSERT_NE(homes.back(), nullptr);
     ASSERT_NE(bakeries.back(), nullptr);

@@ -242,6 +242,8 @@ TEST_P(TextsFitInLanguageTest, TheTitleHUDRoadsBarWarehouseAndBuildingPopupKeepT
 
     ASSERT_TRUE(Tap("ShopButton"));
     Frames(20, Step);
+    ASSERT_TRUE(Tap("Tabresidential"));
+    Frames(20, Step);
     BuildingShopItemView* item = nullptr;
     for (auto* view : engine->FindActiveComponents<BuildingShopItemView>())
         if (!item && view->GetParts().buyButton && view->GetParts().buyButton->GetGameObject()->ActiveInHierarchy())

@@ -8,8 +8,11 @@
 #include "buildings/CraneManager.h"
 #include "game/hud/HUDLayout.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
+#include "analytics/Analytics.h"
 #include "content/localization/Localization.h"
 #include "economy/GameState.h"
+#include "economy/GameStats.h"
+#include "island/IslandsManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/BuildingLiveOpsEvents.h"
@@ -98,6 +101,8 @@ void ShopPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     Popup::Initialize(model, popupViewModel);
     const PopupViewModel* vm = popupViewModel;
     if (!_popupManager && vm) _popupManager = vm->Get<PopupManager>();
+    _gameStats = vm ? vm->Get<GameStats>() : nullptr;
+    _islandsManager = vm ? vm->Get<IslandsManager>() : nullptr;
     for (auto& [tab, ref] : _contents) {
         if (ShopPopupBuildingContent* content = ref.Get())
             content->Initialize(vm ? vm->Get<BuildingsManager>() : nullptr, vm ? vm->Get<GameState>() : nullptr,
@@ -110,7 +115,35 @@ void ShopPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     for (auto& [tab, external] : _externals)
         if (external.initialize) external.initialize(popupViewModel);
     if (auto* finder = _targetFinder.Get()) finder->Initialize();
-    if (auto* tabs = _tabs.Get()) tabs->Initialize();
+    if (auto* tabs = _tabs.Get()) {
+        tabs->Initialize();
+        _tabChanged = tabs->TabChangedEvent.Subscribe([this](ShopMenuTabs t) { OnTabChanged(t); });
+    }
+}
+
+std::string ShopPopup::AnalyticsTabName(ShopMenuTabs tab) {
+    switch (tab) {
+        case ShopMenuTabs::Gold: return "Shop_gold";
+        case ShopMenuTabs::Cash: return "Shop_cash";
+        case ShopMenuTabs::Chests: return "Shop_chests";
+        case ShopMenuTabs::Residential: return "Shop_residential";
+        case ShopMenuTabs::Commercial: return "Shop_commercial";
+        case ShopMenuTabs::Community: return "Shop_community";
+        case ShopMenuTabs::Decorations: return "Shop_decorations";
+        case ShopMenuTabs::Landmarks: return "Shop_landmarks";
+    }
+    Log::Error(Fmt("Cannot determine {0} for {1}: {2}", "AnalyticsScreenName", "ShopMenuTabs",
+                   static_cast<std::int32_t>(tab)));
+    return "";
+}
+
+std::string ShopPopup::AnalyticsScreenName() const {
+    return Fmt("shop_{0}", AnalyticsTabName(_activeTab.value_or(_lastOpenedTab)));
+}
+
+GameObject* ShopPopup::ContentRoot(ShopMenuTabs tab) const {
+    if (ShopPopupBuildingContent* content = Content(tab)) return content->GetGameObject();
+    return ExternalContent(tab);
 }
 
 void ShopPopup::SetExternalTab(ShopMenuTabs tab, ExternalTabFactory factory) {
@@ -133,31 +166,20 @@ void ShopPopup::Open(const PopupRequestPtr& request) {
     _sequence = request ? request->ParentPopupSequence() : nullptr;
     if (auto* bars = _currencyBarsView.Get()) bars->Show(_sequence);
     if (auto* finder = _targetFinder.Get()) finder->Activate();
-    ShopMenuTabs tab = typed && typed->Tab() ? *typed->Tab() : ShopMenuTabs::Residential;
-    if (!_contents.contains(tab) && !_externals.contains(tab)) tab = ShopMenuTabs::Residential;
+    ShopPopupTabController* tabs = _tabs.Get();
+    // On the world map nothing is built, so the island's tabs go (their
+    // content still shows when a request names one).
+    const bool onIsland = !_islandsManager || _islandsManager->CurrentIsland() != nullptr;
+    if (tabs)
+        for (ShopMenuTabs t : DisableOnWorldMapTabs) tabs->ToggleVisibility(t, onIsland);
     for (auto& [t, ref] : _contents)
         if (auto* c = ref.Get()) c->GetGameObject()->SetActive(false);
     for (auto& [t, external] : _externals)
         if (external.root) external.root->SetActive(false);
-    if (auto* tabs = _tabs.Get()) {
-        _tabChanged = tabs->TabChangedEvent.Subscribe([this](ShopMenuTabs t) { OnTabChanged(t); });
-        if (tabs->SelectedTabId() == tab) OnTabChanged(tab);
-        else tabs->SelectTab(tab);
-    } else {
-        OnTabChanged(tab);
-    }
-}
-
-std::optional<ShopMenuTabs> ShopPopup::LastOpenedTab() const {
-    ShopPopupTabController* tabs = _tabs.Get();
-    return tabs ? tabs->SelectedTabId() : std::nullopt;
-}
-
-Event<ShopMenuTabs>& ShopPopup::TabChangedEvent() {
-    // A shop built without its tab bar never changes tab.
-    static Event<ShopMenuTabs> none;
-    ShopPopupTabController* tabs = _tabs.Get();
-    return tabs ? tabs->TabChangedEvent : none;
+    const ShopMenuTabs tab = typed && typed->Tab() ? *typed->Tab() : _lastOpenedTab;
+    // Selecting the selected tab changes nothing: it is shown directly.
+    if (!tabs || tabs->SelectedTabId() == tab) Show(tab);
+    else tabs->SelectTab(tab);
 }
 
 GameObject* ShopPopup::GetTutorialTabTarget(ShopMenuTabs tab) const {
@@ -168,23 +190,48 @@ GameObject* ShopPopup::GetTutorialTabTarget(ShopMenuTabs tab) const {
 }
 
 void ShopPopup::OnTabChanged(ShopMenuTabs tab) {
+    Show(tab);
+    Analytics::LogEvent("shop_tab_clicked", {AnalyticsParameter("tab_name", EnumNames<ShopMenuTabs>::Name(tab))});
+    if (_activeTab) PushScreenView();
+}
+
+void ShopPopup::Show(ShopMenuTabs tab) {
+    SwitchContent(tab);
+    if (_gameStats) {
+        if (tab == ShopMenuTabs::Gold || tab == ShopMenuTabs::Cash) _gameStats->IAPTabOpened(true);
+        else if (tab == ShopMenuTabs::Chests || tab == ShopMenuTabs::Landmarks) _gameStats->IAPTabOpened(false);
+    }
+    _lastOpenedTab = tab;
+    _tabChangedEvent.Fire(tab);
+}
+
+void ShopPopup::OnGoldPlusClicked() {
+    if (auto* tabs = _tabs.Get()) tabs->SelectTab(ShopMenuTabs::Gold);
+}
+
+void ShopPopup::OnCashPlusClicked() {
+    if (auto* tabs = _tabs.Get()) tabs->SelectTab(ShopMenuTabs::Cash);
+}
+
+void ShopPopup::SwitchContent(ShopMenuTabs tab) {
+    _activeTab.reset();
     for (auto& [t, ref] : _contents) {
         ShopPopupBuildingContent* content = ref.Get();
         if (!content) continue;
-        if (t == tab) content->Show(_sequence);
-        else if (content->GetGameObject()->ActiveSelf()) content->Hide();
+        if (content->GetGameObject()->ActiveSelf()) content->Hide();
+        if (t == tab) _activeTab = t;
     }
     for (auto& [t, external] : _externals) {
-        if (t == tab) {
-            if (external.show) external.show(_sequence);
-        } else if (external.root && external.root->ActiveSelf() && external.hide) {
-            external.hide();
-        }
+        if (external.root && external.root->ActiveSelf() && external.hide) external.hide();
+        if (t == tab) _activeTab = t;
     }
+    if (!_activeTab) return;
+    if (ShopPopupBuildingContent* content = Content(tab)) content->Show(_sequence);
+    else if (auto it = _externals.find(tab); it != _externals.end() && it->second.show) it->second.show(_sequence);
     // The chests' tab shows the keys with the free-keys button under them.
-    if (auto* bars = _currencyBarsView.Get())
-        bars->ShowBar(tab == ShopMenuTabs::Chests ? ShopCurrencyBarType::KeysBottom : ShopCurrencyBarType::Normal);
-    if (auto* finder = _targetFinder.Get()) finder->ToggleKeyTargets(false);
+    const ShopCurrencyBarType bar = tab == ShopMenuTabs::Chests ? ShopCurrencyBarType::KeysBottom : ShopCurrencyBarType::Normal;
+    if (auto* bars = _currencyBarsView.Get()) bars->ShowBar(bar);
+    if (auto* finder = _targetFinder.Get()) finder->ToggleKeyTargets(bar != ShopCurrencyBarType::Normal);
 }
 
 void ShopPopup::Closed() {
@@ -194,7 +241,7 @@ void ShopPopup::Closed() {
         if (auto* c = ref.Get(); c && c->GetGameObject()->ActiveSelf()) c->Hide();
     for (auto& [t, external] : _externals)
         if (external.root && external.root->ActiveSelf() && external.hide) external.hide();
-    _tabChanged.Reset();
+    _activeTab.reset();
     _sequence.reset();
     Popup::Closed();
 }

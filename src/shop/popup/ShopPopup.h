@@ -1,9 +1,9 @@
 #pragma once
-// The shop, so far its five building tabs (homes, businesses, community,
-// decorations, landmarks), each a building list, and the chests' tab when
-// it is set. A request for another tab (gold, cash) opens on the first
-// building tab until the shop's own items exist. It covers the HUD and carries its own strip
-// of bars, on which what the player earns while it is open lands.
+// The shop: eight tabs (gold and cash packs, chests, five building lists),
+// one content shown at a time. It opens on the requested tab, else on the
+// tab shown last (Gold at first); on the world map the four tabs of what is
+// built on an island hide. It covers the HUD and carries its own strip of
+// bars, on which what the player earns while it is open lands.
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,6 +12,8 @@
 
 #include "buildings/BuildingShopList.h"
 #include "core/Event.h"
+#include "core/Log.h"
+#include "core/StringFormat.h"
 #include "shop/ShopMenuTabs.h"
 #include "ui/popups/Popup.h"
 #include "ui/widgets/TabController.h"
@@ -21,6 +23,8 @@ namespace Korv {
 
 class BuildingsManager;
 class GameState;
+class GameStats;
+class IslandsManager;
 class ShopPopupCurrencyAnimationTargetFinder;
 class ShopPopupCurrencyBarsView;
 class LiveOpsEventQueryManager;
@@ -66,8 +70,12 @@ public:
     // The root of an external tab's content, or none.
     GameObject* ExternalContent(ShopMenuTabs tab) const;
 
-    static constexpr const char* ScreenName = "shop";
-    std::string AnalyticsScreenName() const override { return ScreenName; }
+    // The tabs of what is built on an island: hidden on the world map.
+    static constexpr ShopMenuTabs DisableOnWorldMapTabs[] = {ShopMenuTabs::Residential, ShopMenuTabs::Commercial,
+                                                             ShopMenuTabs::Community, ShopMenuTabs::Decorations};
+    // "shop_{0}" with the shown tab's analytics name ("Shop_gold", ...).
+    std::string AnalyticsScreenName() const override;
+    static std::string AnalyticsTabName(ShopMenuTabs tab);
     void Initialize(Model* model, PopupViewModel* popupViewModel) override;
     void Open(const PopupRequestPtr& request) override;
     void Closed() override;
@@ -77,10 +85,28 @@ public:
     ShopPopupCurrencyBarsView* CurrencyBars() const { return _currencyBarsView.Get(); }
     ShopPopupCurrencyAnimationTargetFinder* TargetFinder() const { return _targetFinder.Get(); }
 
-    // The tutorial's hooks: the tab shown, its changes, and a tab's button.
-    std::optional<ShopMenuTabs> LastOpenedTab() const;
-    Event<ShopMenuTabs>& TabChangedEvent();
+    // The tutorial's hooks: the tab shown last (Gold before any), each
+    // showing of a tab, and a tab's button.
+    std::optional<ShopMenuTabs> LastOpenedTab() const { return _lastOpenedTab; }
+    Event<ShopMenuTabs>& TabChangedEvent() { return _tabChangedEvent; }
     GameObject* GetTutorialTabTarget(ShopMenuTabs tab) const;
+    // Shows a tab's content without the tab bar.
+    void Show(ShopMenuTabs tab);
+    // The plus buttons of the strip's gold and cash bars.
+    void OnGoldPlusClicked();
+    void OnCashPlusClicked();
+    // The content of a tab as T; none (logged) for a tab without content.
+    template <typename T>
+    T* GetShopContent(ShopMenuTabs tab) const {
+        GameObject* root = ContentRoot(tab);
+        if (!root) {
+            Log::Error(Fmt("Invalid {0}: {1}", "ShopMenuTabs", EnumNames<ShopMenuTabs>::Name(tab)));
+            return nullptr;
+        }
+        return root->GetComponent<T>();
+    }
+    // The tab's content view, or none.
+    GameObject* ContentRoot(ShopMenuTabs tab) const;
 
     static ShopPopup* Create(GameObject* parent);
     // The shop tab of a building kind.
@@ -91,6 +117,7 @@ protected:
 
 private:
     void OnTabChanged(ShopMenuTabs tab);
+    void SwitchContent(ShopMenuTabs tab);
 
     WeakRef<ShopPopupTabController> _tabs;
     WeakRef<ShopPopupCurrencyBarsView> _currencyBarsView;
@@ -99,6 +126,11 @@ private:
     std::map<ShopMenuTabs, ShopPopupExternalTab> _externals;
     std::shared_ptr<PopupSequence> _sequence;
     Subscription _tabChanged;
+    Event<ShopMenuTabs> _tabChangedEvent;
+    ShopMenuTabs _lastOpenedTab = ShopMenuTabs::Gold;
+    std::optional<ShopMenuTabs> _activeTab;
+    GameStats* _gameStats = nullptr;
+    IslandsManager* _islandsManager = nullptr;
 };
 
 }  // namespace Korv

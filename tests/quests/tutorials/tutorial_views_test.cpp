@@ -174,7 +174,10 @@ TEST_F(TutorialViewsTest, ANewPlayerChoosesAnAdvisorReadsTheStartAndIsPointedThr
     TapAt(CentreOf(pointer->Target()), 60);
     auto* shop = dynamic_cast<ShopPopup*>(TopPopup());
     ASSERT_NE(shop, nullptr) << "the tap through the hole reached the shop button";
-    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectBuilding) << "the shop opens on the homes tab";
+    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectTab) << "a new player's shop opens on Gold";
+    EXPECT_EQ(pointer->Target(), shop->GetTutorialTabTarget(ShopMenuTabs::Residential));
+    TapAt(CentreOf(pointer->Target()), 30);  // the homes tab, through the hole
+    EXPECT_EQ(build.State(), BuildTutorial::TutorialState::SelectBuilding);
     EXPECT_TRUE(pointer->IsShowing()) << "on the first house";
 
     // Closing the shop points at the shop button again.
@@ -232,6 +235,8 @@ TEST_F(TutorialViewsTest, BackingOutOfTheHousePopupChecksTheTabAgainAndAPlacemen
     TutorialPointer* pointer = Views()->Pointer();
     TutorialDialog* dialog = Views()->Dialog();
     TapAt(CentreOf(pointer->Target()), 60);
+    ASSERT_EQ(build->State(), S::SelectTab) << "the shop opens on Gold";
+    TapAt(CentreOf(pointer->Target()), 30);  // the homes tab
     ASSERT_EQ(build->State(), S::SelectBuilding);
     ASSERT_NE(dynamic_cast<ShopPopup*>(TopPopup()), nullptr);
     ASSERT_TRUE(TapButton("BuyButton", pointer->Target(), 60)) << "the first house's price, in the hole";

@@ -1,0 +1,166 @@
+// The shop's tabs in the game: the tab it opens on (Gold at first, then the
+// one shown last), the tabs the world map hides, the analytics of a tab
+// change, the strip's key bars, and a content asked of a tab without one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Log.h"
+#include "shop/CurrencyShopContent.h"
+#include "shop/ShopPopupRequest.h"
+#include "shop/popup/ShopPopup.h"
+#include "shop/popup/ShopPopupCurrencyAnimationTargetFinder.h"
+#include "shop/popup/ShopPopupCurrencyBarsView.h"
+#include "support/analytics/RecordingAnalyticsService.h"
+#include "support/game/GameChainFixture.h"
+#include "ui/popups/PopupManager.h"
+#include "worldmap/WorldMapView.h"
+
+namespace Korv {
+namespace {
+
+class ShopPopupTest : public Testing::GameChainTest {
+protected:
+    void SetUp() override {
+        game = Start();
+        ASSERT_NE(game, nullptr);
+        Frames(30, Step);
+        for (int i = 0; i < 5 && TopPopup(); ++i) TapButton("CloseButton");
+        analytics.service.Clear();
+    }
+    ShopPopup* OpenFromTheHUD() {
+        EXPECT_TRUE(TapButton("ShopButton"));
+        return TopAs<ShopPopup>();
+    }
+    ShopPopup* Request(ShopMenuTabs tab) {
+        game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(tab));
+        Frames(30, Step);
+        return TopAs<ShopPopup>();
+    }
+    void CloseShop() {
+        ASSERT_TRUE(TapButton("CloseButton"));
+        ASSERT_EQ(TopPopup(), nullptr);
+    }
+    // The one content showing, as its tab.
+    static std::vector<ShopMenuTabs> Showing(ShopPopup* shop) {
+        std::vector<ShopMenuTabs> shown;
+        for (ShopMenuTabs tab : {ShopMenuTabs::Gold, ShopMenuTabs::Cash, ShopMenuTabs::Chests, ShopMenuTabs::Residential,
+                                 ShopMenuTabs::Commercial, ShopMenuTabs::Community, ShopMenuTabs::Decorations,
+                                 ShopMenuTabs::Landmarks})
+            if (GameObject* root = shop->ContentRoot(tab); root && root->ActiveInHierarchy()) shown.push_back(tab);
+        return shown;
+    }
+    long TabClicks(const std::string& tabName) {
+        const std::string line =
+            R"({"kind":"event","name":"shop_tab_clicked","params":{"tab_name":")" + tabName + R"("}})";
+        return std::count(analytics.service.lines.begin(), analytics.service.lines.end(), line);
+    }
+    long AllTabClicks() {
+        return std::count_if(analytics.service.lines.begin(), analytics.service.lines.end(),
+                             [](const std::string& l) { return l.find("shop_tab_clicked") != std::string::npos; });
+    }
+
+    Testing::AnalyticsTestScope analytics;
+};
+
+// The first opening shows Gold; a tab looked at before closing shows again
+// at the next opening without a tab; a requested tab wins.
+TEST_F(ShopPopupTest, OpensOnGoldFirstThenOnTheTabShownLast) {
+    ShopPopup* shop = OpenFromTheHUD();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(Showing(shop), std::vector<ShopMenuTabs>{ShopMenuTabs::Gold});
+    EXPECT_EQ(shop->AnalyticsScreenName(), "shop_Shop_gold");
+    EXPECT_NE(shop->GetShopContent<CurrencyShopContent>(ShopMenuTabs::Gold), nullptr);
+    ASSERT_TRUE(TapButton("Tabshop_landmarks"));
+    EXPECT_EQ(Showing(shop), std::vector<ShopMenuTabs>{ShopMenuTabs::Landmarks});
+    EXPECT_EQ(shop->AnalyticsScreenName(), "shop_Shop_landmarks");
+    CloseShop();
+
+    shop = OpenFromTheHUD();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->LastOpenedTab(), ShopMenuTabs::Landmarks);
+    EXPECT_EQ(Showing(shop), std::vector<ShopMenuTabs>{ShopMenuTabs::Landmarks});
+    CloseShop();
+
+    shop = Request(ShopMenuTabs::Cash);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(Showing(shop), std::vector<ShopMenuTabs>{ShopMenuTabs::Cash});
+}
+
+// Reopening on the tab still selected shows it and tells the tutorial
+// (TabChangedEvent), but logs no "shop_tab_clicked"; any other tab, by click
+// or by request, logs one.
+TEST_F(ShopPopupTest, OnlyAChangeOfTabLogsShopTabClicked) {
+    ShopPopup* shop = OpenFromTheHUD();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(TabClicks("Gold"), 1) << "the first opening selects Gold";
+    ASSERT_TRUE(TapButton("Tabshop_community"));
+    EXPECT_EQ(TabClicks("Community"), 1);
+    CloseShop();
+
+    std::vector<ShopMenuTabs> told;
+    Subscription heard = shop->TabChangedEvent().Subscribe([&](ShopMenuTabs t) { told.push_back(t); });
+    ASSERT_EQ(OpenFromTheHUD(), shop);
+    EXPECT_EQ(told, std::vector<ShopMenuTabs>{ShopMenuTabs::Community});
+    EXPECT_EQ(AllTabClicks(), 2) << "the selected tab shown again is no click";
+    ASSERT_TRUE(TapButton("Tabshop_community"));
+    EXPECT_EQ(AllTabClicks(), 2) << "a tap on the tab shown changes nothing";
+    CloseShop();
+
+    ASSERT_EQ(Request(ShopMenuTabs::Chests), shop);
+    EXPECT_EQ(TabClicks("Chests"), 1);
+    EXPECT_EQ(told.back(), ShopMenuTabs::Chests);
+}
+
+// On the world map the homes, businesses, community and decorations tab
+// buttons go; a request for homes there still shows them; back on the
+// island the buttons return.
+TEST_F(ShopPopupTest, TheWorldMapHidesTheTabsOfWhatIsBuiltOnAnIsland) {
+    auto* map = engine->FindActiveComponent<WorldMapView>();
+    ASSERT_NE(map, nullptr);
+    map->OpenWorldMap();
+    ASSERT_TRUE(engine->AdvanceUntil([&] { return map->IsVisible() && !map->IsShowingNewIslands(); }, Step, 900));
+    ASSERT_EQ(game->IslandsManager().CurrentIsland(), nullptr);
+    ShopPopup* shop = Request(ShopMenuTabs::Residential);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(Showing(shop), std::vector<ShopMenuTabs>{ShopMenuTabs::Residential});
+    for (ShopMenuTabs tab : {ShopMenuTabs::Gold, ShopMenuTabs::Cash, ShopMenuTabs::Chests, ShopMenuTabs::Residential,
+                             ShopMenuTabs::Commercial, ShopMenuTabs::Community, ShopMenuTabs::Decorations,
+                             ShopMenuTabs::Landmarks}) {
+        const bool hidden = std::ranges::count(ShopPopup::DisableOnWorldMapTabs, tab) > 0;
+        GameObject* button = shop->GetTutorialTabTarget(tab);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->ActiveSelf(), !hidden) << EnumNames<ShopMenuTabs>::Name(tab);
+    }
+}
+
+// The key bars belong to the chests' tab: there keys fly to the strip,
+// elsewhere they fly nowhere while gold still lands.
+TEST_F(ShopPopupTest, OnlyTheChestsTabShowsTheKeyBarsAndTakesFlyingKeys) {
+    ShopPopup* shop = Request(ShopMenuTabs::Chests);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->CurrencyBars()->ShownBar(), ShopCurrencyBarType::KeysBottom);
+    EXPECT_TRUE(shop->TargetFinder()->KeyTargets());
+    ASSERT_TRUE(TapButton("Tabgold"));
+    EXPECT_EQ(shop->CurrencyBars()->ShownBar(), ShopCurrencyBarType::Normal);
+    EXPECT_FALSE(shop->TargetFinder()->KeyTargets());
+    EXPECT_EQ(shop->TargetFinder()->FindCurrencyAnimationTarget(Currency("GoldKey", 1)), nullptr);
+    EXPECT_NE(shop->TargetFinder()->FindCurrencyAnimationTarget(Currency("Gold", 1)), nullptr) << "gold still lands";
+}
+
+// A tab without a content answers none and says so.
+TEST_F(ShopPopupTest, AContentAskedOfATabWithoutOneIsNoneAndLogged) {
+    ShopPopup* shop = Request(ShopMenuTabs::Gold);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->GetShopContent<CurrencyShopContent>(ShopMenuTabs::Residential), nullptr)
+        << "a content of another class";
+    LogCapture log;
+    EXPECT_EQ(shop->GetShopContent<CurrencyShopContent>(static_cast<ShopMenuTabs>(9)), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Invalid ShopMenuTabs: 9"));
+}
+
+}  // namespace
+}  // namespace Korv

@@ -1,0 +1,99 @@
+// The shop session (docs/shop-session.txt) played in the game as its
+// headless run plays it, on a new city with its tutorials done: the shop
+// opens on Gold, the Cash and Chests tabs, and the next opening on the tab
+// shown last. At each picture the game shows what the picture is meant to
+// show; docs/shop/ keeps the pictures. Then the Gold tab in German and in
+// Arabic, whose pictures are kept there too.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/localization/Localization.h"
+#include "game/Game.h"
+#include "game/Model.h"
+#include "game/SceneBootstrappers.h"
+#include "privacy/Settings.h"
+#include "shop/CurrencyShopContent.h"
+#include "shop/ShopPopupRequest.h"
+#include "shop/popup/ShopPopup.h"
+#include "shop/popup/ShopPopupCurrencyBarsView.h"
+#include "support/game/GameChainFixture.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Korv {
+namespace {
+
+using Translation::Localization;
+
+class ShopSessionTest : public Testing::GameChainTest {
+protected:
+    ShopSessionTest() { PlayAsShipped(); }
+
+    ShopPopup* OpenShop() {
+        for (ShopPopup* popup : engine->FindActiveComponents<ShopPopup>())
+            if (popup->IsOpen()) return popup;
+        return nullptr;
+    }
+    static bool Shows(ShopPopup* shop, ShopMenuTabs tab) {
+        GameObject* root = shop->ContentRoot(tab);
+        return root && root->ActiveInHierarchy();
+    }
+};
+
+TEST_F(ShopSessionTest, EachPictureShowsTheTabTheScriptSays) {
+    const int pictures = PlayScript("shop-session.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        ShopPopup* shop = OpenShop();
+        ASSERT_NE(shop, nullptr) << file;
+        if (file == "shop-gold.png") {
+            EXPECT_TRUE(Shows(shop, ShopMenuTabs::Gold)) << "a new player's shop opens on Gold";
+        } else if (file == "shop-cash.png") {
+            EXPECT_TRUE(Shows(shop, ShopMenuTabs::Cash));
+        } else if (file == "shop-chests.png" || file == "shop-last-tab.png") {
+            EXPECT_TRUE(Shows(shop, ShopMenuTabs::Chests)) << file;
+            EXPECT_EQ(shop->CurrencyBars()->ShownBar(), ShopCurrencyBarType::KeysBottom);
+        } else {
+            ADD_FAILURE() << "a picture the test does not know: " << file;
+        }
+    });
+    EXPECT_EQ(pictures, 4);
+}
+
+// The Gold tab in German and Arabic, the player's language set in a first
+// session and the shop opened at the next start: the tab names and the buy
+// buttons read in it ("shop-gold-German.png", "shop-gold-Arabic.png").
+TEST_F(ShopSessionTest, TheGoldTabReadsInGermanAndArabic) {
+    const std::string englishBuy = Localization::Key("buy")->Translate();
+    for (const char* language : {"German", "Arabic"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NE(Start(), nullptr);
+        engine->FindActiveComponent<GameBootstrapper>()->GetModel()->Device().Settings().SwitchLanguage(language, false);
+        // Sent to the background, the game saves.
+        engine->SetPaused(true);
+        engine->AdvanceRealTime(1);
+        engine->SetPaused(false);
+        Frames(2, Step);
+        Relaunch();
+        game = Start();
+        ASSERT_NE(game, nullptr);
+        Frames(30, Step);
+        for (int i = 0; i < 5 && TopPopup(); ++i) TapButton("CloseButton");
+        game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Gold));
+        Frames(30, Step);
+        ShopPopup* shop = OpenShop();
+        ASSERT_NE(shop, nullptr);
+        auto* gold = shop->GetShopContent<CurrencyShopContent>(ShopMenuTabs::Gold);
+        ASSERT_NE(gold, nullptr);
+        const std::string buy = Localization::Key("buy")->Translate();
+        EXPECT_NE(buy, englishBuy) << "the player's language is current";
+        EXPECT_EQ(gold->BuyButton(0)->GetGameObject()->GetComponentInChildren<KorvText>()->LocalizedString()->Translate(), buy);
+        EXPECT_TRUE(Picture(std::string("shop-gold-") + language + ".png"));
+        Relaunch();
+    }
+}
+
+}  // namespace
+}  // namespace Korv
