@@ -1,7 +1,8 @@
 // The shop session (docs/shop-session.txt) played in the game as its
 // headless run plays it, on a new city with its tutorials done: the shop
-// opens on Gold, the Cash and Chests tabs, and the next opening on the tab
-// shown last. At each picture the game shows what the picture is meant to
+// opens on Gold, the Cash and Chests tabs, the next opening on the tab shown
+// last, the fire station too dear (the pack above the shortage) and the bank
+// button's Cash tab. At each picture the game shows what the picture is meant to
 // show; docs/shop/ keeps the pictures. Then the Gold tab in German and in
 // Arabic, whose pictures are kept there too.
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 #include "game/Model.h"
 #include "game/SceneBootstrappers.h"
 #include "privacy/Settings.h"
+#include "economy/GameState.h"
 #include "shop/CurrencyShopContent.h"
+#include "shop/MoreCashGoldPopup.h"
 #include "shop/ShopPopupRequest.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/ShopPopupCurrencyBarsView.h"
@@ -46,12 +49,29 @@ protected:
 TEST_F(ShopSessionTest, EachPictureShowsTheTabTheScriptSays) {
     const int pictures = PlayScript("shop-session.txt", [&](const std::string& file, Game* game) {
         ASSERT_NE(game, nullptr) << file;
+        if (file == "shop-more-cash.png") {
+            auto* popup = TopAs<MoreCashGoldPopup>();
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->Missing()->GetValue("Cash"), 12500 - game->GameState().Balance()->GetValue("Cash"));
+            // The pack, the cash held with gold for the rest, all gold.
+            const auto options = popup->OptionButtons();
+            ASSERT_EQ(options.size(), 3u);
+            EXPECT_EQ(options[0]->Data()->Currency->GetValue("Cash"), 16000);
+            EXPECT_EQ(options[1]->Data()->Currency->GetValue("Cash"), game->GameState().Balance()->GetValue("Cash"));
+            EXPECT_GT(options[1]->Data()->Currency->GetValue("Gold"), 0);
+            EXPECT_GT(options[2]->Data()->Currency->GetValue("Gold"), options[1]->Data()->Currency->GetValue("Gold"));
+            EXPECT_TRUE(popup->BankButton()->GetGameObject()->ActiveSelf());
+            return;
+        }
         ShopPopup* shop = OpenShop();
         ASSERT_NE(shop, nullptr) << file;
         if (file == "shop-gold.png") {
             EXPECT_TRUE(Shows(shop, ShopMenuTabs::Gold)) << "a new player's shop opens on Gold";
         } else if (file == "shop-cash.png") {
             EXPECT_TRUE(Shows(shop, ShopMenuTabs::Cash));
+        } else if (file == "shop-bank.png") {
+            EXPECT_TRUE(Shows(shop, ShopMenuTabs::Cash)) << "the bank leads to the short currency's tab";
+            EXPECT_EQ(TopAs<MoreCashGoldPopup>(), nullptr);
         } else if (file == "shop-chests.png" || file == "shop-last-tab.png") {
             EXPECT_TRUE(Shows(shop, ShopMenuTabs::Chests)) << file;
             EXPECT_EQ(shop->CurrencyBars()->ShownBar(), ShopCurrencyBarType::KeysBottom);
@@ -59,7 +79,7 @@ TEST_F(ShopSessionTest, EachPictureShowsTheTabTheScriptSays) {
             ADD_FAILURE() << "a picture the test does not know: " << file;
         }
     });
-    EXPECT_EQ(pictures, 4);
+    EXPECT_EQ(pictures, 6);
 }
 
 // The Gold tab in German and Arabic, the player's language set in a first
