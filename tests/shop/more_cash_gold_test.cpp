@@ -36,13 +36,7 @@ struct Outcome {
 
 class MoreCashGoldTest : public Testing::GameChainTest {
 protected:
-    void SetUp() override {
-        game = Start();
-        ASSERT_NE(game, nullptr);
-        Frames(30, Step);
-        // Whatever greets a new city goes first.
-        for (int i = 0; i < 5 && TopPopup(); ++i) TapButton("CloseButton");
-    }
+    void SetUp() override { ASSERT_NE(game = StartPastTheGreetings(), nullptr); }
 
     GameState& State() { return game->GameState(); }
     std::int64_t Held(const char* currency) { return State().Balance()->GetValue(currency); }
@@ -84,6 +78,15 @@ protected:
         for (BuyMoreCurrencyButton* b : popup->OptionButtons())
             shown.push_back({b->Data()->IsIAP(), b->Data()->Currency->GetValue("Cash"), b->Data()->Currency->GetValue("Gold")});
         return shown;
+    }
+    // 300 cash and 100 gold against 600 cash, 40 gold for all: the pack,
+    // 300 cash with 20 gold, or 40 gold.
+    MoreCashGoldPopup* ThreeWaysOut() {
+        SetBalance("Cash", 300);
+        SetBalance("Gold", 100);
+        MoreCashGoldPopup* popup = SpendShort(Price(600), 40);
+        EXPECT_TRUE(popup && Options(popup).size() == 3u);
+        return popup && Options(popup).size() == 3u ? popup : nullptr;
     }
     void TapOption(MoreCashGoldPopup* popup, std::size_t index) {
         ASSERT_LT(index, popup->OptionButtons().size());
@@ -150,11 +153,8 @@ TEST_F(MoreCashGoldTest, EachShortageIsOfferedTheSmallestPackAboveItAndTheBalanc
 // both icons; tapped, it spends them and the caller hears success with them,
 // once, and the popup closes.
 TEST_F(MoreCashGoldTest, TheGoldWithCashOptionShowsBothAmountsAndPaysWithThem) {
-    SetBalance("Cash", 300);
-    SetBalance("Gold", 100);
-    MoreCashGoldPopup* popup = SpendShort(Price(600), 40);
+    MoreCashGoldPopup* popup = ThreeWaysOut();
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(Options(popup).size(), 3u);
     BuyMoreCurrencyButton* mixed = popup->OptionButtons()[1];
     EXPECT_EQ(mixed->Amount1()->LocalizedString()->Translate(), "300 +");
     EXPECT_EQ(mixed->Amount2()->LocalizedString()->Translate(), "20");
@@ -180,11 +180,8 @@ TEST_F(MoreCashGoldTest, TheGoldWithCashOptionShowsBothAmountsAndPaysWithThem) {
 // meanwhile) is refused: nothing is spent and the caller hears failure, not
 // success.
 TEST_F(MoreCashGoldTest, ARefusedBalanceSpendFinishesWithFailure) {
-    SetBalance("Cash", 300);
-    SetBalance("Gold", 100);
-    MoreCashGoldPopup* popup = SpendShort(Price(600), 40);
+    MoreCashGoldPopup* popup = ThreeWaysOut();
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(Options(popup).size(), 3u);
     SetBalance("Gold", 10);
     TapOption(popup, 2);  // all 40 gold
     EXPECT_EQ(Held("Gold"), 10);

@@ -25,10 +25,7 @@ namespace {
 class ShopPopupTest : public Testing::GameChainTest {
 protected:
     void SetUp() override {
-        game = Start();
-        ASSERT_NE(game, nullptr);
-        Frames(30, Step);
-        for (int i = 0; i < 5 && TopPopup(); ++i) TapButton("CloseButton");
+        ASSERT_NE(game = StartPastTheGreetings(), nullptr);
         analytics.service.Clear();
     }
     ShopPopup* OpenFromTheHUD() {

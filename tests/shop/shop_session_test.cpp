@@ -97,10 +97,7 @@ TEST_F(ShopSessionTest, TheGoldTabReadsInGermanAndArabic) {
         engine->SetPaused(false);
         Frames(2, Step);
         Relaunch();
-        game = Start();
-        ASSERT_NE(game, nullptr);
-        Frames(30, Step);
-        for (int i = 0; i < 5 && TopPopup(); ++i) TapButton("CloseButton");
+        ASSERT_NE(game = StartPastTheGreetings(), nullptr);
         game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Gold));
         Frames(30, Step);
         ShopPopup* shop = OpenShop();

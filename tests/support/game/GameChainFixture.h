@@ -102,6 +102,14 @@ protected:
     }
     Game* game = nullptr;
 
+    // Start(), then whatever greets a new city closed by its close button.
+    Game* StartPastTheGreetings() {
+        if (!Start()) return nullptr;
+        Frames(30, Step);
+        for (int i = 0; i < 5 && TopPopup(); ++i) TapButton("CloseButton");
+        return game;
+    }
+
     // ---- where things are on screen (pixels from the bottom left) ----
     IslandView* View() { return engine->FindActiveComponent<IslandView>(); }
     Camera* IslandCamera() { return View()->CameraOperatorView()->CameraToOperate(); }
