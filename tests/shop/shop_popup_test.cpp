@@ -16,6 +16,7 @@
 #include "shop/popup/ShopPopupCurrencyBarsView.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/game/GameChainFixture.h"
+#include "ui/popups/FPSLimiter.h"
 #include "ui/popups/PopupManager.h"
 #include "worldmap/WorldMapView.h"
 
@@ -68,6 +69,8 @@ protected:
 TEST_F(ShopPopupTest, OpensOnGoldFirstThenOnTheTabShownLast) {
     ShopPopup* shop = OpenFromTheHUD();
     ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(FPSLimiter::IsAvailable());
+    EXPECT_TRUE(FPSLimiter::Instance()->IsHeldBy(shop)) << "full frame rate while open";
     EXPECT_EQ(Showing(shop), std::vector<ShopMenuTabs>{ShopMenuTabs::Gold});
     EXPECT_EQ(shop->AnalyticsScreenName(), "shop_Shop_gold");
     EXPECT_NE(shop->GetShopContent<CurrencyShopContent>(ShopMenuTabs::Gold), nullptr);
@@ -75,6 +78,8 @@ TEST_F(ShopPopupTest, OpensOnGoldFirstThenOnTheTabShownLast) {
     EXPECT_EQ(Showing(shop), std::vector<ShopMenuTabs>{ShopMenuTabs::Landmarks});
     EXPECT_EQ(shop->AnalyticsScreenName(), "shop_Shop_landmarks");
     CloseShop();
+    Frames(10, Step);
+    EXPECT_FALSE(FPSLimiter::Instance()->IsHeldBy(shop)) << "released on close";
 
     shop = OpenFromTheHUD();
     ASSERT_NE(shop, nullptr);

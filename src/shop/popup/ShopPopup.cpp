@@ -25,6 +25,7 @@
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/popups/FPSLimiter.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
 
@@ -162,6 +163,8 @@ ShopPopupBuildingContent* ShopPopup::Content(ShopMenuTabs tab) const {
 
 void ShopPopup::Open(const PopupRequestPtr& request) {
     Popup::Open(request);
+    // Its lists scroll and its currencies fly: full frame rate while open.
+    if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PushUnlimitedFPSRequest(this);
     auto typed = GetRequest<ShopPopupRequest>();
     _sequence = request ? request->ParentPopupSequence() : nullptr;
     if (auto* bars = _currencyBarsView.Get()) bars->Show(_sequence);
@@ -235,6 +238,7 @@ void ShopPopup::SwitchContent(ShopMenuTabs tab) {
 }
 
 void ShopPopup::Closed() {
+    if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
     if (auto* bars = _currencyBarsView.Get()) bars->Hide();
     if (auto* finder = _targetFinder.Get()) finder->Deactivate();
     for (auto& [t, ref] : _contents)
@@ -248,6 +252,7 @@ void ShopPopup::Closed() {
 
 void ShopPopup::OnDestroy() {
     _tabChanged.Reset();
+    if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
     Popup::OnDestroy();
 }
 
