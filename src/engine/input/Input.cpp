@@ -60,6 +60,11 @@ struct State {
     Engine* engine = nullptr;
     EventToken hook = 0;
     std::map<SDL_FingerID, int> sdlFingers;
+    // Where SDL last saw the pointer and which buttons it holds, as queued:
+    // the events of a frame are applied after the whole pump.
+    Vector2 sdlPointer;
+    bool sdlPointerKnown = false;
+    bool sdlButtons[3] = {false, false, false};
 };
 
 State& S() {
@@ -183,6 +188,15 @@ void Apply(const InputEvent& e) {
             }
             return;
         }
+        case InputEvent::Type::MouseCancel:
+            for (bool& held : s.buttons) held = false;
+            if (s.mouseMode == MouseMode::Finger) {
+                ApplyTouch({InputEvent::Type::TouchCancel, 0, s.mouse, 0, KeyCode::None, {}});
+            } else if (s.mouseMode == MouseMode::ModifierPinch) {
+                PinchFingersAt(s.pressPosition, Input::EmulatedPinchRadius, InputEvent::Type::TouchCancel);
+            }
+            s.mouseMode = MouseMode::None;
+            return;
         case InputEvent::Type::Wheel:
             s.mouse = e.position;
             s.scroll += e.wheel;
@@ -477,22 +491,38 @@ void Input::PumpSdlEvents() {
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) s.engine->SetPaused(true);
                     else if (e.window.event == SDL_WINDOWEVENT_RESTORED) s.engine->SetPaused(false);
                 }
+                // The release of a press held as the focus left goes to the
+                // other window; a press still down would swallow the next click.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST &&
+                    (s.sdlButtons[0] || s.sdlButtons[1] || s.sdlButtons[2])) {
+                    for (bool& held : s.sdlButtons) held = false;
+                    Queue(InputEvent::MouseCancel());
+                }
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) Queue(InputEvent::MouseMove(toScreen(e.motion.x, e.motion.y)));
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                s.sdlPointer = toScreen(e.motion.x, e.motion.y);
+                s.sdlPointerKnown = true;
+                Queue(InputEvent::MouseMove(s.sdlPointer));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
                 Vector2 p = toScreen(e.button.x, e.button.y);
+                s.sdlPointer = p;
+                s.sdlPointerKnown = true;
+                s.sdlButtons[button] = e.type == SDL_MOUSEBUTTONDOWN;
                 Queue(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(p, button) : InputEvent::MouseUp(p, button));
                 break;
             }
             case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
                 float amount = static_cast<float>(e.wheel.y);
                 if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) amount = -amount;
-                Queue(InputEvent::Wheel(s.mouse, amount));
+                // Where SDL saw the pointer: moves queued in this pump are not
+                // applied yet, and the frame's position would pull it back.
+                Queue(InputEvent::Wheel(s.sdlPointerKnown ? s.sdlPointer : s.mouse, amount));
                 break;
             }
             case SDL_FINGERDOWN:

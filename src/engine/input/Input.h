@@ -44,7 +44,10 @@ enum class KeyCode {
 };
 
 struct InputEvent {
-    enum class Type { MouseMove, MouseDown, MouseUp, Wheel, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Text };
+    // MouseCancel: the window lost the focus, so the buttons it holds are let go
+    // without a click (the release goes to whichever window took the focus).
+    enum class Type { MouseMove, MouseDown, MouseUp, Wheel, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Text,
+                      MouseCancel };
     Type type = Type::MouseMove;
     int id = 0;             // mouse button (0 left, 1 right, 2 middle) or finger id
     Vector2 position;       // screen pixels, bottom-left origin
@@ -55,6 +58,7 @@ struct InputEvent {
     static InputEvent MouseMove(Vector2 p) { return {Type::MouseMove, 0, p, 0, KeyCode::None, {}}; }
     static InputEvent MouseDown(Vector2 p, int button = 0) { return {Type::MouseDown, button, p, 0, KeyCode::None, {}}; }
     static InputEvent MouseUp(Vector2 p, int button = 0) { return {Type::MouseUp, button, p, 0, KeyCode::None, {}}; }
+    static InputEvent MouseCancel() { return {Type::MouseCancel, 0, {}, 0, KeyCode::None, {}}; }
     static InputEvent Wheel(Vector2 p, float amount) { return {Type::Wheel, 0, p, amount, KeyCode::None, {}}; }
     static InputEvent TouchDown(int finger, Vector2 p) { return {Type::TouchDown, finger, p, 0, KeyCode::None, {}}; }
     static InputEvent TouchMove(int finger, Vector2 p) { return {Type::TouchMove, finger, p, 0, KeyCode::None, {}}; }
