@@ -16,6 +16,8 @@ packages=(
   libjpeg62-turbo-dev libsecret-1-dev
   fonts-dejavu-core fonts-tlwg-loma-ttf
   strace
+  # the window session's screenless X server, mouse and screen dumps
+  xvfb xdotool x11-apps netpbm
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)

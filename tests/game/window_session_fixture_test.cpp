@@ -1,0 +1,113 @@
+// The save the window session (docs/window-session.sh) plays by mouse: a
+// player past the guided start who began before 1.8.0 (the free wooden
+// chest opens without a video), whose free chest's eight hours ran out, with
+// keys for a silver chest, a fishing rod (the fishing event runs, its quest
+// waits), tokens for the wheel and the XP of level four, so the wooden-chest,
+// spinner and fishing lessons all lie ahead. Unlike the headless sessions'
+// fixtures it is made on the wall clock's own time: the windowed game runs
+// on the real clock, and a save from the test clock's 2021 would meet a
+// jump of years. With HF_WINDOW_FIXTURE naming a folder the save is copied
+// there for the window session; with HF_WINDOW_SAVE naming the folder the
+// session played in, the second test checks what the session saved.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/GameVersion.h"
+#include "core/Paths.h"
+#include "core/Random.h"
+#include "core/services/StorageController.h"
+#include "economy/FlyingCurrenciesData.h"
+#include "economy/GameState.h"
+#include "economy/types/CurrenciesEarnedReason.h"
+#include "game/Game.h"
+#include "minigames/ArcadeManager.h"
+#include "minigames/FishingEvent.h"
+#include "minigames/WheelOfFortune.h"
+#include "quests/TutorialManager.h"
+#include "support/game/GameChainFixture.h"
+
+namespace Korv {
+namespace {
+
+class WindowSessionFixture : public Testing::GameChainTest {
+protected:
+    static constexpr double HoursAway = 9;
+
+    WindowSessionFixture() {
+        ::setenv(TutorialManager::GuidedStartVariable, "off", 1);
+        Random::SetSeed(7);
+        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+        wallNow = DateTime::FromUnixTimeMilliseconds(now);
+        // The session starts a little after the save's last moment.
+        deviceClock.SetUtcNow(wallNow.AddHours(-HoursAway).AddMinutes(-5));
+    }
+    DateTime wallNow;
+    ~WindowSessionFixture() override { ::unsetenv(TutorialManager::GuidedStartVariable); }
+};
+
+TEST_F(WindowSessionFixture, APlayerWithKeysARodTokensAndLevelFourLessonsAhead) {
+    Game* first = Start();
+    ASSERT_NE(first, nullptr);
+    auto earned = std::make_shared<Currencies>("SilverKey", 25);
+    earned->SetValue("GoldKey", 6);
+    earned->SetValue("FishingRod", 1);
+    earned->SetValue("Token", 2);
+    earned->SetValue(GameState::XPCurrency, 570);
+    first->GameState().EarnCurrencies(earned, CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());
+    Frames(5, Step);
+    EXPECT_EQ(first->GameState().Level(), 4);
+    EXPECT_TRUE(first->FishingEvent().IsActive()) << "the rod started the event";
+    EXPECT_FALSE(first->FishingEvent().QuestTimerRunning()) << "its quest waits for the player";
+    // Sent to the background, the game saves; the hours pass away.
+    engine->SetPaused(true);
+    engine->AdvanceRealTime(HoursAway * 3600.0);
+    Relaunch();
+    StorageController::GameRoot().Set(Game::FirstVersionStorageKey, KorvGameVersion(1, 7, 0));
+    StorageController::Save();
+    if (const char* out = std::getenv("HF_WINDOW_FIXTURE"))
+        std::filesystem::copy(Paths::PersistentDataDir(), out,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+
+    Game* next = Start();
+    ASSERT_NE(next, nullptr) << "the save loads";
+    EXPECT_EQ(next->GameState().Balance()->GetValue("SilverKey"), 25);
+    EXPECT_TRUE(next->FishingEvent().IsActive());
+    TutorialManager& lessons = next->TutorialManager();
+    for (TutorialType type : {TutorialType::TreasureChest, TutorialType::FortuneSpinner, TutorialType::FishingEvent})
+        EXPECT_FALSE(lessons.IsTutorialFinished(type)) << static_cast<int>(type);
+}
+
+// What the window session played by mouse is in its save: each lesson met
+// on the way ended, the wheel's prize collected, a game fished, keys spent
+// on the silver chest and the free chest's gold keys added.
+TEST_F(WindowSessionFixture, TheWindowSessionsSaveHoldsWhatWasPlayed) {
+    const char* played = std::getenv("HF_WINDOW_SAVE");
+    if (!played) GTEST_SKIP() << "HF_WINDOW_SAVE names no window session's folder (docs/window-session.sh sets it)";
+    std::filesystem::copy(played, Paths::PersistentDataDir(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    deviceClock.SetUtcNow(wallNow);
+    StorageController::ResetForTesting();
+    StorageController::LoadStorage();
+    Relaunch();
+    Game* next = Start();
+    ASSERT_NE(next, nullptr) << "the session's save loads";
+    TutorialManager& lessons = next->TutorialManager();
+    for (TutorialType type : {TutorialType::FortuneSpinner, TutorialType::TreasureChest,
+                              TutorialType::PaidTreasureChest, TutorialType::Warehouse, TutorialType::FishingEvent})
+        EXPECT_TRUE(lessons.IsTutorialFinished(type)) << "lesson " << static_cast<int>(type);
+    EXPECT_FALSE(next->ArcadeManager().WheelOfFortune().PendingReward()) << "the wheel's prize was collected";
+    EXPECT_EQ(next->FishingEvent().TimesPlayed(), 1);
+    EXPECT_TRUE(next->FishingEvent().QuestTimerRunning()) << "the fishing quest runs";
+    EXPECT_EQ(next->GameState().Balance()->GetValue("SilverKey"), 5) << "20 spent on the silver chest";
+    EXPECT_EQ(next->GameState().Balance()->GetValue("FishingRod"), 0) << "the rod started the quest";
+}
+
+}  // namespace
+}  // namespace Korv
