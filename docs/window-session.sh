@@ -120,7 +120,9 @@ settle() {
 picture() { grab; pnmtopng < "$work/screen.ppm" > "$out/$1.png"; }
 
 # ---- the mouse ----
-click() { xdotool mousemove "$1" "$2" sleep 0.05 click 1; }
+# A player's pause before each click (a third of a second): a button whose
+# popup is still sliding in does not take clicks yet.
+click() { xdotool sleep 0.3 mousemove "$1" "$2" sleep 0.05 click 1; }
 drag() {  # drag X1 Y1 X2 Y2: pressed, moved in ten steps, released
     xdotool mousemove "$1" "$2" sleep 0.05 mousedown 1
     local i
@@ -137,13 +139,13 @@ wheel() {  # wheel X Y N: N notches away from the player (zoom in), -N towards
 
 # tap X Y WX WY "R G B" [SECONDS]: a click at X Y, then the next screen's
 # colour at WX WY; a click that lands while a popup still slides in is
-# dropped by the game, so a click that brings nothing within 4 seconds is
+# dropped by the game, so a click that brings nothing within 8 seconds is
 # given again (three times at most).
 tap() {
     local try
     for try in 1 2 3; do
         click "$1" "$2"
-        local deadline=$(( SECONDS + 4 ))
+        local deadline=$(( SECONDS + 8 ))
         while :; do
             grab
             near "$(pixel "$3" "$4")" "$5" && return 0
