@@ -251,6 +251,9 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.ArcadeManager());
         // The fishing popup pays its game through the event and holds the island camera still.
         _popupViewModel->Provide(&game.FishingEvent());
+        // The crane and offer popups count product views and show the running offers.
+        _popupViewModel->Provide(&game.GameStats());
+        _popupViewModel->Provide(&game.CraneOfferManager());
         if (_refs.islandsManagerView) _popupViewModel->Provide(_refs.islandsManagerView);
         _liveOpsSaleActions = std::make_unique<LiveOpsSaleActions>(game, _refs.purchaseHandler);
         _popupViewModel->Provide<ILiveOpsSaleActions>(_liveOpsSaleActions.get());

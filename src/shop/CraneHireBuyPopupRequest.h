@@ -1,8 +1,9 @@
 #pragma once
 // What a build that finds no free crane asks for. The hire button calls
 // onSuccess with the hire price (1 gold), a completed store purchase of the
-// crane product calls it with Currency::Invalid (the purchase itself adds
-// the cranes), and the close button calls onCancel.
+// crane pack calls it with Currency::Invalid (the purchase itself adds the
+// cranes), and the close button calls onCancel. Shown at once, over what is
+// open.
 #include <functional>
 
 #include "economy/money/Currency.h"
@@ -16,7 +17,10 @@ public:
 
     CraneHireBuyPopupRequest(std::function<void(Currency)> onSuccess, std::function<void()> onCancel);
 
-    // The popup's three ways out.
+    const std::function<void(Currency)>& OnSuccess() const { return _onSuccess; }
+    const std::function<void()>& OnCancel() const { return _onCancel; }
+
+    // The popup's three ways out, for callers without the popup.
     void OnHireClicked();
     void OnCraneBought();
     void OnCloseClicked();

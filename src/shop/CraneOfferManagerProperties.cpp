@@ -10,6 +10,11 @@ CraneOfferManagerProperties::CraneOfferManagerProperties(
     std::vector<std::shared_ptr<Korv::CraneOfferCurrencyProperties>> offerCurrencyProperties)
     : BaseProperties(propsDict, std::move(baseKey)),
       _offerIAPProperties(std::move(offerIAPProperties)),
-      _offerCurrencyProperties(std::move(offerCurrencyProperties)) {}
+      _offerCurrencyProperties(std::move(offerCurrencyProperties)),
+      _requiredCloseHireCraneCount(GetProperty<int>(RequiredCloseHireCraneCountKey, 0)),
+      _maxShowCount(GetProperty<int>(MaxShowCountKey, 0)),
+      _offerDurationSeconds(GetProperty<double>(OfferDurationSecondsKey, 0.0)),
+      _offerDelaySeconds(GetProperty<double>(OfferDelaySecondsKey, 0.0)),
+      _offerOrder(GetProperty<std::vector<std::string>>(OfferOrderKey, {})) {}
 
 }  // namespace Korv

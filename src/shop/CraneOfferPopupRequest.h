@@ -1,7 +1,5 @@
 #pragma once
-// Asks for the crane offer's popup. Least form: the popup comes with the
-// crane offers, so no builder answers it yet and the HUD keeps its button
-// hidden.
+// Asks for the crane offer's popup, which shows the running offer.
 #include <memory>
 
 #include "ui/popups/PopupRequest.h"
@@ -11,12 +9,8 @@ namespace Korv {
 class CraneOffer;
 
 class CraneOfferPopupRequest : public PopupRequest {
-    // Stands for the crane offer popup until it exists.
-    struct CraneOfferPopup {};
-
 public:
-    explicit CraneOfferPopupRequest(std::shared_ptr<Korv::CraneOffer> craneOffer)
-        : PopupRequest(typeid(CraneOfferPopup)), _craneOffer(std::move(craneOffer)) {}
+    explicit CraneOfferPopupRequest(std::shared_ptr<Korv::CraneOffer> craneOffer);
     const std::shared_ptr<Korv::CraneOffer>& CraneOffer() const { return _craneOffer; }
 
 private:

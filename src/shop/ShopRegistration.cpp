@@ -6,6 +6,7 @@
 #include "shop/CraneOfferCurrencyProperties.h"
 #include "shop/CraneOfferIAPProperties.h"
 #include "shop/CraneHireBuyPopup.h"
+#include "shop/CraneOfferPopup.h"
 #include "shop/MoreCashGoldPopup.h"
 #include "shop/OneTimeOfferPopupRequest.h"
 #include "shop/PaymentSheetPopup.h"
@@ -25,6 +26,7 @@ void RegisterShop(FeatureRegistry& registry) {
     b.Add(BalancingKeys::CraneOfferCurrencyPropertiesTypeKey, &BalancingFactory::Make<CraneOfferCurrencyProperties>);
     b.Add(BalancingKeys::CraneOfferIAPPropertiesTypeKey, &BalancingFactory::Make<CraneOfferIAPProperties>);
     registry.popups.Add<CraneHireBuyPopup>([](GameObject* p) { return CraneHireBuyPopup::Create(p); });
+    registry.popups.Add<CraneOfferPopup>([](GameObject* p) { return CraneOfferPopup::Create(p); });
     registry.popups.Add<MoreCashGoldPopup>([](GameObject* p) { return MoreCashGoldPopup::Create(p); });
     registry.popups.Add<PaymentSheetPopup>([](GameObject* p) { return PaymentSheetPopup::Create(p); });
 }

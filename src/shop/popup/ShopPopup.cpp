@@ -17,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "liveops/BuildingLiveOpsEvents.h"
 #include "liveops/LiveOpsEventQueryManager.h"
-#include "shop/CraneHireBuyPopup.h"
 #include "shop/CraneHireBuyPopupRequest.h"
 #include "shop/popup/ShopPopupCurrencyAnimationTargetFinder.h"
 #include "shop/popup/ShopPopupCurrencyBarsView.h"
@@ -321,46 +320,6 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
     for (const auto& [type, target] : HUDLayout::PopupCurrencyBars(bars)) finder->AddTarget(type, target);
     popup->_currencyBarsView = bars;
     popup->_targetFinder = finder;
-    return popup;
-}
-
-// --- Crane hire ----------------------------------------------------------------------------
-
-void CraneHireBuyPopup::OnHireClicked() {
-    auto request = std::dynamic_pointer_cast<CraneHireBuyPopupRequest>(Request());
-    Close(false);
-    if (request) request->OnHireClicked();
-}
-
-void CraneHireBuyPopup::OnCloseClicked() {
-    auto request = std::dynamic_pointer_cast<CraneHireBuyPopupRequest>(Request());
-    Popup::OnCloseClicked();
-    if (request) request->OnCloseClicked();
-}
-
-CraneHireBuyPopup* CraneHireBuyPopup::Create(GameObject* parent) {
-    GameObject* root = Kit::Node("CraneHireBuyPopup", parent, {0, 0});
-    root->SetActive(false);
-    UI::RectTransform::Of(root)->Stretch();
-    auto* popup = root->AddComponent<CraneHireBuyPopup>();
-    KorvText* title = nullptr;
-    KorvText* subtitle = nullptr;
-    GameObject* window = Kit::Window(root, popup, {520, 340}, BannerGradientType::Blue, &title, &subtitle);
-    title->SetLocalizedString(Localization::Key("crane_hire_title"));
-    subtitle->GetGameObject()->SetActive(false);
-    Kit::Text(window, "Body", {440, 100}, {0, 40}, TextStyleType::BlueDarkDefault, FontSize::Size30,
-              UI::TextAnchor::MiddleCenter, Localization::Key("crane_hire_body"));
-    KorvButton* hire = Kit::Button(window, "HireButton", {240, 76}, {0, -90}, ButtonStyleType::RectangleGreen, nullptr);
-    GameObject* face = hire->GetGameObject();
-    Kit::Text(face, "Label", {120, 40}, {-36, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
-              UI::TextAnchor::MiddleCenter, Localization::Key("hire"));
-    UI::Image* gold = Kit::Icon(face, "Gold", {32, 32}, {50, 0});
-    if (auto* sprites = CurrencySpriteAssetCollection::Instance())
-        gold->SetSprite(sprites->GetCurrencySprite(CurrencyType::Gold, CurrencySpriteSize::Medium));
-    Kit::Text(face, "Price", {40, 40}, {84, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
-              UI::TextAnchor::MiddleCenter, Localization::Integer(CraneHireBuyPopupRequest::HireGoldPrice));
-    hire->OnClick.Add([popup] { popup->OnHireClicked(); }, popup);
-    popup->_hireButton = hire;
     return popup;
 }
 
