@@ -254,6 +254,7 @@ void GameBootstrapper::Start() {
         // The crane and offer popups count product views and show the running offers.
         _popupViewModel->Provide(&game.GameStats());
         _popupViewModel->Provide(&game.CraneOfferManager());
+        _popupViewModel->Provide(&game.FlyingStartDealManager());
         if (_refs.islandsManagerView) _popupViewModel->Provide(_refs.islandsManagerView);
         _liveOpsSaleActions = std::make_unique<LiveOpsSaleActions>(game, _refs.purchaseHandler);
         _popupViewModel->Provide<ILiveOpsSaleActions>(_liveOpsSaleActions.get());

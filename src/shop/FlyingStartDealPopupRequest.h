@@ -1,7 +1,6 @@
 #pragma once
-// Asks for the flying-start deal's popup. Least form: the popup comes with
-// the deal, so no builder answers it yet and the HUD keeps its button
-// hidden.
+// Asks for the flying start deal's popup; valid while the deal runs and its
+// product is in the store.
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {
@@ -9,13 +8,10 @@ namespace Korv {
 class FlyingStartDealManager;
 
 class FlyingStartDealPopupRequest : public PopupRequest {
-    // Stands for the flying-start deal popup until it exists.
-    struct FlyingStartDealPopup {};
-
 public:
-    explicit FlyingStartDealPopupRequest(FlyingStartDealManager* manager)
-        : PopupRequest(typeid(FlyingStartDealPopup)), _manager(manager) {}
+    explicit FlyingStartDealPopupRequest(FlyingStartDealManager* manager);
     FlyingStartDealManager* Manager() const { return _manager; }
+    bool IsValid() const override;
 
 private:
     FlyingStartDealManager* _manager;

@@ -7,6 +7,7 @@
 #include "shop/CraneOfferIAPProperties.h"
 #include "shop/CraneHireBuyPopup.h"
 #include "shop/CraneOfferPopup.h"
+#include "shop/FlyingStartDealPopup.h"
 #include "shop/MoreCashGoldPopup.h"
 #include "shop/OneTimeOfferPopupRequest.h"
 #include "shop/PaymentSheetPopup.h"
@@ -27,6 +28,7 @@ void RegisterShop(FeatureRegistry& registry) {
     b.Add(BalancingKeys::CraneOfferIAPPropertiesTypeKey, &BalancingFactory::Make<CraneOfferIAPProperties>);
     registry.popups.Add<CraneHireBuyPopup>([](GameObject* p) { return CraneHireBuyPopup::Create(p); });
     registry.popups.Add<CraneOfferPopup>([](GameObject* p) { return CraneOfferPopup::Create(p); });
+    registry.popups.Add<FlyingStartDealPopup>([](GameObject* p) { return FlyingStartDealPopup::Create(p); });
     registry.popups.Add<MoreCashGoldPopup>([](GameObject* p) { return MoreCashGoldPopup::Create(p); });
     registry.popups.Add<PaymentSheetPopup>([](GameObject* p) { return PaymentSheetPopup::Create(p); });
 }

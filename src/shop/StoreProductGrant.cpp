@@ -23,13 +23,14 @@ Translation::ILocalizedStringPtr StoreProductReceivedText(const Korv5StoreProduc
                                 {KorvUtilities::LocalizedString(*StoreProductCurrencies(product))});
 }
 
-bool GrantStoreProductCurrencies(GameState* gameState, const Korv5StoreProduct& product) {
+bool GrantStoreProductCurrencies(GameState* gameState, const Korv5StoreProduct& product,
+                                 CurrenciesEarnedReason reason) {
     if (product.Currencies().empty()) {
         Log::Error("Can't consume product '" + product.Title() + "' because it has no currencies in its properties.");
         return false;
     }
     if (gameState)
-        gameState->EarnCurrencies(StoreProductCurrencies(product), CurrenciesEarnedReason::IAP,
+        gameState->EarnCurrencies(StoreProductCurrencies(product), reason,
                                   FlyingCurrenciesData(nullptr, 1, 1.0f));
     return true;
 }

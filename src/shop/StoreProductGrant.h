@@ -4,6 +4,7 @@
 // itself (reason IAP, one flight of flying currencies).
 #include "content/types/ILocalizedString.h"
 #include "economy/money/Currency.h"
+#include "economy/types/CurrenciesEarnedReason.h"
 
 namespace Korv {
 
@@ -14,6 +15,7 @@ CurrenciesPtr StoreProductCurrencies(const Korv5StoreProduct& product);
 // "build_purchase_succeeded_message" with the product's currencies.
 Translation::ILocalizedStringPtr StoreProductReceivedText(const Korv5StoreProduct& product);
 // False (and logged) for a product without currencies; nothing is earned then.
-bool GrantStoreProductCurrencies(GameState* gameState, const Korv5StoreProduct& product);
+bool GrantStoreProductCurrencies(GameState* gameState, const Korv5StoreProduct& product,
+                                 CurrenciesEarnedReason reason = CurrenciesEarnedReason::IAP);
 
 }  // namespace Korv

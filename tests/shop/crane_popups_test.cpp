@@ -4,6 +4,8 @@
 // and the running offer with its cranes, price and the end of the offer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,8 +33,11 @@
 #include "shop/ProductConsumers.h"
 #include "shop/PurchaseHandler.h"
 #include "shop/types/IAPStore.h"
+#include "support/localization/LocalizationFixture.h"
 #include "support/popups/PopupViewFixture.h"
 #include "support/storage/TempFolder.h"
+#include "ui/KitWidgets.h"
+#include "ui/UIStyleLibrary.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/GenericPopupRequest.h"
@@ -314,6 +319,48 @@ TEST_F(CranePopupsTest, OpeningTheOfferPopupAfterTheOfferEndedClosesItAtOnce) {
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_FALSE(Manager().IsShowingPopup());
 }
+
+}  // namespace
+}  // namespace Korv
+
+namespace Korv {
+namespace {
+
+// The pictures in docs/offers/, made on request (HF_OFFER_PICTURES names the
+// folder): the hire popup and a gold offer, in English, German and Arabic
+// (each language in a fresh scene, as a language change restarts the game).
+class CranePopupPicturesTest : public CranePopupsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CranePopupPicturesTest, BothPopups) {
+    const char* folder = std::getenv("HF_OFFER_PICTURES");
+    if (!folder) GTEST_SKIP() << "pictures only on request";
+    const std::string language = GetParam();
+    Testing::UseShippedLocalization(language);
+    // The kit's styles and the generated art, as the game scene has them.
+    GameObject* styles = GameObject::Create("Styles");
+    UIStyleLibrary::AddCollections(*styles);
+    Kit::EnsureArt(styles);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const std::string suffix = language == "English" ? "" : "-" + language;
+    CraneHireBuyPopup* hire = AskForACrane();
+    ASSERT_NE(hire, nullptr);
+    Frames(40);
+    EXPECT_NE(SavePicture("offers-crane-hire" + suffix + ".png"), nullptr);
+    hire->OnCloseClicked();
+    Frames(40);
+    Offer({"type = craneOfferCurrency", "cranes = 4", "price = Gold,150"});
+    Manager().RequestSinglePopup(std::make_shared<CraneOfferPopupRequest>(offers->CraneOffer()));
+    Frames(40);
+    EXPECT_NE(SavePicture("offers-crane-offer" + suffix + ".png"), nullptr);
+    Popup<CraneOfferPopup>()->ForceClose();
+    Frames(40);
+    std::filesystem::current_path(previous);
+    Testing::UseShippedLocalization();
+    GameObject::Destroy(styles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CranePopupPicturesTest, ::testing::Values("English", "German", "Arabic"));
 
 }  // namespace
 }  // namespace Korv

@@ -342,9 +342,15 @@ TEST_F(HUDOfferButtonsTest, TheCraneOfferOpensItsPopupAndHidesWithoutOne) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]->CraneOffer(), craneOffers.offer);
 
+    // The game's own builders now include the crane offer popup; without one
+    // registered the button stays hidden.
     offer->SetPopupBuilders(nullptr);
     offer->CheckActive();
-    EXPECT_FALSE(offer->IsShowing()) << "the game registers no crane offer popup yet";
+    EXPECT_TRUE(offer->IsShowing()) << "the game registers the crane offer popup";
+    const PopupBuilders none;
+    offer->SetPopupBuilders(&none);
+    offer->CheckActive();
+    EXPECT_FALSE(offer->IsShowing());
 }
 
 // ---- flying-start deal ----
