@@ -258,7 +258,6 @@ public:
         KorvText* signInText = nullptr;
         KorvButton* avatarButton = nullptr;
         SocialLoginButton* loginButton = nullptr;
-
         KorvText* age = nullptr;
         KorvButton* ageButton = nullptr;
     };
