@@ -43,7 +43,9 @@ public:
     // None while the store has no deal product.
     virtual std::shared_ptr<const Korv5StoreProduct> StoreProduct() const { return _storeProduct; }
     // Only a comparison price (it may be unavailable).
-    std::shared_ptr<const Korv5StoreProduct> AlternativeStoreProduct() const { return _alternativeStoreProduct; }
+    virtual std::shared_ptr<const Korv5StoreProduct> AlternativeStoreProduct() const {
+        return _alternativeStoreProduct;
+    }
     virtual DateTime ExpireTime() const { return _expireTime; }
     TimeSpan TimeLeft() const;
     bool HasActivated() const { return _hasActivated; }

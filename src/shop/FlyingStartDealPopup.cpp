@@ -53,7 +53,9 @@ void FlyingStartDealPopup::Fill() {
         if (alternative)
             total->SetLocalizedString(Localization::Format(
                 Localization::Key("total_value_more_than"),
-                {Localization::FontSize(Localization::Literal(alternative->FormattedPrice()), 30)}));
+                // The label's own size: a size tag inside right-to-left text
+                // is shown as text.
+                {Localization::Literal(alternative->FormattedPrice())}));
     }
 }
 
@@ -109,7 +111,7 @@ FlyingStartDealPopup* FlyingStartDealPopup::Create(GameObject* parent) {
 
     auto* sprites = CurrencySpriteAssetCollection::Instance();
     auto card = [&](const char* name, CurrencyType type, float x, WeakRef<KorvText>& amount) {
-        GameObject* frame = Kit::Frame(window, name, {220, 170}, {x, 40},
+        GameObject* frame = Kit::Frame(window, name, {220, 170}, {x, 30},
                                        type == CurrencyType::Gold ? FrameGradientType::GoldInner
                                                                   : FrameGradientType::CashInner)
                                 ->GetGameObject();
@@ -119,12 +121,12 @@ FlyingStartDealPopup* FlyingStartDealPopup::Create(GameObject* parent) {
     };
     card("Gold", CurrencyType::Gold, -120, popup->_goldText);
     card("Cash", CurrencyType::Cash, 120, popup->_cashText);
-    popup->_totalValueText = Kit::Text(window, "TotalValue", {520, 40}, {0, -75}, TextStyleType::BlueDarkDefault,
+    popup->_totalValueText = Kit::Text(window, "TotalValue", {520, 40}, {0, -118}, TextStyleType::BlueDarkDefault,
                                        FontSize::Size30);
-    GameObject* timerRoot = Kit::Node("Timer", window, {300, 40}, {0, 145});
+    GameObject* timerRoot = Kit::Node("Timer", window, {300, 40}, {0, -78});
     popup->_timerText = Kit::Text(timerRoot, "Time", {300, 40}, {0, 0}, TextStyleType::RedDefault, FontSize::Size30);
     popup->_timerRoot = timerRoot;
-    KorvButton* buy = Kit::Button(window, "BuyButton", {260, 76}, {0, -150}, ButtonStyleType::ShopGreenIAP, nullptr);
+    KorvButton* buy = Kit::Button(window, "BuyButton", {260, 76}, {0, -176}, ButtonStyleType::ShopGreenIAP, nullptr);
     popup->_buyText = Kit::Text(buy->GetGameObject(), "Price", {230, 44}, {0, 0}, TextStyleType::WhiteHeaderSh,
                                 FontSize::Size30);
     buy->OnClick.Add([popup] { popup->OnBuyClicked(); }, popup);

@@ -4,8 +4,6 @@
 // and the running offer with its cranes, price and the end of the offer.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,9 +33,8 @@
 #include "shop/types/IAPStore.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/popups/PopupViewFixture.h"
+#include "support/shop/OfferPictureScope.h"
 #include "support/storage/TempFolder.h"
-#include "ui/KitWidgets.h"
-#include "ui/UIStyleLibrary.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/GenericPopupRequest.h"
@@ -332,32 +329,21 @@ namespace {
 class CranePopupPicturesTest : public CranePopupsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CranePopupPicturesTest, BothPopups) {
-    const char* folder = std::getenv("HF_OFFER_PICTURES");
+    const char* folder = Testing::OfferPictureScope::Folder();
     if (!folder) GTEST_SKIP() << "pictures only on request";
-    const std::string language = GetParam();
-    Testing::UseShippedLocalization(language);
-    // The kit's styles and the generated art, as the game scene has them.
-    GameObject* styles = GameObject::Create("Styles");
-    UIStyleLibrary::AddCollections(*styles);
-    Kit::EnsureArt(styles);
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    const std::string suffix = language == "English" ? "" : "-" + language;
+    Testing::OfferPictureScope pictures(folder, GetParam());
     CraneHireBuyPopup* hire = AskForACrane();
     ASSERT_NE(hire, nullptr);
     Frames(40);
-    EXPECT_NE(SavePicture("offers-crane-hire" + suffix + ".png"), nullptr);
+    EXPECT_NE(SavePicture(pictures.Name("offers-crane-hire")), nullptr);
     hire->OnCloseClicked();
     Frames(40);
     Offer({"type = craneOfferCurrency", "cranes = 4", "price = Gold,150"});
     Manager().RequestSinglePopup(std::make_shared<CraneOfferPopupRequest>(offers->CraneOffer()));
     Frames(40);
-    EXPECT_NE(SavePicture("offers-crane-offer" + suffix + ".png"), nullptr);
+    EXPECT_NE(SavePicture(pictures.Name("offers-crane-offer")), nullptr);
     Popup<CraneOfferPopup>()->ForceClose();
     Frames(40);
-    std::filesystem::current_path(previous);
-    Testing::UseShippedLocalization();
-    GameObject::Destroy(styles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CranePopupPicturesTest, ::testing::Values("English", "German", "Arabic"));

@@ -20,6 +20,7 @@
 #include "shop/types/IAPStore.h"
 #include "shop/types/Korv5StoreProduct.h"
 #include "support/popups/PopupViewFixture.h"
+#include "support/shop/OfferPictureScope.h"
 #include "support/storage/TempFolder.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -42,6 +43,7 @@ struct TestDeal : FlyingStartDealManager {
     bool IsActive() const override { return active; }
     std::shared_ptr<const Korv5StoreProduct> StoreProduct() const override { return product; }
     DateTime ExpireTime() const override { return expire; }
+    std::shared_ptr<const Korv5StoreProduct> AlternativeStoreProduct() const override { return alternative; }
     bool CanConsumeProduct(const Korv5StoreProduct& p) const override {
         return p.Category() == StoreProductCategory::FlyingStartDeal;
     }
@@ -55,6 +57,7 @@ struct TestDeal : FlyingStartDealManager {
     }
     bool active = true;
     std::shared_ptr<const Korv5StoreProduct> product;
+    std::shared_ptr<const Korv5StoreProduct> alternative;
     DateTime expire = AntiCheatDateTime::UtcNow() + TimeSpan::FromMinutes(42);
     int bought = 0;
 };
@@ -72,6 +75,7 @@ protected:
         store = std::make_unique<IAPStore>(StorageDictionary(), host);
         store->LoadProducts();
         deal.product = store->FindProduct("hf.flying_start_deal");
+        deal.alternative = store->FindProduct("hf.flying_start_deal_alternative");
         handlerObject = GameObject::Create("Purchases");
         handler = handlerObject->AddComponent<PurchaseHandler>();
         handler->SetSave([] {});
@@ -105,6 +109,7 @@ TEST_F(FlyingStartDealPopupTest, ShowsThePackAndItsTimeAndIsBoughtOnThePaymentSh
     EXPECT_EQ(popup->GoldAmountText()->GetText(), "500");
     EXPECT_EQ(popup->CashAmountText()->GetText(), "50,000");
     EXPECT_EQ(popup->BuyButtonText()->GetText(), "$ 1.99");
+    EXPECT_NE(popup->TotalValueText()->GetText().find("9.99"), std::string::npos) << "the dearer pack's worth";
     EXPECT_TRUE(popup->TimerRoot()->ActiveSelf());
     EXPECT_EQ(popup->TimerText()->GetText().rfind("41m", 0), 0u) << popup->TimerText()->GetText();
 
@@ -137,6 +142,22 @@ TEST_F(FlyingStartDealPopupTest, TheTimerHidesOnceTheDealEndsAndAnEndedDealIsNot
     deal.product = nullptr;
     EXPECT_FALSE(FlyingStartDealPopupRequest(&deal).IsValid()) << "no product, no popup";
 }
+
+// The pictures in docs/offers/, made on request (HF_OFFER_PICTURES names the
+// folder), each language in a fresh scene.
+class FlyingStartDealPicturesTest : public FlyingStartDealPopupTest,
+                                    public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FlyingStartDealPicturesTest, ThePopup) {
+    const char* folder = Testing::OfferPictureScope::Folder();
+    if (!folder) GTEST_SKIP() << "pictures only on request";
+    Testing::OfferPictureScope pictures(folder, GetParam());
+    ASSERT_NE(OpenPopup(), nullptr);
+    Frames(40);
+    EXPECT_NE(SavePicture(pictures.Name("offers-flying-start")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FlyingStartDealPicturesTest, ::testing::Values("English", "German", "Arabic"));
 
 }  // namespace
 }  // namespace Korv
