@@ -218,7 +218,6 @@ QuestFactoryLinks QuestLinks(Game& g) {
         const BuildingProperties* building = find(name);
         return building && building->IsUnlocked(level);
     };
-    // The leaderboard's visits wait for the social popup's leaderboard tab.
     links.showMePopup = [](QuestType type) -> PopupRequestPtr {
         switch (type) {
             case QuestType::SpendSilverKeys:
@@ -229,6 +228,9 @@ QuestFactoryLinks QuestLinks(Game& g) {
             case QuestType::OpenGoldChest:
             case QuestType::OpenDiamondChest:
                 return std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests, true);
+            case QuestType::VisitIslandLeaderboard:
+                return std::make_shared<SocialInteractionPopupRequest>(
+                    SocialInteractionPopup::PopupTab::LeaderboardGlobal);
             case QuestType::VisitIslandFriend:
             case QuestType::SendFriendGift:
                 return std::make_shared<SocialInteractionPopupRequest>(SocialInteractionPopup::PopupTab::FriendList);

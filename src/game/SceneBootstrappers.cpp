@@ -265,6 +265,8 @@ void GameBootstrapper::Start() {
         // The social popup: friends, the sign-in state and its setting.
         _popupViewModel->Provide(&game.FriendsManager());
         _popupViewModel->Provide(&game.AboutYouData());
+        _popupViewModel->Provide(&game.LeaderboardsManager());
+        _popupViewModel->Provide(&game.LikeRegistrar());
         _popupViewModel->Provide(&_model->Forever().GameServer().GameSparksServer());
         // The avatar views of every popup show the backend's avatar bundle.
         _popupViewModel->Provide(&_model->Forever().GameServer().GameSparksServer().GameSparksAssetBundles().AvatarsAssetBundle());

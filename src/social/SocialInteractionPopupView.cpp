@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "social/AvatarView.h"
 #include "social/FriendItemView.h"
+#include "social/LeaderboardViews.h"
 #include "social/SocialInteractionPopup.h"
 #include "social/SocialLoginButton.h"
 #include "ui/KitWidgets.h"
@@ -132,13 +133,15 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
     subtitle->GetGameObject()->SetActive(false);
     parts.header = title;
 
-    // The tabs: friends, add friends, you.
+    // The tabs: the world and country boards, friends, add friends, you.
     auto* tabs = window->AddComponent<TabController>();
     std::vector<TabView*> tabViews;
     int i = 0;
-    for (auto [tab, key] : {std::pair{PopupTab::FriendList, "social_menu_friends"},
+    for (auto [tab, key] : {std::pair{PopupTab::LeaderboardGlobal, "leaderboard.world_tab"},
+                            std::pair{PopupTab::LeaderboardLocal, "leaderboard.country_tab"},
+                            std::pair{PopupTab::FriendList, "social_menu_friends"},
                             std::pair{PopupTab::AddFriends, "find_friends"}, std::pair{PopupTab::You, "social_menu_you"}}) {
-        KorvButton* b = Kit::TabButton(window, std::string("Tab") + key, {200, 52}, {-250.0f + 210.0f * i, 196},
+        KorvButton* b = Kit::TabButton(window, std::string("Tab") + key, {148, 52}, {-312.0f + 156.0f * i, 196},
                                        Localization::Key(key), FontSize::Size22);
         auto* view = b->GetGameObject()->AddComponent<TabView>();
         view->SetTabId(tab);
@@ -147,7 +150,7 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
         tabViews.push_back(view);
         if (tab == PopupTab::FriendList)
             parts.friendsTabBadge =
-                Kit::Frame(b->GetGameObject(), "Badge", {26, 26}, {90, 20}, FrameGradientType::PersonalSaleInner, 13)
+                Kit::Frame(b->GetGameObject(), "Badge", {26, 26}, {64, 20}, FrameGradientType::PersonalSaleInner, 13)
                     ->GetGameObject();
         ++i;
     }
@@ -217,7 +220,10 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
     auto* error = errorPanel->AddComponent<SocialInteractionConnectionErrorContentView>();
     error->SetTitle(Kit::Text(errorPanel, "Title", {700, 200}, {0, 40}, TextStyleType::GrayDarkDefault,
                               FontSize::Size30));
-    parts.contents = {list, add, you, error};
+    using Category = SocialInteractionLeaderboardContentView::LeaderboardCategory;
+    auto* world = SocialInteractionLeaderboardContentView::Create(Panel(window, "LeaderboardGlobal"), Category::Global);
+    auto* country = SocialInteractionLeaderboardContentView::Create(Panel(window, "LeaderboardLocal"), Category::Local);
+    parts.contents = {world, country, list, add, you, error};
     popup->SetParts(parts);
     return popup;
 }
