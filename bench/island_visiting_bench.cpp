@@ -1,8 +1,11 @@
 // Island visiting over the grown nine-island save (2,000 buildings): the
 // export with its nine comparisons, as each backend sync makes it (goal:
-// under 30 ms), and the pull of that export as a visitor's game reads it,
-// inflated, decoded, checked, made the visit's record and its nine grids
-// read (goal: under 40 ms).
+// under 30 ms); the pull of that export as a visitor's game reads it,
+// inflated, decoded, checked and made the visit's record, whose islands the
+// map then asks for (goal: under 40 ms); the nine grids read, which a visit
+// does one island at a time as each opens; its largest island opened as a
+// visit (goal: under 60 ms); and the leaderboard score's counts (goal:
+// under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,8 +16,11 @@
 #include "core/Compression.h"
 #include "core/services/StorageController.h"
 #include "game/Game.h"
+#include "island/IslandsManager.h"
+#include "island/VisitedIslandHooks.h"
 #include "island/types/IslandExtensions.h"
 #include "social/IslandVisitingManager.h"
+#include "social/IslandsVisitingData.h"
 
 namespace Korv {
 namespace {
@@ -58,32 +64,107 @@ void BM_ExportTheNineIslandsAndCompare(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportTheNineIslandsAndCompare)->Unit(benchmark::kMillisecond);
 
-void BM_PullTheExport(benchmark::State& state) {
-    StorageDictionary islandsData;
-    TheVisitingWorld().game->IslandVisitingManager().ExportIslands(islandsData);
-    const Bytes file = StringCompression::Compress(StorageController::StorageToString(islandsData));
-    GSData answer;
-    answer.Set("Likes", 3);
-    answer.Set("DisplayName", "Anna");
-    answer.Set("AvatarIdentifier", "avatar01");
-    std::size_t entries = 0;
-    for (auto _ : state) {
+// The export of the grown save as the backend hands it out, and the
+// answer's own fields.
+struct PulledFile {
+    PulledFile() {
+        StorageDictionary islandsData;
+        TheVisitingWorld().game->IslandVisitingManager().ExportIslands(islandsData);
+        file = StringCompression::Compress(StorageController::StorageToString(islandsData));
+        answer.Set("Likes", 3);
+        answer.Set("DisplayName", "Anna");
+        answer.Set("AvatarIdentifier", "avatar01");
+    }
+    // The visit's record as a pull makes it; none when the file fails its check.
+    std::shared_ptr<IslandsVisitingData> Pull() const {
         const std::string text = StringCompression::Decompress(file, GameSparksIslandVisiting::MaxInflatedBytes);
         GSData record;
-        if (GameSparksIslandVisiting::RecordFromDownload(text, answer, record)) {
+        if (GameSparksIslandVisiting::RecordFromDownload(text, answer, record)) return nullptr;
+        return IslandsVisitingData::CreateFromResponseData(nullptr, "u-anna", record);
+    }
+    Bytes file;
+    GSData answer;
+};
+
+const PulledFile& ThePulledFile() {
+    static PulledFile file;
+    return file;
+}
+
+void BM_PullTheExport(benchmark::State& state) {
+    const PulledFile& pulled = ThePulledFile();
+    int unlocked = 0;
+    for (auto _ : state) {
+        auto visit = pulled.Pull();
+        if (!visit) {
             state.SkipWithError("the export fails its own check");
             return;
         }
-        auto visit = IslandsVisitingData::CreateFromResponseData(nullptr, "u-anna", record);
+        unlocked = 0;
+        for (IslandId id : IslandExtensions::AllIslandIds()) unlocked += visit->IsIslandUnlocked(id);
+        benchmark::DoNotOptimize(unlocked);
+    }
+    state.counters["file_kb"] = static_cast<double>(pulled.file.size()) / 1024.0;
+    state.counters["islands"] = unlocked;
+}
+BENCHMARK(BM_PullTheExport)->Unit(benchmark::kMillisecond);
+
+void BM_ReadTheNineGridsOfAPull(benchmark::State& state) {
+    auto visit = ThePulledFile().Pull();
+    std::size_t entries = 0;
+    for (auto _ : state) {
         entries = 0;
         for (IslandId id : IslandExtensions::AllIslandIds())
             entries += visit->GetIsometricGridData(id).InternalDictionary()->size();
         benchmark::DoNotOptimize(entries);
     }
-    state.counters["file_kb"] = static_cast<double>(file.size()) / 1024.0;
     state.counters["grid_entries"] = static_cast<double>(entries);
 }
-BENCHMARK(BM_PullTheExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTheNineGridsOfAPull)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTheLargestIslandAsAVisit(benchmark::State& state) {
+    auto visit = ThePulledFile().Pull();
+    Game& game = *TheVisitingWorld().game;
+    const Bench::World& world = Bench::TheWorld();
+    // The island with the most entries.
+    IslandSetupPtr largest;
+    std::size_t most = 0;
+    for (const IslandSetupPtr& layout : world.layouts) {
+        const std::size_t entries = visit->GetIsometricGridData(layout->Island()).InternalDictionary()->size();
+        if (entries > most) most = entries, largest = layout;
+    }
+    auto create = VisitedIslandHooks::Get().create;
+    if (!largest || !create) {
+        state.SkipWithError("no island to open");
+        return;
+    }
+    IslandsManager& islands = game.IslandsManager();
+    const VisitedIslandServices services{&game.Timing(),      &game.Properties(),
+                                         &islands,            &game.GameState(),
+                                         &game.IslandVisitingCurrencyManager(), &game.GameRoutineRunner(),
+                                         islands.WeatherSystemPerformanceListener(), &game.CurrenciesTrader()};
+    std::size_t tiles = 0;
+    for (auto _ : state) {
+        std::unique_ptr<BaseIsland> island = create(*visit, largest, services);
+        tiles = static_cast<std::size_t>(island->BuildingCount() + island->RoadCount());
+        benchmark::DoNotOptimize(tiles);
+    }
+    state.counters["grid_entries"] = static_cast<double>(most);
+    state.counters["tiles"] = static_cast<double>(tiles);
+}
+BENCHMARK(BM_OpenTheLargestIslandAsAVisit)->Unit(benchmark::kMillisecond);
+
+void BM_TheLeaderboardScoreComponents(benchmark::State& state) {
+    IslandsManager& islands = TheVisitingWorld().game->IslandsManager();
+    int unlocked = 0, unique = 0, maxLevel = 0, decorations = 0, roads = 0;
+    for (auto _ : state) {
+        islands.GetLeaderboardScoreComponents(unlocked, unique, maxLevel, decorations, roads);
+        benchmark::DoNotOptimize(roads);
+    }
+    state.counters["roads"] = roads;
+    state.counters["decorations"] = decorations;
+}
+BENCHMARK(BM_TheLeaderboardScoreComponents)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Korv
