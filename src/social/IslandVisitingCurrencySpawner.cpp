@@ -40,7 +40,7 @@ void IslandVisitingCurrencySpawner::SpawnCurrencies() {
         VisitingBuilding* building = candidates[i];
         building->SetReward(_manager.Currency());
         _followed.emplace_back(building, building->RewardCollectedEvent.Subscribe(
-                                             [this](VisitingBuilding& collected) { OnCollected(collected); }));
+                                             [this](VisitingBuilding& collected, const Currency&, float) { OnCollected(collected); }));
         _manager.CurrencyShown(_userId, _islandId, building->UniqueIdentifier());
     }
 }

@@ -63,7 +63,7 @@ VisitingIsland::VisitingIsland(StorageDictionary storage, IslandSetupPtr islandS
       _islandsManager(islandsManager),
       _currenciesTrader(currenciesTrader),
       _userId(std::move(userId)) {
-    (void)gameState;
+    _gameState = gameState;
     LoadGrid();
     if (islandVisitingCurrencyManager) {
         _currencySpawner = std::make_unique<IslandVisitingCurrencySpawner>(*islandVisitingCurrencyManager,
@@ -99,9 +99,11 @@ void VisitingIsland::LoadGrid() {
             continue;
         }
         try {
-            GridTilePtr tile = MakeTile(StorageDictionary(*map));
+            bool fault = true;
+            GridTilePtr tile = MakeTile(StorageDictionary(*map), fault);
             if (!tile) {
-                ++_skippedEntries;
+                // Kinds a read-only grid never shows are left out quietly.
+                _skippedEntries += fault;
                 continue;
             }
             auto road = std::dynamic_pointer_cast<Road>(tile);
@@ -125,7 +127,8 @@ void VisitingIsland::LoadGrid() {
     }
 }
 
-GridTilePtr VisitingIsland::MakeTile(const StorageDictionary& entry) {
+GridTilePtr VisitingIsland::MakeTile(const StorageDictionary& entry, bool& fault) {
+    fault = true;
     const auto& map = *entry.InternalDictionary();
     const StoredValue* name = map.Find(IsometricGrid::BaseKeyKey);
     if (name == nullptr || name->AsText() == nullptr) return nullptr;
@@ -133,7 +136,11 @@ GridTilePtr VisitingIsland::MakeTile(const StorageDictionary& entry) {
     // Names a peer made up are skipped quietly; the lookup would log each one.
     if (!_properties->HasProperties(baseKey)) return nullptr;
     auto properties = _properties->GetProperties<GridTileProperties>(baseKey);
-    if (!properties || !properties->CanShowOnReadOnlyGrid()) return nullptr;
+    if (!properties) return nullptr;
+    if (!properties->CanShowOnReadOnlyGrid()) {
+        fault = false;
+        return nullptr;
+    }
     GridIndex index;
     if (!ReadIndex(map.Find(IsometricGrid::GridTileIndexKey), index)) return nullptr;
     // Out of the grid, on the wrong ground or over another object: the grid
@@ -149,7 +156,7 @@ GridTilePtr VisitingIsland::MakeTile(const StorageDictionary& entry) {
         return std::make_shared<Road>(fields, p, grid, index, *this);
     }
     if (std::dynamic_pointer_cast<const LandmarkBuildingProperties>(properties)) {
-        return std::make_shared<VisitingBuilding>(fields, properties, grid, index);
+        return std::make_shared<VisitingLandmarkBuilding>(fields, properties, grid, _gameState, index);
     }
     if (auto p = std::dynamic_pointer_cast<const SceneryProperties>(properties)) {
         return std::make_shared<Scenery>(fields, p, grid, index);
@@ -158,12 +165,15 @@ GridTilePtr VisitingIsland::MakeTile(const StorageDictionary& entry) {
         return std::make_shared<AirshipPlatform>(fields, p, grid, index, _islandsManager, true);
     }
     if (std::dynamic_pointer_cast<const BuildingProperties>(properties)) {
-        return std::make_shared<VisitingBuilding>(fields, properties, grid, index);
+        return std::make_shared<VisitingBuilding>(fields, properties, grid, _gameState, index);
     }
     if (std::dynamic_pointer_cast<const CurrenciesTraderBuildingProperties>(properties)) {
         // Shown only to a visitor who has the trader themselves.
-        if (_currenciesTrader == nullptr) return nullptr;
-        return std::make_shared<VisitingBuilding>(fields, properties, grid, index);
+        if (_currenciesTrader == nullptr) {
+            fault = false;
+            return nullptr;
+        }
+        return std::make_shared<VisitingBuilding>(fields, properties, grid, _gameState, index);
     }
     Log::Error("Invalid GridTileProperties type: " + PlainTypeName(typeid(*properties)));
     return nullptr;

@@ -30,7 +30,7 @@ public:
                    std::string userId);
 
     const std::string& UserId() const { return _userId; }
-    // Entries of the uploaded grid that were not shown.
+    // Entries of the uploaded grid that could not be read or placed.
     std::size_t SkippedEntries() const { return _skippedEntries; }
 
     // Nothing is built on a visited island.
@@ -41,12 +41,14 @@ public:
 
 private:
     void LoadGrid();
-    // The tile of the entry, or null when it is not shown.
-    GridTilePtr MakeTile(const StorageDictionary& entry);
+    // The tile of the entry, or null when it is not shown; fault tells an
+    // entry that cannot be read or placed from one never shown here.
+    GridTilePtr MakeTile(const StorageDictionary& entry, bool& fault);
 
     Properties* _properties;
     IslandsManager* _islandsManager;
     CurrenciesTrader* _currenciesTrader;
+    GameState* _gameState = nullptr;
     std::string _userId;
     std::size_t _skippedEntries = 0;
     std::unique_ptr<IslandVisitingCurrencySpawner> _currencySpawner;

@@ -388,7 +388,9 @@ TEST_F(IslandsManagerTest, AVisitedGridIsReadAsUntrustedData) {
     EXPECT_EQ(visited->GetBuilding(0)->UniqueIdentifier(), "same");
     EXPECT_EQ(dynamic_cast<VisitingBuilding*>(visited->GetBuilding(1))->Level(), 0);
     EXPECT_FALSE(visited->GetBuilding(2)->IsFlipped());
-    EXPECT_EQ(visited->SkippedEntries(), 9u);
+    // Counted: what cannot be read or placed; the sign, which a read-only
+    // grid never shows, is left out without counting.
+    EXPECT_EQ(visited->SkippedEntries(), 8u);
     EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "only the repeated identifier reaches the grid's own error";
 }
 
@@ -504,11 +506,27 @@ TEST_F(IslandsManagerTest, AFriendsIslandCarriesKeysPreferringBuildingsThatShowe
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [](auto* b) { return b->IsCommercialBuilding(); }))
         << "commercial buildings first";
-    EXPECT_EQ(keys[0]->Reward()->Name, "SilverKey");
+    EXPECT_EQ(keys[0]->AvailableReward()->Name, "SilverKey");
     VisitingBuilding* shop = *std::find_if(keys.begin(), keys.end(), [](auto* b) { return b->IsCommercialBuilding(); });
     const std::string left = (keys[0] == shop ? keys[1] : keys[0])->UniqueIdentifier();
-    ASSERT_TRUE(shop->CollectReward());
-    EXPECT_FALSE(shop->CollectReward()) << "one piece a building";
+    // A tap pays the piece once: a second finds none, and the building says so once.
+    int changes = 0, collected = 0;
+    Subscription changed = shop->RewardChangedEvent.Subscribe([&] { ++changes; });
+    Subscription paid = shop->RewardCollectedEvent.Subscribe([&](VisitingBuilding& b, const Currency& reward, float m) {
+        EXPECT_EQ(&b, shop);
+        EXPECT_EQ(reward.Name, "SilverKey");
+        EXPECT_EQ(m, 1.0f);
+        ++collected;
+    });
+    const std::int64_t keysBefore = State().Balance()->GetValue("SilverKey");
+    const auto piece = static_cast<std::int64_t>(shop->AvailableReward()->Value);
+    ASSERT_GT(piece, 0);
+    shop->CollectReward(this);
+    shop->CollectReward(this);
+    EXPECT_FALSE(shop->HasReward());
+    EXPECT_EQ(State().Balance()->GetValue("SilverKey"), keysBefore + piece) << "one piece a building";
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(collected, 1);
     EXPECT_EQ(currency.CurrenciesCollected(), 1);
     EXPECT_EQ(currency.GetCurrencyAmountRemaining("friend-1", IslandId::Island01), 1);
     islands.StopVisiting();
