@@ -188,7 +188,11 @@ void GameBootstrapper::Start() {
         log("IslandsManagerView");
     }
     if (hud && hud->visitingHud) {
-        hud->visitingHud->Initialize(&game.PopupManager(), islands, &game.WorldMap(), featureFlags);
+        std::function<void()> openMap;
+        if (WorldMapView* map = _refs.worldMapView) openMap = [map] { map->OpenWorldMap(); };
+        hud->visitingHud->Initialize(
+            &game.PopupManager(), islands, &game.WorldMap(), featureFlags,
+            &_model->Forever().GameServer().GameSparksServer().GameSparksAssetBundles().AvatarsAssetBundle(), openMap);
         for (HUDLikeButton* like : hud->visitingHud->GetGameObject()->GetComponentsInChildren<HUDLikeButton>(true))
             like->Initialize(&game.LikeRegistrar());
         log("VisitingHUDView");

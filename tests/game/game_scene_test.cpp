@@ -104,6 +104,15 @@
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupManagerView.h"
+#include "backend/GameSparksIslandVisiting.h"
+#include "game/hud/VisitingHomeButton.h"
+#include "island/VisitedIslandHooks.h"
+#include "social/IslandVisitingManager.h"
+#include "social/IslandsVisitingData.h"
+#include "social/VisitingBuilding.h"
+#include "social/VisitingIsland.h"
+#include "social/LikeRegistrar.h"
+#include "economy/GameState.h"
 #include "worldmap/AirshipPlatform.h"
 #include "worldmap/WorldMapView.h"
 
@@ -943,6 +952,74 @@ TEST_F(SecondGameTest, ASecondGameInOneProcessGetsTheKindsOwnViews) {
     });
     EXPECT_EQ(buildings, 1);
     EXPECT_EQ(docks, 1);
+}
+
+// A visit from the boards: the visiting HUD shows the other player's name,
+// level, progress and avatar, what is collected there flies to its home
+// button and is paid once, and home brings the player's own HUD back.
+// The visited city is the player's own, exported as the backend keeps it.
+// Saves "play_visiting.png".
+TEST_F(GameSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHome) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    Game& game = *scene->GetModel()->Game();
+    StorageDictionary islandsData;
+    game.IslandVisitingManager().ExportIslands(islandsData);
+    GSData record;
+    ASSERT_TRUE(GameSparksIslandVisiting::RecordFromExportText(StorageController::StorageToString(islandsData), record));
+    record.Set("DisplayName", "Anna");
+    record.Set("Level", 14);
+    record.Set("LevelProgress", 0.5);
+    record.Set("Population", 321);
+    static std::shared_ptr<IslandsVisitingData> pulled;
+    pulled = IslandsVisitingData::CreateFromResponseData(&game.LikeRegistrar(), "u-anna", record);
+    VisitedIslandHooks& hooks = VisitedIslandHooks::Get();
+    const auto shippedPull = hooks.pull;
+    hooks.pull = [](IslandVisitingManager&, const std::string&, IslandVisitingSource source,
+                    VisitedIslandHooks::PulledCallback onSuccess, VisitedIslandHooks::FailedCallback) {
+        onSuccess(pulled, source);
+    };
+    IslandsManager& islands = game.IslandsManager();
+    islands.StartVisiting("u-anna", IslandVisitingSource::Leaderboard);
+    hooks.pull = shippedPull;
+    ASSERT_TRUE(RunUntil([&] { return engine->FindActiveComponent<VisitingHUDView>() != nullptr; }, 600));
+    auto* visiting = engine->FindActiveComponent<VisitingHUDView>();
+    EXPECT_EQ(engine->FindActiveComponent<HUDView>(), nullptr);
+    EXPECT_EQ(visiting->NameText()->LocalizedString()->Translate(), "Anna");
+    EXPECT_EQ(visiting->LevelText()->LocalizedString()->Translate(), "14");
+    EXPECT_FLOAT_EQ(visiting->LevelProgressImage()->FillAmount(), 0.5f);
+    ASSERT_NE(visiting->HomeButton(), nullptr);
+    EXPECT_TRUE(visiting->HomeButton()->IsActive());
+    EXPECT_TRUE(visiting->MapButton()->ActiveSelf());
+
+    islands.OpenIsland(IslandId::Island01);
+    ASSERT_TRUE(RunUntil([&] { return islands.CurrentIsland() && !Loader::IsLoading(); }, 600));
+    auto* visited = dynamic_cast<VisitingIsland*>(islands.CurrentIsland());
+    ASSERT_NE(visited, nullptr);
+    EXPECT_EQ(visited->SkippedEntries(), 0u) << "nothing of a real island is lost";
+    VisitingBuilding* carrier = nullptr;
+    for (int i = 0; i < visited->BuildingCount() && !carrier; ++i)
+        carrier = dynamic_cast<VisitingBuilding*>(visited->GetBuilding(i));
+    ASSERT_NE(carrier, nullptr);
+    // Every currency earned on the visit lands on the home button.
+    EXPECT_EQ(CurrencyAnimator::Instance()->FindAnimationTarget(Currency("SilverKey", 1)),
+              visiting->HomeButton()->GetGameObject()->GetComponent<CurrencyAnimationTarget>());
+    const std::int64_t keys = game.GameState().Balance()->GetValue("SilverKey");
+    carrier->SetReward(Currency("SilverKey", 1));
+    carrier->CollectReward(carrier);
+    carrier->CollectReward(carrier);
+    EXPECT_EQ(game.GameState().Balance()->GetValue("SilverKey"), keys + 1);
+    ASSERT_TRUE(RunUntil([&] { return visiting->HomeButton()->Landings() > 0; }, 300));
+    Frames(20, Step);
+    EXPECT_TRUE(Picture("play_visiting.png"));
+
+    // Home, by a tap.
+    auto* home = visiting->HomeButton()->GetGameObject()->GetComponentInChildren<KorvButton>();
+    ASSERT_NE(home, nullptr);
+    TapControl(home);
+    ASSERT_TRUE(RunUntil([&] { return engine->FindActiveComponent<HUDView>() != nullptr && !islands.IsVisiting(); }, 600));
+    EXPECT_FALSE(visiting->HomeButton()->IsActive());
+    pulled.reset();
 }
 
 }  // namespace

@@ -38,6 +38,8 @@
 #include "game/hud/HUDLikeButton.h"
 #include "game/hud/HUDRegionElements.h"
 #include "game/hud/HUDView.h"
+#include "game/hud/VisitingHomeButton.h"
+#include "social/AvatarView.h"
 #include "economy/city/LevelUpPopup.h"
 #include "game/hud/Pling.h"
 #include "game/hud/PopupCurrencyBarsView.h"
@@ -909,9 +911,15 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     UI::RectTransform::Of(visitingObject)->Stretch();
     visitingObject->AddComponent<SafeAreaRect>();
     auto* visiting = visitingObject->AddComponent<VisitingHUDView>();
-    GameObject* nameObject = Frame("VisitedName", visitingObject, TopLeft, TopLeft, {16, -12}, {260, 46}, FrameGradientType::NormalOuter);
+    // The visited player's avatar, name and, below, the level with its progress.
+    GameObject* avatarObject = Frame("VisitedAvatar", visitingObject, TopLeft, TopLeft, {16, -12}, {92, 92}, FrameGradientType::NormalOuter);
+    auto* visitedAvatar = avatarObject->AddComponent<AvatarView>();
+    visitedAvatar->SetImage(AddImage(Place("Picture", avatarObject, Centre, Centre, {0, 0}, {80, 80}), nullptr));
+    GameObject* nameObject = Frame("VisitedName", visitingObject, TopLeft, TopLeft, {116, -12}, {260, 46}, FrameGradientType::NormalOuter);
     KorvText* nameText = AddLabel(Place("Name", nameObject, Centre, Centre, {0, 0}, {250, 46}), TextStyleType::WhiteHeaderSh, 24,
                                   UI::TextAnchor::MiddleCenter);
+    GameObject* visitedLevelObject = Place("VisitedLevel", visitingObject, TopLeft, TopLeft, {116, -62}, {230, 64});
+    const LevelBar visitedLevel = LevelBarFrame(visitedLevelObject, 166, ExtraXPFill());
     GameObject* visitingCity = Place("VisitedCityBars", visitingObject, TopRight, TopRight, {-16, -14}, {200, 148});
     auto* visitingBars = visitingCity->AddComponent<HUDVisitingCityProgressBars>();
     visitingBars->Setup(CityBar(visitingCity, art, "Happiness", "HappinessIcon", {0, 0}, Color(1, 0.8f, 0.2f, 1)),
@@ -921,11 +929,22 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     GameObject* home = Place("HomeButton", visitingObject, BottomLeft, BottomLeft, {16, 16}, {150, 84});
     KorvButton* homeButton = StyledButton("Home", home, ButtonStyleType::BigRoundedGreen, "hud_home", 28);
     homeButton->OnClick.Add([visiting] { visiting->OnHomeClicked(); }, visiting);
+    // What is collected on the visited island flies to the home button.
+    auto* homeLanding = home->AddComponent<VisitingHomeButton>();
+    homeLanding->SetParts(home->AddComponent<CurrencyAnimationTarget>(), AddBump(home, 0.2f, 0.2f));
+    GameObject* visitingMap = Place("MapButton", visitingObject, BottomRight, BottomRight, {-16, 16}, {110, 84});
+    KorvButton* visitingMapButton = StyledButton("MapButton", visitingMap, ButtonStyleType::RoundedBlue, "hud_map", 26);
+    visitingMapButton->OnClick.Add([visiting] { visiting->OnWorldMapClicked(); }, visiting);
     VisitingHUDView::Parts visitingParts;
     visitingParts.regionUpdater = updater;
     visitingParts.nameText = nameText;
+    visitingParts.avatar = visitedAvatar;
+    visitingParts.levelText = visitedLevel.label;
+    visitingParts.levelProgressImage = visitedLevel.fill;
     visitingParts.cityBars = visitingBars;
     visitingParts.homeButton = home;
+    visitingParts.home = homeLanding;
+    visitingParts.mapButton = visitingMap;
     visiting->SetParts(visitingParts);
     scene.visitingHud = visiting;
 

@@ -1,5 +1,10 @@
 #include "game/hud/HUDView.h"
 
+#include <algorithm>
+
+#include "game/hud/VisitingHomeButton.h"
+#include "social/AvatarView.h"
+
 #include "content/localization/Localization.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
@@ -293,15 +298,24 @@ void VisitingHUDView::SetParts(const Parts& parts) {
     _levelText = parts.levelText;
     _levelProgressImage = parts.levelProgressImage;
     _nameText = parts.nameText;
+    _avatar = parts.avatar;
     _cityProgressBars = parts.cityBars;
     _homeButton = parts.homeButton;
+    _home = parts.home;
+    _mapButton = parts.mapButton;
 }
 
 void VisitingHUDView::Initialize(PopupManager* popupManager, IslandsManagerView* islandsManagerView, WorldMap*,
-                                 const FeatureFlagProperties* featureFlags) {
+                                 const FeatureFlagProperties* featureFlags, const AvatarsAssetBundle* avatars,
+                                 std::function<void()> openWorldMap) {
     _popupManager = popupManager;
     _islandsManagerView = islandsManagerView;
+    _avatars = avatars;
+    _openWorldMap = std::move(openWorldMap);
     if (HUDVisitingCityProgressBars* bars = _cityProgressBars.Get()) bars->Initialize(featureFlags);
+    if (VisitingHomeButton* home = _home.Get()) home->Initialize();
+    // The map button shows only with a way to the map.
+    if (GameObject* map = _mapButton.Get()) map->SetActive(static_cast<bool>(_openWorldMap));
 }
 
 void VisitingHUDView::OnWorldMapVisibilityChanged(bool visible) {
@@ -313,6 +327,10 @@ void VisitingHUDView::OnWorldMapVisibilityChanged(bool visible) {
         updater->RequestShow(this);
 }
 
+void VisitingHUDView::OnWorldMapClicked() {
+    if (_openWorldMap) _openWorldMap();
+}
+
 void VisitingHUDView::SetData() {
     IslandsManager* manager = _islandsManagerView ? _islandsManagerView->GetIslandsManager() : nullptr;
     const auto data = manager ? manager->IslandsVisitingData() : nullptr;
@@ -320,16 +338,23 @@ void VisitingHUDView::SetData() {
         Log::Error("VisitingHUDView can't set its data because there is no visiting data available.");
         return;
     }
-    // The visit data carries only the player's id so far; level, name and
-    // city figures come with the social issue.
-    if (KorvText* text = _nameText.Get()) text->SetLocalizedString(Localization::Literal(data->UserId()));
-    if (HUDVisitingCityProgressBars* bars = _cityProgressBars.Get()) bars->UpdateValues(0, 0, 0, 0, 0);
+    // The name as the player wrote it; the id when the record has none.
+    const std::string& name = data->DisplayName.empty() ? data->UserId() : data->DisplayName;
+    if (KorvText* text = _nameText.Get()) text->SetLocalizedString(Localization::Literal(name));
+    if (KorvText* level = _levelText.Get()) level->SetLocalizedString(Localization::Integer(data->Level));
+    if (UI::Image* progress = _levelProgressImage.Get())
+        progress->SetFillAmount(std::clamp(data->LevelProgress, 0.0f, 1.0f));
+    if (AvatarView* avatar = _avatar.Get()) avatar->Initialize(data->AvatarIdentifier, data->UserId(), true, _avatars);
+    if (HUDVisitingCityProgressBars* bars = _cityProgressBars.Get())
+        bars->UpdateValues(data->Happiness, data->Population, data->Housing, data->Employees, data->Jobs);
     if (GameObject* home = _homeButton.Get()) home->SetActive(true);
+    if (VisitingHomeButton* home = _home.Get()) home->Activate();
     for (HUDLikeButton* like : GetGameObject()->GetComponentsInChildren<HUDLikeButton>(true)) like->SetUser(data->UserId());
 }
 
 void VisitingHUDView::Deactivate() {
     if (GameObject* home = _homeButton.Get()) home->SetActive(false);
+    if (VisitingHomeButton* home = _home.Get()) home->Deactivate();
 }
 
 void VisitingHUDView::OnHomeClicked() {

@@ -51,6 +51,9 @@ class HUDRegionUpdater;
 class HUDToggleButton;
 class HUDVideoButtonManager;
 class HUDVisitingCityProgressBars;
+class AvatarView;
+class AvatarsAssetBundle;
+class VisitingHomeButton;
 class IslandsManagerView;
 class KorvButton;
 class KorvText;
@@ -256,15 +259,19 @@ private:
     Subscription _islandChanged, _cinematicChanged, _tilesHidden, _levelIcons, _levelingUp, _worldMapVisibility;
 };
 
-// The HUD while visiting: the visited player's level, name and city bars
-// and the home button; none of the normal HUD's buttons or bars.
+// The HUD while visiting: the visited player's level and progress, avatar,
+// name, like total and like button, the five city figures, the world map
+// button and the home button, where what is collected there flies; none of
+// the normal HUD's buttons or bars.
 class VisitingHUDView : public Component {
 public:
     void Initialize(PopupManager* popupManager, IslandsManagerView* islandsManagerView, WorldMap* worldMap,
-                    const FeatureFlagProperties* featureFlags);
+                    const FeatureFlagProperties* featureFlags, const AvatarsAssetBundle* avatars = nullptr,
+                    std::function<void()> openWorldMap = nullptr);
     void SetData();
     void Deactivate();
     void OnHomeClicked();
+    void OnWorldMapClicked();
     void OnWorldMapVisibilityChanged(bool visible);
 
     struct Parts {
@@ -272,21 +279,33 @@ public:
         KorvText* levelText = nullptr;
         UI::Image* levelProgressImage = nullptr;
         KorvText* nameText = nullptr;
+        AvatarView* avatar = nullptr;
         HUDVisitingCityProgressBars* cityBars = nullptr;
         GameObject* homeButton = nullptr;
+        VisitingHomeButton* home = nullptr;
+        GameObject* mapButton = nullptr;
     };
     void SetParts(const Parts& parts);
     KorvText* NameText() const { return _nameText.Get(); }
+    KorvText* LevelText() const { return _levelText.Get(); }
+    UI::Image* LevelProgressImage() const { return _levelProgressImage.Get(); }
+    AvatarView* Avatar() const { return _avatar.Get(); }
     HUDVisitingCityProgressBars* CityBars() const { return _cityProgressBars.Get(); }
+    VisitingHomeButton* HomeButton() const { return _home.Get(); }
+    GameObject* MapButton() const { return _mapButton.Get(); }
 
 private:
     WeakRef<Korv::HUDRegionUpdater> _hudRegionUpdater;
     WeakRef<KorvText> _levelText, _nameText;
     WeakRef<UI::Image> _levelProgressImage;
+    WeakRef<AvatarView> _avatar;
     WeakRef<HUDVisitingCityProgressBars> _cityProgressBars;
-    WeakRef<GameObject> _homeButton;
+    WeakRef<GameObject> _homeButton, _mapButton;
+    WeakRef<VisitingHomeButton> _home;
     PopupManager* _popupManager = nullptr;
     IslandsManagerView* _islandsManagerView = nullptr;
+    const AvatarsAssetBundle* _avatars = nullptr;
+    std::function<void()> _openWorldMap;
 };
 
 class HUDController : public Component {
