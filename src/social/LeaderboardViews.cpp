@@ -253,7 +253,7 @@ SocialInteractionLeaderboardContentView* SocialInteractionLeaderboardContentView
     auto* content = panel->AddComponent<SocialInteractionLeaderboardContentView>();
     content->SetCategory(category);
     Parts p;
-    p.subtitle = Kit::Text(panel, "Subtitle", {420, 40}, {-160, 158}, TextStyleType::BlueDefault, FontSize::Size22,
+    p.subtitle = Kit::Text(panel, "Subtitle", {300, 40}, {-220, 158}, TextStyleType::BlueDefault, FontSize::Size22,
                            UI::TextAnchor::MiddleLeft);
     // Top and Around.
     auto* tabs = panel->AddComponent<LeaderboardTabController>();

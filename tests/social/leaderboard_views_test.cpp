@@ -23,6 +23,7 @@
 #include "social/SocialInteractionPopup.h"
 #include "social/SocialInteractionPopupRequest.h"
 #include "support/backend/SignedInAuthentication.h"
+#include "support/localization/LocalizationFixture.h"
 #include "support/popups/PopupViewFixture.h"
 #include "ui/FrameGradient.h"
 #include "ui/KitWidgets.h"
@@ -244,6 +245,41 @@ TEST_F(LeaderboardViewsTest, TheInfoButtonOpensOnlyAnHttpsPageOrOneOnThisMachine
     Click(world->GetParts().info);
     EXPECT_EQ(Platform::UrlOpener::OpenedUrls().size(), shipped.empty() ? 0u : 1u);
 }
+
+// The boards' own texts in every shipped language fit their boxes at a
+// readable size; the world board is saved in German and Arabic
+// ("leaderboard-world-German.png", "leaderboard-world-Arabic.png").
+class LeaderboardViewsLanguageTest : public LeaderboardViewsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    ~LeaderboardViewsLanguageTest() override { Testing::UseShippedLocalization("English"); }
+};
+
+TEST_P(LeaderboardViewsLanguageTest, TheBoardsTextsFit) {
+    const std::string language = GetParam();
+    // Before the popup is first made, as a player's game starts in the language.
+    Testing::UseShippedLocalization(language);
+    Content* world = Open(PopupTab::LeaderboardGlobal);
+    ASSERT_NE(world, nullptr);
+    Answer(LeaderboardType::GlobalTop, Board(6, 1, &model->Game()->LikeRegistrar()));
+    auto* popup = Popup<SocialInteractionPopup>();
+    std::vector<KorvText*> texts{world->GetParts().subtitle, popup->GetParts().header};
+    for (KorvText* text : world->GetGameObject()->GetComponentsInChildren<KorvText>(false))
+        if (text->GetGameObject()->Name().rfind("Head", 0) == 0) texts.push_back(text);
+    for (KorvButton* tab : popup->GetGameObject()->GetComponentsInChildren<KorvButton>(false))
+        if (tab->GetGameObject()->Name().rfind("Tab", 0) == 0 || tab->GetGameObject()->Name().rfind("Sort", 0) == 0)
+            if (KorvText* label = Kit::ButtonLabel(tab)) texts.push_back(label);
+    EXPECT_GE(texts.size(), 13u);
+    for (KorvText* text : texts) {
+        const int size = text->ActualFontSize() > 0 ? text->ActualFontSize() : text->FontSize();
+        EXPECT_TRUE(Kit::TextFits(*text, size)) << "\"" << text->GetText() << "\" at " << size;
+        EXPECT_GE(size, 14) << text->GetText();
+    }
+    if (language == "German" || language == "Arabic") SavePicture("leaderboard-world-" + language + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LeaderboardViewsLanguageTest,
+                         ::testing::Values("English", "German", "French", "Spanish", "Italian", "Dutch", "Polish",
+                                           "Portuguese", "Russian", "Turkish", "Arabic", "Persian"));
 
 }  // namespace
 }  // namespace Korv
