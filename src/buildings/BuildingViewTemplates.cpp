@@ -92,6 +92,8 @@ ArtPtr LoadArt(const ArtLibrary& library) {
           GridTileIconType::UpgradeArrow, GridTileIconType::MultiTapCollect, GridTileIconType::CommercialConvert,
           GridTileIconType::UnlockAtLevelBalloon, GridTileIconType::FishingMinigame})
         art->icons[type] = Find(library, "Icons/" + EnumNames<GridTileIconType>::Name(type));
+    // A key to collect on a visited island shows the key itself.
+    art->icons[GridTileIconType::IslandVisitingCollect] = Find(library, "Currencies/SilverKeyMedium");
     // Full profit shows the currency's profit coin; not yet full, the same dimmed.
     for (CurrencyType type : {CurrencyType::Cash, CurrencyType::Gold, CurrencyType::XP, CurrencyType::SilverKey,
                               CurrencyType::GoldKey, CurrencyType::DiamondKey}) {
@@ -581,6 +583,8 @@ std::vector<std::optional<GridTileIcons>> BuildingViewTemplates::IconTemplates(c
     // A fishing spot's tap to play.
     add(GridTileIconType::FishingMinigame,
         ButtonIconTemplate<ButtonGridTileIcon>(GridTileIconType::FishingMinigame, 80, art));
+    add(GridTileIconType::IslandVisitingCollect,
+        ButtonIconTemplate<ButtonGridTileIcon>(GridTileIconType::IslandVisitingCollect, 90, art));
     add(GridTileIconType::MissingRoad, ButtonIconTemplate<GridTileIcon>(GridTileIconType::MissingRoad, 70, art));
     add(GridTileIconType::UpgradeArrow, ButtonIconTemplate<GridTileIcon>(GridTileIconType::UpgradeArrow, 30, art));
     add(GridTileIconType::CommercialConvert,
@@ -777,6 +781,13 @@ GameObject* BuildingViewTemplates::NewViewObject(const std::string& baseKey, Gam
 
 void BuildingViewTemplates::AddParts(BuildingView* view, const SpritePtr& sprite, GridSize size, const ArtLibrary& art) {
     AddStandardParts(view, sprite, size, SharedArt(art), KindPartsOf(view));
+}
+
+UpgradeSign* BuildingViewTemplates::AddUpgradeSign(GameObject* parent, GridSize size, const SpritePtr& sprite,
+                                                  const ArtLibrary& art) {
+    const float height = sprite ? sprite->Size().y * (1 - sprite->Pivot().y) : H * 2;
+    const float width = sprite ? sprite->Size().x : W * static_cast<float>(size.u);
+    return BuildSign(parent, SharedArt(art), {width * 0.3f, std::max(height * 0.8f, H), 0});
 }
 
 void BuildingViewTemplates::ProvideOverlayTemplates(const ArtLibrary& art) {

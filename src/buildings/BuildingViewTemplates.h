@@ -21,6 +21,8 @@
 
 namespace Korv {
 
+class UpgradeSign;
+
 class BuildingProperties;
 class BuildingView;
 class Properties;
@@ -41,6 +43,9 @@ public:
     static BuildingView::YardTemplate YardTemplate(const ArtLibrary& art);
     // Offers the icon and overlay templates to scenes whose collections lack them.
     static void ProvideOverlayTemplates(const ArtLibrary& art);
+    // A level sign over a tile of that size and picture (a visited island's
+    // buildings, whose views are not building views).
+    static UpgradeSign* AddUpgradeSign(GameObject* parent, GridSize size, const SpritePtr& sprite, const ArtLibrary& art);
     // Lets the island's view templates make building kinds with these.
     static void RegisterWithIslandTemplates();
 

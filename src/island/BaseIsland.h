@@ -19,6 +19,8 @@
 
 namespace Korv {
 
+class Properties;
+
 class Building;
 class BuildingProperties;
 class PerformanceListener;
@@ -43,6 +45,8 @@ public:
     BaseIsland& operator=(const BaseIsland&) = delete;
 
     const IslandSetup& GetIslandSetup() const { return *_islandSetup; }
+    // The balancing its objects were made from (the views' templates follow it).
+    virtual Korv::Properties* GetProperties() const { return nullptr; }
     IslandId GetIslandId() const { return _islandSetup->Island(); }
     Korv::IsometricGrid& IsometricGrid() { return *_isometricGrid; }
     const Korv::IsometricGrid& IsometricGrid() const { return *_isometricGrid; }

@@ -87,7 +87,7 @@ public:
     Korv::CityAdvisor& CityAdvisor() { return *_cityAdvisor; }
     const std::shared_ptr<const Korv::IslandProperties>& IslandProperties() const { return _islandProperties; }
     // The balancing data the island was built from; its views make their templates from it.
-    Korv::Properties* GetProperties() const { return _properties; }
+    Korv::Properties* GetProperties() const override { return _properties; }
     // The unlock prices of the trip to this island, which island sales lower.
     ModifiableCurrency& CashPrice() { return *_cashPrice; }
     ModifiableCurrency& GoldPrice() { return *_goldPrice; }

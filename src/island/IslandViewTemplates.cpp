@@ -419,15 +419,14 @@ IslandViewTemplates::BackgroundArea IslandViewTemplates::BackgroundAreaOf(Vector
     return area;
 }
 
-BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, const ArtLibrary& art) {
+void IslandViewTemplates::BuildIslandScene(BaseIslandView* view, const ArtLibrary& art,
+                                           const std::function<void(const IslandScene&)>& addViews) {
     if (!SortingLayers::Exists("Terrain")) SortingLayers::Define(SortingLayerNames());
     if (Layers::NameToLayer(IslandInput::GridObjectsLayerName) < 0)
         Layers::Define(GridObjectsLayer, IslandInput::GridObjectsLayerName);
 
-    GameObject* object = GameObject::Create("IslandView", parent);
-    auto* view = object->AddComponent<IslandView>();
+    GameObject* object = view->GetGameObject();
     BaseIslandView::Parts parts;
-    IslandView::OwnParts own;
 
     GameObject* background = GameObject::Create("Background", object);
     parts.backgroundLoader = background->AddComponent<BackgroundLoader>();
@@ -465,69 +464,18 @@ BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, con
     parts.overlayManager = overlayManager;
 
     GameObject* gridObject = GameObject::Create("IsometricGrid", object);
-    auto* gridView = gridObject->AddComponent<IslandIsometricGridView>();
-    gridView->SetRoadViewTemplate(RoadView::Template(RoadLayer, ObjectLayer));
-    own.islandIsometricGridView = gridView;
     parts.gridOverlay = GridOverlay::Create(gridObject);
-    // The placement preview is made under the grid view, where it is dragged.
-    own.buildingBuilderView = IslandBuildingHooks::Get().addBuilderView(gridObject, art);
-    own.gridColorManager = gridObject->AddComponent<GridColorManager>();
-    auto* roadBuilderView = gridObject->AddComponent<RoadBuilderView>();
-    const auto groundSprites = IslandArt::GroundSpriteList(art);
-    roadBuilderView->SetPreviewTemplate([groundSprites](GameObject* previewParent) {
-        RoadPreviewView* preview = RoadPreviewView::Create(previewParent);
-        preview->SetGroundSprites(groundSprites);
-        return preview;
-    });
-    own.roadBuilderView = roadBuilderView;
-    own.fishingLocationManagerView =
-        GameObject::Create("FishingLocationManagerView", object)->AddComponent<FishingLocationManagerView>();
-    // The spots' pictures at the island's scale, standing with its objects.
-    own.fishingLocationManagerView->SetArt(&art, ObjectLayer);
-    own.fishingLocationManagerView->GetGameObject()->AddComponent<FishingLocationTaps>()->Initialize(
-        own.fishingLocationManagerView, input);
-    // A fishing spot's tappable icon on the float's tip and the camera's way to it.
-    own.fishingLocationManagerView->SetHooks(
-        {[](FishingLocation& spot, bool show) {
-             // The icon follows the float: its container takes the float's bounds.
-             SpriteRenderer* sprite = spot.Sprite();
-             if (!sprite) return;
-             GameObject* holder = sprite->GetGameObject();
-             auto* icons = holder->GetComponent<GridTileIconManager>();
-             if (!icons) {
-                 if (!show) return;
-                 icons = holder->AddComponent<GridTileIconManager>();
-                 icons->Initialize(spot.GetOverlayManager());
-             }
-             if (!show) {
-                 icons->RemoveIcon(GridTileIconType::FishingMinigame);
-             } else if (auto* icon = icons->SetIcon<ButtonGridTileIcon>(GridTileIconType::FishingMinigame)) {
-                 icon->Initialize([&spot] { spot.OnClicked(); });
-                 // From the foot of the float's picture (its container's bottom edge).
-                 if (auto* rect = icon->GetGameObject()->GetComponent<UI::RectTransform>()) {
-                     rect->SetAnchorMin({0.5f, 0.0f});
-                     rect->SetAnchorMax({0.5f, 0.0f});
-                     rect->SetAnchoredPosition({0, FishingLocation::IconHeight});
-                 }
-             }
-         },
-         [](FishingLocation& spot, float seconds) {
-             IslandView* island = spot.GetIslandView();
-             IslandCameraOperatorView* camera = island ? island->CameraOperatorView() : nullptr;
-             if (camera) camera->ScrollAndZoom(spot.GetGameObject(), camera->MaxZoom(), std::nullopt, Vector2{0, 100}, seconds);
-         }});
-    own.expansionManagerView = gridObject->AddComponent<ExpansionManagerView>();
+    addViews(IslandScene{object, gridObject, input, overlayManager});
     parts.roadAgentSpawnerView =
         GameObject::Create("RoadAgentSpawnerView", gridObject)->AddComponent<RoadAgentSpawnerView>();
 
     view->SetParts(parts);
-    view->SetOwnParts(own);
     const ArtLibrary* artLibrary = &art;
     GameObject* overlayCanvas = overlayManager->GetGameObject();
     view->SetLayoutFit([artLibrary, gridObject, surface, surfaceCollider, background, overlayCanvas](
                            BaseIslandView& fitted, const IslandSetup& setup) {
-        auto* island = dynamic_cast<Island*>(fitted.Island());
-        EnsureAssets(fitted.GetGameObject(), island ? island->GetProperties() : nullptr, *artLibrary);
+        BaseIsland* shown = fitted.Island();
+        EnsureAssets(fitted.GetGameObject(), shown ? shown->GetProperties() : nullptr, *artLibrary);
         const Vector3 origin{setup.Offset().x, setup.Offset().y, 0};
         gridObject->SetLocalPosition(origin);
         // A step behind the grid: a press on a preview's plate (no renderer
@@ -545,8 +493,8 @@ BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, con
         canvasRect->SetSizeDelta(span);
         canvasRect->SetLocalPosition(origin + Vector3{area.topLeft.x + span.x / 2, area.topLeft.y - span.y / 2, 0});
         // A layout without pictures shows its ground as sprites instead.
-        if (setup.BackgroundImageBytes().empty() && island)
-            PlaceGround(*artLibrary, island->IsometricGrid(), GameObject::Create("Ground", gridObject), SeaMargin,
+        if (setup.BackgroundImageBytes().empty() && shown)
+            PlaceGround(*artLibrary, shown->IsometricGrid(), GameObject::Create("Ground", gridObject), SeaMargin,
                         "Terrain");
     });
     view->SetWeatherTemplate([artLibrary](GameObject* weatherParent, const IslandSetup& setup) -> WeatherManagerView* {
@@ -557,6 +505,69 @@ BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, con
         if (weather) weather->GetGameObject()->SetParent(weatherParent, true);
         return weather;
     });
+}
+
+
+BaseIslandView* IslandViewTemplates::CreateOwnIslandView(GameObject* parent, const ArtLibrary& art) {
+    GameObject* object = GameObject::Create("IslandView", parent);
+    auto* view = object->AddComponent<IslandView>();
+    IslandView::OwnParts own;
+    BuildIslandScene(view, art, [&](const IslandScene& scene) {
+        GameObject* gridObject = scene.grid;
+        IslandInput* input = scene.input;
+        auto* gridView = gridObject->AddComponent<IslandIsometricGridView>();
+        gridView->SetRoadViewTemplate(RoadView::Template(RoadLayer, ObjectLayer));
+        own.islandIsometricGridView = gridView;
+        // The placement preview is made under the grid view, where it is dragged.
+        own.buildingBuilderView = IslandBuildingHooks::Get().addBuilderView(gridObject, art);
+        own.gridColorManager = gridObject->AddComponent<GridColorManager>();
+        auto* roadBuilderView = gridObject->AddComponent<RoadBuilderView>();
+        const auto groundSprites = IslandArt::GroundSpriteList(art);
+        roadBuilderView->SetPreviewTemplate([groundSprites](GameObject* previewParent) {
+            RoadPreviewView* preview = RoadPreviewView::Create(previewParent);
+            preview->SetGroundSprites(groundSprites);
+            return preview;
+        });
+        own.roadBuilderView = roadBuilderView;
+        own.fishingLocationManagerView =
+            GameObject::Create("FishingLocationManagerView", object)->AddComponent<FishingLocationManagerView>();
+        // The spots' pictures at the island's scale, standing with its objects.
+        own.fishingLocationManagerView->SetArt(&art, ObjectLayer);
+        own.fishingLocationManagerView->GetGameObject()->AddComponent<FishingLocationTaps>()->Initialize(
+            own.fishingLocationManagerView, input);
+        // A fishing spot's tappable icon on the float's tip and the camera's way to it.
+        own.fishingLocationManagerView->SetHooks(
+            {[](FishingLocation& spot, bool show) {
+                 // The icon follows the float: its container takes the float's bounds.
+                 SpriteRenderer* sprite = spot.Sprite();
+                 if (!sprite) return;
+                 GameObject* holder = sprite->GetGameObject();
+                 auto* icons = holder->GetComponent<GridTileIconManager>();
+                 if (!icons) {
+                     if (!show) return;
+                     icons = holder->AddComponent<GridTileIconManager>();
+                     icons->Initialize(spot.GetOverlayManager());
+                 }
+                 if (!show) {
+                     icons->RemoveIcon(GridTileIconType::FishingMinigame);
+                 } else if (auto* icon = icons->SetIcon<ButtonGridTileIcon>(GridTileIconType::FishingMinigame)) {
+                     icon->Initialize([&spot] { spot.OnClicked(); });
+                     // From the foot of the float's picture (its container's bottom edge).
+                     if (auto* rect = icon->GetGameObject()->GetComponent<UI::RectTransform>()) {
+                         rect->SetAnchorMin({0.5f, 0.0f});
+                         rect->SetAnchorMax({0.5f, 0.0f});
+                         rect->SetAnchoredPosition({0, FishingLocation::IconHeight});
+                     }
+                 }
+             },
+             [](FishingLocation& spot, float seconds) {
+                 IslandView* island = spot.GetIslandView();
+                 IslandCameraOperatorView* camera = island ? island->CameraOperatorView() : nullptr;
+                 if (camera) camera->ScrollAndZoom(spot.GetGameObject(), camera->MaxZoom(), std::nullopt, Vector2{0, 100}, seconds);
+             }});
+        own.expansionManagerView = gridObject->AddComponent<ExpansionManagerView>();
+    });
+    view->SetOwnParts(own);
     return view;
 }
 

@@ -20,6 +20,8 @@
 namespace Korv {
 
 class BaseIslandView;
+class IslandInput;
+class OverlayManager;
 class IsometricGrid;
 class IslandSetup;
 class Properties;
@@ -70,6 +72,18 @@ public:
     // icon templates, the event system) are added under the view when the
     // scene has none.
     static BaseIslandView* CreateOwnIslandView(GameObject* parent, const ArtLibrary& art);
+    // What every island view stands in, under the view's object: camera,
+    // input surface, icon canvas, the grid's object (addViews puts the grid
+    // view and the view's own parts on it), road agents, the layout's fit
+    // and weather. Sets the view's parts.
+    struct IslandScene {
+        GameObject* object = nullptr;
+        GameObject* grid = nullptr;
+        IslandInput* input = nullptr;
+        OverlayManager* overlayManager = nullptr;
+    };
+    static void BuildIslandScene(BaseIslandView* view, const ArtLibrary& art,
+                                 const std::function<void(const IslandScene&)>& addViews);
     // The art the default island view templates draw with, loaded once.
     static const ArtLibrary& SharedArt();
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/GameObject.h"
-#include "island/BackgroundLoader.h"
 #include "island/VisitedIslandHooks.h"
 #include "social/AvatarView.h"
 #include "social/FriendItemView.h"
@@ -12,6 +11,8 @@
 #include "social/SocialInteractionPopupRequest.h"
 #include "social/VisitingIsland.h"
 #include "social/VisitingIslandView.h"
+#include "island/RoadView.h"
+#include "island/IslandViewTemplates.h"
 
 namespace Korv {
 
@@ -39,8 +40,13 @@ const bool visitedIslandHooksSet = [] {
     hooks.createView = [](GameObject* parent) -> BaseIslandView* {
         GameObject* object = GameObject::Create("VisitingIslandView", parent);
         auto* view = object->AddComponent<VisitingIslandView>();
-        GameObject* background = GameObject::Create("Background", object);
-        view->SetBackgroundLoader(background->AddComponent<BackgroundLoader>());
+        IslandViewTemplates::BuildIslandScene(view, IslandViewTemplates::SharedArt(),
+                                              [view](const IslandViewTemplates::IslandScene& scene) {
+                                                  auto* grid = scene.grid->AddComponent<VisitingIslandIsometricGridView>();
+                                                  grid->SetRoadViewTemplate(RoadView::Template(
+                                                      IslandViewTemplates::RoadLayer, IslandViewTemplates::ObjectLayer));
+                                                  view->SetGridView(grid);
+                                              });
         return view;
     };
     hooks.initializeView = [](BaseIslandView* base, BaseIsland* island, Timing* timing) {

@@ -30,6 +30,7 @@ public:
                    std::string userId);
 
     const std::string& UserId() const { return _userId; }
+    Korv::Properties* GetProperties() const override { return _properties; }
     // Entries of the uploaded grid that could not be read or placed.
     std::size_t SkippedEntries() const { return _skippedEntries; }
 

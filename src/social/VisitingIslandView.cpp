@@ -1,12 +1,140 @@
 #include "social/VisitingIslandView.h"
 
+#include "buildings/BuildingViewTemplates.h"
+#include "buildings/UpgradeSign.h"
+#include "content/assets/BuildingsAssetCollection.h"
+#include "core/Log.h"
+#include "core/TypeName.h"
+#include "engine/GameObject.h"
+#include "island/GridTileIcon.h"
+#include "island/GridTileIconManager.h"
+#include "island/IslandViewTemplates.h"
+#include "island/OverlayManager.h"
+#include "island/GridTileProperties.h"
+#include "social/VisitingBuilding.h"
 #include "social/VisitingIsland.h"
 
 namespace Korv {
 
+// A visited building.
+
+void VisitingBuildingView::Initialize(GridTile* tile, Timing* timing, IsometricGridView* gridView,
+                                      OverlayManager* overlayManager) {
+    _building = dynamic_cast<VisitingBuilding*>(tile);
+    auto* icons = GetGameObject()->GetComponent<GridTileIconManager>();
+    if (!icons) icons = GetGameObject()->AddComponent<GridTileIconManager>();
+    icons->Initialize(overlayManager);
+    _icons = icons;
+    if (_building && _building->MaximumLevel() > 0 && !_sign.Get()) {
+        UpgradeSign* sign = BuildingViewTemplates::AddUpgradeSign(
+            GetGameObject(), _building->Properties() ? _building->Properties()->Size() : GridSize(1, 1),
+            IslandViewTemplates::TileSprite(IslandViewTemplates::SharedArt(), tile->BaseKey(), "building"),
+            IslandViewTemplates::SharedArt());
+        // A visited island's sign shows level 0 as well.
+        if (sign) sign->Initialize(_building->Properties() ? _building->Properties()->Size() : GridSize(1, 1), true);
+        _sign = sign;
+    }
+    GridTileView::Initialize(tile, timing, gridView, overlayManager);
+    if (_building) {
+        _changed = _building->RewardChangedEvent.Subscribe([this] { UpdateIcon(); });
+        _collected = _building->RewardCollectedEvent.Subscribe(
+            [this](VisitingBuilding&, const Currency&, float) { OnCollected(); });
+    }
+    UpdateIcon();
+    UpdateSign();
+}
+
+void VisitingBuildingView::OnPressed() {
+    // Nothing else can be done with a visited building.
+    if (_building && _building->HasReward()) _building->CollectReward(this);
+}
+
+void VisitingBuildingView::OnHiddenChanged(bool hidden) {
+    GridTileView::OnHiddenChanged(hidden);
+    UpdateSign();
+}
+
+void VisitingBuildingView::UpdateIcon() {
+    GridTileIconManager* icons = _icons.Get();
+    _iconShown = false;
+    if (!icons || !_building) return;
+    if (!_building->HasReward()) {
+        icons->RemoveIcon(GridTileIconType::IslandVisitingCollect);
+        return;
+    }
+    if (auto* icon = icons->SetIcon<ButtonGridTileIcon>(GridTileIconType::IslandVisitingCollect)) {
+        icon->Initialize([this] {
+            if (_building) _building->CollectReward(this);
+        });
+        icon->GetGameObject()->SetActive(true);
+        _iconShown = true;
+    }
+}
+
+void VisitingBuildingView::UpdateSign() {
+    UpgradeSign* sign = _sign.Get();
+    if (!sign || !_building) return;
+    const bool shown = !IsometricGridView::TilesHidden() && _building->MaximumLevel() > 0;
+    sign->GetGameObject()->SetActive(shown);
+    if (shown) sign->UpdateSign(_building->IsFlipped(), _building->Level(), _building->MaximumLevel());
+}
+
+void VisitingBuildingView::OnCollected() { ++_bounces; }
+
+void VisitingBuildingView::OnDestroy() {
+    _changed.Reset();
+    _collected.Reset();
+    _building = nullptr;
+    GridTileView::OnDestroy();
+}
+
+// The grid.
+
+void VisitingIslandIsometricGridView::Initialize(VisitingIsland* island, Timing* timing,
+                                                 OverlayManager* overlayManager, VisitingIslandView* islandView,
+                                                 IslandInput* islandInput) {
+    _timing = timing;
+    _overlayManager = overlayManager;
+    _islandView = islandView;
+    IsometricGridView::Initialize(island, islandInput);
+}
+
+GridObjectView* VisitingIslandIsometricGridView::CreateBuildingView(GridTile* gridTile) {
+    if (dynamic_cast<VisitingBuilding*>(gridTile)) {
+        // Its own read-only view with the kind's picture.
+        const SpritePtr sprite = IslandViewTemplates::TileSprite(IslandViewTemplates::SharedArt(), gridTile->BaseKey(),
+                                                                 "building");
+        auto* view = IslandViewTemplates::MakeTileView<VisitingBuildingView>(gridTile->BaseKey(), GetGameObject(),
+                                                                              sprite, IslandViewTemplates::ObjectLayer);
+        view->Initialize(gridTile, _timing, this, _overlayManager);
+        return view;
+    }
+    // Scenery and the airship platform: the views an own island shows.
+    BuildingsAssetCollection* templates = BuildingsAssetCollection::Instance();
+    const GridTileViewBuilder* build = templates ? templates->FindAsset(gridTile->BaseKey()) : nullptr;
+    if (build == nullptr || !*build) {
+        Log::Error("Unknown GridTile type: " + PlainTypeName(typeid(*gridTile)));
+        return nullptr;
+    }
+    GridTileView* view = (*build)(GetGameObject());
+    if (view) view->Initialize(gridTile, _timing, this, _overlayManager);
+    return view;
+}
+
+// The island.
+
 void VisitingIslandView::Initialize(VisitingIsland* island, Timing* timing) {
     BaseIslandView::Initialize(island);
-    BaseIslandView::Initialize(timing, nullptr, nullptr);
+    if (island == nullptr) return;
+    // Fitted to the layout (and the tile templates found) before the grid
+    // view places its first tile, as on an own island.
+    if (_layoutFit) {
+        _layoutFit(*this, island->GetIslandSetup());
+        _layoutFit = nullptr;
+    }
+    VisitingIslandIsometricGridView* grid = _gridView.Get();
+    if (grid) grid->Initialize(island, timing, GetOverlayManager(), this, GetIslandInput());
+    BaseIslandView::Initialize(timing, grid, nullptr);
 }
 
 }  // namespace Korv

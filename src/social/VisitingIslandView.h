@@ -1,16 +1,74 @@
 #pragma once
-// The view of a visited player's island: the base island wiring. Its grid
-// view with the read-only buildings comes with island visiting.
+// The view of a visited player's island: its grid view, whose buildings
+// show their level and the key they carry, which a tap collects.
+#include <memory>
+
+#include "core/Event.h"
+#include "engine/WeakRef.h"
 #include "island/BaseIslandView.h"
+#include "island/GridTileView.h"
+#include "island/IsometricGridView.h"
 
 namespace Korv {
 
+class GridTileIconManager;
+class OverlayManager;
 class Timing;
+class UpgradeSign;
+class VisitingBuilding;
 class VisitingIsland;
+class VisitingIslandView;
+
+// A visited building: its picture, its level sign (level 0 too) and the
+// carried key's icon; a tap on it or on the icon collects the key.
+class VisitingBuildingView : public GridTileView {
+public:
+    void Initialize(GridTile* tile, Timing* timing, IsometricGridView* gridView, OverlayManager* overlayManager) override;
+    void OnPressed() override;
+    void OnHiddenChanged(bool hidden) override;
+    VisitingBuilding* Building() const { return _building; }
+    UpgradeSign* Sign() const { return _sign.Get(); }
+    bool ShowsCollectIcon() const { return _iconShown; }
+    int Bounces() const { return _bounces; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void UpdateIcon();
+    void UpdateSign();
+    void OnCollected();
+
+    VisitingBuilding* _building = nullptr;
+    WeakRef<GridTileIconManager> _icons;
+    WeakRef<UpgradeSign> _sign;
+    Subscription _changed, _collected;
+    bool _iconShown = false;
+    int _bounces = 0;
+};
+
+class VisitingIslandIsometricGridView : public IsometricGridView {
+public:
+    void Initialize(VisitingIsland* island, Timing* timing, OverlayManager* overlayManager,
+                    VisitingIslandView* islandView, IslandInput* islandInput);
+
+protected:
+    GridObjectView* CreateBuildingView(GridTile* gridTile) override;
+
+private:
+    Timing* _timing = nullptr;
+    OverlayManager* _overlayManager = nullptr;
+    VisitingIslandView* _islandView = nullptr;
+};
 
 class VisitingIslandView : public BaseIslandView {
 public:
+    void SetGridView(VisitingIslandIsometricGridView* gridView) { _gridView = gridView; }
+    VisitingIslandIsometricGridView* GridView() const { return _gridView.Get(); }
     void Initialize(VisitingIsland* island, Timing* timing);
+
+private:
+    WeakRef<VisitingIslandIsometricGridView> _gridView;
 };
 
 }  // namespace Korv

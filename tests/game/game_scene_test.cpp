@@ -111,6 +111,7 @@
 #include "social/IslandsVisitingData.h"
 #include "social/VisitingBuilding.h"
 #include "social/VisitingIsland.h"
+#include "social/VisitingIslandView.h"
 #include "social/LikeRegistrar.h"
 #include "economy/GameState.h"
 #include "worldmap/AirshipPlatform.h"
@@ -1004,10 +1005,23 @@ TEST_F(GameSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHom
     // Every currency earned on the visit lands on the home button.
     EXPECT_EQ(CurrencyAnimator::Instance()->FindAnimationTarget(Currency("SilverKey", 1)),
               visiting->HomeButton()->GetGameObject()->GetComponent<CurrencyAnimationTarget>());
+    // The visited buildings have read-only views: a carried key shows its
+    // icon, and a tap on the building collects it once.
+    ASSERT_TRUE(RunUntil([&] { return engine->FindActiveComponent<VisitingIslandIsometricGridView>() != nullptr; }, 600));
+    auto* grid = engine->FindActiveComponent<VisitingIslandIsometricGridView>();
+    Frames(30, Step);
+    auto* view = dynamic_cast<VisitingBuildingView*>(grid->GetGridObjectView(carrier));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Sign() != nullptr, carrier->MaximumLevel() > 0);
     const std::int64_t keys = game.GameState().Balance()->GetValue("SilverKey");
     carrier->SetReward(Currency("SilverKey", 1));
-    carrier->CollectReward(carrier);
-    carrier->CollectReward(carrier);
+    EXPECT_TRUE(view->ShowsCollectIcon());
+    Frames(20, Step);
+    EXPECT_TRUE(Picture("play_visiting_key.png"));
+    view->OnPressed();
+    view->OnPressed();
+    EXPECT_FALSE(view->ShowsCollectIcon());
+    EXPECT_EQ(view->Bounces(), 1);
     EXPECT_EQ(game.GameState().Balance()->GetValue("SilverKey"), keys + 1);
     ASSERT_TRUE(RunUntil([&] { return visiting->HomeButton()->Landings() > 0; }, 300));
     Frames(20, Step);
