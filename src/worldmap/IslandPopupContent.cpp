@@ -89,6 +89,9 @@ void IslandPopupContent::TutorialOverrideData(std::int32_t duration, std::int64_
 
 bool IslandPopupContent::OnUnlockClicked() {
     const std::optional<Currency> price = CashPrice();
+    // On another player's map an island they lack is theirs to reach, not a
+    // trip for the visitor's airship.
+    if (_islandsManager.IsVisiting()) return false;
     if (_duration <= 0 || !price || !_worldMap.CanTravelToIsland(_islandId)) return false;
     _worldMap.Airship().StartTravelling(_islandId, _duration, *price, CurrenciesSpentReason::AirshipSend);
     return true;
@@ -96,6 +99,7 @@ bool IslandPopupContent::OnUnlockClicked() {
 
 bool IslandPopupContent::OnUnlockInstantClicked() {
     const std::optional<Currency> price = GoldPrice();
+    if (_islandsManager.IsVisiting()) return false;
     if (!price || !_worldMap.CanTravelToIsland(_islandId)) return false;
     _worldMap.Airship().StartTravelling(_islandId, 0, *price, CurrenciesSpentReason::AirshipSend);
     return true;

@@ -3,6 +3,8 @@
 // the airship platform.
 #include <gtest/gtest.h>
 
+#include "social/IslandsVisitingData.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -558,6 +560,31 @@ TEST_F(WorldMapTest, TheIslandPopupsButtonsStartTripsAndEnterIslands) {
     popup.Open(C);
     EXPECT_EQ(popup.Duration(), -1) << "no route from B";
     popup.Close();
+}
+
+// On a visited player's map an island they lack sells no trip to the
+// visitor: neither button spends or sends the airship.
+TEST_F(WorldMapTest, AVisitedMapSellsNoTripToAnIslandTheOtherPlayerLacks) {
+    UseLinks({{A, B, 100}});
+    Land();
+    visiting.SetFetcher([](const std::string& userId, IslandVisitingSource source,
+                           IslandVisitingManager::SuccessCallback onSuccess, IslandVisitingManager::ErrorCallback) {
+        onSuccess(std::make_shared<IslandsVisitingData>(userId), source);
+    });
+    islands->StartVisiting("friend-1", IslandVisitingSource::Friends);
+    ASSERT_TRUE(islands->IsVisiting());
+    const std::int64_t gold = State().Balance()->GetValue("Gold");
+    const std::int64_t cash = State().Balance()->GetValue("Cash");
+    IslandPopupContent popup(*map, *islands);
+    popup.Open(B);
+    popup.TutorialOverrideData(5, 0, 0);
+    EXPECT_FALSE(popup.OnUnlockClicked());
+    EXPECT_FALSE(popup.OnUnlockInstantClicked());
+    EXPECT_EQ(map->Airship().CurrentState(), Ship::Landed);
+    EXPECT_EQ(State().Balance()->GetValue("Gold"), gold);
+    EXPECT_EQ(State().Balance()->GetValue("Cash"), cash);
+    popup.Close();
+    islands->StopVisiting();
 }
 
 TEST_F(WorldMapTest, ACashTripOfNoTravelTimeIsRefusedButTheGoldTripGoes) {
