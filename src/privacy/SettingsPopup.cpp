@@ -3,10 +3,12 @@
 #include "content/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "privacy/AboutYouPopup.h"
 #include "privacy/ISocialSignIn.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
 
 namespace Korv {
@@ -18,6 +20,7 @@ SettingsPopupRequest::SettingsPopupRequest() : PopupRequest(typeid(SettingsPopup
 void SettingsPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     Popup::Initialize(model, popupViewModel);
     _signInService = popupViewModel ? popupViewModel->Get<ISocialSignIn>() : nullptr;
+    _popupManager = popupViewModel ? popupViewModel->Get<PopupManager>() : nullptr;
 }
 
 void SettingsPopup::Open(const PopupRequestPtr& request) {
@@ -70,6 +73,11 @@ void SettingsPopup::OnLinkDeviceClicked() {
     _signInService->OpenLinkDevice(Sequence());
 }
 
+void SettingsPopup::OnChangeAgeClicked() {
+    if (!IsOpen() || !_popupManager) return;
+    _popupManager->RequestInSequence(Sequence(), AboutYouPopupRequest::ChangeAge());
+}
+
 SettingsPopup* SettingsPopup::Create(GameObject* parent) {
     GameObject* root = Kit::Node("SettingsPopup", parent, {0, 0});
     root->SetActive(false);
@@ -77,19 +85,23 @@ SettingsPopup* SettingsPopup::Create(GameObject* parent) {
     auto* popup = root->AddComponent<SettingsPopup>();
     KorvText* title = nullptr;
     KorvText* subtitle = nullptr;
-    GameObject* window = Kit::Window(root, popup, {560, 420}, BannerGradientType::Blue, &title, &subtitle);
+    GameObject* window = Kit::Window(root, popup, {560, 520}, BannerGradientType::Blue, &title, &subtitle);
     subtitle->GetGameObject()->SetActive(false);
     title->SetLocalizedString(Localization::Key("settings_title"));
-    Kit::Text(window, "AccountHeading", {480, 50}, {0, 110}, TextStyleType::BlueDarkDefault, FontSize::Size30,
+    Kit::Text(window, "AccountHeading", {480, 50}, {0, 135}, TextStyleType::BlueDarkDefault, FontSize::Size30,
               UI::TextAnchor::MiddleCenter, Localization::Key("settings_account"));
     KorvButton* signIn = Kit::Button(window, "SignInButton", {360, 84}, {0, 30}, ButtonStyleType::RectangleGreen,
                                      Localization::Key("social_login"), 28);
     KorvButton* link = Kit::Button(window, "LinkDeviceButton", {360, 84}, {0, -80}, ButtonStyleType::RectangleBlue,
                                    Localization::Key("link_device"), 28);
+    KorvButton* age = Kit::Button(window, "ChangeAgeButton", {360, 84}, {0, -190}, ButtonStyleType::RectangleBlue,
+                                  Localization::Key("change_age"), 28);
     signIn->OnClick.Add([popup] { popup->OnSignInClicked(); }, popup);
     link->OnClick.Add([popup] { popup->OnLinkDeviceClicked(); }, popup);
+    age->OnClick.Add([popup] { popup->OnChangeAgeClicked(); }, popup);
     popup->_signIn = signIn;
     popup->_linkDevice = link;
+    popup->_changeAge = age;
     return popup;
 }
 

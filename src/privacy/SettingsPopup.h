@@ -2,7 +2,7 @@
 // The player's settings, so far the account: one button signs in or out by
 // the social sign-in's state (none while it is busy), another opens the
 // device linking, usable only while signed in. Both follow the state while
-// the popup is open.
+// the popup is open. A third asks for the player's age again.
 #include <string>
 
 #include "core/Event.h"
@@ -14,6 +14,7 @@ namespace Korv {
 
 class ISocialSignIn;
 class KorvButton;
+class PopupManager;
 
 class SettingsPopupRequest : public PopupRequest {
 public:
@@ -31,10 +32,12 @@ public:
     void Close(bool instant) override;
     void OnSignInClicked();
     void OnLinkDeviceClicked();
+    void OnChangeAgeClicked();
     void Refresh();
 
     KorvButton* SignInButton() const { return _signIn.Get(); }
     KorvButton* LinkDeviceButton() const { return _linkDevice.Get(); }
+    KorvButton* ChangeAgeButton() const { return _changeAge.Get(); }
     static SettingsPopup* Create(GameObject* parent);
 
 protected:
@@ -44,7 +47,8 @@ private:
     PopupSequencePtr Sequence() const;
 
     ISocialSignIn* _signInService = nullptr;
-    WeakRef<KorvButton> _signIn, _linkDevice;
+    PopupManager* _popupManager = nullptr;
+    WeakRef<KorvButton> _signIn, _linkDevice, _changeAge;
     Subscription _stateChanged;
 };
 

@@ -16,6 +16,7 @@
 #include "game/Game.h"
 #include "privacy/AboutYouData.h"
 #include "privacy/AboutYouProperties.h"
+#include "privacy/SettingsPopup.h"
 #include "support/popups/PopupViewFixture.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -204,6 +205,24 @@ TEST_F(AboutYouPopupTest, TheCombinedSliderAndCarousel) {
     popup->OnConfirmClicked();
     Seconds(1);
     EXPECT_EQ(Data().Age(), 30);
+}
+
+// The settings' Change age asks the age again over the settings, which stay
+// open beneath.
+TEST_F(AboutYouPopupTest, TheSettingsChangeAgeButtonAsksTheAgeOverTheSettings) {
+    Data().SetAge(30);
+    viewModel->Provide(&Manager());  // as the game scene does, for popups that open others
+    Manager().RequestSinglePopup(std::make_shared<SettingsPopupRequest>());
+    Frames(2);
+    auto* settings = Popup<SettingsPopup>();
+    ASSERT_TRUE(settings && settings->IsOpen());
+    Click(settings->ChangeAgeButton());
+    Frames(2);
+    auto* popup = Popup<AboutYouPopup>();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    EXPECT_TRUE(settings->IsOpen()) << "beneath the question";
+    EXPECT_TRUE(Shown(popup->GetParts().ageContainer));
+    EXPECT_FALSE(Shown(popup->GetParts().genderContainer)) << "the age alone";
 }
 
 }  // namespace
