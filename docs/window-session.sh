@@ -213,7 +213,8 @@ for _ in 1 2 3; do
 done
 wait_for 90 600 "$white_hand"              # the hand on the shop button
 picture start-shop-pointer
-tap 90 662 350 574 "$green_button"         # the homes tab, the first cottage's price
+tap 90 662 350 140 "$white_hand"           # the shop opens on Gold, the hand on its homes tab
+tap 350 196 350 574 "$green_button"        # the homes tab, the first cottage's price
 picture start-build-pointer
 tap 400 574 700 575 "$green_button"        # the cottage's popup: for cash
 tap 732 552 470 600 "$green_button"        # its preview by the airship: OK
@@ -272,9 +273,8 @@ wait_off 720 545 "$blue_collect"
 picture chest-collected
 
 # -- the paid chest's lesson and the silver chest bought with keys --
-wait_for 90 600 "$white_hand" 30           # enough keys: the shop again
-tap 90 660 210 140 "$white_hand"          
-tap 210 196 542 610 "$green_button"        # "tap a chest to open it with your keys"
+wait_for 90 600 "$white_hand" 30           # enough keys: the shop again, on the Chests tab shown last
+tap 90 660 542 610 "$green_button"         # "tap a chest to open it with your keys"
 picture chest-paid-lesson
 tap 542 621 550 440 "126 192 250"          # the silver chest's contents button, lit
 tap 550 452 400 590 "$green_button"        # its odds, 20 silver keys or money
@@ -332,7 +332,7 @@ wait_off 495 195 "127 105 74"
 # -- fishing: the quest, the lesson's spot, the 15-second game --
 tap 272 520 760 490 "$green_button"        # the HUD's fishing button; the fishing quest: start for one rod
 picture fishing-quest
-tap 820 470 640 380 "$white_hand"          # the lesson: the camera on a spot, the hand on it
+tap 820 470 640 310 "$white_hand"          # the lesson: the camera on a spot, the hand above its icon
 picture tutorial-fishing
 tap 640 395 600 590 "$green_button"        # the game's popup: start
 click 640 560
