@@ -37,18 +37,12 @@
 #include "ui/popups/PopupManager.h"
 #include "content/FeatureFlagProperties.h"
 #include "economy/GameStateProperties.h"
+#include "SteadyDeviceTime.h"
 
 namespace Korv::BenchCity {
 
 constexpr int IslandCount = 9;
 constexpr int Size = 64;
-
-class SteadyDeviceTime final : public IDeviceTime {
-public:
-    std::int64_t GetTimeSinceBoot() override { return 3600; }
-    bool SupportsRestartCheck() override { return true; }
-    bool HasRestartedSinceLastCheck(std::int64_t) override { return false; }
-};
 
 inline std::string Balancing() {
     std::string text = "featureFlags.useDiamondKeys = true\nlevel01.type = level\nlevel01.xpNeeded = 0\n"

@@ -27,19 +27,13 @@
 #include "island/WalkerBalloonSpawner.h"
 #include "quests/TutorialIntermediary.h"
 #include "quests/TutorialManager.h"
+#include "SteadyDeviceTime.h"
 
 namespace Korv {
 namespace {
 
 constexpr int Size = 80;
 constexpr float Speed = 0.8f;
-
-class SteadyDeviceTime final : public IDeviceTime {
-public:
-    std::int64_t GetTimeSinceBoot() override { return 3600; }
-    bool SupportsRestartCheck() override { return true; }
-    bool HasRestartedSinceLastCheck(std::int64_t) override { return false; }
-};
 
 std::string Balancing() {
     std::string text;

@@ -43,19 +43,13 @@
 #include "ui/popups/PopupManager.h"
 #include "content/FeatureFlagProperties.h"
 #include "economy/GameStateProperties.h"
+#include "SteadyDeviceTime.h"
 
 namespace Korv {
 namespace {
 
 constexpr int KindCount = 20;
 constexpr int IslandSize = 40;
-
-class SteadyDeviceTime final : public IDeviceTime {
-public:
-    std::int64_t GetTimeSinceBoot() override { return 3600; }
-    bool SupportsRestartCheck() override { return true; }
-    bool HasRestartedSinceLastCheck(std::int64_t) override { return false; }
-};
 
 std::string Balancing() {
     std::string text = "buildingWarehouse.slotPrices = [100,200]\n";

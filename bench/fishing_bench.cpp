@@ -20,16 +20,10 @@
 #include "minigames/FishingMinigameProperties.h"
 // Last: it defines the allocator entry points the headers above declare.
 #include "AllocationCounter.h"
+#include "SteadyDeviceTime.h"
 
 namespace Korv {
 namespace {
-
-class SteadyDeviceTime final : public IDeviceTime {
-public:
-    std::int64_t GetTimeSinceBoot() override { return 3600; }
-    bool SupportsRestartCheck() override { return true; }
-    bool HasRestartedSinceLastCheck(std::int64_t) override { return false; }
-};
 
 void BM_FishingMinigameFrame(benchmark::State& state) {
     DeploymentSettings::Override({});  // no time server

@@ -17,19 +17,13 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "SteadyDeviceTime.h"
 
 namespace {
 
 using namespace Korv;
 
 // A device that never restarts; keeps the benchmark off the network and files.
-class SteadyDeviceTime final : public IDeviceTime {
-public:
-    std::int64_t GetTimeSinceBoot() override { return 3600; }
-    bool SupportsRestartCheck() override { return true; }
-    bool HasRestartedSinceLastCheck(std::int64_t) override { return false; }
-};
-
 Routine WaitLong(const Timing* timing, int i) {
     // Waits that end far beyond the run: every frame polls all of them.
     if (i % 2)
