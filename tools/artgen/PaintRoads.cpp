@@ -146,7 +146,7 @@ void PaintRoads(ArtSet& art, const Catalogue& cat) {
     for (const std::string& kind : cat.roads) {
         RoadLook look = LookOf(kind);
         for (int mask = 0; mask < 16; ++mask) {
-            char index[8];
+            char index[12];  // room for any int, as the optimiser checks
             std::snprintf(index, sizeof index, "%02d", mask);
             art.AddFixed("Roads: " + kind, "Roads/" + kind + "_" + index, PaintTile(kind, mask, false),
                          {0.5f, 1.0f / H});
