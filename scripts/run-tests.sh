@@ -15,9 +15,11 @@ werror=OFF
 for arg in "$@"; do
   case "$arg" in
     --sanitize)
+      # Checked code at -O1: the sanitized tests run several times faster
+      # than at -O0 for a little more compile time.
       dir=build-asan
       flags=(-DCMAKE_BUILD_TYPE=Debug -DHF_SANITIZE=ON -DHF_BENCH=OFF
-        -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1) ;;
+        "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1") ;;
     --werror) werror=ON ;;
     *) echo "usage: $0 [--sanitize] [--werror]" >&2; exit 2 ;;
   esac
