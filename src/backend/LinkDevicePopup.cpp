@@ -98,6 +98,7 @@ LinkDevicePopup* LinkDevicePopup::Create(GameObject* parent) {
     KorvText* body = nullptr;
     GameObject* window = LinkWindow(popup->GetGameObject(), popup, {620, 400}, "link_device", &body, 60, 120);
     body->SetLocalizedString(Localization::Key("link_device_body"));
+    Kit::EmblemBeside(body, "Account/Link");
     KorvButton* getCode = Kit::Button(window, "GetCodeButton", {260, 84}, {-145, -100}, ButtonStyleType::RectangleGreen,
                                       Localization::Key("link_get_code"), 26);
     KorvButton* useCode = Kit::Button(window, "UseCodeButton", {260, 84}, {145, -100}, ButtonStyleType::RectangleBlue,

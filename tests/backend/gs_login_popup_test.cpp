@@ -524,7 +524,10 @@ TEST_F(SocialLoginTest, TheSettingsButtonsFollowTheStateAndSignInOpensTheLogin) 
     EXPECT_TRUE(popup->LinkDeviceButton()->IsInteractable());
 
     Click(popup->LinkDeviceButton());
-    EXPECT_NE(Opened<LinkDevicePopup>(), nullptr);
+    auto* device = Opened<LinkDevicePopup>();
+    ASSERT_NE(device, nullptr);
+    ASSERT_NE(Kit::PackagedArt("Account/Link"), nullptr);
+    EXPECT_EQ(PictureOf(device->GetGameObject(), "Emblem"), Kit::PackagedArt("Account/Link")) << "beside its text";
 }
 
 TEST_F(SocialLoginTest, TheSignInSwitchShowsTheStateAndABusyTapOpensNothing) {
