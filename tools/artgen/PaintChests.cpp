@@ -15,48 +15,58 @@ struct ChestLook {
     Rgba body, band, trim;
 };
 
-constexpr int Size = 240;
+// Painted at the size the chest stage shows it on a 720-pixel-high screen
+// (the chest's 3.2 units at 100 pixels a unit), so that frame copies it
+// unscaled: a smooth-scaled copy into a render target costs SDL's software
+// renderer a temporary surface every frame. The shapes are laid out on a
+// 240-pixel design and drawn at K times that.
+constexpr int Size = 320;
+constexpr float K = Size / 240.0f;
 
-// open: 0 closed .. 1 lid thrown back; tilt: the shake of a tap (pixels the
-// top leans sideways); squash: the body's height factor.
+// open: 0 closed .. 1 lid thrown back; tilt: the shake of a tap (design
+// pixels the top leans sideways); squash: the body's height factor.
 Canvas TreasureChest(const ChestLook& look, float open, float tilt, float squash) {
     Canvas c(Size, Size);
-    const float cx = Size / 2.0f, bottom = 200;
-    const float w = 170, h = 92 * squash;
+    tilt *= K;
+    const float cx = Size / 2.0f, bottom = 200 * K;
+    const float w = 170 * K, h = 92 * K * squash;
     const float left = cx - w / 2, top = bottom - h;
-    c.FillEllipse(cx, bottom + 6, 96, 16, Rgba(0, 0, 0, 0.22f));
+    c.FillEllipse(cx, bottom + 6 * K, 96 * K, 16 * K, Rgba(0, 0, 0, 0.22f));
     if (open > 0) {  // the glow rising out of the open chest
-        c.FillEllipse(cx, top - 10, 110 * open, 80 * open, Rgba(1, 0.92f, 0.45f, 0.35f * open));
-        c.FillEllipse(cx, top, 70 * open, 40 * open, Rgba(1, 0.97f, 0.7f, 0.6f * open));
+        c.FillEllipse(cx, top - 10 * K, 110 * K * open, 80 * K * open, Rgba(1, 0.92f, 0.45f, 0.35f * open));
+        c.FillEllipse(cx, top, 70 * K * open, 40 * K * open, Rgba(1, 0.97f, 0.7f, 0.6f * open));
     }
     // The back of the open lid, tipped behind the body.
     if (open > 0) {
-        const float rise = 70 * open;
-        c.FillPolygon({{left + tilt, top}, {left + w + tilt, top}, {left + w - 12 + tilt, top - rise},
-                       {left + 12 + tilt, top - rise}},
+        const float rise = 70 * K * open, inset = 12 * K;
+        c.FillPolygon({{left + tilt, top}, {left + w + tilt, top}, {left + w - inset + tilt, top - rise},
+                       {left + inset + tilt, top - rise}},
                       look.body.Shade(0.72f));
-        c.Line({left + 12 + tilt, top - rise}, {left + w - 12 + tilt, top - rise}, 6, look.band.Shade(0.9f));
+        c.Line({left + inset + tilt, top - rise}, {left + w - inset + tilt, top - rise}, 6 * K, look.band.Shade(0.9f));
         // Coins heaped inside.
         for (int i = 0; i < 7; ++i)
-            DrawCoin(c, left + 30 + i * 18.0f, top + 4 - (i % 2) * 6.0f, 10, Rgba::Hex(0xf6cc3a), Rgba::Hex(0xc08a14));
+            DrawCoin(c, left + (30 + i * 18.0f) * K, top + (4 - (i % 2) * 6.0f) * K, 10 * K, Rgba::Hex(0xf6cc3a),
+                     Rgba::Hex(0xc08a14));
     }
     // The body with its bands.
-    c.FillRoundRect(left, top, w, h, 10, look.body);
+    const float band = 16 * K, rim = 8 * K;
+    c.FillRoundRect(left, top, w, h, 10 * K, look.body);
     c.FillRect(left, top + h * 0.55f, w, h * 0.45f, look.body.Shade(0.88f));
-    for (float u : {0.14f, 0.86f}) c.FillRect(left + w * u - 8, top, 16, h, look.band);
-    c.FillRect(left, top, w, 8, look.band);
-    c.FillRect(left, bottom - 8, w, 8, look.band.Shade(0.85f));
+    for (float u : {0.14f, 0.86f}) c.FillRect(left + w * u - band / 2, top, band, h, look.band);
+    c.FillRect(left, top, w, rim, look.band);
+    c.FillRect(left, bottom - rim, w, rim, look.band.Shade(0.85f));
     // The closed lid, a rounded cap leaning with the tap.
     if (open < 0.5f) {
-        const float lidH = 46 * (1 - open * 2);
-        c.FillRoundRect(left + tilt, top - lidH, w, lidH + 10, 22, look.body.Shade(1.08f));
-        for (float u : {0.14f, 0.86f}) c.FillRect(left + w * u - 8 + tilt, top - lidH + 4, 16, lidH + 6, look.band);
-        c.FillRect(left + tilt, top - 2, w, 8, look.band);
+        const float lidH = 46 * K * (1 - open * 2);
+        c.FillRoundRect(left + tilt, top - lidH, w, lidH + 10 * K, 22 * K, look.body.Shade(1.08f));
+        for (float u : {0.14f, 0.86f})
+            c.FillRect(left + w * u - band / 2 + tilt, top - lidH + 4 * K, band, lidH + 6 * K, look.band);
+        c.FillRect(left + tilt, top - 2 * K, w, rim, look.band);
         // The lock.
-        c.FillRoundRect(cx - 14 + tilt * 0.5f, top - 12, 28, 34, 6, look.trim);
-        c.FillEllipse(cx + tilt * 0.5f, top + 2, 5, 6, look.trim.Shade(0.5f));
+        c.FillRoundRect(cx - 14 * K + tilt * 0.5f, top - 12 * K, 28 * K, 34 * K, 6 * K, look.trim);
+        c.FillEllipse(cx + tilt * 0.5f, top + 2 * K, 5 * K, 6 * K, look.trim.Shade(0.5f));
     }
-    c.Outline({{left, top}, {left + w, top}, {left + w, bottom}, {left, bottom}}, 3, look.band.Shade(0.6f));
+    c.Outline({{left, top}, {left + w, top}, {left + w, bottom}, {left, bottom}}, 3 * K, look.band.Shade(0.6f));
     return c;
 }
 
