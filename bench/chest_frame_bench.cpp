@@ -5,7 +5,9 @@
 // drawn over the screen. Goal: under 3 ms per frame and no heap allocation
 // per frame once open ("allocs/frame"). The frames run in slow motion (a
 // millisecond each) so the flying reward and the sparks stay in flight for
-// every measured frame.
+// every measured frame. The chest's pictures are painted at the size this
+// screen shows them (320 pixels), so their copy into the target is unscaled:
+// a smooth-scaled copy costs SDL's software renderer a temporary surface.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
