@@ -5,7 +5,11 @@
 #include "content/localization/Localization.h"
 #include "content/properties/Properties.h"
 #include "engine/GameObject.h"
+#include "engine/anim/AnimationCurve.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/constants/KorvGameConstants.h"
@@ -16,6 +20,7 @@
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/PopupViewModel.h"
+#include "ui/widgets/ValueSpinner.h"
 
 namespace Korv {
 
@@ -118,6 +123,31 @@ void SliderAgeInputScreen::OnSliderValueChanged() {
 
 void SliderAgeInputScreen::UpdateVisuals() {
     if (KorvText* field = _ageField.Get()) field->SetLocalizedString(AgeText(_currentAge, true));
+}
+
+void SpinnersAgeInputScreen::SetValueSpinners(ValueSpinnersComponent* spinners) { _valueSpinnersComponent = spinners; }
+
+void SpinnersAgeInputScreen::Initialize(AboutYouData* aboutYouData) {
+    AgeInputScreen::Initialize(aboutYouData);
+    ValueSpinnersComponent* spinners = _valueSpinnersComponent.Get();
+    if (!spinners) return;
+    spinners->Initialize();
+    _valueChanged = spinners->ValueSpinnersValueChangedEvent.Subscribe(
+        [this](const std::string& newValue) { OnValueSpinnersValueChanged(newValue); });
+}
+
+void SpinnersAgeInputScreen::Open() {
+    if (ValueSpinnersComponent* spinners = _valueSpinnersComponent.Get()) spinners->ResetSpinners();
+    AgeInputScreen::Open();
+}
+
+void SpinnersAgeInputScreen::UpdateVisuals() {
+    if (ValueSpinnersComponent* spinners = _valueSpinnersComponent.Get()) spinners->SetValue(_currentAge);
+}
+
+void SpinnersAgeInputScreen::OnValueSpinnersValueChanged(const std::string& newValue) {
+    _currentAge = newValue;
+    UpdateVisuals();
 }
 
 // ---- Gender screens ----
@@ -315,6 +345,57 @@ SliderAgeInputScreen* AgeSlider(GameObject* container) {
     return screen;
 }
 
+// Two digit columns side by side, each showing its middle number in a
+// highlighted row with a neighbour above and below; drag or wheel turns one.
+constexpr float SpinnerRow = 70;
+constexpr Vector2 SpinnerSize{100, 3 * SpinnerRow};
+
+ValueSpinner* DigitSpinner(GameObject* root, const std::string& name, Vector2 position) {
+    GameObject* column = Kit::Node(name, root, SpinnerSize, position);
+    // The column's own image catches drags and the wheel; the mask clips the numbers.
+    column->AddComponent<UI::Image>()->SetColor(Color(0.93f, 0.86f, 0.7f, 1));
+    column->AddComponent<UI::RectMask2D>();
+    Kit::Frame(column, "Focus", {SpinnerSize.x - 8, SpinnerRow - 6}, {0, 0}, FrameGradientType::SnowInner, 14);
+    GameObject* content = Kit::Node("Content", column, {SpinnerSize.x, SpinnerRow}, {0, 0});
+    auto* list = column->AddComponent<NumberSpinnerScrollRect>();
+    list->SetContent(UI::RectTransform::Of(content));
+    list->SetViewport(UI::RectTransform::Of(column));
+    list->SetHorizontal(false);
+    list->SetVertical(true);
+    list->SetInertia(false);
+    list->SetMovementType(UI::ScrollRect::MovementType::Unrestricted);
+    list->SetScrollSensitivity(SpinnerRow);
+    list->SetSnapAnimationCurve(AnimationCurve::DefaultEaseInOut());
+    std::vector<NumberSpinnerScrollRectItem*> items;
+    for (int digit = 0; digit <= 9; ++digit) {
+        GameObject* itemObject =
+            Kit::Node("Number" + std::to_string(digit), content, {SpinnerSize.x, SpinnerRow}, {0, -SpinnerRow * digit});
+        auto* element = itemObject->AddComponent<UI::LayoutElement>();
+        element->SetPreferredWidth(SpinnerSize.x);
+        element->SetPreferredHeight(SpinnerRow);
+        auto* item = itemObject->AddComponent<NumberSpinnerScrollRectItem>();
+        item->SetLayoutElement(element);
+        item->SetParts(Kit::Text(itemObject, "Text", {SpinnerSize.x - 20, SpinnerRow - 10}, {0, 0},
+                                 TextStyleType::BlueDefault, FontSize::Size40),
+                       digit);
+        items.push_back(item);
+    }
+    list->SetItemTemplate(items.front());
+    list->SetScrollItems(std::move(items));
+    auto* spinner = column->AddComponent<ValueSpinner>();
+    spinner->SetScrollRect(list);
+    return spinner;
+}
+
+SpinnersAgeInputScreen* AgeSpinners(GameObject* container) {
+    GameObject* root = Kit::Node("Spinners", container, {600, 260}, {0, 40});
+    auto* screen = root->AddComponent<SpinnersAgeInputScreen>();
+    auto* spinners = root->AddComponent<ValueSpinnersComponent>();
+    spinners->SetParts({DigitSpinner(root, "Tens", {-60, 0}), DigitSpinner(root, "Ones", {60, 0})}, '0');
+    screen->SetValueSpinners(spinners);
+    return screen;
+}
+
 ButtonGenderInputScreen* GenderButtons(GameObject* container, AboutYouPopup* popup) {
     GameObject* root = Kit::Node("Buttons", container, {600, 90}, {0, -10});
     auto* screen = root->AddComponent<ButtonGenderInputScreen>();
@@ -367,6 +448,7 @@ AboutYouPopup* AboutYouPopup::Create(GameObject* parent) {
               UI::TextAnchor::MiddleCenter, Localization::Key("about_you_age_question"));
     parts.ageScreens = {{AgeScreenType::Numpad1, Numpad(parts.ageContainer, "Numpad1", true)},
                         {AgeScreenType::Numpad2, Numpad(parts.ageContainer, "Numpad2", false)},
+                        {AgeScreenType::Spinners, AgeSpinners(parts.ageContainer)},
                         {AgeScreenType::Slider, AgeSlider(parts.ageContainer)}};
     parts.genderContainer = Kit::Node("Gender", content, {600, 140}, {0, -120});
     Kit::Text(parts.genderContainer, "Question", {580, 50}, {0, 50}, TextStyleType::GrayDarkDefault, FontSize::Size30,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Event.h"
 #include "engine/WeakRef.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIBehaviour.h"
@@ -24,6 +25,7 @@ class AboutYouData;
 class AboutYouPopup;
 class AboutYouProperties;
 class KorvButton;
+class ValueSpinnersComponent;
 namespace UI {
 class RectTransform;
 }  // namespace UI
@@ -99,6 +101,22 @@ public:
 private:
     WeakRef<KorvText> _ageField;
     WeakRef<UI::Slider> _slider;
+};
+
+// One digit spinner per age digit; the age is what the spinners read, with
+// its leading zero ("07"), once the player has moved one.
+class SpinnersAgeInputScreen : public AgeInputScreen {
+public:
+    void Initialize(AboutYouData* aboutYouData) override;
+    void Open() override;
+    void UpdateVisuals() override;
+    void SetValueSpinners(ValueSpinnersComponent* spinners);
+
+private:
+    void OnValueSpinnersValueChanged(const std::string& newValue);
+
+    WeakRef<ValueSpinnersComponent> _valueSpinnersComponent;
+    Subscription _valueChanged;
 };
 
 class GenderInputScreen : public UI::UIBehaviour {

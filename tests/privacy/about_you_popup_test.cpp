@@ -1,8 +1,9 @@
 // The about-you popup on the headless popup host: the numpad's digits and
 // backspace, which screens and buttons each request shows, confirming and
 // cancelling (a known age survives a cancel), the slider's untouched "?",
-// the gender buttons and carousel. Saves "about_you_age.png" and
-// "about_you_combined.png".
+// the gender buttons and carousel, the digit spinners turned by wheel and
+// drag. Saves "about_you_age.png", "about_you_combined.png" and
+// "about_you_spinners.png".
 #include "privacy/AboutYouPopup.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "content/properties/Properties.h"
 #include "engine/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "game/Game.h"
 #include "privacy/AboutYouData.h"
@@ -23,6 +25,7 @@
 #include "ui/KorvText.h"
 #include "ui/UIStyleLibrary.h"
 #include "ui/popups/PopupViewModel.h"
+#include "ui/widgets/ValueSpinner.h"
 
 namespace Korv {
 namespace {
@@ -205,6 +208,96 @@ TEST_F(AboutYouPopupTest, TheCombinedSliderAndCarousel) {
     popup->OnConfirmClicked();
     Seconds(1);
     EXPECT_EQ(Data().Age(), 30);
+}
+
+// Two digit columns: untouched they answer nothing, a wheel step or a drag
+// turns one and the age is what they read, a leading zero included.
+TEST_F(AboutYouPopupTest, TheDigitSpinnersTurnByWheelAndDragAndConfirmStoresWhatTheyRead) {
+    Props().CheaterAgeScreenType(AgeScreenType::Spinners);
+    auto column = [](AboutYouPopup* popup, const char* name) {
+        return popup->VisibleAgeInputScreen()->GetGameObject()->FindChild(name)->GetComponent<ValueSpinner>();
+    };
+    auto read = [&](AboutYouPopup* popup) {
+        return column(popup, "Tens")->Value().value_or("-") + column(popup, "Ones")->Value().value_or("-");
+    };
+    // Over a scroll list the game's input module lets the wheel scroll
+    // rather than pinch; this fixture's module has no such filter.
+    auto wheel = [&](ValueSpinner* spinner, float steps) {
+        const bool pinch = Input::WheelPinch();
+        Input::SetWheelPinch(false);
+        UpdateCanvases();
+        const Vector2 at = Center(spinner->GetRectTransform());
+        Input::Queue(InputEvent::MouseMove(at));
+        Input::Queue(InputEvent::Wheel(at, steps));
+        Frames(1);
+        Input::SetWheelPinch(pinch);
+    };
+
+    // No age known: the columns stand at 0 0 but answer nothing.
+    AboutYouPopup* popup = Open(AboutYouPopupRequest::ChangeAge());
+    ASSERT_NE(popup, nullptr);
+    auto* spinners = dynamic_cast<SpinnersAgeInputScreen*>(popup->VisibleAgeInputScreen());
+    ASSERT_NE(spinners, nullptr);
+    EXPECT_EQ(spinners, Screen<SpinnersAgeInputScreen>(popup, AgeScreenType::Spinners));
+    Seconds(1);
+    EXPECT_EQ(read(popup), "00");
+    EXPECT_EQ(spinners->CurrentAge(), "");
+    popup->OnConfirmClicked();
+    Seconds(1);
+    EXPECT_EQ(Data().Age(), AboutYouData::UnknownAge) << "untouched spinners are no answer";
+
+    // A known age glides the columns to its digits, padded with the zero.
+    Data().SetAge(7);
+    popup = Open(AboutYouPopupRequest::ChangeAge());
+    ASSERT_NE(popup, nullptr);
+    spinners = static_cast<SpinnersAgeInputScreen*>(popup->VisibleAgeInputScreen());
+    Seconds(1);
+    EXPECT_EQ(read(popup), "07");
+    EXPECT_EQ(spinners->CurrentAge(), "7");
+    column(popup, "Ones")->SetValue("x");
+    Seconds(1);
+    EXPECT_EQ(read(popup), "07") << "a value not on the column changes nothing";
+    // Wheel away from the first number at the first number: nothing moves.
+    wheel(column(popup, "Tens"), 1);
+    EXPECT_EQ(read(popup), "07");
+    EXPECT_EQ(spinners->CurrentAge(), "7");
+    // A wheel step towards the player turns the tens one on.
+    wheel(column(popup, "Tens"), -1);
+    EXPECT_EQ(read(popup), "17");
+    EXPECT_EQ(spinners->CurrentAge(), "17");
+    // Dragging the ones up by two rows and a little brings the 9 to the middle.
+    UpdateCanvases();
+    const Vector2 ones = Center(column(popup, "Ones")->GetRectTransform());
+    Drag(ones, ones + Vector2{0, 150}, 10);
+    Seconds(1);
+    EXPECT_EQ(read(popup), "19");
+    EXPECT_EQ(spinners->CurrentAge(), "19");
+    SavePicture("about_you_spinners.png");
+    Click(popup->GetParts().confirmButton);
+    Seconds(1);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(Data().Age(), 19);
+
+    // 19 back to 09: the spinners read "09", stored as 9.
+    popup = Open(AboutYouPopupRequest::ChangeAge());
+    ASSERT_NE(popup, nullptr);
+    Seconds(1);
+    EXPECT_EQ(read(popup), "19");
+    wheel(column(popup, "Tens"), 1);
+    EXPECT_EQ(popup->VisibleAgeInputScreen()->CurrentAge(), "09");
+    popup->OnConfirmClicked();
+    Seconds(1);
+    EXPECT_EQ(Data().Age(), 9);
+
+    // An age of 105 opens as its first two digits.
+    Data().SetAge(105);
+    popup = Open(AboutYouPopupRequest::ChangeAge());
+    ASSERT_NE(popup, nullptr);
+    Seconds(1);
+    EXPECT_EQ(read(popup), "10");
+    popup->OnConfirmClicked();
+    Seconds(1);
+    EXPECT_EQ(Data().Age(), 10);
 }
 
 // The settings' Change age asks the age again over the settings, which stay
