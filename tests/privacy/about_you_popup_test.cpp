@@ -19,6 +19,7 @@
 #include "privacy/AboutYouData.h"
 #include "privacy/AboutYouProperties.h"
 #include "privacy/SettingsPopup.h"
+#include "support/localization/LocalizationFixture.h"
 #include "support/popups/PopupViewFixture.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -298,6 +299,36 @@ TEST_F(AboutYouPopupTest, TheDigitSpinnersTurnByWheelAndDragAndConfirmStoresWhat
     popup->OnConfirmClicked();
     Seconds(1);
     EXPECT_EQ(Data().Age(), 10);
+}
+
+// In Arabic the columns show Arabic-Indic digits, yet they read and store
+// the age in plain ones.
+TEST_F(AboutYouPopupTest, InArabicTheSpinnersShowArabicDigitsAndStoreThePlainAge) {
+    struct RestoreEnglish {
+        ~RestoreEnglish() { Testing::UseShippedLocalization("English"); }
+    } restore;
+    Testing::UseShippedLocalization("Arabic");
+    Props().CheaterAgeScreenType(AgeScreenType::Spinners);
+    Data().SetAge(42);
+    AboutYouPopup* popup = Open(AboutYouPopupRequest::ChangeAge());
+    ASSERT_NE(popup, nullptr);
+    Seconds(1);
+    GameObject* screen = popup->VisibleAgeInputScreen()->GetGameObject();
+    GameObject* fourObject = screen->FindChild("Tens")->FindChild("Content")->FindChild("Number4");
+    ASSERT_NE(fourObject, nullptr);
+    KorvText* four = fourObject->GetComponentInChildren<KorvText>();
+    ASSERT_NE(four, nullptr);
+    EXPECT_EQ(four->GetText(), "\u0664");
+    auto* ones = screen->FindChild("Ones")->GetComponent<ValueSpinner>();
+    EXPECT_EQ(ones->Value(), "2");
+    UpdateCanvases();
+    const Vector2 at = Center(ones->GetRectTransform());
+    Drag(at, at + Vector2{0, 75}, 6);
+    Seconds(1);
+    EXPECT_EQ(popup->VisibleAgeInputScreen()->CurrentAge(), "43");
+    popup->OnConfirmClicked();
+    Seconds(1);
+    EXPECT_EQ(Data().Age(), 43);
 }
 
 // The settings' Change age asks the age again over the settings, which stay
