@@ -17,13 +17,17 @@ for _ in $(seq $(( ($(nproc) + 1) / 2 ))); do
     ( while :; do :; done ) &
     busy+=($!)
 done
+# The shipped settings without their hosts: a local server left running on
+# their port would answer each run with its own clock.
+settings="$work/settings.ini"
+sed -e 's/^\([a-z_]*\.host\) *=.*/\1 =/' "$(dirname "$0")/../../data/settings.ini" > "$settings"
 for run in 1 2; do
     mkdir -p "$work/$run"
     echo 639000000000000000 > "$work/$run/virtual-clock.txt"
 done
 pids=()
 for run in 1 2; do
-    timeout 200 "$game" --headless --seed 7 --input-script "$script" --data-dir "$work/$run" > "$work/$run.log" 2>&1 &
+    HARBORFELL_SETTINGS="$settings" timeout 200 "$game" --headless --seed 7 --input-script "$script" --data-dir "$work/$run" > "$work/$run.log" 2>&1 &
     pids+=($!)
 done
 fail=0
