@@ -27,6 +27,7 @@
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
+#include "shop/ShopCountBadge.h"
 #include "ui/widgets/DateTimeTimerView.h"
 
 namespace Korv {
@@ -269,6 +270,13 @@ void ChestsShopContent::Initialize(PopupViewModel* popupViewModel) {
         KorvButton* button = freeKeys->GetGameObject()->GetComponent<KorvButton>();
         freeKeys->Initialize(popupViewModel->Get<FreeKeysRewarder>(), button);
     }
+    if (auto* badge = _tabBadge.Get()) badge->Initialize(manager);
+}
+
+void ChestsShopContent::AttachTabBadge(GameObject* tabButton, Vector2 buttonSize) {
+    auto* badge = tabButton->AddComponent<ShopChestCountBadge>();
+    badge->SetBadge(ShopCountBadge::AddBadge(tabButton, buttonSize));
+    _tabBadge = badge;
 }
 
 PaidChestShopItemView* ChestsShopContent::PaidItem(TreasureChestType type) const {

@@ -29,6 +29,7 @@ class PopupManager;
 class PopupSequence;
 class PopupViewModel;
 class PresentsEventManager;
+class ShopChestCountBadge;
 class TreasureChest;
 class TreasureChestManager;
 class WatchVideoButton;
@@ -129,6 +130,10 @@ public:
     KorvText* SilverKeysText() const { return _silverKeys.Get(); }
     KorvText* GoldKeysText() const { return _goldKeys.Get(); }
     FreeKeysVideoButtonView* FreeKeysButton() const { return _freeKeys.Get(); }
+    // The shop's Chests tab button carries the count of chests that can be
+    // opened; it is bound when the content is.
+    void AttachTabBadge(GameObject* tabButton, Vector2 buttonSize);
+    ShopChestCountBadge* TabBadge() const { return _tabBadge.Get(); }
     static ChestsShopContent* Create(GameObject* parent, Vector2 size, Vector2 position);
 
 protected:
@@ -142,6 +147,7 @@ private:
     WeakRef<KorvText> _silverKeys, _goldKeys;
     WeakRef<FreeKeysVideoButtonView> _freeKeys;
     WeakRef<GameObject> _keysAnchor;
+    WeakRef<ShopChestCountBadge> _tabBadge;
     Subscription _balance;
 };
 

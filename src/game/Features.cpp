@@ -63,7 +63,8 @@ const FeatureRegistry& Features() {
             return ShopPopupExternalTab{content->GetGameObject(),
                                         [content](PopupViewModel* vm) { content->Initialize(vm); },
                                         [content](std::shared_ptr<PopupSequence> s) { content->Show(std::move(s)); },
-                                        [content] { content->Hide(); }};
+                                        [content] { content->Hide(); },
+                                        [content](GameObject* tab, Vector2 size) { content->AttachTabBadge(tab, size); }};
         });
         // And the gold and cash packs, which the shop manager sells.
         for (const auto& pack : {std::pair{ShopMenuTabs::Gold, "Gold"}, std::pair{ShopMenuTabs::Cash, "Cash"}}) {
@@ -74,7 +75,8 @@ const FeatureRegistry& Features() {
                 return ShopPopupExternalTab{content->GetGameObject(),
                                             [content, currency](PopupViewModel* vm) { content->Initialize(vm, currency); },
                                             [content](std::shared_ptr<PopupSequence>) { content->Show(); },
-                                            [content] { content->Hide(); }};
+                                            [content] { content->Hide(); },
+                                            {}};
             });
         }
         RegisterSocial(registry);

@@ -22,6 +22,7 @@
 #include "liveops/LiveOpsEventsManager.h"
 #include "liveops/LiveOpsEventQueryManager.h"
 #include "minigames/PresentsEventManager.h"
+#include "shop/ShopCountBadge.h"
 #include "shop/ShopPopupRequest.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/ShopPopupCurrencyBarsView.h"
@@ -76,6 +77,34 @@ TEST_F(ChestShopTabTest, TheTabShowsFourTilesTheKeysAndTheKeyBarsStrip) {
     view->GetPopup<ShopPopup>()->Tabs()->SelectTab(ShopMenuTabs::Commercial);
     EXPECT_FALSE(Active(tab->GetGameObject()));
     EXPECT_EQ(view->GetPopup<ShopPopup>()->CurrencyBars()->ShownBar(), ShopCurrencyBarType::Normal);
+}
+
+// The Chests tab's badge counts the chests that can be opened, and a key
+// balance change that makes a paid chest affordable or not shows at once
+// while the tab bar is shown on another tab.
+TEST_F(ChestShopTabTest, TheChestsTabBadgeFollowsTheKeysAtOnceWhileTheTabBarIsShown) {
+    Manager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Commercial));
+    Seconds(0.4f);
+    auto* shop = view->GetPopup<ShopPopup>();
+    ASSERT_TRUE(shop && shop->IsOpen());
+    GameObject* chestsTab = shop->GetTutorialTabTarget(ShopMenuTabs::Chests);
+    ASSERT_NE(chestsTab, nullptr);
+    auto* count = chestsTab->GetComponent<ShopChestCountBadge>();
+    ASSERT_TRUE(count && count->Badge());
+    auto shown = [&] {
+        BadgeView* badge = count->Badge();
+        return badge->GetGameObject()->ActiveSelf() ? std::stoi(TextOf(badge->Text())) : 0;
+    };
+    const int before = Chests().OpenableChestCount();
+    EXPECT_EQ(shown(), before);
+    ASSERT_FALSE(Chests().CanOpenChest(TreasureChestType::Silver)) << "the fixture starts without silver keys";
+
+    const Currency price = Chests().GetTreasureChest(TreasureChestType::Silver)->Properties().Cost();
+    Earn(price.Name.value_or("SilverKey").c_str(), price.Value);
+    EXPECT_EQ(shown(), before + 1) << "affordable: counted without a frame passing";
+    Picture("chest-tab-badge.png");
+    ASSERT_TRUE(State().SpendCurrencies(Currency(price.Name.value_or("SilverKey"), 1), CurrenciesSpentReason::Unknown));
+    EXPECT_EQ(shown(), before) << "one key short again";
 }
 
 TEST_F(ChestShopTabTest, TheWoodenTileWaitsForItsTimerThenOpensBehindAVideoThatMayNotBeReady) {

@@ -4,11 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "buildings/BuildingsManager.h"
+#include "content/properties/Properties.h"
 #include "core/Log.h"
+#include "economy/GameState.h"
+#include "game/Game.h"
+#include "island/BuildingProperties.h"
+#include "shop/ShopNewBuildingsCountBadge.h"
+#include "ui/KorvText.h"
 #include "shop/CurrencyShopContent.h"
 #include "shop/ShopPopupRequest.h"
 #include "shop/popup/ShopPopup.h"
@@ -151,6 +159,43 @@ TEST_F(ShopPopupTest, OnlyTheChestsTabShowsTheKeyBarsAndTakesFlyingKeys) {
     EXPECT_FALSE(shop->TargetFinder()->KeyTargets());
     EXPECT_EQ(shop->TargetFinder()->FindCurrencyAnimationTarget(Currency("GoldKey", 1)), nullptr);
     EXPECT_NE(shop->TargetFinder()->FindCurrencyAnimationTarget(Currency("Gold", 1)), nullptr) << "gold still lands";
+}
+
+// Each building tab counts the new buildings of its own kind: viewing a new
+// home counts down the Homes tab alone, while the tabs are shown.
+TEST_F(ShopPopupTest, EachBuildingTabCountsOnlyTheNewBuildingsOfItsKind) {
+    ShopPopup* shop = Request(ShopMenuTabs::Gold);
+    ASSERT_NE(shop, nullptr);
+    BuildingsManager& buildings = game->BuildingsManager();
+    const std::pair<ShopMenuTabs, BuildingType> tabs[] = {
+        {ShopMenuTabs::Residential, BuildingType::Residential}, {ShopMenuTabs::Commercial, BuildingType::Commercial},
+        {ShopMenuTabs::Community, BuildingType::Community},     {ShopMenuTabs::Decorations, BuildingType::Decoration},
+        {ShopMenuTabs::Landmarks, BuildingType::Landmark}};
+    auto shown = [&](ShopMenuTabs tab) {
+        ShopNewBuildingsCountBadge* count = shop->NewBuildingsBadge(tab);
+        EXPECT_NE(count, nullptr);
+        BadgeView* badge = count ? count->Badge() : nullptr;
+        if (!badge || !badge->GetGameObject()->ActiveSelf()) return 0;
+        return std::stoi(badge->Text()->LocalizedString()->Translate());
+    };
+    std::map<ShopMenuTabs, int> before;
+    for (const auto& [tab, type] : tabs) {
+        SCOPED_TRACE(EnumNames<ShopMenuTabs>::Name(tab));
+        before[tab] = buildings.GetNewBuildingCount(type);
+        EXPECT_EQ(shown(tab), before[tab]);
+    }
+    ASSERT_GT(before[ShopMenuTabs::Residential], 0) << "a new player has homes to discover";
+    ASSERT_GT(before[ShopMenuTabs::Commercial], 0);
+
+    const BuildingProperties* home = nullptr;
+    for (const auto& kind : game->Properties().Fixed<Slots::AllResidentialBuildings>())
+        if (kind->ShowInShop() && kind->IsUnlocked(game->GameState().Level())) home = kind.get();
+    ASSERT_NE(home, nullptr);
+    buildings.AddViewedBuilding(*home);
+    for (const auto& [tab, type] : tabs) {
+        SCOPED_TRACE(EnumNames<ShopMenuTabs>::Name(tab));
+        EXPECT_EQ(shown(tab), before[tab] - (tab == ShopMenuTabs::Residential ? 1 : 0));
+    }
 }
 
 // A tab without a content answers none and says so.

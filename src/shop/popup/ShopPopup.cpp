@@ -20,6 +20,7 @@
 #include "shop/CraneHireBuyPopupRequest.h"
 #include "shop/popup/ShopPopupCurrencyAnimationTargetFinder.h"
 #include "shop/popup/ShopPopupCurrencyBarsView.h"
+#include "shop/ShopNewBuildingsCountBadge.h"
 #include "shop/ShopPopupRequest.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -109,6 +110,10 @@ void ShopPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
                                 _popupManager, vm ? vm->Get<Properties>() : nullptr, TypeOf(tab),
                                 vm ? vm->Get<LiveOpsEventQueryManager>() : nullptr);
     }
+    // Each building tab counts the new buildings of its own kind only.
+    for (auto& [tab, ref] : _newBuildingsBadges)
+        if (ShopNewBuildingsCountBadge* badge = ref.Get())
+            badge->Initialize(vm ? vm->Get<BuildingsManager>() : nullptr, TypeOf(tab));
     if (auto* bars = _currencyBarsView.Get())
         bars->Initialize(vm ? vm->Get<GameState>() : nullptr, vm ? vm->Get<CraneManager>() : nullptr,
                          vm ? vm->Get<LiveOpsEventQueryManager>() : nullptr);
@@ -153,6 +158,11 @@ void ShopPopup::SetExternalTab(ShopMenuTabs tab, ExternalTabFactory factory) {
 GameObject* ShopPopup::ExternalContent(ShopMenuTabs tab) const {
     auto it = _externals.find(tab);
     return it == _externals.end() ? nullptr : it->second.root;
+}
+
+ShopNewBuildingsCountBadge* ShopPopup::NewBuildingsBadge(ShopMenuTabs tab) const {
+    auto it = _newBuildingsBadges.find(tab);
+    return it == _newBuildingsBadges.end() ? nullptr : it->second.Get();
 }
 
 ShopPopupBuildingContent* ShopPopup::Content(ShopMenuTabs tab) const {
@@ -286,6 +296,7 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
         views.push_back(view);
         ShopPopupExternalTab content = factory(window, {720, 450}, {0, -40});
         if (content.root) content.root->SetActive(false);
+        if (content.decorateTab) content.decorateTab(b->GetGameObject(), {120, 50});
         popup->_externals[tab] = std::move(content);
         ++external;
     }
@@ -298,6 +309,9 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
         view->SetButton(b);
         b->OnClick.Add([view] { view->OnClicked(); }, view);
         views.push_back(view);
+        auto* badge = b->GetGameObject()->AddComponent<ShopNewBuildingsCountBadge>();
+        badge->SetBadge(ShopCountBadge::AddBadge(b->GetGameObject(), {140, 50}));
+        popup->_newBuildingsBadges[tab] = badge;
 
         GameObject* contentObject = Kit::Node(std::string("Content") + KeyOf(tab), window, {720, 450}, {0, -40});
         auto* content = contentObject->AddComponent<ShopPopupBuildingContent>();

@@ -27,6 +27,7 @@ class GameStats;
 class IslandsManager;
 class ShopPopupCurrencyAnimationTargetFinder;
 class ShopPopupCurrencyBarsView;
+class ShopNewBuildingsCountBadge;
 class LiveOpsEventQueryManager;
 class PopupSequence;
 class Properties;
@@ -60,6 +61,8 @@ struct ShopPopupExternalTab {
     std::function<void(PopupViewModel*)> initialize;
     std::function<void(std::shared_ptr<PopupSequence>)> show;
     std::function<void()> hide;
+    // Decorates the tab's button (the chests' count badge); may be empty.
+    std::function<void(GameObject* tabButton, Vector2 buttonSize)> decorateTab;
 };
 
 class ShopPopup : public Popup {
@@ -107,6 +110,8 @@ public:
     }
     // The tab's content view, or none.
     GameObject* ContentRoot(ShopMenuTabs tab) const;
+    // A building tab's count of its new buildings, or none.
+    ShopNewBuildingsCountBadge* NewBuildingsBadge(ShopMenuTabs tab) const;
 
     static ShopPopup* Create(GameObject* parent);
     // The shop tab of a building kind.
@@ -124,6 +129,7 @@ private:
     WeakRef<ShopPopupCurrencyAnimationTargetFinder> _targetFinder;
     std::map<ShopMenuTabs, WeakRef<ShopPopupBuildingContent>> _contents;
     std::map<ShopMenuTabs, ShopPopupExternalTab> _externals;
+    std::map<ShopMenuTabs, WeakRef<ShopNewBuildingsCountBadge>> _newBuildingsBadges;
     std::shared_ptr<PopupSequence> _sequence;
     Subscription _tabChanged;
     Event<ShopMenuTabs> _tabChangedEvent;
