@@ -16,35 +16,11 @@ server=$2
 prepare=$3
 src=$4
 seed=65
-work=$(mktemp -d)
-# Nothing of the runs reaches the real home folder.
-export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$HOME" "$work/shots"
-server_pid=
-cleanup() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
-    [ -n "${KEEP_SESSION:-}" ] || rm -rf "$work"
-}
-trap cleanup EXIT
-. "$src/tests/server/free_port.sh"
-. "$src/tests/server/local_service.sh"
-service_settings "$work" "$src"
-HF_FRIENDS_SESSION_DIR="$work" HF_FRIENDS_SEED=$seed "$prepare" --gtest_filter='*TwoAccounts*' > "$work/prepare.log" 2>&1 ||
-    { echo "preparing failed"; cat "$work/prepare.log"; exit 1; }
-"$server" --settings "$src/data/server.ini" --port "$port" --database "$work/server.db" --seed $seed serve \
-    > "$work/server.log" 2>&1 &
-server_pid=$!
-wait_for_service || { echo "the service did not start"; cat "$work/server.log"; exit 1; }
-play() {  # play PLAYER SCRIPT
-    (cd "$work/shots" && HARBORFELL_GUIDED_START=off HARBORFELL_SETTINGS="$work/settings.ini" timeout 600 "$game" \
-        --headless --step-ms 100 --input-script "$src/docs/$2" --data-dir "$work/$1") > "$work/${2%.txt}.log" 2>&1 ||
-        { echo "$2 failed"; tail -20 "$work/${2%.txt}.log"; exit 1; }
-}
+. "$src/docs/session-service.sh"
 play A friends-a1.txt
 play B friends-b1.txt
 # Anna's second run in Arabic.
-HF_FRIENDS_SESSION_DIR="$work" HF_FRIENDS_PLAYER=A HF_FRIENDS_LANGUAGE=Arabic "$prepare" --gtest_filter='*Language*' \
-    >> "$work/prepare.log" 2>&1 || { echo "switching the language failed"; exit 1; }
+switch_language A Arabic
 play A friends-a2.txt
 play B friends-b2.txt
 fail=0

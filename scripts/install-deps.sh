@@ -16,6 +16,8 @@ packages=(
   libjpeg62-turbo-dev libsecret-1-dev
   fonts-dejavu-core fonts-tlwg-loma-ttf
   strace
+  # the visiting session reads the service's likes
+  sqlite3
   # the window session's screenless X server, mouse and screen dumps
   xvfb xdotool x11-apps netpbm
 )
