@@ -11,12 +11,7 @@
 # run by hand), else in the session folder. The CTest FriendsSession runs it.
 # Usage: friends-session.sh HARBORFELL SERVER PREPARE SOURCE_DIR
 set -u
-game=$1
-server=$2
-prepare=$3
-src=$4
-seed=65
-. "$src/docs/session-service.sh"
+. "$4/docs/session-service.sh"
 play A friends-a1.txt
 play B friends-b1.txt
 # Anna's second run in Arabic.

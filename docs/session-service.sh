@@ -1,7 +1,13 @@
 # Sourced by the two-player sessions (friends-session.sh, visiting-session.sh)
-# with game, server, prepare, src and seed set: a session folder of its own
-# (work), the two players prepared, the backend service started on a fresh
-# database with the seed, and `play` for one run.
+# with their arguments HARBORFELL SERVER PREPARE SOURCE_DIR: a session folder
+# of its own (work), the two players prepared, the backend service started
+# on a fresh database with seed 65 (the friend codes the scripts type), and
+# `play` for one run.
+game=$1
+server=$2
+prepare=$3
+src=$4
+seed=65
 work=$(mktemp -d)
 # Nothing of the runs reaches the real home folder.
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"

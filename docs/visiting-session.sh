@@ -14,12 +14,7 @@
 # the session folder. The CTest VisitingSession runs it.
 # Usage: visiting-session.sh HARBORFELL SERVER PREPARE SOURCE_DIR
 set -u
-game=$1
-server=$2
-prepare=$3
-src=$4
-seed=65
-. "$src/docs/session-service.sh"
+. "$4/docs/session-service.sh"
 play B friends-b1.txt
 switch_language A Arabic
 play A visiting-a.txt
