@@ -22,6 +22,7 @@
 #include "core/storage/StorageDictionary.h"
 #include "economy/money/Currency.h"
 #include "privacy/INotificationProvider.h"
+#include "shop/IChestIAPNames.h"
 #include "shop/types/IProductConsumer.h"
 
 
@@ -56,6 +57,7 @@ class StoredFields;
 class TreasureChestManager
     : public IProductConsumer,
       public INotificationProvider,
+      public IChestIAPNames,
       public Givens<GameState, LocalNotificationManager, BuildingWarehouseManager, RoutineRunner, PopupManager,
                     GameStats, Properties, VideoAds3Manager, TutorialIntermediary, GameEventSequenceManager,
                     PresentsEventManager, LiveOpsEventQueryManager, LegacyFeatureFlags, BuildingsManager, IAPStore> {
@@ -126,6 +128,12 @@ public:
     // Grants a collected opening and forgets it.
     void ConsumeRewards(const TreasureChestRewardsPtr& rewards);
     std::string GetIAPGameProductNameFromChestType(TreasureChestType type) const;
+    std::string PlatinumChestIAPGameProductName() const override {
+        return GetIAPGameProductNameFromChestType(TreasureChestType::Platinum);
+    }
+    std::string SilverChestIAPGameProductName() const override {
+        return GetIAPGameProductNameFromChestType(TreasureChestType::Silver);
+    }
     bool TryGetActiveChestSale(LiveOpsEvent*& liveOpsEvent) const;
 
     bool CanConsumeProduct(const Korv5StoreProduct& product) const override;

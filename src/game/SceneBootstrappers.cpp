@@ -38,6 +38,7 @@
 #include "privacy/CrossPromoPopupSchedulerView.h"
 #include "privacy/RatingRequesterView.h"
 #include "quests/tutorials/TutorialViews.h"
+#include "shop/IChestIAPNames.h"
 #include "shop/PurchaseHandler.h"
 #include "shop/ShopManager.h"
 #include "shop/VIPSubscriptionRewarder.h"
@@ -244,6 +245,8 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.QuestsManager());
         _popupViewModel->Provide(&game.KeyDealsManager());
         _popupViewModel->Provide(&game.TreasureChestManager());
+        _popupViewModel->Provide<IChestIAPNames>(&game.TreasureChestManager());
+        _popupViewModel->Provide(&_model->Forever().GameServer().VIPSubscriptionManager());
         // The link windows and the sign-in toggle work through it.
         _popupViewModel->Provide(&game.SocialLoginManager());
         _socialSignIn = std::make_unique<SocialSignInActions>(game.SocialLoginManager(), game.PopupManager());

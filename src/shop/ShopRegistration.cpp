@@ -11,6 +11,7 @@
 #include "shop/MoreCashGoldPopup.h"
 #include "shop/OneTimeOfferPopupRequest.h"
 #include "shop/PaymentSheetPopup.h"
+#include "shop/VIPPopup.h"
 #include "shop/CraneOfferManagerProperties.h"
 
 namespace Korv {
@@ -31,6 +32,7 @@ void RegisterShop(FeatureRegistry& registry) {
     registry.popups.Add<FlyingStartDealPopup>([](GameObject* p) { return FlyingStartDealPopup::Create(p); });
     registry.popups.Add<MoreCashGoldPopup>([](GameObject* p) { return MoreCashGoldPopup::Create(p); });
     registry.popups.Add<PaymentSheetPopup>([](GameObject* p) { return PaymentSheetPopup::Create(p); });
+    registry.popups.Add<VIPPopup>([](GameObject* p) { return VIPPopup::Create(p); });
 }
 
 }  // namespace Korv

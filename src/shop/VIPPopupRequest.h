@@ -1,6 +1,6 @@
 #pragma once
-// Asks for the VIP popup. Least form: the VIP popup itself comes with the
-// VIP views, so no popup answers it yet and the manager lets it go.
+// Asks for the VIP popup, with the request to reopen once it closes (the
+// chest popup's become-VIP button passes its own).
 #include <memory>
 
 #include "ui/popups/PopupRequest.h"
@@ -8,15 +8,11 @@
 namespace Korv {
 
 class VIPPopupRequest : public PopupRequest {
-    // Stands for the VIP popup until it exists.
-    struct VIPPopup {};
-
 public:
-    VIPPopupRequest(bool firstInQueue, bool enqueue, PopupRequestPtr openAfterVipClosedRequest)
-        : PopupRequest(typeid(VIPPopup), enqueue, true, true, firstInQueue),
-          _openAfterVipClosedRequest(std::move(openAfterVipClosedRequest)) {}
+    VIPPopupRequest(bool firstInQueue, bool enqueue, PopupRequestPtr openAfterVipClosedRequest);
     // Asked for once the VIP popup closes; may be null.
-    const PopupRequestPtr& OpenAfterVipClosedRequest() const { return _openAfterVipClosedRequest; }
+    const PopupRequestPtr& OpenAfterVIPClosedRequest() const { return _openAfterVipClosedRequest; }
+    void SetOpenAfterVIPClosedRequest(PopupRequestPtr request) { _openAfterVipClosedRequest = std::move(request); }
 
 private:
     PopupRequestPtr _openAfterVipClosedRequest;

@@ -22,6 +22,14 @@ public:
         if (_shownFor == owner) _shownFor = nullptr;
     }
     bool IsShowingSequenceFor(const void* owner) const { return owner && _shownFor == owner; }
+    // The plain VIP background a subscriber's VIP popup stands on.
+    void ShowBackground(const void* owner) { _backgroundFor = owner; }
+    void HideBackground(const void* owner) {
+        if (_backgroundFor == owner) _backgroundFor = nullptr;
+    }
+    bool IsShowingBackgroundFor(const void* owner) const { return owner && _backgroundFor == owner; }
+    // Back to the first frame, standing still (no scene yet: nothing moves).
+    void ResetAnimation() {}
     bool HasPlayedAnimation() const { return true; }
     Event<> VIPSequenceFinishedEvent;
     TreasureChestRenderer* GetTreasureChestRenderer() const { return _treasureChestRenderer; }
@@ -30,6 +38,7 @@ public:
 private:
     InterstitialAdsManager* _interstitialAdsManager = nullptr;
     const void* _shownFor = nullptr;
+    const void* _backgroundFor = nullptr;
     TreasureChestRenderer* _treasureChestRenderer = nullptr;
 };
 

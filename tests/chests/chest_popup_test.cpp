@@ -321,7 +321,7 @@ TEST_F(ChestPopupTest, BecomingVIPLeavesTheWoodenRewardsForTheOverviewAfterTheVI
     for (const auto& r : asked)
         if (auto v = std::dynamic_pointer_cast<VIPPopupRequest>(r)) vipRequest = v;
     ASSERT_NE(vipRequest, nullptr);
-    auto back = std::dynamic_pointer_cast<TreasureChestPopupRequest>(vipRequest->OpenAfterVipClosedRequest());
+    auto back = std::dynamic_pointer_cast<TreasureChestPopupRequest>(vipRequest->OpenAfterVIPClosedRequest());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Rewards(), rewards);
     EXPECT_TRUE(back->SkipToOverview());

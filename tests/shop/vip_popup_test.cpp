@@ -1,0 +1,303 @@
+// The VIP popup over the session's store and VIP state: what a player who is
+// not VIP, a trial VIP and a subscriber see, the monthly subscription bought
+// on the store's payment sheet (its chests once), a purchase waiting for
+// approval, the notice of a lapsed subscription, and the popup asked for
+// after it closes.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/GameServer.h"
+#include "chests/TreasureChestManager.h"
+#include "economy/GameState.h"
+#include "core/Paths.h"
+#include "engine/GameObject.h"
+#include "game/Game.h"
+#include "game/Model.h"
+#include "platform/LocalStoreBilling.h"
+#include "shop/ProductConsumers.h"
+#include "shop/PaymentSheetPopup.h"
+#include "shop/PurchaseHandler.h"
+#include "shop/VIPBenefits.h"
+#include "shop/VIPPopup.h"
+#include "shop/VIPPopupRequest.h"
+#include "shop/VIPSequenceManager.h"
+#include "shop/VIPSubscriptionManager.h"
+#include "shop/VIPSubscriptionRewarder.h"
+#include "shop/VIPSubscriptionsView.h"
+#include "shop/types/IAPStore.h"
+#include "shop/types/VIPGameManager.h"
+#include "support/popups/PopupViewFixture.h"
+#include "support/shop/OfferPictureScope.h"
+#include "support/shop/VIPTestSupport.h"
+#include "support/storage/TempFolder.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+#include "ui/popups/GenericPopupRequest.h"
+#include "ui/popups/PopupViewModel.h"
+
+namespace Korv {
+namespace {
+
+// A save folder of the test's own, set before the session starts: the
+// platform store keeps its subscriptions there.
+struct OwnSaveFolder {
+    OwnSaveFolder() { Paths::SetPersistentDataDir(folder.Path()); }
+    ~OwnSaveFolder() { Paths::SetPersistentDataDir(""); }
+    Testing::TempFolder folder;
+};
+
+class VIPPopupTest : private OwnSaveFolder, public Testing::PopupViewTest {
+protected:
+    VIPPopupTest() {
+        Frames(1);
+        sequenceObject = GameObject::Create("VIPSequence");
+        sequence = sequenceObject->AddComponent<VIPSequenceManager>();
+        // The view holds the fixture's view model: refilled in place, with the sequence.
+        *viewModel = PopupViewModel(sequence, nullptr, nullptr, hud, nullptr);
+        handlerObject = GameObject::Create("Purchases");
+        handler = handlerObject->AddComponent<PurchaseHandler>();
+        handler->SetSave([] {});
+        handler->Initialize(&Store(), &Manager(), nullptr, nullptr, nullptr, &consumers);
+        handler->UsePaymentSheet(&Billing());
+        rewarder = std::make_unique<VIPSubscriptionRewarder>(Store(), VIP());
+        rewarder->Follow(*handler);
+        viewModel->Provide(handler);
+        viewModel->Provide(&Subscriptions());
+        viewModel->Provide(&VIP());
+        viewModel->Provide(&Manager());
+        viewModel->Provide<IChestIAPNames>(&model->Game()->TreasureChestManager());
+        earned = model->Game()->GameState().CurrenciesEarnedEvent.Subscribe(
+            [this](CurrenciesPtr currencies, CurrenciesEarnedReason reason) {
+                if (reason != CurrenciesEarnedReason::VIP || !currencies) return;
+                for (const char* c : {VIPGameManager::SilverChestCurrency, VIPGameManager::PlatinumChestCurrency})
+                    granted[c] += currencies->GetValue(c);
+            });
+    }
+    ~VIPPopupTest() override {
+        DestroyPopups();
+        rewarder.reset();
+        GameObject::Destroy(handlerObject);
+        GameObject::Destroy(sequenceObject);
+    }
+
+    IAPStore& Store() { return model->Forever().GameServer().IAPStore(); }
+    LocalStoreBilling& Billing() { return dynamic_cast<LocalStoreBilling&>(model->Forever().GameServer().StoreBilling()); }
+    VIPSubscriptionManager& Subscriptions() { return model->Forever().GameServer().VIPSubscriptionManager(); }
+    VIPGameManager& VIP() { return model->Game()->VIPGameManager(); }
+    // The VIP chests granted so far (they go on to the chests at once).
+    std::int64_t Chests(const char* currency) const {
+        const auto it = granted.find(currency);
+        return it == granted.end() ? 0 : it->second;
+    }
+
+    VIPPopup* Open(PopupRequestPtr after = nullptr) {
+        request = std::make_shared<VIPPopupRequest>(false, true, std::move(after));
+        Manager().RequestSinglePopup(request);
+        Frames(30);
+        VIPPopup* popup = Popup<VIPPopup>();
+        return popup && popup->IsOpen() ? popup : nullptr;
+    }
+    // Buys on the payment sheet the purchase handler opens.
+    void PayOnTheSheet() {
+        Frames(10);
+        auto* sheet = Popup<PaymentSheetPopup>();
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(sheet->IsOpen());
+        Click(sheet->BuyButton());
+        Frames(30);
+    }
+    // Answers the popup that says a purchase went through, when one shows.
+    void Thank() {
+        for (const auto& r : Manager().OpenedPopupRequests())
+            if (auto g = std::dynamic_pointer_cast<GenericPopupRequest>(r); g && g->GreenButton() && g->GreenButton()->Action()) {
+                g->GreenButton()->Action()();
+                break;
+            }
+        Frames(30);
+    }
+    static std::string Text(KorvText* text) { return text ? text->GetText() : "<none>"; }
+
+    GameObject* sequenceObject = nullptr;
+    VIPSequenceManager* sequence = nullptr;
+    GameObject* handlerObject = nullptr;
+    PurchaseHandler* handler = nullptr;
+    ProductConsumers consumers{{}};
+    std::unique_ptr<VIPSubscriptionRewarder> rewarder;
+    std::shared_ptr<VIPPopupRequest> request;
+    std::map<std::string, std::int64_t> granted;
+    Subscription earned;
+};
+
+TEST_F(VIPPopupTest, TheHUDsButtonFindsThePopupAndTheMonthlySubscriptionIsBoughtOnThePaymentSheetWithItsChestsOnce) {
+    VIPPopup* popup = Open();
+    ASSERT_NE(popup, nullptr) << "the shop registers the VIP popup";
+    EXPECT_EQ(Text(popup->TitleText()), "Become a Harborfell 5 VIP");
+    EXPECT_EQ(Text(popup->SubtitleText()), "Subscribe for these benefits");
+    EXPECT_TRUE(popup->NoVIPGroup()->ActiveSelf());
+    EXPECT_FALSE(popup->VIPGroup()->ActiveSelf());
+    EXPECT_TRUE(popup->AutoRenewalNotice()->ActiveSelf());
+    EXPECT_TRUE(sequence->IsShowingSequenceFor(popup)) << "the still celebration scene behind a non-subscriber";
+    EXPECT_FALSE(sequence->IsShowingBackgroundFor(popup));
+    VIPPopupSubscriptionsView* view = popup->SubscriptionsView();
+    const auto yearly = Store().FindProduct("com.harborfell.vip_yearly");
+    const auto monthly = Store().FindProduct("com.harborfell.vip_monthly");
+    ASSERT_NE(yearly, nullptr);
+    ASSERT_NE(monthly, nullptr);
+    EXPECT_EQ(Text(view->YearlyPriceText()), yearly->FormattedPrice() + " a year");
+    EXPECT_EQ(Text(view->MonthlyPriceText()), monthly->FormattedPrice() + " a month");
+    EXPECT_EQ(Text(view->YearlyRewardText()), "At once: 1 Platinum chest");
+    EXPECT_EQ(Text(view->MonthlyRewardText()), "At once: 2 Silver chests");
+    const auto silver = Store().FindProduct("com.harborfell.chest_silver");
+    ASSERT_NE(silver, nullptr);
+    EXPECT_EQ(Text(view->MonthlyRewardValueText()), "Worth " + silver->FormattedPrice());
+    EXPECT_TRUE(view->YearlyButton()->IsInteractable());
+    EXPECT_TRUE(view->MonthlyButton()->IsInteractable());
+
+    Click(view->MonthlyButton());
+    EXPECT_FALSE(popup->Interactable()) << "locked while the purchase runs";
+    PayOnTheSheet();
+    Thank();
+    EXPECT_EQ(Chests(VIPGameManager::SilverChestCurrency), 2) << "two silver chests, granted once";
+    EXPECT_EQ(Chests(VIPGameManager::PlatinumChestCurrency), 0);
+    EXPECT_TRUE(Subscriptions().IsSubscribed());
+    EXPECT_TRUE(popup->Interactable()) << "open again once collected";
+
+    popup->ForceClose();
+    Frames(30);
+    EXPECT_FALSE(sequence->IsShowingSequenceFor(popup)) << "closing hides the backdrop";
+    // As a subscriber: the VIP content on the plain background, no buy buttons.
+    // The two chests follow with their opening; the player opens them later.
+    EXPECT_FALSE(Manager().OpenedPopupRequests().empty());
+    Manager().CloseAllPopups(true);
+    Frames(30);
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Text(popup->TitleText()), "You are a Harborfell 5 VIP");
+    EXPECT_EQ(Text(popup->SubtitleText()), "Enjoy your VIP benefits");
+    EXPECT_TRUE(popup->VIPGroup()->ActiveSelf());
+    EXPECT_FALSE(popup->NoVIPGroup()->ActiveSelf());
+    EXPECT_TRUE(sequence->IsShowingBackgroundFor(popup));
+    EXPECT_FALSE(sequence->IsShowingSequenceFor(popup));
+    EXPECT_EQ(Chests(VIPGameManager::SilverChestCurrency), 2) << "opening again grants nothing";
+}
+
+TEST_F(VIPPopupTest, ATrialVIPSeesTheActiveTitleOverTheBuyButtons) {
+    VIP().StartTrial(3);
+    VIPPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Text(popup->TitleText()), "You are a Harborfell 5 VIP");
+    EXPECT_EQ(Text(popup->SubtitleText()), "Enjoy your VIP benefits");
+    EXPECT_TRUE(popup->NoVIPGroup()->ActiveSelf()) << "not subscribed: the subscriptions are offered";
+    EXPECT_TRUE(sequence->IsShowingSequenceFor(popup));
+    for (const auto& b : popup->Benefits()->Benefits()) EXPECT_TRUE(b.Get()->CheckMark()->ActiveSelf());
+}
+
+// Mended: a purchase waiting for approval left the popup locked for good,
+// and the chests depended on the popup's own purchase answer.
+TEST_F(VIPPopupTest, ADeferralUnlocksThePopupAndTheLaterApprovalGrantsTheChestsOnce) {
+    VIPPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    Billing().ScriptNext(LocalStoreBilling::Outcome::Defer);
+    Click(popup->SubscriptionsView()->MonthlyButton());
+    Frames(30);
+    EXPECT_TRUE(popup->Interactable()) << "waiting for approval: the popup opens up again";
+    EXPECT_EQ(Chests(VIPGameManager::SilverChestCurrency), 0);
+    popup->ForceClose();
+    Frames(30);
+
+    Billing().CompleteDeferred(true);
+    Frames(30);
+    Thank();
+    EXPECT_EQ(Chests(VIPGameManager::SilverChestCurrency), 2) << "the approval brings the chests";
+    EXPECT_TRUE(Subscriptions().IsSubscribed());
+}
+
+TEST_F(VIPPopupTest, AMissingProductLocksItsButtonAndOneTheStoreHasNoSubscriptionForIsNotBought) {
+    // The catalogue sells the yearly subscription under a name the platform
+    // store never reported, and has no monthly one.
+    auto yearly = std::make_shared<Korv5StoreProduct>("hf.vip_yearly_unknown", Decimal::One, "$ 1.00");
+    yearly->SetCategory(StoreProductCategory::VIP);
+    yearly->SetGameProductName("vip_yearly");
+    Store().SetCatalogue({yearly});
+    ASSERT_EQ(Store().Subscriptions().GetSubscription(yearly->Identifier()), nullptr);
+    VIPPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    VIPPopupSubscriptionsView* view = popup->SubscriptionsView();
+    EXPECT_FALSE(view->MonthlyButton()->IsInteractable()) << "no monthly product";
+    EXPECT_FALSE(view->MonthlyPriceText()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Text(view->MonthlyRewardText()), "At once: 2 Silver chests") << "the rewards still show";
+    EXPECT_EQ(Text(view->MonthlyRewardValueText()), "") << "no chest product in this catalogue";
+    ASSERT_TRUE(view->YearlyButton()->IsInteractable());
+
+    Click(view->YearlyButton());
+    Frames(10);
+    EXPECT_TRUE(popup->Interactable()) << "nothing bought, nothing locked";
+    EXPECT_FALSE(handler->IsPurchaseInFlight());
+    EXPECT_EQ(Popup<PaymentSheetPopup>() && Popup<PaymentSheetPopup>()->IsOpen(), false);
+}
+
+TEST_F(VIPPopupTest, ALapsedSubscriptionIsToldOnceAfterThePopupAndTheChestPopupReturnsAfterIt) {
+    // The platform store reports the monthly subscription running, then over.
+    const std::string id = "com.harborfell.vip_monthly";
+    Testing::SubscriptionBilling platform;
+    const DateTime now = DateTime::UtcNow();
+    platform.info[id] = BillingSubscriptionInfo{now + TimeSpan::FromDays(30), false, false};
+    Store().Subscriptions().UpdateProduct(id, &platform);
+    ASSERT_TRUE(Subscriptions().IsSubscribed());
+    platform.info[id] = BillingSubscriptionInfo{now - TimeSpan::FromDays(1), false, true};
+    Store().Subscriptions().UpdateProduct(id, &platform);
+    ASSERT_TRUE(Subscriptions().ShouldShowSubscriptionEndedPopup());
+
+    auto back = std::make_shared<GenericPopupRequest>("back_to_chest");
+    back->SetTexts(Translation::Localization::Literal("chest"), nullptr).SetGreenOkButton();
+    VIPPopup* popup = Open(back);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->NoVIPGroup()->ActiveSelf());
+    popup->OnCloseClicked();
+    Frames(40);
+    std::shared_ptr<GenericPopupRequest> notice;
+    for (const auto& r : Manager().OpenedPopupRequests())
+        if (auto g = std::dynamic_pointer_cast<GenericPopupRequest>(r); g && g->AnalyticsScreenName() == "vip_subscription_expired")
+            notice = g;
+    ASSERT_NE(notice, nullptr) << "the notice follows the popup";
+    EXPECT_FALSE(notice->Dismissable());
+    notice->GreenButton()->Action()();
+    Frames(40);
+    EXPECT_TRUE(Subscriptions().SubscriptionEndedPopupShown());
+    bool backShown = false;
+    for (const auto& r : Manager().OpenedPopupRequests()) backShown |= r == back;
+    EXPECT_TRUE(backShown) << "the popup that asked for VIP comes back";
+    Manager().CloseAllPopups(true);
+    Frames(40);
+
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->ForceClose();
+    Frames(40);
+    for (const auto& r : Manager().OpenedPopupRequests())
+        if (auto g = std::dynamic_pointer_cast<GenericPopupRequest>(r)) {
+            EXPECT_NE(g->AnalyticsScreenName(), "vip_subscription_expired") << "told once per lapse";
+        }
+}
+
+// The pictures in docs/offers/, made on request (HF_OFFER_PICTURES names the
+// folder), each language in a fresh scene.
+class VIPPopupPicturesTest : public VIPPopupTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(VIPPopupPicturesTest, ThePopup) {
+    const char* folder = Testing::OfferPictureScope::Folder();
+    if (!folder) GTEST_SKIP() << "pictures only on request";
+    Testing::OfferPictureScope pictures(folder, GetParam());
+    ASSERT_NE(Open(), nullptr);
+    Frames(40);
+    EXPECT_NE(SavePicture(pictures.Name("offers-vip")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, VIPPopupPicturesTest, ::testing::Values("English", "German", "Arabic"));
+
+}  // namespace
+}  // namespace Korv
