@@ -325,6 +325,8 @@ TEST_F(ChestPopupTest, BecomingVIPLeavesTheWoodenRewardsForTheOverviewAfterTheVI
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Rewards(), rewards);
     EXPECT_TRUE(back->SkipToOverview());
+    Manager().CloseAllPopups(true);
+    Seconds(0.5f);
 
     // A chest without a kind of its own offers no VIP either.
     popup = Open(Record(TreasureChestType::Silver, "[Cash,5]"), true);

@@ -283,13 +283,13 @@ TEST_F(HUDOfferButtonsTest, ASubscriptionOnHoldWarnsAndItsGreenButtonOpensTheSto
     NativeBindings::SetInstance(nullptr);
 }
 
-TEST_F(HUDOfferButtonsTest, WithoutTheVIPPopupTheButtonStaysHiddenEvenDuringATrial) {
+TEST_F(HUDOfferButtonsTest, TheGamesVIPPopupIsRegisteredSoTheButtonShowsDuringATrial) {
     BuildHUD();
     HUDVIPButton* button = BindVIP();
     button->SetPopupBuilders(nullptr);
     button->UpdateVisibility(false);
     StartTrialEvent();
-    EXPECT_FALSE(button->IsVisible()) << "the game registers no VIP popup yet";
+    EXPECT_TRUE(button->IsVisible()) << "the shop registers the VIP popup";
 }
 
 // ---- crane offer ----
