@@ -137,11 +137,13 @@ TEST_F(GameSparksTransferTest, APackedUploadSendsTheBytesOfPackingOnTheSpot) {
     const Bytes expected = StringCompression::Compress(text);
     EXPECT_EQ(Posts()[0].content, std::string(expected.begin(), expected.end()));
 
+    // Dropped while packing: like any released upload it still goes out,
+    // with the same bytes, and tells nobody.
     auto dropped = Upload(true, text);
     dropped->Release();
     dropped.reset();
-    Pump(5);
-    EXPECT_EQ(Posts().size(), 1u);
+    ASSERT_TRUE(PumpBoth([&] { return Posts().size() == 2; }));
+    EXPECT_EQ(Posts()[1].content, std::string(expected.begin(), expected.end()));
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(errors.empty());
 }

@@ -62,6 +62,8 @@ protected:
     ~CranePopupsTest() override {
         DestroyPopups();
         if (offers) offers->Release();
+        // The game's own offers heard the hire popup's closes too.
+        G().CraneOfferManager().Release();
         if (handlerObject) GameObject::Destroy(handlerObject);
     }
     Game& G() { return *model->Game(); }

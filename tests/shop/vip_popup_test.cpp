@@ -82,6 +82,7 @@ protected:
         rewarder.reset();
         GameObject::Destroy(handlerObject);
         GameObject::Destroy(sequenceObject);
+        Frames(1);  // gone while the store they use still stands
     }
 
     IAPStore& Store() { return model->Forever().GameServer().IAPStore(); }
