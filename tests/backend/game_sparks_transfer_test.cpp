@@ -142,7 +142,7 @@ TEST_F(GameSparksTransferTest, APackedUploadSendsTheBytesOfPackingOnTheSpot) {
     auto dropped = Upload(true, text);
     dropped->Release();
     dropped.reset();
-    ASSERT_TRUE(PumpBoth([&] { return Posts().size() == 2; }));
+    ASSERT_TRUE(PumpBoth([&] { return Posts().size() == 2 && runner.RunningCount() == 0; }));
     EXPECT_EQ(Posts()[1].content, std::string(expected.begin(), expected.end()));
     EXPECT_EQ(successes, 1);
     EXPECT_TRUE(errors.empty());
