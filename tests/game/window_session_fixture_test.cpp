@@ -28,8 +28,18 @@
 #include "minigames/ArcadeManager.h"
 #include "minigames/FishingEvent.h"
 #include "minigames/WheelOfFortune.h"
+#include "buildings/CommercialBuilding.h"
+#include "island/BuildingProperties.h"
+#include "island/Island.h"
+#include "island/IslandsManager.h"
+#include "minigames/PresentsEvent.h"
+#include "minigames/PresentsEventManager.h"
+#include "quests/Tutorial.h"
 #include "quests/TutorialManager.h"
+#include "quests/tutorials/EventTutorials.h"
 #include "support/game/GameChainFixture.h"
+#include "support/quests/ExpansionGroupSupport.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Korv {
 namespace {
@@ -109,6 +119,85 @@ TEST_F(WindowSessionFixture, TheWindowSessionsSaveHoldsWhatWasPlayed) {
     EXPECT_LT(next->GameState().Balance()->GetValue("SilverKey"), 25 - 20 + 3)
         << "20 spent on the silver chest (whose rewards may hold a few)";
     EXPECT_EQ(next->GameState().Balance()->GetValue("FishingRod"), 0) << "the rod started the quest";
+}
+
+// ---- the events session (docs/window-events-session.sh) ----
+
+// The live-ops stand-in's events reach the windowed game: a player who
+// first asked the stand-in two days ago (its presents event runs now, its
+// weekly challenges since the first day), past the guided start, at level
+// 15 (conversions unlocked), with five cottages and a bakery (the expansion
+// group's lesson and a shop free to convert), two tickets and one
+// conversion's worth of presents. The lessons ahead, in the manager's order:
+// the presents conversion, the presents popup, the currency conversion, the
+// expansion and the weekly walk; the other feature lessons count as taught,
+// so none of them comes between.
+class WindowEventsFixture : public WindowSessionFixture {
+protected:
+    static constexpr double HoursBefore = 50;
+    WindowEventsFixture() {
+        PlayAsShipped();
+        deviceClock.SetUtcNow(wallNow.AddHours(-HoursBefore));
+    }
+    static StorageDictionary Lesson(TutorialType type) {
+        return StorageController::GameRoot()
+            .GetStorageDict(Game::TutorialManagerStorageKey)
+            .GetStorageDict(std::to_string(static_cast<int>(type)));
+    }
+};
+
+TEST_F(WindowEventsFixture, APlayerTwoDaysIntoThePresentsEventWithTheConversionExpansionAndWeeklyLessonsAhead) {
+    Game* first = Start();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(Testing::FiveCottagesInTheExpansionGroup(*first), 5);
+    Island& own = *first->IslandsManager().GetIsland(IslandId::Island01);
+    auto bakery = first->Properties().GetProperties<BuildingProperties>("commercialBakery");
+    std::shared_ptr<Building> shop;
+    for (int v = 0; v < own.IsometricGrid().Size().v && !shop; ++v)
+        for (int u = 0; u < own.IsometricGrid().Size().u && !shop; ++u)
+            if (own.IsOpenArea(GridArea(GridIndex{u, v}, bakery->Size()), bakery->SurfaceType(), nullptr))
+                shop = own.PlaceBuilding(bakery, GridIndex{u, v}, true, true, true, false);
+    ASSERT_NE(shop, nullptr);
+    shop->FinishConstruction(true);
+    shop.reset();  // the island holds it; a handle here would outlive the session
+    first->GameState().EarnLevels(Decimal(15 - first->GameState().Level()));
+    Frames(30, Step);
+    first->PopupManager().CloseAllPopups(true);
+    Frames(30, Step);
+    StorageController::Save();
+    // Two days on, the presents event has begun; its tickets and presents
+    // are earned while it runs (its start empties them).
+    engine->SetPaused(true);
+    engine->AdvanceRealTime((HoursBefore - 1) * 3600.0);
+    Relaunch();
+    game = Start();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(engine->AdvanceUntil(
+        [&] { return game->PresentsEventManager().CurrentState() == PresentsEvent::State::Enabled; }, Step, 900));
+    game->PopupManager().CloseAllPopups(true);
+    Frames(30, Step);
+    auto earned = std::make_shared<Currencies>(PresentsEvent::TicketCurrency, 2);
+    earned->SetValue(PresentsEvent::PresentCurrency, 5);
+    game->GameState().EarnCurrencies(earned, CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());
+    Frames(30, Step);
+    engine->SetPaused(true);
+    engine->AdvanceRealTime(600);
+    Relaunch();
+    for (TutorialType type : {TutorialType::FortuneSpinner, TutorialType::TreasureChest,
+                              TutorialType::PaidTreasureChest, TutorialType::BigWarehouse,
+                              TutorialType::UncollectedQuests})
+        Lesson(type).Set(Tutorial::IsCompletedKey, true);
+    Lesson(TutorialType::WeeklyChallengesPopup).Set(Tutorial::IsCompletedKey, false);
+    StorageController::Save();
+    if (const char* out = std::getenv("HF_WINDOW_FIXTURE"))
+        std::filesystem::copy(Paths::PersistentDataDir(), out,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+
+    Game* next = Start();
+    ASSERT_NE(next, nullptr) << "the save loads";
+    EXPECT_EQ(next->GameState().Level(), 15);
+    EXPECT_EQ(next->GameState().Balance()->GetValue(PresentsEvent::TicketCurrency), 2);
+    EXPECT_EQ(next->GameState().Balance()->GetValue(PresentsEvent::PresentCurrency), 5);
 }
 
 }  // namespace

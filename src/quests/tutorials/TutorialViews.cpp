@@ -334,6 +334,13 @@ void TutorialDialog::SetAdvisorPosition(AdvisorPositionType position) {
         v->GetGameObject()->SetActive(here);
         if (!here) continue;
         if (_currentTutorialAdvisorView.Get() != v) {
+            // The bubble leaves with its advisor. On a slow frame both exits
+            // end together and the advisor's may be heard first: the
+            // bubble's end would then go unheard and leave it counted as
+            // shown, so the new place's bubble never grew.
+            Unsubscribe();
+            if (TutorialAdvisorView* old = _currentTutorialAdvisorView.Get()) ToStart(old->_dialogTweener.Get());
+            _isDialogShowing = false;
             _currentTutorialAdvisorView = v;
             Subscribe(v);
         }

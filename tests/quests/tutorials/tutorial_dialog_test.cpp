@@ -146,6 +146,36 @@ TEST_F(TutorialDialogTest, ANewTextAtAnotherPlaceOrWhileTheAdvisorMovesShowsTheL
     EXPECT_EQ(continued, 1) << "its continue button takes the tap";
 }
 
+// On a machine that draws a few frames a second (a window on a busy or
+// screenless display) the leaving advisor and its bubble end their exits in
+// one frame: the next text still comes in its bubble at the new place, from
+// one corner to another and back.
+TEST_F(TutorialDialogTest, OnSlowFramesTheBubbleFollowsTheAdvisorToItsNewPlace) {
+    const std::string welcome = Localization::Key("tutorial.welcome_to_island")->ToString();
+    const std::string build = Localization::Key("tutorial.build_city_and_flourish")->ToString();
+    const double slow = 0.3;  // longer than either exit
+    Say("tutorial.welcome_to_island", AdvisorPositionType::BottomRight);
+    Frames(4, slow);
+    ASSERT_TRUE(dialog->IsDialogShowing());
+    const struct {
+        const char* key;
+        AdvisorPositionType at;
+        const std::string& text;
+    } moves[] = {{"tutorial.build_city_and_flourish", AdvisorPositionType::TopRight, build},
+                 {"tutorial.welcome_to_island", AdvisorPositionType::BottomRight, welcome},
+                 {"tutorial.build_city_and_flourish", AdvisorPositionType::Left, build}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(static_cast<int>(move.at));
+        Say(move.key, move.at);
+        Frames(6, slow);
+        ASSERT_EQ(dialog->CurrentAdvisorView()->PositionType(), move.at);
+        EXPECT_EQ(Body(), move.text);
+        EXPECT_TRUE(dialog->IsDialogShowing());
+        EXPECT_TRUE(Bubble()->ActiveInHierarchy());
+        EXPECT_GT(UI::RectTransform::Of(Bubble())->WorldRect().width, 100) << "grown to its size";
+    }
+}
+
 // A step that points with a shade catching taps and offers continue: the
 // tutorial canvas draws the dialog over the pointer, so its button takes
 // the tap.
