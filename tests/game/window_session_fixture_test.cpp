@@ -126,8 +126,8 @@ TEST_F(WindowSessionFixture, TheWindowSessionsSaveHoldsWhatWasPlayed) {
 // The live-ops stand-in's events reach the windowed game: a player who
 // first asked the stand-in two days ago (its presents event runs now, its
 // weekly challenges since the first day), past the guided start, at level
-// 15 (conversions unlocked), with five cottages and a bakery (the expansion
-// group's lesson and a shop free to convert), two tickets and one
+// 15 (conversions unlocked), with five cottages and two bakeries (the
+// expansion group's lesson and shops free to convert), two tickets and one
 // conversion's worth of presents. The lessons ahead, in the manager's order:
 // the presents conversion, the presents popup, the currency conversion, the
 // expansion and the weekly walk; the other feature lessons count as taught,
@@ -152,14 +152,17 @@ TEST_F(WindowEventsFixture, APlayerTwoDaysIntoThePresentsEventWithTheConversionE
     ASSERT_EQ(Testing::FiveCottagesInTheExpansionGroup(*first), 5);
     Island& own = *first->IslandsManager().GetIsland(IslandId::Island01);
     auto bakery = first->Properties().GetProperties<BuildingProperties>("commercialBakery");
-    std::shared_ptr<Building> shop;
-    for (int v = 0; v < own.IsometricGrid().Size().v && !shop; ++v)
-        for (int u = 0; u < own.IsometricGrid().Size().u && !shop; ++u)
-            if (own.IsOpenArea(GridArea(GridIndex{u, v}, bakery->Size()), bakery->SurfaceType(), nullptr))
-                shop = own.PlaceBuilding(bakery, GridIndex{u, v}, true, true, true, false);
-    ASSERT_NE(shop, nullptr);
-    shop->FinishConstruction(true);
-    shop.reset();  // the island holds it; a handle here would outlive the session
+    // Two: the one whose presents the session trades is busy for the
+    // regular conversions' lesson after it.
+    for (int shops = 0; shops < 2; ++shops) {
+        std::shared_ptr<Building> shop;
+        for (int v = 0; v < own.IsometricGrid().Size().v && !shop; ++v)
+            for (int u = 0; u < own.IsometricGrid().Size().u && !shop; ++u)
+                if (own.IsOpenArea(GridArea(GridIndex{u, v}, bakery->Size()), bakery->SurfaceType(), nullptr))
+                    shop = own.PlaceBuilding(bakery, GridIndex{u, v}, true, true, true, false);
+        ASSERT_NE(shop, nullptr);
+        shop->FinishConstruction(true);
+    }  // (the island holds them; a handle here would outlive the session)
     first->GameState().EarnLevels(Decimal(15 - first->GameState().Level()));
     Frames(30, Step);
     first->PopupManager().CloseAllPopups(true);
@@ -198,6 +201,36 @@ TEST_F(WindowEventsFixture, APlayerTwoDaysIntoThePresentsEventWithTheConversionE
     EXPECT_EQ(next->GameState().Level(), 15);
     EXPECT_EQ(next->GameState().Balance()->GetValue(PresentsEvent::TicketCurrency), 2);
     EXPECT_EQ(next->GameState().Balance()->GetValue(PresentsEvent::PresentCurrency), 5);
+}
+
+// What the events session played by mouse is in its save: both presents
+// lessons ended for the running event, the snow gifts traded, the currency
+// conversion, expansion and weekly lessons taught (the expansion's
+// well-done follows only a block bought), its gold gifted once.
+TEST_F(WindowEventsFixture, TheEventsSessionsSaveHoldsWhatWasPlayed) {
+    const char* played = std::getenv("HF_WINDOW_SAVE");
+    if (!played) GTEST_SKIP() << "HF_WINDOW_SAVE names no window session's folder (docs/window-events-session.sh sets it)";
+    std::filesystem::copy(played, Paths::PersistentDataDir(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    deviceClock.SetUtcNow(wallNow);
+    StorageController::ResetForTesting();
+    StorageController::LoadStorage();
+    const auto taughtFor = [](TutorialType type) {
+        return Lesson(type).Get<std::string>(PresentsEventTutorialMemory::LastUniqueIdentifierKey, std::string());
+    };
+    EXPECT_FALSE(taughtFor(TutorialType::PresentsEventConversion).empty()) << "the conversion lesson ended";
+    EXPECT_EQ(taughtFor(TutorialType::PresentsEventPopup), taughtFor(TutorialType::PresentsEventConversion))
+        << "both for the one running event";
+    Relaunch();
+    Game* next = Start();
+    ASSERT_NE(next, nullptr) << "the session's save loads";
+    TutorialManager& lessons = next->TutorialManager();
+    for (TutorialType type : {TutorialType::CurrencyConversion, TutorialType::Expansion,
+                              TutorialType::WeeklyChallengesPopup})
+        EXPECT_TRUE(lessons.IsTutorialFinished(type)) << "lesson " << static_cast<int>(type);
+    EXPECT_TRUE(Lesson(TutorialType::Expansion).Get<bool>(ExpansionTutorial::HasGiftedCurrenciesKey, false));
+    EXPECT_EQ(next->GameState().Balance()->GetValue(PresentsEvent::PresentCurrency), 0)
+        << "the five snow gifts traded at the button the hand showed";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "economy/CurrencyConversionLine.h"
 #include "economy/CurrencyConversionManager.h"
 #include "engine/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/HUDPresentsEventButton.h"
@@ -262,14 +263,21 @@ void PresentsEventConversionTutorialView::Show() {
             SayAsPresents(text("tutorial_presents_event_conversion_exchange"), AdvisorPositionType::Right, false, false);
             break;
         case S::HighlightButton: {
-            SayAsPresents(text("tutorial_presents_event_conversion_convert_presents"), ConversionButtonAdvisorPosition(),
-                          false, true);
             BuildingPopup* popup = _buildingPopup.Get();
             BuildingPopupExchangeContainer* exchange = popup ? popup->GetParts().exchange : nullptr;
             const auto& properties =
                 _currencyConversionManager ? _currencyConversionManager->PresentConversionProperties() : nullptr;
             CurrencyConversionButton* button =
                 exchange && properties ? exchange->GetConversionButton(*properties) : nullptr;
+            // The advisor's bubble stands at the bottom of its side; this
+            // popup's conversions sit under its picture, on the left, where
+            // a left advisor's bubble would hide the button the hand shows.
+            AdvisorPositionType side = ConversionButtonAdvisorPosition();
+            if (button && button->TutorialMaskArea()) {
+                const RectF at = UI::RectTransform::Of(button->TutorialMaskArea())->WorldRect();
+                side = at.x + at.width / 2 < Screen::Width() / 2.0f ? AdvisorPositionType::Right : AdvisorPositionType::Left;
+            }
+            SayAsPresents(text("tutorial_presents_event_conversion_convert_presents"), side, false, true);
             // A popup without the present's button shows the text alone.
             if (_pointer && button && button->TutorialMaskArea())
                 _pointer->Show(this, button->TutorialMaskArea(), BesideContinue(PointerSettings(60)));

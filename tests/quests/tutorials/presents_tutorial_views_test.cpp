@@ -16,6 +16,7 @@
 #include "buildings/CurrencyConversionButton.h"
 #include "content/localization/Localization.h"
 #include "core/services/AntiCheatDateTime.h"
+#include "core/Decimal.h"
 #include "core/services/StorageController.h"
 #include "economy/CurrencyConversionLine.h"
 #include "economy/CurrencyConversionManager.h"
@@ -27,6 +28,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
+#include "game/hud/HUDLevelView.h"
 #include "game/hud/HUDPresentsEventButton.h"
 #include "island/BuildingProperties.h"
 #include "island/Island.h"
@@ -198,9 +200,37 @@ TEST_F(PresentsTutorialViewsTest, ThePopupLessonPointsAtTheButtonThenAtTheBarAnd
 // A conversion's worth of presents and a bakery: the intro, the hand on the
 // bakery through the island's camera, its popup's present conversion button
 // under the hand; the conversion tapped there moves to the outro, which
-// waits until the popup is closed, and its continue ends the lesson.
-TEST_F(PresentsTutorialViewsTest, TheConversionLessonPointsAtABakeryThenAtItsPresentButton) {
+// waits until the popup is closed, and its continue ends the lesson. Below
+// and at the level that unlocks the regular conversions: the advisor stands
+// on the side away from the button (the popup's conversions sit under its
+// picture, on the left), so its bubble never covers what the hand shows.
+class PresentsConversionLessonTest : public PresentsTutorialViewsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PresentsConversionLessonTest, PointsAtABakeryThenAtItsPresentButtonLeftInSight) {
     ASSERT_NO_FATAL_FAILURE(StartWithAPresentsEvent());
+    // The level-ups shown on the HUD and their popups closed, one after
+    // another; the lessons met on the way up (the wheel's, the regular
+    // conversions' once a shop stands) taught.
+    const auto closeThePopups = [&] {
+        auto* level = engine->FindActiveComponent<HUDLevelView>();
+        for (int i = 0; i < 60 && (TopPopup() || (level && level->IsLevelingUp())); ++i) {
+            if (TopPopup()) TopPopup()->OnCloseClicked();
+            Frames(30, Step);
+        }
+    };
+    const auto teachTheOthers = [&] {
+        for (int i = 0; i < 4 && Active() != T::None; ++i) {
+            game->TutorialManager().ActiveTutorial()->Finish();
+            Frames(30, Step);
+        }
+    };
+    GameState& state = game->GameState();
+    if (GetParam() > state.Level()) {
+        state.EarnLevels(Decimal(GetParam() - state.Level()));
+        Frames(30, Step);
+        closeThePopups();
+        teachTheOthers();
+    }
     Island& own = *game->IslandsManager().GetIsland(IslandId::Island01);
     auto kind = game->Properties().GetProperties<BuildingProperties>("commercialBakery");
     ASSERT_NE(kind, nullptr);
@@ -220,8 +250,10 @@ TEST_F(PresentsTutorialViewsTest, TheConversionLessonPointsAtABakeryThenAtItsPre
     ASSERT_EQ(bakery->State(), BuildingState::Normal);
     const auto& conversion = game->CurrencyConversionManager().PresentConversionProperties();
     ASSERT_NE(conversion, nullptr);
+    teachTheOthers();
     ASSERT_EQ(Active(), T::None);
     Give(conversion->FromCurrency());
+    closeThePopups();
     ASSERT_EQ(Active(), T::PresentsEventConversion);
     auto& lesson = dynamic_cast<PresentsEventConversionTutorial&>(*game->TutorialManager().ActiveTutorial());
     using S = PresentsEventConversionTutorial::TutorialState;
@@ -262,10 +294,13 @@ TEST_F(PresentsTutorialViewsTest, TheConversionLessonPointsAtABakeryThenAtItsPre
     ASSERT_TRUE(pointer->IsShowing());
     EXPECT_EQ(pointer->Target(), presentsButton->TutorialMaskArea());
     EXPECT_EQ(Said(), text("tutorial_presents_event_conversion_convert_presents"));
-    const bool regular =
-        game->CurrencyConversionManager().FeatureEnabled() && game->CurrencyConversionManager().Unlocked();
-    EXPECT_EQ(dialog->CurrentAdvisorView()->PositionType(),
-              regular ? AdvisorPositionType::Left : AdvisorPositionType::Right);
+    EXPECT_EQ(game->CurrencyConversionManager().Unlocked(), GetParam() >= 15);
+    Frames(30, Step);  // the bubble grown
+    const RectF bubble = UI::RectTransform::Of(dialog->CurrentAdvisorView()->_bubble.Get())->WorldRect();
+    const RectF shown = UI::RectTransform::Of(presentsButton->Button()->GetGameObject())->WorldRect();
+    EXPECT_FALSE(bubble.x < shown.x + shown.width && shown.x < bubble.x + bubble.width &&
+                 bubble.y < shown.y + shown.height && shown.y < bubble.y + bubble.height)
+        << "the bubble covers the button the hand shows";
     EXPECT_TRUE(ContinueOffered());
 
     TapAt(Centre(presentsButton->Button()));
@@ -287,6 +322,8 @@ TEST_F(PresentsTutorialViewsTest, TheConversionLessonPointsAtABakeryThenAtItsPre
     EXPECT_EQ(LastTaught(T::PresentsEventConversion),
               game->PresentsEventManager().CurrentPresentsEvent()->UniqueIdentifier());
 }
+
+INSTANTIATE_TEST_SUITE_P(BelowAndAtTheRegularConversionsLevel, PresentsConversionLessonTest, ::testing::Values(1, 15));
 
 }  // namespace
 }  // namespace Korv

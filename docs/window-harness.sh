@@ -1,0 +1,173 @@
+# Sourced by the window sessions (window-session.sh, window-events-session.sh)
+# after they set game, out and src: the X server without a screen (Xvfb,
+# 1280 x 720) on a display nobody uses, the session's own working folder
+# (work; HOME inside it), the screen read back by xwd and netpbm, the mouse
+# by xdotool, the game started on a save folder and ended as a window
+# manager ends it, and the colours the steps wait for (docs/window-session.md).
+# The settings the game reads: `settings` when the session sets one, else
+# tests/settings.ini (which name no host).
+for tool in Xvfb xdotool xwd xwdtopnm pamcut pnmtopng pnmtoplainpnm md5sum; do
+    command -v "$tool" > /dev/null || { echo "window session: $tool is missing (scripts/install-deps.sh)"; exit 77; }
+done
+mkdir -p "$out"
+work=$(mktemp -d)
+# Nothing of the runs reaches the real home folder.
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
+mkdir -p "$HOME"
+xvfb_pid= game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
+    [ -n "${KEEP_SESSION:-}" ] && echo "session folder: $work" || rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display nobody uses, chosen by Xvfb itself (two sessions may start at once).
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+display=$(head -n 1 "$work/display" 2> /dev/null)
+[ -n "$display" ] || { echo "window session: Xvfb did not start: $(tail -n 2 "$work/xvfb.log")"; exit 1; }
+export DISPLAY=":$display"
+
+fail() {
+    echo "window session, $session: $*"
+    xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > "$out/failed-$session.png"
+    exit 1
+}
+
+# ---- the screen ----
+grab() { xwd -root -silent | xwdtopnm 2> /dev/null > "$work/screen.ppm"; }
+# "R G B" at X Y of the last grab.
+pixel() { pamcut -left "$1" -top "$2" -width 1 -height 1 "$work/screen.ppm" | pnmtoplainpnm | tail -n 1 | xargs; }
+near() {  # near "R G B" "R G B": within 48 on each channel
+    local a=($1) b=($2) i
+    for i in 0 1 2; do
+        local d=$(( ${a[$i]} - ${b[$i]} ))
+        [ ${d#-} -le 48 ] || return 1
+    done
+}
+# wait_for X Y "R G B" [SECONDS]: until that colour shows there.
+wait_for() {
+    local deadline=$(( SECONDS + ${4:-20} ))
+    while :; do
+        grab
+        near "$(pixel "$1" "$2")" "$3" && return 0
+        [ $SECONDS -lt $deadline ] || fail "no ($3) at $1,$2 (it shows $(pixel "$1" "$2"))"
+        sleep 0.1
+    done
+}
+# wait_off X Y "R G B" [SECONDS]: until that colour has gone from there.
+wait_off() {
+    local deadline=$(( SECONDS + ${4:-20} ))
+    while :; do
+        grab
+        near "$(pixel "$1" "$2")" "$3" || return 0
+        [ $SECONDS -lt $deadline ] || fail "($3) stays at $1,$2"
+        sleep 0.1
+    done
+}
+# The fingerprint of a rectangle X Y W H of the last grab.
+region() { pamcut -left "$1" -top "$2" -width "$3" -height "$4" "$work/screen.ppm" | md5sum | cut -c1-32; }
+# wait_change X Y W H BEFORE [SECONDS]: until the rectangle differs from BEFORE.
+wait_change() {
+    local deadline=$(( SECONDS + ${6:-10} ))
+    while :; do
+        grab
+        [ "$(region "$1" "$2" "$3" "$4")" != "$5" ] && return 0
+        [ $SECONDS -lt $deadline ] || fail "nothing changed in $1,$2 ${3}x$4"
+        sleep 0.1
+    done
+}
+# settle X Y W H [SECONDS]: until the rectangle stays the same between two
+# grabs a fifth of a second apart (a popup done sliding in takes clicks).
+settle() {
+    local deadline=$(( SECONDS + ${5:-10} )) last= now
+    while :; do
+        grab
+        now=$(region "$1" "$2" "$3" "$4")
+        [ "$now" = "$last" ] && return 0
+        [ $SECONDS -lt $deadline ] || fail "$1,$2 ${3}x$4 does not settle"
+        last=$now
+        sleep 0.2
+    done
+}
+picture() { grab; pnmtopng < "$work/screen.ppm" > "$out/$1.png"; }
+
+# ---- the mouse ----
+# A player's pause before each click (a third of a second): a button whose
+# popup is still sliding in does not take clicks yet.
+click() { xdotool sleep 0.3 mousemove "$1" "$2" sleep 0.05 click 1; }
+drag() {  # drag X1 Y1 X2 Y2: pressed, moved in ten steps, released
+    xdotool mousemove "$1" "$2" sleep 0.05 mousedown 1
+    local i
+    for i in $(seq 10); do
+        xdotool mousemove $(( $1 + ($3 - $1) * i / 10 )) $(( $2 + ($4 - $2) * i / 10 )) sleep 0.03
+    done
+    xdotool sleep 0.1 mouseup 1
+}
+wheel() {  # wheel X Y N: N notches away from the player (zoom in), -N towards
+    local button=4 n=$3
+    [ "$n" -lt 0 ] && { button=5; n=$(( -n )); }
+    xdotool mousemove "$1" "$2" sleep 0.05 click --repeat "$n" --delay 150 "$button"
+}
+
+# tap X Y WX WY "R G B" [SECONDS]: a click at X Y, then the next screen's
+# colour at WX WY; a click that lands while a popup still slides in is
+# dropped by the game, so a click that brings nothing within 8 seconds is
+# given again (three times at most).
+tap() {
+    local try
+    for try in 1 2 3; do
+        click "$1" "$2"
+        local deadline=$(( SECONDS + 8 ))
+        while :; do
+            grab
+            near "$(pixel "$3" "$4")" "$5" && return 0
+            [ $SECONDS -lt $deadline ] || break
+            sleep 0.1
+        done
+    done
+    wait_for "$3" "$4" "$5" "${6:-10}"
+}
+
+# ---- the game ----
+play() {  # play SAVE_DIR [environment...]: the game in the window on that folder
+    local save=$1
+    shift
+    (cd "$work" && exec env -u HARBORFELL_GUIDED_START "$@" HARBORFELL_SETTINGS="${settings:-$src/tests/settings.ini}" \
+        SDL_AUDIODRIVER=dummy "$game" --seed 7 --data-dir "$save") > "$work/$session.log" 2>&1 &
+    game_pid=$!
+}
+stop() {  # the window closed the normal way (SIGTERM): the game saves and quits
+    kill "$game_pid"
+    local _
+    for _ in $(seq 150); do kill -0 "$game_pid" 2> /dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2> /dev/null && fail "the game did not quit"
+    wait "$game_pid" || fail "the game quit with $?: $(tail -n 3 "$work/$session.log")"
+    game_pid=
+}
+# From the splash to the island: the intro's skip, then the title's play.
+title() {
+    local deadline=$(( SECONDS + 60 ))
+    while :; do
+        grab
+        if near "$(pixel 500 470)" "$green_play"; then click 640 450; return; fi
+        if near "$(pixel 560 470)" "$blue_skip"; then click 640 480; sleep 0.5; fi
+        [ $SECONDS -lt $deadline ] || fail "the title's play did not come"
+        sleep 0.2
+    done
+}
+
+# Colours the steps wait for.
+green_play="88 181 55"
+blue_skip="93 171 243"
+green_button="80 176 51"       # the kit's green buttons: continue, prices, OK, collect, start
+white_hand="255 255 255"       # the lesson's pointing hand
+blue_cuff="62 143 214"         # its cuff
+blue_collect="120 187 247"     # the chest overview's collect
+red_close="244 121 111"        # a popup's close button
+purple_ribbon="199 158 242"    # a key deal's "bought"
+gold_spin="247 189 61"         # the wheel's spin for gold
+white_text="255 255 255"
+gold_card="253 231 149"        # a chest reward's card
