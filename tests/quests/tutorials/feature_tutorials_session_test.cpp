@@ -15,6 +15,12 @@
 #include <string>
 
 #include "buildings/BuildingWarehouseManager.h"
+#include "economy/CurrencyConversionProperties.h"
+#include "economy/CurrencyConversionManager.h"
+#include "buildings/CurrencyConversionButton.h"
+#include "economy/CurrencyConversionLine.h"
+#include "buildings/CommercialBuilding.h"
+#include "buildings/BuildingPopup.h"
 #include "core/Random.h"
 #include "core/services/StorageController.h"
 #include "engine/GameObject.h"
@@ -205,9 +211,11 @@ protected:
         Relaunch();
     }
     // Two days on the stand-in's presents event runs: back then, the player
-    // holds two of its tickets when the session starts.
-    void PresentsFixture() {
-        ASSERT_NE(FirstSession({}), nullptr);
+    // holds two of its tickets (or what is given) when the session starts.
+    void PresentsFixture(Currency held = Currency(PresentsEvent::TicketCurrency, 2)) {
+        if (!game) {
+            ASSERT_NE(FirstSession({}), nullptr);
+        }
         Away(49 * 3600.0);
         WelcomeView* title = ReachTitle();
         ASSERT_NE(title, nullptr);
@@ -218,11 +226,44 @@ protected:
             [&] { return game->PresentsEventManager().CurrentState() == PresentsEvent::State::Enabled; }, Step, 900));
         game->PopupManager().CloseAllPopups(true);
         Frames(30, Step);
-        game->GameState().EarnCurrencies(Currency(PresentsEvent::TicketCurrency, 2), CurrenciesEarnedReason::Unknown,
-                                         FlyingCurrenciesData());
+        game->GameState().EarnCurrencies(held, CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());
         Frames(30, Step);
         Away(3600);
         Relaunch();
+    }
+    // The presents fixture with a bakery built in the first session and,
+    // instead of the tickets, one trade's worth of snow gifts.
+    void ConversionFixture() {
+        ASSERT_NE(FirstSession({}), nullptr);
+        Island& own = *game->IslandsManager().GetIsland(IslandId::Island01);
+        auto bakery = game->Properties().GetProperties<BuildingProperties>("commercialBakery");
+        bool placed = false;
+        for (int v = 0; v < own.IsometricGrid().Size().v && !placed; ++v)
+            for (int u = 0; u < own.IsometricGrid().Size().u && !placed; ++u)
+                if (own.IsOpenArea(GridArea(GridIndex{u, v}, bakery->Size()), bakery->SurfaceType(), nullptr)) {
+                    if (std::shared_ptr<Building> shop = own.PlaceBuilding(bakery, GridIndex{u, v}, true, true, true, false)) {
+                        shop->FinishConstruction(true);
+                        placed = true;
+                    }
+                }
+        ASSERT_TRUE(placed);
+        Frames(30, Step);
+        ASSERT_NO_FATAL_FAILURE(PresentsFixture(
+            game->CurrencyConversionManager().PresentConversionProperties()->FromCurrency()));
+    }
+    // One silver chest's worth of keys, the free chest's lesson behind.
+    void PaidChestFixture() {
+        ASSERT_NE(FirstSession({}), nullptr);
+        game->GameState().EarnCurrencies(Currency("SilverKey", 25), CurrenciesEarnedReason::Unknown,
+                                         FlyingCurrenciesData());
+        Frames(30, Step);
+        Away(1);
+        Relaunch();
+        StorageController::GameRoot()
+            .GetStorageDict(Game::TutorialManagerStorageKey)
+            .GetStorageDict(std::to_string(static_cast<int>(T::TreasureChest)))
+            .Set(Tutorial::IsCompletedKey, true);
+        StorageController::Save();
     }
     // A player past the guided start counts as past the weekly walk; this
     // one has not walked through it yet.
@@ -506,6 +547,98 @@ TEST_F(FeatureLessonSessionTest, TheWeeklyWalkGoesThroughThePopupToItsEnd) {
     EXPECT_EQ(pictures, 3);
     EXPECT_TRUE(sawTheButton);
     EXPECT_TRUE(taught) << "the last continue ended the walk";
+}
+
+TEST_F(FeatureLessonSessionTest, TheConversionLessonTradesAtTheButtonUnderTheHand) {
+    ASSERT_NO_FATAL_FAILURE(ConversionFixture());
+    using S = PresentsEventConversionTutorial::TutorialState;
+    std::string lastTaught, eventId;
+    bool trading = false;
+    const int pictures = PlayScript("feature-tutorials-conversion.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        Tutorial* active = game->TutorialManager().ActiveTutorial();
+        ASSERT_NE(active, nullptr) << file;
+        ASSERT_EQ(active->Type(), T::PresentsEventConversion) << file;
+        auto& lesson = dynamic_cast<PresentsEventConversionTutorial&>(*active);
+        TutorialPointer* pointer = Views()->Pointer();
+        TutorialDialog* dialog = Views()->Dialog();
+        if (file == "tutorial-conversion.png") {
+            EXPECT_EQ(lesson.State(), S::IntroText);
+            EXPECT_TRUE(dialog->IsDialogShowing());
+        } else if (file == "tutorial-conversion-bakery.png") {
+            EXPECT_EQ(lesson.State(), S::OpenBuilding);
+            ASSERT_TRUE(pointer->IsShowing());
+            EXPECT_FALSE(View()->CameraOperatorView()->Operator()->IsEnabled()) << "the camera held on the bakery";
+        } else if (file == "tutorial-conversion-button.png") {
+            EXPECT_EQ(lesson.State(), S::HighlightButton);
+            ASSERT_NE(dynamic_cast<BuildingPopup*>(TopPopup()), nullptr) << "the tap on the bakery opened it";
+            ASSERT_TRUE(pointer->IsShowing());
+            CurrencyConversionButton* button = nullptr;
+            for (auto* b : engine->FindActiveComponents<CurrencyConversionButton>())
+                if (b->TutorialMaskArea() == pointer->Target()) button = b;
+            ASSERT_NE(button, nullptr) << "the hand on a conversion button";
+            EXPECT_TRUE(button->Properties()->FromCurrency().IsMatchingName(PresentsEvent::PresentCurrency));
+            EXPECT_EQ(dialog->CurrentAdvisorView()->PositionType(), AdvisorPositionType::Right) << "away from it";
+        } else if (file == "tutorial-conversion-outro.png") {
+            EXPECT_EQ(lesson.State(), S::OutroText);
+            EXPECT_EQ(TopPopup(), nullptr);
+            EXPECT_TRUE(dialog->IsDialogShowing());
+            trading = lesson.GetBuilding() && lesson.GetBuilding()->IsConverting();
+        } else {
+            ADD_FAILURE() << "a picture the test does not know: " << file;
+        }
+    }, [&] {
+        Game* game = CurrentGame();
+        if (!game || !game->PresentsEventManager().CurrentPresentsEvent()) return;
+        eventId = game->PresentsEventManager().CurrentPresentsEvent()->UniqueIdentifier();
+        lastTaught = StorageController::GameRoot()
+                         .GetStorageDict(Game::TutorialManagerStorageKey)
+                         .GetStorageDict(std::to_string(static_cast<int>(T::PresentsEventConversion)))
+                         .Get<std::string>(PresentsEventTutorialMemory::LastUniqueIdentifierKey, std::string());
+    });
+    EXPECT_EQ(pictures, 4);
+    EXPECT_TRUE(trading) << "the tap under the hand started the trade";
+    EXPECT_FALSE(eventId.empty());
+    EXPECT_EQ(lastTaught, eventId) << "the outro's continue ended the lesson for this event";
+}
+
+TEST_F(FeatureLessonSessionTest, ThePaidChestLessonLeadsToTheChestTheKeysOpen) {
+    ASSERT_NO_FATAL_FAILURE(PaidChestFixture());
+    bool pointedAtTheChest = false, ended = false;
+    const int pictures = PlayScript("feature-tutorials-paid-chest.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        Tutorial* active = game->TutorialManager().ActiveTutorial();
+        ASSERT_NE(active, nullptr) << file;
+        ASSERT_EQ(active->Type(), T::PaidTreasureChest) << file;
+        auto& lesson = dynamic_cast<TreasureChestTutorial&>(*active);
+        ASSERT_TRUE(Views()->Pointer()->IsShowing()) << file;
+        if (file == "tutorial-paid-chest-shop.png") {
+            EXPECT_EQ(lesson.State(), TreasureChestTutorial::TutorialState::Intro);
+            EXPECT_EQ(TopPopup(), nullptr);
+            EXPECT_EQ(Views()->Pointer()->Target(),
+                      engine->FindActiveComponent<HUDView>()->ShopButton()->MaskTransform()->GetGameObject());
+            EXPECT_EQ(Said(), Key("tutorial.paid_treasure_chest_openable"));
+        } else if (file == "tutorial-paid-chest.png") {
+            EXPECT_EQ(lesson.State(), TreasureChestTutorial::TutorialState::OpenChest);
+            auto* shop = dynamic_cast<ShopPopup*>(TopPopup());
+            ASSERT_NE(shop, nullptr);
+            ChestsShopContent* chests = ChestsTab(*shop);
+            ASSERT_NE(chests, nullptr);
+            EXPECT_EQ(Views()->Pointer()->Target(), chests->PaidItem(TreasureChestType::Silver)->GetGameObject())
+                << "the chest 25 silver keys open";
+            EXPECT_EQ(Said(), Key("tutorial.paid_treasure_chest_click"));
+            pointedAtTheChest = true;
+        } else {
+            ADD_FAILURE() << "a picture the test does not know: " << file;
+        }
+    }, [&] {
+        Game* game = CurrentGame();
+        if (!game || !pointedAtTheChest) return;
+        Tutorial* active = game->TutorialManager().ActiveTutorial();
+        ended = ended || !active || active->Type() != T::PaidTreasureChest;
+    });
+    EXPECT_EQ(pictures, 2);
+    EXPECT_TRUE(ended) << "the tap on the silver chest ended the lesson";
 }
 
 // The chest, wheel and weekly lessons as a German and an Arabic player
