@@ -211,11 +211,14 @@ protected:
         Relaunch();
     }
     // Two days on the stand-in's presents event runs: back then, the player
-    // holds two of its tickets (or what is given) when the session starts.
-    void PresentsFixture(Currency held = Currency(PresentsEvent::TicketCurrency, 2)) {
-        if (!game) {
-            ASSERT_NE(FirstSession({}), nullptr);
-        }
+    // holds two of its tickets when the session starts.
+    void PresentsFixture(const std::string& language = {}) {
+        ASSERT_NE(FirstSession(language), nullptr);
+        ASSERT_NO_FATAL_FAILURE(TwoDaysOnHolding(Currency(PresentsEvent::TicketCurrency, 2)));
+    }
+    // From a first session: two days away, then back with `held` while the
+    // presents event runs.
+    void TwoDaysOnHolding(Currency held) {
         Away(49 * 3600.0);
         WelcomeView* title = ReachTitle();
         ASSERT_NE(title, nullptr);
@@ -248,8 +251,8 @@ protected:
                 }
         ASSERT_TRUE(placed);
         Frames(30, Step);
-        ASSERT_NO_FATAL_FAILURE(PresentsFixture(
-            game->CurrencyConversionManager().PresentConversionProperties()->FromCurrency()));
+        ASSERT_NO_FATAL_FAILURE(
+            TwoDaysOnHolding(game->CurrencyConversionManager().PresentConversionProperties()->FromCurrency()));
     }
     // One silver chest's worth of keys, the free chest's lesson behind.
     void PaidChestFixture() {
@@ -680,6 +683,26 @@ TEST_F(FeatureLessonSessionTest, TheWeeklyWalkReadsInGermanAndArabic) {
                               << Thanks();
                           EXPECT_EQ(ContinueLabel(), Thanks());
                       });
+}
+
+TEST_F(FeatureLessonSessionTest, ThePresentsLessonReadsInGermanAndArabic) {
+    InGermanAndArabic(
+        [&](const std::string& language) {
+            ASSERT_NO_FATAL_FAILURE(PresentsFixture(language));
+        },
+        "presents", T::PresentsEventPopup, [&](Game& game, const std::string&) {
+            TapTheHand();  // the HUD's presents button
+            ASSERT_NE(dynamic_cast<PresentsEventPopup*>(TopPopup()), nullptr);
+            EXPECT_EQ(dynamic_cast<PresentsEventPopupTutorial&>(*game.TutorialManager().ActiveTutorial()).State(),
+                      PresentsEventPopupTutorial::TutorialState::CollectText);
+            const std::string collect =
+                Localization::Format(Localization::Key("tutorial_presents_event_popup_collect"),
+                                     {game.PresentsEventManager().CurrentPresentsEvent()->GetTicketLocalization(true)})
+                    ->Translate();
+            EXPECT_EQ(Said(), collect);
+            EXPECT_EQ(ContinueLabel(), Key("continue"));
+            EXPECT_NE(ContinueLabel(), "Continue") << "the player's language is current";
+        });
 }
 
 }  // namespace
