@@ -46,10 +46,7 @@ next() {
 }
 
 session=events
-mkdir -p "$work/events"
-HF_WINDOW_FIXTURE="$work/events" HF_SOURCE_DIR="$src" \
-    "$fixtures" --gtest_filter='WindowEventsFixture.APlayer*' > "$work/fixture.log" 2>&1 ||
-    fail "the fixture was not made: $(grep -m 3 -i 'fail' "$work/fixture.log")"
+make_fixture "$work/events" 'WindowEventsFixture.APlayer*'
 play "$work/events" HARBORFELL_GUIDED_START=off
 title
 
@@ -132,8 +129,5 @@ sleep 1
 stop
 
 # ---- what the session saved ----
-HF_WINDOW_SAVE="$work/events" HF_SOURCE_DIR="$src" \
-    "$fixtures" --gtest_filter='WindowEventsFixture.TheEventsSession*' > "$work/check.log" 2>&1 ||
-    { grep -B2 -A6 "Failure" "$work/check.log" | head -n 40; fail "the save does not hold what was played"; }
-grep -q "\[  PASSED  \] 1 test" "$work/check.log" || fail "the save was not checked"
+check_save "$work/events" 'WindowEventsFixture.TheEventsSession*'
 echo "window events session: played, $(ls "$out"/events-*.png | wc -l) pictures in $out"

@@ -1,5 +1,5 @@
 # Sourced by the window sessions (window-session.sh, window-events-session.sh)
-# after they set game, out and src: the X server without a screen (Xvfb,
+# after they set game, fixtures, out and src: the X server without a screen (Xvfb,
 # 1280 x 720) on a display nobody uses, the session's own working folder
 # (work; HOME inside it), the screen read back by xwd and netpbm, the mouse
 # by xdotool, the game started on a save folder and ended as a window
@@ -171,3 +171,18 @@ purple_ribbon="199 158 242"    # a key deal's "bought"
 gold_spin="247 189 61"         # the wheel's spin for gold
 white_text="255 255 255"
 gold_card="253 231 149"        # a chest reward's card
+
+# make_fixture FOLDER TEST_FILTER: the fixture program's save for the
+# session, copied into FOLDER (it reads HF_WINDOW_FIXTURE).
+make_fixture() {
+    mkdir -p "$1"
+    HF_WINDOW_FIXTURE="$1" HF_SOURCE_DIR="$src" "$fixtures" --gtest_filter="$2" > "$work/fixture.log" 2>&1 ||
+        fail "the fixture was not made: $(grep -m 3 -i 'fail' "$work/fixture.log")"
+}
+# check_save FOLDER TEST_FILTER: the fixture program's check of what the
+# session saved in FOLDER (it reads HF_WINDOW_SAVE).
+check_save() {
+    HF_WINDOW_SAVE="$1" HF_SOURCE_DIR="$src" "$fixtures" --gtest_filter="$2" > "$work/check.log" 2>&1 ||
+        { grep -B2 -A6 "Failure" "$work/check.log" | head -n 40; fail "the save does not hold what was played"; }
+    grep -q "\[  PASSED  \] 1 test" "$work/check.log" || fail "the save was not checked"
+}

@@ -59,10 +59,7 @@ stop
 
 # ======== the features, on the fixture save ========
 session=features
-mkdir -p "$work/features"
-HF_WINDOW_FIXTURE="$work/features" HF_SOURCE_DIR="$src" \
-    "$fixtures" --gtest_filter='WindowSessionFixture.APlayer*' > "$work/fixture.log" 2>&1 ||
-    fail "the fixture was not made: $(grep -m 3 -i 'fail' "$work/fixture.log")"
+make_fixture "$work/features" 'WindowSessionFixture.APlayer*'
 play "$work/features" HARBORFELL_GUIDED_START=off
 title
 
@@ -185,8 +182,5 @@ wait_off 560 580 "$green_button"
 stop
 
 # ---- what the features session saved ----
-HF_WINDOW_SAVE="$work/features" HF_SOURCE_DIR="$src" \
-    "$fixtures" --gtest_filter='WindowSessionFixture.TheWindowSession*' > "$work/check.log" 2>&1 ||
-    { grep -B2 -A6 "Failure" "$work/check.log" | head -n 40; fail "the save does not hold what was played"; }
-grep -q "\[  PASSED  \] 1 test" "$work/check.log" || fail "the save was not checked"
+check_save "$work/features" 'WindowSessionFixture.TheWindowSession*'
 echo "window session: both sessions played, $(ls "$out"/*.png | wc -l) pictures in $out"

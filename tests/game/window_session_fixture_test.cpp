@@ -60,6 +60,25 @@ protected:
     }
     DateTime wallNow;
     ~WindowSessionFixture() override { ::unsetenv(TutorialManager::GuidedStartVariable); }
+    // The save copied where HF_WINDOW_FIXTURE names, for a window session.
+    static void CopyForTheWindowSession() {
+        if (const char* out = std::getenv("HF_WINDOW_FIXTURE"))
+            std::filesystem::copy(Paths::PersistentDataDir(), out,
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+    }
+    // The folder a window session played in (HF_WINDOW_SAVE), loaded as
+    // the save at the wall clock's now; false when none is named.
+    bool LoadTheWindowSessionsSave() {
+        const char* played = std::getenv("HF_WINDOW_SAVE");
+        if (!played) return false;
+        std::filesystem::copy(played, Paths::PersistentDataDir(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        deviceClock.SetUtcNow(wallNow);
+        StorageController::ResetForTesting();
+        StorageController::LoadStorage();
+        return true;
+    }
 };
 
 TEST_F(WindowSessionFixture, APlayerWithKeysARodTokensAndLevelFourLessonsAhead) {
@@ -81,9 +100,7 @@ TEST_F(WindowSessionFixture, APlayerWithKeysARodTokensAndLevelFourLessonsAhead) 
     Relaunch();
     StorageController::GameRoot().Set(Game::FirstVersionStorageKey, KorvGameVersion(1, 7, 0));
     StorageController::Save();
-    if (const char* out = std::getenv("HF_WINDOW_FIXTURE"))
-        std::filesystem::copy(Paths::PersistentDataDir(), out,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    CopyForTheWindowSession();
 
     Game* next = Start();
     ASSERT_NE(next, nullptr) << "the save loads";
@@ -98,13 +115,8 @@ TEST_F(WindowSessionFixture, APlayerWithKeysARodTokensAndLevelFourLessonsAhead) 
 // on the way ended, the wheel's prize collected, a game fished, keys spent
 // on the silver chest and the rod used.
 TEST_F(WindowSessionFixture, TheWindowSessionsSaveHoldsWhatWasPlayed) {
-    const char* played = std::getenv("HF_WINDOW_SAVE");
-    if (!played) GTEST_SKIP() << "HF_WINDOW_SAVE names no window session's folder (docs/window-session.sh sets it)";
-    std::filesystem::copy(played, Paths::PersistentDataDir(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    deviceClock.SetUtcNow(wallNow);
-    StorageController::ResetForTesting();
-    StorageController::LoadStorage();
+    if (!LoadTheWindowSessionsSave())
+        GTEST_SKIP() << "HF_WINDOW_SAVE names no window session's folder (docs/window-session.sh sets it)";
     Relaunch();
     Game* next = Start();
     ASSERT_NE(next, nullptr) << "the session's save loads";
@@ -192,9 +204,7 @@ TEST_F(WindowEventsFixture, APlayerTwoDaysIntoThePresentsEventWithTheConversionE
         Lesson(type).Set(Tutorial::IsCompletedKey, true);
     Lesson(TutorialType::WeeklyChallengesPopup).Set(Tutorial::IsCompletedKey, false);
     StorageController::Save();
-    if (const char* out = std::getenv("HF_WINDOW_FIXTURE"))
-        std::filesystem::copy(Paths::PersistentDataDir(), out,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    CopyForTheWindowSession();
 
     Game* next = Start();
     ASSERT_NE(next, nullptr) << "the save loads";
@@ -208,13 +218,8 @@ TEST_F(WindowEventsFixture, APlayerTwoDaysIntoThePresentsEventWithTheConversionE
 // conversion, expansion and weekly lessons taught (the expansion's
 // well-done follows only a block bought), its gold gifted once.
 TEST_F(WindowEventsFixture, TheEventsSessionsSaveHoldsWhatWasPlayed) {
-    const char* played = std::getenv("HF_WINDOW_SAVE");
-    if (!played) GTEST_SKIP() << "HF_WINDOW_SAVE names no window session's folder (docs/window-events-session.sh sets it)";
-    std::filesystem::copy(played, Paths::PersistentDataDir(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    deviceClock.SetUtcNow(wallNow);
-    StorageController::ResetForTesting();
-    StorageController::LoadStorage();
+    if (!LoadTheWindowSessionsSave())
+        GTEST_SKIP() << "HF_WINDOW_SAVE names no window session's folder (docs/window-events-session.sh sets it)";
     const auto taughtFor = [](TutorialType type) {
         return Lesson(type).Get<std::string>(PresentsEventTutorialMemory::LastUniqueIdentifierKey, std::string());
     };

@@ -280,6 +280,13 @@ protected:
         Relaunch();
     }
 
+    // The event a presents lesson last ended for.
+    static std::string LastTaught(T lesson) {
+        return StorageController::GameRoot()
+            .GetStorageDict(Game::TutorialManagerStorageKey)
+            .GetStorageDict(std::to_string(static_cast<int>(lesson)))
+            .Get<std::string>(PresentsEventTutorialMemory::LastUniqueIdentifierKey, std::string());
+    }
     std::string Said() {
         TutorialAdvisorView* advisor = Views()->Dialog()->CurrentAdvisorView();
         KorvText* body = advisor ? advisor->_dialogBodyText.Get() : nullptr;
@@ -495,10 +502,7 @@ TEST_F(FeatureLessonSessionTest, ThePresentsLessonPointsAtTheButtonThenAtTheBarA
         Game* game = CurrentGame();
         if (!game || !game->PresentsEventManager().CurrentPresentsEvent()) return;
         eventId = game->PresentsEventManager().CurrentPresentsEvent()->UniqueIdentifier();
-        lastTaught = StorageController::GameRoot()
-                         .GetStorageDict(Game::TutorialManagerStorageKey)
-                         .GetStorageDict(std::to_string(static_cast<int>(T::PresentsEventPopup)))
-                         .Get<std::string>(PresentsEventTutorialMemory::LastUniqueIdentifierKey, std::string());
+        lastTaught = LastTaught(T::PresentsEventPopup);
         stillOpen = dynamic_cast<PresentsEventPopup*>(TopPopup()) != nullptr;
     });
     EXPECT_EQ(pictures, 2);
@@ -594,10 +598,7 @@ TEST_F(FeatureLessonSessionTest, TheConversionLessonTradesAtTheButtonUnderTheHan
         Game* game = CurrentGame();
         if (!game || !game->PresentsEventManager().CurrentPresentsEvent()) return;
         eventId = game->PresentsEventManager().CurrentPresentsEvent()->UniqueIdentifier();
-        lastTaught = StorageController::GameRoot()
-                         .GetStorageDict(Game::TutorialManagerStorageKey)
-                         .GetStorageDict(std::to_string(static_cast<int>(T::PresentsEventConversion)))
-                         .Get<std::string>(PresentsEventTutorialMemory::LastUniqueIdentifierKey, std::string());
+        lastTaught = LastTaught(T::PresentsEventConversion);
     });
     EXPECT_EQ(pictures, 4);
     EXPECT_TRUE(trading) << "the tap under the hand started the trade";
