@@ -213,7 +213,11 @@ void BackendClient::StartPoll() {
     _poll = _transport->Post(PollPath, SignedHeaders(PollPath, body), body, [this](const TransportReply& answer) {
         _poll.reset();
         if (!answer.connected) {
-            SetAvailable(false);
+            // A long poll is held open on purpose, so one that ends without
+            // an answer says little: the ping tells, at once, whether the
+            // service is really gone. Reporting it down first would sign the
+            // player in again each time it came back.
+            if (!_ping) Ping();
             return;
         }
         JsonObject reply;
@@ -248,7 +252,8 @@ void BackendClient::Update() {
     }
     if (!_connected) return;
     if (!_available && !_ping && now >= _nextPing) Ping();
-    if (_available && _token && !_poll) StartPoll();
+    // Not while a ping is out: it is deciding whether the service is there.
+    if (_available && _token && !_poll && !_ping) StartPoll();
 }
 
 ITransport::Headers BackendClient::SignedHeaders(const std::string& path, const std::string& body) const {

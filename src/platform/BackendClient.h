@@ -8,7 +8,9 @@
 // A request waits while the service is unavailable and is sent when it
 // returns; 30 s after it was made it is answered {"error":{"error":"timeout"}}
 // (a late answer is dropped). A connection failure makes the service
-// unavailable; it is looked for again every 5 s until it answers.
+// unavailable; it is looked for again every 5 s until it answers. A long
+// poll that ends unanswered is followed by a ping at once, and only a ping
+// that fails makes the service unavailable.
 //
 // The session token stays inside this object: it is taken out of every
 // reply before the reply is handed on, so no caller can log or save it.

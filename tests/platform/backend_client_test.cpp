@@ -185,6 +185,63 @@ TEST_F(BackendClientTest, TheTokenNeverLeavesTheClientAndRidesOnLaterRequestsAnd
     EXPECT_GE(_transport->To(PollPath).size(), 2u);
 }
 
+TEST_F(BackendClientTest, ALongPollEndingUnansweredPingsAtOnceAndOnlyAFailedPingReportsTheServiceDown) {
+    AnswerPings(true);
+    Frame();
+    Frame();
+    _replyBody = R"({"authToken":"tok","userId":"u1"})";
+    SendRecording();
+    Frame();
+    Frame();  // the long poll is held open
+    ASSERT_EQ(_transport->To(PollPath).size(), 1u);
+    ASSERT_EQ(_availability, std::vector<bool>{true});
+
+    // The poll dies without an answer (a held connection timed out): the
+    // service is asked at once, on the same clock reading, and answers.
+    bool pingsAnswer = true;
+    int pollsToEnd = 1;
+    _transport->SetResponder([&](const ScriptedBackendTransport::Request& request) -> std::optional<TransportReply> {
+        if (request.path == PingPath)
+            return pingsAnswer ? ScriptedBackendTransport::Ok("{}") : ScriptedBackendTransport::Refused();
+        if (request.path == PollPath && pollsToEnd > 0) {
+            --pollsToEnd;
+            return ScriptedBackendTransport::Refused();
+        }
+        if (request.path == RequestPath) return ScriptedBackendTransport::Ok("{}");
+        return std::nullopt;
+    });
+    Frame();
+    EXPECT_EQ(_transport->To(PingPath).size(), 2u);
+    EXPECT_EQ(_transport->To(PollPath).size(), 1u);  // no new poll while the ping decides
+    Frame();
+    EXPECT_EQ(_availability, std::vector<bool>{true});  // never reported down
+    EXPECT_EQ(_transport->To(PollPath).size(), 2u);
+    SendRecording();
+    EXPECT_EQ(_transport->To(RequestPath).size(), 2u);  // goes straight out
+    Frame();
+    EXPECT_EQ(_replies.size(), 2u);
+
+    // The next poll dies and so does the ping: now the service is down, a
+    // request waits, and it is looked for again 5 s later.
+    pingsAnswer = false;
+    pollsToEnd = 1;
+    Frame();
+    Frame();
+    EXPECT_EQ(_availability, (std::vector<bool>{true, false}));
+    const auto pings = _transport->To(PingPath).size();
+    SendRecording();
+    EXPECT_EQ(_transport->To(RequestPath).size(), 2u);
+    _now += 4.5;
+    Frame();
+    EXPECT_EQ(_transport->To(PingPath).size(), pings);
+    pingsAnswer = true;
+    _now += 0.5;
+    Frame();
+    Frame();
+    EXPECT_EQ(_availability, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(_transport->To(RequestPath).size(), 3u);
+}
+
 TEST_F(BackendClientTest, AnEndedSessionIsForgottenAndToldAsTheTerminationMessage) {
     AnswerPings(true);
     Frame();
