@@ -1,7 +1,8 @@
-# Sourced by the window sessions (window-session.sh, window-events-session.sh)
+# Sourced by the window sessions (window-session.sh, window-events-session.sh,
+# friends-window-session.sh)
 # after they set game, fixtures, out and src: the X server without a screen (Xvfb,
 # 1280 x 720) on a display nobody uses, the session's own working folder
-# (work; HOME inside it), the screen read back by xwd and netpbm, the mouse
+# (work, unless the session made it; HOME inside it), the screen read back by xwd and netpbm, the mouse
 # by xdotool, the game started on a save folder and ended as a window
 # manager ends it, and the colours the steps wait for (docs/window-session.md).
 # The settings the game reads: `settings` when the session sets one, else
@@ -10,7 +11,7 @@ for tool in Xvfb xdotool xwd xwdtopnm pamcut pnmtopng pnmtoplainpnm md5sum; do
     command -v "$tool" > /dev/null || { echo "window session: $tool is missing (scripts/install-deps.sh)"; exit 77; }
 done
 mkdir -p "$out"
-work=$(mktemp -d)
+work=${work:-$(mktemp -d)}
 # Nothing of the runs reaches the real home folder.
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$HOME"

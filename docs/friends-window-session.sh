@@ -1,0 +1,104 @@
+#!/bin/bash
+# The friends flow in the game's real window, by mouse and keyboard
+# (docs/window-session.md tells how the window is played): the friends
+# session's fresh seeded service on a free port and its two prepared players
+# (A: Harbour Anna, B: Bert of the Bay, in German), each with the session's
+# own settings and folders. Bert plays in the window: the HUD's Friends
+# button, the Add friends tab, Anna's code typed into the field and sent with
+# Return, the "request sent" popup's OK, the Friends tab. While his window
+# stays open Anna plays headless (visiting-a.txt, in Arabic): her first sync
+# uploads her islands and she accepts; the service pushes the accept to
+# Bert, whose row turns into a friend's. He visits her from the row, likes
+# her island and goes home. Then the service's database must hold the two
+# players as friends and one like.
+# Usage: friends-window-session.sh HARBORFELL SERVER PREPARE SOURCE_DIR OUT_DIR
+# Exit 0: played and checked; 77: the X tools are missing; anything else:
+# the step that failed, with its screen in OUT_DIR/failed-friends.png.
+# KEEP_SESSION=1 keeps the session folder.
+set -u
+out=$5
+src=$4
+# The X tools are checked by window-harness.sh; the database is read here.
+command -v sqlite3 > /dev/null || { echo "friends window session: sqlite3 is missing (scripts/install-deps.sh)"; exit 77; }
+. "$src/docs/session-service.sh"
+# The sessions' headless run, kept under its own name: the window's steps
+# bring a `play` of their own.
+eval "headless_$(declare -f play)"
+game=$(realpath "$game")
+. "$src/docs/window-harness.sh"
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
+    [ -n "$server_pid" ] && kill "$server_pid" 2> /dev/null
+    [ -n "${KEEP_SESSION:-}" ] && echo "session folder: $work" || rm -rf "$work"
+}
+mkdir -p "$out"
+settings="$work/settings.ini"
+switch_language A Arabic
+
+session=friends
+blue_hud="93 171 243"         # the HUD's round blue buttons (Friends)
+grey_button="205 202 194"     # a button that cannot be pressed yet
+blue_visit="61 142 221"       # a friend row's visit button
+red_like="220 78 68"          # the visiting HUD's like button
+anna_code=TXF8UCNB            # the seed's first code (docs/friends-b1.txt)
+
+# Past the two start announcements, whichever comes first: a click beside the
+# welcome, or on the weekly challenges' Play now, until the HUD's Friends
+# button has shown for three looks in a row.
+past_announcements() {
+    local deadline=$(( SECONDS + 90 )) clear=0
+    while [ $clear -lt 3 ]; do
+        [ $SECONDS -lt $deadline ] || fail "the start announcements stay"
+        grab
+        if near "$(pixel 1000 645)" "$blue_hud"; then
+            clear=$(( clear + 1 ))
+            sleep 1
+        else
+            clear=0
+            click 640 563
+            sleep 1.5
+        fi
+    done
+}
+
+play "$work/B" HARBORFELL_GUIDED_START=off
+title
+past_announcements
+tap 1042 662 300 100 "42 122 209"          # Friends: the popup on Bert's own page
+settle 230 50 820 590
+tap 796 163 720 285 "$grey_button"         # Add friends: the empty field, Invite greyed
+click 510 300                              # the code field
+xdotool sleep 0.3 type --delay 120 "$anna_code"
+wait_for 720 285 "$green_button"           # a code: Invite can be pressed
+picture friends-window-add
+xdotool key Return                         # Return sends the code
+wait_for 545 430 "89 184 64" 30            # "request sent" and its OK
+picture friends-window-sent
+click 640 424
+wait_off 545 430 "89 184 64"
+tap 640 163 985 420 "220 78 68"            # the Friends tab: Bert's request, to withdraw
+
+# Anna, headless, while the window stays open.
+headless_play A visiting-a.txt &
+anna_pid=$!
+wait_for 985 420 "$blue_visit" 600         # the pushed accept: Anna is a friend, to visit
+picture friends-window-friend
+wait "$anna_pid" || fail "Anna's run failed: $(tail -n 5 "$work/visiting-a.log")"
+tap 985 420 270 680 "$red_like" 30         # visit: Anna's map, the like button
+settle 200 630 100 60                      # the clouds behind drift; the button stays
+picture friends-window-visit
+before=$(region 288 612 32 24)             # the like count
+click 262 662                              # like
+wait_change 288 612 32 24 "$before"
+sleep 1
+picture friends-window-liked
+tap 90 662 1000 645 "$blue_hud" 30         # home: Bert's own HUD again
+stop
+
+# ---- what the service kept ----
+friends=$(sqlite3 "$work/server.db-backend" "SELECT COUNT(*) FROM friend_links WHERE status = 'Accepted'" 2>&1)
+[ "$friends" = 2 ] || fail "friendships both ways: $friends, not 2 ($(sqlite3 "$work/server.db-backend" 'SELECT * FROM friend_links' 2>&1))"
+likes=$(sqlite3 "$work/server.db-backend" 'SELECT COUNT(*) FROM island_likes' 2>&1)
+[ "$likes" = 1 ] || fail "likes counted: $likes, not 1"
+echo "friends window session: played, friends both ways, one like; $(ls "$out"/friends-window-*.png | wc -l) pictures in $out"
