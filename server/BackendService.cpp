@@ -279,7 +279,27 @@ void BackendService::Poll(const httplib::Request& req, httplib::Response& res) {
     if (!Verified(req, res)) return;
     const std::string token = BearerToken(req);
     const std::optional<BackendPlayer> player = store_.Session(token, clock_());
-    if (!player) return Reply(res, 401, NotAuthorized());
+    if (!player) {
+        std::lock_guard lock(mutex_);
+        unread_.erase(token);
+        return Reply(res, 401, NotAuthorized());
+    }
+    // The poll names the last batch the client read: those up to it are
+    // done with, any later one went into a poll the client never read (it
+    // had given up on it) and goes out again.
+    std::int64_t read = 0;
+    {
+        JsonValue body = Json::Deserialize(req.body);
+        if (const auto* object = body.Get<JsonObject>())
+            if (const JsonValue* ack = object->Find(Backend::PollReadKey))
+                if (const auto* number = ack->Get<std::int64_t>()) read = *number;
+    }
+    const auto unread = [&] {
+        std::lock_guard lock(mutex_);
+        auto& batches = unread_[token];
+        while (!batches.empty() && batches.front().number <= read) batches.pop_front();
+        return batches;
+    };
     // The script messages queued for the player, then the friend messages.
     const auto take = [&] {
         JsonArray list;
@@ -298,16 +318,36 @@ void BackendService::Poll(const httplib::Request& req, httplib::Response& res) {
         endings = endings_;
         queued = queued_;
     }
+    std::deque<UnreadBatch> again = unread();
     JsonArray waiting = take();
-    if (waiting.empty()) {
+    if (again.empty() && waiting.empty()) {
         std::unique_lock lock(mutex_);
         wake_.wait_for(lock, std::chrono::duration<double>(settings_.pollSeconds),
                        [&] { return stopping_ || endings_ != endings || queued_ != queued; });
     }
     if (!store_.Session(token, clock_())) return Reply(res, 401, NotAuthorized());
-    if (waiting.empty()) waiting = take();
+    if (again.empty() && waiting.empty()) {
+        again = unread();
+        waiting = take();
+    }
+    JsonArray list;
+    std::int64_t last = 0;
+    for (UnreadBatch& batch : again) {
+        for (JsonValue& message : batch.messages) list.push_back(std::move(message));
+        last = batch.number;
+    }
+    if (!waiting.empty()) {
+        std::lock_guard lock(mutex_);
+        auto& batches = unread_[token];
+        // A client that never reads again keeps only its latest batches.
+        if (batches.size() >= MaxUnreadBatches) batches.pop_front();
+        last = nextBatch_++;
+        batches.push_back({last, waiting});
+        for (JsonValue& message : waiting) list.push_back(std::move(message));
+    }
     JsonObject reply;
-    reply.Set("messages", std::move(waiting));
+    reply.Set("messages", std::move(list));
+    if (last > 0) reply.Set(Backend::PollReadKey, last);
     Reply(res, 200, reply);
 }
 

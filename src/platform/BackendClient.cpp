@@ -1,5 +1,7 @@
 #include "platform/BackendClient.h"
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "core/RequestSignature.h"
 #include "engine/http/HttpClient.h"
@@ -209,7 +211,9 @@ void BackendClient::Ping() {
 }
 
 void BackendClient::StartPoll() {
-    const std::string body = "{}";
+    JsonObject read;
+    if (_pollRead > 0) read.Set(PollReadKey, _pollRead);
+    const std::string body = Json::Serialize(JsonValue(std::move(read)));
     _poll = _transport->Post(PollPath, SignedHeaders(PollPath, body), body, [this](const TransportReply& answer) {
         _poll.reset();
         if (!answer.connected) {
@@ -222,6 +226,8 @@ void BackendClient::StartPoll() {
         }
         JsonObject reply;
         if (ReadReply(answer, reply)) return;
+        if (const JsonValue* number = reply.Find(PollReadKey))
+            if (const auto* value = number->Get<std::int64_t>()) _pollRead = std::max(_pollRead, *value);
         const JsonValue* messages = reply.Find("messages");
         const auto* list = messages ? messages->Get<JsonArray>() : nullptr;
         if (!list) return;

@@ -34,6 +34,10 @@ namespace Korv::Backend {
 inline constexpr const char* RequestPath = "/backend/v1/request";
 inline constexpr const char* PollPath = "/backend/v1/poll";
 inline constexpr const char* PingPath = "/backend/v1/ping";
+// A poll's answer numbers the batch of messages it carries; the next poll
+// sends back the last number read, and the service sends again what was
+// handed to a poll the client never read.
+inline constexpr const char* PollReadKey = "read";
 // The pushed message that ends the session (the operator ended it, or it
 // lay idle too long); a request with an ended token is answered with it too.
 inline constexpr const char* SessionTerminatedMessage = "SessionTerminatedMessage";
@@ -138,6 +142,7 @@ private:
     std::optional<std::uint64_t> _ping;
     double _nextPing = 0;
     std::optional<std::uint64_t> _poll;
+    std::int64_t _pollRead = 0;
     std::optional<std::string> _token;
     std::optional<std::string> _userId;
     std::uint64_t _nextKey = 1;

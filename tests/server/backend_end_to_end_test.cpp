@@ -75,13 +75,18 @@ protected:
         store.reset();
     }
 
+    std::unique_ptr<Backend::ITransport> Http() {
+        return Backend::MakeHttpTransport("http://127.0.0.1:" + std::to_string(port), &engine->Web());
+    }
+
     // A game on its own device: its own backend connection over HTTP.
-    GameSparksServer& NewClient(const std::string& deviceId, Settings* settings = nullptr) {
+    GameSparksServer& NewClient(const std::string& deviceId, Settings* settings = nullptr,
+                                std::unique_ptr<Backend::ITransport> transport = nullptr) {
         auto bindings = std::make_shared<Testing::FixedBindings>("NL");
         bindings->uniqueID = deviceId;
         NativeBindings::SetInstance(bindings);
-        clients.push_back(std::make_unique<GameSparksServer>(
-            StorageDictionary(), settings, Backend::MakeHttpTransport("http://127.0.0.1:" + std::to_string(port), &engine->Web())));
+        clients.push_back(
+            std::make_unique<GameSparksServer>(StorageDictionary(), settings, transport ? std::move(transport) : Http()));
         return *clients.back();
     }
 
@@ -492,6 +497,67 @@ TEST_F(BackendEndToEndTest, PushTokensAreKeptUntilSignOutAndQueuedMessagesArrive
     EXPECT_NE(received[0].find("FriendRequestMessage"), std::string::npos);
 }
 
+
+// HTTP underneath, but the first poll answer that carries messages never
+// reaches the client: it reads as no answer, as a held poll the client had
+// given up on does.
+class LosingFirstMessagesTransport final : public Backend::ITransport {
+public:
+    explicit LosingFirstMessagesTransport(std::unique_ptr<Backend::ITransport> inner) : _inner(std::move(inner)) {}
+    std::uint64_t Post(const std::string& path, const Headers& headers, const std::string& body, Done done) override {
+        if (path == Backend::PollPath) pollBodies.push_back(body);
+        return _inner->Post(path, headers, body, [this, path, done = std::move(done)](const Backend::TransportReply& r) {
+            if (path == Backend::PollPath && !lost && r.body.find("\"messages\":[{") != std::string::npos) {
+                lost = true;
+                done(Backend::TransportReply{});
+                return;
+            }
+            done(r);
+        });
+    }
+    void Cancel(std::uint64_t id) override { _inner->Cancel(id); }
+    void Poll() override { _inner->Poll(); }
+
+    bool lost = false;
+    std::vector<std::string> pollBodies;
+
+private:
+    std::unique_ptr<Backend::ITransport> _inner;
+};
+
+TEST_F(BackendEndToEndTest, AMessageHandedToAPollThatWasNeverReadComesWithTheNextOneAndOnlyOnce) {
+    auto owned = std::make_unique<LosingFirstMessagesTransport>(Http());
+    LosingFirstMessagesTransport& transport = *owned;
+    GameSparksServer& client = NewClient("device-a", nullptr, std::move(owned));
+    ASSERT_TRUE(UntilAvailable(client));
+    std::vector<bool> availability;
+    auto availabilitySub = client.GameSparksInstance().GameSparksAvailable.Subscribe([&](bool up) { availability.push_back(up); });
+    const std::string userId =
+        Entry(Send(client, Standard("RegistrationRequest", "anna", Credential, "device-a")), "scriptData", "UserId");
+    std::vector<std::string> received;
+    auto sub = client.GameSparksInstance().ScriptMessage.Subscribe([&](const GSData& message) {
+        received.push_back(Json::Serialize(JsonValue(message)));
+    });
+    const auto queue = [&](const char* code) {
+        JsonObject message;
+        message.Set("@class", "ScriptMessage");
+        message.Set("extCode", code);
+        EXPECT_EQ(service->QueueMessage(userId, message), 1);
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !transport.pollBodies.empty(); }, 0.1));
+
+    queue("FirstMessage");
+    ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }, 0.1)) << "the lost batch is sent again";
+    EXPECT_TRUE(transport.lost);
+    EXPECT_TRUE(availability.empty()) << "a poll without an answer is no outage while the ping answers";
+    queue("SecondMessage");
+    ASSERT_TRUE(PumpUntil([&] { return received.size() >= 2; }, 0.1));
+    PumpUntil([] { return false; }, 0.1, 30);  // a few more polls: nothing comes twice
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_NE(received[0].find("FirstMessage"), std::string::npos);
+    EXPECT_NE(received[1].find("SecondMessage"), std::string::npos);
+    EXPECT_NE(transport.pollBodies.back().find("\"read\""), std::string::npos);
+}
 
 // The game's store loaded fresh for one test and dropped after it.
 struct LoadedStore {
