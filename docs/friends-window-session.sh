@@ -9,7 +9,7 @@
 # stays open Anna plays headless (visiting-a.txt, in Arabic): her first sync
 # uploads her islands and she accepts; the service pushes the accept to
 # Bert, whose row turns into a friend's. He visits her from the row, likes
-# her island and goes home. Then the service's database must hold the two
+# her island and goes home (his world map). Then the service's database must hold the two
 # players as friends and one like.
 # Usage: friends-window-session.sh HARBORFELL SERVER PREPARE SOURCE_DIR OUT_DIR
 # Exit 0: played and checked; 77: the X tools are missing; anything else:
@@ -93,7 +93,7 @@ click 262 662                              # like
 wait_change 288 612 32 24 "$before"
 sleep 1
 picture friends-window-liked
-tap 90 662 1000 645 "$blue_hud" 30         # home: Bert's own HUD again
+tap 90 662 190 150 "252 230 156" 30        # home: his own map, with his gold bar
 stop
 
 # ---- what the service kept ----
