@@ -43,6 +43,16 @@ protected:
         });
     }
 
+    // The service available, then a sign-in whose reply holds the session.
+    void SignIn() {
+        AnswerPings(true);
+        Frame();
+        Frame();
+        _replyBody = R"({"authToken":"tok","userId":"u1"})";
+        SendRecording();
+        Frame();
+    }
+
     void SendRecording(JsonObject request = {}) {
         _client->Send(std::move(request), [this](const JsonObject& reply) { _replies.push_back(reply); });
     }
@@ -186,12 +196,7 @@ TEST_F(BackendClientTest, TheTokenNeverLeavesTheClientAndRidesOnLaterRequestsAnd
 }
 
 TEST_F(BackendClientTest, ALongPollEndingUnansweredPingsAtOnceAndOnlyAFailedPingReportsTheServiceDown) {
-    AnswerPings(true);
-    Frame();
-    Frame();
-    _replyBody = R"({"authToken":"tok","userId":"u1"})";
-    SendRecording();
-    Frame();
+    SignIn();
     Frame();  // the long poll is held open
     ASSERT_EQ(_transport->To(PollPath).size(), 1u);
     ASSERT_EQ(_availability, std::vector<bool>{true});
@@ -243,12 +248,7 @@ TEST_F(BackendClientTest, ALongPollEndingUnansweredPingsAtOnceAndOnlyAFailedPing
 }
 
 TEST_F(BackendClientTest, AnEndedSessionIsForgottenAndToldAsTheTerminationMessage) {
-    AnswerPings(true);
-    Frame();
-    Frame();
-    _replyBody = R"({"authToken":"tok","userId":"u1"})";
-    SendRecording();
-    Frame();
+    SignIn();
     _transport->SetResponder([](const ScriptedBackendTransport::Request& request) -> std::optional<TransportReply> {
         if (request.path == PollPath) return TransportReply{true, 401, R"({"error":{"authentication":"NOTAUTHORIZED"}})"};
         return std::nullopt;
