@@ -86,7 +86,7 @@ wait_for 985 420 "$blue_visit" 600         # the pushed accept: Anna is a friend
 picture friends-window-friend
 wait "$anna_pid" || fail "Anna's run failed: $(tail -n 5 "$work/visiting-a.log")"
 tap 985 420 270 680 "$red_like" 30         # visit: Anna's map, the like button
-settle 200 630 100 60                      # the clouds behind drift; the button stays
+settle 120 15 250 40                       # her name bar, still once the visit has faded in (the clouds drift)
 picture friends-window-visit
 before=$(region 288 612 32 24)             # the like count
 click 262 662                              # like
