@@ -54,6 +54,8 @@ struct VisitedIslandHooks {
     BaseIslandView* (*createView)(GameObject* parent) = nullptr;
     // False when the view is not a visited island's.
     bool (*initializeView)(BaseIslandView* view, BaseIsland* island, Timing* timing) = nullptr;
+    // The visited player's name as shown to others; empty when unknown.
+    std::string (*displayName)(const IslandsVisitingData& data) = nullptr;
 
     static VisitedIslandHooks& Get();
 };

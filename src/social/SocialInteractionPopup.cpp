@@ -140,6 +140,15 @@ void SocialInteractionPopup::ShowContent(PopupTab tab) {
         tab = PopupTab::ConnectionError;
     else if (tab != PopupTab::ConnectionError && tab != PopupTab::You && !allowed)
         tab = PopupTab::You;
+    // The highlight follows the page shown (the selection itself stays, so
+    // a sign-in brings the selected page back); the error page has no tab
+    // of its own and lights the selected one.
+    if (_parts.tabController) {
+        const auto& selected = _parts.tabController->SelectedTabId();
+        const std::optional<PopupTab> lit = tab != PopupTab::ConnectionError ? std::optional<PopupTab>(tab) : selected;
+        if (lit)
+            for (TabView* view : _parts.tabController->Tabs()) view->ToggleSelection(*lit);
+    }
     if (auto active = ActiveTab(); active && *active == tab) return;
     for (SocialInteractionPopupContent* content : _parts.contents)
         if (content->IsShown() || content->GetGameObject()->ActiveSelf()) content->Hide();

@@ -55,6 +55,7 @@ const bool visitedIslandHooksSet = [] {
         view->Initialize(dynamic_cast<VisitingIsland*>(island), timing);
         return true;
     };
+    hooks.displayName = [](const IslandsVisitingData& data) { return data.DisplayName; };
     return true;
 }();
 }  // namespace

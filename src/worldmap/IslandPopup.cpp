@@ -15,6 +15,7 @@
 #include "island/IslandProperties.h"
 #include "island/IslandViewTemplates.h"
 #include "island/IslandsManager.h"
+#include "island/VisitedIslandHooks.h"
 #include "liveops/LiveOpsEventImage.h"
 #include "liveops/LiveOpsEventsUtility.h"
 #include "liveops/SaleEvents.h"
@@ -152,7 +153,19 @@ void IslandPopup::UpdateContent() {
         _parts.goldPriceButton.Initialize(_content->GoldPrice(), _content->GoldModifiablePrice(), _islandSaleEvent.get());
     } else if (type == ContentType::Unlocking) {
         _processView = StartRoutine(ProcessViewRoutine());
+    } else if (type == ContentType::Unlocked && _parts.unlockedText) {
+        _parts.unlockedText->SetLocalizedString(OwnerText());
     }
+}
+
+// On a visited player's map the island is theirs, not the player's.
+Translation::ILocalizedStringPtr IslandPopup::OwnerText() const {
+    const auto& visited = _islandsManager ? _islandsManager->IslandsVisitingData() : nullptr;
+    if (!visited) return Localization::Key("island_popup_unlocked");
+    const auto displayName = VisitedIslandHooks::Get().displayName;
+    const std::string name = displayName ? displayName(*visited) : std::string();
+    if (name.empty()) return Localization::Key("island_popup_visited_unknown");
+    return Localization::Format(Localization::Key("island_popup_visited_owner"), {Localization::Literal(name)});
 }
 
 // The running trip's timer, every second of game time; the popup closes

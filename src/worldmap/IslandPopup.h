@@ -12,6 +12,7 @@
 #include "engine/Routine.h"
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupRequest.h"
+#include "content/types/ILocalizedString.h"
 #include "worldmap/IslandPopupContent.h"
 
 namespace Korv {
@@ -92,6 +93,8 @@ public:
         KorvButton* speedupButton = nullptr;
         KorvText* speedupPriceText = nullptr;
         KorvButton* enterButton = nullptr;
+        // Whose island it is: the player's own, or the visited player's.
+        KorvText* unlockedText = nullptr;
         GameObject* islandSaleImageRoot = nullptr;
         LiveOpsEventImage* islandSaleImage = nullptr;
         AnimatedBannerWithTimer* islandSaleBanner = nullptr;
@@ -123,6 +126,7 @@ protected:
 
 private:
     void UpdateContent();
+    Translation::ILocalizedStringPtr OwnerText() const;
     void ToggleContent(ContentType type);
     void UpdateSurfaceTypes();
     void UpdateIslandImage();

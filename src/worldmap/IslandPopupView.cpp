@@ -124,8 +124,8 @@ IslandPopup* IslandPopup::Create(GameObject* parent) {
 
     // The unlocked island.
     parts.unlockedRoot = Kit::Node("Unlocked", window, {460, 420}, {ContentX, -10});
-    Kit::Text(parts.unlockedRoot, "Welcome", {440, 100}, {0, 90}, TextStyleType::NavyDarkDefault, FontSize::Size30,
-              UI::TextAnchor::MiddleCenter, Localization::Key("island_popup_unlocked"));
+    parts.unlockedText = Kit::Text(parts.unlockedRoot, "Welcome", {440, 100}, {0, 90}, TextStyleType::NavyDarkDefault,
+                                   FontSize::Size30, UI::TextAnchor::MiddleCenter, Localization::Key("island_popup_unlocked"));
     parts.enterButton = Kit::Button(parts.unlockedRoot, "EnterButton", {260, 86}, {0, -50},
                                     ButtonStyleType::RectangleGreen, Localization::Key("island_popup_enter"));
     parts.enterButton->OnClick.Add([popup] { popup->OnOpenIslandClicked(); }, popup);

@@ -53,6 +53,9 @@
 #include "economy/trader/CurrenciesTraderViews.h"
 #include "island/GridTileFactory.h"
 #include "game/GameScenes.h"
+#include "worldmap/IslandPopup.h"
+#include "privacy/SettingsPopup.h"
+#include "worldmap/WorldMapIslandView.h"
 #include "game/Loader.h"
 #include "game/Model.h"
 #include "game/SceneBootstrappers.h"
@@ -202,6 +205,22 @@ protected:
         const RectF rect = UI::RectTransform::Of(bubble->GetGameObject())->WorldRect();
         const Vector3 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0};
         return IslandCamera()->WorldToScreenPoint(centre).XY();
+    }
+    // The island popup of the map's island, open (null when it did not open).
+    IslandPopup* OpenIslandPopup(IslandId island) {
+        WorldMapIslandView* tapped = nullptr;
+        if (!RunUntil([&] {
+                for (WorldMapIslandView* view : engine->FindActiveComponents<WorldMapIslandView>())
+                    if (view->Island() == island) tapped = view;
+                return tapped != nullptr;
+            }, 600))
+            return nullptr;
+        tapped->SelectIsland();
+        IslandPopup* popup = nullptr;
+        if (!RunUntil([&] { return (popup = engine->FindActiveComponent<IslandPopup>()) && popup->IsOpen(); }, 300))
+            return nullptr;
+        Frames(30, Step);
+        return popup;
     }
     // A headless picture of what the player sees now.
     bool Picture(const std::string& file) {
@@ -992,8 +1011,21 @@ TEST_F(GameSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHom
     ASSERT_NE(visiting->HomeButton(), nullptr);
     EXPECT_TRUE(visiting->HomeButton()->IsActive());
     EXPECT_TRUE(visiting->MapButton()->ActiveSelf());
+    // The settings open from the visit too, and close back onto it.
+    TapControl(visiting->SettingsButton()->GetComponentInChildren<KorvButton>());
+    SettingsPopup* settings = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (settings = engine->FindActiveComponent<SettingsPopup>()) && settings->IsOpen(); }, 300));
+    settings->OnCloseClicked();
+    ASSERT_TRUE(RunUntil([&] { return !settings->IsOpen(); }, 300));
+    EXPECT_TRUE(islands.IsVisiting());
 
-    islands.OpenIsland(IslandId::Island01);
+    // The visited map's island popup names the island's owner, and its
+    // button enters the island.
+    IslandPopup* islandPopup = OpenIslandPopup(IslandId::Island01);
+    ASSERT_NE(islandPopup, nullptr);
+    EXPECT_EQ(islandPopup->ShownContent(), IslandPopup::ContentType::Unlocked);
+    EXPECT_EQ(islandPopup->GetParts().unlockedText->LocalizedString()->Translate(), "This island belongs to Anna.");
+    TapControl(islandPopup->GetParts().enterButton);
     ASSERT_TRUE(RunUntil([&] { return islands.CurrentIsland() && !Loader::IsLoading(); }, 600));
     auto* visited = dynamic_cast<VisitingIsland*>(islands.CurrentIsland());
     ASSERT_NE(visited, nullptr);
@@ -1033,6 +1065,10 @@ TEST_F(GameSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHom
     TapControl(home);
     ASSERT_TRUE(RunUntil([&] { return engine->FindActiveComponent<HUDView>() != nullptr && !islands.IsVisiting(); }, 600));
     EXPECT_FALSE(visiting->HomeButton()->IsActive());
+    // Back home the same popup speaks of the player's own island.
+    islandPopup = OpenIslandPopup(IslandId::Island01);
+    ASSERT_NE(islandPopup, nullptr);
+    EXPECT_EQ(islandPopup->GetParts().unlockedText->LocalizedString()->Translate(), "You own this island.");
     pulled.reset();
 }
 

@@ -98,6 +98,22 @@ protected:
     }
     static std::string Text(const KorvText* text) { return text->LocalizedString()->Translate(); }
     static bool Shown(const Component* c) { return c->GetGameObject()->ActiveSelf(); }
+    // The one tab drawn selected, or None when there are more or none.
+    static PopupTab Lit(SocialInteractionPopup* popup) {
+        std::optional<PopupTab> lit;
+        for (auto* tab : popup->GetParts().tabController->Tabs())
+            if (tab->IsSelected()) {
+                if (lit) return PopupTab::None;
+                lit = tab->TabId();
+            }
+        return lit.value_or(PopupTab::None);
+    }
+    void TapTab(SocialInteractionPopup* popup, PopupTab id) {
+        auto* tab = popup->GetParts().tabController->GetTab(id);
+        ASSERT_NE(tab, nullptr);
+        tab->OnClicked();
+        Frames(2);
+    }
 };
 
 TEST_F(SocialPopupTest, TheSignInRulesDecideTheContentWhileTheWantedTabStaysSelected) {
@@ -112,10 +128,18 @@ TEST_F(SocialPopupTest, TheSignInRulesDecideTheContentWhileTheWantedTabStaysSele
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->ActiveTab(), PopupTab::You);
     EXPECT_EQ(popup->GetParts().tabController->SelectedTabId(), PopupTab::FriendList);
+    // The tab lit is the page's, whichever tab is tapped.
+    EXPECT_EQ(Lit(popup), PopupTab::You);
+    TapTab(popup, PopupTab::LeaderboardGlobal);
+    EXPECT_EQ(popup->ActiveTab(), PopupTab::You);
+    EXPECT_EQ(Lit(popup), PopupTab::You);
+    TapTab(popup, PopupTab::FriendList);
+    EXPECT_EQ(Lit(popup), PopupTab::You);
 
     // Allowed but not signed in: the connection-error page, "You" too.
     AllowSignIn(true);
     EXPECT_EQ(popup->ActiveTab(), PopupTab::ConnectionError);
+    EXPECT_EQ(Lit(popup), PopupTab::FriendList) << "the error page lights the selected tab";
     popup->GetParts().tabController->SelectTab(PopupTab::You);
     EXPECT_EQ(popup->ActiveTab(), PopupTab::ConnectionError);
 
@@ -124,6 +148,7 @@ TEST_F(SocialPopupTest, TheSignInRulesDecideTheContentWhileTheWantedTabStaysSele
     SignIn();
     popup->RefreshContent();
     EXPECT_EQ(popup->ActiveTab(), PopupTab::FriendList);
+    EXPECT_EQ(Lit(popup), PopupTab::FriendList);
     EXPECT_EQ(Text(popup->GetParts().header), "Friends");
     Close(popup);
     // Opening without a tab after a close starts on the player's page again.

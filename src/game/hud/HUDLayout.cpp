@@ -935,6 +935,11 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     GameObject* visitingMap = Place("MapButton", visitingObject, BottomRight, BottomRight, {-16, 16}, {110, 84});
     KorvButton* visitingMapButton = StyledButton("MapButton", visitingMap, ButtonStyleType::RoundedBlue, "hud_map", 26);
     visitingMapButton->OnClick.Add([visiting] { visiting->OnWorldMapClicked(); }, visiting);
+    // The settings, under the visited city's bars.
+    GameObject* visitingSettings = Place("SettingsButton", visitingObject, TopRight, TopRight, {-16, -174}, {104, 76});
+    KorvButton* visitingSettingsButton =
+        StyledButton("SettingsButton", visitingSettings, ButtonStyleType::RoundedBlue, "hud_settings", 22);
+    visitingSettingsButton->OnClick.Add([visiting] { visiting->OnSettingsClicked(); }, visiting);
     VisitingHUDView::Parts visitingParts;
     visitingParts.regionUpdater = updater;
     visitingParts.nameText = nameText;
@@ -945,6 +950,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     visitingParts.homeButton = home;
     visitingParts.home = homeLanding;
     visitingParts.mapButton = visitingMap;
+    visitingParts.settingsButton = visitingSettings;
     visiting->SetParts(visitingParts);
     scene.visitingHud = visiting;
 
@@ -952,9 +958,10 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     GameObject* likeObject = Place("LikeButton", visitingObject, BottomLeft, BottomLeft, {182, 16}, {130, 84});
     KorvButton* likeFace = StyledButton("Like", likeObject, ButtonStyleType::RoundedRed, "hud_like", 26);
     auto* likeButton = likeObject->AddComponent<HUDLikeButton>();
-    GameObject* likeTotalObject = Frame("Total", likeObject, TopRight, Centre, {-8, -4}, {56, 32}, FrameGradientType::CashInner);
+    // The total rides on the button's top edge, clear of its label in every language.
+    GameObject* likeTotalObject = Frame("Total", likeObject, TopRight, Centre, {-4, 10}, {56, 32}, FrameGradientType::CashInner);
     KorvText* likeTotal = AddLabel(likeTotalObject, TextStyleType::WhiteHeaderSh, 20, UI::TextAnchor::MiddleCenter);
-    GameObject* liked = Frame("Liked", likeObject, TopLeft, Centre, {10, -4}, {26, 26}, FrameGradientType::PersonalSaleInner);
+    GameObject* liked = Frame("Liked", likeObject, TopLeft, Centre, {8, 6}, {26, 26}, FrameGradientType::PersonalSaleInner);
     likeButton->SetParts(likeFace, likeTotal, liked);
     likeFace->OnClick.Add([likeButton] { likeButton->OnClicked(); }, likeButton);
 

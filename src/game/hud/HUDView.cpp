@@ -223,10 +223,13 @@ void HUDView::OnLeaderboardsClicked() {
     if (_popupManager) _popupManager->RequestSinglePopup(std::make_shared<SocialInteractionPopupRequest>(std::nullopt));
 }
 
-void HUDView::OnSettingsClicked() {
+// Both HUDs' settings buttons.
+static void OpenSettings(PopupManager* popupManager) {
     if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ButtonClick, false, 1.0f, 0.0f);
-    if (_popupManager) _popupManager->RequestSinglePopup(std::make_shared<SettingsPopupRequest>());
+    if (popupManager) popupManager->RequestSinglePopup(std::make_shared<SettingsPopupRequest>());
 }
+
+void HUDView::OnSettingsClicked() { OpenSettings(_popupManager); }
 
 void HUDView::OnWorldMapVisibilityChanged(bool visible) {
     Korv::HUDRegionUpdater* updater = _hudRegionUpdater.Get();
@@ -303,6 +306,7 @@ void VisitingHUDView::SetParts(const Parts& parts) {
     _homeButton = parts.homeButton;
     _home = parts.home;
     _mapButton = parts.mapButton;
+    _settingsButton = parts.settingsButton;
 }
 
 void VisitingHUDView::Initialize(PopupManager* popupManager, IslandsManagerView* islandsManagerView, WorldMap*,
@@ -330,6 +334,8 @@ void VisitingHUDView::OnWorldMapVisibilityChanged(bool visible) {
 void VisitingHUDView::OnWorldMapClicked() {
     if (_openWorldMap) _openWorldMap();
 }
+
+void VisitingHUDView::OnSettingsClicked() { OpenSettings(_popupManager); }
 
 void VisitingHUDView::SetData() {
     IslandsManager* manager = _islandsManagerView ? _islandsManagerView->GetIslandsManager() : nullptr;

@@ -272,6 +272,7 @@ public:
     void Deactivate();
     void OnHomeClicked();
     void OnWorldMapClicked();
+    void OnSettingsClicked();
     void OnWorldMapVisibilityChanged(bool visible);
 
     struct Parts {
@@ -284,6 +285,7 @@ public:
         GameObject* homeButton = nullptr;
         VisitingHomeButton* home = nullptr;
         GameObject* mapButton = nullptr;
+        GameObject* settingsButton = nullptr;
     };
     void SetParts(const Parts& parts);
     KorvText* NameText() const { return _nameText.Get(); }
@@ -293,6 +295,7 @@ public:
     HUDVisitingCityProgressBars* CityBars() const { return _cityProgressBars.Get(); }
     VisitingHomeButton* HomeButton() const { return _home.Get(); }
     GameObject* MapButton() const { return _mapButton.Get(); }
+    GameObject* SettingsButton() const { return _settingsButton.Get(); }
 
 private:
     WeakRef<Korv::HUDRegionUpdater> _hudRegionUpdater;
@@ -300,7 +303,7 @@ private:
     WeakRef<UI::Image> _levelProgressImage;
     WeakRef<AvatarView> _avatar;
     WeakRef<HUDVisitingCityProgressBars> _cityProgressBars;
-    WeakRef<GameObject> _homeButton, _mapButton;
+    WeakRef<GameObject> _homeButton, _mapButton, _settingsButton;
     WeakRef<VisitingHomeButton> _home;
     PopupManager* _popupManager = nullptr;
     IslandsManagerView* _islandsManagerView = nullptr;
