@@ -5,6 +5,11 @@
 #include "content/assets/BuildingsAssetCollection.h"
 #include "core/Log.h"
 #include "core/TypeName.h"
+#include "economy/IPlingManager.h"
+#include "engine/anim/AnimationCurve.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/tweening/Tweener.h"
+#include "ui/tweening/TransformTweenerTracks.h"
 #include "engine/GameObject.h"
 #include "island/GridTileIcon.h"
 #include "island/GridTileIconManager.h"
@@ -34,11 +39,30 @@ void VisitingBuildingView::Initialize(GridTile* tile, Timing* timing, IsometricG
         if (sign) sign->Initialize(_building->Properties() ? _building->Properties()->Size() : GridSize(1, 1), true);
         _sign = sign;
     }
+    // The collect bounce: up by a tenth and back in a quarter second.
+    if (!_bounce.Get()) {
+        GameObject* object = GetGameObject();
+        auto* track = object->AddComponent<Tweening::TransformScaleTweenerTrack>();
+        track->SetComponent(object);
+        track->SetDuration(0.25f);
+        AnimationCurve upAndBack;
+        upAndBack.AddKey(0, 0);
+        upAndBack.AddKey(0.5f, 1);
+        upAndBack.AddKey(1, 0);
+        track->SetCurve(std::move(upAndBack));
+        auto* tweener = object->AddComponent<Tweening::Tweener>();
+        tweener->SetTracks({track});
+        _bounce = tweener;
+        _bounceTrack = track;
+    }
+    // Plings rise from the picture, with the HUD's managers and no sound of their own.
+    if (!_plings) _plings = IPlingManager::MakeFor(GetGameObject());
+    if (_plings) _plings->Initialize(timing);
     GridTileView::Initialize(tile, timing, gridView, overlayManager);
     if (_building) {
         _changed = _building->RewardChangedEvent.Subscribe([this] { UpdateIcon(); });
         _collected = _building->RewardCollectedEvent.Subscribe(
-            [this](VisitingBuilding&, const Currency&, float) { OnCollected(); });
+            [this](VisitingBuilding&, const Currency& reward, float multiplier) { OnCollected(reward, multiplier); });
     }
     UpdateIcon();
     UpdateSign();
@@ -79,7 +103,25 @@ void VisitingBuildingView::UpdateSign() {
     if (shown) sign->UpdateSign(_building->IsFlipped(), _building->Level(), _building->MaximumLevel());
 }
 
-void VisitingBuildingView::OnCollected() { ++_bounces; }
+void VisitingBuildingView::OnCollected(const Currency& reward, float multiplier) {
+    ++_bounces;
+    if (_plings)
+        _plings->ShowCurrencyPlings(PlingParent() ? PlingParent() : GetGameObject(),
+                                    Currencies(std::vector<Currency>{reward}), Decimal::FromFloat(multiplier),
+                                    Decimal::FromFloat(multiplier),
+                                    std::nullopt);
+    if (auto* track = _bounceTrack.Get()) {
+        // The picture's x scale carries the mirroring.
+        const float side = _building && _building->IsFlipped() ? -1.0f : 1.0f;
+        track->SetFromAndToScale({side * BounceFrom.x, BounceFrom.y, BounceFrom.z},
+                                 {side * BounceTo.x, BounceTo.y, BounceTo.z});
+    }
+    if (auto* bounce = _bounce.Get()) {
+        bounce->StopAndReset(false);
+        bounce->Play();
+    }
+    if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::CollectCoinsCash, false, 1.0f, 0.0f);
+}
 
 void VisitingBuildingView::OnDestroy() {
     _changed.Reset();

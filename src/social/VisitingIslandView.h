@@ -4,14 +4,22 @@
 #include <memory>
 
 #include "core/Event.h"
+#include "engine/math/Vector.h"
 #include "engine/WeakRef.h"
 #include "island/BaseIslandView.h"
 #include "island/GridTileView.h"
 #include "island/IsometricGridView.h"
 
+namespace Tweening {
+class Tweener;
+class TransformScaleTweenerTrack;
+}  // namespace Tweening
+
 namespace Korv {
 
+class Currency;
 class GridTileIconManager;
+class IPlingManager;
 class OverlayManager;
 class Timing;
 class UpgradeSign;
@@ -30,6 +38,10 @@ public:
     UpgradeSign* Sign() const { return _sign.Get(); }
     bool ShowsCollectIcon() const { return _iconShown; }
     int Bounces() const { return _bounces; }
+    Tweening::Tweener* Bounce() const { return _bounce.Get(); }
+    // The bounce grows the picture by a tenth and back, mirrored with the building.
+    static constexpr Vector3 BounceFrom{1, 1, 1};
+    static constexpr Vector3 BounceTo{1.1f, 1.1f, 1};
 
 protected:
     void OnDestroy() override;
@@ -37,11 +49,14 @@ protected:
 private:
     void UpdateIcon();
     void UpdateSign();
-    void OnCollected();
+    void OnCollected(const Currency& reward, float multiplier);
 
     VisitingBuilding* _building = nullptr;
     WeakRef<GridTileIconManager> _icons;
     WeakRef<UpgradeSign> _sign;
+    WeakRef<Tweening::Tweener> _bounce;
+    WeakRef<Tweening::TransformScaleTweenerTrack> _bounceTrack;
+    IPlingManager* _plings = nullptr;
     Subscription _changed, _collected;
     bool _iconShown = false;
     int _bounces = 0;

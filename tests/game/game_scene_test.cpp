@@ -118,6 +118,7 @@
 #include "social/LikeRegistrar.h"
 #include "economy/GameState.h"
 #include "worldmap/AirshipPlatform.h"
+#include "worldmap/AirshipPlatformView.h"
 #include "worldmap/WorldMapView.h"
 
 namespace Korv {
@@ -133,6 +134,7 @@ protected:
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
         return engine->AdvanceUntil(done, Step, maxFrames);
     }
+    void Step1() { Frames(1, Step); }
 
     // Plays the chain up to the island through the title's play button,
     // tapped by a script in top-left pixels.
@@ -1042,6 +1044,15 @@ TEST_F(GameSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHom
     ASSERT_TRUE(RunUntil([&] { return engine->FindActiveComponent<VisitingIslandIsometricGridView>() != nullptr; }, 600));
     auto* grid = engine->FindActiveComponent<VisitingIslandIsometricGridView>();
     Frames(30, Step);
+    // The airship platform stands there with its own island's view.
+    AirshipPlatform* platform = nullptr;
+    for (int i = 0; i < visited->BuildingCount() && !platform; ++i)
+        platform = dynamic_cast<AirshipPlatform*>(visited->GetBuilding(i));
+    ASSERT_NE(platform, nullptr);
+    auto* platformView = dynamic_cast<AirshipPlatformView*>(grid->GetGridObjectView(platform));
+    ASSERT_NE(platformView, nullptr);
+    EXPECT_TRUE(platform->CinematicShown());
+    EXPECT_FALSE(platformView->Cinematic() && platformView->Cinematic()->IsPlaying()) << "no arrival flight on a visit";
     auto* view = dynamic_cast<VisitingBuildingView*>(grid->GetGridObjectView(carrier));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Sign() != nullptr, carrier->MaximumLevel() > 0);
@@ -1050,11 +1061,39 @@ TEST_F(GameSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHom
     EXPECT_TRUE(view->ShowsCollectIcon());
     Frames(20, Step);
     EXPECT_TRUE(Picture("play_visiting_key.png"));
+    auto plings = [&] { return engine->FindActiveComponents<CurrencyPling>().size(); };
     view->OnPressed();
     view->OnPressed();
     EXPECT_FALSE(view->ShowsCollectIcon());
     EXPECT_EQ(view->Bounces(), 1);
     EXPECT_EQ(game.GameState().Balance()->GetValue("SilverKey"), keys + 1);
+    // The collect bounces the picture by a tenth, mirrored with the building,
+    // and the key rises over it as a pling.
+    Step1();
+    EXPECT_EQ(plings(), 1u);
+    ASSERT_NE(view->Bounce(), nullptr);
+    EXPECT_TRUE(view->Bounce()->IsPlaying());
+    float widest = 0, tallest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step1();
+        widest = std::max(widest, view->GetGameObject()->LocalScale().x);
+        tallest = std::max(tallest, view->GetGameObject()->LocalScale().y);
+    }
+    EXPECT_NEAR(widest, 1.1f, 0.02f);
+    EXPECT_NEAR(tallest, 1.1f, 0.02f);
+    EXPECT_FLOAT_EQ(view->GetGameObject()->LocalScale().x, 1.0f) << "and back";
+    carrier->Flip(true);
+    carrier->SetReward(Currency("SilverKey", 1));
+    view->OnPressed();
+    float mirrored = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step1();
+        mirrored = std::min(mirrored, view->GetGameObject()->LocalScale().x);
+    }
+    EXPECT_NEAR(mirrored, -1.1f, 0.02f);
+    EXPECT_FLOAT_EQ(view->GetGameObject()->LocalScale().x, -1.0f);
+    carrier->Flip(false);
+    EXPECT_EQ(game.GameState().Balance()->GetValue("SilverKey"), keys + 2);
     ASSERT_TRUE(RunUntil([&] { return visiting->HomeButton()->Landings() > 0; }, 300));
     Frames(20, Step);
     EXPECT_TRUE(Picture("play_visiting.png"));
