@@ -301,6 +301,20 @@ KindParts KindPartsOf(BuildingView* view) {
             dynamic_cast<ResidentialBuildingView*>(view) != nullptr};
 }
 
+// A glow behind the picture and puffs in front, made at the first burst,
+// which comes twenty seconds or more after the view.
+BuildingParticles* AmbientParticles(GameObject* o, const SpritePtr& glow, const SpritePtr& puff, float height) {
+    GameObject* ambient = GameObject::Create("Particles", o);
+    auto* particles = ambient->AddComponent<BuildingParticles>();
+    particles->SetParticlesBuilder([glow, puff, height](GameObject* ambientObject) {
+        return std::pair{Particles(ambientObject, "Back", glow, false, 0, 3, 1.2f, 0.2f, 0.5f, Color(1, 1, 0.8f, 0.5f),
+                                   {0, height * 0.4f, 0}),
+                         Particles(ambientObject, "Front", puff, false, 0, 5, 1.4f, 0.5f, 0.3f, Color::White(),
+                                   {0, height * 0.7f, 0})};
+    });
+    return particles;
+}
+
 void AddStandardParts(BuildingView* view, const SpritePtr& sprite, GridSize size, const ArtPtr& art,
                       const KindParts& kind) {
     GameObject* o = view->GetGameObject();
@@ -331,17 +345,8 @@ void AddStandardParts(BuildingView* view, const SpritePtr& sprite, GridSize size
     t.collider->SetPath(1, {{-width / 2, H / 2}, {width / 2, H / 2}, {width / 2, height}, {-width / 2, height}});
     t.constructionYardTemplate = [art](GameObject* p) { return BuildYard(p, art); };
     t.upgradeSign = BuildSign(o, art, {width * 0.3f, std::max(height * 0.8f, H), 0});
-    GameObject* ambient = GameObject::Create("Particles", o);
-    auto* particles = ambient->AddComponent<BuildingParticles>();
     const SpritePtr& puff = commercial ? (art->coin ? art->coin : art->sparkle) : residential ? art->smoke : art->sparkle;
-    // Made at the first burst, which comes twenty seconds or more after the view.
-    particles->SetParticlesBuilder([glow = art->glow, puff, height](GameObject* ambientObject) {
-        return std::pair{Particles(ambientObject, "Back", glow, false, 0, 3, 1.2f, 0.2f, 0.5f, Color(1, 1, 0.8f, 0.5f),
-                                   {0, height * 0.4f, 0}),
-                         Particles(ambientObject, "Front", puff, false, 0, 5, 1.4f, 0.5f, 0.3f, Color::White(),
-                                   {0, height * 0.7f, 0})};
-    });
-    t.buildingParticles = particles;
+    t.buildingParticles = AmbientParticles(o, art->glow, puff, height);
     view->Setup(std::move(t));
 
     if (auto* shop = kind.shop) {
@@ -788,6 +793,12 @@ UpgradeSign* BuildingViewTemplates::AddUpgradeSign(GameObject* parent, GridSize 
     const float height = sprite ? sprite->Size().y * (1 - sprite->Pivot().y) : H * 2;
     const float width = sprite ? sprite->Size().x : W * static_cast<float>(size.u);
     return BuildSign(parent, SharedArt(art), {width * 0.3f, std::max(height * 0.8f, H), 0});
+}
+
+BuildingParticles* BuildingViewTemplates::AddLandmarkParticles(GameObject* parent, const SpritePtr& sprite,
+                                                             const ArtLibrary& art) {
+    const ArtPtr shared = SharedArt(art);
+    return AmbientParticles(parent, shared->glow, shared->sparkle, sprite ? sprite->Size().y * (1 - sprite->Pivot().y) : H * 2);
 }
 
 void BuildingViewTemplates::ProvideOverlayTemplates(const ArtLibrary& art) {

@@ -21,6 +21,7 @@
 
 namespace Korv {
 
+class BuildingParticles;
 class UpgradeSign;
 
 class BuildingProperties;
@@ -46,6 +47,8 @@ public:
     // A level sign over a tile of that size and picture (a visited island's
     // buildings, whose views are not building views).
     static UpgradeSign* AddUpgradeSign(GameObject* parent, GridSize size, const SpritePtr& sprite, const ArtLibrary& art);
+    // A landmark's glow and sparkles over a picture, as its own island shows them.
+    static BuildingParticles* AddLandmarkParticles(GameObject* parent, const SpritePtr& sprite, const ArtLibrary& art);
     // Lets the island's view templates make building kinds with these.
     static void RegisterWithIslandTemplates();
 

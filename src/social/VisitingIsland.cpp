@@ -36,6 +36,9 @@ StorageDictionary VisitFields(const StoredValue* tile) {
     if (mirrored && mirrored->Is<bool>()) fields.SetValue(GridTile::MirroredKey, *mirrored);
     const StoredValue* level = (*map)->Find(VisitingBuilding::LevelKey);
     if (level && level->Is<std::int32_t>()) fields.SetValue(VisitingBuilding::LevelKey, *level);
+    // A landmark's boosted buildings; its field table turns a wrong kind of value into none.
+    const StoredValue* boosted = (*map)->Find(VisitingLandmarkBuilding::BoostedBuildingsIDsKey);
+    if (boosted) fields.SetValue(VisitingLandmarkBuilding::BoostedBuildingsIDsKey, *boosted);
     return fields;
 }
 

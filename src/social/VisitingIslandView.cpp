@@ -1,5 +1,6 @@
 #include "social/VisitingIslandView.h"
 
+#include "buildings/BuildingParticles.h"
 #include "buildings/BuildingViewTemplates.h"
 #include "buildings/UpgradeSign.h"
 #include "content/assets/BuildingsAssetCollection.h"
@@ -130,6 +131,46 @@ void VisitingBuildingView::OnDestroy() {
     GridTileView::OnDestroy();
 }
 
+// A visited landmark.
+
+void VisitingLandmarkBuildingView::Initialize(GridTile* tile, Timing* timing, IsometricGridView* gridView,
+                                              OverlayManager* overlayManager) {
+    _landmark = dynamic_cast<VisitingLandmarkBuilding*>(tile);
+    if (_landmark && !_particles.Get()) {
+        BuildingParticles* particles = BuildingViewTemplates::AddLandmarkParticles(
+            GetGameObject(), IslandViewTemplates::TileSprite(IslandViewTemplates::SharedArt(), tile->BaseKey(), "building"),
+            IslandViewTemplates::SharedArt());
+        particles->Initialize(_landmark->Properties() ? _landmark->Properties()->Size() : GridSize(1, 1));
+        _particles = particles;
+    }
+    VisitingBuildingView::Initialize(tile, timing, gridView, overlayManager);
+    if (BuildingParticles* particles = _particles.Get()) {
+        _played = particles->PlayedEvent.Subscribe([this] { OnParticlesPlayed(); });
+        particles->Play(MinParticlesWait, MaxParticlesWait);
+    }
+}
+
+void VisitingLandmarkBuildingView::OnParticlesPlayed() {
+    GridTileView::PulseColor(PulseColor, PulseDuration);
+    if (GetGameObject()->ActiveInHierarchy()) StartRoutine(PulseBoostedBuildings());
+}
+
+Routine VisitingLandmarkBuildingView::PulseBoostedBuildings() {
+    co_yield WaitForSeconds{BoostedPulseDelay};
+    IsometricGridView* grid = GridView();
+    if (!_landmark || !grid) co_return;
+    // Only those still on the grid.
+    for (const std::string& id : _landmark->BoostedBuildingsIDs())
+        if (auto* view = dynamic_cast<GridTileView*>(grid->GetGridObjectView(_landmark->Grid().FindGridObject(std::string_view(id)))))
+            view->PulseColor(PulseColor, PulseDuration);
+}
+
+void VisitingLandmarkBuildingView::OnDestroy() {
+    _played.Reset();
+    _landmark = nullptr;
+    VisitingBuildingView::OnDestroy();
+}
+
 // The grid.
 
 void VisitingIslandIsometricGridView::Initialize(VisitingIsland* island, Timing* timing,
@@ -146,8 +187,12 @@ GridObjectView* VisitingIslandIsometricGridView::CreateBuildingView(GridTile* gr
         // Its own read-only view with the kind's picture.
         const SpritePtr sprite = IslandViewTemplates::TileSprite(IslandViewTemplates::SharedArt(), gridTile->BaseKey(),
                                                                  "building");
-        auto* view = IslandViewTemplates::MakeTileView<VisitingBuildingView>(gridTile->BaseKey(), GetGameObject(),
-                                                                              sprite, IslandViewTemplates::ObjectLayer);
+        VisitingBuildingView* view =
+            dynamic_cast<VisitingLandmarkBuilding*>(gridTile)
+                ? IslandViewTemplates::MakeTileView<VisitingLandmarkBuildingView>(gridTile->BaseKey(), GetGameObject(), sprite,
+                                                                                 IslandViewTemplates::ObjectLayer)
+                : IslandViewTemplates::MakeTileView<VisitingBuildingView>(gridTile->BaseKey(), GetGameObject(), sprite,
+                                                                         IslandViewTemplates::ObjectLayer);
         view->Initialize(gridTile, _timing, this, _overlayManager);
         return view;
     }

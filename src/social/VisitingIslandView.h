@@ -5,7 +5,9 @@
 
 #include "core/Event.h"
 #include "engine/math/Vector.h"
+#include "engine/Routine.h"
 #include "engine/WeakRef.h"
+#include "engine/render/Color.h"
 #include "island/BaseIslandView.h"
 #include "island/GridTileView.h"
 #include "island/IsometricGridView.h"
@@ -17,6 +19,7 @@ class TransformScaleTweenerTrack;
 
 namespace Korv {
 
+class BuildingParticles;
 class Currency;
 class GridTileIconManager;
 class IPlingManager;
@@ -25,6 +28,7 @@ class Timing;
 class UpgradeSign;
 class VisitingBuilding;
 class VisitingIsland;
+class VisitingLandmarkBuilding;
 class VisitingIslandView;
 
 // A visited building: its picture, its level sign (level 0 too) and the
@@ -60,6 +64,32 @@ private:
     Subscription _changed, _collected;
     bool _iconShown = false;
     int _bounces = 0;
+};
+
+// A visited landmark: its sparkles every 20 to 30 seconds, each burst
+// pulsing the landmark and, half a second later, the buildings it boosts.
+class VisitingLandmarkBuildingView : public VisitingBuildingView {
+public:
+    static constexpr Color PulseColor{0.306f, 0.024f, 0.451f, 0.0f};
+    static constexpr float PulseDuration = 2.0f;
+    static constexpr float BoostedPulseDelay = 0.5f;
+    static constexpr float MinParticlesWait = 20.0f;
+    static constexpr float MaxParticlesWait = 30.0f;
+
+    void Initialize(GridTile* tile, Timing* timing, IsometricGridView* gridView, OverlayManager* overlayManager) override;
+    VisitingLandmarkBuilding* Landmark() const { return _landmark; }
+    BuildingParticles* Particles() const { return _particles.Get(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnParticlesPlayed();
+    Routine PulseBoostedBuildings();
+
+    VisitingLandmarkBuilding* _landmark = nullptr;
+    WeakRef<BuildingParticles> _particles;
+    Subscription _played;
 };
 
 class VisitingIslandIsometricGridView : public IsometricGridView {

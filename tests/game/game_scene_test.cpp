@@ -25,6 +25,8 @@
 #include "core/services/StorageController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
+#include "buildings/BuildingParticles.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -981,29 +983,38 @@ TEST_F(SecondGameTest, ASecondGameInOneProcessGetsTheKindsOwnViews) {
 // button and is paid once, and home brings the player's own HUD back.
 // The visited city is the player's own, exported as the backend keeps it.
 // Saves "play_visiting.png".
-TEST_F(GameSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHome) {
+// Visits "Anna", whose islands are this player's own, exported now.
+class VisitSceneTest : public GameSceneTest {
+protected:
+    void VisitOwnExport(Game& game) {
+        StorageDictionary islandsData;
+        game.IslandVisitingManager().ExportIslands(islandsData);
+        GSData record;
+        ASSERT_TRUE(GameSparksIslandVisiting::RecordFromExportText(StorageController::StorageToString(islandsData), record));
+        record.Set("DisplayName", "Anna");
+        record.Set("Level", 14);
+        record.Set("LevelProgress", 0.5);
+        record.Set("Population", 321);
+        pulled = IslandsVisitingData::CreateFromResponseData(&game.LikeRegistrar(), "u-anna", record);
+        VisitedIslandHooks& hooks = VisitedIslandHooks::Get();
+        const auto shippedPull = hooks.pull;
+        hooks.pull = [](IslandVisitingManager&, const std::string&, IslandVisitingSource source,
+                        VisitedIslandHooks::PulledCallback onSuccess, VisitedIslandHooks::FailedCallback) {
+            onSuccess(pulled, source);
+        };
+        game.IslandsManager().StartVisiting("u-anna", IslandVisitingSource::Leaderboard);
+        hooks.pull = shippedPull;
+    }
+    ~VisitSceneTest() override { pulled.reset(); }
+    static inline std::shared_ptr<IslandsVisitingData> pulled;
+};
+
+TEST_F(VisitSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHome) {
     GameBootstrapper* scene = Play();
     ASSERT_NE(scene, nullptr);
     Game& game = *scene->GetModel()->Game();
-    StorageDictionary islandsData;
-    game.IslandVisitingManager().ExportIslands(islandsData);
-    GSData record;
-    ASSERT_TRUE(GameSparksIslandVisiting::RecordFromExportText(StorageController::StorageToString(islandsData), record));
-    record.Set("DisplayName", "Anna");
-    record.Set("Level", 14);
-    record.Set("LevelProgress", 0.5);
-    record.Set("Population", 321);
-    static std::shared_ptr<IslandsVisitingData> pulled;
-    pulled = IslandsVisitingData::CreateFromResponseData(&game.LikeRegistrar(), "u-anna", record);
-    VisitedIslandHooks& hooks = VisitedIslandHooks::Get();
-    const auto shippedPull = hooks.pull;
-    hooks.pull = [](IslandVisitingManager&, const std::string&, IslandVisitingSource source,
-                    VisitedIslandHooks::PulledCallback onSuccess, VisitedIslandHooks::FailedCallback) {
-        onSuccess(pulled, source);
-    };
     IslandsManager& islands = game.IslandsManager();
-    islands.StartVisiting("u-anna", IslandVisitingSource::Leaderboard);
-    hooks.pull = shippedPull;
+    VisitOwnExport(game);
     ASSERT_TRUE(RunUntil([&] { return engine->FindActiveComponent<VisitingHUDView>() != nullptr; }, 600));
     auto* visiting = engine->FindActiveComponent<VisitingHUDView>();
     EXPECT_EQ(engine->FindActiveComponent<HUDView>(), nullptr);
@@ -1108,7 +1119,97 @@ TEST_F(GameSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHom
     islandPopup = OpenIslandPopup(IslandId::Island01);
     ASSERT_NE(islandPopup, nullptr);
     EXPECT_EQ(islandPopup->GetParts().unlockedText->LocalizedString()->Translate(), "You own this island.");
-    pulled.reset();
+}
+
+TEST_F(VisitSceneTest, AVisitedLandmarkSparklesEveryTwentyToThirtySecondsAndPulsesWithTheBuildingsItBoosts) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    Game& game = *scene->GetModel()->Game();
+    Island& island = Island01(scene);
+    // A clock tower and a cottage in its reach, on the island visited.
+    auto tower = game.Properties().GetProperties<BuildingProperties>("landmarkClockTower");
+    auto cottage = game.Properties().GetProperties<BuildingProperties>("residentialCottage");
+    ASSERT_TRUE(tower && cottage);
+    const GridIndex lot = OpenLotNearTheMiddle(island, tower->Size());
+    ASSERT_GE(lot.u, 0);
+    auto landmark = std::dynamic_pointer_cast<LandmarkBuilding>(island.PlaceBuilding(tower, lot, true, false, true, false));
+    ASSERT_NE(landmark, nullptr);
+    // A road by the tower starts its boost.
+    auto road = game.Properties().GetProperties<RoadProperties>("Road");
+    ASSERT_NE(road, nullptr);
+    const GridArea area = landmark->Area();
+    bool paved = false;
+    for (int u = area.Index.u; u < area.Index.u + area.Size.u && !paved; ++u)
+        for (int v : {area.Index.v - 1, area.Index.v + area.Size.v})
+            if (!paved && island.IsOpenArea(GridArea({u, v}, {1, 1}), road->SurfaceType(), nullptr)) {
+                island.PlaceRoad(road, {u, v});
+                paved = true;
+            }
+    ASSERT_TRUE(paved);
+    landmark->UpdateWithNeighbours();
+    ASSERT_TRUE(landmark->HasRoad());
+    // Opened, as the player's tap on the finished yard does.
+    landmark->FinishConstruction(true);
+    ASSERT_EQ(landmark->State(), BuildingState::Normal);
+    std::shared_ptr<Building> boosted;
+    const GridArea reach = landmark->BoostArea();
+    for (int v = reach.Index.v - reach.Size.v; v <= reach.Index.v + reach.Size.v && !boosted; ++v)
+        for (int u = reach.Index.u - reach.Size.u; u <= reach.Index.u + reach.Size.u && !boosted; ++u)
+            if (island.IsOpenArea(GridArea({u, v}, cottage->Size()), cottage->SurfaceType(), nullptr) &&
+                landmark->IsInBoostArea(GridArea({u, v}, cottage->Size())))
+                boosted = island.PlaceBuilding(cottage, {u, v}, true, true, true, false);
+    ASSERT_NE(boosted, nullptr);
+    Frames(2, Step);
+    ASSERT_EQ(landmark->BoostedBuildingsIDs().size(), 1u);
+    // The export is of the saved islands.
+    game.Serialize();
+
+    VisitOwnExport(game);
+    ASSERT_TRUE(RunUntil([&] { return game.IslandsManager().IsVisiting(); }, 600));
+    game.IslandsManager().OpenIsland(IslandId::Island01);
+    ASSERT_TRUE(RunUntil([&] { return engine->FindActiveComponent<VisitingIslandIsometricGridView>() != nullptr && !Loader::IsLoading(); }, 600));
+    auto* grid = engine->FindActiveComponent<VisitingIslandIsometricGridView>();
+    auto* visited = dynamic_cast<VisitingIsland*>(game.IslandsManager().CurrentIsland());
+    ASSERT_NE(visited, nullptr);
+    VisitingLandmarkBuilding* visitedTower = nullptr;
+    GridTileView* visitedCottage = nullptr;
+    for (int i = 0; i < visited->BuildingCount(); ++i) {
+        GridTile* tile = visited->GetBuilding(i);
+        if (auto* l = dynamic_cast<VisitingLandmarkBuilding*>(tile)) visitedTower = l;
+        if (tile->UniqueIdentifier() == boosted->UniqueIdentifier())
+            visitedCottage = dynamic_cast<GridTileView*>(grid->GetGridObjectView(tile));
+    }
+    ASSERT_NE(visitedTower, nullptr);
+    ASSERT_NE(visitedCottage, nullptr);
+    ASSERT_EQ(visitedTower->BoostedBuildingsIDs(), landmark->BoostedBuildingsIDs());
+    EXPECT_NE(grid->GetGridObjectView(visitedTower->Grid().FindGridObject(std::string_view(boosted->UniqueIdentifier()))), nullptr);
+    auto* view = dynamic_cast<VisitingLandmarkBuildingView*>(grid->GetGridObjectView(visitedTower));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Particles(), nullptr);
+    int bursts = 0;
+    const double start = Time::TimeSinceStart();
+    double firstBurst = -1;
+    Subscription played = view->Particles()->PlayedEvent.Subscribe([&] {
+        if (bursts++ == 0) firstBurst = Time::TimeSinceStart() - start;
+    });
+    auto pulsing = [](GridTileView* v) {
+        auto* picture = v->GetGameObject()->GetComponent<SpriteRenderer>();
+        return picture && !(picture->GetColor() == Color::White());
+    };
+    ASSERT_TRUE(RunUntil([&] { return bursts > 0; }, static_cast<int>(31 / Step)));
+    EXPECT_GE(firstBurst, 19.9) << "no burst before twenty seconds";
+    Frames(3, Step);
+    EXPECT_TRUE(pulsing(view)) << "the landmark pulses as it sparkles";
+    EXPECT_FALSE(pulsing(visitedCottage)) << "the boosted cottage follows half a second later";
+    Frames(static_cast<int>(0.9 / Step), Step);
+    EXPECT_TRUE(pulsing(visitedCottage));
+    EXPECT_TRUE(Picture("play_visiting_landmark.png"));
+    Frames(static_cast<int>(4.5 / Step), Step);
+    EXPECT_FALSE(pulsing(view)) << "the pulse ends";
+    EXPECT_FALSE(pulsing(visitedCottage));
+    // And again, 20 to 30 seconds on.
+    ASSERT_TRUE(RunUntil([&] { return bursts > 1; }, static_cast<int>(33 / Step)));
+    played.Reset();
 }
 
 }  // namespace
