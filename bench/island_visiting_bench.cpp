@@ -4,8 +4,9 @@
 // inflated, decoded, checked and made the visit's record, whose islands the
 // map then asks for (goal: under 40 ms); the nine grids read, which a visit
 // does one island at a time as each opens; its largest island opened as a
-// visit (goal: under 60 ms); and the leaderboard score's counts (goal:
-// under 1 ms).
+// visit, the model alone and the model with its views, as the visitor's
+// screen builds them (goal: under 60 ms); and the leaderboard score's
+// counts (goal: under 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +16,10 @@
 #include "backend/GameSparksIslandVisiting.h"
 #include "core/Compression.h"
 #include "core/services/StorageController.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "island/BaseIslandView.h"
+#include "island/IsometricGridView.h"
 #include "game/Game.h"
 #include "island/IslandsManager.h"
 #include "island/VisitedIslandHooks.h"
@@ -122,27 +127,35 @@ void BM_ReadTheNineGridsOfAPull(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTheNineGridsOfAPull)->Unit(benchmark::kMillisecond);
 
-void BM_OpenTheLargestIslandAsAVisit(benchmark::State& state) {
-    auto visit = ThePulledFile().Pull();
-    Game& game = *TheVisitingWorld().game;
-    const Bench::World& world = Bench::TheWorld();
-    // The island with the most entries.
+// The layout of the visit's island with the most entries, and their count.
+IslandSetupPtr LargestIsland(const IslandsVisitingData& visit, std::size_t& most) {
     IslandSetupPtr largest;
-    std::size_t most = 0;
-    for (const IslandSetupPtr& layout : world.layouts) {
-        const std::size_t entries = visit->GetIsometricGridData(layout->Island()).InternalDictionary()->size();
+    most = 0;
+    for (const IslandSetupPtr& layout : Bench::TheWorld().layouts) {
+        const std::size_t entries = visit.GetIsometricGridData(layout->Island()).InternalDictionary()->size();
         if (entries > most) most = entries, largest = layout;
     }
+    return largest;
+}
+
+VisitedIslandServices ServicesOf(Game& game) {
+    IslandsManager& islands = game.IslandsManager();
+    return {&game.Timing(),      &game.Properties(),
+            &islands,            &game.GameState(),
+            &game.IslandVisitingCurrencyManager(), &game.GameRoutineRunner(),
+            islands.WeatherSystemPerformanceListener(), &game.CurrenciesTrader()};
+}
+
+void BM_OpenTheLargestIslandAsAVisit(benchmark::State& state) {
+    auto visit = ThePulledFile().Pull();
+    std::size_t most = 0;
+    const IslandSetupPtr largest = LargestIsland(*visit, most);
     auto create = VisitedIslandHooks::Get().create;
     if (!largest || !create) {
         state.SkipWithError("no island to open");
         return;
     }
-    IslandsManager& islands = game.IslandsManager();
-    const VisitedIslandServices services{&game.Timing(),      &game.Properties(),
-                                         &islands,            &game.GameState(),
-                                         &game.IslandVisitingCurrencyManager(), &game.GameRoutineRunner(),
-                                         islands.WeatherSystemPerformanceListener(), &game.CurrenciesTrader()};
+    const VisitedIslandServices services = ServicesOf(*TheVisitingWorld().game);
     std::size_t tiles = 0;
     for (auto _ : state) {
         std::unique_ptr<BaseIsland> island = create(*visit, largest, services);
@@ -153,6 +166,56 @@ void BM_OpenTheLargestIslandAsAVisit(benchmark::State& state) {
     state.counters["tiles"] = static_cast<double>(tiles);
 }
 BENCHMARK(BM_OpenTheLargestIslandAsAVisit)->Unit(benchmark::kMillisecond);
+
+// The same island with the visiting view the islands view makes for it: the
+// scene (camera, input, overlay canvas), the grid view with a view for every
+// building, road and scenery object, their level signs and icons.
+void BM_OpenTheLargestIslandAsAVisitWithItsViews(benchmark::State& state) {
+    auto visit = ThePulledFile().Pull();
+    Game& game = *TheVisitingWorld().game;
+    std::size_t most = 0;
+    const IslandSetupPtr largest = LargestIsland(*visit, most);
+    const VisitedIslandHooks& hooks = VisitedIslandHooks::Get();
+    if (!largest || !hooks.create || !hooks.createView || !hooks.initializeView) {
+        state.SkipWithError("no island to open");
+        return;
+    }
+    static Engine engine;
+    const VisitedIslandServices services = ServicesOf(game);
+    GameObject* root = GameObject::Create("IslandsView");
+    // The scene-wide templates, made with the first island shown and kept.
+    {
+        std::unique_ptr<BaseIsland> first = hooks.create(*visit, largest, services);
+        BaseIslandView* view = hooks.createView(root);
+        hooks.initializeView(view, first.get(), &game.Timing());
+        GameObject::Destroy(view->GetGameObject());
+        engine.Advance(0.0);
+    }
+    std::size_t views = 0;
+    for (auto _ : state) {
+        std::unique_ptr<BaseIsland> island = hooks.create(*visit, largest, services);
+        BaseIslandView* view = hooks.createView(root);
+        if (!hooks.initializeView(view, island.get(), &game.Timing())) {
+            state.SkipWithError("the view is not a visited island's");
+            return;
+        }
+        state.PauseTiming();
+        views = 0;
+        auto* grid = view->GetGameObject()->GetComponentInChildren<IsometricGridView>();
+        island->IsometricGrid().ForEachGridObject([&](IGridObject* object) {
+            views += grid && grid->GetGridObjectView(object) != nullptr;
+        });
+        GameObject::Destroy(view->GetGameObject());
+        engine.Advance(0.0);
+        island.reset();
+        state.ResumeTiming();
+    }
+    state.counters["grid_entries"] = static_cast<double>(most);
+    state.counters["views"] = static_cast<double>(views);
+    GameObject::Destroy(root);
+    engine.Advance(0.0);
+}
+BENCHMARK(BM_OpenTheLargestIslandAsAVisitWithItsViews)->Unit(benchmark::kMillisecond);
 
 void BM_TheLeaderboardScoreComponents(benchmark::State& state) {
     IslandsManager& islands = TheVisitingWorld().game->IslandsManager();
