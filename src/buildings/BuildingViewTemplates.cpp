@@ -351,8 +351,8 @@ void AddStandardParts(BuildingView* view, const SpritePtr& sprite, GridSize size
 
     if (auto* shop = kind.shop) {
         Tweening::TransformScaleTweenerTrack* track = nullptr;
-        auto* tweener = ScaleTween(o, CommercialBuildingView::FromScale, CommercialBuildingView::ToScale, 0.25f,
-                                   UpAndBack(), &track);
+        auto* tweener =
+            BuildingViewTemplates::AddCollectBounce(o, CommercialBuildingView::FromScale, CommercialBuildingView::ToScale, &track);
         shop->SetBounce(tweener, track);
     }
     if (auto* landmark = kind.landmark) {
@@ -793,6 +793,11 @@ UpgradeSign* BuildingViewTemplates::AddUpgradeSign(GameObject* parent, GridSize 
     const float height = sprite ? sprite->Size().y * (1 - sprite->Pivot().y) : H * 2;
     const float width = sprite ? sprite->Size().x : W * static_cast<float>(size.u);
     return BuildSign(parent, SharedArt(art), {width * 0.3f, std::max(height * 0.8f, H), 0});
+}
+
+Tweening::Tweener* BuildingViewTemplates::AddCollectBounce(GameObject* target, Vector3 from, Vector3 to,
+                                                         Tweening::TransformScaleTweenerTrack** track) {
+    return ScaleTween(target, from, to, 0.25f, UpAndBack(), track);
 }
 
 BuildingParticles* BuildingViewTemplates::AddLandmarkParticles(GameObject* parent, const SpritePtr& sprite,

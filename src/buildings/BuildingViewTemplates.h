@@ -19,6 +19,11 @@
 #include "content/assets/OverlayAssetCollection.h"
 #include "island/GridTileIconAssetCollection.h"
 
+namespace Tweening {
+class Tweener;
+class TransformScaleTweenerTrack;
+}  // namespace Tweening
+
 namespace Korv {
 
 class BuildingParticles;
@@ -47,6 +52,10 @@ public:
     // A level sign over a tile of that size and picture (a visited island's
     // buildings, whose views are not building views).
     static UpgradeSign* AddUpgradeSign(GameObject* parent, GridSize size, const SpritePtr& sprite, const ArtLibrary& art);
+    // A shop's collect bounce on the view's object: from one scale to the
+    // other and back in a quarter second; the track is handed out for its ends.
+    static Tweening::Tweener* AddCollectBounce(GameObject* target, Vector3 from, Vector3 to,
+                                               Tweening::TransformScaleTweenerTrack** track);
     // A landmark's glow and sparkles over a picture, as its own island shows them.
     static BuildingParticles* AddLandmarkParticles(GameObject* parent, const SpritePtr& sprite, const ArtLibrary& art);
     // Lets the island's view templates make building kinds with these.

@@ -7,7 +7,6 @@
 #include "core/Log.h"
 #include "core/TypeName.h"
 #include "economy/IPlingManager.h"
-#include "engine/anim/AnimationCurve.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/tweening/Tweener.h"
 #include "ui/tweening/TransformTweenerTracks.h"
@@ -42,18 +41,8 @@ void VisitingBuildingView::Initialize(GridTile* tile, Timing* timing, IsometricG
     }
     // The collect bounce: up by a tenth and back in a quarter second.
     if (!_bounce.Get()) {
-        GameObject* object = GetGameObject();
-        auto* track = object->AddComponent<Tweening::TransformScaleTweenerTrack>();
-        track->SetComponent(object);
-        track->SetDuration(0.25f);
-        AnimationCurve upAndBack;
-        upAndBack.AddKey(0, 0);
-        upAndBack.AddKey(0.5f, 1);
-        upAndBack.AddKey(1, 0);
-        track->SetCurve(std::move(upAndBack));
-        auto* tweener = object->AddComponent<Tweening::Tweener>();
-        tweener->SetTracks({track});
-        _bounce = tweener;
+        Tweening::TransformScaleTweenerTrack* track = nullptr;
+        _bounce = BuildingViewTemplates::AddCollectBounce(GetGameObject(), BounceFrom, BounceTo, &track);
         _bounceTrack = track;
     }
     // Plings rise from the picture, with the HUD's managers and no sound of their own.
