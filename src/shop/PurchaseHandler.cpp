@@ -57,12 +57,10 @@ void PurchaseHandler::ShowPaymentSheet(const std::string& identifier, const std:
     }
     PaymentSheetPopupRequest::Sheet sheet;
     const auto product = _store ? _store->FindProduct(identifier) : nullptr;
-    // The billing's title is the price points' English text: a product that
-    // grants currencies is named by what it grants, in the player's language.
-    if (product && !product->Currencies().empty())
-        sheet.product = KorvUtilities::LocalizedString(*StoreProductCurrencies(*product));
-    else
-        sheet.product = Localization::Literal(title);
+    // The billing's title is the price points' English text: a product is
+    // named from its own content, in the player's language.
+    sheet.product = product ? StoreProductName(*product) : nullptr;
+    if (!sheet.product) sheet.product = Localization::Literal(title);
     sheet.formattedPrice = price;
     sheet.renewalDays = renewalDays;
     _popupManager->RequestInActiveSequence(std::make_shared<PaymentSheetPopupRequest>(sheet, std::move(answer)));

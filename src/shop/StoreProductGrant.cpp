@@ -18,6 +18,17 @@ CurrenciesPtr StoreProductCurrencies(const Korv5StoreProduct& product) {
     return currencies;
 }
 
+Translation::ILocalizedStringPtr StoreProductName(const Korv5StoreProduct& product) {
+    if (const std::string* key = product.CustomProperties().Find(std::string(StoreProductTitleKeyProperty));
+        key && !key->empty())
+        return Localization::Key(*key);
+    if (!product.Currencies().empty()) return KorvUtilities::LocalizedString(*StoreProductCurrencies(product));
+    if (product.CraneCount() > 0)
+        return Localization::Format(Localization::PluralKey("iap.title.cranes", product.CraneCount()),
+                                    {Localization::Integer(product.CraneCount())});
+    return nullptr;
+}
+
 Translation::ILocalizedStringPtr StoreProductReceivedText(const Korv5StoreProduct& product) {
     return Localization::Format(Localization::Key("build_purchase_succeeded_message"),
                                 {KorvUtilities::LocalizedString(*StoreProductCurrencies(product))});

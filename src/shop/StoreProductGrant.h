@@ -12,6 +12,13 @@ class GameState;
 class Korv5StoreProduct;
 
 CurrenciesPtr StoreProductCurrencies(const Korv5StoreProduct& product);
+// The custom property naming a product's text key, for a product that
+// grants no currencies to name it by (a VIP subscription, a chest).
+inline constexpr const char* StoreProductTitleKeyProperty = "title_key";
+// The product's name in the player's language from its own content: its
+// title key, else what it grants (currencies, else cranes); none when it has
+// none of these (the store's own title is all there is then).
+Translation::ILocalizedStringPtr StoreProductName(const Korv5StoreProduct& product);
 // "build_purchase_succeeded_message" with the product's currencies.
 Translation::ILocalizedStringPtr StoreProductReceivedText(const Korv5StoreProduct& product);
 // False (and logged) for a product without currencies; nothing is earned then.

@@ -3,11 +3,14 @@
 // and a game that dies at each step of a purchase.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "core/Log.h"
+#include "core/FileSystem.h"
 #include "core/services/StorageController.h"
 #include "economy/GameStats.h"
 #include "engine/GameObject.h"
@@ -69,10 +72,11 @@ struct Device {
 // One run of the game on a device.
 class Session {
 public:
-    explicit Session(Device& device, bool withHandler = true)
+    explicit Session(Device& device, bool withHandler = true, std::string pricePointsText = PricePointsText)
         : _device(device),
+          pricePoints(std::move(pricePointsText)),
           root(Load(device.disk)),
-          billing(device.folder.Path(), PricePointsText, [&device] { return device.now; }),
+          billing(device.folder.Path(), pricePoints, [&device] { return device.now; }),
           store(root.GetStorageDict("PurchaseRoot"), Host()),
           stats(root.GetStorageDict("Stats")),
           consumer(root.GetStorageDict("Game")),
@@ -91,7 +95,7 @@ public:
     IAPStore::Host Host() {
         IAPStore::Host host;
         host.billing = &billing;
-        host.catalog.loadPackagedText = [](const std::string&) { return std::optional<std::string>(PricePointsText); };
+        host.catalog.loadPackagedText = [this](const std::string&) { return std::optional<std::string>(pricePoints); };
         host.catalog.utcNow = [this] { return _device.now; };
         return host;
     }
@@ -127,6 +131,7 @@ public:
     }
 
     Device& _device;
+    std::string pricePoints;
     StorageDictionary root;
     LocalStoreBilling billing;
     IAPStore store;
@@ -228,6 +233,55 @@ TEST_F(StorePurchaseTest, ThePaymentSheetOpensOverTheLoadingPopupAndItsAnswerEnd
     auto token = s.store.PurchaseFailedEvent.Subscribe([&](const IAPStore::ProductPtr&, IAPStorePurchaseFailedError e) { seen = e; });
     s.store.InitiatePurchase(s.store.FindProduct("hf.gold_1"));
     EXPECT_EQ(seen, IAPStorePurchaseFailedError::PurchasingUnavailable);
+}
+
+// The billing's titles are the price points' English descriptions ("VIP for
+// a month", "chest silver"): a product that grants no currencies is named on
+// the sheet by its own texts, here the shipped price points and Arabic.
+TEST_F(StorePurchaseTest, EveryShippedProductIsNamedOnTheSheetInThePlayersLanguage) {
+    Device device;
+    Session s(device, true, FileSystem::ReadFile(std::string(HF_DATA_DIR) + "/defaultpricepoints-android.txt"));
+    s.handler->UsePaymentSheet(&s.billing);
+    Testing::UseShippedLocalization("Arabic");
+    // The product and a word of its Arabic name.
+    const std::map<std::string, std::string> named = {
+        {"com.harborfell.vip_monthly", "شهر"},
+        {"com.harborfell.vip_yearly", "سنة"},
+        {"com.harborfell.30d_temporary_gold_subscription", "ذهب"},
+        {"com.harborfell.chest_silver", "صندوق فضي"},
+        {"com.harborfell.sale_landmark_chest_platinum", "صندوق بلاتيني"},
+        {"com.harborfell.crane_buy_2", "رافعتان"},  // by its crane count, in Arabic's dual
+        {"com.harborfell.gold_2", "ذهب"},
+    };
+    const auto arabicLetters = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte >= 0xD8 && byte <= 0xDB;  // lead bytes of the Arabic block
+        });
+    };
+    std::size_t seen = 0;
+    for (const auto& product : s.store.GetProducts([](const Korv5StoreProduct&) { return true; }, false)) {
+        SCOPED_TRACE(product->Identifier());
+        s.Buy(product->Identifier());
+        const auto& open = s.popups.OpenedPopupRequests();
+        ASSERT_FALSE(open.empty());
+        const auto sheet = std::dynamic_pointer_cast<PaymentSheetPopupRequest>(open.back());
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_NE(sheet->GetSheet().product, nullptr);
+        const std::string name = sheet->GetSheet().product->Translate();
+        EXPECT_NE(name, product->Description());
+        EXPECT_TRUE(arabicLetters(name)) << name;
+        if (const auto word = named.find(product->Identifier()); word != named.end()) {
+            EXPECT_NE(name.find(word->second), std::string::npos) << name;
+            ++seen;
+        }
+        s.popups.ClosePopup(sheet, true);
+        sheet->Answer(false);
+        s.popups.ClosePopup(s.Top("purchase_failed"), true);
+        ASSERT_FALSE(s.handler->IsPurchaseInFlight());
+    }
+    EXPECT_EQ(seen, named.size()) << "each named product is on sale";
+    Testing::UseShippedLocalization("English");
 }
 
 TEST_F(StorePurchaseTest, EachFailureShowsThePopupAndCallsTheFailedCallback) {

@@ -65,6 +65,7 @@
 #include "quests/QuestTypeTable.h"
 #include "quests/types/QuestType.h"
 #include "shop/types/Korv5StoreProduct.h"
+#include "shop/StoreProductGrant.h"
 #include "shop/types/PricePoints.h"
 
 namespace Korv::ContentCheck {
@@ -174,6 +175,15 @@ public:
             if (keys && p.CurrencyAmount(CurrencyType::DiamondKey) <= 0)
                 Add(file, p.Identifier(), "a bonus-keys pack without diamond keys");
             if (p.Category() == StoreProductCategory::Unknown) Add(file, p.Identifier(), "no known game_category");
+            // The payment sheet names a product in the player's language by its
+            // title key, else by what it grants.
+            const std::string* titleKey = p.CustomProperties().Find(std::string(StoreProductTitleKeyProperty));
+            if (titleKey && _english.count(*titleKey) == 0 && _english.count(*titleKey + "$n") == 0)
+                Add(file, p.Identifier(), "the text key '" + *titleKey + "' has no English text");
+            if (!titleKey && p.Currencies().empty() && p.CraneCount() <= 0)
+                Add(file, p.Identifier(),
+                    std::string("neither a ") + StoreProductTitleKeyProperty +
+                        " nor currencies or cranes: the payment sheet would show the store's English title");
         }
         std::vector<std::pair<std::string, StoreProductCategory>> wanted = {
             {"vip_monthly", StoreProductCategory::VIP},
