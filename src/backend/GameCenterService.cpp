@@ -7,6 +7,10 @@ namespace Korv {
 GameCenterService::GameCenterService(std::shared_ptr<IGameCenterLibrary> library)
     : _library(library ? std::move(library) : std::make_shared<LumivaneGameCenterSDK>()) {}
 
+void GameCenterService::UseLibrary(std::shared_ptr<IGameCenterLibrary> library) {
+    _library = library ? std::move(library) : std::make_shared<LumivaneGameCenterSDK>();
+}
+
 void GameCenterService::Authenticate(std::function<void()> onSuccess, TextCallback onError) {
     _waiting.Add(std::move(onSuccess), std::move(onError));
     if (_disabledThisSession) return _waiting.Fail(DisabledText);

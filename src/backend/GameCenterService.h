@@ -54,6 +54,9 @@ public:
 
     // This platform's library, or a given one.
     explicit GameCenterService(std::shared_ptr<IGameCenterLibrary> library = nullptr);
+    // Another library in place of this platform's (a device's adapter; tests
+    // script the player's answers). Nothing may be waiting on a sign-in.
+    void UseLibrary(std::shared_ptr<IGameCenterLibrary> library);
 
     void Authenticate(std::function<void()> onSuccess, TextCallback onError);
     void GetSignatureVerification(SignatureVerificationCallback onSuccess, TextCallback onError);

@@ -293,30 +293,43 @@ void EnsureArt(GameObject* owner) {
             ->AddComponent<TutorialCharacterSpriteAssetCollection>(art.TutorialCharacterSprites());
 }
 
+void WindowPanel(GameObject* window) {
+    auto* panel = window->AddComponent<UI::Image>();
+    panel->SetSprite(UI::Controls::MakeRoundedSprite(64, 26, 5, WindowFill, WindowBorder, "KitWindow"));
+    panel->SetType(UI::Image::Type::Sliced);
+}
+
+KorvText* TitleBanner(GameObject* window, BannerGradientType banner) {
+    const Vector2 size = UI::RectTransform::Of(window)->Size();
+    GameObject* bannerObject = Node("TitleBanner", window, {size.x - 60, 78}, {0, size.y / 2 - 10});
+    auto* bannerImage = bannerObject->AddComponent<UI::Image>();
+    bannerImage->SetSprite(UI::Controls::MakeRoundedSprite(48, 20, 3, Color::White(), Color(1, 1, 1, 0.9f), "KitBanner"));
+    bannerImage->SetType(UI::Image::Type::Sliced);
+    bannerObject->AddComponent<BannerGradient>()->ApplyStyle(banner);
+    return Text(bannerObject, "Title", {size.x - 160, 60}, {0, 2}, TextStyleType::WhiteHeaderSh, FontSize::Size40);
+}
+
+KorvButton* WindowCloseButton(GameObject* window, BasePopup* popup) {
+    const Vector2 size = UI::RectTransform::Of(window)->Size();
+    KorvButton* close = Button(window, "CloseButton", {72, 72}, {size.x / 2 - 14, size.y / 2 - 14},
+                               ButtonStyleType::Close01, nullptr);
+    close->OnClick.Add([popup] { popup->OnCloseClicked(); }, popup);
+    return close;
+}
+
 GameObject* Window(GameObject* root, BasePopup* popup, Vector2 size, BannerGradientType banner, KorvText** title,
                    KorvText** subtitle) {
     // Beside the popup (which is built hidden), so the art is there before
     // it first opens.
     EnsureArt(root->Parent() ? root->Parent() : root);
     GameObject* window = Node("Window", root, size);
-    auto* panel = window->AddComponent<UI::Image>();
-    panel->SetSprite(UI::Controls::MakeRoundedSprite(64, 26, 5, WindowFill, WindowBorder, "KitWindow"));
-    panel->SetType(UI::Image::Type::Sliced);
-
-    GameObject* bannerObject = Node("TitleBanner", window, {size.x - 60, 78}, {0, size.y / 2 - 10});
-    auto* bannerImage = bannerObject->AddComponent<UI::Image>();
-    bannerImage->SetSprite(UI::Controls::MakeRoundedSprite(48, 20, 3, Color::White(), Color(1, 1, 1, 0.9f), "KitBanner"));
-    bannerImage->SetType(UI::Image::Type::Sliced);
-    bannerObject->AddComponent<BannerGradient>()->ApplyStyle(banner);
-    KorvText* t = Text(bannerObject, "Title", {size.x - 160, 60}, {0, 2}, TextStyleType::WhiteHeaderSh, FontSize::Size40);
+    WindowPanel(window);
+    KorvText* t = TitleBanner(window, banner);
     if (title) *title = t;
     KorvText* s = Text(window, "Subtitle", {size.x - 80, 36}, {0, size.y / 2 - 72}, TextStyleType::BlueDefault,
                        FontSize::Size30);
     if (subtitle) *subtitle = s;
-
-    KorvButton* close = Button(window, "CloseButton", {72, 72}, {size.x / 2 - 14, size.y / 2 - 14},
-                               ButtonStyleType::Close01, nullptr);
-    close->OnClick.Add([popup] { popup->OnCloseClicked(); }, popup);
+    WindowCloseButton(window, popup);
     return window;
 }
 

@@ -118,6 +118,15 @@ SpritePtr RaysSprite();
 // scene has none of yet.
 void EnsureArt(GameObject* owner);
 
+// The parts of a popup window, placed from the window's centre by its size
+// as it is now. The panel: cream with a brown rim.
+void WindowPanel(GameObject* window);
+// The banner across the top edge, 30 px in from each side, in the gradient;
+// answers its title label.
+KorvText* TitleBanner(GameObject* window, BannerGradientType banner);
+// The round red close button at the top right corner, bound to the popup's close.
+KorvButton* WindowCloseButton(GameObject* window, BasePopup* popup);
+
 // A popup window: a cream panel with a banner title and the round red close
 // button bound to the popup's close. Answers the window; title and subtitle
 // labels come back through the out parameters.

@@ -19,6 +19,7 @@
 #include "privacy/SettingsPopup.h"
 #include "social/SocialLoginButton.h"
 
+#include "backend/GameCenterService.h"
 #include "backend/GameSparksServer.h"
 #include "backend/GameSparksUtils.h"
 #include "backend/KorvGameSparksPlatform.h"
@@ -455,6 +456,106 @@ TEST_F(SocialLoginTest, SigningInAsksForConsentThenShowsTheLoginAndSigningOutIsC
         Frames(4);
         EXPECT_EQ(manager->CurrentState(), confirm ? State::LoggedOut : State::LoggedIn);
         EXPECT_EQ(settings.SocialAuthenticationAllowed(), !confirm);
+    }
+}
+
+// A Game Center the player switched off (the library's disabled answer):
+// later sign-ins fail at once without asking the library, the manager stays
+// busy, and a failed social sign-in says why, once. Another failure says
+// nothing; a signed-in player ends the disabled state.
+TEST_F(SocialLoginTest, AGameCenterSwitchedOffThisSessionKeepsTheSignInBusyAndAFailedSignInSaysSo) {
+    struct FakeGameCenter : IGameCenterLibrary {
+        void AuthenticatePlayer(std::function<void()>, ErrorCallback error) override {
+            ++requests;
+            if (error) error(answer);
+        }
+        void GetSignatureVerification(SignatureCallback, ErrorCallback error) override {
+            if (error) error(answer);
+        }
+        std::string GetDisplayName() override { return {}; }
+        std::string GetPlayerId() override { return {}; }
+        bool GetIsAuthenticated() override { return signedIn; }
+        std::string answer;
+        int requests = 0;
+        bool signedIn = false;
+    };
+    const struct {
+        const char* name;
+        std::string answer;
+        bool disabled;
+    } cases[] = {
+        {"switched off", std::string("Error: ") + GameCenterService::DisabledErrorMessage, true},
+        {"unsupported here", LumivaneGameCenterSDK::PlatformUnsupportedMessage, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A server whose social sign-in is the games service, which fails on
+        // this machine: the failure path the notice belongs to.
+        stateChanged.Reset();
+        actions.reset();
+        manager.reset();
+        server.reset();
+        StorageDictionary storage;
+        StorageDictionary controller;
+        controller.Set(GameSparksAuthenticationController::GooglePlayGamesEnabledKey, true);
+        storage.Set(GameSparksServer::AuthenticationControllerKey, controller);
+        auto scripted = std::make_unique<ScriptedBackendTransport>();
+        scripted->SetResponder([](const ScriptedBackendTransport::Request&) -> std::optional<Backend::TransportReply> {
+            return ScriptedBackendTransport::Ok("{}");
+        });
+        server = std::make_unique<GameSparksServer>(storage, &settings, std::move(scripted));
+        auto gameCenter = std::make_shared<FakeGameCenter>();
+        gameCenter->answer = c.answer;
+        server->GameCenterService().UseLibrary(gameCenter);
+        manager = std::make_unique<SocialLoginManager>(Manager(), settings, *server, consent);
+        actions = std::make_unique<SocialSignInActions>(*manager, Manager());
+        viewModel->Provide(server.get());
+        viewModel->Provide(manager.get());
+        viewModel->Provide<ISocialSignIn>(actions.get());
+        Frames(2);
+
+        std::vector<std::string> errors;
+        for (int attempt = 0; attempt < 2; ++attempt)
+            server->GameCenterService().Authenticate([] { ADD_FAILURE() << "no player signs in"; },
+                                                     [&](const std::string& e) { errors.push_back(e); });
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_EQ(errors[0], c.answer);
+        EXPECT_EQ(errors[1], c.disabled ? GameCenterService::DisabledText : c.answer);
+        EXPECT_EQ(gameCenter->requests, c.disabled ? 1 : 2) << "switched off: the library is not asked again";
+        EXPECT_EQ(server->GameCenterService().GameCenterDisabledThisSession(), c.disabled);
+
+        consent.SetAnswer(true);
+        manager->Login(nullptr);
+        Frames(4);
+        int notices = 0;
+        for (const auto& open : Manager().OpenedPopupRequests())
+            if (auto g = std::dynamic_pointer_cast<GenericPopupRequest>(open);
+                g && g->AnalyticsScreenName() == "gamecenter_disabled") {
+                ++notices;
+                EXPECT_EQ(g->Title()->ToString(), KeyText("gamecenter_disabled_title"));
+                EXPECT_EQ(g->Body()->ToString(), KeyText("gamecenter_disabled_body"));
+                ASSERT_TRUE(g->GreenButton());
+            }
+        EXPECT_EQ(notices, c.disabled ? 1 : 0);
+        EXPECT_EQ(manager->CurrentState(), c.disabled ? State::Busy : State::LoggedOut);
+        EXPECT_FALSE(settings.SocialAuthenticationAllowed());
+        while (auto top = TopGeneric()) {
+            Manager().ClosePopup(top, true);
+            Frames(2);
+        }
+
+        // The player signs in to Game Center: no longer switched off.
+        gameCenter->signedIn = true;
+        EXPECT_FALSE(server->GameCenterService().GameCenterDisabledThisSession());
+        gameCenter->signedIn = false;
+        EXPECT_FALSE(server->GameCenterService().GameCenterDisabledThisSession());
+        manager->Login(nullptr);
+        Frames(4);
+        EXPECT_EQ(manager->CurrentState(), State::LoggedOut);
+        while (auto top = TopGeneric()) {
+            Manager().ClosePopup(top, true);
+            Frames(2);
+        }
     }
 }
 

@@ -9,9 +9,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
-#include "ui/popups/DPTarget.h"
 #include "ui/popups/GenericPopupImage.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupBuilders.h"
@@ -108,13 +108,13 @@ KorvButton* GenericPopup::RedClickTarget() const {
 
 namespace {
 
-const Color WindowColor{0.98f, 0.94f, 0.84f, 1};
-const Color TextColor{0.29f, 0.2f, 0.13f, 1};
-const Color GreenColor{0.35f, 0.72f, 0.25f, 1};
-const Color RedColor{0.85f, 0.27f, 0.22f, 1};
+// The column's rhythm is the one the sessions' taps were measured on: the
+// buttons stay where they were when the look changed.
 constexpr float TextWidth = 420;
 constexpr float ButtonWidth = 200;
 constexpr float ButtonHeight = 64;
+constexpr float TitleSlotHeight = 40;
+constexpr int BodyFontSize = 24;
 
 GameObject* UIObject(const std::string& name, GameObject* parent, Vector2 size = {100, 100}) {
     return UI::Controls::CreateUIObject(name, parent, size);
@@ -127,46 +127,42 @@ UI::LayoutElement* Element(GameObject* object, float preferredWidth, float prefe
     return element;
 }
 
-KorvText* Label(GameObject* parent, const std::string& name, int fontSize, Color color, TextAnchor alignment,
-                Vector2 size = {TextWidth, 30}) {
+// A text of the window in a kit style. It wraps and grows with its text (no
+// best fit), so the window grows with it.
+KorvText* Label(GameObject* parent, const std::string& name, int fontSize, TextStyleType style, TextAnchor alignment,
+                Vector2 size) {
     GameObject* object = UIObject(name, parent, size);
     auto* text = object->AddComponent<KorvText>();
     text->SetFontSize(fontSize);
-    text->SetColor(color);
+    text->SetColor(Color(0.16f, 0.24f, 0.4f, 1));  // the style's blue where no style is loaded
+    text->ApplyStyle(style);
     text->SetAlignment(alignment);
     text->SetRaycastTarget(false);
     return text;
 }
 
-// One variant of a button: a coloured face with its label (and an icon).
-KorvButton* ButtonVariant(GameObject* parent, const std::string& name, Color color, bool withIcon, KorvText*& label,
-                          UI::Image*& icon) {
-    const auto& res = UI::Controls::Resources::Default();
-    GameObject* object = UIObject(name, parent, {ButtonWidth, ButtonHeight});
-    Element(object, ButtonWidth, ButtonHeight);
-    auto* face = object->AddComponent<UI::Image>();
-    face->SetSprite(res.button);
-    face->SetType(UI::Image::Type::Sliced);
-    face->SetColor(color);
-    auto* button = object->AddComponent<KorvButton>();
-    button->SetTargetGraphic(face);
+// One variant of a button: a kit button in the style, its label, and an
+// icon at the left of the label.
+KorvButton* ButtonVariant(GameObject* parent, const std::string& name, ButtonStyleType style, bool withIcon,
+                          KorvText*& label, UI::Image*& icon) {
+    KorvButton* button = Kit::Button(parent, name, {ButtonWidth, ButtonHeight}, {0, 0}, style,
+                                     Translation::Localization::Literal(""), 26);
+    Element(button->GetGameObject(), ButtonWidth, ButtonHeight);
+    label = Kit::ButtonLabel(button);
     icon = nullptr;
     if (withIcon) {
-        GameObject* iconObject = UIObject("Icon", object, {40, 40});
-        auto* rect = UI::RectTransform::Of(iconObject);
+        icon = Kit::Icon(button->GetGameObject(), "Icon", {40, 40}, {0, 2});
+        UI::RectTransform* rect = icon->GetRectTransform();
         rect->SetAnchors({0, 0.5f}, {0, 0.5f});
-        rect->SetAnchoredPosition({34, 0});
-        icon = iconObject->AddComponent<UI::Image>();
+        rect->SetAnchoredPosition({34, 2});
         icon->SetPreserveAspect(true);
         icon->SetRaycastTarget(false);
+        UI::RectTransform::Of(label->GetGameObject())->Stretch({58, 6}, {-8, -2});
     }
-    label = Label(object, "Label", 26, Color::White(), TextAnchor::MiddleCenter, {ButtonWidth - 16, ButtonHeight});
-    UI::RectTransform::Of(label->GetGameObject())->Stretch(withIcon ? Vector2{56, 0} : Vector2{8, 0}, {-8, 0});
-    label->AddShadow(Color(0, 0, 0, 0.35f), {1, -2});
     return button;
 }
 
-void BuildButton(GameObject* parent, const std::string& name, Color color, GenericPopupButton& button,
+void BuildButton(GameObject* parent, const std::string& name, ButtonStyleType style, GenericPopupButton& button,
                  KorvButton*& withIcon, KorvButton*& withoutIcon) {
     GameObject* root = UIObject(name, parent, {ButtonWidth, ButtonHeight + 24});
     auto* column = root->AddComponent<UI::VerticalLayoutGroup>();
@@ -174,14 +170,15 @@ void BuildButton(GameObject* parent, const std::string& name, Color color, Gener
     column->SetChildAlignment(TextAnchor::LowerCenter);
     column->SetChildForceExpandWidth(false);
     column->SetChildForceExpandHeight(false);
-    KorvText* upper = Label(root, "UpperLabel", 18, TextColor, TextAnchor::LowerCenter, {ButtonWidth, 20});
+    KorvText* upper = Label(root, "UpperLabel", 18, TextStyleType::BlueDarkDefault, TextAnchor::LowerCenter,
+                            {ButtonWidth, 20});
     Element(upper->GetGameObject(), ButtonWidth, 20);
     KorvText* iconLabel = nullptr;
     KorvText* plainLabel = nullptr;
     UI::Image* icon = nullptr;
     UI::Image* unused = nullptr;
-    withIcon = ButtonVariant(root, "WithIcon", color, true, iconLabel, icon);
-    withoutIcon = ButtonVariant(root, "WithoutIcon", color, false, plainLabel, unused);
+    withIcon = ButtonVariant(root, "WithIcon", style, true, iconLabel, icon);
+    withoutIcon = ButtonVariant(root, "WithoutIcon", style, false, plainLabel, unused);
     button.SetRoot(root);
     button.SetUpperLabel(upper);
     button.SetButtonWithIconRoot(withIcon->GetGameObject());
@@ -194,18 +191,18 @@ void BuildButton(GameObject* parent, const std::string& name, Color color, Gener
 }  // namespace
 
 GenericPopup* GenericPopup::Create(GameObject* parent) {
-    const auto& res = UI::Controls::Resources::Default();
     GameObject* root = UIObject("GenericPopup", parent);
     // Built inactive, so every part records its authored look when it first shows.
     root->SetActive(false);
     UI::RectTransform::Of(root)->Stretch();
+    Kit::EnsureArt(parent ? parent : root);
     auto* group = root->AddComponent<UI::CanvasGroup>();
+    auto* popup = root->AddComponent<GenericPopup>();
 
+    // The kit's window, sized by its column: the banner and the close button
+    // are pinned to its top edge, so they stay there as it grows with its text.
     GameObject* window = UIObject("Window", root, {TextWidth + 64, 300});
-    auto* panel = window->AddComponent<UI::Image>();
-    panel->SetSprite(res.panel);
-    panel->SetType(UI::Image::Type::Sliced);
-    panel->SetColor(WindowColor);
+    Kit::WindowPanel(window);
     auto* column = window->AddComponent<UI::VerticalLayoutGroup>();
     column->SetPadding({32, 32, 28, 28});
     column->SetSpacing(18);
@@ -218,9 +215,20 @@ GenericPopup* GenericPopup::Create(GameObject* parent) {
     auto* windowElement = window->AddComponent<UI::LayoutElement>();
     windowElement->SetMinWidth(TextWidth + 64);
 
-    KorvText* title = Label(window, "Title", 34, TextColor, TextAnchor::MiddleCenter, {TextWidth, 44});
-    Element(title->GetGameObject(), TextWidth);
-    KorvText* subtitle = Label(window, "Subtitle", 24, TextColor, TextAnchor::MiddleCenter, {TextWidth, 30});
+    KorvText* title = Kit::TitleBanner(window, BannerGradientType::Blue);
+    GameObject* banner = title->GetGameObject()->Parent();
+    banner->AddComponent<UI::LayoutElement>()->SetIgnoreLayout(true);
+    UI::RectTransform* bannerRect = UI::RectTransform::Of(banner);
+    bannerRect->SetAnchors({0, 1}, {1, 1});
+    bannerRect->SetSizeDelta({-60, 78});
+    bannerRect->SetAnchoredPosition({0, -10});
+    UI::RectTransform* titleRect = title->GetRectTransform();
+    titleRect->SetAnchors({0, 0.5f}, {1, 0.5f});
+    titleRect->SetSizeDelta({-100, 60});
+    // The banner's lower half lies over the window's top: the column keeps room for it.
+    Element(UIObject("TitleSlot", window, {TextWidth, TitleSlotHeight}), TextWidth, TitleSlotHeight);
+    KorvText* subtitle =
+        Label(window, "Subtitle", 24, TextStyleType::BlueDefault, TextAnchor::MiddleCenter, {TextWidth, 30});
     Element(subtitle->GetGameObject(), TextWidth);
 
     GameObject* content = UIObject("Content", window, {TextWidth, 100});
@@ -230,7 +238,8 @@ GenericPopup* GenericPopup::Create(GameObject* parent) {
     row->SetChildForceExpandWidth(false);
     row->SetChildForceExpandHeight(false);
     GenericPopupImage* icon = GenericPopupImage::Create(content);
-    KorvText* body = Label(content, "Body", 24, TextColor, TextAnchor::MiddleCenter, {TextWidth, 60});
+    KorvText* body = Label(content, "Body", BodyFontSize, TextStyleType::BlueDarkDefault, TextAnchor::MiddleCenter,
+                           {TextWidth, 60});
     Element(body->GetGameObject(), TextWidth - 80)->SetFlexibleWidth(1);
 
     GameObject* buttons = UIObject("Buttons", window, {TextWidth, ButtonHeight + 24});
@@ -240,36 +249,21 @@ GenericPopup* GenericPopup::Create(GameObject* parent) {
     buttonRow->SetChildForceExpandWidth(false);
     buttonRow->SetChildForceExpandHeight(false);
 
-    auto* popup = root->AddComponent<GenericPopup>();
     KorvButton *greenWithIcon = nullptr, *greenWithoutIcon = nullptr, *redWithIcon = nullptr, *redWithoutIcon = nullptr;
-    BuildButton(buttons, "GreenButton", GreenColor, popup->_greenButton, greenWithIcon, greenWithoutIcon);
-    BuildButton(buttons, "RedButton", RedColor, popup->_redButton, redWithIcon, redWithoutIcon);
+    BuildButton(buttons, "GreenButton", ButtonStyleType::RectangleGreen, popup->_greenButton, greenWithIcon,
+                greenWithoutIcon);
+    BuildButton(buttons, "RedButton", ButtonStyleType::RectangleRed, popup->_redButton, redWithIcon, redWithoutIcon);
     for (KorvButton* b : {greenWithIcon, greenWithoutIcon})
         b->OnClick.Add([popup] { popup->OnGreenButtonClicked(); }, popup);
     for (KorvButton* b : {redWithIcon, redWithoutIcon})
         b->OnClick.Add([popup] { popup->OnRedButtonClicked(); }, popup);
 
-    // The close button at the window's upper-right corner, with a touch
-    // area of at least 48 dp.
-    GameObject* closeObject = UIObject("CloseButton", window, {44, 44});
-    closeObject->AddComponent<UI::LayoutElement>()->SetIgnoreLayout(true);
-    auto* closeRect = UI::RectTransform::Of(closeObject);
+    // Last, so it draws over the banner's end.
+    KorvButton* closeButton = Kit::WindowCloseButton(window, popup);
+    closeButton->GetGameObject()->AddComponent<UI::LayoutElement>()->SetIgnoreLayout(true);
+    UI::RectTransform* closeRect = UI::RectTransform::Of(closeButton->GetGameObject());
     closeRect->SetAnchors({1, 1}, {1, 1});
     closeRect->SetAnchoredPosition({-14, -14});
-    auto* closeFace = closeObject->AddComponent<UI::Image>();
-    closeFace->SetSprite(UI::Controls::MakeRoundedSprite(44, 22, 0, Color::White(), Color::White(), "CloseButton"));
-    closeFace->SetColor(RedColor);
-    auto* closeButton = closeObject->AddComponent<KorvButton>();
-    closeButton->SetTargetGraphic(closeFace);
-    closeButton->OnClick.Add([popup] { popup->OnCloseClicked(); }, popup);
-    KorvText* cross = Label(closeObject, "Cross", 26, Color::White(), TextAnchor::MiddleCenter, {44, 44});
-    UI::RectTransform::Of(cross->GetGameObject())->Stretch();
-    GameObject* touchObject = UIObject("TouchArea", closeObject, {44, 44});
-    auto* touch = touchObject->AddComponent<UI::Image>();
-    touch->SetColor(Color(1, 1, 1, 0));
-    auto* dpTarget = touchObject->AddComponent<DPTarget>();
-    dpTarget->SetSelfTransform(UI::RectTransform::Of(touchObject));
-    dpTarget->SetTargetTransform(closeRect);
 
     // A short fade in; played backwards it is the fade out.
     auto* fade = root->AddComponent<Tweening::CanvasGroupAlphaTweenerTrack>();
@@ -278,7 +272,6 @@ GenericPopup* GenericPopup::Create(GameObject* parent) {
     tweener->AddTrack(fade);
 
     popup->SetOpenTweener(tweener);
-    popup->AddDPTarget(dpTarget);
     popup->_window = window;
     popup->SetCloseButton(closeButton);
     popup->SetTitleLabel(title);
@@ -291,7 +284,6 @@ GenericPopup* GenericPopup::Create(GameObject* parent) {
     popup->_greenWithoutIcon = greenWithoutIcon;
     popup->_redWithIcon = redWithIcon;
     popup->_redWithoutIcon = redWithoutIcon;
-    cross->SetLocalizedString(Translation::Localization::Literal("X"));
     return popup;
 }
 

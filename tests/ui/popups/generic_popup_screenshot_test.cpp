@@ -1,11 +1,14 @@
-// Renders the generic message popup headless over a dimmed scene and saves
-// it as "generic_popup.png" in the working folder (the build folder under
-// ctest), then checks what must be on it: the dimmed backdrop, the title,
-// the body, the icon and both buttons.
+// Renders the generic message popup headless in the kit's window over a
+// dimmed scene, in English, German and Arabic, and saves each as
+// "generic_popup-LANGUAGE.png" in the working folder (the build folder under
+// ctest), then checks what must be on it: the dimmed backdrop, the title on
+// the blue banner, the body inside the window above its buttons, the icon,
+// the green and red kit buttons and the close button.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,11 +18,14 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRenderer.h"
+#include "support/localization/LocalizationFixture.h"
 #include "support/popups/PopupViewFixture.h"
 #include "support/render/RenderTestSupport.h"
 #include "ui/popups/GenericPopup.h"
 #include "ui/popups/GenericPopupImage.h"
 #include "ui/popups/GenericPopupRequest.h"
+#include "ui/KitWidgets.h"
+#include "ui/UIStyleLibrary.h"
 
 namespace Korv {
 namespace {
@@ -28,9 +34,13 @@ using Translation::Localization;
 
 const Color Backdrop{0.45f, 0.75f, 0.45f, 1};
 
-class GenericPopupScreenshotTest : public Testing::PopupViewTest {
+class GenericPopupScreenshotTest : public Testing::PopupViewTest, public ::testing::WithParamInterface<const char*> {
 protected:
     GenericPopupScreenshotTest() {
+        Testing::UseShippedLocalization(GetParam());
+        GameObject* styles = GameObject::Create("Styles");
+        UIStyleLibrary::AddCollections(*styles);
+        Kit::EnsureArt(styles);
         // The scene behind: a bright field with a few houses, on its own canvas below the popups.
         GameObject* scene = MakeCanvas(1.0f, -1, "Scene");
         auto* field = UI::Controls::CreateImage(scene, nullptr, {ScreenWidth, ScreenHeight})->GetComponent<UI::Image>();
@@ -41,6 +51,7 @@ protected:
             house->GetRectTransform()->SetAnchoredPosition({-330.0f + 130.0f * i, 230.0f - 90.0f * (i % 2)});
         }
     }
+    ~GenericPopupScreenshotTest() override { Testing::UseShippedLocalization(); }
 
     static Color32 At(SDL_Surface* s, Vector2 p) {
         return Testing::PixelAt(s, static_cast<int>(p.x), static_cast<int>(p.y));
@@ -59,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(GenericPopupScreenshotTest, MessageWithIconAndBothButtonsOverADimmedScene) {
+TEST_P(GenericPopupScreenshotTest, AMessageWithIconAndBothButtonsInTheKitWindow) {
     auto icon = Sprite::Create(Testing::QuadrantTexture(96, Color(0.95f, 0.8f, 0.2f, 1), Color(0.9f, 0.3f, 0.3f, 1),
                                                         Color(0.3f, 0.5f, 0.9f, 1), Color(0.95f, 0.95f, 0.95f, 1)));
     auto badge = Sprite::Create(Testing::SolidTexture(40, 40, Color(0.6f, 0.2f, 0.8f, 1)));
@@ -79,7 +90,8 @@ TEST_F(GenericPopupScreenshotTest, MessageWithIconAndBothButtonsOverADimmedScene
     device->Clear(Color(0, 0, 0, 1));
     UI::UIRenderer::RenderOverlays(*device);
     device->Present();
-    const std::string path = (std::filesystem::current_path() / "generic_popup.png").string();
+    const std::string path =
+        (std::filesystem::current_path() / (std::string("generic_popup-") + GetParam() + ".png")).string();
     ASSERT_TRUE(device->SaveScreenshot(path));
     std::printf("Generic popup saved to %s\n", path.c_str());
 
@@ -92,10 +104,27 @@ TEST_F(GenericPopupScreenshotTest, MessageWithIconAndBothButtonsOverADimmedScene
     EXPECT_NEAR(corner.g, static_cast<int>(Backdrop.g * 0.4f * 255), 8);
     EXPECT_LT(corner.g, 120);
 
-    // The title and the body: dark letters in their bands.
+    // The title: white letters on the blue banner, which straddles the
+    // window's top edge.
+    const RectF window = popup->Window()->GetComponent<UI::RectTransform>()->WorldRect();
+    const RectF banner = popup->TitleLabel()->GetGameObject()->Parent()->GetComponent<UI::RectTransform>()->WorldRect();
+    EXPECT_LT(banner.y, window.YMax());
+    EXPECT_GT(banner.YMax(), window.YMax());
+    const Color32 bannerFace = At(s, {banner.x + 20, banner.y + banner.height * 0.5f});
+    EXPECT_GT(bannerFace.b, bannerFace.r + 60) << "blue";
+    auto white = [](Color32 c) { return c.r > 225 && c.g > 225 && c.b > 225; };
+    EXPECT_GT(Count(s, popup->TitleLabel()->GetRectTransform()->WorldRect(), white), 80);
+
+    // The body: dark letters, inside the window and above the buttons.
     auto dark = [](Color32 c) { return c.r + c.g + c.b < 300; };
-    EXPECT_GT(Count(s, popup->TitleLabel()->GetRectTransform()->WorldRect(), dark), 80);
-    EXPECT_GT(Count(s, popup->BodyLabel()->GetRectTransform()->WorldRect(), dark), 200);
+    const RectF body = popup->BodyLabel()->GetRectTransform()->WorldRect();
+    EXPECT_GT(Count(s, body, dark), 200);
+    const RectF green = popup->GreenClickTarget()->GetRectTransform()->WorldRect();
+    const RectF red = popup->RedClickTarget()->GetRectTransform()->WorldRect();
+    EXPECT_GE(body.x, window.x);
+    EXPECT_LE(body.XMax(), window.XMax());
+    EXPECT_GT(body.y, std::max(green.YMax(), red.YMax())) << "the body ends above the buttons";
+    EXPECT_GT(std::min(green.y, red.y), window.y) << "the buttons inside the window";
 
     // The icon: its four colours on the icon background.
     GenericPopupImage* image = popup->GetGenericPopupImage();
@@ -107,16 +136,25 @@ TEST_F(GenericPopupScreenshotTest, MessageWithIconAndBothButtonsOverADimmedScene
     EXPECT_GT(lowerLeft.b, 180);
     EXPECT_GT(At(s, CenterOf(image->SmallImage())).b, 150);
 
-    // Both buttons: green and red faces with their white labels.
-    Color32 green = At(s, CenterOf(popup->GreenClickTarget()) + Vector2{-80, 0});
-    Color32 red = At(s, CenterOf(popup->RedClickTarget()) + Vector2{-80, 0});
-    EXPECT_GT(green.g, green.r + 60);
-    EXPECT_GT(red.r, red.g + 100);
-    auto white = [](Color32 c) { return c.r > 230 && c.g > 230 && c.b > 230; };
-    EXPECT_GT(Count(s, popup->GreenClickTarget()->GetRectTransform()->WorldRect(), white), 40);
-    EXPECT_GT(Count(s, popup->RedClickTarget()->GetRectTransform()->WorldRect(), white), 40);
-    EXPECT_TRUE(popup->CloseButton()->GetGameObject()->ActiveInHierarchy());
+    // Both buttons: the kit's green and red faces with their white labels.
+    Color32 greenFace = At(s, CenterOf(popup->GreenClickTarget()) + Vector2{-80, 0});
+    Color32 redFace = At(s, CenterOf(popup->RedClickTarget()) + Vector2{-80, 0});
+    EXPECT_GT(greenFace.g, greenFace.r + 60);
+    EXPECT_GT(redFace.r, redFace.g + 100);
+    EXPECT_GT(Count(s, green, white), 40);
+    EXPECT_GT(Count(s, red, white), 40);
+
+    // The kit's round red close button at the window's top right corner.
+    ASSERT_TRUE(popup->CloseButton()->GetGameObject()->ActiveInHierarchy());
+    const Vector2 close = CenterOf(popup->CloseButton());
+    EXPECT_NEAR(close.x, window.XMax() - 14, 2);
+    EXPECT_NEAR(close.y, window.YMax() - 14, 2);
+    const Color32 closeFace = At(s, close + Vector2{0, -24});
+    EXPECT_GT(closeFace.r, closeFace.g + 80) << "red";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, GenericPopupScreenshotTest, ::testing::Values("English", "German", "Arabic"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace Korv
