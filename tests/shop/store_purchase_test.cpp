@@ -282,6 +282,10 @@ TEST_F(StorePurchaseTest, EveryShippedProductIsNamedOnTheSheetInThePlayersLangua
     }
     EXPECT_EQ(seen, named.size()) << "each named product is on sale";
     Testing::UseShippedLocalization("English");
+    // The handler lets the billing go while it still stands.
+    GameObject::Destroy(s.object);
+    s.object = nullptr;
+    Frames(1);
 }
 
 TEST_F(StorePurchaseTest, EachFailureShowsThePopupAndCallsTheFailedCallback) {
