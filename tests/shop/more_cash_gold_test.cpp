@@ -113,7 +113,7 @@ protected:
 };
 
 // The offer for a shortage is the smallest active pack holding strictly more
-// than is missing (the shop's cash packs: 2,500, 7,000, 16,000, 36,000);
+// than is missing (the shop's cash packs: 20,000, 110,000, 240,000, 500,000);
 // with only cash short the balance may pay: all the cash held with gold for
 // the rest, or the whole price in gold, each only when the gold is there.
 TEST_F(MoreCashGoldTest, EachShortageIsOfferedTheSmallestPackAboveItAndTheBalanceOptionsItCanAfford) {
@@ -126,13 +126,13 @@ TEST_F(MoreCashGoldTest, EachShortageIsOfferedTheSmallestPackAboveItAndTheBalanc
     };
     // 600 cash wanted with 300 held and 40 gold for all: half of it in gold, 20.
     const Case cases[] = {
-        {"short by 1,000: the 2,500 pack", 0, 0, 1000, 0, {{true, 2500, 0}}},
-        {"short by exactly a pack: the next one", 500, 0, 3000, 0, {{true, 7000, 0}}},
-        {"short beyond every pack: no pack", 0, 0, 50000, 0, {}},
-        {"some cash, gold enough for both", 300, 100, 600, 40, {{true, 2500, 0}, {false, 300, 20}, {false, 0, 40}}},
-        {"no cash: no gold-with-cash option", 0, 100, 600, 40, {{true, 2500, 0}, {false, 0, 40}}},
-        {"gold for the rest only", 300, 30, 600, 40, {{true, 2500, 0}, {false, 300, 20}}},
-        {"no gold price: the pack only", 300, 100, 600, 0, {{true, 2500, 0}}},
+        {"short by 1,000: the 20,000 pack", 0, 0, 1000, 0, {{true, 20000, 0}}},
+        {"short by exactly a pack: the next one", 500, 0, 20500, 0, {{true, 110000, 0}}},
+        {"short beyond every pack: no pack", 0, 0, 600000, 0, {}},
+        {"some cash, gold enough for both", 300, 100, 600, 40, {{true, 20000, 0}, {false, 300, 20}, {false, 0, 40}}},
+        {"no cash: no gold-with-cash option", 0, 100, 600, 40, {{true, 20000, 0}, {false, 0, 40}}},
+        {"gold for the rest only", 300, 30, 600, 40, {{true, 20000, 0}, {false, 300, 20}}},
+        {"no gold price: the pack only", 300, 100, 600, 0, {{true, 20000, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,7 +161,7 @@ TEST_F(MoreCashGoldTest, TheGoldWithCashOptionShowsBothAmountsAndPaysWithThem) {
     EXPECT_TRUE(mixed->Amount2()->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(mixed->Icon2()->GetGameObject()->ActiveSelf());
     BuyMoreCurrencyButton* pack = popup->OptionButtons()[0];
-    EXPECT_EQ(pack->Amount1()->LocalizedString()->Translate(), "2,500 ($ 1.99)");
+    EXPECT_EQ(pack->Amount1()->LocalizedString()->Translate(), "20,000 ($ 0.99)");
     EXPECT_FALSE(pack->Amount2()->GetGameObject()->ActiveSelf()) << "a cash pack shows one amount";
 
     TapOption(popup, 1);
@@ -198,7 +198,7 @@ TEST_F(MoreCashGoldTest, ASpendWithoutACallbackIsOfferedOnlyThePack) {
     SetBalance("Gold", 100);
     MoreCashGoldPopup* popup = SpendShort(Price(600), 40, false);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Options(popup), (std::vector<Shown>{{true, 2500, 0}}));
+    EXPECT_EQ(Options(popup), (std::vector<Shown>{{true, 20000, 0}}));
     EXPECT_TRUE(popup->BankButton()->GetGameObject()->ActiveSelf());
     ASSERT_TRUE(TapButton("CloseButton"));
     EXPECT_EQ(Held("Gold"), 100);
@@ -215,7 +215,7 @@ TEST_F(MoreCashGoldTest, APackBoughtForASpendWithoutACallbackClosesWithoutPaying
     TapOption(popup, 0);
     BuyOnTheSheet();
     EXPECT_EQ(TopAs<MoreCashGoldPopup>(), nullptr);
-    EXPECT_EQ(Held("Cash"), 2800) << "the pack landed, the price stayed unpaid";
+    EXPECT_EQ(Held("Cash"), 20300) << "the pack landed, the price stayed unpaid";
 }
 
 // With gold and cash both short only the gold pack is offered. Bought, it
@@ -226,17 +226,17 @@ TEST_F(MoreCashGoldTest, BothShortBuysTheGoldPackThenAsksAgainForTheCash) {
     SetBalance("Gold", 5);
     MoreCashGoldPopup* popup = SpendShort(Price(5000, 30), 0);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Options(popup), (std::vector<Shown>{{true, 0, 40}})) << "the gold pack above 25";
+    EXPECT_EQ(Options(popup), (std::vector<Shown>{{true, 0, 100}})) << "the gold pack above 25";
     EXPECT_EQ(popup->Missing()->GetValue("Gold"), 25);
     TapOption(popup, 0);
     BuyOnTheSheet();
-    EXPECT_EQ(Held("Gold"), 45);
+    EXPECT_EQ(Held("Gold"), 105);
     EXPECT_TRUE(heard.empty()) << "the first popup's close reported nothing";
     popup = TopAs<MoreCashGoldPopup>();
     ASSERT_NE(popup, nullptr) << "asked again for the cash";
     EXPECT_EQ(popup->Missing()->GetValue("Cash"), 4900);
     EXPECT_EQ(popup->Missing()->GetValue("Gold"), 0);
-    EXPECT_EQ(Options(popup), (std::vector<Shown>{{true, 7000, 0}}));
+    EXPECT_EQ(Options(popup), (std::vector<Shown>{{true, 20000, 0}}));
 
     TapOption(popup, 0);
     BuyOnTheSheet();
@@ -244,8 +244,8 @@ TEST_F(MoreCashGoldTest, BothShortBuysTheGoldPackThenAsksAgainForTheCash) {
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_TRUE(heard[0].success) << "the price is paid once both packs landed";
     EXPECT_TRUE(heard[0].withPurchase);
-    EXPECT_EQ(Held("Cash"), 100 + 7000 - 5000);
-    EXPECT_EQ(Held("Gold"), 45 - 30);
+    EXPECT_EQ(Held("Cash"), 100 + 20000 - 5000);
+    EXPECT_EQ(Held("Gold"), 105 - 30);
 }
 
 // The bank leads to the shop's tab of the short currency; the caller hears

@@ -56,7 +56,7 @@ TEST_F(ShopSessionTest, EachPictureShowsTheTabTheScriptSays) {
             // The pack, the cash held with gold for the rest, all gold.
             const auto options = popup->OptionButtons();
             ASSERT_EQ(options.size(), 3u);
-            EXPECT_EQ(options[0]->Data()->Currency->GetValue("Cash"), 16000);
+            EXPECT_EQ(options[0]->Data()->Currency->GetValue("Cash"), 20000);
             EXPECT_EQ(options[1]->Data()->Currency->GetValue("Cash"), game->GameState().Balance()->GetValue("Cash"));
             EXPECT_GT(options[1]->Data()->Currency->GetValue("Gold"), 0);
             EXPECT_GT(options[2]->Data()->Currency->GetValue("Gold"), options[1]->Data()->Currency->GetValue("Gold"));

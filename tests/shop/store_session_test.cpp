@@ -69,8 +69,8 @@ TEST_F(StoreSessionTest, EachPictureShowsWhatTheScriptSaysAndThePackLeftAtItsPop
             CurrencyShopContent* gold = nullptr;
             for (auto* c : engine->FindActiveComponents<CurrencyShopContent>()) gold = c;
             ASSERT_NE(gold, nullptr) << "the Gold tab shows";
-            const char* amounts[] = {"40", "110", "240", "520"};
-            const char* prices[] = {"$ 1.99", "$ 4.99", "$ 9.99", "$ 19.99"};
+            const char* amounts[] = {"100", "550", "1,200", "2,500"};
+            const char* prices[] = {"$ 0.99", "$ 4.99", "$ 9.99", "$ 19.99"};
             for (int i = 0; i < CurrencyShopContent::Packs; ++i) {
                 EXPECT_EQ(gold->AmountText(i)->LocalizedString()->Translate(), amounts[i]);
                 EXPECT_EQ(gold->PriceText(i)->LocalizedString()->Translate(), prices[i]);
@@ -86,19 +86,19 @@ TEST_F(StoreSessionTest, EachPictureShowsWhatTheScriptSaysAndThePackLeftAtItsPop
             EXPECT_EQ(Gold(game), startGold) << "granted only on OK";
             EXPECT_EQ(Unconfirmed(), 1);
         } else if (file == "store-gold-landed.png") {
-            EXPECT_EQ(Gold(game), startGold + 110);
+            EXPECT_EQ(Gold(game), startGold + 550);
             EXPECT_EQ(Bought(game), 1);
             EXPECT_EQ(Unconfirmed(), 0) << "confirmed once saved";
             EXPECT_EQ(Billing().Records().size(), 1u);
         } else if (file == "store-purchase-cancelled.png") {
             EXPECT_TRUE(Showing(game, "purchase_failed"));
             EXPECT_EQ(Open<PaymentSheetPopup>(), nullptr);
-            EXPECT_EQ(Gold(game), startGold + 110) << "a cancel changes nothing";
+            EXPECT_EQ(Gold(game), startGold + 550) << "a cancel changes nothing";
             EXPECT_EQ(Bought(game), 1);
             EXPECT_EQ(Billing().Records().size(), 1u);
         } else if (file == "store-left-at-success.png") {
             EXPECT_TRUE(Showing(game, "purchase_consumed"));
-            EXPECT_EQ(Gold(game), startGold + 110);
+            EXPECT_EQ(Gold(game), startGold + 550);
             EXPECT_EQ(Unconfirmed(), 1) << "paid, not yet delivered";
         } else {
             ADD_FAILURE() << "a picture the test does not know: " << file;
@@ -112,12 +112,12 @@ TEST_F(StoreSessionTest, EachPictureShowsWhatTheScriptSaysAndThePackLeftAtItsPop
         ASSERT_NE(game, nullptr) << file;
         if (file == "store-next-start.png") {
             EXPECT_TRUE(Showing(game, "purchase_consumed")) << "the pack left at its popup is offered again";
-            EXPECT_EQ(Gold(game), startGold + 110);
+            EXPECT_EQ(Gold(game), startGold + 550);
             EXPECT_EQ(Bought(game), 1);
             EXPECT_EQ(Unconfirmed(), 1);
         } else if (file == "store-next-start-granted.png") {
             EXPECT_FALSE(Showing(game, "purchase_consumed"));
-            EXPECT_EQ(Gold(game), startGold + 220) << "granted once";
+            EXPECT_EQ(Gold(game), startGold + 1100) << "granted once";
             EXPECT_EQ(Bought(game), 2);
             EXPECT_EQ(Unconfirmed(), 0);
             EXPECT_EQ(Billing().Records().size(), 2u);

@@ -32,6 +32,7 @@
 #include "content/properties/CombinedPropertiesDictionary.h"
 #include "worldmap/WorldMapLayout.h"
 #include "content/properties/Properties.h"
+#include "core/EnumExtensions.h"
 #include "core/EnumNames.h"
 #include "core/InvariantNumber.h"
 #include "core/FileSystem.h"
@@ -165,7 +166,19 @@ public:
                         ToCurrencyString(currency) + " has " + std::to_string(count) + " packs; the shop needs exactly 4");
             }
         }
+        CheckPackLadders(file, products);
+        CheckPriceLines(file, FileSystem::ReadFile(path));
+        std::set<std::string> chests;
+        for (const auto& chest : _properties->Fixed<Slots::TreasureChestManagerProperties>()->TreasureChestProperties())
+            chests.insert(chest->IAPGameProductName());
         for (const auto& p : products) {
+            if (p.Available() && (p.DollarPrice() <= Decimal::Zero || p.EuroPrice() <= Decimal::Zero))
+                Add(file, p.Identifier(), "an available product needs a dollar and a euro price above 0");
+            const bool chest = p.Category() == StoreProductCategory::Chest || p.Category() == StoreProductCategory::ChestOTO ||
+                               p.Category() == StoreProductCategory::ChestBonusLandmarkChance ||
+                               p.Category() == StoreProductCategory::ChestSaleBonusLandmarkChance;
+            if (chest && !chests.count(p.GameProductName()))
+                Add(file, p.Identifier(), "its game_product_name '" + p.GameProductName() + "' is no chest's iap name");
             const bool shop = p.Category() == StoreProductCategory::Shop || p.Category() == StoreProductCategory::ShopSale ||
                               p.Category() == StoreProductCategory::ShopBonusKeys ||
                               p.Category() == StoreProductCategory::ShopSaleBonusKeys;
@@ -198,6 +211,58 @@ public:
                 return p.Available() && p.GameProductName() == name && p.Category() == category;
             });
             if (!found) Add(file, name, "no available product of this game product name and its category");
+        }
+    }
+
+    // The shop pairs the four categories' packs of a currency by their place
+    // in price order: each category's amounts rise with the price, and a
+    // sale or bonus-keys pack holds no less than the pack it stands in for.
+    void CheckPackLadders(const std::string& file, const std::vector<Korv5StoreProduct>& products) {
+        const StoreProductCategory categories[] = {StoreProductCategory::Shop, StoreProductCategory::ShopSale,
+                                                   StoreProductCategory::ShopBonusKeys,
+                                                   StoreProductCategory::ShopSaleBonusKeys};
+        for (CurrencyType currency : {CurrencyType::Gold, CurrencyType::Cash}) {
+            std::vector<const Korv5StoreProduct*> ladders[4];
+            for (int c = 0; c < 4; ++c) {
+                for (const auto& p : products)
+                    if (p.Available() && p.Category() == categories[c] && p.CurrencyAmount(currency) > 0)
+                        ladders[c].push_back(&p);
+                std::stable_sort(ladders[c].begin(), ladders[c].end(),
+                                 [](const Korv5StoreProduct* a, const Korv5StoreProduct* b) { return a->CompareTo(*b) < 0; });
+                for (std::size_t i = 1; i < ladders[c].size(); ++i)
+                    if (ladders[c][i]->CurrencyAmount(currency) <= ladders[c][i - 1]->CurrencyAmount(currency))
+                        Add(file, ladders[c][i]->Identifier(),
+                            "holds no more " + ToCurrencyString(currency) + " than the cheaper " +
+                                ladders[c][i - 1]->Identifier());
+            }
+            // sale against normal, bonus against normal, sale bonus against sale
+            const std::pair<int, int> pairs[] = {{1, 0}, {2, 0}, {3, 1}};
+            for (const auto& [pack, base] : pairs)
+                for (std::size_t i = 0; i < std::min(ladders[pack].size(), ladders[base].size()); ++i)
+                    if (ladders[pack][i]->CurrencyAmount(currency) < ladders[base][i]->CurrencyAmount(currency))
+                        Add(file, ladders[pack][i]->Identifier(),
+                            "holds less " + ToCurrencyString(currency) + " than " + ladders[base][i]->Identifier() +
+                                ", the pack it stands in for");
+        }
+    }
+
+    // A price line the store cannot read is dropped without a word; name it.
+    void CheckPriceLines(const std::string& file, const std::string& text) {
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = text.substr(start, end - start);
+            start = end + 1;
+            const auto eq = line.find('=');
+            if (eq == std::string::npos) continue;
+            const std::string key(EnumExtensions::Detail::Trim(std::string_view(line).substr(0, eq)));
+            const std::string value(EnumExtensions::Detail::Trim(std::string_view(line).substr(eq + 1)));
+            const auto dot = key.rfind('.');
+            if (dot == std::string::npos) continue;
+            const std::string field = key.substr(dot + 1);
+            if ((field == "dollar" || field == "euro") && !Decimal::TryParse(value))
+                Add(file, key, "'" + value + "' is not a price");
         }
     }
 
