@@ -237,6 +237,8 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.VIPGameManager());
         // The shop's gold and cash tabs sell its bundles.
         _popupViewModel->Provide(&game.ShopManager());
+        // The gold tab sells the thirty days of gold beside the packs.
+        _popupViewModel->Provide(&game.TemporaryGoldSubscriptionManager());
         // The shop counts the views of its currency tabs.
         _popupViewModel->Provide(&game.GameStats());
         _popupViewModel->Provide(&game.WorldMap());

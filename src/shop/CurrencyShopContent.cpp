@@ -1,65 +1,353 @@
 #include "shop/CurrencyShopContent.h"
 
+#include <algorithm>
+
+#include "content/FeatureFlagProperties.h"
+#include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/localization/Localization.h"
-#include "economy/money/Currency.h"
+#include "content/properties/Properties.h"
+#include "core/EnumNames.h"
+#include "core/Log.h"
+#include "economy/GameStats.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "shop/CurrencyIapShopItemProperties.h"
 #include "shop/PurchaseHandler.h"
+#include "shop/SaleBadgeB.h"
 #include "shop/ShopManager.h"
+#include "shop/TemporaryGoldSubscriptionManager.h"
+#include "shop/types/Korv5StoreProduct.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupViewModel.h"
-#include "ui/widgets/CurrencyView.h"
 
 namespace Korv {
 
 using Translation::Localization;
 
+namespace {
+
+constexpr float SlotGap = 14;
+
+Translation::ILocalizedStringPtr Plus(std::int64_t amount) {
+    return Localization::Format(Localization::Key("plus"), Localization::Integer(amount));
+}
+
+Translation::ILocalizedStringPtr Times(std::int64_t amount) {
+    return Localization::Format(Localization::Key("Xtimes"), Localization::Integer(amount));
+}
+
+void ShowLabel(const WeakRef<Kit::Label>& label, bool shown, Translation::ILocalizedStringPtr text = nullptr) {
+    Kit::Label* l = label.Get();
+    if (!l) return;
+    l->GetGameObject()->SetActive(shown);
+    if (shown && text) l->SetLocalizedString(std::move(text));
+}
+
+}  // namespace
+
+// ---- values ---------------------------------------------------------------------------------
+
+std::vector<CurrencyShopContent::Slot> CurrencyShopContent::StripSlots(int bundleCount, bool subscription) {
+    std::vector<Slot> slots;
+    for (int i = 0; i < bundleCount;) {
+        if (i == 0 && subscription && bundleCount > 1) {
+            slots.push_back({Slot::Kind::Double, 0, 1});
+            i += 2;
+        } else {
+            slots.push_back({Slot::Kind::Single, i, -1});
+            ++i;
+        }
+    }
+    if (subscription) slots.push_back({Slot::Kind::Subscription, -1, -1});
+    return slots;
+}
+
+Decimal CurrencyShopContent::GetAmountPerPrice(const Korv5StoreProduct& product) {
+    const Decimal price = Decimal::Round(product.Price(), 0, MidpointRounding::ToEven);
+    if (price <= Decimal::Zero || product.Currencies().empty()) return Decimal::Zero;
+    return Decimal(product.Currencies().front().amount) / price;
+}
+
+Decimal CurrencyShopContent::RatioA(const Decimal& amountPerPrice, const Decimal& lowest) {
+    if (amountPerPrice > Decimal::Zero && lowest > Decimal::Zero) return amountPerPrice / lowest;
+    return Decimal::One;
+}
+
+Decimal CurrencyShopContent::RatioB(const Decimal& amountPerPrice, const Decimal& lowest) {
+    if (lowest > Decimal::Zero && amountPerPrice > lowest) return (amountPerPrice - lowest) / lowest;
+    return Decimal::One;
+}
+
+std::int64_t CurrencyShopContent::ExtraValueAmount(std::int64_t value, const Decimal& valuePercentage,
+                                                   CurrencyType currency) {
+    if (valuePercentage <= Decimal::Zero) return 0;
+    const std::int64_t step = currency == CurrencyType::Gold ? 50 : 500000;
+    const std::int64_t base = Decimal::Floor(Decimal(value) / valuePercentage).ToInt64();
+    return (value - base) / step * step;
+}
+
+// ---- the strip ------------------------------------------------------------------------------
+
 void CurrencyShopContent::Initialize(PopupViewModel* popupViewModel, std::string currency) {
     _currency = std::move(currency);
-    _shopManager = popupViewModel ? popupViewModel->Get<ShopManager>() : nullptr;
-    _purchaseHandler = popupViewModel ? popupViewModel->Get<PurchaseHandler>() : nullptr;
+    if (popupViewModel) {
+        _shopManager = popupViewModel->Get<ShopManager>();
+        _purchaseHandler = popupViewModel->Get<PurchaseHandler>();
+        _gameStats = popupViewModel->Get<GameStats>();
+        _subscriptionManager = popupViewModel->Get<TemporaryGoldSubscriptionManager>();
+        if (const Properties* properties = popupViewModel->Get<Properties>()) {
+            _flags = properties->Fixed<Slots::FeatureFlagProperties>().get();
+            _itemProperties = properties->Fixed<Slots::CurrencyIapShopItemProperties>().get();
+        }
+    }
+    // A change of the bundles rebuilds at once, shown or not.
+    if (_shopManager) _bundlesChanged = _shopManager->ShopProductBundlesChangedEvent.Subscribe([this] { UpdateIAPItems(); });
+    UpdateIAPItems();
+}
+
+bool CurrencyShopContent::ShowsSubscription() const {
+    // The offer-decision service would decide here; it is never available,
+    // so the feature switch does.
+    return _currency == "Gold" && _subscriptionManager && _flags && _flags->TemporaryGoldSubscriptionEnabled();
+}
+
+CurrencyType CurrencyShopContent::Currency() const {
+    return _currency == "Gold" ? CurrencyType::Gold : CurrencyType::Cash;
+}
+
+void CurrencyShopContent::UpdateIAPItems() {
+    GameObject* strip = _strip.Get();
+    if (!strip) return;
+    for (GameObject* child : std::vector<GameObject*>(strip->Children())) {
+        child->SetActive(false);
+        GameObject::Destroy(child);
+    }
+    _cards.clear();
+    _subscription = {};
+    const ShopManager::Bundles* bundles = _shopManager ? _shopManager->GetShopBundles(_currency) : nullptr;
+    if (!bundles && _shopManager)
+        Log::Error("Can't determine product currency for ShopMenuTabs: " + _currency);
+    const int count = bundles ? static_cast<int>(bundles->size()) : 0;
+    const Decimal lowest =
+        count > 0 && (*bundles)[0]->NormalStoreProduct() ? GetAmountPerPrice(*(*bundles)[0]->NormalStoreProduct()) : Decimal::Zero;
+    _lookB = _flags && _flags->UseAlternativeShopPopup2Items();
+    _slots = StripSlots(count, ShowsSubscription());
+    const int places = std::max<int>(Packs, static_cast<int>(_slots.size()));
+    const float slotWidth = (_size.x - 30) / static_cast<float>(places);
+    for (std::size_t s = 0; s < _slots.size(); ++s) {
+        const Slot& slot = _slots[s];
+        const float x = -_size.x / 2 + 15 + slotWidth * (static_cast<float>(s) + 0.5f);
+        const Vector2 full{slotWidth - SlotGap, _size.y - 40};
+        if (slot.kind == Slot::Kind::Subscription) {
+            BuildSubscriptionCard(strip, full, {x, 0});
+            continue;
+        }
+        const std::vector<int> packs = slot.kind == Slot::Kind::Double ? std::vector<int>{slot.first, slot.second}
+                                                                       : std::vector<int>{slot.first};
+        for (std::size_t p = 0; p < packs.size(); ++p) {
+            const auto& bundle = (*bundles)[packs[p]];
+            if (!bundle->IsValid()) {
+                Log::Warning("Currency shop product bundle is invalid!");
+                continue;
+            }
+            Card card;
+            card.bundle = packs[p];
+            card.halfSize = packs.size() > 1;
+            const Vector2 size = card.halfSize ? Vector2{full.x, (full.y - SlotGap) / 2} : full;
+            const float y = card.halfSize ? (p == 0 ? 1.f : -1.f) * (size.y + SlotGap) / 2 : 0.f;
+            BuildCard(card, strip, size, {x, y}, lowest);
+            _cards.push_back(std::move(card));
+        }
+    }
+    if (_visible) Refresh();
+}
+
+void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size, Vector2 position,
+                                    const Decimal& lowest) {
+    const auto& bundle = (*_shopManager->GetShopBundles(_currency))[card.bundle];
+    const Decimal normal = GetAmountPerPrice(*bundle->NormalStoreProduct());
+    if (_lookB) {
+        card.valuePercentage = RatioB(normal, lowest);
+        card.saleValuePercentage = RatioB(GetAmountPerPrice(*bundle->SaleStoreProduct()), lowest);
+    } else {
+        card.valuePercentage = RatioA(normal, lowest);
+        card.extra = ExtraValueAmount(bundle->NormalCurrency().amount, card.valuePercentage, Currency());
+    }
+    const bool half = card.halfSize;
+    const float w = size.x, h = size.y;
+    UI::Image* frame = Kit::Frame(parent, "Pack" + std::to_string(card.bundle + 1), size, position,
+                                  _lookB ? FrameGradientType::NormalOuter : FrameGradientType::QuestInner);
+    GameObject* root = frame->GetGameObject();
+    card.root = root;
+    const CurrencyType currency = Currency();
+    auto* sprites = CurrencySpriteAssetCollection::Instance();
+    const float top = h / 2;
+    card.label = Kit::Text(root, "ExtraLabel", {w - 16, 28}, {0, top - 18}, TextStyleType::GreenDefault, 22);
+    if (_lookB) {
+        const auto key = sprites ? sprites->GetCurrencyPackLocalization(currency, card.bundle) : std::nullopt;
+        card.title = Kit::Text(root, "Title", {w - 20, 32}, {0, top - (half ? 42.f : 48.f)},
+                               TextStyleType::GrayDarkDefault, 26, UI::TextAnchor::MiddleCenter,
+                               key && !key->empty() ? Localization::Key(*key) : Localization::EmptyLocalizedString());
+    }
+    const float iconSize = half ? 64 : 110;
+    Kit::Icon(root, "Icon", {iconSize, iconSize}, half ? Vector2{-w / 4, 12} : Vector2{0, 70},
+              sprites ? sprites->GetCurrencyPackSprite(currency, card.bundle) : nullptr);
+    const Vector2 amountAt = half ? Vector2{w / 6, 30} : Vector2{0, -10};
+    const int amountFont = _lookB ? (!half && currency == CurrencyType::Gold ? 50 : 40) : (half ? 30 : 40);
+    card.amount = Kit::Text(root, "Amount", {half ? w / 2 : w - 24, 46}, amountAt, TextStyleType::BlueDarkDefault, amountFont);
+    card.strike = Kit::Text(root, "StrikeThrough", {half ? w / 2 : w - 24, 30}, amountAt + Vector2{0, 34},
+                            TextStyleType::GrayDarkDefault, 24);
+    card.saleAmount = Kit::Text(root, "SaleAmount", {half ? w / 2 : w - 24, 40}, amountAt + Vector2{0, -36},
+                                TextStyleType::OrangeDefault, 32);
+    card.extraValue = Kit::Text(root, "ExtraValue", {half ? w / 2 : w - 24, 32}, amountAt + Vector2{0, -36},
+                                TextStyleType::GreenDefault, 28);
+    card.keys = Kit::Text(root, "BonusKeys", {w - 30, 30}, half ? Vector2{w / 6, -8} : Vector2{0, -80},
+                          TextStyleType::GreenDefault, half ? 22 : 28);
+    card.price = Kit::Text(root, "Price", {w - 30, 36}, half ? Vector2{0, -38} : Vector2{0, -115},
+                           TextStyleType::BlueDarkDefault, half ? 24 : 30);
+    KorvButton* buy = Kit::Button(root, "BuyButton", {w - 40, half ? 40.f : 60.f}, {0, -h / 2 + (half ? 26.f : 40.f)},
+                                  ButtonStyleType::RectangleGreen, Localization::Key("buy"), half ? 24 : 30);
+    const int pack = card.bundle;
+    buy->OnClick.Add([this, pack] { Buy(pack); }, this);
+    card.buy = buy;
+    // The value badge: a round badge at the top right corner.
+    GameObject* badge = Kit::Icon(root, "ValueBadge", {half ? 56.f : 70.f, half ? 56.f : 70.f},
+                                  {w / 2 - (half ? 24.f : 32.f), top - (half ? 24.f : 72.f)}, Kit::PackagedArt("HUD/Badge"))
+                            ->GetGameObject();
+    card.badgeText = Kit::Text(badge, "Percentage", {half ? 44.f : 54.f, 26}, {0, 0}, TextStyleType::WhiteHeaderSh, 20);
+    if (_lookB) {
+        auto* saleBadge = badge->AddComponent<SaleBadgeB>();
+        SaleBadgeB::Parts parts;
+        parts.badgeImage = badge->GetComponent<UI::Image>();
+        parts.roundSprite = Kit::PackagedArt("HUD/Badge");
+        parts.pointySprite = Kit::PackagedArt("HUD/Badge");
+        parts.percentageText = card.badgeText.Get();
+        saleBadge->SetParts(parts);
+        card.saleBadge = saleBadge;
+    }
+    card.badge = badge;
+}
+
+void CurrencyShopContent::BuildSubscriptionCard(GameObject* parent, Vector2 size, Vector2 position) {
+    UI::Image* frame = Kit::Frame(parent, "TemporaryGoldSubscription", size, position,
+                                  _lookB ? FrameGradientType::NormalOuter : FrameGradientType::QuestInner);
+    GameObject* root = frame->GetGameObject();
+    _subscription.root = root;
+    const float w = size.x, h = size.y;
+    auto* sprites = CurrencySpriteAssetCollection::Instance();
+    Kit::Icon(root, "Icon", {110, 110}, {0, 70},
+              sprites ? sprites->GetCurrencyPackSprite(CurrencyType::Gold, Packs) : nullptr);
+    const TextStyleType style = TextStyleType::BlueDarkDefault;
+    const int total = _subscriptionManager->TotalAmountOfGold();
+    const int instant = _subscriptionManager->GoldAtStartOfSubscription();
+    const int daily = _subscriptionManager->GoldPerDay();
+    const auto days = Localization::Integer(TemporaryGoldSubscriptionManager::SubscriptionDurationInDays);
+    std::vector<Translation::ILocalizedStringPtr> texts;
+    if (_lookB) {
+        texts = {Localization::Format(Localization::Key("plus_x_instant"), Localization::Integer(instant)),
+                 Localization::Format(Localization::Key("receive_x_gold_daily"), Localization::Integer(daily), days)};
+    } else {
+        texts = {Localization::Integer(total),
+                 Localization::Format(Localization::Key("x_instantly"), Localization::Integer(instant)),
+                 Localization::Format(Localization::Key("plus_x_daily"), Localization::Integer(daily), days)};
+    }
+    float y = _lookB ? -20 : -10;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const bool big = !_lookB && i == 0;
+        _subscription.texts.push_back(Kit::Text(root, "Text" + std::to_string(i), {w - 20, big ? 46.f : 52.f}, {0, y}, style,
+                                                big ? 40 : 22, UI::TextAnchor::MiddleCenter, texts[i]));
+        y -= big ? 44 : 50;
+    }
+    KorvButton* buy = Kit::Button(root, "BuyButton", {w - 40, 60}, {0, -h / 2 + 40}, ButtonStyleType::RectangleGreen,
+                                  Localization::EmptyLocalizedString());
+    buy->OnClick.Add([this] { BuySubscription(); }, this);
+    _subscription.buy = buy;
 }
 
 void CurrencyShopContent::Show() {
+    _visible = true;
     GetGameObject()->SetActive(true);
-    if (_shopManager)
-        _bundlesChanged = _shopManager->ShopProductBundlesChangedEvent.Subscribe([this] { Refresh(); });
     SetButtonsInteractable(!_purchaseHandler || !_purchaseHandler->IsPurchaseInFlight());
     Refresh();
 }
 
 void CurrencyShopContent::Hide() {
-    _bundlesChanged.Reset();
+    _visible = false;
     GetGameObject()->SetActive(false);
 }
 
 void CurrencyShopContent::Refresh() {
+    for (Card& card : _cards) RefreshCard(card);
+    RefreshSubscription();
+}
+
+void CurrencyShopContent::RefreshCard(Card& card) {
     const ShopManager::Bundles* bundles = _shopManager ? _shopManager->GetShopBundles(_currency) : nullptr;
-    for (int i = 0; i < Packs; ++i) {
-        Card& card = _cards[i];
-        const bool shown = bundles && i < static_cast<int>(bundles->size()) && (*bundles)[i]->ActiveProduct();
-        if (GameObject* root = card.root.Get()) root->SetActive(shown);
-        if (!shown) continue;
-        const auto& bundle = (*bundles)[i];
-        const auto& product = bundle->ActiveProduct();
-        if (GameObject* amount = card.amount.Get() ? card.amount.Get()->GetGameObject()->Parent() : nullptr)
-            if (auto* view = amount->GetComponent<CurrencyView>())
-                view->Initialize(Currency(_currency, product->CurrencyAmount(_currency == "Gold" ? CurrencyType::Gold
-                                                                                                : CurrencyType::Cash)));
-        if (Kit::Label* keys = card.keys.Get()) {
-            const std::int64_t bonus = bundle->BonusKeysAmount();
-            keys->GetGameObject()->SetActive(bonus > 0);
-            if (bonus > 0)
-                keys->SetLocalizedString(Localization::Concat({Localization::Literal("+" + std::to_string(bonus) + " "),
-                                                                Localization::PluralKey("diamond_key", bonus)}));
-        }
-        if (Kit::Label* price = card.price.Get()) price->SetLocalizedString(Localization::Literal(product->FormattedPrice()));
+    if (!bundles || card.bundle >= static_cast<int>(bundles->size())) return;
+    const auto& bundle = (*bundles)[card.bundle];
+    const auto& product = bundle->ActiveProduct();
+    if (!product) return;
+    if (_gameStats) _gameStats->IAPViewed(product->Identifier());
+    const std::int64_t value = bundle->NormalCurrency().amount;
+    const bool single = bundle->IsOnSingleSale();
+    const bool sale = bundle->IsOnSale();
+    const bool typeSale = bundle->IsCurrencyTypeOnSale();
+    const bool keyToSuccess = bundle->IsKeyToSuccessActive();
+    const bool isDefault = !single && !sale;
+    if (Kit::Label* price = card.price.Get()) price->SetLocalizedString(Localization::Literal(product->FormattedPrice()));
+    const std::int64_t bonus = bundle->BonusKeysAmount();
+    ShowLabel(card.keys, keyToSuccess && bonus > 0,
+         Localization::Concat({Plus(bonus), Localization::Literal(" "), Localization::PluralKey("diamond_key", bonus)}));
+    auto extraLabel = _itemProperties ? _itemProperties->GetExtraLabelText(_currency, card.bundle) : nullptr;
+    GameObject* badge = card.badge.Get();
+    if (_lookB) {
+        ShowLabel(card.amount, true, Times(sale ? bundle->SaleCurrency().amount : value));
+        ShowLabel(card.strike, !isDefault, Times(value));
+        ShowLabel(card.saleAmount, false);
+        ShowLabel(card.extraValue, false);
+        ShowLabel(card.label, isDefault && !card.halfSize && !keyToSuccess && extraLabel, extraLabel);
+        const bool badgeShown = (!typeSale && !sale && card.bundle > 0) || (typeSale && !keyToSuccess && (sale || card.bundle > 0));
+        if (badge) badge->SetActive(badgeShown);
+        if (SaleBadgeB* saleBadge = card.saleBadge.Get(); saleBadge && badgeShown)
+            saleBadge->Initialize(sale, (sale ? card.saleValuePercentage : card.valuePercentage).ToFloat());
+        if (Kit::Label* title = card.title.Get())
+            title->ApplyStyle(single ? (Currency() == CurrencyType::Gold ? TextStyleType::OrangeDefault
+                                                                         : TextStyleType::GreenDarkDefault)
+                                     : TextStyleType::GrayDarkDefault);
+        return;
     }
+    const bool added = _itemProperties && _itemProperties->ShowAddedValue();
+    const std::int64_t shownBonus = single ? value + card.extra : (sale ? value : card.extra);
+    ShowLabel(card.amount, isDefault || added,
+         Localization::Integer(added && (single || !typeSale) ? value - card.extra : value));
+    ShowLabel(card.strike, !isDefault && !added, Localization::Integer(value));
+    ShowLabel(card.saleAmount, single || (sale && !added),
+         added ? Plus(shownBonus) : Localization::Integer(bundle->SaleCurrency().amount));
+    ShowLabel(card.extraValue, isDefault ? added && !typeSale && card.extra > 0 : (!single && added), Plus(shownBonus));
+    ShowLabel(card.label, isDefault && !typeSale && extraLabel, extraLabel);
+    const bool badgeShown = isDefault && !added && !typeSale && card.valuePercentage > Decimal::One;
+    if (badge) badge->SetActive(badgeShown);
+    if (badgeShown) ShowLabel(card.badgeText, true, Localization::Percentage(card.valuePercentage.ToFloat(), 0));
+}
+
+void CurrencyShopContent::RefreshSubscription() {
+    KorvButton* buy = _subscription.buy.Get();
+    if (!buy || !_subscriptionManager) return;
+    const auto product = _subscriptionManager->TemporaryGoldSubscriptionStoreProduct();
+    buy->SetInteractable(product != nullptr && !(_purchaseHandler && _purchaseHandler->IsPurchaseInFlight()));
+    if (Kit::Label* label = Kit::ButtonLabel(buy))
+        label->SetLocalizedString(product ? Localization::Literal(product->FormattedPrice())
+                                          : Localization::EmptyLocalizedString());
+    if (product && _gameStats) _gameStats->IAPViewed(product->Identifier());
 }
 
 void CurrencyShopContent::SetButtonsInteractable(bool interactable) {
     for (Card& card : _cards)
         if (KorvButton* buy = card.buy.Get()) buy->SetInteractable(interactable);
+    if (KorvButton* buy = _subscription.buy.Get())
+        buy->SetInteractable(interactable && _subscriptionManager &&
+                             _subscriptionManager->TemporaryGoldSubscriptionStoreProduct() != nullptr);
 }
 
 void CurrencyShopContent::Buy(int pack) {
@@ -75,6 +363,77 @@ void CurrencyShopContent::Buy(int pack) {
     _purchaseHandler->InitiatePurchase(product, unlock, unlock);
 }
 
+void CurrencyShopContent::BuySubscription() {
+    const auto product = _subscriptionManager ? _subscriptionManager->TemporaryGoldSubscriptionStoreProduct() : nullptr;
+    if (!_purchaseHandler || !product) return;
+    SetButtonsInteractable(false);
+    WeakRef<CurrencyShopContent> self(this);
+    const auto unlock = [self] {
+        if (CurrencyShopContent* content = self.Get()) content->SetButtonsInteractable(true);
+    };
+    _purchaseHandler->InitiatePurchase(product, unlock, unlock);
+}
+
+// ---- what tests and scripts read --------------------------------------------------------------
+
+const CurrencyShopContent::Card* CurrencyShopContent::CardOf(int pack) const {
+    for (const Card& card : _cards)
+        if (card.bundle == pack && card.root.Get()) return &card;
+    return nullptr;
+}
+
+Kit::Label* CurrencyShopContent::IfShown(const WeakRef<Kit::Label>& label) const {
+    Kit::Label* l = label.Get();
+    return l && l->GetGameObject()->ActiveInHierarchy() ? l : nullptr;
+}
+
+KorvButton* CurrencyShopContent::BuyButton(int pack) const {
+    const Card* card = CardOf(pack);
+    return card ? card->buy.Get() : nullptr;
+}
+Kit::Label* CurrencyShopContent::AmountText(int pack) const {
+    const Card* card = CardOf(pack);
+    return card ? IfShown(card->amount) : nullptr;
+}
+Kit::Label* CurrencyShopContent::PriceText(int pack) const {
+    const Card* card = CardOf(pack);
+    return card ? IfShown(card->price) : nullptr;
+}
+Kit::Label* CurrencyShopContent::ValueBadgeText(int pack) const {
+    const Card* card = CardOf(pack);
+    return card ? IfShown(card->badgeText) : nullptr;
+}
+Kit::Label* CurrencyShopContent::ExtraLabel(int pack) const {
+    const Card* card = CardOf(pack);
+    return card ? IfShown(card->label) : nullptr;
+}
+Kit::Label* CurrencyShopContent::ExtraValueText(int pack) const {
+    const Card* card = CardOf(pack);
+    return card ? IfShown(card->extraValue) : nullptr;
+}
+Kit::Label* CurrencyShopContent::StrikeThroughText(int pack) const {
+    const Card* card = CardOf(pack);
+    return card ? IfShown(card->strike) : nullptr;
+}
+Kit::Label* CurrencyShopContent::SaleAmountText(int pack) const {
+    const Card* card = CardOf(pack);
+    return card ? IfShown(card->saleAmount) : nullptr;
+}
+Kit::Label* CurrencyShopContent::TitleText(int pack) const {
+    const Card* card = CardOf(pack);
+    return card ? IfShown(card->title) : nullptr;
+}
+bool CurrencyShopContent::IsHalfSize(int pack) const {
+    const Card* card = CardOf(pack);
+    return card && card->halfSize;
+}
+const std::vector<Kit::Label*> CurrencyShopContent::SubscriptionTexts() const {
+    std::vector<Kit::Label*> texts;
+    for (const auto& text : _subscription.texts)
+        if (Kit::Label* l = IfShown(text)) texts.push_back(l);
+    return texts;
+}
+
 void CurrencyShopContent::OnDestroy() {
     _bundlesChanged.Reset();
     Component::OnDestroy();
@@ -83,30 +442,8 @@ void CurrencyShopContent::OnDestroy() {
 CurrencyShopContent* CurrencyShopContent::Create(GameObject* parent, Vector2 size, Vector2 position) {
     GameObject* root = Kit::Node("CurrencyShopContent", parent, size, position);
     auto* content = root->AddComponent<CurrencyShopContent>();
-    const float cardWidth = (size.x - 30) / Packs;
-    for (int i = 0; i < Packs; ++i) {
-        Card& card = content->_cards[i];
-        const float x = -size.x / 2 + 15 + cardWidth * (static_cast<float>(i) + 0.5f);
-        GameObject* frame =
-            Kit::Frame(root, "Pack" + std::to_string(i + 1), {cardWidth - 14, size.y - 40}, {x, 0}, FrameGradientType::QuestInner)
-                ->GetGameObject();
-        card.root = frame;
-        GameObject* amount = Kit::Node("Amount", frame, {cardWidth - 24, 120}, {0, 80});
-        auto* view = amount->AddComponent<CurrencyView>();
-        view->SetIcon(Kit::Icon(amount, "Icon", {90, 90}, {0, 20}));
-        Kit::Label* amountText = Kit::Text(amount, "Text", {cardWidth - 30, 50}, {0, -50}, TextStyleType::BlueDarkDefault,
-                                           FontSize::Size40);
-        view->SetAmountText(amountText);
-        card.amount = amountText;
-        card.keys = Kit::Text(frame, "BonusKeys", {cardWidth - 30, 36}, {0, -30}, TextStyleType::GreenDefault,
-                              FontSize::Size30);
-        card.price = Kit::Text(frame, "Price", {cardWidth - 30, 44}, {0, -75}, TextStyleType::BlueDarkDefault,
-                               FontSize::Size30);
-        KorvButton* buy = Kit::Button(frame, "BuyButton", {cardWidth - 40, 70}, {0, -145}, ButtonStyleType::RectangleGreen,
-                                      Localization::Key("buy"));
-        buy->OnClick.Add([content, i] { content->Buy(i); }, content);
-        card.buy = buy;
-    }
+    content->_size = size;
+    content->_strip = Kit::Node("Strip", root, size, {0, 0});
     return content;
 }
 

@@ -1,25 +1,38 @@
 #pragma once
-// The shop's gold or cash tab: a card per pack (its amount, bonus keys, its
-// price and a buy button), sold as the pack's bundle says now. Buying goes
-// through the purchase handler; the buttons stay locked while a purchase is
-// in flight.
+// The shop's gold or cash tab: a strip of packs built from the shop
+// manager's four bundles of the currency, in look A (value badge, added
+// value, strike-through amounts on a sale) or look B (title, "x" amount,
+// percentage badge), as the feature switch says. On the gold tab the thirty
+// days of gold take the last slot, and the two cheapest packs then share the
+// first one at half size. Bundle 0 is the reference of the value ratios.
+// Buying goes through the purchase handler; the buttons stay locked while a
+// purchase is in flight. A change of the bundles rebuilds the strip at once.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Decimal.h"
 #include "core/Event.h"
+#include "economy/types/CurrencyType.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
 #include "engine/math/Vector.h"
 
 namespace Korv {
 
+class CurrencyIapShopItemProperties;
 class CurrencyShopProductBundle;
+class FeatureFlagProperties;
 class GameObject;
+class GameStats;
+class Korv5StoreProduct;
 class KorvButton;
 class PopupViewModel;
 class PurchaseHandler;
+class SaleBadgeB;
 class ShopManager;
+class TemporaryGoldSubscriptionManager;
 namespace Kit {
 class Label;
 }
@@ -28,15 +41,59 @@ class CurrencyShopContent : public Component {
 public:
     static constexpr int Packs = 4;
 
+    // One place of the strip: a pack, two packs at half size, or the
+    // subscription.
+    struct Slot {
+        enum class Kind { Single, Double, Subscription };
+        Kind kind = Kind::Single;
+        int first = -1;   // bundle index; -1 for the subscription
+        int second = -1;  // the double slot's second bundle
+        bool operator==(const Slot&) const = default;
+    };
+    // With the subscription: [0 | 1], 2, 3, …, subscription; without: 0, 1, 2, 3, ….
+    static std::vector<Slot> StripSlots(int bundleCount, bool subscription);
+
+    // The first currency's amount per price rounded to whole money (half to
+    // even: 0.99 is 1, 4.99 is 5); 0 for a price that rounds to 0.
+    static Decimal GetAmountPerPrice(const Korv5StoreProduct& product);
+    // Look A's value: the amount per price over the lowest (1 when either is not above 0).
+    static Decimal RatioA(const Decimal& amountPerPrice, const Decimal& lowest);
+    // Look B's: what the pack gives beyond the lowest, as a fraction of it
+    // (1 unless it is above the lowest).
+    static Decimal RatioB(const Decimal& amountPerPrice, const Decimal& lowest);
+    // The part of a pack's amount above what the reference pack's value
+    // would give, down to steps of 50 gold or 500,000 of another currency.
+    static std::int64_t ExtraValueAmount(std::int64_t value, const Decimal& valuePercentage, CurrencyType currency);
+
     // "Gold" or "Cash", as the shop manager names its bundles.
     void Initialize(PopupViewModel* popupViewModel, std::string currency);
     void Show();
     void Hide();
     void Buy(int pack);
+    void BuySubscription();
+    void UpdateIAPItems();
 
-    KorvButton* BuyButton(int pack) const { return _cards[pack].buy.Get(); }
-    Kit::Label* AmountText(int pack) const { return _cards[pack].amount.Get(); }
-    Kit::Label* PriceText(int pack) const { return _cards[pack].price.Get(); }
+    const std::vector<Slot>& Slots() const { return _slots; }
+    bool IsLookB() const { return _lookB; }
+    // By bundle index; none for a pack the strip does not show.
+    KorvButton* BuyButton(int pack) const;
+    Kit::Label* AmountText(int pack) const;
+    Kit::Label* PriceText(int pack) const;
+    // Look A's value badge or look B's percentage badge text; none while hidden.
+    Kit::Label* ValueBadgeText(int pack) const;
+    // "Best value" or "Popular choice"; none while hidden.
+    Kit::Label* ExtraLabel(int pack) const;
+    // Look A's added value ("+50"); none while hidden.
+    Kit::Label* ExtraValueText(int pack) const;
+    // The normal amount struck through during a sale; none while hidden.
+    Kit::Label* StrikeThroughText(int pack) const;
+    // Look A's sale amount; none while hidden.
+    Kit::Label* SaleAmountText(int pack) const;
+    Kit::Label* TitleText(int pack) const;
+    bool IsHalfSize(int pack) const;
+    KorvButton* SubscriptionBuyButton() const { return _subscription.buy.Get(); }
+    const std::vector<Kit::Label*> SubscriptionTexts() const;
+
     static CurrencyShopContent* Create(GameObject* parent, Vector2 size, Vector2 position);
 
 protected:
@@ -44,19 +101,55 @@ protected:
 
 private:
     struct Card {
+        int bundle = -1;
+        bool halfSize = false;
+        Decimal valuePercentage = Decimal::One;
+        Decimal saleValuePercentage = Decimal::One;
+        std::int64_t extra = 0;
         WeakRef<GameObject> root;
+        WeakRef<Kit::Label> title;
         WeakRef<Kit::Label> amount;
+        WeakRef<Kit::Label> strike;
+        WeakRef<Kit::Label> saleAmount;
+        WeakRef<Kit::Label> extraValue;
         WeakRef<Kit::Label> keys;
         WeakRef<Kit::Label> price;
+        WeakRef<Kit::Label> label;
+        WeakRef<Kit::Label> badgeText;
+        WeakRef<GameObject> badge;
+        WeakRef<SaleBadgeB> saleBadge;
         WeakRef<KorvButton> buy;
     };
+    struct SubscriptionCard {
+        WeakRef<GameObject> root;
+        WeakRef<KorvButton> buy;
+        std::vector<WeakRef<Kit::Label>> texts;
+    };
+    bool ShowsSubscription() const;
+    CurrencyType Currency() const;
+    const Card* CardOf(int pack) const;
+    Kit::Label* IfShown(const WeakRef<Kit::Label>& label) const;
+    void BuildCard(Card& card, GameObject* parent, Vector2 size, Vector2 position, const Decimal& lowest);
+    void BuildSubscriptionCard(GameObject* parent, Vector2 size, Vector2 position);
     void Refresh();
+    void RefreshCard(Card& card);
+    void RefreshSubscription();
     void SetButtonsInteractable(bool interactable);
 
     ShopManager* _shopManager = nullptr;
     PurchaseHandler* _purchaseHandler = nullptr;
+    const FeatureFlagProperties* _flags = nullptr;
+    const CurrencyIapShopItemProperties* _itemProperties = nullptr;
+    GameStats* _gameStats = nullptr;
+    TemporaryGoldSubscriptionManager* _subscriptionManager = nullptr;
     std::string _currency;
-    Card _cards[Packs];
+    bool _lookB = false;
+    bool _visible = false;
+    Vector2 _size;
+    WeakRef<GameObject> _strip;
+    std::vector<Slot> _slots;
+    std::vector<Card> _cards;
+    SubscriptionCard _subscription;
     Subscription _bundlesChanged;
 };
 

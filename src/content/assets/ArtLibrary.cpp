@@ -207,10 +207,15 @@ std::vector<std::optional<CurrencySpriteDictionary>> ArtLibrary::CurrencySprites
         }
         SpritePtr profit = Has(base + "Profit") ? Find(base + "Profit") : nullptr;
         std::vector<PackSprite> packSprites;
-        // Pack titles are texts of the shop; until it names them the pictures carry no title key.
+        // The shop's look-B cards title the gold and cash packs ("iap.pack.gold.0" …).
+        const bool titled = type == CurrencyType::Gold || type == CurrencyType::Cash;
+        std::string titleBase = "iap.pack." + EnumNames<CurrencyType>::Name(type) + ".";
+        std::transform(titleBase.begin(), titleBase.end(), titleBase.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (std::find(packs.begin(), packs.end(), type) != packs.end())
             for (int i = 0; i < PackCount; ++i)
-                if (SpritePtr p = Find(base + "Pack" + std::to_string(i))) packSprites.emplace_back(p, std::string());
+                if (SpritePtr p = Find(base + "Pack" + std::to_string(i)))
+                    packSprites.emplace_back(p, titled && i < 4 ? titleBase + std::to_string(i) : std::string());
         std::vector<SpritePtr> frames;
         for (int i = 0; i < CurrencyFrameCount; ++i)
             if (SpritePtr f = Find(base + "Frame" + std::to_string(i))) frames.push_back(f);

@@ -1,0 +1,184 @@
+// The shop's gold and cash tabs: the value of each pack against the
+// cheapest (the ratios of look A and look B, the added value), the strip's
+// slots with and without the thirty days of gold, and the tabs as the game
+// shows them from the shipped catalogue in both looks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "shop/CurrencyShopContent.h"
+#include "shop/ShopPopupRequest.h"
+#include "shop/popup/ShopPopup.h"
+#include "shop/types/Korv5StoreProduct.h"
+#include "shop/types/PricePoints.h"
+#include "support/game/GameChainFixture.h"
+#include "support/game/RemoteConfigurationScope.h"
+#include "ui/KitWidgets.h"
+#include "ui/KorvButton.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Korv {
+namespace {
+
+using Slot = CurrencyShopContent::Slot;
+
+Korv5StoreProduct Pack(const char* price, const char* field, std::int64_t amount) {
+    return Korv5StoreProduct(PricePoints::Parse(std::string("p.name = p\np.dollar = ") + price + "\np." + field +
+                                                " = " + std::to_string(amount) + "\n")
+                                 .records.at(0));
+}
+
+// Packs of 100, 550 and 1,200 gold at 0.99, 4.99 and 9.99 give 100, 110 and
+// 120 per (whole) price; against the first: look A's 1, 1.1, 1.2 with an
+// added value of 0, 50 and 200 gold, look B's 1 (not above the lowest), 0.1
+// and 0.2. Cash steps by 500,000; a price that rounds to 0 gives nothing per
+// price, so every ratio is 1.
+TEST(CurrencyShopValues, EachPackIsValuedAgainstTheCheapest) {
+    struct Case {
+        const char* what;
+        const char* price;
+        const char* field;
+        std::int64_t amount;
+        const char* lowestPrice;
+        std::int64_t lowestAmount;
+        const char* perPrice;
+        const char* ratioA;
+        const char* ratioB;
+        std::int64_t extra;
+    };
+    const Case cases[] = {
+        {"the cheapest itself", "0.99", "gold_value", 100, "0.99", 100, "100", "1", "1", 0},
+        {"550 gold at 4.99", "4.99", "gold_value", 550, "0.99", 100, "110", "1.1", "0.1", 50},
+        {"1,200 gold at 9.99", "9.99", "gold_value", 1200, "0.99", 100, "120", "1.2", "0.2", 200},
+        {"2,500 gold at 19.99", "19.99", "gold_value", 2500, "0.99", 100, "125", "1.25", "0.25", 500},
+        {"cash steps by 500,000", "19.99", "cash_value", 500000, "0.99", 20000, "25000", "1.25", "0.25", 0},
+        {"a huge cash pack", "19.99", "cash_value", 5000000, "0.99", 20000, "250000", "12.5", "11.5", 4500000},
+        {"a reference priced at 0.50", "4.99", "gold_value", 550, "0.50", 100, "110", "1", "1", 0},
+        {"a pack priced at 0.50", "0.50", "gold_value", 550, "0.99", 100, "0", "1", "1", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Korv5StoreProduct pack = Pack(c.price, c.field, c.amount);
+        const Decimal lowest = CurrencyShopContent::GetAmountPerPrice(Pack(c.lowestPrice, c.field, c.lowestAmount));
+        const Decimal perPrice = CurrencyShopContent::GetAmountPerPrice(pack);
+        EXPECT_EQ(perPrice, Decimal::Parse(c.perPrice));
+        const Decimal ratioA = CurrencyShopContent::RatioA(perPrice, lowest);
+        EXPECT_EQ(ratioA, Decimal::Parse(c.ratioA));
+        EXPECT_EQ(CurrencyShopContent::RatioB(perPrice, lowest), Decimal::Parse(c.ratioB));
+        const CurrencyType currency = std::string(c.field) == "gold_value" ? CurrencyType::Gold : CurrencyType::Cash;
+        EXPECT_EQ(CurrencyShopContent::ExtraValueAmount(c.amount, ratioA, currency), c.extra);
+    }
+}
+
+// With the subscription the two cheapest packs share the first slot and the
+// subscription takes the last; without it each pack has its own.
+TEST(CurrencyShopValues, TheSubscriptionPutsTheTwoCheapestPacksInOneSlot) {
+    const Slot sub{Slot::Kind::Subscription, -1, -1};
+    const auto single = [](int i) { return Slot{Slot::Kind::Single, i, -1}; };
+    EXPECT_EQ(CurrencyShopContent::StripSlots(4, true),
+              (std::vector<Slot>{{Slot::Kind::Double, 0, 1}, single(2), single(3), sub}));
+    EXPECT_EQ(CurrencyShopContent::StripSlots(4, false), (std::vector<Slot>{single(0), single(1), single(2), single(3)}));
+    EXPECT_EQ(CurrencyShopContent::StripSlots(1, true), (std::vector<Slot>{single(0), sub})) << "no half to pair with";
+    EXPECT_EQ(CurrencyShopContent::StripSlots(0, true), (std::vector<Slot>{sub}));
+}
+
+class CurrencyShopContentTest : public Testing::GameChainTest {
+protected:
+    // The shop on a tab of a new city started with these remote configuration lines.
+    CurrencyShopContent* OpenTab(ShopMenuTabs tab, const std::string& remoteLines = "") {
+        if (!remoteLines.empty()) {
+            Testing::RemoteConfigurationScope remote(remoteLines, HeadlessAnswerWait);
+            Relaunch();
+            game = StartPastTheGreetings();
+        } else {
+            game = StartPastTheGreetings();
+        }
+        if (!game) return nullptr;
+        game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(tab));
+        Frames(30, Step);
+        auto* shop = TopAs<ShopPopup>();
+        return shop ? shop->GetShopContent<CurrencyShopContent>(tab) : nullptr;
+    }
+    static std::string Text(const Kit::Label* label) {
+        return label ? label->LocalizedString()->Translate() : "(hidden)";
+    }
+};
+
+// Look A on the Gold tab: packs 1 and 2 at half size in one slot, 3 and 4,
+// then the thirty days of gold with its price; the value badges of the
+// dearer packs, the best-value and popular-choice labels the balancing
+// names. The Cash tab has neither the double slot nor the subscription.
+TEST_F(CurrencyShopContentTest, TheGoldTabSharesTheFirstSlotWithTheSubscriptionAndShowsEachPacksValue) {
+    CurrencyShopContent* gold = OpenTab(ShopMenuTabs::Gold);
+    ASSERT_NE(gold, nullptr);
+    ASSERT_FALSE(gold->IsLookB());
+    EXPECT_EQ(gold->Slots(), CurrencyShopContent::StripSlots(4, true));
+    const char* amounts[] = {"100", "550", "1,200", "2,500"};
+    const char* badges[] = {"(hidden)", "110%", "120%", "125%"};
+    const char* labels[] = {"(hidden)", "(hidden)", "Popular choice", "Best value"};
+    for (int i = 0; i < CurrencyShopContent::Packs; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(gold->IsHalfSize(i), i < 2);
+        EXPECT_EQ(Text(gold->AmountText(i)), amounts[i]);
+        EXPECT_EQ(Text(gold->ValueBadgeText(i)), badges[i]);
+        EXPECT_EQ(Text(gold->ExtraLabel(i)), labels[i]);
+        EXPECT_EQ(gold->ExtraValueText(i), nullptr) << "no added value unless the balancing asks";
+        EXPECT_EQ(gold->StrikeThroughText(i), nullptr) << "no sale";
+    }
+    ASSERT_NE(gold->SubscriptionBuyButton(), nullptr);
+    EXPECT_TRUE(gold->SubscriptionBuyButton()->IsInteractable());
+    EXPECT_EQ(Text(Kit::ButtonLabel(gold->SubscriptionBuyButton())), "$ 4.99");
+    std::vector<std::string> texts;
+    for (const Kit::Label* t : gold->SubscriptionTexts()) texts.push_back(Text(t));
+    EXPECT_EQ(texts, (std::vector<std::string>{"600", "150 instantly", "+15 daily for 30 days"}));
+
+    auto* cash = TopAs<ShopPopup>()->GetShopContent<CurrencyShopContent>(ShopMenuTabs::Cash);
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->Slots(), CurrencyShopContent::StripSlots(4, false));
+    EXPECT_EQ(cash->SubscriptionBuyButton(), nullptr);
+    for (int i = 0; i < CurrencyShopContent::Packs; ++i) EXPECT_FALSE(cash->IsHalfSize(i));
+}
+
+// With the added value on, a pack reads as its base and what it adds over
+// the cheapest pack's value, and carries no value badge.
+TEST_F(CurrencyShopContentTest, AddedValueShowsTheBaseAndTheBonusInsteadOfABadge) {
+    CurrencyShopContent* gold = OpenTab(ShopMenuTabs::Gold, "property_currencyIaps_showAddedValue = true\n");
+    ASSERT_NE(gold, nullptr);
+    const char* amounts[] = {"100", "500", "1,000", "2,000"};
+    const char* extras[] = {"(hidden)", "+50", "+200", "+500"};
+    for (int i = 0; i < CurrencyShopContent::Packs; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Text(gold->AmountText(i)), amounts[i]);
+        EXPECT_EQ(Text(gold->ExtraValueText(i)), extras[i]);
+        EXPECT_EQ(gold->ValueBadgeText(i), nullptr);
+    }
+}
+
+// Look B, turned on remotely: titled cards, "x" amounts, the percentage
+// beyond the cheapest pack on every pack but the first, the labels only on
+// full-size cards, and the subscription's own two texts.
+TEST_F(CurrencyShopContentTest, LookBTitlesEachPackAndBadgesWhatItGivesBeyondTheCheapest) {
+    CurrencyShopContent* gold =
+        OpenTab(ShopMenuTabs::Gold, "property_featureFlags_useAlternativeShopPopup2Items = true\n");
+    ASSERT_NE(gold, nullptr);
+    ASSERT_TRUE(gold->IsLookB());
+    const char* titles[] = {"Handful of gold", "Pouch of gold", "Sack of gold", "Chest of gold"};
+    const char* amounts[] = {"x100", "x550", "x1,200", "x2,500"};
+    const char* badges[] = {"(hidden)", "10%", "20%", "25%"};
+    const char* labels[] = {"(hidden)", "(hidden)", "Popular choice", "Best value"};
+    for (int i = 0; i < CurrencyShopContent::Packs; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Text(gold->TitleText(i)), titles[i]);
+        EXPECT_EQ(Text(gold->AmountText(i)), amounts[i]);
+        EXPECT_EQ(Text(gold->ValueBadgeText(i)), badges[i]);
+        EXPECT_EQ(Text(gold->ExtraLabel(i)), labels[i]);
+    }
+    std::vector<std::string> texts;
+    for (const Kit::Label* t : gold->SubscriptionTexts()) texts.push_back(Text(t));
+    EXPECT_EQ(texts, (std::vector<std::string>{"+150 instantly", "15 gold daily for 30 days"}));
+}
+
+}  // namespace
+}  // namespace Korv
