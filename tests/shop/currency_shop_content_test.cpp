@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "liveops/LiveOpsEventsManager.h"
+#include "liveops/SaleEvents.h"
 #include "shop/CurrencyShopContent.h"
 #include "shop/ShopPopupRequest.h"
 #include "shop/popup/ShopPopup.h"
@@ -15,6 +17,7 @@
 #include "shop/types/PricePoints.h"
 #include "support/game/GameChainFixture.h"
 #include "support/game/RemoteConfigurationScope.h"
+#include "support/liveops/LiveOpsTestSupport.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManager.h"
@@ -87,7 +90,8 @@ TEST(CurrencyShopValues, TheSubscriptionPutsTheTwoCheapestPacksInOneSlot) {
 class CurrencyShopContentTest : public Testing::GameChainTest {
 protected:
     // The shop on a tab of a new city started with these remote configuration lines.
-    CurrencyShopContent* OpenTab(ShopMenuTabs tab, const std::string& remoteLines = "") {
+    // With a sale of all gold packs running when the shop opens.
+    CurrencyShopContent* OpenTab(ShopMenuTabs tab, const std::string& remoteLines = "", bool goldSale = false) {
         if (!remoteLines.empty()) {
             Testing::RemoteConfigurationScope remote(remoteLines, HeadlessAnswerWait);
             Relaunch();
@@ -96,14 +100,26 @@ protected:
             game = StartPastTheGreetings();
         }
         if (!game) return nullptr;
+        if (goldSale) {
+            sale = std::make_shared<MultiCurrencyIAPSaleEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{},
+                                                               MultiCurrencyIAPSaleEvent::IAPType::Gold);
+            Testing::SetActiveEvent(game->LiveOpsEventsManager().QueryManager(), sale);
+        }
         game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(tab));
         Frames(30, Step);
         auto* shop = TopAs<ShopPopup>();
         return shop ? shop->GetShopContent<CurrencyShopContent>(tab) : nullptr;
     }
+    void TearDown() override {
+        if (sale && game) Testing::SetActiveEvent(game->LiveOpsEventsManager().QueryManager(), sale->LiveOpsEventType(), nullptr);
+        if (sale) sale->Release();
+        Testing::GameChainTest::TearDown();
+    }
     static std::string Text(const Kit::Label* label) {
         return label ? label->LocalizedString()->Translate() : "(hidden)";
     }
+
+    std::shared_ptr<LiveOpsEvent> sale;
 };
 
 // Look A on the Gold tab: packs 1 and 2 at half size in one slot, 3 and 4,
@@ -178,6 +194,47 @@ TEST_F(CurrencyShopContentTest, LookBTitlesEachPackAndBadgesWhatItGivesBeyondThe
     std::vector<std::string> texts;
     for (const Kit::Label* t : gold->SubscriptionTexts()) texts.push_back(Text(t));
     EXPECT_EQ(texts, (std::vector<std::string>{"+150 instantly", "15 gold daily for 30 days"}));
+}
+
+// A sale of every gold pack: look A strikes the normal amount through and
+// shows the sale pack's, without labels or value badges; look B shows the
+// sale amount with the normal one struck through, and badges every pack,
+// the first too, with what its sale pack gives beyond the cheapest normal
+// pack (150 for 1 against 100: 50 %; 187.5 per price: 88 %).
+TEST_F(CurrencyShopContentTest, AGoldSaleStrikesTheNormalAmountThroughInBothLooks) {
+    struct Look {
+        const char* remote;
+        std::vector<std::string> amounts, struck, sale, badges;
+    };
+    const Look looks[] = {
+        {"",
+         {"(hidden)", "(hidden)", "(hidden)", "(hidden)"},
+         {"100", "550", "1,200", "2,500"},
+         {"150", "825", "1,800", "3,750"},
+         {"(hidden)", "(hidden)", "(hidden)", "(hidden)"}},
+        {"property_featureFlags_useAlternativeShopPopup2Items = true\n",
+         {"x150", "x825", "x1,800", "x3,750"},
+         {"x100", "x550", "x1,200", "x2,500"},
+         {"(hidden)", "(hidden)", "(hidden)", "(hidden)"},
+         {"50%", "65%", "80%", "88%"}},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(*look.remote ? "look B" : "look A");
+        CurrencyShopContent* gold = OpenTab(ShopMenuTabs::Gold, look.remote, true);
+        ASSERT_NE(gold, nullptr);
+        for (int i = 0; i < CurrencyShopContent::Packs; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Text(gold->AmountText(i)), look.amounts[i]);
+            EXPECT_EQ(Text(gold->StrikeThroughText(i)), look.struck[i]);
+            EXPECT_EQ(Text(gold->SaleAmountText(i)), look.sale[i]);
+            EXPECT_EQ(Text(gold->ValueBadgeText(i)), look.badges[i]);
+            EXPECT_EQ(gold->ExtraLabel(i), nullptr) << "no labels during a sale";
+        }
+        Testing::SetActiveEvent(game->LiveOpsEventsManager().QueryManager(), sale->LiveOpsEventType(), nullptr);
+        sale->Release();
+        sale = nullptr;
+        Relaunch();
+    }
 }
 
 }  // namespace
