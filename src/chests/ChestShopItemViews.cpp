@@ -296,44 +296,24 @@ void ChestsShopContent::Show(std::shared_ptr<PopupSequence> activePopupSequence)
             item->SetVisible(true, false, activePopupSequence != nullptr);
         }
     if (auto* freeKeys = _freeKeys.Get()) freeKeys->Show(activePopupSequence, _keysAnchor.Get());
-    UpdateKeys();
-    _balance.Reset();
-    if (_gameState) _balance = _gameState->BalanceChangedEvent.Subscribe([this](auto&&...) { UpdateKeys(); });
 }
 
 void ChestsShopContent::Hide() {
-    _balance.Reset();
     if (auto* freeKeys = _freeKeys.Get()) freeKeys->Hide();
     if (auto* wooden = _wooden.Get()) wooden->SetVisible(false, true, false);
     GetGameObject()->SetActive(false);
 }
 
-void ChestsShopContent::UpdateKeys() {
-    if (!_gameState) return;
-    if (KorvText* t = _silverKeys.Get())
-        t->SetLocalizedString(Localization::Integer(_gameState->Balance()->GetValue("SilverKey")));
-    if (KorvText* t = _goldKeys.Get())
-        t->SetLocalizedString(Localization::Integer(_gameState->Balance()->GetValue("GoldKey")));
-}
-
-void ChestsShopContent::OnDestroy() {
-    _balance.Reset();
-    Component::OnDestroy();
-}
+void ChestsShopContent::OnDestroy() { Component::OnDestroy(); }
 
 ChestsShopContent* ChestsShopContent::Create(GameObject* parent, Vector2 size, Vector2 position) {
     GameObject* root = Kit::Node("ChestsContent", parent, size, position);
     auto* content = root->AddComponent<ChestsShopContent>();
     const float top = size.y / 2;
-    // The player's keys at the foot, the free-keys button beside them.
+    // The free-keys button at the foot; the keys themselves show in the
+    // shop's strip under the window.
     GameObject* keys = Kit::Node("Keys", root, {size.x, 56}, {0, -top + 28});
-    Kit::Icon(keys, "GoldKeyIcon", {44, 44}, {-250, 0}, EconomyPopupParts::CurrencySprite("GoldKey", 1));
-    content->_goldKeys = Kit::Text(keys, "GoldKeys", {90, 44}, {-180, 0}, TextStyleType::NavyDarkDefault,
-                                   FontSize::Size30, UI::TextAnchor::MiddleLeft);
-    Kit::Icon(keys, "SilverKeyIcon", {44, 44}, {-90, 0}, EconomyPopupParts::CurrencySprite("SilverKey", 1));
-    content->_silverKeys = Kit::Text(keys, "SilverKeys", {90, 44}, {-20, 0}, TextStyleType::NavyDarkDefault,
-                                     FontSize::Size30, UI::TextAnchor::MiddleLeft);
-    GameObject* anchor = Kit::Node("FreeKeysAnchor", keys, {220, 56}, {200, 0});
+    GameObject* anchor = Kit::Node("FreeKeysAnchor", keys, {220, 56}, {0, 0});
     content->_keysAnchor = anchor;
     KorvButton* freeKeys = Kit::Button(anchor, "FreeKeysButton", {220, 52}, {0, 0}, ButtonStyleType::ShopPurple,
                                        Localization::Key("free_keys"), FontSize::Size22);

@@ -127,8 +127,6 @@ public:
 
     WoodenChestShopItemView* WoodenItem() const { return _wooden.Get(); }
     PaidChestShopItemView* PaidItem(TreasureChestType type) const;
-    KorvText* SilverKeysText() const { return _silverKeys.Get(); }
-    KorvText* GoldKeysText() const { return _goldKeys.Get(); }
     FreeKeysVideoButtonView* FreeKeysButton() const { return _freeKeys.Get(); }
     // The shop's Chests tab button carries the count of chests that can be
     // opened; it is bound when the content is.
@@ -140,15 +138,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void UpdateKeys();
     GameState* _gameState = nullptr;
     WeakRef<WoodenChestShopItemView> _wooden;
     WeakRef<PaidChestShopItemView> _paid[3];
-    WeakRef<KorvText> _silverKeys, _goldKeys;
     WeakRef<FreeKeysVideoButtonView> _freeKeys;
     WeakRef<GameObject> _keysAnchor;
     WeakRef<ShopChestCountBadge> _tabBadge;
-    Subscription _balance;
 };
 
 }  // namespace Korv

@@ -67,16 +67,18 @@ TEST_F(ChestShopTabTest, TheTabShowsFourTilesTheKeysAndTheKeyBarsStrip) {
         EXPECT_EQ(TextOf(item->KeyPriceText()),
                   std::to_string(Chests().GetTreasureChest(type)->Properties().Cost().Value));
     }
-    EXPECT_EQ(TextOf(tab->SilverKeysText()), std::to_string(TheGame().GameState().Balance()->GetValue("SilverKey")));
-    Earn("GoldKey", 3);
-    EXPECT_EQ(TextOf(tab->GoldKeysText()), std::to_string(TheGame().GameState().Balance()->GetValue("GoldKey")))
-        << "keys earned while the tab is open";
+    ShopPopupCurrencyBarsView* strip = view->GetPopup<ShopPopup>()->CurrencyBars();
+    for (CurrencyType keys : ShopPopupCurrencyBarsView::KeyCurrencies) {
+        ASSERT_NE(strip->KeyBar(keys), nullptr) << "the strip shows the keys";
+        EXPECT_EQ(strip->KeyBar(keys)->ShownValue(), Decimal(TheGame().GameState().Balance()->GetValue(keys)));
+    }
     Picture("chest-tab-test.png");
 
     // Another tab hides the chests and the strip's keys.
     view->GetPopup<ShopPopup>()->Tabs()->SelectTab(ShopMenuTabs::Commercial);
     EXPECT_FALSE(Active(tab->GetGameObject()));
     EXPECT_EQ(view->GetPopup<ShopPopup>()->CurrencyBars()->ShownBar(), ShopCurrencyBarType::Normal);
+    EXPECT_EQ(strip->KeyBar(CurrencyType::GoldKey), nullptr);
 }
 
 // The Chests tab's badge counts the chests that can be opened, and a key

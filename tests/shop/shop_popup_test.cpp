@@ -17,6 +17,9 @@
 #include "island/BuildingProperties.h"
 #include "shop/ShopNewBuildingsCountBadge.h"
 #include "ui/KorvText.h"
+#include "economy/types/CurrenciesEarnedReason.h"
+#include "game/hud/PopupCurrencyBarsView.h"
+#include "ui/KorvButton.h"
 #include "shop/CurrencyShopContent.h"
 #include "shop/ShopPopupRequest.h"
 #include "shop/popup/ShopPopup.h"
@@ -154,11 +157,35 @@ TEST_F(ShopPopupTest, OnlyTheChestsTabShowsTheKeyBarsAndTakesFlyingKeys) {
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->CurrencyBars()->ShownBar(), ShopCurrencyBarType::KeysBottom);
     EXPECT_TRUE(shop->TargetFinder()->KeyTargets());
+    PopupCurrencyBarsCurrencyBarView* goldKeys = shop->CurrencyBars()->KeyBar(CurrencyType::GoldKey);
+    ASSERT_NE(goldKeys, nullptr);
+    const std::int64_t held = game->GameState().Balance()->GetValue(CurrencyType::GoldKey);
+    EXPECT_EQ(goldKeys->ShownValue(), Decimal(held));
+    game->GameState().EarnCurrencies(Currency("GoldKey", 3), CurrenciesEarnedReason::CheatMenu, FlyingCurrenciesData());
+    Frames(150, Step);
+    EXPECT_EQ(goldKeys->ShownValue(), Decimal(held + 3)) << "the keys flew to their bar and counted there";
     ASSERT_TRUE(TapButton("Tabgold"));
     EXPECT_EQ(shop->CurrencyBars()->ShownBar(), ShopCurrencyBarType::Normal);
+    EXPECT_EQ(shop->CurrencyBars()->KeyBar(CurrencyType::GoldKey), nullptr) << "the key bars hide";
     EXPECT_FALSE(shop->TargetFinder()->KeyTargets());
     EXPECT_EQ(shop->TargetFinder()->FindCurrencyAnimationTarget(Currency("GoldKey", 1)), nullptr);
     EXPECT_NE(shop->TargetFinder()->FindCurrencyAnimationTarget(Currency("Gold", 1)), nullptr) << "gold still lands";
+}
+
+// The plus at the end of the strip's gold and cash bars turns the shop to
+// that currency's tab, from any tab.
+TEST_F(ShopPopupTest, ThePlusOfTheGoldAndCashBarsTurnsToTheirTab) {
+    ShopPopup* shop = Request(ShopMenuTabs::Residential);
+    ASSERT_NE(shop, nullptr);
+    const std::pair<PopupCurrencyBarsCurrencyBarView*, ShopMenuTabs> bars[] = {
+        {shop->CurrencyBars()->GoldBar(), ShopMenuTabs::Gold}, {shop->CurrencyBars()->CashBar(), ShopMenuTabs::Cash}};
+    for (const auto& [bar, tab] : bars) {
+        ASSERT_NE(bar, nullptr);
+        auto* plus = bar->GetGameObject()->FindChild("PlusButton");
+        ASSERT_NE(plus, nullptr);
+        TapAt(Centre(plus->GetComponent<KorvButton>()));
+        EXPECT_EQ(Showing(shop), std::vector<ShopMenuTabs>{tab});
+    }
 }
 
 // Each building tab counts the new buildings of its own kind: viewing a new

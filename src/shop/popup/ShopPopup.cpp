@@ -114,9 +114,11 @@ void ShopPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     for (auto& [tab, ref] : _newBuildingsBadges)
         if (ShopNewBuildingsCountBadge* badge = ref.Get())
             badge->Initialize(vm ? vm->Get<BuildingsManager>() : nullptr, TypeOf(tab));
-    if (auto* bars = _currencyBarsView.Get())
+    if (auto* bars = _currencyBarsView.Get()) {
         bars->Initialize(vm ? vm->Get<GameState>() : nullptr, vm ? vm->Get<CraneManager>() : nullptr,
                          vm ? vm->Get<LiveOpsEventQueryManager>() : nullptr);
+        bars->InitializeKeyBars(vm ? vm->Get<GameState>() : nullptr);
+    }
     for (auto& [tab, external] : _externals)
         if (external.initialize) external.initialize(popupViewModel);
     if (auto* finder = _targetFinder.Get()) finder->Initialize();
@@ -332,6 +334,18 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
     auto* bars = stripObject->AddComponent<ShopPopupCurrencyBarsView>();
     auto* finder = stripObject->AddComponent<ShopPopupCurrencyAnimationTargetFinder>();
     for (const auto& [type, target] : HUDLayout::PopupCurrencyBars(bars)) finder->AddTarget(type, target);
+    for (const auto& [type, target] : bars->AddKeyBars()) finder->AddTarget(type, target);
+    // The plus at the right end of the gold and cash bars turns to their tab.
+    const std::pair<PopupCurrencyBarsCurrencyBarView*, void (ShopPopup::*)()> pluses[] = {
+        {bars->CashBar(), &ShopPopup::OnCashPlusClicked}, {bars->GoldBar(), &ShopPopup::OnGoldPlusClicked}};
+    for (const auto& [bar, clicked] : pluses) {
+        if (!bar) continue;
+        GameObject* frame = bar->GetGameObject();
+        const float width = UI::RectTransform::Of(frame)->SizeDelta().x;
+        KorvButton* plus = Kit::Button(frame, "PlusButton", {38, 38}, {width / 2 - 2, 0}, ButtonStyleType::RoundedGreen,
+                                       Localization::Literal("+"), 28);
+        plus->OnClick.Add([popup, clicked] { (popup->*clicked)(); }, popup);
+    }
     popup->_currencyBarsView = bars;
     popup->_targetFinder = finder;
     return popup;
