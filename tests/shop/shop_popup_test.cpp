@@ -20,6 +20,12 @@
 #include "economy/types/CurrenciesEarnedReason.h"
 #include "game/hud/PopupCurrencyBarsView.h"
 #include "ui/KorvButton.h"
+#include "liveops/LiveOpsEventsManager.h"
+#include "liveops/LiveOpsEventsUtility.h"
+#include "liveops/SaleEvents.h"
+#include "support/liveops/LiveOpsTestSupport.h"
+#include "ui/widgets/DateTimeTimerView.h"
+#include "core/EnumNames.h"
 #include "shop/CurrencyShopContent.h"
 #include "shop/ShopPopupRequest.h"
 #include "shop/popup/ShopPopup.h"
@@ -170,6 +176,38 @@ TEST_F(ShopPopupTest, OnlyTheChestsTabShowsTheKeyBarsAndTakesFlyingKeys) {
     EXPECT_FALSE(shop->TargetFinder()->KeyTargets());
     EXPECT_EQ(shop->TargetFinder()->FindCurrencyAnimationTarget(Currency("GoldKey", 1)), nullptr);
     EXPECT_NE(shop->TargetFinder()->FindCurrencyAnimationTarget(Currency("Gold", 1)), nullptr) << "gold still lands";
+}
+
+// A tab whose sale runs wears the sale look: the discount badge (the event
+// brings no tab picture here) and the timer to the sale's end; the other
+// tabs stay plain, and the look goes with the sale.
+TEST_F(ShopPopupTest, ATabWhoseSaleRunsShowsItsDiscountAndTimer) {
+    auto sale = std::make_shared<MultiCurrencyIAPSaleEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{},
+                                                            MultiCurrencyIAPSaleEvent::IAPType::Gold);
+    LiveOpsEventQueryManager& queries = game->LiveOpsEventsManager().QueryManager();
+    Testing::SetActiveEvent(queries, sale);
+    ShopPopup* shop = Request(ShopMenuTabs::Cash);
+    ASSERT_NE(shop, nullptr);
+    std::map<ShopMenuTabs, ShopPopupTabView*> views;
+    for (ShopPopupTabView* v : shop->GetGameObject()->GetComponentsInChildren<ShopPopupTabView>()) views[v->TabId()] = v;
+    ASSERT_TRUE(views.count(ShopMenuTabs::Gold) && views.count(ShopMenuTabs::Cash));
+    ShopPopupTabView* gold = views[ShopMenuTabs::Gold];
+    ASSERT_NE(gold->SaleBadge(), nullptr);
+    EXPECT_TRUE(gold->SaleBadge()->ActiveSelf());
+    EXPECT_EQ(gold->SaleBadgeText()->LocalizedString()->Translate(),
+              LiveOpsEventsUtility::GetDiscountPercentageText(*sale)->Translate());
+    EXPECT_TRUE(gold->Timer()->IsCountingDown());
+    for (const auto& [tab, view] : views) {
+        if (tab == ShopMenuTabs::Gold) continue;
+        SCOPED_TRACE(EnumNames<ShopMenuTabs>::Name(tab));
+        EXPECT_FALSE(view->SaleBadge()->ActiveSelf());
+        EXPECT_FALSE(view->Timer()->IsCountingDown());
+    }
+    Testing::SetActiveEvent(queries, sale->LiveOpsEventType(), nullptr);
+    Frames(2, Step);
+    EXPECT_FALSE(gold->SaleBadge()->ActiveSelf()) << "the sale ended";
+    EXPECT_FALSE(gold->Timer()->IsCountingDown());
+    sale->Release();
 }
 
 // The plus at the end of the strip's gold and cash bars turns the shop to

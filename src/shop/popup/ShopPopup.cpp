@@ -16,7 +16,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/BuildingLiveOpsEvents.h"
+#include "liveops/LiveOpsEventImage.h"
+#include "liveops/LiveOpsEventQuery.h"
 #include "liveops/LiveOpsEventQueryManager.h"
+#include "liveops/LiveOpsEventsUtility.h"
 #include "shop/CraneHireBuyPopupRequest.h"
 #include "shop/popup/ShopPopupCurrencyAnimationTargetFinder.h"
 #include "shop/popup/ShopPopupCurrencyBarsView.h"
@@ -28,6 +31,7 @@
 #include "ui/popups/FPSLimiter.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
+#include "ui/widgets/DateTimeTimerView.h"
 
 namespace Korv {
 
@@ -66,7 +70,92 @@ const char* KeyOf(ShopMenuTabs tab) {
     }
 }
 
+// The sale look's parts on a tab button: the event's picture over the
+// face, the discount badge at the top left, the timer under the name.
+void AddSaleLook(ShopPopupTabView* view, Vector2 size) {
+    GameObject* button = view->GetGameObject();
+    UI::Image* picture = Kit::Icon(button, "EventImage", size, {0, 0});
+    auto* eventImage = picture->GetGameObject()->AddComponent<LiveOpsEventImage>();
+    eventImage->SetImage(picture);
+    picture->SetEnabled(false);
+    GameObject* badge = Kit::Icon(button, "SaleBadge", {48, 30}, {-size.x / 2 + 12, size.y / 2 - 2},
+                                  Kit::PackagedArt("HUD/Badge"))->GetGameObject();
+    Kit::Label* badgeText = Kit::Text(badge, "Discount", {46, 26}, {0, 0}, TextStyleType::WhiteHeaderSh, 16);
+    badge->SetActive(false);
+    Kit::Label* time = Kit::Text(button, "SaleTimer", {size.x - 12, 18}, {0, -size.y / 2 + 9}, TextStyleType::WhiteHeaderSh, 13);
+    auto* timer = time->GetGameObject()->AddComponent<DateTimeTimerView>();
+    timer->SetTimerLabel(time);
+    view->SetSaleParts({badge, badgeText, eventImage, timer});
+}
+
 }  // namespace
+
+// ---- a tab's sale look ----
+
+void ShopPopupTabView::SetSaleParts(const SaleParts& parts) {
+    _badge = parts.badge;
+    _badgeText = parts.badgeText;
+    _eventImage = parts.eventImage;
+    _timer = parts.timer;
+}
+
+void ShopPopupTabView::Initialize(LiveOpsEventQueryManager* queries) {
+    if (!queries) return;
+    switch (TabId()) {
+        case ShopMenuTabs::Gold: _query = &queries->GetQuery(CurrencyType::Gold); break;
+        case ShopMenuTabs::Cash: _query = &queries->GetQuery(CurrencyType::Cash); break;
+        case ShopMenuTabs::Chests: _query = &queries->GetQuery(StoreProductCategory::Chest); break;
+        default: _query = &queries->GetQuery(TypeOf(TabId())); break;
+    }
+    if (GetGameObject()->ActiveInHierarchy()) ShowInternal();
+}
+
+void ShopPopupTabView::ShowInternal() {
+    if (_query) {
+        _eventChanged = _query->ActiveEventChangedEvent.Subscribe([this](const LiveOpsEventPtr& e) { OnActiveEventChanged(e); });
+        OnActiveEventChanged(_query->ActiveEvent());
+    }
+    if (LiveOpsEventImage* image = _eventImage.Get())
+        _showingChanged = image->IsShowingChangedEvent.Subscribe([this] { UpdateButtonImage(); });
+    UpdateButtonImage();
+}
+
+void ShopPopupTabView::HideInternal() {
+    _eventChanged.Reset();
+    _showingChanged.Reset();
+}
+
+void ShopPopupTabView::OnDestroy() {
+    HideInternal();
+    _query = nullptr;
+    TabView<ShopMenuTabs>::OnDestroy();
+}
+
+void ShopPopupTabView::OnActiveEventChanged(const LiveOpsEventPtr& liveOpsEvent) {
+    LiveOpsEventImage* image = _eventImage.Get();
+    DateTimeTimerView* timer = _timer.Get();
+    if (liveOpsEvent) {
+        if (image) image->Initialize(liveOpsEvent->StartRequestableAsset(), "ShopTab");
+        if (timer) timer->StartTimer(liveOpsEvent->EndDateTime(), true);
+        const bool badge = !image || !image->IsShowing();
+        if (GameObject* b = _badge.Get()) b->SetActive(badge);
+        if (KorvText* text = _badgeText.Get(); text && badge)
+            text->SetLocalizedString(LiveOpsEventsUtility::GetDiscountPercentageText(*liveOpsEvent));
+    } else {
+        if (image) image->Deinitialize();
+        if (timer) timer->StopTimer();
+        if (GameObject* b = _badge.Get()) b->SetActive(false);
+    }
+    UpdateButtonImage();
+}
+
+void ShopPopupTabView::UpdateButtonImage() {
+    // The tab's own face shows unless the event's picture covers it.
+    LiveOpsEventImage* image = _eventImage.Get();
+    const bool eventPicture = image && image->IsShowing();
+    if (KorvButton* button = Button())
+        if (auto* face = button->GetGameObject()->GetComponent<UI::Image>()) face->SetEnabled(!eventPicture);
+}
 
 ShopMenuTabs ShopPopup::TabOf(BuildingType buildingType) {
     for (ShopMenuTabs tab : BuildingTabs)
@@ -123,6 +212,8 @@ void ShopPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
         if (external.initialize) external.initialize(popupViewModel);
     if (auto* finder = _targetFinder.Get()) finder->Initialize();
     if (auto* tabs = _tabs.Get()) {
+        for (ShopPopupTabView* view : tabs->GetGameObject()->GetComponentsInChildren<ShopPopupTabView>(true))
+            view->Initialize(vm ? vm->Get<LiveOpsEventQueryManager>() : nullptr);
         tabs->Initialize();
         _tabChanged = tabs->TabChangedEvent.Subscribe([this](ShopMenuTabs t) { OnTabChanged(t); });
     }
@@ -295,6 +386,7 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
         view->SetTabId(tab);
         view->SetButton(b);
         b->OnClick.Add([view] { view->OnClicked(); }, view);
+        AddSaleLook(view, {120, 50});
         views.push_back(view);
         ShopPopupExternalTab content = factory(window, {720, 450}, {0, -40});
         if (content.root) content.root->SetActive(false);
@@ -310,6 +402,7 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
         view->SetTabId(tab);
         view->SetButton(b);
         b->OnClick.Add([view] { view->OnClicked(); }, view);
+        AddSaleLook(view, {140, 50});
         views.push_back(view);
         auto* badge = b->GetGameObject()->AddComponent<ShopNewBuildingsCountBadge>();
         badge->SetBadge(ShopCountBadge::AddBadge(b->GetGameObject(), {140, 50}));

@@ -28,6 +28,11 @@ class IslandsManager;
 class ShopPopupCurrencyAnimationTargetFinder;
 class ShopPopupCurrencyBarsView;
 class ShopNewBuildingsCountBadge;
+class DateTimeTimerView;
+class KorvText;
+class LiveOpsEvent;
+class LiveOpsEventImage;
+class LiveOpsEventQuery;
 class LiveOpsEventQueryManager;
 class PopupSequence;
 class Properties;
@@ -50,7 +55,41 @@ private:
     BuildingType _buildingType = BuildingType::Residential;
 };
 
-class ShopPopupTabView : public TabView<ShopMenuTabs> {};
+// A tab of the shop, in its sale look while its tab's sale runs: the
+// event's "ShopTab" picture over the tab when the event brings one, else the
+// sale badge with the discount; a timer counts down to the sale's end.
+class ShopPopupTabView : public TabView<ShopMenuTabs> {
+public:
+    struct SaleParts {
+        GameObject* badge = nullptr;
+        KorvText* badgeText = nullptr;
+        LiveOpsEventImage* eventImage = nullptr;
+        DateTimeTimerView* timer = nullptr;
+    };
+    void SetSaleParts(const SaleParts& parts);
+    using TabView<ShopMenuTabs>::Initialize;
+    // Follows the sale of the tab's currency, of the paid chests or of its building kind.
+    void Initialize(LiveOpsEventQueryManager* queries);
+    GameObject* SaleBadge() const { return _badge.Get(); }
+    KorvText* SaleBadgeText() const { return _badgeText.Get(); }
+    DateTimeTimerView* Timer() const { return _timer.Get(); }
+
+protected:
+    void ShowInternal() override;
+    void HideInternal() override;
+    void OnDestroy() override;
+
+private:
+    void OnActiveEventChanged(const std::shared_ptr<LiveOpsEvent>& liveOpsEvent);
+    void UpdateButtonImage();
+
+    LiveOpsEventQuery* _query = nullptr;
+    WeakRef<GameObject> _badge;
+    WeakRef<KorvText> _badgeText;
+    WeakRef<LiveOpsEventImage> _eventImage;
+    WeakRef<DateTimeTimerView> _timer;
+    Subscription _eventChanged, _showingChanged;
+};
 class ShopPopupTabController : public TabController<ShopPopupTabView, ShopMenuTabs> {};
 
 // A tab another feature fills (the chests' tab): its content and how the
