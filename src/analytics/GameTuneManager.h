@@ -1,6 +1,7 @@
 #pragma once
 // The offer-decision service. Until it exists it decides nothing; its
 // implementation keeps the "GameTuneManager" entry as saved.
+#include "analytics/ShopQuestions.h"
 #include "analytics/TreasureChestContentPopupQuestion.h"
 #include "core/Givens.h"
 #include "core/storage/UntouchedEntry.h"
@@ -32,10 +33,14 @@ public:
     const Korv::TreasureChestContentPopupQuestion& TreasureChestContentPopupQuestion() const {
         return _chestContentQuestion;
     }
+    Korv::Shop2IAPStyleQuestion& Shop2IAPStyleQuestion() { return _shopStyleQuestion; }
+    Korv::TemporaryGoldSubscriptionQuestion& TemporaryGoldSubscriptionQuestion() { return _subscriptionQuestion; }
 
 private:
     bool _available = false;
     Korv::TreasureChestContentPopupQuestion _chestContentQuestion;
+    Korv::Shop2IAPStyleQuestion _shopStyleQuestion;
+    Korv::TemporaryGoldSubscriptionQuestion _subscriptionQuestion;
 };
 
 }  // namespace Korv

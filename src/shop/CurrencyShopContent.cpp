@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/GameTuneManager.h"
 #include "content/FeatureFlagProperties.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/localization/Localization.h"
@@ -101,15 +102,37 @@ void CurrencyShopContent::Initialize(PopupViewModel* popupViewModel, std::string
             _itemProperties = properties->Fixed<Slots::CurrencyIapShopItemProperties>().get();
         }
     }
+    _gameTune = popupViewModel ? popupViewModel->Get<GameTuneManager>() : nullptr;
+    // An answer about the subscription changes the strip the next time it shows.
+    if (_gameTune && _currency == "Gold")
+        _subscriptionAnswered =
+            _gameTune->TemporaryGoldSubscriptionQuestion().AnswerReceivedEvent.Subscribe([this] { _shouldUpdate = true; });
     // A change of the bundles rebuilds at once, shown or not.
     if (_shopManager) _bundlesChanged = _shopManager->ShopProductBundlesChangedEvent.Subscribe([this] { UpdateIAPItems(); });
     UpdateIAPItems();
 }
 
 bool CurrencyShopContent::ShowsSubscription() const {
-    // The offer-decision service would decide here; it is never available,
-    // so the feature switch does.
-    return _currency == "Gold" && _subscriptionManager && _flags && _flags->TemporaryGoldSubscriptionEnabled();
+    if (_currency != "Gold" || !_subscriptionManager) return false;
+    if (_gameTune && _gameTune->IsAvailable() && _gameTune->TemporaryGoldSubscriptionQuestion().IsEnabled())
+        return _gameTune->TemporaryGoldSubscriptionQuestion().SuggestedOption() == TemporaryGoldSubscriptionOptions::On;
+    return _flags && _flags->TemporaryGoldSubscriptionEnabled();
+}
+
+bool CurrencyShopContent::AsksShopStyle() const {
+    return _gameTune && _gameTune->IsAvailable() && _gameTune->Shop2IAPStyleQuestion().IsEnabled();
+}
+
+bool CurrencyShopContent::ShowAddedValue() const {
+    if (AsksShopStyle())
+        return HasFlag(_gameTune->Shop2IAPStyleQuestion().SuggestedOption(), Shop2IAPStyleOptions::AddedValue);
+    return _itemProperties && _itemProperties->ShowAddedValue();
+}
+
+void CurrencyShopContent::Bought(const std::shared_ptr<Korv5StoreProduct>& product) {
+    if (!_gameTune || !product) return;
+    _gameTune->TemporaryGoldSubscriptionQuestion().TryReward(*product);
+    if (!_lookB) _gameTune->Shop2IAPStyleQuestion().TryReward(*product);
 }
 
 CurrencyType CurrencyShopContent::Currency() const {
@@ -268,6 +291,11 @@ void CurrencyShopContent::BuildSubscriptionCard(GameObject* parent, Vector2 size
 void CurrencyShopContent::Show() {
     _visible = true;
     GetGameObject()->SetActive(true);
+    if (_shouldUpdate) {
+        _shouldUpdate = false;
+        UpdateIAPItems();
+    }
+    if (AsksShopStyle()) _gameTune->Shop2IAPStyleQuestion().Use(_gameTune->Shop2IAPStyleQuestion().SuggestedOption());
     SetButtonsInteractable(!_purchaseHandler || !_purchaseHandler->IsPurchaseInFlight());
     Refresh();
 }
@@ -317,7 +345,7 @@ void CurrencyShopContent::RefreshCard(Card& card) {
                                      : TextStyleType::GrayDarkDefault);
         return;
     }
-    const bool added = _itemProperties && _itemProperties->ShowAddedValue();
+    const bool added = ShowAddedValue();
     const std::int64_t shownBonus = single ? value + card.extra : (sale ? value : card.extra);
     ShowLabel(card.amount, isDefault || added,
          Localization::Integer(added && (single || !typeSale) ? value - card.extra : value));
@@ -355,23 +383,28 @@ void CurrencyShopContent::Buy(int pack) {
     if (!_purchaseHandler || !bundles || pack < 0 || pack >= static_cast<int>(bundles->size())) return;
     const auto& product = (*bundles)[pack]->ActiveProduct();
     if (!product) return;
+    Purchase(product);
+}
+
+void CurrencyShopContent::Purchase(const std::shared_ptr<Korv5StoreProduct>& product) {
     SetButtonsInteractable(false);
     WeakRef<CurrencyShopContent> self(this);
     const auto unlock = [self] {
         if (CurrencyShopContent* content = self.Get()) content->SetButtonsInteractable(true);
     };
-    _purchaseHandler->InitiatePurchase(product, unlock, unlock);
+    const auto collected = [self, product] {
+        if (CurrencyShopContent* content = self.Get()) {
+            content->Bought(product);
+            content->SetButtonsInteractable(true);
+        }
+    };
+    _purchaseHandler->InitiatePurchase(product, collected, unlock);
 }
 
 void CurrencyShopContent::BuySubscription() {
     const auto product = _subscriptionManager ? _subscriptionManager->TemporaryGoldSubscriptionStoreProduct() : nullptr;
     if (!_purchaseHandler || !product) return;
-    SetButtonsInteractable(false);
-    WeakRef<CurrencyShopContent> self(this);
-    const auto unlock = [self] {
-        if (CurrencyShopContent* content = self.Get()) content->SetButtonsInteractable(true);
-    };
-    _purchaseHandler->InitiatePurchase(product, unlock, unlock);
+    Purchase(product);
 }
 
 // ---- what tests and scripts read --------------------------------------------------------------
@@ -436,6 +469,7 @@ const std::vector<Kit::Label*> CurrencyShopContent::SubscriptionTexts() const {
 
 void CurrencyShopContent::OnDestroy() {
     _bundlesChanged.Reset();
+    _subscriptionAnswered.Reset();
     Component::OnDestroy();
 }
 

@@ -24,6 +24,7 @@ namespace Korv {
 class CurrencyIapShopItemProperties;
 class CurrencyShopProductBundle;
 class FeatureFlagProperties;
+class GameTuneManager;
 class GameObject;
 class GameStats;
 class Korv5StoreProduct;
@@ -126,6 +127,12 @@ private:
         std::vector<WeakRef<Kit::Label>> texts;
     };
     bool ShowsSubscription() const;
+    // The look-A options: the offer-decision service's shop style when it
+    // decides, else the balancing's.
+    bool ShowAddedValue() const;
+    bool AsksShopStyle() const;
+    void Purchase(const std::shared_ptr<Korv5StoreProduct>& product);
+    void Bought(const std::shared_ptr<Korv5StoreProduct>& product);
     CurrencyType Currency() const;
     const Card* CardOf(int pack) const;
     Kit::Label* IfShown(const WeakRef<Kit::Label>& label) const;
@@ -142,6 +149,9 @@ private:
     const CurrencyIapShopItemProperties* _itemProperties = nullptr;
     GameStats* _gameStats = nullptr;
     TemporaryGoldSubscriptionManager* _subscriptionManager = nullptr;
+    GameTuneManager* _gameTune = nullptr;
+    bool _shouldUpdate = false;
+    Subscription _subscriptionAnswered;
     std::string _currency;
     bool _lookB = false;
     bool _visible = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/GameTuneManager.h"
 #include "game/Game.h"
 #include "liveops/LiveOpsEventsManager.h"
 #include "liveops/SaleEvents.h"
@@ -194,6 +195,36 @@ TEST_F(CurrencyShopContentTest, LookBTitlesEachPackAndBadgesWhatItGivesBeyondThe
     std::vector<std::string> texts;
     for (const Kit::Label* t : gold->SubscriptionTexts()) texts.push_back(Text(t));
     EXPECT_EQ(texts, (std::vector<std::string>{"+150 instantly", "15 gold daily for 30 days"}));
+}
+
+// Once the offer-decision service answers, it decides: no subscription (so
+// no double slot) and the added-value style, which the tab reports as used.
+// An answer while the tab is hidden changes nothing until it shows again.
+TEST_F(CurrencyShopContentTest, TheOfferDecisionServiceDecidesTheSubscriptionAndTheStyleOnceItAnswers) {
+    ASSERT_NE(game = StartPastTheGreetings(), nullptr);
+    GameTuneManager& decisions = game->GameTuneManager();
+    decisions.SetAvailable(true);
+    decisions.TemporaryGoldSubscriptionQuestion().SetEnabled(true);
+    decisions.TemporaryGoldSubscriptionQuestion().SetAnswer(TemporaryGoldSubscriptionOptions::Off);
+    decisions.Shop2IAPStyleQuestion().SetEnabled(true);
+    decisions.Shop2IAPStyleQuestion().SetAnswer(Shop2IAPStyleOptions::AddedValueCurrencyIcon);
+    game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Gold));
+    Frames(30, Step);
+    auto* shop = TopAs<ShopPopup>();
+    ASSERT_NE(shop, nullptr);
+    auto* gold = shop->GetShopContent<CurrencyShopContent>(ShopMenuTabs::Gold);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->Slots(), CurrencyShopContent::StripSlots(4, false));
+    EXPECT_EQ(Text(gold->AmountText(1)), "500");
+    EXPECT_EQ(Text(gold->ExtraValueText(1)), "+50");
+    EXPECT_EQ(decisions.Shop2IAPStyleQuestion().UsedOption(), Shop2IAPStyleOptions::AddedValueCurrencyIcon);
+
+    shop->Tabs()->SelectTab(ShopMenuTabs::Cash);
+    decisions.TemporaryGoldSubscriptionQuestion().SetAnswer(TemporaryGoldSubscriptionOptions::On);
+    EXPECT_EQ(gold->Slots(), CurrencyShopContent::StripSlots(4, false)) << "hidden: unchanged";
+    shop->Tabs()->SelectTab(ShopMenuTabs::Gold);
+    EXPECT_EQ(gold->Slots(), CurrencyShopContent::StripSlots(4, true)) << "shown again: rebuilt";
+    EXPECT_NE(gold->SubscriptionBuyButton(), nullptr);
 }
 
 // A sale of every gold pack: look A strikes the normal amount through and
