@@ -221,6 +221,16 @@ int main(int argc, char** argv) {
         });
     }
 
+    // Headless, nobody sees a frame but the ones a screenshot saves: the
+    // script's next-frame picture, or the last frame's.
+    if (options->headless) {
+        display->DrawFramesWhen([&] {
+            const bool lastFrame = options->frames && engine.FrameCount() >= *options->frames;
+            return Korv::Input::ScriptScreenshotNextFrame() ||
+                   (!options->screenshotPath.empty() && (lastFrame || engine.QuitRequested()));
+        });
+    }
+
     int code = engine.Run(options->frames, options->FastFrames());
     Korv::Input::SetScriptActionHandler(nullptr);
     Korv::Input::Detach();

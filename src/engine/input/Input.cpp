@@ -433,6 +433,15 @@ bool Input::ScriptFinished() {
     return !s.script || s.scriptFrame > s.script->LastFrame();
 }
 
+bool Input::ScriptScreenshotNextFrame() {
+    const State& s = S();
+    if (!s.script) return false;
+    const auto* actions = s.script->ActionsFor(s.scriptFrame);
+    return actions != nullptr && std::any_of(actions->begin(), actions->end(), [](const ScriptAction& a) {
+        return a.type == ScriptAction::Type::Screenshot;
+    });
+}
+
 void Input::Reset() {
     Engine* engine = S().engine;
     EventToken hook = S().hook;

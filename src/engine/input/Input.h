@@ -148,6 +148,9 @@ public:
     // Plays a script from the next frame on (replacing one that plays).
     static void Play(std::shared_ptr<const InputScript> script);
     static bool ScriptFinished();
+    // Whether the playing script takes a screenshot at the start of the next
+    // frame: that picture is the frame drawn now.
+    static bool ScriptScreenshotNextFrame();
     // Called, after the frame's input is applied, with each action the
     // playing script gives for the frame.
     static void SetScriptActionHandler(std::function<void(const ScriptAction&)> handler);

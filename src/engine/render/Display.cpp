@@ -56,6 +56,14 @@ void Display::UpdateScreenFacts() {
 RenderStats Display::RenderFrame() {
     UpdateScreenFacts();
     device_->ResetStats();
+    if (drawWhen_ && !drawWhen_()) {
+        // Recording the draw list is most of a headless frame; what drawing
+        // changes beyond the back buffer (layout, render targets) still runs.
+        RenderSystem::RenderTargets(*device_);
+        UI::CanvasUpdateRegistry::PerformUpdate();
+        device_->Present();
+        return {};
+    }
     device_->SetRenderTarget(nullptr);
     device_->SetClip(nullptr);
     device_->Clear(Color::Black());

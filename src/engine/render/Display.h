@@ -2,6 +2,7 @@
 // Where the game's frames go: a real window, or (headless) an offscreen
 // software surface that needs no display. Attached to an engine, the display
 // renders every camera in the engine's render phase and presents the frame.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,10 @@ public:
 
     // Renders every camera and presents; keeps the screen facts current.
     RenderStats RenderFrame();
+    // A headless run whose frames nobody reads asks here whether to draw the
+    // current one (a screenshot reads it); the others only keep the layout
+    // and render targets current and record nothing. Null: every frame.
+    void DrawFramesWhen(std::function<bool()> wanted) { drawWhen_ = std::move(wanted); }
     // Saves the last presented frame (or the current back buffer) as PNG.
     bool SaveScreenshot(const std::string& path);
 
@@ -60,6 +65,7 @@ private:
     Engine* engine_ = nullptr;
     EventToken hook_ = 0;
     float dpi_ = 0;
+    std::function<bool()> drawWhen_;
 };
 
 }  // namespace Korv

@@ -70,6 +70,12 @@ RenderStats RenderSystem::RenderAll(GraphicsDevice& device) {
     return total;
 }
 
+void RenderSystem::RenderTargets(GraphicsDevice& device) {
+    for (Camera* camera : Camera::AllCameras())
+        if (camera->TargetTexture()) Render(*camera, device);
+    device.SetRenderTarget(nullptr);
+}
+
 RenderStats RenderSystem::Render(const Camera& camera, GraphicsDevice& device) {
     RenderStats stats;
     stats.cameras = 1;

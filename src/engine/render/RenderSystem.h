@@ -18,6 +18,9 @@ class RenderSystem {
 public:
     // Renders all cameras into the device (without presenting).
     static RenderStats RenderAll(GraphicsDevice& device);
+    // Renders only the cameras that draw into a texture: what a later frame
+    // may show of them stays current when the back buffer is not drawn.
+    static void RenderTargets(GraphicsDevice& device);
     // Renders one camera into its target (or the device's back buffer).
     static RenderStats Render(const Camera& camera, GraphicsDevice& device);
     static const RenderStats& LastStats();

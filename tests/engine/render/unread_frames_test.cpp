@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,11 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "support/render/RenderTestSupport.h"
 
 namespace Korv::Testing {
@@ -168,6 +174,95 @@ TEST(UnreadFrames, TheHeadlessDisplayDrawsOnlyWhatIsRead) {
     auto& eagerDevice = static_cast<SdlGraphicsDevice&>(eager->Device());
     EXPECT_TRUE(lazyDevice.DrawsOnlyWhenRead());
     EXPECT_FALSE(eagerDevice.DrawsOnlyWhenRead());
+}
+
+// A headless run asks its display whether a frame is read: the frames nobody
+// reads record nothing, yet keep the layout current (clicks hit what it
+// places), and the frame a screenshot reads shows the scene as it is then,
+// pixel for pixel what a display drawing every frame shows.
+class UndrawnFrames : public RenderTest {};
+
+TEST_F(UndrawnFrames, AScreenshotAfterUndrawnFramesShowsTheScene) {
+    DisplayOptions options;
+    options.width = Width;
+    options.height = Height;
+    options.drawEveryFrame = true;
+    auto every = Display::Create(options);
+    auto lazy = Display::Create(options);
+    ASSERT_TRUE(every && lazy);
+    bool read = false;
+    lazy->DrawFramesWhen([&] { return read; });
+    every->Attach(*engine);
+    lazy->Attach(*engine);
+
+    SpriteRenderer* boat = AddSprite("boat", SolidTexture(40, 30, Color::Red()), {-0.8f, 0, 0});
+    // A camera drawing into a picture that a sprite shows.
+    auto target = Texture::CreateRenderTarget(32, 32, "minimap");
+    GameObject* mapCamera = GameObject::Create("MapCamera");
+    mapCamera->SetLocalPosition({0, 0, -10});
+    auto* mapView = mapCamera->AddComponent<Camera>();
+    mapView->SetOrthographicSize(1.2f);
+    mapView->SetTargetTexture(target);
+    AddSprite("map", target, {0.9f, 0.6f, 0}, 5);
+
+    GameObject* canvas = GameObject::Create("Canvas");
+    UI::RectTransform::Of(canvas);
+    canvas->AddComponent<UI::Canvas>();
+    GameObject* row = GameObject::Create("Row", canvas);
+    UI::RectTransform::Of(row)->SetSizeDelta({200, 40});
+    auto* group = row->AddComponent<UI::HorizontalLayoutGroup>();
+    group->SetChildForceExpandWidth(false);
+    group->SetSpacing(10);
+    auto addButton = [&](const std::string& name, Color color) {
+        GameObject* button = GameObject::Create(name, row);
+        UI::RectTransform::Of(button)->SetSizeDelta({10, 10});
+        button->AddComponent<UI::Image>()->SetColor(color);
+        auto* element = button->AddComponent<UI::LayoutElement>();
+        element->SetPreferredWidth(50);
+        element->SetPreferredHeight(40);
+        return UI::RectTransform::Of(button);
+    };
+    addButton("first", Color::Green());
+    engine->Advance(1.0 / 60.0);
+    // What the minimap's camera draws: the boat and the minimap itself.
+    const int mapCalls = 2;
+
+    // Frames nobody reads: the boat sails, a button joins the row.
+    UI::RectTransform* second = nullptr;
+    for (int frame = 0; frame < 4; ++frame) {
+        boat->GetGameObject()->SetLocalPosition({-0.8f + 0.3f * static_cast<float>(frame + 1), 0.5f, 0});
+        if (frame == 1) second = addButton("second", Color::Blue());
+        engine->Advance(1.0 / 60.0);
+        // Only the minimap's camera drew.
+        EXPECT_EQ(lazy->Device().Stats().drawCalls, mapCalls) << "frame " << frame << " was recorded";
+        EXPECT_GT(every->Device().Stats().drawCalls, mapCalls);
+    }
+    // Laid out on an undrawn frame: right of the first, after the spacing.
+    const RectF placed = second->WorldRect();
+    EXPECT_NEAR(placed.width, 50, 1e-3f);
+    EXPECT_NEAR(placed.x - (Width / 2.0f - 100), 60, 1e-3f);
+
+    // The frame before the screenshot is drawn.
+    read = true;
+    engine->Advance(1.0 / 60.0);
+    auto& everyDevice = static_cast<SdlGraphicsDevice&>(every->Device());
+    auto& lazyDevice = static_cast<SdlGraphicsDevice&>(lazy->Device());
+    SurfacePtr a(everyDevice.ReadPixels(), SDL_FreeSurface), b(lazyDevice.ReadPixels(), SDL_FreeSurface);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->w, b->w);
+    bool same = true;
+    for (int y = 0; y < a->h && same; ++y)
+        same = std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                           static_cast<const Uint8*>(b->pixels) + y * b->pitch, static_cast<std::size_t>(a->w) * 4) == 0;
+    EXPECT_TRUE(same) << "the read frame differs from the one drawn every frame";
+    // And it is the scene as it is now: the boat where it sailed to, the new button.
+    const Vector3 boatOnScreen = ScreenOf(boat->GetGameObject()->LocalPosition());
+    EXPECT_TRUE(Near(PixelAt(b.get(), static_cast<int>(boatOnScreen.x), static_cast<int>(boatOnScreen.y)),
+                     Color32{255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(b.get(), static_cast<int>(placed.x + 25), static_cast<int>(placed.y + 20)),
+                     Color32{0, 0, 255, 255}));
+    lazy->Detach();
+    every->Detach();
 }
 
 }  // namespace
