@@ -32,10 +32,87 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     RoutineHandle handle(task->id);
     // Like any routine start, the first step runs at once.
     ++iterating_;
+    std::size_t cursor = 0;
     if (!Step(*task)) Finish(*task);
+    else Place(*task, cursor);
     --iterating_;
     Compact();
     return handle;
+}
+
+namespace {
+
+// The heap's order: the earliest wake time on top, then the earliest start.
+bool WakesLater(const auto& a, const auto& b) { return a.wakeAt > b.wakeAt || (a.wakeAt == b.wakeAt && a.id > b.id); }
+
+}  // namespace
+
+void RoutineScheduler::Place(Task& task, std::size_t& cursor) {
+    const auto* sleeping =
+        task.wait == Yield::Kind::Custom ? dynamic_cast<const SleepingWait*>(task.custom) : nullptr;
+    if (sleeping != nullptr) {
+        const WaitClock& clock = sleeping->Clock();
+        std::size_t c = 0;
+        while (c < clocks_.size() && (clocks_[c].clock.key != clock.key || clocks_[c].clock.read != clock.read)) ++c;
+        if (c == clocks_.size()) clocks_.push_back(ClockQueue{clock, {}, 0, 0.0});
+        ClockQueue& queue = clocks_[c];
+        task.clock = static_cast<int>(c);
+        task.sleep = ++lastSleep_;
+        task.wakeAt = sleeping->WakeAt();
+        queue.heap.push_back({task.wakeAt, task.id, task.sleep, &task});
+        std::push_heap(queue.heap.begin(), queue.heap.end(), WakesLater<Sleeper, Sleeper>);
+        ++queue.live;
+        if (task.polled) {
+            task.polled = false;
+            pollDirty_ = true;
+        }
+        return;
+    }
+    if (task.polled) return;
+    task.polled = true;
+    if (polled_.empty() || polled_.back()->id < task.id) {
+        polled_.push_back(&task);
+        return;
+    }
+    // A woken task rejoins the asked ones in its start order.
+    auto at = std::lower_bound(polled_.begin(), polled_.end(), task.id,
+                               [](const Task* t, std::uint64_t id) { return t->id < id; });
+    const auto index = static_cast<std::size_t>(at - polled_.begin());
+    polled_.insert(at, &task);
+    if (index <= cursor) ++cursor;
+}
+
+void RoutineScheduler::Wake(Task& task) {
+    ClockQueue& queue = clocks_[static_cast<std::size_t>(task.clock)];
+    task.clock = -1;
+    if (--queue.live == 0) queue.heap.clear();
+}
+
+void RoutineScheduler::CollectDue(std::uint64_t after) {
+    const long frame = engine_.FrameCount();
+    bool added = false;
+    for (ClockQueue& queue : clocks_) {
+        if (queue.live == 0) continue;
+        queue.reading = queue.clock.Now();
+        while (!queue.heap.empty()) {
+            const Sleeper& top = queue.heap.front();
+            // Due unless the clock reads before its wake time (as the wait asks it).
+            if (!Stale(top) && queue.reading < top.wakeAt) break;
+            std::pop_heap(queue.heap.begin(), queue.heap.end(), WakesLater<Sleeper, Sleeper>);
+            const Sleeper sleeper = queue.heap.back();
+            queue.heap.pop_back();
+            if (Stale(sleeper)) continue;
+            // One the pass went by was asked before the clock moved: next frame.
+            if (sleeper.id <= after || sleeper.task->notBeforeFrame > frame) {
+                later_.push_back(sleeper);
+            } else {
+                due_.push_back(sleeper);
+                added = true;
+            }
+        }
+    }
+    if (added)
+        std::sort(due_.begin(), due_.end(), [](const Sleeper& a, const Sleeper& b) { return a.id > b.id; });
 }
 
 bool RoutineScheduler::Step(Task& task) {
@@ -119,27 +196,72 @@ bool RoutineScheduler::Ready(Task& task) {
 
 void RoutineScheduler::ResumeFrame() {
     ++iterating_;
-    // Tasks started during the loop wait at least until the next frame, so
-    // the growing vector is safe to walk by index.
-    for (std::size_t i = 0; i < tasks_.size(); ++i) {
-        Task& task = *tasks_[i];
-        if (task.stopped || task.wait == Yield::Kind::EndOfFrame) continue;
+    due_.clear();
+    later_.clear();
+    CollectDue(0);
+    // The asked tasks and the due sleepers in one walk in start order, as if
+    // every wait were asked in turn. Tasks started during the walk wait at
+    // least until the next frame, so the growing list is safe to walk by index.
+    std::size_t i = 0;
+    for (;;) {
+        Task* next = i < polled_.size() ? polled_[i] : nullptr;
+        if (!due_.empty() && (next == nullptr || due_.back().id < next->id)) {
+            const Sleeper sleeper = due_.back();
+            due_.pop_back();
+            if (Stale(sleeper)) continue;
+            Task& task = *sleeper.task;
+            // Asked at its turn: a routine before it may have set its clock back.
+            if (clocks_[static_cast<std::size_t>(task.clock)].clock.Now() < task.wakeAt) {
+                later_.push_back(sleeper);
+                continue;
+            }
+            Wake(task);
+            if (!Step(task)) Finish(task);
+            else Place(task, i);
+            CollectDue(task.id);
+            continue;
+        }
+        if (next == nullptr) break;
+        ++i;
+        Task& task = *next;
+        if (!task.polled || task.stopped || task.wait == Yield::Kind::EndOfFrame) continue;
         if (!Ready(task)) continue;
         if (task.stopped) continue;  // a custom wait may stop routines
         if (!Step(task)) Finish(task);
+        else Place(task, i);
+        CollectDue(task.id);
     }
+    for (const Sleeper& sleeper : later_) {
+        if (Stale(sleeper)) continue;
+        ClockQueue& queue = clocks_[static_cast<std::size_t>(sleeper.task->clock)];
+        queue.heap.push_back(sleeper);
+        std::push_heap(queue.heap.begin(), queue.heap.end(), WakesLater<Sleeper, Sleeper>);
+    }
+    later_.clear();
+    SweepPolled();
     --iterating_;
     Compact();
+}
+
+void RoutineScheduler::SweepPolled() {
+    if (!pollDirty_) return;
+    pollDirty_ = false;
+    std::erase_if(polled_, [](const Task* t) { return !t->polled || t->stopped; });
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
     ++iterating_;
     const long frame = engine_.FrameCount();
-    for (std::size_t i = 0; i < tasks_.size(); ++i) {
-        Task& task = *tasks_[i];
-        if (task.stopped || task.wait != Yield::Kind::EndOfFrame || task.notBeforeFrame > frame) continue;
+    // Only asked tasks wait for the frame's end; sleepers are left alone.
+    for (std::size_t i = 0; i < polled_.size(); ++i) {
+        Task& task = *polled_[i];
+        if (!task.polled || task.stopped || task.wait != Yield::Kind::EndOfFrame || task.notBeforeFrame > frame)
+            continue;
+        std::size_t cursor = 0;
         if (!Step(task)) Finish(task);
+        else Place(task, cursor);
     }
+    SweepPolled();
     --iterating_;
     Compact();
 }
@@ -156,6 +278,21 @@ void RoutineScheduler::Finish(Task& task) {
     task.request = nullptr;
     task.ownedRequest.reset();
     for (auto it = task.stack.rbegin(); it != task.stack.rend(); ++it) it->Stop();
+    if (task.polled) {
+        task.polled = false;
+        pollDirty_ = true;
+    }
+    if (task.clock >= 0) {
+        ClockQueue& queue = clocks_[static_cast<std::size_t>(task.clock)];
+        task.clock = -1;
+        if (--queue.live == 0) {
+            queue.heap.clear();
+        } else if (queue.heap.size() > 64 && queue.heap.size() > 4 * queue.live) {
+            // Ended sleepers are left in the queue; pruned once they outnumber the rest.
+            std::erase_if(queue.heap, [this](const Sleeper& s) { return Stale(s); });
+            std::make_heap(queue.heap.begin(), queue.heap.end(), WakesLater<Sleeper, Sleeper>);
+        }
+    }
     byId_.erase(task.id);
     byRoutine_.erase(task.rootId);
     if (auto it = hostCounts_.find(task.host); it != hostCounts_.end() && --it->second <= 0) hostCounts_.erase(it);
@@ -231,6 +368,9 @@ void RoutineScheduler::Compact() {
     // quarter of the list keeps a stop amortised constant.
     if (ended_ * 4 < tasks_.size()) return;
     dirty_ = false;
+    // No pointer to a recycled task may stay in the asked list.
+    pollDirty_ = true;
+    SweepPolled();
     std::size_t kept = 0;
     for (std::unique_ptr<Task>& t : tasks_) {
         if (t->stopped && !t->stepping) {

@@ -9,6 +9,7 @@
 
 #include "engine/BlockPool.h"
 #include "engine/Routine.h"
+#include "engine/SleepingWait.h"
 
 namespace Korv {
 class Component;
@@ -53,6 +54,26 @@ private:
         std::shared_ptr<Http::WebRequest> ownedRequest;
         bool stopped = false;
         bool stepping = false;
+        // In polled_ (asked each frame), or asleep in clock `clock`'s queue
+        // under `sleep` (a stale queue entry carries an older number).
+        bool polled = false;
+        int clock = -1;
+        std::uint64_t sleep = 0;
+        double wakeAt = 0.0;
+    };
+
+    // A sleeping wait's entry in its clock's queue.
+    struct Sleeper {
+        double wakeAt;
+        std::uint64_t id;
+        std::uint64_t sleep;
+        Task* task;
+    };
+    struct ClockQueue {
+        WaitClock clock;
+        std::vector<Sleeper> heap;  // earliest wake time on top, then start order
+        std::size_t live = 0;       // entries of tasks still asleep there
+        double reading = 0.0;
     };
 
     // Map nodes come from the block pool: a routine started and ended every
@@ -67,6 +88,14 @@ private:
     bool Ready(Task& task);
     void Finish(Task& task);
     void Compact();
+    // After a step: the task goes to sleep on its clock or is asked each frame.
+    void Place(Task& task, std::size_t& cursor);
+    void Wake(Task& task);
+    void SweepPolled();
+    // Reads the clocks and moves the due sleepers (a later start than
+    // `after`, allowed to run this frame) to the frame's wake list.
+    void CollectDue(std::uint64_t after);
+    bool Stale(const Sleeper& s) const { return s.task->clock < 0 || s.task->sleep != s.sleep || s.task->stopped; }
 
     Engine& engine_;
     std::unique_ptr<Task> TakeTask();
@@ -88,6 +117,15 @@ private:
     std::size_t ended_ = 0;
     // Tasks that ended while they were running: their frames go at the next sweep point.
     std::vector<Task*> endedWhileStepping_;
+    // The tasks asked each frame, in start order; asleep or ended ones are
+    // swept out after the pass.
+    std::vector<Task*> polled_;
+    std::vector<ClockQueue> clocks_;
+    // This pass's due sleepers (nearest start first), and those that must
+    // wait for the next frame.
+    std::vector<Sleeper> due_, later_;
+    std::uint64_t lastSleep_ = 0;
+    bool pollDirty_ = false;
 };
 
 }  // namespace Korv::detail

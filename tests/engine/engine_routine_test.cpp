@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "core/Log.h"
 #include "engine/Component.h"
@@ -8,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/SleepingWait.h"
 #include "engine/Time.h"
 #include "support/engine/EngineTestSupport.h"
 
@@ -68,6 +71,31 @@ Routine StopsItself(Component* host, RoutineHandle* self, int* steps) {
     host->StopRoutine(*self);
     co_yield nullptr;
     ++*steps;  // never reached
+}
+
+// A clock the test sets by hand, counting how often it is read.
+struct HandClock {
+    double now = 0;
+    mutable int reads = 0;
+    WaitClock Clock() const {
+        return {this, [](const void* key) {
+                    const auto* clock = static_cast<const HandClock*>(key);
+                    ++clock->reads;
+                    return clock->now;
+                }};
+    }
+};
+
+Routine SleepsUntil(const HandClock* clock, double wakeAt, std::string name, Journal* j,
+                    std::function<void()> then) {
+    co_yield SleepingWait(clock->Clock(), wakeAt);
+    j->push_back(name + "@" + std::to_string(Time::FrameCount()));
+    if (then) then();
+}
+
+Routine PollsUntil(const bool* ready, std::string name, Journal* j) {
+    co_yield WaitUntil([ready] { return *ready; });
+    j->push_back(name + "@" + std::to_string(Time::FrameCount()));
 }
 
 }  // namespace
@@ -249,4 +277,60 @@ TEST_F(Routines, EndOfFrameYieldedAtTheEndOfAFrameWaitsForTheNextOne) {
     EXPECT_EQ(j, (Journal{"first@2"}));
     Frames(1);
     EXPECT_EQ(j, (Journal{"first@2", "second@3"}));
+}
+
+// Timed waits sleep in a queue per clock instead of being asked each frame;
+// they must still wake exactly when asking each in start order would: once
+// their clock reaches them, in start order among themselves and the waits
+// that are asked, counting a clock a routine moves earlier in the frame.
+TEST_F(Routines, TimedWaitsSleepUntilTheirClockReachesThemAndWakeInStartOrder) {
+    HandClock a, b;
+    Journal j;
+    bool ready = false;
+    auto at = [](const char* name, long frame) { return std::string(name) + "@" + std::to_string(frame); };
+    host->StartRoutine(SleepsUntil(&a, 3, "a3", &j, {}));
+    host->StartRoutine(PollsUntil(&ready, "polled", &j));
+    // Wakes first on its clock, then moves the other clock on past two later
+    // waits, sets its own back before a later one's turn, and starts a wait
+    // that is due already.
+    host->StartRoutine(SleepsUntil(&b, 1, "b1", &j, [&] {
+        a.now = 5;
+        b.now = 0;
+        host->StartRoutine(SleepsUntil(&a, 0, "started", &j, {}));
+    }));
+    host->StartRoutine(SleepsUntil(&a, 2, "a2", &j, {}));
+    host->StartRoutine(SleepsUntil(&a, 4, "a4", &j, {}));
+    RoutineHandle stopped = host->StartRoutine(SleepsUntil(&a, 1, "stopped", &j, {}));
+    host->StartRoutine(SleepsUntil(&b, 2, "b2", &j, {}));
+    host->StartRoutine(SleepsUntil(&a, 6, "a6", &j, {}));
+    Frames(2);
+    EXPECT_TRUE(j.empty());
+
+    // A frame where nothing is due reads each clock once, however many wait on it.
+    a.reads = b.reads = 0;
+    Frames(1);
+    EXPECT_EQ(a.reads, 1);
+    EXPECT_EQ(b.reads, 1);
+
+    host->StopRoutine(stopped);
+    a.now = 2;
+    b.now = 2;
+    ready = true;
+    Frames(1);
+    const long first = Time::FrameCount();
+    // a3's turn came before b1 moved its clock: it wakes a frame later, as
+    // the wait started during the frame does; b2's clock was set back.
+    EXPECT_EQ(j, (Journal{at("polled", first), at("b1", first), at("a2", first), at("a4", first)}));
+    Frames(1);
+    EXPECT_EQ(j, (Journal{at("polled", first), at("b1", first), at("a2", first), at("a4", first), at("a3", first + 1),
+                          at("started", first + 1)}));
+    j.clear();
+    Frames(3);
+    EXPECT_TRUE(j.empty()) << j.front();
+    b.now = 2;
+    a.now = 6;
+    Frames(1);
+    EXPECT_EQ(j, (Journal{at("b2", first + 5), at("a6", first + 5)}));
+    Frames(2);
+    EXPECT_EQ(j.size(), 2u) << "the stopped wait never wakes";
 }

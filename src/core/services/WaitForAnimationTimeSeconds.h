@@ -1,19 +1,14 @@
 #pragma once
 // Waits a number of seconds of the animation group's time.
 #include "core/services/Timing.h"
-#include "engine/Routine.h"
+#include "core/services/TimedWaitClocks.h"
 
 namespace Korv {
 
-class WaitForAnimationTimeSeconds final : public YieldInstruction {
+class WaitForAnimationTimeSeconds final : public SleepingWait {
 public:
     WaitForAnimationTimeSeconds(const Timing& timing, double timeToWait)
-        : _timing(&timing), _endTime(timing.AnimationTime() + timeToWait) {}
-    bool KeepWaiting() override { return _timing->AnimationTime() < _endTime; }
-
-private:
-    const Timing* _timing;
-    double _endTime;
+        : SleepingWait(TimeGroupClock(timing.GetTimeGroup(DeltaTimeType::Animation)), timing.AnimationTime() + timeToWait) {}
 };
 
 }  // namespace Korv

@@ -1,19 +1,14 @@
 #pragma once
 // Waits a number of seconds of the game group's time.
 #include "core/services/Timing.h"
-#include "engine/Routine.h"
+#include "core/services/TimedWaitClocks.h"
 
 namespace Korv {
 
-class WaitForGameTimeSeconds final : public YieldInstruction {
+class WaitForGameTimeSeconds final : public SleepingWait {
 public:
     WaitForGameTimeSeconds(const Timing& timing, double timeToWait)
-        : _timing(&timing), _endTime(timing.GameTime() + timeToWait) {}
-    bool KeepWaiting() override { return _timing->GameTime() < _endTime; }
-
-private:
-    const Timing* _timing;
-    double _endTime;
+        : SleepingWait(TimeGroupClock(timing.GetTimeGroup(DeltaTimeType::Game)), timing.GameTime() + timeToWait) {}
 };
 
 }  // namespace Korv

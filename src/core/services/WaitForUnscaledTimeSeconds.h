@@ -2,17 +2,14 @@
 // Waits a number of trusted real seconds; time with the application closed
 // counts once the trusted clock is confirmed again.
 #include "core/services/Timing.h"
-#include "engine/Routine.h"
+#include "core/services/TimedWaitClocks.h"
 
 namespace Korv {
 
-class WaitForUnscaledTimeSeconds final : public YieldInstruction {
+class WaitForUnscaledTimeSeconds final : public SleepingWait {
 public:
-    explicit WaitForUnscaledTimeSeconds(double timeToWait) : _endTime(Timing::UtcNow() + timeToWait) {}
-    bool KeepWaiting() override { return Timing::UtcNow() < _endTime; }
-
-private:
-    double _endTime;
+    explicit WaitForUnscaledTimeSeconds(double timeToWait)
+        : SleepingWait(TrustedUtcClock(), Timing::UtcNow() + timeToWait) {}
 };
 
 }  // namespace Korv

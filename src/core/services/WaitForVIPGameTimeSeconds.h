@@ -2,19 +2,14 @@
 // Waits a number of seconds of the VIP game group's time: the end is a clock
 // value, so a faster VIP clock ends a running wait sooner.
 #include "core/services/Timing.h"
-#include "engine/Routine.h"
+#include "core/services/TimedWaitClocks.h"
 
 namespace Korv {
 
-class WaitForVIPGameTimeSeconds final : public YieldInstruction {
+class WaitForVIPGameTimeSeconds final : public SleepingWait {
 public:
     WaitForVIPGameTimeSeconds(const Timing& timing, double timeToWait)
-        : _timing(&timing), _endTime(timing.VIPGameTime() + timeToWait) {}
-    bool KeepWaiting() override { return _timing->VIPGameTime() < _endTime; }
-
-private:
-    const Timing* _timing;
-    double _endTime;
+        : SleepingWait(TimeGroupClock(timing.GetTimeGroup(DeltaTimeType::VIPGame)), timing.VIPGameTime() + timeToWait) {}
 };
 
 }  // namespace Korv
