@@ -1,5 +1,6 @@
 // Per-frame cost of many concurrent waits: every timed building, offer and
-// event waits on a game clock, and each wait is polled once per frame. The
+// event waits on a game clock (the waits sleep in a queue per clock, which
+// is read once a frame, and are not asked each frame). The
 // frame budget at 60 fps is 16.7 ms; the goal for 5,000 waits is under 0.1 ms,
 // and 5,000 waits cost at most 5 times what 1,000 do.
 #include <benchmark/benchmark.h>
@@ -25,7 +26,7 @@ using namespace Korv;
 
 // A device that never restarts; keeps the benchmark off the network and files.
 Routine WaitLong(const Timing* timing, int i) {
-    // Waits that end far beyond the run: every frame polls all of them.
+    // Waits that end far beyond the run: none is due in any frame.
     if (i % 2)
         co_yield WaitForVIPGameTimeSeconds(*timing, 1e9);
     else
