@@ -2,6 +2,8 @@
 // A timed crane offer: it runs from its start to its end on the trusted
 // clock. Its routine announces the start once the offer is active and ends
 // it at its end; the manager that made it hears both through its actions.
+// The routine only refers to the offer (a weak reference): whoever holds the
+// offer keeps it, and the routine ends once the offer has gone.
 #include <functional>
 #include <memory>
 
@@ -11,6 +13,7 @@
 #include "core/storage/StorageDictionary.h"
 #include "economy/money/Currency.h"
 #include "engine/Routine.h"
+#include "engine/WeakRef.h"
 
 namespace Korv {
 
@@ -23,7 +26,7 @@ class RoutineRunner;
 template <typename T>
 class StoredFields;
 
-class CraneOffer : public std::enable_shared_from_this<CraneOffer> {
+class CraneOffer : public Lifetime, public std::enable_shared_from_this<CraneOffer> {
 public:
     using StartAction = std::function<void(CraneOffer&)>;
     using EndAction = std::function<void()>;
@@ -60,7 +63,7 @@ public:
 
 private:
     static const StoredFields<CraneOffer>& Fields();
-    static Routine Run(std::shared_ptr<CraneOffer> offer);
+    static Routine Run(WeakRef<CraneOffer> offer);
 
     DateTime _start = DateTime::MinValue;
     DateTime _end = DateTime::MinValue;

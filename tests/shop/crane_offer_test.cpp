@@ -286,6 +286,30 @@ TEST_F(CraneOfferTest, ASavedOfferRunsOnAndOneThatEndedWhileClosedEndsAtTheStart
     EXPECT_EQ(storage.Get<int>(CraneOfferManager::CurrentOfferIndexKey, -1), 1);
 }
 
+// The routine refers to its offer without owning it: a manager dropped
+// without Release frees its offer at once, and the runner's routine, still
+// waiting, ends at its next step instead of calling the gone manager.
+TEST_F(CraneOfferTest, AManagerDroppedWithoutReleaseFreesItsOfferAndItsRoutineEnds) {
+    for (const double delay : {0.0, 60.0}) {
+        SCOPED_TRACE(delay);
+        storage = StorageDictionary();
+        Use({"delay = " + std::to_string(delay)});
+        auto& m = Build();
+        Refuse(3);
+        if (delay == 0.0) Pass(1);  // announced: waiting for its end
+        std::weak_ptr<CraneOffer> offer = m.CraneOffer();
+        ASSERT_TRUE(offer.lock() && offer.lock()->IsRoutineRunning());
+        started.Reset();
+        ended.Reset();
+        manager.reset();
+        EXPECT_TRUE(offer.expired()) << "the running routine kept the offer";
+        const auto announced = starts.size();
+        Pass(delay + 120);
+        EXPECT_EQ(starts.size(), announced);
+        EXPECT_EQ(ends, 0);
+    }
+}
+
 TEST_F(CraneOfferTest, ADamagedStoredOfferCostsOnlyItself) {
     storage.Set(CraneOfferManager::OfferShowCountKey, 1);
     storage.Set(CraneOfferManager::ActiveCraneOfferKey, std::string("garbage"));

@@ -52,20 +52,25 @@ bool CraneOffer::IsRoutineRunning() const { return _runner && _routine.IsValid()
 
 void CraneOffer::StartRoutine() {
     if (!_runner || IsRoutineRunning()) return;
-    _routine = Run(shared_from_this());
+    _routine = Run(this);
     _runner->StartRoutine(_routine);
 }
 
-Routine CraneOffer::Run(std::shared_ptr<CraneOffer> offer) {
+Routine CraneOffer::Run(WeakRef<CraneOffer> offer) {
+    // The routine refers to its offer without owning it: the offer owns the
+    // routine, and a manager dropped without Release must free both. An
+    // offer gone while it waits ends the routine at its next step.
     // Announced once active (strictly after the start): a clock landing on
     // the start instant would announce an offer the HUD does not show yet.
-    CraneOffer* o = offer.get();
-    co_yield WaitUntil([o] { return o->_start < AntiCheatDateTime::UtcNow(); });
-    if (o->_onStart) o->_onStart(*o);
+    co_yield WaitUntil([offer] { return !offer || offer->_start < AntiCheatDateTime::UtcNow(); });
+    if (!offer) co_return;
+    if (offer->_onStart) offer->_onStart(*offer);
+    if (!offer) co_return;
     Analytics::LogEvent("crane_offer_started");
-    co_yield WaitUntil([o] { return !(AntiCheatDateTime::UtcNow() < o->_end); });
-    o->_routine = {};
-    if (o->_onEnd) o->_onEnd();
+    co_yield WaitUntil([offer] { return !offer || !(AntiCheatDateTime::UtcNow() < offer->_end); });
+    if (!offer) co_return;
+    offer->_routine = {};
+    if (offer->_onEnd) offer->_onEnd();
 }
 
 void CraneOffer::StopRoutine() {
