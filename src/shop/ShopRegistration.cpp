@@ -12,6 +12,9 @@
 #include "shop/OneTimeOfferPopupRequest.h"
 #include "shop/PaymentSheetPopup.h"
 #include "shop/VIPPopup.h"
+#include "shop/VIPTrialEventPopups.h"
+#include "shop/VIPTrialLiveOpsEvent.h"
+#include "liveops/LiveOpsEventTypeTable.h"
 #include "shop/CraneOfferManagerProperties.h"
 
 namespace Korv {
@@ -23,6 +26,21 @@ const bool oneTimeOfferQueued = LevelUpPopupSequence::AddQueuedKind<OneTimeOffer
 const bool moreCashGoldPopupSet = (MoreCashGoldPopupRequest::SetPopupType(typeid(MoreCashGoldPopup)), true);
 }  // namespace
 
+void RegisterVIPTrialEvent(LiveOpsEventTypeTable& types) {
+    using Parsed = LiveOpsEventTypeTable::Parsed;
+    types.Add({LiveOpsEventType::VIPTrial, "VIPTrialEvent",
+               [](const JsonObject& entry, const LiveOpsEventTiming& timing, const LiveOpsEventContext& c) {
+                   // No trial length, no event.
+                   const auto days = LiveOpsJson::Number(entry, "trial_duration_days");
+                   if (!days || !c.vipGameManager) return Parsed{};
+                   return Parsed{std::make_shared<VIPTrialLiveOpsEvent>(timing, c.services, *c.vipGameManager, *days)};
+               },
+               [](StorageDictionary storage, const LiveOpsEventContext& c) -> LiveOpsEventPtr {
+                   if (!c.vipGameManager) return nullptr;
+                   return std::make_shared<VIPTrialLiveOpsEvent>(std::move(storage), c.services, *c.vipGameManager);
+               }});
+}
+
 void RegisterShop(FeatureRegistry& registry) {
     BalancingFactory& b = registry.balancing;
     b.Add(BalancingKeys::CraneOfferCurrencyPropertiesTypeKey, &BalancingFactory::Make<CraneOfferCurrencyProperties>);
@@ -33,6 +51,11 @@ void RegisterShop(FeatureRegistry& registry) {
     registry.popups.Add<MoreCashGoldPopup>([](GameObject* p) { return MoreCashGoldPopup::Create(p); });
     registry.popups.Add<PaymentSheetPopup>([](GameObject* p) { return PaymentSheetPopup::Create(p); });
     registry.popups.Add<VIPPopup>([](GameObject* p) { return VIPPopup::Create(p); });
+    registry.popups.Add<VIPTrialEventStartAnnouncementPopup>(
+        [](GameObject* p) { return VIPTrialEventStartAnnouncementPopup::Create(p); });
+    registry.popups.Add<VIPTrialEventEndAnnouncementPopup>(
+        [](GameObject* p) { return VIPTrialEventEndAnnouncementPopup::Create(p); });
+    RegisterVIPTrialEvent(registry.Get<LiveOpsEventTypeTable>());
 }
 
 }  // namespace Korv

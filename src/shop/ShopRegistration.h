@@ -5,6 +5,11 @@
 
 namespace Korv {
 
+class LiveOpsEventTypeTable;
+
 void RegisterShop(FeatureRegistry& registry);
+// The VIP trial's row of the live-ops type table (also for tests that build
+// their own table).
+void RegisterVIPTrialEvent(LiveOpsEventTypeTable& types);
 
 }  // namespace Korv

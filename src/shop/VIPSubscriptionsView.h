@@ -76,4 +76,11 @@ private:
     WeakRef<KorvText> _monthlyValue;
 };
 
+// Inside the VIP trial's start announcement: prices and rewards only.
+class VIPTrialEventPopupSubscriptionsView : public VIPSubscriptionsView {
+protected:
+    const char* YearlyRewardLocalizationKey() const override { return "yearly_subscription_reward"; }
+    const char* MonthlyRewardLocalizationKey() const override { return "monthly_subscription_reward"; }
+};
+
 }  // namespace Korv

@@ -28,6 +28,12 @@
 #include "shop/VIPSubscriptionManager.h"
 #include "shop/VIPSubscriptionRewarder.h"
 #include "shop/VIPSubscriptionsView.h"
+#include "shop/VIPTrialEventPopups.h"
+#include "shop/VIPTrialLiveOpsEvent.h"
+#include "content/assets/AssetManifest.h"
+#include "content/assets/LoadedAsset.h"
+#include "support/shop/VIPTrialAssets.h"
+#include "ui/popups/FPSLimiter.h"
 #include "shop/types/IAPStore.h"
 #include "shop/types/VIPGameManager.h"
 #include "support/popups/PopupViewFixture.h"
@@ -287,6 +293,119 @@ TEST_F(VIPPopupTest, ALapsedSubscriptionIsToldOnceAfterThePopupAndTheChestPopupR
 
 // The pictures in docs/offers/, made on request (HF_OFFER_PICTURES names the
 // folder), each language in a fresh scene.
+// The VIP trial's announcements in the same host: the invitation over the
+// session's store, its claim, its question mark, and the thanks at the end.
+class VIPTrialPopupsTest : public VIPPopupTest {
+protected:
+    VIPTrialPopupsTest() { assets = Testing::VIPTrialAssets(model->Game()->GameRoutineRunner()); }
+    ~VIPTrialPopupsTest() override {
+        if (event) event->Release();
+        DestroyPopups();
+    }
+    // A three-day trial event running for a week, its invitation shown.
+    VIPTrialEventStartAnnouncementPopup* Invite() {
+        LiveOpsEventTiming timing;
+        timing.id = 5501;
+        timing.startDateTime = AntiCheatDateTime::UtcNow() - TimeSpan::FromMinutes(1);
+        timing.endDateTime = timing.startDateTime + TimeSpan::FromDays(7);
+        timing.startAnnouncementAssetKey = Testing::VIPTrialStartAsset;
+        timing.endAnnouncementAssetKey = Testing::VIPTrialEndAsset;
+        event = std::make_shared<VIPTrialLiveOpsEvent>(
+            timing, LiveOpsEventServices{assets.get(), &Manager(), &model->Game()->GameRoutineRunner(), nullptr}, VIP(),
+            3);
+        event->StartStateRoutine();
+        Frames(30);
+        return Shown<VIPTrialEventStartAnnouncementPopup>();
+    }
+    template <typename P>
+    P* Shown() {
+        P* popup = Popup<P>();
+        return popup && popup->IsOpen() ? popup : nullptr;
+    }
+    std::unique_ptr<RequestableAssets> assets;
+    std::shared_ptr<VIPTrialLiveOpsEvent> event;
+};
+
+TEST_F(VIPTrialPopupsTest, TheInvitationShowsBothSubscriptionsAndItsClaimStartsTheTrialOnce) {
+    VIPTrialEventStartAnnouncementPopup* popup = Invite();
+    ASSERT_NE(popup, nullptr) << "the shop registers the trial's invitation";
+    auto* view = popup->SubscriptionsView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Text(view->YearlyRewardText()), "Yearly: 1 Platinum chest at once");
+    EXPECT_EQ(Text(view->MonthlyRewardText()), "Monthly: 2 Silver chests at once");
+    const auto monthly = view->MonthlySubscriptionStoreProduct();
+    ASSERT_NE(monthly, nullptr);
+    EXPECT_NE(Text(view->MonthlyPriceText()).find(monthly->FormattedPrice()), std::string::npos);
+    for (const auto& b : popup->Benefits()->Benefits()) EXPECT_FALSE(b.Get()->CheckMark()->ActiveSelf());
+    EXPECT_TRUE(popup->ClaimButton()->IsInteractable());
+    EXPECT_FALSE(popup->GetParts().closeButton->ActiveSelf()) << "only the claim leads out";
+    EXPECT_TRUE(limiter->IsHeldBy(popup));
+
+    Click(popup->ClaimButton());
+    Frames(30);
+    EXPECT_TRUE(event->HasBeenClaimed());
+    EXPECT_TRUE(VIP().IsTrialActive());
+    EXPECT_EQ(Shown<VIPTrialEventStartAnnouncementPopup>(), nullptr) << "the claim closes the invitation";
+    EXPECT_FALSE(limiter->IsHeldBy(popup));
+
+    // Asked for again (the HUD's button): claimed, so only the close leads out.
+    ASSERT_TRUE(event->TryShowStartAnnouncementPopup(nullptr));
+    Frames(30);
+    popup = Shown<VIPTrialEventStartAnnouncementPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->ClaimButton()->IsInteractable());
+    EXPECT_EQ(Text(Kit::ButtonLabel(popup->ClaimButton())), "VIP status claimed");
+    EXPECT_TRUE(popup->GetParts().closeButton->ActiveSelf());
+    for (const auto& b : popup->Benefits()->Benefits()) EXPECT_TRUE(b.Get()->CheckMark()->ActiveSelf());
+    const DateTime end = VIP().TrialExpirationDate();
+    popup->OnClaimClicked();
+    EXPECT_EQ(VIP().TrialExpirationDate(), end) << "a second claim changes nothing";
+}
+
+TEST_F(VIPTrialPopupsTest, TheQuestionMarkLeadsToTheVIPPopupAndTheInvitationReturnsAfterIt) {
+    VIPTrialEventStartAnnouncementPopup* popup = Invite();
+    ASSERT_NE(popup, nullptr);
+    Click(popup->QuestionMarkButton());
+    Frames(30);
+    VIPPopup* vip = Shown<VIPPopup>();
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(Shown<VIPTrialEventStartAnnouncementPopup>(), nullptr);
+    EXPECT_FALSE(event->HasBeenClaimed());
+    vip->OnCloseClicked();
+    Frames(40);
+    EXPECT_NE(Shown<VIPTrialEventStartAnnouncementPopup>(), nullptr) << "not claimed yet: the invitation again";
+}
+
+TEST_F(VIPTrialPopupsTest, TheThanksNamesTheTrialAndContinueLeadsToTheVIPPopup) {
+    AssetManifest manifest = AssetManifest::ParseFromJson(
+        R"({"Texts":{"Title":{"Text":"Your VIP trial"},"Description":{"Text":"{0} is over."}},"Images":{}})");
+    auto asset = std::make_shared<LoadedAsset>(std::move(manifest), LoadedAsset::ImageMap());
+    int closed = 0;
+    Manager().RequestSinglePopup(std::make_shared<VIPTrialEventEndAnnouncementPopupRequest>(asset, [&] { ++closed; }));
+    Frames(30);
+    auto* thanks = Shown<VIPTrialEventEndAnnouncementPopup>();
+    ASSERT_NE(thanks, nullptr);
+    EXPECT_EQ(Text(thanks->GetParts().descriptionText), "Your VIP trial is over.");
+    Click(thanks->ContinueButton());
+    Frames(40);
+    EXPECT_EQ(Shown<VIPTrialEventEndAnnouncementPopup>(), nullptr);
+    EXPECT_EQ(closed, 1) << "the event hears its thanks was seen";
+    EXPECT_NE(Shown<VIPPopup>(), nullptr);
+}
+
+class VIPTrialPicturesTest : public VIPTrialPopupsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(VIPTrialPicturesTest, TheInvitation) {
+    const char* folder = Testing::OfferPictureScope::Folder();
+    if (!folder) GTEST_SKIP() << "pictures only on request";
+    Testing::OfferPictureScope pictures(folder, GetParam());
+    ASSERT_NE(Invite(), nullptr);
+    Frames(40);
+    EXPECT_NE(SavePicture(pictures.Name("offers-vip-trial")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, VIPTrialPicturesTest, ::testing::Values("English", "German", "Arabic"));
+
 class VIPPopupPicturesTest : public VIPPopupTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(VIPPopupPicturesTest, ThePopup) {
