@@ -95,8 +95,11 @@ TreasureChestView* TreasureChestRenderer::Show(const TreasureChestRewardsPtr& re
     chest->Initialize(rewards, buildingsManager, presentsEventManager, _cameraTweener.Get());
     UpdateTexture();
     if (rewards->IsVIP() && _vipSequenceManager && !_vipSequenceManager->HasPlayedAnimation()) {
+        // The chest is drawn into the celebration until it ends.
         if (Camera* camera = _camera.Get()) camera->SetEnabled(false);
         _vipSequenceFinished = _vipSequenceManager->VIPSequenceFinishedEvent.Subscribe([this] { OnVIPSequenceFinished(); });
+        _vipSequenceManager->AddLayerToCullingMask(TreasureChestLayerName);
+        _vipSequenceManager->PlayAnimation();
     } else {
         OnVIPSequenceFinished();
     }
@@ -106,6 +109,7 @@ TreasureChestView* TreasureChestRenderer::Show(const TreasureChestRewardsPtr& re
 
 void TreasureChestRenderer::OnVIPSequenceFinished() {
     _vipSequenceFinished.Reset();
+    if (_vipSequenceManager) _vipSequenceManager->RemoveLayerFromCullingMask(TreasureChestLayerName);
     if (Camera* camera = _camera.Get()) camera->SetEnabled(true);
 }
 
@@ -132,6 +136,9 @@ void TreasureChestRenderer::Remove() {
     _chest = {};
     if (Camera* camera = _camera.Get()) camera->SetTargetTexture(nullptr);
     _texture = nullptr;
+    // Closed while the celebration played: the chest leaves its layers.
+    if (_vipSequenceFinished.Active() && _vipSequenceManager)
+        _vipSequenceManager->RemoveLayerFromCullingMask(TreasureChestLayerName);
     _vipSequenceFinished.Reset();
 }
 
