@@ -1258,6 +1258,8 @@ private:
             if (!row || !row->parse) Add(file, key + ".event_type", "'" + *type + "' is not an event type this game builds");
             if (*type == "MultipliedXPEvent" && !LiveOpsJson::DecimalNumber(*e, "multiplier"))
                 Add(file, key + ".multiplier", "an extra-XP event needs a number \"multiplier\"");
+            if (*type == "VIPTrialEvent" && !(LiveOpsJson::Number(*e, "trial_duration_days").value_or(0.0) > 0.0))
+                Add(file, key + ".trial_duration_days", "a VIP trial event needs a number \"trial_duration_days\" above 0");
             if (*type == "BuildingPackEvent") CheckBuildingPackLines(file, key, *e);
             if (*type == "WeeklyChallengesEvent" && LiveOpsJson::Integer(*e, "weeks").value_or(0) < 1)
                 Add(file, key + ".weeks", "a weekly challenges event needs an integer \"weeks\" of at least 1");
