@@ -21,6 +21,7 @@
 #include "ui/KorvText.h"
 #include "ui/widgets/AnimatedBannerWithTimer.h"
 #include "ui/widgets/AnimatedBannerWithTimerAndVIPIcon.h"
+#include "ui/widgets/VIPAnimation.h"
 #include "ui/widgets/CurrencyView.h"
 
 namespace Korv {
@@ -248,7 +249,8 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
     parts.eventBanner = plainBanner;
     GameObject* vip = banner("VIPEventBanner", -200, BannerGradientType::Yellow);
     auto* vipBanner = vip->AddComponent<AnimatedBannerWithTimerAndVIPIcon>();
-    vipBanner->SetText(Kit::Text(vip, "Text", {290, 40}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22));
+    vipBanner->SetText(Kit::Text(vip, "Text", {244, 40}, {22, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22));
+    vipBanner->SetVIPAnimation(VIPAnimation::Create(vip, {38, 38}, {-126, 0}));
     vip->SetActive(false);
     parts.vipEventBanner = vipBanner;
 

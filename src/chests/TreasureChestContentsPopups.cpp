@@ -39,6 +39,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/popups/PopupViewModel.h"
 #include "ui/widgets/AnimatedBannerWithTimerAndVIPIcon.h"
+#include "ui/widgets/VIPAnimation.h"
 #include "ui/widgets/DateTimeTimerView.h"
 
 namespace Korv {
@@ -81,7 +82,10 @@ AnimatedBannerWithTimerAndVIPIcon* TimerBanner(GameObject* parent, const std::st
                                                Vector2 position, FrameGradientType look) {
     GameObject* root = Kit::Frame(parent, name, size, position, look, 12)->GetGameObject();
     auto* banner = root->AddComponent<AnimatedBannerWithTimerAndVIPIcon>();
-    banner->SetText(Kit::Text(root, "Text", {size.x * 0.62f, size.y - 6}, {-size.x * 0.17f, 0},
+    // The VIP icon at the left, the title beside it, the countdown at the right.
+    const float icon = size.y - 10;
+    banner->SetVIPAnimation(VIPAnimation::Create(root, {icon, icon}, {-size.x / 2 + size.y / 2, 0}));
+    banner->SetText(Kit::Text(root, "Text", {size.x * 0.62f - icon, size.y - 6}, {-size.x * 0.17f + icon / 2, 0},
                               TextStyleType::WhiteHeaderSh, FontSize::Size30));
     KorvText* time = Kit::Text(root, "Time", {size.x * 0.32f, size.y - 6}, {size.x * 0.32f, 0},
                                TextStyleType::WhiteHeaderSh, FontSize::Size30);

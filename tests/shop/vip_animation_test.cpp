@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "support/economy/EconomyTestSupport.h"
 #include "support/shop/VIPTestSupport.h"
 #include "ui/AnimatedSpriteImage.h"
+#include "ui/KitWidgets.h"
 #include "ui/widgets/VIPAnimation.h"
 
 namespace Korv {
@@ -79,6 +81,27 @@ TEST_F(VIPAnimationTest, ASwapKeepsThePlaceInTheCycle) {
     vip.SetSubscribed(true);
     EXPECT_TRUE(PlaysVIP());
     EXPECT_EQ(animated->SpriteIndex(), index);
+}
+
+// The game's icon as the banners build it: both animations come from the
+// packaged art, grey while not VIP, gold once VIP.
+TEST_F(VIPAnimationTest, TheGamesIconPlaysTheArtsFramesForTheVIPState) {
+    GameObject* banner = GameObject::Create("Banner");
+    VIPAnimation* icon = VIPAnimation::Create(banner, {40, 40}, {0, 0});
+    icon->Initialize(&vip.Manager());
+    AnimatedSpriteImage* frames = icon->Image();
+    ASSERT_NE(frames, nullptr);
+    ASSERT_EQ(frames->Sprites().size(), static_cast<std::size_t>(VIPAnimation::FramesPerAnimation))
+        << "the art has the four grey frames";
+    EXPECT_FALSE(frames->Image()->Enabled()) << "hidden until its banner shows";
+    icon->Show();
+    EXPECT_TRUE(frames->Image()->Enabled());
+    EXPECT_EQ(frames->Sprites().front(), Kit::PackagedArt("Shop/VIPIconOff0"));
+    vip.Manager().StartTrial(1);
+    ASSERT_EQ(frames->Sprites().size(), static_cast<std::size_t>(VIPAnimation::FramesPerAnimation));
+    for (int i = 0; i < VIPAnimation::FramesPerAnimation; ++i)
+        EXPECT_EQ(frames->Sprites()[static_cast<std::size_t>(i)], Kit::PackagedArt("Shop/VIPIcon" + std::to_string(i)));
+    GameObject::Destroy(banner);
 }
 
 }  // namespace

@@ -1034,6 +1034,22 @@ void PaintQuests(ArtSet& art) {
                       GoldC);
         DrawGem(c, x, y + s * 0.06f, s * 0.1f, Rgba::Hex(0xe0483e));
     });
+    // The VIP icon's two animations of four frames: the gold crown with a
+    // sparkle running along its tips, and the same crown in grey.
+    for (int frame = 0; frame < 4; ++frame)
+        for (const bool vip : {true, false})
+            art.AddFixed("VIP icon", std::string(vip ? "Shop/VIPIcon" : "Shop/VIPIconOff") + std::to_string(frame),
+                         Icon(64, [frame, vip](Canvas& c, float x, float y, float s) {
+                             const std::vector<Pt> crown = {{x - s * 0.36f, y + s * 0.24f}, {x - s * 0.4f, y - s * 0.2f},
+                                                            {x - s * 0.16f, y},             {x, y - s * 0.32f},
+                                                            {x + s * 0.16f, y},             {x + s * 0.4f, y - s * 0.2f},
+                                                            {x + s * 0.36f, y + s * 0.24f}};
+                             c.FillPolygon(crown, vip ? GoldC : Rgba::Hex(0xa9b0b8));
+                             DrawGem(c, x, y + s * 0.06f, s * 0.1f, vip ? Rgba::Hex(0xe0483e) : Rgba::Hex(0x6c727a));
+                             if (!vip) return;
+                             const Pt tips[] = {crown[1], crown[3], crown[5], {x, y + s * 0.06f}};
+                             DrawStar(c, tips[frame].x, tips[frame].y, s * 0.13f, White);
+                         }));
     hud("CraneOffer", [](Canvas& c, float x, float y, float s) { DrawCrane(c, x, y, s * 0.9f); });
     hud("Presents", [](Canvas& c, float x, float y, float s) { DrawCurrencySymbol(c, "Present", x, y, s * 0.9f); });
     hud("Fishing", [](Canvas& c, float x, float y, float s) {

@@ -19,6 +19,12 @@ class VIPGameManager;
 
 class VIPAnimation : public ActivatableComponent {
 public:
+    static constexpr int FramesPerAnimation = 4;
+    static constexpr float FramesPerSecond = 6.0f;
+    // The game's VIP icon under `parent`: the art's "Shop/VIPIcon0-3" and
+    // "Shop/VIPIconOff0-3" frames on an animated image, hidden until shown.
+    static VIPAnimation* Create(GameObject* parent, Vector2 size, Vector2 position);
+
     void Initialize(VIPGameManager* vipGameManager) { _vipGameManager = vipGameManager; }
     VIPGameManager* GameManager() const { return _vipGameManager; }
 
