@@ -146,7 +146,15 @@ void VIPTrialEventStartAnnouncementPopup::OnDestroy() {
 VIPTrialEventEndAnnouncementPopup* VIPTrialEventEndAnnouncementPopup::Create(GameObject* parent) {
     auto* popup = AnnouncementLayout::CreatePopup<VIPTrialEventEndAnnouncementPopup>(
         parent, "VIPTrialEventEndAnnouncementPopup", true, false);
-    KorvButton* next = Kit::Button(popup->GetParts().window, "ContinueButton", {300, 72}, {0, -232},
+    // No picture: a compact window of the texts and the button.
+    const Parts& parts = popup->GetParts();
+    Place(parts.window, {580, 380}, {0, 0});
+    Place(parts.image->GetGameObject(), {0, 0}, {0, 100});
+    Place(parts.titleText->GetGameObject(), {460, 48}, {0, 146});
+    Place(parts.subtitleText->GetGameObject(), {520, 40}, {0, 70});
+    Place(parts.descriptionText->GetGameObject(), {520, 80}, {0, -6});
+    Place(parts.closeButton, {52, 52}, {262, 162});
+    KorvButton* next = Kit::Button(parts.window, "ContinueButton", {300, 72}, {0, -120},
                                    ButtonStyleType::RectangleGreen, Localization::Key("continue"));
     next->OnClick.Add([popup] { popup->OnContinueClicked(); }, popup);
     popup->_continue = next;

@@ -5,6 +5,7 @@
 // after it closes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -395,13 +396,29 @@ TEST_F(VIPTrialPopupsTest, TheThanksNamesTheTrialAndContinueLeadsToTheVIPPopup) 
 
 class VIPTrialPicturesTest : public VIPTrialPopupsTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(VIPTrialPicturesTest, TheInvitation) {
+// With the shipped packages' texts in the picture's language.
+TEST_P(VIPTrialPicturesTest, TheInvitationAndTheThanks) {
     const char* folder = Testing::OfferPictureScope::Folder();
     if (!folder) GTEST_SKIP() << "pictures only on request";
     Testing::OfferPictureScope pictures(folder, GetParam());
+    const char* source = std::getenv("HF_SOURCE_DIR");
+    if (!source) GTEST_SKIP() << "the shipped packages are found through HF_SOURCE_DIR";
+    const std::string data = std::string(source) + "/data";
+    const std::string iso = std::string(GetParam()) == "German" ? "de" : std::string(GetParam()) == "Arabic" ? "ar" : "en";
+    assets = Testing::VIPTrialAssets(model->Game()->GameRoutineRunner(), data, iso);
     ASSERT_NE(Invite(), nullptr);
     Frames(40);
     EXPECT_NE(SavePicture(pictures.Name("offers-vip-trial")), nullptr);
+    event->ClaimTrial();
+    Manager().CloseAllPopups(true);
+    Frames(30);
+    auto texts = Testing::ShippedVIPTrialTexts(data, Testing::VIPTrialEndAsset, iso);
+    AssetManifest manifest = AssetManifest::ParseFromJson(Testing::ManifestJson(texts, {}));
+    Manager().RequestSinglePopup(std::make_shared<VIPTrialEventEndAnnouncementPopupRequest>(
+        std::make_shared<LoadedAsset>(std::move(manifest), LoadedAsset::ImageMap()), nullptr));
+    Frames(40);
+    ASSERT_NE(Shown<VIPTrialEventEndAnnouncementPopup>(), nullptr);
+    EXPECT_NE(SavePicture(pictures.Name("offers-vip-trial-end")), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VIPTrialPicturesTest, ::testing::Values("English", "German", "Arabic"));
