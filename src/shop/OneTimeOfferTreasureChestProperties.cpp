@@ -6,6 +6,7 @@ namespace Korv {
 
 OneTimeOfferTreasureChestProperties::OneTimeOfferTreasureChestProperties(const PropertiesDictionary& propsDict,
                                                                          std::string baseKey)
-    : OneTimeOfferBaseProperties(propsDict, std::move(baseKey)) {}
+    : OneTimeOfferBaseProperties(propsDict, std::move(baseKey)),
+      _iapCooldownSeconds(GetProperty<int>(IapCooldownSecondsKey, 259200)) {}
 
 }  // namespace Korv

@@ -1,8 +1,9 @@
 #pragma once
-// Balancing data of the one-time chest offer (base key "oneTimeOfferTreasureChest").
-// Built by the balancing registry; the values its feature reads are added with that feature.
+// Balancing data of the one-time chest offer (base key "oneTimeOfferTreasureChest"):
+// besides the base values, how long after any store purchase no chest is offered.
 
 #include <string>
+#include <string_view>
 
 #include "shop/OneTimeOfferBaseProperties.h"
 
@@ -10,7 +11,14 @@ namespace Korv {
 
 class OneTimeOfferTreasureChestProperties : public OneTimeOfferBaseProperties {
 public:
+    static constexpr std::string_view IapCooldownSecondsKey = "iapCooldownSeconds";
+
     OneTimeOfferTreasureChestProperties(const PropertiesDictionary& propsDict, std::string baseKey);
+
+    int IapCooldownSeconds() const { return _iapCooldownSeconds; }
+
+private:
+    int _iapCooldownSeconds;
 };
 
 }  // namespace Korv
