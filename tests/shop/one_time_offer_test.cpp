@@ -11,6 +11,7 @@
 #include "buildings/BuildingWarehouseManager.h"
 #include "buildings/BuildingsManager.h"
 #include "content/properties/PropertiesDictionary.h"
+#include "economy/MoreCashGoldPopupRequest.h"
 #include "island/IslandsManager.h"
 #include "shop/OneTimeOfferBuilding.h"
 #include "shop/OneTimeOfferBuildingProperties.h"
@@ -157,6 +158,26 @@ TEST_F(OneTimeOfferTest, ABoughtBuildingGoesToTheWarehouseForItsDiscountedGoldAn
     ASSERT_EQ(Warehouse().NewBuildings().size(), 1u);
     EXPECT_EQ(Stats().OneTimeOfferBuildingsPurchased(), 1);
     EXPECT_FALSE(offer.CanDealBeOffered(State().Level() + 20)) << "the cooldown runs from the purchase";
+}
+
+TEST_F(OneTimeOfferTest, ShortOfGoldTheMoreGoldPopupDecidesAndACancelLeavesTheOfferAsItWas) {
+    auto& offer = Offer();
+    ASSERT_EQ(Offered(offer), "otoStatue");
+    int cancelled = 0, bought = 0;
+    offer.Purchase([&] { ++bought; }, [&] { ++cancelled; });
+    auto requests = MoreCashGoldRequests();
+    ASSERT_EQ(requests.size(), 1u) << "the 12,000 gold are more than the 10,000 held";
+    EXPECT_EQ(requests[0]->PurchasePrice()->GetValue("Gold"), 12000);
+    EXPECT_FALSE(requests[0]->ShowBankButton());
+    EXPECT_EQ(bought + cancelled, 0) << "nothing happens until the popup answers";
+
+    requests[0]->GetPurchaseCallback()(false, nullptr, nullptr);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(offer.BuildingProperties()->BaseKey(), "otoStatue");
+    EXPECT_NEAR(offer.CurrentDiscountPercentage(), 0.35f, 1e-6);
+    EXPECT_TRUE(offer.CanDealBeOffered(10)) << "no cooldown after a cancelled spend";
+    EXPECT_TRUE(Warehouse().NewBuildings().empty());
 }
 
 TEST_F(OneTimeOfferTest, ARefusalStartsTheCooldownAndKeepsThatBuildingOutForThreeDaysAcrossASave) {
