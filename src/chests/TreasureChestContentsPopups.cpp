@@ -32,6 +32,7 @@
 #include "shop/types/IAPStore.h"
 #include "shop/types/Korv5StoreProduct.h"
 #include "shop/types/VIPGameManager.h"
+#include "ui/BannerGradient.h"
 #include "ui/FrameGradient.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -829,9 +830,7 @@ void TreasureChestContents3RewardGroupView::Initialize(const TreasureChest& trea
                                                        BannerGradientType bannerGradientType,
                                                        ILocalizedStringPtr titleText, TextStyleType titleTextStyle) {
     SetActive(_bannerRoot.Get(), true);
-    if (UI::Image* banner = _banner.Get())
-        banner->SetColor(bannerGradientType == BannerGradientType::Yellow ? Color(1.0f, 0.78f, 0.2f, 1)
-                                                                          : Color(0.25f, 0.55f, 0.95f, 1));
+    if (BannerGradient* banner = _banner.Get()) banner->ApplyStyle(bannerGradientType);
     if (KorvText* t = _title.Get()) {
         t->SetLocalizedString(std::move(titleText));
         t->ApplyStyle(titleTextStyle);
@@ -869,8 +868,8 @@ TreasureChestContents3RewardGroupView* TreasureChestContents3RewardGroupView::Cr
     auto* group = root->AddComponent<TreasureChestContents3RewardGroupView>();
     GameObject* bannerRoot = Kit::Node("Banner", root, {ListWidth, GroupBannerHeight});
     group->_bannerRoot = bannerRoot;
-    group->_banner = EconomyPopupParts::Panel(bannerRoot, "Gradient", {ListWidth - 40, GroupBannerHeight - 6}, {0, 0},
-                                              Color(1, 0.78f, 0.2f, 1));
+    group->_banner = Kit::Banner(bannerRoot, "Gradient", {ListWidth - 40, GroupBannerHeight - 6}, {0, 0},
+                                 BannerGradientType::Yellow);
     group->_title = Kit::Text(bannerRoot, "Title", {ListWidth - 60, GroupBannerHeight - 8}, {0, 0},
                               TextStyleType::WhiteHeaderSh, FontSize::Size30);
     return group;
@@ -980,14 +979,14 @@ void TreasureChestContents3Popup::InstantiateRewardsWithBanners() {
     if (!rare.empty()) {
         auto* group = TreasureChestContents3RewardGroupView::Create(_listContent.Get());
         group->Initialize(*_treasureChest, _properties, rare, BannerGradientType::Yellow,
-                          Localization::Key("rare_rewards"), TextStyleType::WhiteHeaderSh);
+                          Localization::Key("rare_rewards"), TextStyleType::TMPYellowSmall);
         Add(group->GetGameObject(), group->Height());
     }
     const std::vector<TreasureChestOdds> guaranteed = _treasureChest->GetGuaranteedRewards();
     if (!guaranteed.empty()) {
         auto* group = TreasureChestContents3RewardGroupView::Create(_listContent.Get());
         group->Initialize(*_treasureChest, _properties, guaranteed, BannerGradientType::Blue,
-                          Localization::Key("guaranteed_rewards"), TextStyleType::WhiteHeaderSh);
+                          Localization::Key("guaranteed_rewards"), TextStyleType::TMPBlueSmall);
         Add(group->GetGameObject(), group->Height());
     }
 }

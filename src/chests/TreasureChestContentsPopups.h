@@ -29,6 +29,7 @@
 namespace Korv {
 
 class AnimatedBannerWithTimerAndVIPIcon;
+class BannerGradient;
 class ChestShopProductBundle;
 class BuildingImage;
 class BuildingProperties;
@@ -427,6 +428,7 @@ public:
     void Initialize(const TreasureChest& treasureChest, const TreasureChestContent3Properties* properties,
                     const std::vector<TreasureChestOdds>& odds);
     GameObject* BannerRoot() const { return _bannerRoot.Get(); }
+    BannerGradient* Banner() const { return _banner.Get(); }
     KorvText* TitleText() const { return _title.Get(); }
     const std::vector<WeakRef<TreasureChestContents3RewardItemView>>& Items() const { return _items; }
     float Height() const { return _height; }
@@ -436,7 +438,7 @@ private:
     void InstantiateRewards(const TreasureChest& treasureChest, const TreasureChestContent3Properties* properties,
                             const std::vector<TreasureChestOdds>& odds);
     WeakRef<GameObject> _bannerRoot;
-    WeakRef<UI::Image> _banner;
+    WeakRef<BannerGradient> _banner;
     WeakRef<KorvText> _title;
     std::vector<WeakRef<TreasureChestContents3RewardItemView>> _items;
     float _height = 0;

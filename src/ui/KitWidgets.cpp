@@ -293,6 +293,17 @@ void EnsureArt(GameObject* owner) {
             ->AddComponent<TutorialCharacterSpriteAssetCollection>(art.TutorialCharacterSprites());
 }
 
+BannerGradient* Banner(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
+                       BannerGradientType type) {
+    GameObject* object = Node(name, parent, size, position);
+    auto* image = object->AddComponent<UI::Image>();
+    image->SetSprite(UI::Controls::MakeRoundedSprite(48, 20, 3, Color::White(), Color(1, 1, 1, 0.9f), "KitBanner"));
+    image->SetType(UI::Image::Type::Sliced);
+    auto* gradient = object->AddComponent<BannerGradient>();
+    gradient->ApplyStyle(type);
+    return gradient;
+}
+
 void WindowPanel(GameObject* window) {
     auto* panel = window->AddComponent<UI::Image>();
     panel->SetSprite(UI::Controls::MakeRoundedSprite(64, 26, 5, WindowFill, WindowBorder, "KitWindow"));
@@ -301,11 +312,7 @@ void WindowPanel(GameObject* window) {
 
 KorvText* TitleBanner(GameObject* window, BannerGradientType banner) {
     const Vector2 size = UI::RectTransform::Of(window)->Size();
-    GameObject* bannerObject = Node("TitleBanner", window, {size.x - 60, 78}, {0, size.y / 2 - 10});
-    auto* bannerImage = bannerObject->AddComponent<UI::Image>();
-    bannerImage->SetSprite(UI::Controls::MakeRoundedSprite(48, 20, 3, Color::White(), Color(1, 1, 1, 0.9f), "KitBanner"));
-    bannerImage->SetType(UI::Image::Type::Sliced);
-    bannerObject->AddComponent<BannerGradient>()->ApplyStyle(banner);
+    GameObject* bannerObject = Banner(window, "TitleBanner", {size.x - 60, 78}, {0, size.y / 2 - 10}, banner)->GetGameObject();
     return Text(bannerObject, "Title", {size.x - 160, 60}, {0, 2}, TextStyleType::WhiteHeaderSh, FontSize::Size40);
 }
 

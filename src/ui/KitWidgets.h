@@ -25,6 +25,7 @@ class GameObject;
 class KorvButton;
 class BasePopup;
 class ProgressBar;
+class BannerGradient;
 class Popup;
 namespace UI {
 class Image;
@@ -118,6 +119,10 @@ SpritePtr RaysSprite();
 // scene has none of yet.
 void EnsureArt(GameObject* owner);
 
+// A rounded banner coloured by a banner gradient preset (a window's title
+// banner, a list's group heading). Answers its gradient.
+BannerGradient* Banner(GameObject* parent, const std::string& name, Vector2 size, Vector2 position,
+                       BannerGradientType type);
 // The parts of a popup window, placed from the window's centre by its size
 // as it is now. The panel: cream with a brown rim.
 void WindowPanel(GameObject* window);

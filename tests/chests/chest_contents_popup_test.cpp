@@ -25,6 +25,7 @@
 #include "island/BuildingProperties.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "ChestViewFixture.h"
+#include "ui/BannerGradient.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -305,6 +306,14 @@ TEST_F(ContentsPopupTest, Variant3ListsRareThenGuaranteedUnderBannersAndVariant4
     EXPECT_TRUE(Active(rare->BannerRoot()));
     EXPECT_EQ(TextOf(rare->TitleText()), Translation::Localization::Key("rare_rewards")->Translate());
     EXPECT_EQ(TextOf(guaranteed->TitleText()), Translation::Localization::Key("guaranteed_rewards")->Translate());
+    // Each heading in its banner gradient and its small title style.
+    ASSERT_NE(rare->Banner(), nullptr);
+    ASSERT_NE(guaranteed->Banner(), nullptr);
+    EXPECT_EQ(rare->Banner()->GetBannerGradientType(), BannerGradientType::Yellow);
+    EXPECT_EQ(guaranteed->Banner()->GetBannerGradientType(), BannerGradientType::Blue);
+    EXPECT_NE(rare->Banner()->GetGradient(), nullptr) << "the kit's yellow preset";
+    EXPECT_EQ(rare->TitleText()->GetTextStyleType(), TextStyleType::TMPYellowSmall);
+    EXPECT_EQ(guaranteed->TitleText()->GetTextStyleType(), TextStyleType::TMPBlueSmall);
     std::vector<std::string> rareKeys, guaranteedKeys;
     for (const auto& o : gold.GetRareRewards()) rareKeys.push_back(o.Key());
     for (const auto& o : gold.GetGuaranteedRewards()) guaranteedKeys.push_back(o.Key());
