@@ -302,6 +302,7 @@ void TreasureChestPopup::OnLandmarkContinueClicked() {
 // ---- the overview -----------------------------------------------------------------------
 
 void TreasureChestPopup::ShowRewards() {
+    ChestViewParts::SetActive(_doubleRewardBadge.Get(), false);
     FillOverview();
     ToggleContent(Content::Overview);
 }
@@ -485,6 +486,11 @@ void TreasureChestPopup::UpdateOverviewLook() {
         b->SetInteractableStyle(wooden && !doubled ? ButtonStyleType::RectangleBlue : ButtonStyleType::RectangleGreen);
         b->UpdateStyle();
         UI::RectTransform::Of(b->GetGameObject())->SetAnchoredPosition({wooden && !doubled ? 150.0f : 0.0f, -205});
+    }
+    GameObject* badge = _doubleRewardBadge.Get();
+    if (wooden && doubled && badge && !badge->ActiveSelf()) {
+        badge->SetActive(true);
+        if (auto* pop = _doubleRewardBadgeTweener.Get(); pop && !pop->IsPlaying()) pop->PlayFromStart();
     }
 }
 
@@ -690,6 +696,22 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
     open->SetTracks({pop});
     popup->_overviewOpenTweener = open;
     popup->_overviewOpened = open->FinishedPlaying.Subscribe([popup](::Tweening::Tweener* t) { popup->OnOpenTweenerFinishedPlaying(t); });
+    // The doubled reward's badge, popping in over the window's corner.
+    GameObject* badge =
+        Kit::Frame(window, "DoubleRewardBadge", {120, 120}, {380, 150}, FrameGradientType::PersonalSaleInner, 60)
+            ->GetGameObject();
+    Kit::Text(badge, "Text", {100, 70}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size40,
+              UI::TextAnchor::MiddleCenter,
+              Localization::Format(Localization::Key("times_x"), {Localization::Integer(std::int32_t{2})}));
+    auto* badgePop = badge->AddComponent<::Tweening::TransformScaleTweenerTrack>();
+    badgePop->SetComponent(badge);
+    badgePop->SetFromAndToScale({0.2f, 0.2f, 1}, {1, 1, 1});
+    badgePop->SetDuration(0.3f);
+    auto* badgeTweener = badge->AddComponent<::Tweening::Tweener>();
+    badgeTweener->SetTracks({badgePop});
+    popup->_doubleRewardBadge = badge;
+    popup->_doubleRewardBadgeTweener = badgeTweener;
+    badge->SetActive(false);
     KorvButton* twice = Kit::Button(window, "DoubleButton", {240, 76}, {-150, -205}, ButtonStyleType::ShopGreen,
                                     Localization::Key("chest_double"));
     popup->_watchVideoButton = twice->GetGameObject()->AddComponent<WatchVideoButton>();

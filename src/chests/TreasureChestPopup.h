@@ -111,6 +111,8 @@ public:
     KorvButton* LandmarkContinueButton() const { return _landmarkContinue.Get(); }
     KorvButton* CollectButton() const { return _collectButton.Get(); }
     KorvButton* DoubleButton() const { return _doubleButton.Get(); }
+    // The "x2" badge that pops in once a wooden chest's reward is doubled.
+    GameObject* DoubleRewardBadge() const { return _doubleRewardBadge.Get(); }
     KorvButton* BecomeVIPButton() const { return _becomeVIPButton.Get(); }
     // The overview's currency entries and building pictures, in order.
     const std::vector<WeakRef<GameObject>>& OverviewEntries() const { return _overviewEntries; }
@@ -195,6 +197,8 @@ private:
     WeakRef<KorvText> _specialTexts[3];
     WeakRef<TreasureChestOverviewNumber> _goldNumber, _cashNumber, _rareNumber;
     WeakRef<::Tweening::Tweener> _overviewOpenTweener;
+    WeakRef<GameObject> _doubleRewardBadge;
+    WeakRef<::Tweening::Tweener> _doubleRewardBadgeTweener;
     Subscription _overviewOpened;
     bool _tweenBottomValues = false;
     std::int64_t _totalGoldValue = 0, _totalCashValue = 0, _totalRareBuildings = 0;

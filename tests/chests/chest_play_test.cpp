@@ -3,10 +3,12 @@
 // HUD's key-deals button, a deal bought; with pictures of each step.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "buildings/BuildingImage.h"
+#include "analytics/VideoAds3Manager.h"
 #include "chests/ChestShopItemViews.h"
 #include "chests/KeyDealsManager.h"
 #include "chests/TreasureChestContentsPopups.h"
@@ -61,6 +63,24 @@ protected:
                inner.x + inner.width <= outer.x + outer.width + 0.5f &&
                inner.y + inner.height <= outer.y + outer.height + 0.5f;
     }
+    // Clicks the chest, and its continue buttons once shown, until the
+    // overview opens.
+    void ClickThroughToOverview(TreasureChestPopup* popup) {
+        const Vector2 at = popup->ChestScreenPoint();
+        for (int i = 0; i < 40 && popup->CurrentContent() == TreasureChestPopup::Content::Opening; ++i) {
+            if (popup->ContinueButton()->GetGameObject()->ActiveInHierarchy())
+                TapAt(Centre(popup->ContinueButton()), 30);
+            else
+                TapAt(at, 20);
+        }
+        // Landmarks, if the chest held any, continue to the overview.
+        for (int i = 0; i < 10 && popup->CurrentContent() == TreasureChestPopup::Content::Landmark; ++i) {
+            if (popup->LandmarkContinueButton()->GetGameObject()->ActiveInHierarchy())
+                TapAt(Centre(popup->LandmarkContinueButton()), 30);
+            else
+                Frames(30, Step);
+        }
+    }
     void Earn(const char* currency, std::int64_t amount) {
         game->GameState().EarnCurrencies(Currency(currency, amount), CurrenciesEarnedReason::Unknown,
                                          FlyingCurrenciesData());
@@ -79,19 +99,7 @@ TEST_F(ChestPlayTest, AnEarnedChestIsTappedOpenToItsOverviewAndCollected) {
     TapAt(at, 30);
     ASSERT_TRUE(chest->ChestOpened()) << "a click on the chest opens it";
     EXPECT_TRUE(Picture("chest-open.png"));
-    for (int i = 0; i < 40 && popup->CurrentContent() == TreasureChestPopup::Content::Opening; ++i) {
-        if (popup->ContinueButton()->GetGameObject()->ActiveInHierarchy())
-            TapAt(Centre(popup->ContinueButton()), 30);
-        else
-            TapAt(at, 20);
-    }
-    // Landmarks, if the chest held any, continue to the overview.
-    for (int i = 0; i < 10 && popup->CurrentContent() == TreasureChestPopup::Content::Landmark; ++i) {
-        if (popup->LandmarkContinueButton()->GetGameObject()->ActiveInHierarchy())
-            TapAt(Centre(popup->LandmarkContinueButton()), 30);
-        else
-            Frames(30, Step);
-    }
+    ClickThroughToOverview(popup);
     ASSERT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Overview);
     EXPECT_TRUE(Picture("chest-overview.png"));
     ASSERT_EQ(game->TreasureChestManager().UnconsumedRewards().size(), 1u);
@@ -119,6 +127,46 @@ TEST_F(ChestPlayTest, ALandmarkBurstsOutOntoItsOwnStage) {
     EXPECT_TRUE(Picture("chest-landmark.png"));
     TapAt(Centre(popup->LandmarkContinueButton()), 30);
     EXPECT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Overview);
+}
+
+// The free chest's overview offers to double its reward behind a video:
+// the double button, clicked, plays it, the amounts shown and stored double
+// and Collect, clicked next, grants the doubled amounts.
+TEST_F(ChestPlayTest, AWoodenChestsRewardIsDoubledByMouseAndCollectedDoubled) {
+    ASSERT_NE(Start(), nullptr);
+    game->VideoAds3Manager().SetVideoReady(true);
+    game->TreasureChestManager().EarnTreasureChest(TreasureChestType::Wooden, 1, false, false, true);
+    Frames(30, Step);
+    TreasureChestPopup* popup = Shown<TreasureChestPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->Rewards()->TreasureChestType(), TreasureChestType::Wooden);
+    ClickThroughToOverview(popup);
+    ASSERT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Overview);
+    const TreasureChestRewardsPtr rewards = popup->Rewards();
+    const Currencies won = *rewards->Reward().Currencies;
+    ASSERT_FALSE(won.IsEmpty());
+    KorvButton* twice = popup->DoubleButton();
+    ASSERT_TRUE(twice->GetGameObject()->ActiveInHierarchy()) << "a wooden chest offers to double";
+    ASSERT_NE(popup->DoubleRewardBadge(), nullptr);
+    EXPECT_FALSE(popup->DoubleRewardBadge()->ActiveInHierarchy()) << "no x2 before doubling";
+    TapAt(Centre(twice), 40);
+    ASSERT_EQ(game->VideoAds3Manager().ShownSources().size(), 1u) << "behind a video";
+    EXPECT_EQ(game->VideoAds3Manager().ShownSources()[0], VideoSource::DoubleWoodenChestReward);
+    EXPECT_TRUE(rewards->IsDoubled());
+    EXPECT_FALSE(twice->GetGameObject()->ActiveInHierarchy()) << "offered once";
+    EXPECT_TRUE(popup->DoubleRewardBadge()->ActiveInHierarchy()) << "the x2 badge pops in";
+    Frames(60, Step);  // the shown amounts count up to the doubled ones
+    EXPECT_TRUE(Picture("chest-doubled.png"));
+    // The plain balances (cranes, XP and the like go elsewhere).
+    std::map<std::string, std::int64_t> before;
+    for (const std::string& key : won.Keys())
+        if (key == "Cash" || key == "Gold" || key == "SilverKey" || key == "GoldKey" || key == "Token")
+            before[key] = game->GameState().Balance()->GetValue(key);
+    ASSERT_FALSE(before.empty()) << won.Keys().front();
+    TapAt(Centre(popup->CollectButton()), 40);
+    EXPECT_EQ(Shown<TreasureChestPopup>(), nullptr);
+    for (const auto& [key, had] : before)
+        EXPECT_EQ(game->GameState().Balance()->GetValue(key), had + 2 * won.GetValue(key)) << key;
 }
 
 // The remote configuration picks the contents popup the shop's contents
