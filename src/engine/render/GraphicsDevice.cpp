@@ -343,6 +343,11 @@ void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, co
             return;
         }
     }
+    if (target_ && blend == BlendMode::Additive && FillAddedUniform(texture, vertices, vertexCount, indices, indexCount)) {
+        ++stats_.drawCalls;
+        stats_.triangles += indexCount / 3;
+        return;
+    }
     SDL_Texture* sdlTexture = Resolve(texture);
     if (texture != nullptr && sdlTexture == nullptr) return;
     if (sdlTexture != nullptr) {
@@ -358,6 +363,37 @@ void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, co
     }
     ++stats_.drawCalls;
     stats_.triangles += (indices != nullptr ? indexCount : vertexCount) / 3;
+}
+
+// SDL copies each such quad into a render target through a stretched
+// picture of the quad's size when it is scaled, made afresh for every copy,
+// and re-links its blitter whenever the tint changes: an allocation or more
+// per spark and frame. Every texel being the same, the copy is SDL's additive
+// fill of the copy's rectangle in the modulated colour (the fill
+// premultiplies and adds as the copy does).
+bool SdlGraphicsDevice::FillAddedUniform(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                                         const int* indices, int indexCount) {
+    if (texture == nullptr || texture->IsRenderTarget() || indices == nullptr || indexCount % 6 != 0) return false;
+    const Uploaded* entry = Refresh(cache_, texture);
+    if (entry == nullptr || !entry->uniform) return false;
+    // All or none, so the quads keep their order.
+    for (int i = 0; i < indexCount; i += 6) {
+        SdlBlitter::RectQuad q;
+        if (!SdlBlitter::QuadShaped(indices + i, vertexCount) ||
+            !SdlBlitter::AsRectQuad(vertices, indices + i, entry->width, entry->height, q))
+            return false;
+    }
+    const Uint32 texel = entry->uniformTexel;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+    for (int i = 0; i < indexCount; i += 6) {
+        SdlBlitter::RectQuad q;
+        SdlBlitter::AsRectQuad(vertices, indices + i, entry->width, entry->height, q);
+        const auto mod = [](Uint32 channel, Uint8 by) { return static_cast<Uint8>(channel * by / 255); };
+        SDL_SetRenderDrawColor(renderer_, mod((texel >> 16) & 255, q.color.r), mod((texel >> 8) & 255, q.color.g),
+                               mod(texel & 255, q.color.b), mod(texel >> 24, q.color.a));
+        SDL_RenderFillRect(renderer_, &q.dst);
+    }
+    return true;
 }
 
 void SdlGraphicsDevice::Present() {

@@ -218,6 +218,10 @@ private:
     // Finds whether every quad of a recorded draw is blitted and, if so,
     // which bands each reaches; adds the pixels it covers to the frame.
     void Bin(Command& c, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    // Into a render target: additive quads of a one-colour picture, all
+    // copied as rectangles, drawn as fills; false (nothing drawn) otherwise.
+    bool FillAddedUniform(const Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                          int indexCount);
     void DropReleasedTextures();
     // Tells the device facts the renderer's largest texture.
     void ReportMaxTextureSize() const;

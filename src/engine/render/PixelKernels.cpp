@@ -331,6 +331,36 @@ void BlendUniform(SDL_Surface* to, const SDL_Rect& area, Uint32 texel, SDL_Color
     }
 }
 
+void AddUniform(SDL_Surface* to, const SDL_Rect& area, Uint32 texel, SDL_Color mod) {
+    Uint32 a = texel >> 24, r = (texel >> 16) & 255, g = (texel >> 8) & 255, b = texel & 255;
+    r = r * mod.r / 255;
+    g = g * mod.g / 255;
+    b = b * mod.b / 255;
+    a = a * mod.a / 255;
+    if (a < 255) {
+        r = r * a / 255;
+        g = g * a / 255;
+        b = b * a / 255;
+    }
+    if ((r | g | b) == 0 || area.w <= 0 || area.h <= 0) return;
+    // What each channel value becomes.
+    Uint32 addR[256], addG[256], addB[256];
+    for (Uint32 d = 0; d < 256; ++d) {
+        addR[d] = std::min<Uint32>(255, d + r) << 16;
+        addG[d] = std::min<Uint32>(255, d + g) << 8;
+        addB[d] = std::min<Uint32>(255, d + b);
+    }
+    for (int y = 0; y < area.h; ++y) {
+        Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) +
+                                                static_cast<std::ptrdiff_t>(area.y + y) * to->pitch) +
+                      area.x;
+        for (int x = 0; x < area.w; ++x) {
+            const Uint32 d = out[x];
+            out[x] = (d & 0xFF000000u) | addR[(d >> 16) & 255] | addG[(d >> 8) & 255] | addB[d & 255];
+        }
+    }
+}
+
 void MirrorInPlace(SDL_Surface* s, bool flipX, bool flipY) {
     auto row = [s](int y) {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);

@@ -84,6 +84,12 @@ enum class BlendSteps { Exact, Shift8 };
 // the same (an untextured quad) is drawn as a fill, however it is scaled.
 void BlendUniform(SDL_Surface* to, const SDL_Rect& area, Uint32 texel, SDL_Color mod, BlendSteps steps);
 
+// The same texel added over the rectangle as SDL's blitter adds each copy
+// of it (colour and alpha modulated, premultiplied, each channel added and
+// held at 255, the target's alpha kept): additive untextured quads, such as
+// sparks, drawn as a fill without SDL's stretched pictures.
+void AddUniform(SDL_Surface* to, const SDL_Rect& area, Uint32 texel, SDL_Color mod);
+
 void MirrorInPlace(SDL_Surface* s, bool flipX, bool flipY);
 
 // Fills a rectangle of the surface with one stored pixel value.

@@ -212,6 +212,13 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
         const bool plain = sdlBlend == SDL_BLENDMODE_BLEND && q.color.r == 255 && q.color.g == 255 &&
                            q.color.b == 255 && q.color.a == 255;
         const bool uniform = entry->uniform;
+        // One colour, blended or added: drawn as a fill, with no picture of
+        // the quad's size.
+        const bool fillable = uniform && (sdlBlend == SDL_BLENDMODE_BLEND || sdlBlend == SDL_BLENDMODE_ADD);
+        const auto fillUniform = [&](const SDL_Rect& cut, BlendSteps steps) {
+            if (sdlBlend == SDL_BLENDMODE_ADD) AddUniform(t.surface, cut, entry->uniformTexel, q.color);
+            else BlendUniform(t.surface, cut, entry->uniformTexel, q.color, steps);
+        };
         SDL_Surface* image = source;
         const RowSpan* rows = nullptr;
         SDL_Rect from = q.src;
@@ -232,11 +239,10 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
                         else BlendScaledNearest(source, from, t.surface, dst, 0, dst.h);
                         continue;
                     }
-                    if (uniform && sdlBlend == SDL_BLENDMODE_BLEND) {
+                    if (fillable) {
                         flushPending();
                         SDL_Rect cut;
-                        if (Intersect(dst, visible, cut))
-                            BlendUniform(t.surface, cut, entry->uniformTexel, q.color, BlendSteps::Exact);
+                        if (Intersect(dst, visible, cut)) fillUniform(cut, BlendSteps::Exact);
                         continue;
                     }
                     if (entry->scalingView != nullptr) {
@@ -274,13 +280,11 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
                 dst = {finalDst.x, finalDst.y - t.y0, finalDst.w, finalDst.h};
             }
         }
-        if (uniform && sdlBlend == SDL_BLENDMODE_BLEND) {
+        if (fillable) {
             // Stretched or not, mirrored or not, every texel is the same.
             flushPending();
             SDL_Rect cut;
-            if (Intersect(dst, visible, cut))
-                BlendUniform(t.surface, cut, entry->uniformTexel, q.color,
-                             plain ? BlendSteps::Shift8 : BlendSteps::Exact);
+            if (Intersect(dst, visible, cut)) fillUniform(cut, plain ? BlendSteps::Shift8 : BlendSteps::Exact);
             continue;
         }
         if (q.flipX || q.flipY || q.src.w != dst.w || q.src.h != dst.h) {

@@ -140,6 +140,8 @@ struct Drawing {
     std::optional<Color32> uniform{};
     // Shaped like a sprite: clear around an oval, translucent at its rim.
     bool shaped = false;
+    // Drawn into a render target (the chest's stage) instead of the screen.
+    bool intoTarget = false;
 };
 
 void ShapeLikeASprite(Texture& texture) {
@@ -171,13 +173,25 @@ void ExpectSameAsSdl(const Drawing& d, unsigned seed) {
 
     auto device = SdlGraphicsDevice::CreateOffscreen(W, H);
     ASSERT_NE(device, nullptr);
+    TexturePtr target = d.intoTarget ? Texture::CreateRenderTarget(W, H, "target") : nullptr;
+    if (target) {
+        ASSERT_TRUE(device->SetRenderTarget(target));
+    }
     DrawBackground(device->Renderer());
     PixelRect deviceClip{clip.x, clip.y, clip.w, clip.h};
     if (d.clipped) device->SetClip(&deviceClip);
     device->DrawGeometry(texture.get(), d.blend, v.data(), static_cast<int>(v.size()), idx.data(),
                          static_cast<int>(idx.size()));
-    device->Present();
     std::string first;
+    if (target) {
+        device->SetClip(nullptr);
+        SurfacePtr read(device->ReadPixels(target), SDL_FreeSurface);
+        ASSERT_NE(read, nullptr);
+        SurfacePtr drawn(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+        EXPECT_EQ(CountDifferences(expected.get(), drawn.get(), first), 0) << first << " (in a render target)";
+        return;
+    }
+    device->Present();
     EXPECT_EQ(CountDifferences(expected.get(), device->BackBuffer(), first), 0) << first;
 }
 
@@ -329,7 +343,8 @@ TEST(QuadBlit, SpriteShapedPicturesMatchSdl) {
 // A picture of one colour (the white texture of untextured quads, tinted)
 // is drawn as a fill: by every path a quad can take - scaled by either
 // filter, mirrored, unscaled, inside or across the target's and the clip's
-// edges - and for every alpha, it must blend as SDL's blitters do.
+// edges - for every alpha, blended or added (the sparks), it must come out
+// as SDL's blitters draw it.
 TEST(QuadBlit, OneColourPicturesMatchSdl) {
     std::mt19937 rng(31);
     auto byte = [&] { return static_cast<Uint8>(rng() % 256); };
@@ -337,7 +352,8 @@ TEST(QuadBlit, OneColourPicturesMatchSdl) {
         const unsigned kind = rng() % 4;
         const Uint8 alpha = kind == 0 ? 255 : kind == 1 ? 0 : byte();
         Drawing d{"one colour", 1 + static_cast<int>(rng() % 6), 1 + static_cast<int>(rng() % 6),
-                  rng() % 2 ? FilterMode::Bilinear : FilterMode::Point, BlendMode::Alpha, {}, rng() % 3 == 0,
+                  rng() % 2 ? FilterMode::Bilinear : FilterMode::Point,
+                  n % 2 ? BlendMode::Additive : BlendMode::Alpha, {}, rng() % 3 == 0,
                   Color32{byte(), byte(), byte(), alpha}};
         for (int k = 0; k < 6; ++k) {
             Quad q{};
@@ -357,7 +373,10 @@ TEST(QuadBlit, OneColourPicturesMatchSdl) {
             d.quads.push_back(q);
         }
         SCOPED_TRACE("case " + std::to_string(n));
-        ExpectSameAsSdl(d, static_cast<unsigned>(rng()));
+        const unsigned seed = static_cast<unsigned>(rng());
+        ExpectSameAsSdl(d, seed);
+        d.intoTarget = true;
+        ExpectSameAsSdl(d, seed);
         if (HasFailure()) return;
     }
 }
@@ -504,6 +523,86 @@ TEST(QuadBlit, KeptPicturesFollowTheTexture) {
     auto second = frame();
     EXPECT_EQ(pixel(second.get(), 35, 35), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(pixel(second.get(), 95, 35), (Color32{0, 0, 255, 255}));
+}
+
+// SDL's heap allocations while in scope, through SDL's own allocator hooks
+// (they hand on to the allocator SDL had, which frees them as ever).
+class SdlAllocations {
+public:
+    SdlAllocations() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        counting_ = this;
+        SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, free_);
+    }
+    ~SdlAllocations() {
+        SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_);
+        counting_ = nullptr;
+    }
+    SdlAllocations(const SdlAllocations&) = delete;
+    SdlAllocations& operator=(const SdlAllocations&) = delete;
+    long Count() const { return count_; }
+
+private:
+    static void* SDLCALL Malloc(size_t n) {
+        ++counting_->count_;
+        return counting_->malloc_(n);
+    }
+    static void* SDLCALL Calloc(size_t n, size_t size) {
+        ++counting_->count_;
+        return counting_->calloc_(n, size);
+    }
+    static void* SDLCALL Realloc(void* p, size_t n) {
+        ++counting_->count_;
+        return counting_->realloc_(p, n);
+    }
+    static inline SdlAllocations* counting_ = nullptr;
+    SDL_malloc_func malloc_ = nullptr;
+    SDL_calloc_func calloc_ = nullptr;
+    SDL_realloc_func realloc_ = nullptr;
+    SDL_free_func free_ = nullptr;
+    long count_ = 0;
+};
+
+// The chest's tap sparks: the white texture's picture, tinted, fading and
+// added onto a render target at a size that shrinks every frame. Once the
+// picture is uploaded such quads allocate nothing, frame after frame,
+// whatever their size, by either filter, inside the target or across its
+// edge (SDL's blits stretched each new size into a fresh picture, and
+// re-linked their blitter as the tint changed).
+TEST(QuadBlit, TintedAdditiveOneColourQuadsAllocateNothingFromFrameToFrame) {
+    auto device = SdlGraphicsDevice::CreateOffscreen(W, H);
+    ASSERT_NE(device, nullptr);
+    auto target = Texture::CreateRenderTarget(W, H, "stage");
+    for (const FilterMode filter : {FilterMode::Bilinear, FilterMode::Point}) {
+        SCOPED_TRACE(filter == FilterMode::Point ? "point" : "bilinear");
+        auto white = Texture::Create(4, 4, Color::White(), "spark");
+        white->SetFilter(filter);
+        long drawing = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            std::vector<SDL_Vertex> v;
+            std::vector<int> idx;
+            for (int k = 0; k < 14; ++k) {
+                const float size = 3.0f + static_cast<float>((k * 7 + frame * 3) % 23);
+                const float x = static_cast<float>((k * 37 + frame * 5) % (W + 20)) - 10;
+                const float y = static_cast<float>((k * 23 + frame * 2) % (H + 20)) - 10;
+                const Uint8 fade = static_cast<Uint8>(255 - (frame * 6 + k * 9) % 250);
+                AddQuad({x, y, x + size, y + size * 0.8f, 0, 0, 4, 4,
+                         SDL_Color{255, static_cast<Uint8>(150 + k * 7), static_cast<Uint8>(50 + frame), fade}},
+                        4, 4, v, idx);
+            }
+            device->SetRenderTarget(target);
+            device->Clear(Color(0.1f, 0.2f, 0.3f, 1));
+            {
+                SdlAllocations counted;
+                device->DrawGeometry(white.get(), BlendMode::Additive, v.data(), static_cast<int>(v.size()),
+                                     idx.data(), static_cast<int>(idx.size()));
+                if (frame > 0) drawing += counted.Count();  // the first uploads the picture
+            }
+            device->SetRenderTarget(nullptr);
+            device->Present();
+        }
+        EXPECT_EQ(drawing, 0) << "allocations while drawing 39 frames of sparks";
+    }
 }
 
 // The draw order is remembered between frames; a change of sorting order
