@@ -687,13 +687,18 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
     popup->_cashNumber = number(popup->_cashValue.Get(), "chest_overview_cash_value");
     popup->_goldNumber = number(popup->_goldValue.Get(), "chest_overview_gold_value");
     popup->_rareNumber = number(popup->_rareBuildings.Get(), "chest_overview_rare");
+    // Grows an object to its size from a share of it.
+    const auto popIn = [](GameObject* o, float from, float seconds) {
+        auto* pop = o->AddComponent<::Tweening::TransformScaleTweenerTrack>();
+        pop->SetComponent(o);
+        pop->SetFromAndToScale({from, from, 1}, {1, 1, 1});
+        pop->SetDuration(seconds);
+        auto* tweener = o->AddComponent<::Tweening::Tweener>();
+        tweener->SetTracks({pop});
+        return tweener;
+    };
     // The window pops in; its end starts the count-ups.
-    auto* pop = window->AddComponent<::Tweening::TransformScaleTweenerTrack>();
-    pop->SetComponent(window);
-    pop->SetFromAndToScale({0.85f, 0.85f, 1}, {1, 1, 1});
-    pop->SetDuration(0.25f);
-    auto* open = window->AddComponent<::Tweening::Tweener>();
-    open->SetTracks({pop});
+    auto* open = popIn(window, 0.85f, 0.25f);
     popup->_overviewOpenTweener = open;
     popup->_overviewOpened = open->FinishedPlaying.Subscribe([popup](::Tweening::Tweener* t) { popup->OnOpenTweenerFinishedPlaying(t); });
     // The doubled reward's badge, popping in over the window's corner.
@@ -703,14 +708,8 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
     Kit::Text(badge, "Text", {100, 70}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size40,
               UI::TextAnchor::MiddleCenter,
               Localization::Format(Localization::Key("times_x"), {Localization::Integer(std::int32_t{2})}));
-    auto* badgePop = badge->AddComponent<::Tweening::TransformScaleTweenerTrack>();
-    badgePop->SetComponent(badge);
-    badgePop->SetFromAndToScale({0.2f, 0.2f, 1}, {1, 1, 1});
-    badgePop->SetDuration(0.3f);
-    auto* badgeTweener = badge->AddComponent<::Tweening::Tweener>();
-    badgeTweener->SetTracks({badgePop});
     popup->_doubleRewardBadge = badge;
-    popup->_doubleRewardBadgeTweener = badgeTweener;
+    popup->_doubleRewardBadgeTweener = popIn(badge, 0.2f, 0.3f);
     badge->SetActive(false);
     KorvButton* twice = Kit::Button(window, "DoubleButton", {240, 76}, {-150, -205}, ButtonStyleType::ShopGreen,
                                     Localization::Key("chest_double"));

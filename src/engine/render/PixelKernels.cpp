@@ -285,6 +285,22 @@ bool IsUniform(const SDL_Surface* s, Uint32& pixel) {
     return true;
 }
 
+namespace {
+// A texel's channels modulated and premultiplied as SDL's general blitter
+// takes a source pixel for blending or adding.
+void Modulated(Uint32 texel, SDL_Color mod, Uint32& a, Uint32& r, Uint32& g, Uint32& b) {
+    a = (texel >> 24) * mod.a / 255;
+    r = ((texel >> 16) & 255) * mod.r / 255;
+    g = ((texel >> 8) & 255) * mod.g / 255;
+    b = (texel & 255) * mod.b / 255;
+    if (a < 255) {
+        r = r * a / 255;
+        g = g * a / 255;
+        b = b * a / 255;
+    }
+}
+}  // namespace
+
 // One texel, modulated, blended over a rectangle of the target exactly as
 // SDL's blitter would blend each copy of it: a picture whose texels are all
 // the same (an untextured quad) is drawn as a fill, however it is scaled.
@@ -292,15 +308,7 @@ void BlendUniform(SDL_Surface* to, const SDL_Rect& area, Uint32 texel, SDL_Color
     Uint32 a = texel >> 24, r = (texel >> 16) & 255, g = (texel >> 8) & 255, b = texel & 255;
     Uint32 ca, cr, cg, cb, k;
     if (steps == BlendSteps::Exact) {
-        r = r * mod.r / 255;
-        g = g * mod.g / 255;
-        b = b * mod.b / 255;
-        a = a * mod.a / 255;
-        if (a < 255) {
-            r = r * a / 255;
-            g = g * a / 255;
-            b = b * a / 255;
-        }
+        Modulated(texel, mod, a, r, g, b);
         ca = a, cr = r, cg = g, cb = b;
     } else {
         ca = a * 255 >> 8, cr = r * a >> 8, cg = g * a >> 8, cb = b * a >> 8;
@@ -332,16 +340,8 @@ void BlendUniform(SDL_Surface* to, const SDL_Rect& area, Uint32 texel, SDL_Color
 }
 
 void AddUniform(SDL_Surface* to, const SDL_Rect& area, Uint32 texel, SDL_Color mod) {
-    Uint32 a = texel >> 24, r = (texel >> 16) & 255, g = (texel >> 8) & 255, b = texel & 255;
-    r = r * mod.r / 255;
-    g = g * mod.g / 255;
-    b = b * mod.b / 255;
-    a = a * mod.a / 255;
-    if (a < 255) {
-        r = r * a / 255;
-        g = g * a / 255;
-        b = b * a / 255;
-    }
+    Uint32 a, r, g, b;
+    Modulated(texel, mod, a, r, g, b);
     if ((r | g | b) == 0 || area.w <= 0 || area.h <= 0) return;
     // What each channel value becomes.
     Uint32 addR[256], addG[256], addB[256];
