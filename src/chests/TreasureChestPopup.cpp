@@ -76,7 +76,11 @@ void TreasureChestOverviewNumber::Setup(KorvText* text, const char* key) {
 }
 
 void TreasureChestOverviewNumber::UpdateValue(Decimal value) {
-    if (KorvText* text = _text.Get())
+    KorvText* text = _text.Get();
+    if (!text) return;
+    if (!*_key)
+        text->SetLocalizedString(Localization::Integer(value.ToInt64()));
+    else
         text->SetLocalizedString(Localization::Format(Localization::Key(_key), {Localization::Integer(value.ToInt64())}));
 }
 
@@ -310,6 +314,8 @@ void TreasureChestPopup::ShowRewards() {
 void TreasureChestPopup::FillOverview() {
     ClearOverview();
     if (!_rewards) return;
+    // A record doubled before this overview (a restart) shows its doubled amounts as they are.
+    _shownDoubled = _rewards->IsDoubled();
     if (KorvText* t = _overviewHeader.Get())
         t->SetLocalizedString(HasChestKind(_rewards) ? TreasureChest::GetName(_rewards->TreasureChestType())
                                                      : Localization::Key("rewards.collect"));
@@ -344,9 +350,12 @@ void TreasureChestPopup::FillOverview() {
         GameObject* entry = Kit::Node("Currency:" + *shown[i].Name, row, {140, 130}, {slot(i), 0});
         const float icon = compact ? 64.0f : 84.0f;
         Kit::Icon(entry, "Icon", {icon, icon}, {0, 18}, EconomyPopupParts::CurrencySprite(*shown[i].Name, 2));
-        Kit::Text(entry, "Amount", {140, 40}, {0, -44}, TextStyleType::NavyDarkDefault,
-                  compact ? FontSize::Size22 : FontSize::Size30, UI::TextAnchor::MiddleCenter,
-                  Localization::Integer(shown[i].Value));
+        KorvText* amount = Kit::Text(entry, "Amount", {140, 40}, {0, -44}, TextStyleType::NavyDarkDefault,
+                                     compact ? FontSize::Size22 : FontSize::Size30, UI::TextAnchor::MiddleCenter,
+                                     Localization::Integer(shown[i].Value));
+        auto* number = entry->AddComponent<TreasureChestOverviewNumber>();
+        number->Setup(amount);
+        _currencyNumbers.emplace_back(number, shown[i].Value);
         _overviewEntries.emplace_back(entry);
     }
     // The buildings won (landmarks among the highlights) and what they are worth.
@@ -391,10 +400,31 @@ void TreasureChestPopup::FillOverview() {
     for (std::size_t i = 0; i < totals.size(); ++i)
         UI::RectTransform::Of(totals[i]->GetGameObject())
             ->SetAnchoredPosition({(static_cast<float>(i) - (totals.size() - 1) / 2.0f) * 290, 0});
-    _doubled = _rewards->VideoWatchedForDoubleRewardEvent.Subscribe([this](bool) {
-        UpdateOverviewLook();
-        if (_rewards && _rewards->IsDoubled()) FillOverview();
+    _doubled = _rewards->VideoWatchedForDoubleRewardEvent.Subscribe([this](bool success) { OnVideoWatchedForDoubleReward(success); });
+}
+
+void TreasureChestPopup::OnVideoWatchedForDoubleReward(bool success) {
+    UpdateOverviewLook();
+    // The shown values double once: a second press (which a VIP's instant
+    // double still reports as a success) finds them doubled already.
+    (void)success;
+    if (_shownDoubled || !_rewards || !_rewards->IsDoubled()) return;
+    _shownDoubled = true;
+    if (_doubleRewardRoutine.IsValid()) StopRoutine(_doubleRewardRoutine);
+    _doubleRewardRoutine = StartRoutine(WoodenChestDoubleRewardRoutine(this));
+}
+
+Routine TreasureChestPopup::WoodenChestDoubleRewardRoutine(TreasureChestPopup* popup) {
+    co_yield std::make_shared<WaitWhile>([popup] {
+        auto* pop = popup->_doubleRewardBadgeTweener.Get();
+        return pop && pop->IsPlaying();
     });
+    co_yield WaitForSeconds{0.2f};
+    for (auto& [ref, value] : popup->_currencyNumbers) {
+        if (TreasureChestOverviewNumber* number = ref.Get()) number->TweenTo(Decimal(value), Decimal(value * 2));
+        value *= 2;
+    }
+    popup->_doubleRewardRoutine = {};
 }
 
 // The landmarks' pictures keep to the highlights' row, beside two groups:
@@ -542,6 +572,10 @@ void TreasureChestPopup::ClearOverview() {
     for (const auto& ref : _overviewEntries)
         if (GameObject* o = ref.Get()) GameObject::Destroy(o);
     _overviewEntries.clear();
+    _currencyNumbers.clear();
+    _shownDoubled = false;
+    if (_doubleRewardRoutine.IsValid()) StopRoutine(_doubleRewardRoutine);
+    _doubleRewardRoutine = {};
     _doubled.Reset();
 }
 

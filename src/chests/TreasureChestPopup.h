@@ -47,7 +47,8 @@ class Image;
 // worth in its text (a key with the amount).
 class TreasureChestOverviewNumber : public TweenHelper {
 public:
-    void Setup(KorvText* text, const char* key);
+    // Without a key the text is the bare number.
+    void Setup(KorvText* text, const char* key = "");
     void Show(std::int64_t value) { UpdateValue(Decimal(value)); }
 
 protected:
@@ -160,6 +161,10 @@ private:
     // show out of `working`; answers whether any shows.
     bool FillHighlights(Currencies& working, const std::vector<std::shared_ptr<const BuildingProperties>>& landmarks);
     void UpdateOverviewLook();
+    void OnVideoWatchedForDoubleReward(bool success);
+    // Once the x2 badge has popped in and a moment more, every shown
+    // currency counts up to twice its value.
+    static Routine WoodenChestDoubleRewardRoutine(TreasureChestPopup* popup);
     void ClearOverview();
     void UnsubscribeChest();
     void OnRenderTextureChanged(const TexturePtr& texture);
@@ -180,6 +185,7 @@ private:
     Subscription _renderTextureChanged;
     Subscription _doubled;
     RoutineHandle _landmarksRoutine;
+    RoutineHandle _doubleRewardRoutine;
 
     WeakRef<TreasureChestView> _chestView;
     WeakRef<GameObject> _openingView, _landmarkView, _overview, _card, _entriesRow, _buildingsRow;
@@ -190,6 +196,9 @@ private:
     WeakRef<UI::Image> _cardIcon, _chestImage;
     WeakRef<KorvButton> _continueButton, _landmarkContinue, _collectButton, _doubleButton, _becomeVIPButton;
     std::vector<WeakRef<GameObject>> _overviewEntries;
+    // The overview's currency amounts, each with the value it shows.
+    std::vector<std::pair<WeakRef<TreasureChestOverviewNumber>, std::int64_t>> _currencyNumbers;
+    bool _shownDoubled = false;
     WeakRef<GameObject> _highlightsRow, _landmarkGroup, _singleLandmarkGroup, _doubleLandmarkGroup, _goldStack;
     WeakRef<BuildingImage> _singleLandmark, _doubleLandmarks[2];
     WeakRef<KorvText> _goldStackText;

@@ -255,6 +255,37 @@ TEST_F(ChestPopupTest, AWoodenChestDoublesOnceWithoutAVideoForAVIP) {
     EXPECT_EQ(State().Balance()->GetValue("Gold"), gold + 4);
 }
 
+TEST_F(ChestPopupTest, TheDoubledAmountsCountUpOnlyOnceTheBadgeHasPoppedIn) {
+    vipState.Manager().StartTrial(1);
+    TreasureChestRewardsPtr rewards = Record(TreasureChestType::Wooden, "[Cash,40,Gold,2]");
+    TreasureChestPopup* popup = Open(rewards, true);
+    ASSERT_NE(popup, nullptr);
+    Seconds(1.6f);  // the overview has opened
+    std::vector<KorvText*> amounts;
+    for (const auto& entry : popup->OverviewEntries())
+        if (GameObject* o = entry.Get(); o && o->Name().rfind("Currency:", 0) == 0)
+            amounts.push_back(o->GetComponentInChildren<KorvText>());
+    ASSERT_EQ(amounts.size(), 2u);
+    const auto shown = [&] { return TextOf(amounts[0]) + "/" + TextOf(amounts[1]); };
+    ASSERT_EQ(shown(), "40/2");
+
+    popup->OnMultiplyClicked();
+    EXPECT_EQ(rewards->Reward().Currencies->GetValue("Cash"), 80) << "the record is doubled at once";
+    ASSERT_TRUE(Active(popup->DoubleRewardBadge()));
+    // The badge pops in for 0.3 s, then 0.2 s more pass before anything counts.
+    Seconds(0.45f);
+    EXPECT_EQ(shown(), "40/2") << "nothing counts while the badge pops in or just after";
+    Seconds(1.4f);
+    EXPECT_EQ(shown(), "80/4") << "each shown value counted up to twice itself";
+    ASSERT_EQ(popup->OverviewEntries().size(), 2u) << "the same views, not a new overview";
+
+    // Doubling again changes nothing shown.
+    popup->OnMultiplyClicked();
+    Seconds(2.0f);
+    EXPECT_EQ(shown(), "80/4");
+    EXPECT_EQ(rewards->Reward().Currencies->GetValue("Cash"), 80);
+}
+
 TEST_F(ChestPopupTest, VIPRewardsOpenAtOnceOnTheVIPSequencesBackdrop) {
     // The VIP sequence's animation counts as played: no VIPSequence content.
     auto rewards = std::make_shared<TreasureChestRewards>(TreasureChestType::Gold, true, nullptr);
