@@ -1,5 +1,7 @@
 #include "chests/TreasureChestContentsPopups.h"
 
+#include "core/services/Timing.h"
+
 #include <algorithm>
 
 #include "analytics/GameTuneManager.h"
@@ -622,20 +624,37 @@ TreasureChestContents2RareContentView2* TreasureChestContents2RareContentView2::
     return view;
 }
 
+// The boost pictures drift over the landmarks' frame (the view's first
+// child) and behind their pictures.
+static LandmarkFluttering* MakeFluttering(GameObject* view, Timing* timing) {
+    LandmarkFluttering* fluttering = LandmarkFluttering::Make(view, timing);
+    if (fluttering) fluttering->GetGameObject()->SetSiblingIndex(1);
+    return fluttering;
+}
+
 // The three landmarks at their widths' shares of 250, 300 and 350, small
 // enough for the panel between the contents and the price buttons.
 const float TreasureChestContents2LandmarkContentView::PictureWidths[3] = {250 * PictureShare, 300 * PictureShare,
                                                                           350 * PictureShare};
 
-void TreasureChestContents2LandmarkContentView::Initialize(const TreasureChestContent2Properties* properties) {
+void TreasureChestContents2LandmarkContentView::Initialize(const TreasureChestContent2Properties* properties,
+                                                           Timing* timing) {
+    if (!_fluttering.Get()) _fluttering = MakeFluttering(GetGameObject(), timing);
     if (!properties) return;
     const std::shared_ptr<const BuildingProperties> landmarks[] = {
         properties->VisibleLandmark1(), properties->VisibleLandmark2(), properties->VisibleLandmark3()};
     for (int i = 0; i < 3; ++i) ShowBuilding(_images[i].Get(), landmarks[i], PictureWidths[i]);
 }
 
-void TreasureChestContents2LandmarkContentView::Show() { GetGameObject()->SetActive(true); }
-void TreasureChestContents2LandmarkContentView::Hide() { GetGameObject()->SetActive(false); }
+void TreasureChestContents2LandmarkContentView::Show() {
+    GetGameObject()->SetActive(true);
+    if (LandmarkFluttering* f = _fluttering.Get()) f->Play(LandmarkFluttering::Boost);
+}
+
+void TreasureChestContents2LandmarkContentView::Hide() {
+    if (LandmarkFluttering* f = _fluttering.Get()) f->Stop();
+    GetGameObject()->SetActive(false);
+}
 
 TreasureChestContents2LandmarkContentView* TreasureChestContents2LandmarkContentView::Create(GameObject* parent,
                                                                                              Vector2 position) {
@@ -648,9 +667,10 @@ TreasureChestContents2LandmarkContentView* TreasureChestContents2LandmarkContent
 }
 
 void TreasureChestContents2ContentBaseView::Initialize(VIPGameManager* vipGameManager,
-                                                       const TreasureChestContent2Properties* properties) {
+                                                       const TreasureChestContent2Properties* properties,
+                                                       Timing* timing) {
     if (auto* rare = _rare.Get()) rare->Initialize(vipGameManager);
-    if (auto* landmarks = _landmarks.Get()) landmarks->Initialize(properties);
+    if (auto* landmarks = _landmarks.Get()) landmarks->Initialize(properties, timing);
 }
 
 void TreasureChestContents2ContentBaseView::Show(const TreasureChest& treasureChest, bool hasBonusLandmarkChance) {
@@ -686,7 +706,8 @@ void TreasureChestContents2Popup::Initialize(Model* model, PopupViewModel* popup
     const TreasureChestContent2Properties* properties =
         _services.properties ? _services.properties->Fixed<Slots::TreasureChestContent2Properties>().get() : nullptr;
     for (auto& ref : _panels)
-        if (auto* panel = ref.Get()) panel->Initialize(_services.vipGameManager, properties);
+        if (auto* panel = ref.Get())
+            panel->Initialize(_services.vipGameManager, properties, popupViewModel ? popupViewModel->Get<Timing>() : nullptr);
 }
 
 void TreasureChestContents2Popup::Open(const PopupRequestPtr& request) {
@@ -875,7 +896,10 @@ TreasureChestContents3RewardGroupView* TreasureChestContents3RewardGroupView::Cr
     return group;
 }
 
-void TreasureChestContents3LandmarkRewardView::Initialize(const TreasureChestContent3Properties* properties) {
+void TreasureChestContents3LandmarkRewardView::Initialize(Timing* timing,
+                                                         const TreasureChestContent3Properties* properties) {
+    if (!_fluttering.Get()) _fluttering = MakeFluttering(GetGameObject(), timing);
+    if (LandmarkFluttering* f = _fluttering.Get()) f->Play(LandmarkFluttering::Boost);
     if (!properties) return;
     const std::shared_ptr<const BuildingProperties> landmarks[] = {
         properties->BannerLandmark1(), properties->BannerLandmark2(), properties->BannerLandmark3()};
@@ -934,6 +958,7 @@ void TreasureChestContents3Popup::Initialize(Model* model, PopupViewModel* popup
     TreasureChestContentsPopupBase::Initialize(model, popupViewModel);
     _properties =
         _services.properties ? _services.properties->Fixed<Slots::TreasureChestContent3Properties>().get() : nullptr;
+    _timing = popupViewModel ? popupViewModel->Get<Timing>() : nullptr;
 }
 
 void TreasureChestContents3Popup::Open(const PopupRequestPtr& request) {
@@ -949,7 +974,7 @@ void TreasureChestContents3Popup::Open(const PopupRequestPtr& request) {
 
     if (_treasureChest->Properties().ContainsGuaranteed("Landmark") >= 1) {
         auto* entry = TreasureChestContents3LandmarkRewardView::Create(_listContent.Get());
-        entry->Initialize(_properties);
+        entry->Initialize(_timing, _properties);
         Add(entry->GetGameObject(), 170);
     }
     if (_hasBonusLandmarkChance) {

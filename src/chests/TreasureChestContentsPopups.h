@@ -8,6 +8,7 @@
 //
 // The store stand-in offers no chest product: the real-money price and its
 // button are then hidden and the keys still buy.
+#include "chests/LandmarkFluttering.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -343,19 +344,21 @@ class TreasureChestContents2LandmarkContentView : public Component {
 public:
     static constexpr float PictureShare = 0.4f;
     static const float PictureWidths[3];
-    void Initialize(const TreasureChestContent2Properties* properties);
+    void Initialize(const TreasureChestContent2Properties* properties, Timing* timing);
     void Show();
     void Hide();
     BuildingImage* Image(int index) const { return _images[index].Get(); }
+    LandmarkFluttering* Fluttering() const { return _fluttering.Get(); }
     static TreasureChestContents2LandmarkContentView* Create(GameObject* parent, Vector2 position);
 
 private:
     WeakRef<BuildingImage> _images[3];
+    WeakRef<LandmarkFluttering> _fluttering;
 };
 
 class TreasureChestContents2ContentBaseView : public Component {
 public:
-    void Initialize(VIPGameManager* vipGameManager, const TreasureChestContent2Properties* properties);
+    void Initialize(VIPGameManager* vipGameManager, const TreasureChestContent2Properties* properties, Timing* timing);
     void Show(const TreasureChest& treasureChest, bool hasBonusLandmarkChance);
     void Hide();
     TreasureChestContents2GuaranteedContentView* Guaranteed() const { return _guaranteed.Get(); }
@@ -446,12 +449,14 @@ private:
 
 class TreasureChestContents3LandmarkRewardView : public Component {
 public:
-    void Initialize(const TreasureChestContent3Properties* properties);
+    void Initialize(Timing* timing, const TreasureChestContent3Properties* properties);
     BuildingImage* Image(int index) const { return _images[index].Get(); }
+    LandmarkFluttering* Fluttering() const { return _fluttering.Get(); }
     static TreasureChestContents3LandmarkRewardView* Create(GameObject* parent);
 
 private:
     WeakRef<BuildingImage> _images[3];
+    WeakRef<LandmarkFluttering> _fluttering;
 };
 
 class TreasureChestContents3BonusLandmarkRewardView : public Component {
@@ -495,6 +500,7 @@ private:
     void LayOut();
 
     const TreasureChestContent3Properties* _properties = nullptr;
+    Timing* _timing = nullptr;
     float _contentHeight = 500;
     WeakRef<KorvText> _titleText;
     WeakRef<UI::Image> _chestIcon;

@@ -10,6 +10,7 @@
 #include "buildings/BuildingsRegistration.h"
 #include "chests/ChestShopItemViews.h"
 #include "chests/ChestsRegistration.h"
+#include "game/hud/ChestLandmarkFluttering.h"
 #include "economy/EconomyRegistration.h"
 #include "economy/city/EconomyCityRegistration.h"
 #include "economy/trader/CurrenciesTraderRegistration.h"
@@ -66,6 +67,8 @@ const FeatureRegistry& Features() {
                                         [content] { content->Hide(); },
                                         [content](GameObject* tab, Vector2 size) { content->AttachTabBadge(tab, size); }};
         });
+        // The chests' landmarks drift the HUD's boost pictures behind them.
+        ChestLandmarkFluttering::Register();
         // And the gold and cash packs, which the shop manager sells.
         for (const auto& pack : {std::pair{ShopMenuTabs::Gold, "Gold"}, std::pair{ShopMenuTabs::Cash, "Cash"}}) {
             // A plain copy: clang does not capture structured bindings.

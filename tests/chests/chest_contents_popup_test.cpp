@@ -4,6 +4,11 @@
 // variants 3 and 4's lists, with pictures of each.
 #include <gtest/gtest.h>
 
+#include "game/hud/ChestLandmarkFluttering.h"
+#include "game/hud/FlutteringImageSystem.h"
+#include "island/IslandViewTemplates.h"
+#include "engine/ui/Image.h"
+
 #include <algorithm>
 
 #include "analytics/GameTuneManager.h"
@@ -361,6 +366,45 @@ TEST_F(ContentsPopupTest, Variant3AddsTheLandmarkEntryForAGuaranteedLandmarkAndR
         if (opening == 1) Picture("chest-contents-v3-landmarks.png");
         CloseAll();
     }
+}
+
+// The boost pictures that drift behind variant 2's and 3's landmarks come
+// from the HUD's fluttering pictures, through the maker game/ registers.
+void ExpectBoostDrift(LandmarkFluttering* fluttering, bool playing) {
+    auto* hud = dynamic_cast<ChestLandmarkFluttering*>(fluttering);
+    ASSERT_NE(hud, nullptr) << "the game registers the HUD's drift";
+    FlutteringImageSystem* system = hud->System();
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->GetGameObject()->SiblingIndex(), 1) << "over the frame, behind the landmarks";
+    EXPECT_EQ(system->IsPlaying(), playing);
+    if (!playing) return;
+    EXPECT_EQ(system->CurrentType(), FlutteringImageSystem::FlutteringImageType::Boost);
+    ASSERT_GT(system->ActiveCount(), 0u);
+    const SpritePtr boost = IslandViewTemplates::SharedArt().Get(ChestLandmarkFluttering::BoostPicture);
+    ASSERT_NE(boost, nullptr) << "the generated boost picture";
+    for (FlutteringImage* image : system->ActiveImages())
+        EXPECT_EQ(image->GetGameObject()->GetComponent<UI::Image>()->GetSprite(), boost);
+}
+
+TEST_F(ContentsPopupTest, Variant2And3LandmarksDriftBoostPicturesWhileShown) {
+    auto* v2 = Open<TreasureChestContents2Popup>(Shipped(TreasureChestType::Platinum), V::Version2);
+    ASSERT_NE(v2, nullptr);
+    Seconds(0.5f);
+    auto* platinum = v2->PanelView(TreasureChestContents2Popup::Panel::Platinum)->Landmarks();
+    ExpectBoostDrift(platinum->Fluttering(), true);
+    Picture("chest-contents-v2-boost.png");
+    CloseAll();
+    ExpectBoostDrift(platinum->Fluttering(), false);
+
+    TreasureChest& chest = Custom(TreasureChestType::Platinum,
+                                  {"guaranteedBuildings = [Landmark,1]", "visibleOdds = [Landmark,1,Cash,1,Crane,0.3]"});
+    auto* v3 = Open<TreasureChestContents3Popup>(chest, V::Version3);
+    ASSERT_NE(v3, nullptr);
+    Seconds(0.5f);
+    auto* entry = v3->CreatedEntries()[0].Get()->GetComponent<TreasureChestContents3LandmarkRewardView>();
+    ASSERT_NE(entry, nullptr);
+    ExpectBoostDrift(entry->Fluttering(), true);
+    Picture("chest-contents-v3-boost.png");
 }
 
 TEST(ContentsOrder, CompareOddsPutsLandmarksFirstThenRisingOdds) {

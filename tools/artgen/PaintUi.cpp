@@ -643,6 +643,13 @@ void PaintUi(ArtSet& art) {
         c.FillPolygon({{x, y - s * 0.3f}, {x + s * 0.44f, y}, {x, y + s * 0.3f}, {x - s * 0.44f, y}}, Rgba::Hex(0xa056e0, 0.6f));
         c.FillPolygon({{x, y - s * 0.14f}, {x + s * 0.2f, y}, {x, y + s * 0.14f}, {x - s * 0.2f, y}}, Rgba::Hex(0xa056e0));
     });
+    // The boost that drifts behind a chest's landmarks: a purple medal with a
+    // white rising arrow and a gold rim.
+    art.AddFixed("Fluttering pictures", "Fluttering/Boost", Icon(64, [](Canvas& c, float x, float y, float s) {
+        c.FillEllipse(x, y, s * 0.44f, s * 0.44f, Rgba::Hex(0xf6c431));
+        c.FillEllipse(x, y, s * 0.37f, s * 0.37f, Rgba::Hex(0xa056e0));
+        Arrow(c, x, y, s * 0.46f, White);
+    }));
 }
 
 Canvas Portrait(const PortraitLook& l, int size) {

@@ -421,7 +421,10 @@ std::vector<std::optional<Plings>> HUDLayout::PlingTemplates(const ArtLibrary& a
 }
 
 FlutteringImageSystem::Template HUDLayout::FlutteringImageTemplate(const ArtLibrary& art, CurrencyType type) {
-    SpritePtr sprite = art.Get("Currencies/" + CurrencyName(type) + "Medium");
+    return FlutteringImageTemplate(art.Get("Currencies/" + CurrencyName(type) + "Medium"));
+}
+
+FlutteringImageSystem::Template HUDLayout::FlutteringImageTemplate(SpritePtr sprite) {
     return [sprite](GameObject* parent) -> FlutteringImage* {
         GameObject* object = UI::Controls::CreateUIObject("FlutteringImage", parent, {64, 64});
         UI::Image* image = AddImage(object, sprite);

@@ -49,6 +49,7 @@ public:
     static std::vector<std::pair<CurrencyType, FlyingCurrencyTemplate>> FlyingCurrencyTemplates(const ArtLibrary& art);
     static std::vector<std::optional<Plings>> PlingTemplates(const ArtLibrary& art);
     static FlutteringImageSystem::Template FlutteringImageTemplate(const ArtLibrary& art, CurrencyType type);
+    static FlutteringImageSystem::Template FlutteringImageTemplate(SpritePtr sprite);
 
     // The strip of bars a full-screen popup carries over the HUD it hides:
     // level, cash, gold and cranes in a row along the top of `strip`'s
