@@ -19,13 +19,22 @@ void RequestableAsset::DownloadAsset() {
         [this, alive] {
             if (!alive.expired()) AssetDownloadedEvent.Fire(this);
         },
-        std::nullopt);
+        RequestableAssets::CurrentLanguageISOCode());
 }
 
 std::shared_ptr<LoadedAsset> RequestableAsset::LoadAsset() {
-    if (_loadedAsset) return _loadedAsset;
-    if (_requestableAssets.HasRequestBeenFulfilled(_key, std::nullopt))
-        _loadedAsset = _requestableAssets.Load(_key, std::nullopt);
+    const std::string language = RequestableAssets::CurrentLanguageISOCode();
+    const bool inLanguage = _requestableAssets.HasRequestBeenFulfilled(_key, language);
+    // A disposed asset stays what the handle answers; a stand-in language
+    // gives way once the player's language has arrived.
+    if (_loadedAsset && (!_loadedAsset->IsValid() || _loadedLanguage == language || !inLanguage)) return _loadedAsset;
+    if (_requestableAssets.HasRequestBeenFulfilled(_key, std::nullopt)) {
+        // Holders of the stand-in keep it until they let go.
+        if (auto loaded = _requestableAssets.Load(_key, language)) {
+            _loadedAsset = std::move(loaded);
+            _loadedLanguage = inLanguage ? language : std::string();
+        }
+    }
     return _loadedAsset;
 }
 

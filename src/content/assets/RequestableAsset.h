@@ -23,9 +23,14 @@ public:
 
     const std::string& Key() const { return _key; }
 
+    // Asks for the asset in the player's current language: a copy cached in
+    // another language (downloaded before a language change) still serves
+    // until this one arrives, but does not end the request.
     void DownloadAsset();
     // The asset loaded earlier; else, once the download is fulfilled, loads
-    // and keeps it; else none. After Dispose it answers the emptied asset.
+    // and keeps it; else none. One loaded in a stand-in language is loaded
+    // again once the current language is there. After Dispose it answers
+    // the emptied asset.
     std::shared_ptr<LoadedAsset> LoadAsset();
     void Dispose();
 
@@ -37,6 +42,8 @@ private:
     std::string _key;
     DateTime _expirationTime;
     std::shared_ptr<LoadedAsset> _loadedAsset;
+    // The language _loadedAsset was meant to be in, when it had it stored.
+    std::string _loadedLanguage;
     // The download may finish after the handle is gone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

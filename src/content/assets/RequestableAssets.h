@@ -95,6 +95,9 @@ public:
     // Raised when the host's list of offered keys has arrived.
     Event<> ManifestPulledEvent;
 
+    // The current culture's code, the language downloads are made in.
+    static std::string CurrentLanguageISOCode();
+
 private:
     void CleanCache(int storedVersion);
     void PullAssetManifest();
@@ -107,8 +110,6 @@ private:
     void OnAssetDownloadFailed(const std::shared_ptr<AssetRequest>& request, const std::string& error);
     void StartCooldown();
     void StopIfRunning(Routine& routine);
-    static std::string CurrentLanguageISOCode();
-
     Routine RetryPullManifestRoutine(DateTime until, std::weak_ptr<int> alive);
     Routine CooldownRoutine(DateTime until, std::weak_ptr<int> alive);
 

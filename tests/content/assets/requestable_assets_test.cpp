@@ -433,6 +433,61 @@ TEST_F(RequestableAssetsTest, HandlesOfOneKeyShareOneRequestInTheLanguageOfTheir
     EXPECT_FALSE(assets->HasRequestBeenFulfilled("Event1", std::string("de")));
 }
 
+// A package first fetched in English, then the player picks another
+// language: the event's handles, old (same run) and new (after the reload),
+// fetch and show the package in that language; English serves meanwhile.
+TEST_F(RequestableAssetsTest, AHandleFollowsThePlayersLanguageAfterASwitch) {
+    struct Case {
+        const char* culture;
+        const char* code;
+        const char* title;
+    };
+    for (const Case& c : {Case{"German", "de", "Winterfest"}, Case{"Arabic", "ar", "مهرجان الشتاء"},
+                          Case{"French", "fr", "Fête d'hiver"}}) {
+        SCOPED_TRACE(c.culture);
+        UseShippedLocalization("English");
+        host.ServeManifest({"Event1"});
+        host.Serve("Event1/en.zip", EventZip("Winter Fair"));
+        host.Serve(std::string("Event1/") + c.code + ".zip", EventZip(c.title));
+        Start();
+        auto title = [](const std::shared_ptr<LoadedAsset>& asset) {
+            TextStyleType style;
+            return asset ? asset->GetText("Title", style)->Translate() : std::string("(none)");
+        };
+        RequestableAsset old(*assets, "Event1", Far());
+        int oldDone = 0;
+        old.AssetDownloadedEvent.Add([&](RequestableAsset*) { ++oldDone; });
+        old.DownloadAsset();
+        ASSERT_TRUE(Settle([&] { return oldDone == 1; }));
+        EXPECT_EQ(title(old.LoadAsset()), "Winter Fair");
+
+        Translation::Localization::SetCurrentCulture(FindCulture(c.culture));
+        RequestableAsset fresh(*assets, "Event1", Far());
+        int freshDone = 0;
+        fresh.AssetDownloadedEvent.Add([&](RequestableAsset*) { ++freshDone; });
+        fresh.DownloadAsset();
+        EXPECT_EQ(freshDone, 0) << "the English copy does not end the request";
+        EXPECT_EQ(title(fresh.LoadAsset()), "Winter Fair") << "English serves until the player's language arrives";
+        ASSERT_TRUE(Settle([&] { return freshDone == 1; }));
+        EXPECT_EQ(host.Hits(std::string("Event1/") + c.code + ".zip"), 1);
+        EXPECT_EQ(title(fresh.LoadAsset()), c.title);
+        EXPECT_EQ(title(old.LoadAsset()), c.title) << "a handle of the same run reloads too";
+
+        Restart();
+        RequestableAsset afterRestart(*assets, "Event1", Far());
+        int restartDone = 0;
+        afterRestart.AssetDownloadedEvent.Add([&](RequestableAsset*) { ++restartDone; });
+        afterRestart.DownloadAsset();
+        EXPECT_EQ(restartDone, 1) << "cached in the player's language: no new download";
+        EXPECT_EQ(title(afterRestart.LoadAsset()), c.title);
+        EXPECT_EQ(host.Hits(std::string("Event1/") + c.code + ".zip"), 1);
+
+        assets.reset();
+        save = StorageDictionary();
+        FileSystem::DeleteDirectory(RequestableAssets::StorageFolder());
+    }
+}
+
 TEST_F(RequestableAssetsTest, AnOwnerGoneMidDownloadIsNotCalledBack) {
     host.ServeManifest({"Event1"});
     host.Stall("Event1/en.zip");

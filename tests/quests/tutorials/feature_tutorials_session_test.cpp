@@ -703,6 +703,10 @@ TEST_F(FeatureLessonSessionTest, ThePresentsLessonReadsInGermanAndArabic) {
             EXPECT_EQ(Said(), collect);
             EXPECT_EQ(ContinueLabel(), Key("continue"));
             EXPECT_NE(ContinueLabel(), "Continue") << "the player's language is current";
+            // The package was first fetched in English, before the switch.
+            PresentsEvent& presents = *game.PresentsEventManager().CurrentPresentsEvent();
+            EXPECT_NE(presents.GetTicketLocalization(true)->Translate(), "Frost tickets");
+            EXPECT_NE(presents.GetPresentLocalization(true)->Translate(), "Snow gifts");
         });
 }
 
