@@ -37,6 +37,32 @@ function(hf_library_of rel out)
   set(${out} "" PARENT_SCOPE)
 endfunction()
 
+# hf_unity(TARGET): with HF_UNITY on, the target's files compile in
+# batches of sixteen, each batch one translation unit, which parses the
+# shared headers once instead of sixteen times (a clean build's library
+# files take about a third of the time). The files named in
+# cmake/unity-alone.txt compile on their own: their file-local names meet
+# another file's in a batch. GCC's subobject-linkage warning assumes a file
+# it sees included is a header, so a batch silences it.
+function(hf_unity target)
+  if(NOT HF_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/unity-alone.txt alone REGEX "^[^#]")
+  get_target_property(srcs ${target} SOURCES)
+  foreach(s IN LISTS srcs)
+    cmake_path(ABSOLUTE_PATH s BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE abs)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${abs})
+    if(rel IN_LIST alone)
+      set_property(SOURCE ${abs} TARGET_DIRECTORY ${target} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # Builds hf_base, hf_engine, hf_platform, hf_migration and hf_game from
 # every .cpp below src/ (the main layer's files are the executable's).
 function(hf_layer_libraries)
@@ -72,6 +98,7 @@ function(hf_layer_libraries)
           COMPILE_DEFINITIONS HF_DEFAULT_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
       endif()
     endforeach()
+    hf_unity(${lib})
   endforeach()
   target_link_libraries(hf_base PUBLIC Threads::Threads ZLIB::ZLIB OpenSSL::Crypto)
   target_link_libraries(hf_engine PUBLIC hf_base)

@@ -13,7 +13,7 @@ dir=build-fuzz
 targets=(json_reader_fuzz storage_decoder_fuzz properties_parser_fuzz localization_files_fuzz
   xml_reader_fuzz island_layout_fuzz input_script_fuzz settings_reader_fuzz island_export_fuzz)
 # Line tables only, as the test builds: enough for a report's stack.
-CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DHF_FUZZ=ON -DHF_BENCH=OFF \
+CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DHF_FUZZ=ON -DHF_BENCH=OFF -DHF_UNITY=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1" >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_UNITY=ON >/dev/null
 cmake --build build --target harborfell harborfell-server
 settings="${HARBORFELL_SETTINGS:-data/settings.ini}"
 . scripts/local-settings.sh

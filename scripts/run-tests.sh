@@ -8,8 +8,9 @@ bash scripts/install-deps.sh
 dir=build
 # The benchmarks are not run here, so they are not built either. Failures
 # and sanitizer reports need line numbers only: line tables (-g1) instead
-# of full debug info make the whole build about a third faster.
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_BENCH=OFF
+# of full debug info make the whole build about a third faster, and the
+# libraries' files compiled in batches (HF_UNITY) a clean build faster still.
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_BENCH=OFF -DHF_UNITY=ON
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 werror=OFF
 for arg in "$@"; do
@@ -18,7 +19,7 @@ for arg in "$@"; do
       # Checked code at -O1: the sanitized tests run several times faster
       # than at -O0 for a little more compile time.
       dir=build-asan
-      flags=(-DCMAKE_BUILD_TYPE=Debug -DHF_SANITIZE=ON -DHF_BENCH=OFF
+      flags=(-DCMAKE_BUILD_TYPE=Debug -DHF_SANITIZE=ON -DHF_BENCH=OFF -DHF_UNITY=ON
         "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1") ;;
     --werror) werror=ON ;;
     *) echo "usage: $0 [--sanitize] [--werror]" >&2; exit 2 ;;
