@@ -1,6 +1,7 @@
 #include "game/GameScenes.h"
 
 #include "content/assets/FontAssetCollection.h"
+#include "content/assets/MaterialAssetCollection.h"
 #include "content/localization/Localization.h"
 #include "core/services/Autosaver.h"
 #include "core/services/TimingView.h"
@@ -111,6 +112,10 @@ void BuildFirstScene(Scene&) {
         if (!FontAssetCollection::IsAvailable())
             kit->AddComponent<FontAssetCollection>(
                 std::vector<std::optional<Fonts>>{Fonts(FontType::Default, UI::FontRegistry::Default())});
+        // The materials every later scene looks up: a landmark's pulse adds
+        // its glow through SpriteAddColor, greyed buttons draw grey.
+        if (!MaterialAssetCollection::IsAvailable())
+            kit->AddComponent<MaterialAssetCollection>(MaterialAssetCollection::GameMaterials());
         if (!FPSLimiter::IsAvailable()) kit->AddComponent<FPSLimiter>();
         // The shared UI pictures (crane, wait, upgrade icons) that requests
         // name before any popup of the kit has been built.

@@ -698,6 +698,75 @@ TEST_F(GameSceneTest, ALandmarksReachPlateCoversItsBoostAreaUnderTheMagnifyingGl
     EXPECT_FALSE(plate->GetGameObject()->ActiveInHierarchy());
 }
 
+// A landmark's pulse adds its colour over the picture: the tower's pixels
+// brighten towards the purple and none fades towards the grass behind it;
+// after the pulse the picture is as it was.
+TEST_F(GameSceneTest, ALandmarksPulseBrightensItsPictureTowardsTheColour) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    Island& island = Island01(scene);
+    auto kind = scene->GetModel()->Game()->Properties().GetProperties<BuildingProperties>("landmarkClockTower");
+    ASSERT_NE(kind, nullptr);
+    const GridIndex lot = OpenLotNearTheMiddle(island, kind->Size());
+    ASSERT_GE(lot.u, 0);
+    auto tower = std::dynamic_pointer_cast<LandmarkBuilding>(island.PlaceBuilding(kind, lot, true, false, true, false));
+    ASSERT_NE(tower, nullptr);
+    LookAt(GridPoint(lot.u - 1.0f, lot.v - 1.0f));
+    Frames(10, Step);
+    auto* view = dynamic_cast<LandmarkBuildingView*>(GridView()->GetGridObjectView(tower.get()));
+    ASSERT_NE(view, nullptr);
+    SpriteRenderer* sprite = view->MainSpriteRenderer();
+    ASSERT_NE(sprite, nullptr);
+    RectF bounds;
+    ASSERT_TRUE(sprite->GetWorldBounds(bounds));
+    const Vector3 low = IslandCamera()->WorldToScreenPoint({bounds.x, bounds.y, 0});
+    const Vector3 high = IslandCamera()->WorldToScreenPoint({bounds.x + bounds.width, bounds.y + bounds.height, 0});
+
+    auto display = Display::Create(DisplayOptions{});
+    ASSERT_NE(display, nullptr);
+    display->Attach(*engine);
+    using Shot = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    auto shoot = [&] {
+        Frames(1, Step);
+        return Shot(display->Device().ReadPixels(), SDL_FreeSurface);
+    };
+    // The middle half of the tower's picture, where it is opaque.
+    std::vector<std::pair<int, int>> points;
+    const int x0 = static_cast<int>(low.x + (high.x - low.x) * 0.3f), x1 = static_cast<int>(low.x + (high.x - low.x) * 0.7f);
+    const int y0 = static_cast<int>(low.y + (high.y - low.y) * 0.25f), y1 = static_cast<int>(low.y + (high.y - low.y) * 0.6f);
+    for (int y = y0; y <= y1; y += 3)
+        for (int x = x0; x <= x1; x += 3)
+            if (x >= 0 && x < 1280 && y >= 0 && y < 720) points.emplace_back(x, y);
+    ASSERT_GT(points.size(), 20u) << "the tower is on the screen";
+
+    const Shot before = shoot();
+    ASSERT_NE(before, nullptr);
+    view->PulseColor(LandmarkBuildingView::ToColor, LandmarkBuildingView::PulseDuration);
+    // The peak: the pulse's duration of animation time.
+    Frames(static_cast<int>(LandmarkBuildingView::PulseDuration / Step) - 1, Step);
+    const Shot peak = shoot();
+    ASSERT_NE(peak, nullptr);
+    int brighter = 0, faded = 0;
+    for (const auto& [x, y] : points) {
+        const Color32 a = Testing::PixelAt(before.get(), x, y), b = Testing::PixelAt(peak.get(), x, y);
+        // ToColor adds about 78 red, 6 green and 115 blue where not saturated.
+        if (b.b >= std::min(255, a.b + 60) && b.r >= std::min(255, a.r + 40)) ++brighter;
+        if (b.r + 4 < a.r || b.g + 12 < a.g || b.b + 4 < a.b) ++faded;
+    }
+    EXPECT_GT(brighter, static_cast<int>(points.size() * 8 / 10)) << "of " << points.size();
+    EXPECT_EQ(faded, 0) << "of " << points.size();
+
+    Frames(static_cast<int>(LandmarkBuildingView::PulseDuration / Step) + 5, Step);
+    EXPECT_EQ(sprite->GetColor(), Color::White()) << "the pulse ended";
+    const Shot after = shoot();
+    ASSERT_NE(after, nullptr);
+    int restored = 0;
+    for (const auto& [x, y] : points)
+        restored += Testing::Near(Testing::PixelAt(after.get(), x, y), Testing::PixelAt(before.get(), x, y), 6);
+    EXPECT_GT(restored, static_cast<int>(points.size() * 9 / 10)) << "of " << points.size();
+    display->Detach();
+}
+
 // A collected cash balloon pops its plings over the bubble, under the
 // island's overlays, while its cash flies to the bar. Saves
 // "play_balloon_pling.png" with the flight under way.

@@ -1,6 +1,8 @@
 #pragma once
 // The shared materials by MaterialType.
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "content/assets/DictionaryAssetCollection.h"
 #include "content/assets/MaterialType.h"
@@ -18,6 +20,12 @@ class MaterialAssetCollection
     : public DictionaryAssetCollection<Materials, MaterialType, std::shared_ptr<Material>, MaterialAssetCollection> {
 public:
     using DictionaryAssetCollection::DictionaryAssetCollection;
+
+    // The game's materials, one for every type: the plain and clipped UI and
+    // sprite materials draw the picture as it is, the greyscale ones from its
+    // grey copy (the tint one still takes the colour), and SpriteAddColor
+    // adds the renderer's colour over the sprite (the pulse's glow).
+    static std::vector<std::optional<Materials>> GameMaterials();
 };
 
 }  // namespace Korv

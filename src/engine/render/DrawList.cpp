@@ -396,12 +396,19 @@ void DrawList::Submit(const Material& material, const Texture* texture, const Wo
         case Shading::AddColor: {
             // The renderer's colour is what is added: the sprite itself keeps
             // its own colours, then a white silhouette tinted with the colour
-            // is added on top where the sprite is opaque.
+            // is added on top where the sprite is opaque. Only the colour's
+            // red, green and blue are added: the pulses' colours have alpha 0,
+            // and the sprite's own alpha says where it is opaque.
             WorldGeometry base = geometry;
             for (auto& c : base.colors) c = Color::White();
             EmitWrapped(tex, BlendMode::Alpha, base, offset, scale, Color::White());
             auto shape = tex->Silhouette();
-            if (shape) EmitWrapped(shape.get(), BlendMode::Additive, geometry, offset, scale, tint);
+            if (shape) {
+                WorldGeometry added = geometry;
+                if (added.colors.size() != added.positions.size()) added.colors.assign(added.positions.size(), Color::White());
+                for (auto& c : added.colors) c.a = 1;
+                EmitWrapped(shape.get(), BlendMode::Additive, added, offset, scale, Color(tint.r, tint.g, tint.b, 1));
+            }
             break;
         }
         case Shading::Additive:

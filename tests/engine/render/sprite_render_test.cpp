@@ -137,7 +137,10 @@ TEST_F(SpriteRenderTest, MaterialsShadeTheSprite) {
          Color(0.499f, 0.499f, 0.499f).ToColor32()},
         {"add-colour adds the renderer colour", Shading::AddColor, Color(0.2f, 0.4f, 0.6f, 1), Color::White(),
          Color(1.0f, 0.8f, 0.8f).ToColor32()},
-        {"add-colour with clear colour leaves the sprite", Shading::AddColor, Color(1, 1, 1, 0), Color::White(),
+        // The pulses add colours of alpha 0: their red, green and blue count.
+        {"add-colour adds a colour of alpha 0 too", Shading::AddColor, Color(0.2f, 0.4f, 0.6f, 0), Color::White(),
+         Color(1.0f, 0.8f, 0.8f).ToColor32()},
+        {"add-colour with black leaves the sprite", Shading::AddColor, Color(0, 0, 0, 0), Color::White(),
          Color(0.8f, 0.4f, 0.2f).ToColor32()},
         {"silhouette is flat colour", Shading::Silhouette, Color(0, 1, 0), Color::White(), Green},
     };
