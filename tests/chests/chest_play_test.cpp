@@ -3,6 +3,8 @@
 // HUD's key-deals button, a deal bought; with pictures of each step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "chests/ChestShopItemViews.h"
 #include "chests/KeyDealsManager.h"
 #include "chests/TreasureChestContentsPopups.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "shop/ShopPopupRequest.h"
@@ -80,6 +83,23 @@ protected:
             else
                 Frames(30, Step);
         }
+    }
+    // The share of a card's inner frame (and the building on it) that the
+    // saved picture shows grey: the channels of a pixel within 4 of each other.
+    static double GreyShareOfTheInnerFrame(const std::string& file, KeyDealItem* card) {
+        const TexturePtr shot = Texture::Load(file);
+        GameObject* inner = card->GetGameObject()->FindChild("Inner");
+        if (!shot || !inner) return -1;
+        const RectF r = RectOf(inner);
+        int grey = 0, read = 0;
+        for (float y = r.y + 4; y < r.y + r.height - 4; y += 4)
+            for (float x = r.x + 4; x < r.x + r.width - 4; x += 4) {
+                // The picture's rows run from the top.
+                const Color32 c = shot->GetPixel(static_cast<int>(x), shot->Height() - 1 - static_cast<int>(y));
+                grey += std::max({std::abs(c.r - c.g), std::abs(c.g - c.b), std::abs(c.r - c.b)}) <= 4;
+                ++read;
+            }
+        return read ? static_cast<double>(grey) / read : -1;
     }
     void Earn(const char* currency, std::int64_t amount) {
         game->GameState().EarnCurrencies(Currency(currency, amount), CurrenciesEarnedReason::Unknown,
@@ -245,6 +265,9 @@ TEST_F(ChestPlayTest, TheHudButtonOpensTheKeyDealsAndADealIsBoughtByMouse) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(Picture("key-deals.png"));
     KeyDealItem* card = popup->Cards()[0];
+    const double greyBefore = GreyShareOfTheInnerFrame("key-deals.png", card);
+    EXPECT_GE(greyBefore, 0);
+    EXPECT_LT(greyBefore, 0.3) << "a deal on sale shows its colours";
     ASSERT_TRUE(card->BuyButton()->Interactable());
     const Currency price = card->Deal()->Price();
     TapAt(Centre(card->BuyButton()), 30);
@@ -252,6 +275,8 @@ TEST_F(ChestPlayTest, TheHudButtonOpensTheKeyDealsAndADealIsBoughtByMouse) {
     EXPECT_TRUE(card->BoughtBanner()->ActiveSelf());
     EXPECT_EQ(game->GameState().Balance()->GetValue(*price.Name), 20 - price.Value);
     EXPECT_TRUE(Picture("key-deals-bought.png"));
+    EXPECT_TRUE(card->IsGreyed());
+    EXPECT_GT(GreyShareOfTheInnerFrame("key-deals-bought.png", card), 0.6) << "a bought deal is drawn grey (the banner over it stays purple)";
 }
 
 }  // namespace

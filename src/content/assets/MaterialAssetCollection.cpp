@@ -15,7 +15,7 @@ std::vector<std::optional<Materials>> MaterialAssetCollection::GameMaterials() {
         make(MaterialType::SpriteTransparent, Shading::Sprite),
         make(MaterialType::SpriteGreyScale, Shading::Greyscale),
         make(MaterialType::SpriteAddColor, Shading::AddColor),
-        make(MaterialType::SpriteGreyscaleTint, Shading::Greyscale),
+        make(MaterialType::SpriteGreyscaleTint, Shading::GreyscaleTint),
         make(MaterialType::UITransparentGreyscale, Shading::Greyscale),
     };
 }

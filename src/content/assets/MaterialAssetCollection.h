@@ -22,8 +22,8 @@ public:
     using DictionaryAssetCollection::DictionaryAssetCollection;
 
     // The game's materials, one for every type: the plain and clipped UI and
-    // sprite materials draw the picture as it is, the greyscale ones from its
-    // grey copy (the tint one still takes the colour), and SpriteAddColor
+    // sprite materials draw the picture as it is, the greyscale ones grey
+    // (the tint one greys the picture but keeps its colour), and SpriteAddColor
     // adds the renderer's colour over the sprite (the pulse's glow).
     static std::vector<std::optional<Materials>> GameMaterials();
 };

@@ -384,6 +384,19 @@ void DrawList::Submit(const Material& material, const Texture* texture, const Wo
             EmitWrapped(tex, BlendMode::Alpha, geometry, offset, scale, tint);
             break;
         case Shading::Greyscale: {
+            // The colours grey too: a frame painted by vertex colours on a
+            // white sprite would otherwise keep its colours.
+            const auto luma = [](const Color& c) {
+                const float l = c.r * 0.299f + c.g * 0.587f + c.b * 0.114f;
+                return Color(l, l, l, c.a);
+            };
+            WorldGeometry greyed = geometry;
+            for (auto& c : greyed.colors) c = luma(c);
+            auto grey = tex->Greyscale();
+            EmitWrapped(grey ? grey.get() : tex, BlendMode::Alpha, greyed, offset, scale, luma(tint));
+            break;
+        }
+        case Shading::GreyscaleTint: {
             auto grey = tex->Greyscale();
             EmitWrapped(grey ? grey.get() : tex, BlendMode::Alpha, geometry, offset, scale, tint);
             break;

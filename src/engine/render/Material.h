@@ -16,7 +16,8 @@ namespace Korv {
 
 enum class Shading {
     Sprite,      // texture x vertex colour x material colour, alpha blended
-    Greyscale,   // as Sprite, from the greyscale copy of the texture
+    Greyscale,   // as Sprite, from the greyscale copy of the texture, the colours greyed too
+    GreyscaleTint,  // the greyscale copy of the texture x the colours as they are
     AddColor,    // the sprite, then the colour added where the sprite is opaque
     Silhouette,  // a flat shape of the colour with the sprite's alpha
     Additive,    // texture x colour added to what is behind (particles, glows)

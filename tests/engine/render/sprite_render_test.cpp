@@ -135,6 +135,11 @@ TEST_F(SpriteRenderTest, MaterialsShadeTheSprite) {
          Color(0.8f, 0.2f, 0.2f).ToColor32()},
         {"greyscale is the luminance", Shading::Greyscale, Color::White(), Color::White(),
          Color(0.499f, 0.499f, 0.499f).ToColor32()},
+        // A frame painted by its colour on a white sprite greys as well.
+        {"greyscale greys the renderer colour", Shading::Greyscale, Color(0.5f, 1, 1), Color::White(),
+         Color(0.424f, 0.424f, 0.424f).ToColor32()},
+        {"greyscale tint keeps the renderer colour", Shading::GreyscaleTint, Color(0.5f, 1, 1), Color::White(),
+         Color(0.25f, 0.499f, 0.499f).ToColor32()},
         {"add-colour adds the renderer colour", Shading::AddColor, Color(0.2f, 0.4f, 0.6f, 1), Color::White(),
          Color(1.0f, 0.8f, 0.8f).ToColor32()},
         // The pulses add colours of alpha 0: their red, green and blue count.
