@@ -431,7 +431,9 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
     // The plus at the right end of the gold and cash bars turns to their tab.
     const std::pair<PopupCurrencyBarsCurrencyBarView*, void (ShopPopup::*)()> pluses[] = {
         {bars->CashBar(), &ShopPopup::OnCashPlusClicked}, {bars->GoldBar(), &ShopPopup::OnGoldPlusClicked}};
-    for (const auto& [bar, clicked] : pluses) {
+    for (const auto& entry : pluses) {
+        PopupCurrencyBarsCurrencyBarView* bar = entry.first;
+        void (ShopPopup::*clicked)() = entry.second;  // a named copy: clang 14 captures no structured binding
         if (!bar) continue;
         GameObject* frame = bar->GetGameObject();
         const float width = UI::RectTransform::Of(frame)->SizeDelta().x;
