@@ -33,6 +33,13 @@ export DISPLAY=":$display"
 
 fail() {
     echo "window session, $session: $*"
+    # What the game was doing: a step that waits in vain on a game that quit
+    # or hangs says which in the test's own output.
+    if [ -n "$game_pid" ]; then
+        kill -0 "$game_pid" 2> /dev/null && echo "the game still runs; its log ends:" ||
+            echo "the game is no longer running; its log ends:"
+        tail -n 15 "$work/$session.log" 2> /dev/null
+    fi
     xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > "$out/failed-$session.png"
     exit 1
 }
@@ -150,12 +157,13 @@ stop() {  # the window closed the normal way (SIGTERM): the game saves and quits
 }
 # From the splash to the island: the intro's skip, then the title's play.
 title() {
-    local deadline=$(( SECONDS + 60 ))
+    # A start while the other tests fill every core takes longer than alone.
+    local deadline=$(( SECONDS + 120 ))
     while :; do
         grab
         if near "$(pixel 500 470)" "$green_play"; then click 640 450; return; fi
         if near "$(pixel 560 470)" "$blue_skip"; then click 640 480; sleep 0.5; fi
-        [ $SECONDS -lt $deadline ] || fail "the title's play did not come"
+        [ $SECONDS -lt $deadline ] || fail "the title's play did not come (at 500,470 $(pixel 500 470), at 560,470 $(pixel 560 470))"
         sleep 0.2
     done
 }

@@ -31,8 +31,11 @@ cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$jobs"
 # The tests write many small files and synced saves, and on a slow disk that
 # is most of their time: their temporary folders go to memory where the
-# machine has a writable /dev/shm (a TMPDIR set by the caller is kept).
-if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+# machine has a writable /dev/shm with room to spare (a TMPDIR set by the
+# caller is kept). The suite holds some 50 MB there at once, and a container's
+# /dev/shm is often 64 MB: a full one fails a game's first save.
+shm_free_kb=$(df -Pk /dev/shm 2> /dev/null | awk 'NR == 2 { print $4 }')
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] && [ "${shm_free_kb:-0}" -ge 1048576 ]; then
   TMPDIR=$(mktemp -d /dev/shm/hf-tests-XXXXXX)
   export TMPDIR
   trap 'rm -rf "$TMPDIR"' EXIT
