@@ -1,5 +1,7 @@
 #include "buildings/BuildingPopup.h"
 
+#include <algorithm>
+
 #include "analytics/BaseVideoAdsManager.h"
 #include "buildings/BuildConfirmMovePopupRequest.h"
 #include "buildings/BuildConfirmPopupRequest.h"
@@ -235,6 +237,10 @@ void BuildingPopup::ShowConversionContent() {
     auto conversions = _currencyConversionManager->GetCurrencyConversions();
     if (conversions.empty()) return;
     std::vector<std::shared_ptr<const CurrencyConversionProperties>> list(conversions.begin(), conversions.end());
+    // The presents event's trade leads the row: its lesson's advisor stands
+    // at the left while the ordinary trades show, clear of the row's start.
+    const auto present = _currencyConversionManager->PresentConversionProperties();
+    std::stable_partition(list.begin(), list.end(), [&](const auto& c) { return present && c == present; });
     _parts.exchange->Show(*commercialBuilding, list,
                           [this](CommercialBuilding& b, const CurrencyConversionProperties& p) {
                               OnCurrencyConversionButtonClicked(b, p);

@@ -31,6 +31,7 @@
 #include "economy/Multipliers.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "liveops/BuildingLiveOpsEvents.h"
 #include "shop/types/VIPGameManager.h"
 #include "ui/KorvButton.h"
@@ -541,6 +542,31 @@ void BuildingPopupExchangeContainer::Show(
         if (!button) continue;
         button->Initialize(*_gameState, commercialBuilding, *conversion, onClicked);
         _buttons.emplace_back(button);
+    }
+    LayOutButtons(parent);
+}
+
+void BuildingPopupExchangeContainer::LayOutButtons(GameObject* parent) {
+    // One row, centred; a row wider than the room (a presents event's ticket
+    // trade beside the two ordinary ones) is scaled down to fit.
+    constexpr float Gap = 10.0f;
+    std::vector<UI::RectTransform*> rects;
+    float total = 0;
+    for (const auto& b : _buttons)
+        if (CurrencyConversionButton* button = b.Get()) {
+            UI::RectTransform* rect = UI::RectTransform::Of(button->GetGameObject());
+            total += rect->SizeDelta().x + (rects.empty() ? 0.0f : Gap);
+            rects.push_back(rect);
+        }
+    if (rects.empty()) return;
+    const float room = UI::RectTransform::Of(parent)->SizeDelta().x;
+    const float scale = room > 0 && total > room ? room / total : 1.0f;
+    float x = -total / 2;
+    for (UI::RectTransform* rect : rects) {
+        const float width = rect->SizeDelta().x;
+        rect->SetAnchoredPosition({(x + width / 2) * scale, rect->AnchoredPosition().y});
+        rect->GetGameObject()->SetLocalScale({scale, scale, 1});
+        x += width + Gap;
     }
 }
 

@@ -233,6 +233,8 @@ public:
     void SetParts(ButtonTemplate buttonTemplate, GameObject* buttonParent);
 
 private:
+    void LayOutButtons(GameObject* parent);
+
     ButtonTemplate _buttonTemplate;
     WeakRef<GameObject> _buttonParent;
     const GameState* _gameState = nullptr;

@@ -208,18 +208,23 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
     parts.exchanging = exchanging;
 
     // The offered conversions, under the picture.
-    GameObject* exchangeObject = Kit::Node("Exchange", window, {300, 60}, {-200, -128});
+    // As wide as the management row under it.
+    GameObject* exchangeObject = Kit::Node("Exchange", window, {352, 60}, {-170, -128});
     auto* exchange = exchangeObject->AddComponent<BuildingPopupExchangeContainer>();
     exchange->SetParts(
         [](GameObject* under) -> CurrencyConversionButton* {
-            const int index = static_cast<int>(under->Children().size());
-            KorvButton* button = Kit::Button(under, "Conversion", {140, 56}, {-75.0f + 150.0f * (index % 2), 0},
-                                             ButtonStyleType::RectangleBlue, nullptr);
+            // The container lays its buttons out in one row once they are all made.
+            KorvButton* button = Kit::Button(under, "Conversion", {140, 56}, {0, 0}, ButtonStyleType::RectangleBlue, nullptr);
             auto* conversion = button->GetGameObject()->AddComponent<CurrencyConversionButton>();
             GameObject* l = Kit::Node("Line", button->GetGameObject(), {130, 40});
             auto* cl = l->AddComponent<CurrencyConversionLine>();
-            cl->SetFromText(Kit::Text(l, "From", {60, 36}, {-34, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22));
-            cl->SetToText(Kit::Text(l, "To", {60, 36}, {34, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22));
+            // "25,000 (cash) 5 (gold)": each amount beside its currency's icon.
+            cl->SetFromText(Kit::Text(l, "From", {56, 32}, {-38, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
+                                      UI::TextAnchor::MiddleRight));
+            cl->SetFromIcon(Kit::Icon(l, "FromIcon", {22, 22}, {2, 0}));
+            cl->SetToText(Kit::Text(l, "To", {32, 32}, {34, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
+                                    UI::TextAnchor::MiddleRight));
+            cl->SetToIcon(Kit::Icon(l, "ToIcon", {22, 22}, {58, 0}));
             conversion->SetButton(button);
             conversion->SetLine(cl);
             // The present conversion's lesson frames the whole button.

@@ -1,7 +1,9 @@
 // The building popup on the popup host, headless: preview and placed
 // content, the rows and price buttons of its containers, sales and event
 // banners, the busy guard, and what buying, storing and converting do.
-// Saves "building_popup.png" (a placed cottage over the island).
+// Saves "building_popup.png" (a placed cottage over the island) and
+// "building_popup_trades.png" (a bakery offering three trades).
+#include <array>
 #include <gtest/gtest.h>
 
 #include "support/liveops/LiveOpsTestSupport.h"
@@ -12,7 +14,13 @@
 #include "support/render/RenderTestSupport.h"
 #include "buildings/CommercialBuilding.h"
 #include "buildings/ResidentialBuilding.h"
+#include "content/FeatureFlagProperties.h"
+#include "content/LegacyFeatureFlags.h"
+#include "economy/CurrencyConversionLine.h"
+#include "economy/CurrencyConversionManager.h"
 #include "economy/CurrencyConversionProperties.h"
+#include "economy/CurrencyConversionsProperties.h"
+#include "buildings/CurrencyConversionButton.h"
 #include "economy/GoldCostUtility.h"
 #include "liveops/BuildingLiveOpsEvents.h"
 #include "ui/KorvButton.h"
@@ -25,6 +33,8 @@ namespace {
 
 class BuildingPopupTest : public Testing::BuildingWindowsTest {
 protected:
+    explicit BuildingPopupTest(const std::vector<std::string>& extraBalancing = {})
+        : BuildingWindowsTest(extraBalancing) {}
     BuildingPopup* ShowPlaced(const std::shared_ptr<Building>& building) {
         Popups().RequestSinglePopup(std::make_shared<BuildingPopupRequest>(building, false));
         Settle();
@@ -370,6 +380,66 @@ TEST_F(BuildingPopupTest, ARunningConversionShowsOnlyMoveAndClosesWhenItEnds) {
     stall->SpeedupCurrencyConversion();
     Settle();
     EXPECT_FALSE(popup->IsOpen());
+}
+
+
+// Three trades (a presents event's beside the two ordinary ones) stand in one
+// row inside the window, none over another, each amount beside its icon.
+class BuildingPopupConversionsTest : public BuildingPopupTest {
+protected:
+    BuildingPopupConversionsTest() : BuildingPopupTest(Trades()) {}
+    static std::vector<std::string> Trades() {
+        return {"currencyConversions.unlockLevel = 1", "currencyConversions.enabled = true",
+                "trade0.type = currencyConversion", "trade0.fromCurrency = Cash,25000", "trade0.toCurrency = Gold,5",
+                "trade0.timeInSeconds = 600",
+                "trade1.type = currencyConversion", "trade1.fromCurrency = Gold,20", "trade1.toCurrency = GoldKey,1",
+                "trade1.timeInSeconds = 600"};  // with the shared balancing's slowTrade, three
+    }
+    static std::array<float, 4> RectOf(GameObject* o) {
+        Vector3 c[4];
+        UI::RectTransform::Of(o)->GetWorldCorners(c);
+        return {c[0].x, c[0].y, c[2].x, c[2].y};
+    }
+};
+
+TEST_F(BuildingPopupConversionsTest, ThreeTradesStandApartInsideTheWindowEachAmountBesideItsIcon) {
+    LegacyFeatureFlags legacy(KorvGameVersion::GetCurrentVersion());
+    CurrencyConversionManager conversions(State(), properties->Fixed<Slots::CurrencyConversionsProperties>(), nullptr,
+                                          *properties->Fixed<Slots::FeatureFlagProperties>(), legacy);
+    ASSERT_EQ(conversions.GetCurrencyConversions().size(), 3u);
+    viewModel->Provide(&conversions);
+    State().Balance()->SetValue("Cash", 100000);
+    State().Balance()->SetValue("Gold", 100);
+    PaintIsland();
+    auto bakery = std::dynamic_pointer_cast<CommercialBuilding>(Built("commercialBakery", GridIndex(4, 4)));
+    ASSERT_NE(bakery, nullptr);
+    BuildingPopup* popup = ShowPlaced(bakery);
+    ASSERT_TRUE(popup && popup->IsOpen());
+    const std::vector<CurrencyConversionButton*> buttons = popup->GetParts().exchange->Buttons();
+    ASSERT_EQ(buttons.size(), 3u);
+    const auto window = RectOf(popup->GetParts().moveButton->GetGameObject()->Parent());
+    std::vector<std::array<float, 4>> rects;
+    for (CurrencyConversionButton* b : buttons) {
+        const auto r = RectOf(b->GetGameObject());
+        EXPECT_GE(r[0], window[0]);
+        EXPECT_LE(r[2], window[2]);
+        for (const auto& other : rects) EXPECT_TRUE(r[0] >= other[2] || r[2] <= other[0]) << "two trades over each other";
+        rects.push_back(r);
+    }
+    for (CurrencyConversionButton* b : buttons) {
+        auto* line = b->GetGameObject()->GetComponentInChildren<CurrencyConversionLine>();
+        ASSERT_NE(line, nullptr);
+        for (const char* icon : {"FromIcon", "ToIcon"}) {
+            GameObject* found = line->GetGameObject()->FindChild(icon);
+            ASSERT_NE(found, nullptr) << icon;
+            EXPECT_NE(found->GetComponent<UI::Image>()->GetSprite(), nullptr) << icon << " without its currency's picture";
+        }
+    }
+    Screenshot("building_popup_trades.png");
+    std::vector<std::string> from;
+    for (CurrencyConversionButton* b : buttons)
+        from.push_back(TextOf(b->GetGameObject()->GetComponentInChildren<CurrencyConversionLine>()->FromText()));
+    EXPECT_NE(std::find(from.begin(), from.end(), "25,000"), from.end());
 }
 
 }  // namespace
