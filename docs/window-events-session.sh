@@ -67,10 +67,10 @@ done
 picture events-conversion-intro
 tap 925 620 640 300 "$white_hand"          # the hand on the bakery, the camera held there
 picture events-conversion-bakery
-tap 640 345 470 410 "$white_hand"          # its popup; the hand on the present button
+tap 640 345 350 410 "$white_hand"          # its popup; the hand on the present button
 settle 560 440 500 210
 picture events-conversion-button
-click 470 488                              # the five snow gifts traded; the outro waits for the popup to close
+click 350 488                              # the five snow gifts traded; the outro waits for the popup to close
 wait_off 850 630 "$green_button"
 picture events-conversion-trading
 tap 985 124 850 630 "$green_button"        # closed: the outro

@@ -36,9 +36,17 @@ fail() {
     # What the game was doing: a step that waits in vain on a game that quit
     # or hangs says which in the test's own output.
     if [ -n "$game_pid" ]; then
-        kill -0 "$game_pid" 2> /dev/null && echo "the game still runs; its log ends:" ||
+        if kill -0 "$game_pid" 2> /dev/null; then
+            echo "the game still runs; its log ends:"
+            tail -n 15 "$work/$session.log" 2> /dev/null
+            # Where it is, where a debugger is at hand.
+            command -v gdb > /dev/null &&
+                timeout 60 gdb -p "$game_pid" -batch -nx \
+                    -ex "thread apply all bt 25" 2> /dev/null | grep -E "^(Thread|#)" | head -n 80
+        else
             echo "the game is no longer running; its log ends:"
-        tail -n 15 "$work/$session.log" 2> /dev/null
+            tail -n 15 "$work/$session.log" 2> /dev/null
+        fi
     fi
     xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > "$out/failed-$session.png"
     exit 1
