@@ -99,16 +99,6 @@ AnimatedBannerWithTimerAndVIPIcon* TimerBanner(GameObject* parent, const std::st
     return banner;
 }
 
-TreasureChestContentsBonusLandmarkBanner* BonusBanner(GameObject* parent, Vector2 size, Vector2 position) {
-    GameObject* root = Kit::Frame(parent, "BonusLandmarkBanner", size, position, FrameGradientType::ChestInfoVIP, 12)
-                           ->GetGameObject();
-    auto* banner = root->AddComponent<TreasureChestContentsBonusLandmarkBanner>();
-    banner->SetText(Kit::Text(root, "Text", {size.x - 20, size.y - 6}, {0, 0}, TextStyleType::WhiteHeaderSh,
-                              FontSize::Size22));
-    root->SetActive(false);
-    return banner;
-}
-
 // A building picture without its shop frame, or none hidden.
 BuildingImage* Picture(GameObject* parent, const std::string& name, float size, Vector2 position) {
     GameObject* holder = Kit::Node(name, parent, {size, size}, position);
@@ -143,12 +133,36 @@ void TreasureChestContentsSaleBadge::Hide() { SetActive(_root.Get(), false); }
 
 bool TreasureChestContentsSaleBadge::IsShown() const { return _root.Get() && _root.Get()->ActiveSelf(); }
 
+TreasureChestContentsBonusLandmarkBanner* TreasureChestContentsBonusLandmarkBanner::Create(GameObject* parent,
+                                                                                         Vector2 size,
+                                                                                         Vector2 position) {
+    GameObject* root = Kit::Frame(parent, "BonusLandmarkBanner", size, position, FrameGradientType::ChestInfoVIP, 12)
+                           ->GetGameObject();
+    auto* banner = root->AddComponent<TreasureChestContentsBonusLandmarkBanner>();
+    // The VIP icon at the left edge, the chance text in the rest.
+    const float icon = size.y - 6;
+    Korv::VIPAnimation* vip = VIPAnimation::Create(root, {icon, icon}, {-size.x / 2 + icon / 2 + 6, 0});
+    KorvText* text = Kit::Text(root, "Text", {size.x - icon - 26, size.y - 6}, {(icon + 6) / 2, 0},
+                               TextStyleType::WhiteHeaderSh, FontSize::Size22);
+    banner->SetParts(text, vip);
+    root->SetActive(false);
+    return banner;
+}
+
+void TreasureChestContentsBonusLandmarkBanner::Initialize(VIPGameManager* vipGameManager) {
+    if (Korv::VIPAnimation* vip = _vipAnimation.Get()) vip->Initialize(vipGameManager);
+}
+
 void TreasureChestContentsBonusLandmarkBanner::Show(ILocalizedStringPtr text) {
     GetGameObject()->SetActive(true);
     if (KorvText* t = _text.Get()) t->SetLocalizedString(std::move(text));
+    if (Korv::VIPAnimation* vip = _vipAnimation.Get()) vip->Show();
 }
 
-void TreasureChestContentsBonusLandmarkBanner::Hide() { GetGameObject()->SetActive(false); }
+void TreasureChestContentsBonusLandmarkBanner::Hide() {
+    if (Korv::VIPAnimation* vip = _vipAnimation.Get()) vip->Hide();
+    GetGameObject()->SetActive(false);
+}
 
 void TreasureChestContentsButtons::Initialize(const TreasureChest& treasureChest,
                                               const Korv5StoreProduct* currentProduct,
@@ -377,7 +391,7 @@ TreasureChestContents1RegularElement* TreasureChestContents1RegularElement::Crea
                                         FontSize::Size30, UI::TextAnchor::MiddleCenter, Localization::Key("chest_contents"));
     element->_currenciesText = Kit::Text(root, "Currencies", {300, 210}, {120, -20}, TextStyleType::NavyDarkDefault,
                                          FontSize::Size30, UI::TextAnchor::MiddleLeft);
-    element->_banner = BonusBanner(root, {520, 48}, {0, -150});
+    element->_banner = TreasureChestContentsBonusLandmarkBanner::Create(root, {520, 48}, {0, -150});
     root->SetActive(false);
     return element;
 }
@@ -412,7 +426,7 @@ TreasureChestContents1PlatinumElement* TreasureChestContents1PlatinumElement::Cr
     Kit::Icon(root, "Chest", {200, 200}, {-140, 20}, ChestSprite(TreasureChestType::Platinum));
     element->_goldenChests = Kit::Text(root, "GoldenChests", {300, 200}, {120, 20}, TextStyleType::WhiteHeaderSh,
                                        FontSize::Size40);
-    element->_banner = BonusBanner(root, {520, 48}, {0, -150});
+    element->_banner = TreasureChestContentsBonusLandmarkBanner::Create(root, {520, 48}, {0, -150});
     root->SetActive(false);
     return element;
 }
@@ -575,7 +589,7 @@ void TreasureChestContents2RareContentBaseView::BuildCommon(GameObject* root) {
               UI::TextAnchor::MiddleCenter, Localization::Key("rare_rewards"));
     _crane = Kit::Icon(root, "Crane", {56, 56}, {-40, -100}, EconomyPopupParts::CurrencySprite("Crane", 1));
     _levelUp = Kit::Icon(root, "LevelUp", {56, 56}, {40, -100}, EconomyPopupParts::CurrencySprite("LevelUp", 1));
-    _banner = BonusBanner(root, {330, 44}, {0, -170});
+    _banner = TreasureChestContentsBonusLandmarkBanner::Create(root, {330, 44}, {0, -170});
 }
 
 void TreasureChestContents2RareContentView1::UpdateText(const TreasureChest& treasureChest) {
@@ -625,10 +639,21 @@ TreasureChestContents2RareContentView2* TreasureChestContents2RareContentView2::
 }
 
 // The boost pictures drift over the landmarks' frame (the view's first
-// child) and behind their pictures.
+// child) and behind their pictures, clipped to the frame's own rectangle so
+// none shows on the window beside it.
 static LandmarkFluttering* MakeFluttering(GameObject* view, Timing* timing) {
     LandmarkFluttering* fluttering = LandmarkFluttering::Make(view, timing);
-    if (fluttering) fluttering->GetGameObject()->SetSiblingIndex(1);
+    if (!fluttering) return nullptr;
+    GameObject* drift = fluttering->GetGameObject();
+    drift->SetSiblingIndex(1);
+    if (GameObject* frame = view->Child(0); frame && frame != drift) {
+        const UI::RectTransform* panel = UI::RectTransform::Of(frame);
+        UI::RectTransform* area = UI::RectTransform::Of(drift);
+        area->SetAnchors(panel->AnchorMin(), panel->AnchorMax());
+        area->SetPivot(panel->Pivot());
+        area->SetSizeDelta(panel->SizeDelta());
+        area->SetAnchoredPosition(panel->AnchoredPosition());
+    }
     return fluttering;
 }
 
@@ -914,10 +939,14 @@ TreasureChestContents3LandmarkRewardView* TreasureChestContents3LandmarkRewardVi
     return view;
 }
 
-void TreasureChestContents3BonusLandmarkRewardView::Initialize(VIPGameManager* /*vipGameManager*/,
+void TreasureChestContents3BonusLandmarkRewardView::Initialize(VIPGameManager* vipGameManager,
                                                                const TreasureChestContent3Properties* properties,
                                                                const TreasureChest& treasureChest,
                                                                ILocalizedStringPtr titleText) {
+    if (Korv::VIPAnimation* vip = _vipAnimation.Get()) {
+        vip->Initialize(vipGameManager);
+        vip->Show();
+    }
     ShowBuilding(_image.Get(), properties ? properties->BonusLandmarkItem() : nullptr, 125);
     if (KorvText* t = _title.Get()) t->SetLocalizedString(std::move(titleText));
     if (KorvText* t = _chance.Get()) t->SetLocalizedString(PercentChance(treasureChest.Properties().BonusLandmarkChance()));
@@ -932,6 +961,8 @@ TreasureChestContents3BonusLandmarkRewardView* TreasureChestContents3BonusLandma
     auto* view = root->AddComponent<TreasureChestContents3BonusLandmarkRewardView>();
     Kit::Frame(root, "Background", {ListWidth - 20, 160}, {0, 0}, FrameGradientType::ChestInfoVIP);
     view->_image = Picture(root, "Image", 150, {-220, 0});
+    // The VIP icon over the picture's upper left corner.
+    view->_vipAnimation = VIPAnimation::Create(root, {56, 56}, {-280, 48});
     view->_title = Kit::Text(root, "Title", {400, 44}, {90, 45}, TextStyleType::WhiteHeaderSh, FontSize::Size30);
     view->_reward = Kit::Text(root, "Reward", {400, 40}, {90, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
     view->_chance = Kit::Text(root, "Chance", {400, 40}, {90, -45}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
@@ -1030,7 +1061,11 @@ void TreasureChestContents3Popup::LayOut() {
         element->SetPreferredWidth(ListWidth);
         element->SetPreferredHeight(_heights[i]);
     }
-    if (UI::ScrollRect* scroll = _scroll.Get()) scroll->SetVerticalNormalizedPosition(0);
+    // The list opens at its top, its landmark entries in view. (The
+    // original sets position 0 on the list while it is still empty, before
+    // the entries are added, where it moves nothing; set on the filled list
+    // it would open at the foot.)
+    if (UI::ScrollRect* scroll = _scroll.Get()) scroll->SetVerticalNormalizedPosition(1);
 }
 
 void TreasureChestContents3Popup::UpdateLiveOpsEvents(LiveOpsEvent* keyToSuccessEvent, LiveOpsEvent* saleEvent) {

@@ -26,6 +26,7 @@
 #include "ui/KorvText.h"
 #include "ui/popups/Popup.h"
 #include "ui/types/TextStyleType.h"
+#include "ui/widgets/VIPAnimation.h"
 
 namespace Korv {
 
@@ -72,18 +73,26 @@ private:
     WeakRef<KorvText> _text;
 };
 
-// The bonus-landmark chance of a key-to-success event.
+// The bonus-landmark chance of a key-to-success event, beside the VIP icon
+// that plays while the banner shows.
 class TreasureChestContentsBonusLandmarkBanner : public Component {
 public:
-    void Initialize(VIPGameManager* vipGameManager) { _vipGameManager = vipGameManager; }
+    // The game's banner under `parent`, hidden until shown.
+    static TreasureChestContentsBonusLandmarkBanner* Create(GameObject* parent, Vector2 size, Vector2 position);
+
+    void Initialize(VIPGameManager* vipGameManager);
     void Show(Translation::ILocalizedStringPtr text);
     void Hide();
-    void SetText(KorvText* text) { _text = text; }
+    void SetParts(KorvText* text, Korv::VIPAnimation* vipAnimation) {
+        _text = text;
+        _vipAnimation = vipAnimation;
+    }
     KorvText* Text() const { return _text.Get(); }
+    Korv::VIPAnimation* VIPAnimation() const { return _vipAnimation.Get(); }
 
 private:
-    VIPGameManager* _vipGameManager = nullptr;
     WeakRef<KorvText> _text;
+    WeakRef<Korv::VIPAnimation> _vipAnimation;
 };
 
 // The two price buttons: keys, and real money with the old price of a sale.
@@ -465,11 +474,13 @@ public:
                     const TreasureChest& treasureChest, Translation::ILocalizedStringPtr titleText);
     KorvText* RewardText() const { return _reward.Get(); }
     KorvText* ChanceText() const { return _chance.Get(); }
+    Korv::VIPAnimation* VIPAnimation() const { return _vipAnimation.Get(); }
     static TreasureChestContents3BonusLandmarkRewardView* Create(GameObject* parent);
 
 private:
     WeakRef<BuildingImage> _image;
     WeakRef<KorvText> _title, _chance, _reward;
+    WeakRef<Korv::VIPAnimation> _vipAnimation;
 };
 
 class TreasureChestContents3Popup : public TreasureChestContentsPopupBase {

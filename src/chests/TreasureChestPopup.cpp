@@ -30,6 +30,7 @@
 #include "shop/VIPPopupRequest.h"
 #include "shop/VIPSequenceManager.h"
 #include "shop/types/VIPGameManager.h"
+#include "ui/widgets/VIPAnimation.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -96,6 +97,8 @@ void TreasureChestPopup::Initialize(Model* model, PopupViewModel* popupViewModel
     if (WatchVideoButton* video = _watchVideoButton.Get())
         video->Initialize(_videoManager, popupViewModel->Get<PopupManager>(), [this] { OnMultiplyClicked(); },
                           VideoSource::DoubleWoodenChestReward);
+    for (const auto& ref : _vipAnimations)
+        if (VIPAnimation* animation = ref.Get()) animation->Initialize(_vipGameManager);
 }
 
 void TreasureChestPopup::Open(const PopupRequestPtr& request) {
@@ -108,6 +111,8 @@ void TreasureChestPopup::Open(const PopupRequestPtr& request) {
     }
     // VIP rewards celebrate on the VIP sequence's own backdrop.
     if (GameObject* bg = _background.Get()) bg->SetActive(!_rewards->IsVIP());
+    for (const auto& ref : _vipAnimations)
+        if (VIPAnimation* animation = ref.Get()) animation->Show();
     // A record without a chest kind has no chest to tap: it is shown and
     // collected on its overview.
     if (typed->SkipToOverview() || !HasChestKind(_rewards)) {
@@ -753,6 +758,8 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
     KorvButton* vip = Kit::Button(window, "BecomeVIPButton", {240, 56}, {330, 205}, ButtonStyleType::ShopPurple,
                                   Localization::Key("liveops_what_is_vip"), FontSize::Size22);
     vip->OnClick.Add([popup] { popup->OnBecomeVIPClicked(); }, popup);
+    // The VIP icon at the button's left, gold once the player is VIP.
+    popup->_vipAnimations.emplace_back(VIPAnimation::Create(vip->GetGameObject(), {44, 44}, {-98, 0}));
     vip->GetGameObject()->SetActive(false);
     popup->_becomeVIPButton = vip;
     KorvButton* collect = Kit::Button(window, "CollectButton", {240, 76}, {150, -205}, ButtonStyleType::RectangleGreen,

@@ -36,6 +36,7 @@ class TreasureChestManager;
 class TreasureChestRenderer;
 class TreasureChestView;
 class VideoAds3Manager;
+class VIPAnimation;
 class VIPGameManager;
 class VIPSequenceManager;
 class WatchVideoButton;
@@ -115,6 +116,7 @@ public:
     // The "x2" badge that pops in once a wooden chest's reward is doubled.
     GameObject* DoubleRewardBadge() const { return _doubleRewardBadge.Get(); }
     KorvButton* BecomeVIPButton() const { return _becomeVIPButton.Get(); }
+    const std::vector<WeakRef<VIPAnimation>>& VIPAnimations() const { return _vipAnimations; }
     // The overview's currency entries and building pictures, in order.
     const std::vector<WeakRef<GameObject>>& OverviewEntries() const { return _overviewEntries; }
     // The overview's highlights of a chest other than the wooden one: its
@@ -195,6 +197,7 @@ private:
     WeakRef<BuildingImage> _cardBuilding, _landmarkImage;
     WeakRef<UI::Image> _cardIcon, _chestImage;
     WeakRef<KorvButton> _continueButton, _landmarkContinue, _collectButton, _doubleButton, _becomeVIPButton;
+    std::vector<WeakRef<VIPAnimation>> _vipAnimations;
     std::vector<WeakRef<GameObject>> _overviewEntries;
     // The overview's currency amounts, each with the value it shows.
     std::vector<std::pair<WeakRef<TreasureChestOverviewNumber>, std::int64_t>> _currencyNumbers;

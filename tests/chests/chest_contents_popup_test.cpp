@@ -8,8 +8,11 @@
 #include "game/hud/FlutteringImageSystem.h"
 #include "island/IslandViewTemplates.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "analytics/GameTuneManager.h"
 #include "buildings/BuildingImage.h"
@@ -37,6 +40,9 @@
 #include "ui/UIStyleLibrary.h"
 #include "ui/popups/PopupViewModel.h"
 #include "ui/widgets/AnimatedBannerWithTimerAndVIPIcon.h"
+#include "ui/widgets/VIPAnimation.h"
+#include "ui/AnimatedSpriteImage.h"
+#include "shop/types/VIPGameManager.h"
 
 namespace Korv {
 namespace {
@@ -368,6 +374,36 @@ TEST_F(ContentsPopupTest, Variant3AddsTheLandmarkEntryForAGuaranteedLandmarkAndR
     }
 }
 
+// A list taller than its view opens at its top, the landmark entry in view,
+// also when the previous opening was scrolled to the foot.
+TEST_F(ContentsPopupTest, Variant3OpensItsListAtTheTopWithTheLandmarkEntryInView) {
+    TreasureChest& platinum = Shipped(TreasureChestType::Platinum);
+    ASSERT_GE(platinum.Properties().ContainsGuaranteed("Landmark"), 1) << "the shipped platinum chest's landmark";
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        auto* popup = Open<TreasureChestContents3Popup>(platinum, V::Version3);
+        ASSERT_NE(popup, nullptr);
+        Seconds(0.2f);
+        UI::ScrollRect* list = popup->List();
+        const RectF view = list->ViewRect()->WorldRect();
+        const RectF content = list->Content()->WorldRect();
+        ASSERT_GT(content.height, view.height + 50) << "a list that scrolls";
+        EXPECT_NEAR(list->VerticalNormalizedPosition(), 1.0f, 0.01f);
+        GameObject* landmark = popup->CreatedEntries().front().Get();
+        ASSERT_NE(landmark->GetComponent<TreasureChestContents3LandmarkRewardView>(), nullptr);
+        const RectF entry = UI::RectTransform::Of(landmark)->WorldRect();
+        EXPECT_GE(entry.y, view.y - 1) << "its foot within the view";
+        EXPECT_LE(entry.y + entry.height, view.y + view.height + 1) << "its top within the view";
+        if (opening == 0) {
+            Picture("chest-contents-v3-top.png");
+            list->SetVerticalNormalizedPosition(0);
+            Seconds(0.1f);
+            ASSERT_LT(list->VerticalNormalizedPosition(), 0.1f);
+        }
+        CloseAll();
+    }
+}
+
 // The boost pictures that drift behind variant 2's and 3's landmarks come
 // from the HUD's fluttering pictures, through the maker game/ registers.
 void ExpectBoostDrift(LandmarkFluttering* fluttering, bool playing) {
@@ -376,6 +412,10 @@ void ExpectBoostDrift(LandmarkFluttering* fluttering, bool playing) {
     FlutteringImageSystem* system = hud->System();
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->GetGameObject()->SiblingIndex(), 1) << "over the frame, behind the landmarks";
+    // Clipped to the panel's frame: no picture shows on the window beside it.
+    GameObject* frame = system->GetGameObject()->Parent()->Child(0);
+    ASSERT_EQ(frame->Name(), "Background");
+    EXPECT_EQ(UI::RectTransform::Of(system->GetGameObject())->WorldRect(), UI::RectTransform::Of(frame)->WorldRect());
     EXPECT_EQ(system->IsPlaying(), playing);
     if (!playing) return;
     EXPECT_EQ(system->CurrentType(), FlutteringImageSystem::FlutteringImageType::Boost);
@@ -405,6 +445,88 @@ TEST_F(ContentsPopupTest, Variant2And3LandmarksDriftBoostPicturesWhileShown) {
     ASSERT_NE(entry, nullptr);
     ExpectBoostDrift(entry->Fluttering(), true);
     Picture("chest-contents-v3-boost.png");
+}
+
+// The VIP icon of a bonus-landmark banner or entry: initialised with the
+// game's VIP manager, shown with its owner, grey frames until the player is
+// VIP and gold ones from then on, hidden with its owner.
+void ExpectVIPIcon(VIPAnimation* icon, VIPGameManager& vip, bool shown) {
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GameManager(), &vip) << "initialised by its popup";
+    ASSERT_NE(icon->Image(), nullptr);
+    EXPECT_EQ(icon->Image()->Image()->Enabled(), shown);
+    if (!shown) return;
+    ASSERT_FALSE(icon->Image()->Sprites().empty());
+    EXPECT_EQ(icon->Image()->Sprites().front(),
+              Kit::PackagedArt(vip.IsVIP() ? "Shop/VIPIcon0" : "Shop/VIPIconOff0"));
+}
+
+TEST_F(ContentsPopupTest, TheBonusLandmarkBannersAndEntryPlayTheVIPIconWhileShown) {
+    VIPGameManager& vip = TheGame().VIPGameManager();
+    ASSERT_FALSE(vip.IsVIP());
+    TreasureChest& gold = Shipped(TreasureChestType::Gold);
+    TreasureChest& platinum = Shipped(TreasureChestType::Platinum);
+    TreasureChest& rare = Custom(TreasureChestType::Gold, {"visibleOdds = [Cash,1,Crane,0.2]"});
+    // Each banner as its element shows it with the bonus-landmark flag; the
+    // popups hide theirs without a key-to-success event.
+    struct Case {
+        const char* name;
+        std::function<TreasureChestContentsBonusLandmarkBanner*()> open;
+        std::function<void(bool)> show;
+    };
+    TreasureChestContents1Popup* v1 = nullptr;
+    TreasureChestContents2Popup* v2 = nullptr;
+    const Case cases[] = {
+        {"Variant1Gold",
+         [&] {
+             v1 = Open<TreasureChestContents1Popup>(gold, V::Version1);
+             return v1 ? v1->RegularElement()->Banner() : nullptr;
+         },
+         [&](bool flag) { v1->RegularElement()->Enable(gold, flag); }},
+        {"Variant1Platinum",
+         [&] {
+             v1 = Open<TreasureChestContents1Popup>(platinum, V::Version1);
+             return v1 ? v1->PlatinumElement()->Banner() : nullptr;
+         },
+         [&](bool flag) { v1->PlatinumElement()->Enable(platinum, flag); }},
+        {"Variant2Rare",
+         [&] {
+             v2 = Open<TreasureChestContents2Popup>(rare, V::Version2);
+             return v2 ? v2->PanelView(TreasureChestContents2Popup::Panel::Gold)->Rare()->Banner() : nullptr;
+         },
+         [&](bool flag) { v2->PanelView(TreasureChestContents2Popup::Panel::Gold)->Rare()->Show(rare, flag); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TreasureChestContentsBonusLandmarkBanner* banner = c.open();
+        ASSERT_NE(banner, nullptr);
+        EXPECT_FALSE(Active(banner));
+        ExpectVIPIcon(banner->VIPAnimation(), vip, false);
+        c.show(true);
+        EXPECT_TRUE(Active(banner));
+        ExpectVIPIcon(banner->VIPAnimation(), vip, true);
+        if (std::string(c.name) == "Variant2Rare") Picture("chest-contents-v2-bonus-landmark.png");
+        c.show(false);
+        EXPECT_FALSE(Active(banner));
+        ExpectVIPIcon(banner->VIPAnimation(), vip, false);
+        CloseAll();
+    }
+
+    // Variant 3's bonus-landmark entry shows its icon as it is made, and
+    // follows the VIP state while it stays.
+    auto* v3 = Open<TreasureChestContents3Popup>(gold, V::Version3);
+    ASSERT_NE(v3, nullptr);
+    auto* entry = TreasureChestContents3BonusLandmarkRewardView::Create(v3->List()->Content()->GetGameObject());
+    entry->Initialize(&vip, TheGame().Properties().Fixed<Slots::TreasureChestContent3Properties>().get(), gold,
+                      Translation::Localization::Key("limited_time_offer"));
+    ExpectVIPIcon(entry->VIPAnimation(), vip, true);
+    vip.StartTrial(1);
+    ASSERT_TRUE(vip.IsVIP());
+    ExpectVIPIcon(entry->VIPAnimation(), vip, true);
+    Seconds(0.2f);
+    v3->List()->SetVerticalNormalizedPosition(0);  // the entry went to the list's foot
+    Seconds(0.1f);
+    Picture("chest-contents-v3-bonus-landmark.png");
 }
 
 TEST(ContentsOrder, CompareOddsPutsLandmarksFirstThenRisingOdds) {

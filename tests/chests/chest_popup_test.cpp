@@ -37,6 +37,8 @@
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/PopupViewModel.h"
+#include "ui/AnimatedSpriteImage.h"
+#include "ui/widgets/VIPAnimation.h"
 
 namespace Korv {
 namespace {
@@ -341,6 +343,17 @@ TEST_F(ChestPopupTest, BecomingVIPLeavesTheWoodenRewardsForTheOverviewAfterTheVI
     popup = Open(rewards, true);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(Active(popup->BecomeVIPButton()->GetGameObject()));
+    // The button's VIP icon plays grey for a player who is not VIP yet, and
+    // gold once the player is.
+    ASSERT_EQ(popup->VIPAnimations().size(), 1u);
+    VIPAnimation* icon = popup->VIPAnimations().front().Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GameManager(), &vipState.Manager());
+    EXPECT_TRUE(icon->Image()->Image()->Enabled());
+    EXPECT_EQ(icon->Image()->Sprites().front(), Kit::PackagedArt("Shop/VIPIconOff0"));
+    Picture("chest-overview-become-vip.png");
+    vipState.Manager().StartTrial(1);
+    EXPECT_EQ(icon->Image()->Sprites().front(), Kit::PackagedArt("Shop/VIPIcon0"));
     const std::int64_t cash = State().Balance()->GetValue("Cash");
     std::vector<PopupRequestPtr> asked;
     auto sub = Manager().CurrentPopupChangedEvent.Subscribe([&](const PopupRequestPtr& r) { asked.push_back(r); });

@@ -76,9 +76,8 @@ TEST_F(ChestVariantsSessionTest, EachVariantShowsTheChestsContentsAndThePlatinum
             EXPECT_EQ(chestOf(list), TreasureChestType::Platinum);
             const bool four = file == "chest-contents-v4.png";
             EXPECT_EQ(list->AnalyticsScreenName(), four ? "treasure_chest_contents4" : "treasure_chest_contents3");
-            // Opened at its foot (position 0), the list was dragged by mouse
-            // to its landmark entry at the top.
-            EXPECT_GT(list->List()->VerticalNormalizedPosition(), 0.5f) << "dragged";
+            // The list opens at its top, its landmark entry in view.
+            EXPECT_GT(list->List()->VerticalNormalizedPosition(), 0.99f) << "at the top";
             std::vector<TreasureChestContents3RewardGroupView*> groups;
             for (const auto& entry : list->CreatedEntries())
                 if (auto* group = entry.Get() ? entry.Get()->GetComponent<TreasureChestContents3RewardGroupView>() : nullptr)
