@@ -10,7 +10,8 @@
 #   features  the fixture save of game_window_session_fixture_test (a player
 #             at level four with keys, a fishing rod and tokens): the wheel's
 #             lesson, spin and collect; the free wooden chest from the shop's
-#             Chests tab to its overview and collect, the paid chest's lesson
+#             Chests tab to its overview, Double (no video: its notice) and
+#             collect, the paid chest's lesson
 #             and the silver chest bought with keys; the warehouse lesson;
 #             the key deals with one bought; a pan by drag and a zoom by the
 #             wheel; the shop's homes scrolled by the wheel; the fishing quest
@@ -99,6 +100,9 @@ for _ in $(seq 12); do                     # one reward a click, then the overvi
 done
 wait_for 720 545 "$blue_collect"
 picture chest-overview
+tap 490 564 600 440 "$green_button"        # double: no video ad in this build, "please wait" with OK
+picture chest-double-no-video
+tap 640 425 720 545 "$blue_collect"        # OK: back on the overview, nothing doubled, Double still offered
 click 790 564                              # collect: the rewards fly to the bars
 wait_off 720 545 "$blue_collect"
 picture chest-collected

@@ -43,6 +43,7 @@
 #include "ui/popups/PopupViewModel.h"
 #include "ui/widgets/AnimatedBannerWithTimerAndVIPIcon.h"
 #include "ui/widgets/VIPAnimation.h"
+#include "ui/FrameGradientAssetCollection.h"
 #include "ui/widgets/DateTimeTimerView.h"
 
 namespace Korv {
@@ -114,6 +115,15 @@ void ShowBuilding(BuildingImage* image, const std::shared_ptr<const BuildingProp
     }
     SetActive(holder ? holder : image->GetGameObject(), true);
     image->Initialize(building.get(), MaterialType::UIClip, width, false, false);
+}
+
+// A panel's title in the text style that goes with its frame's preset (a
+// dark rim that reads on the light top of the panel), white without one.
+TextStyleType PanelTitleStyle(FrameGradientType frame) {
+    const FrameGradientAssetCollection* presets = FrameGradientAssetCollection::Instance();
+    const std::optional<GradientSettings> preset = presets ? presets->GetAsset(frame) : std::nullopt;
+    return preset && preset->TextStyleType() != TextStyleType::None ? preset->TextStyleType()
+                                                                   : TextStyleType::WhiteHeaderSh;
 }
 
 void RepaintFrame(UI::Image* frame, FrameGradientType type) {
@@ -535,8 +545,8 @@ TreasureChestContents2GuaranteedContentView* TreasureChestContents2GuaranteedCon
     GameObject* root = Kit::Node("Guaranteed", parent, {340, 300}, position);
     auto* view = root->AddComponent<TreasureChestContents2GuaranteedContentView>();
     Kit::Frame(root, "Background", {340, 300}, {0, 0}, FrameGradientType::ChestInfoGuaranteedBlue);
-    Kit::Text(root, "Title", {320, 40}, {0, 120}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
-              UI::TextAnchor::MiddleCenter, Localization::Key("guaranteed_rewards"));
+    Kit::Text(root, "Title", {320, 40}, {0, 120}, PanelTitleStyle(FrameGradientType::ChestInfoGuaranteedBlue),
+              FontSize::Size30, UI::TextAnchor::MiddleCenter, Localization::Key("guaranteed_rewards"));
     view->_text = Kit::Text(root, "Text", {320, 150}, {0, 20}, TextStyleType::NavyDarkDefault, FontSize::Size22);
     for (int i = 0; i < 5; ++i)
         view->_images[i] = Kit::Icon(root, ImageKeys[i], {56, 56}, {-128.0f + 64.0f * i, -100},
@@ -585,8 +595,8 @@ void TreasureChestContents2RareContentBaseView::UpdateChanceImage(UI::Image* ima
 
 void TreasureChestContents2RareContentBaseView::BuildCommon(GameObject* root) {
     Kit::Frame(root, "Background", {340, 300}, {0, 0}, FrameGradientType::ChestInfoRareYellow);
-    Kit::Text(root, "Title", {320, 40}, {0, 120}, TextStyleType::WhiteHeaderSh, FontSize::Size30,
-              UI::TextAnchor::MiddleCenter, Localization::Key("rare_rewards"));
+    Kit::Text(root, "Title", {320, 40}, {0, 120}, PanelTitleStyle(FrameGradientType::ChestInfoRareYellow),
+              FontSize::Size30, UI::TextAnchor::MiddleCenter, Localization::Key("rare_rewards"));
     _crane = Kit::Icon(root, "Crane", {56, 56}, {-40, -100}, EconomyPopupParts::CurrencySprite("Crane", 1));
     _levelUp = Kit::Icon(root, "LevelUp", {56, 56}, {40, -100}, EconomyPopupParts::CurrencySprite("LevelUp", 1));
     _banner = TreasureChestContentsBonusLandmarkBanner::Create(root, {330, 44}, {0, -170});

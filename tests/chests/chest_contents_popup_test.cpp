@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "analytics/GameTuneManager.h"
@@ -34,6 +35,7 @@
 #include "support/balancing/BalancingTestSupport.h"
 #include "ChestViewFixture.h"
 #include "ui/BannerGradient.h"
+#include "ui/FrameGradient.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -294,6 +296,39 @@ TEST_F(ContentsPopupTest, Variant2PlatinumPanelListsTheRareRowsAgainOnEachOpenin
         if (opening == 0) Picture("chest-contents-v2.png");
         CloseAll();
     }
+}
+
+// The contrast of two colours as a reader sees it (relative luminance,
+// 1 to 21; 3 is the least for large text).
+double Contrast(const Color& a, const Color& b) {
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    auto luminance = [&](const Color& c) {
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// Each panel's title reads on the light top of its panel: the letters' rim
+// (their outline, or the letters themselves without one) stands out from
+// the panel's top colour.
+TEST_F(ContentsPopupTest, Variant2PanelTitlesReadOnTheirPanels) {
+    auto* popup = Open<TreasureChestContents2Popup>(
+        Custom(TreasureChestType::Gold, {"visibleOdds = [Cash,1,Crane,0.2]"}), V::Version2);
+    ASSERT_NE(popup, nullptr);
+    auto* panel = popup->PanelView(TreasureChestContents2Popup::Panel::Gold);
+    ASSERT_TRUE(Active(panel));
+    for (Component* part : {static_cast<Component*>(panel->Guaranteed()), static_cast<Component*>(panel->Rare())}) {
+        GameObject* root = part->GetGameObject();
+        SCOPED_TRACE(root->Name());
+        auto* frame = root->FindChild("Background")->GetComponent<FrameGradient>();
+        auto* title = root->FindChild("Title")->GetComponent<KorvText>();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(title, nullptr);
+        const Color rim = title->GetOutline() ? title->GetOutline()->EffectColor() : title->GetColor();
+        EXPECT_GE(Contrast(rim, frame->TopColor()), 3.0) << TextOf(title);
+    }
+    Picture("chest-contents-v2-titles.png");
 }
 
 // ---- variants 3 and 4 -------------------------------------------------------------------
