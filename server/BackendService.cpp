@@ -280,13 +280,13 @@ void BackendService::Poll(const httplib::Request& req, httplib::Response& res) {
     const std::string token = BearerToken(req);
     const std::optional<BackendPlayer> player = store_.Session(token, clock_());
     if (!player) {
-        std::lock_guard lock(mutex_);
-        unread_.erase(token);
+        store_.DropPollBatches(token);
         return Reply(res, 401, NotAuthorized());
     }
     // The poll names the last batch the client read: those up to it are
     // done with, any later one went into a poll the client never read (it
-    // had given up on it) and goes out again.
+    // had given up on it) and goes out again. The batches are kept in the
+    // database: a restart between an answer and the next poll loses none.
     std::int64_t read = 0;
     {
         JsonValue body = Json::Deserialize(req.body);
@@ -294,12 +294,7 @@ void BackendService::Poll(const httplib::Request& req, httplib::Response& res) {
             if (const JsonValue* ack = object->Find(Backend::PollReadKey))
                 if (const auto* number = ack->Get<std::int64_t>()) read = *number;
     }
-    const auto unread = [&] {
-        std::lock_guard lock(mutex_);
-        auto& batches = unread_[token];
-        while (!batches.empty() && batches.front().number <= read) batches.pop_front();
-        return batches;
-    };
+    const auto unread = [&] { return store_.UnreadPollBatches(token, read); };
     // The script messages queued for the player, then the friend messages.
     const auto take = [&] {
         JsonArray list;
@@ -318,7 +313,7 @@ void BackendService::Poll(const httplib::Request& req, httplib::Response& res) {
         endings = endings_;
         queued = queued_;
     }
-    std::deque<UnreadBatch> again = unread();
+    std::vector<PollBatch> again = unread();
     JsonArray waiting = take();
     if (again.empty() && waiting.empty()) {
         std::unique_lock lock(mutex_);
@@ -332,17 +327,14 @@ void BackendService::Poll(const httplib::Request& req, httplib::Response& res) {
     }
     JsonArray list;
     std::int64_t last = 0;
-    for (UnreadBatch& batch : again) {
-        for (JsonValue& message : batch.messages) list.push_back(std::move(message));
+    for (const PollBatch& batch : again) {
+        JsonValue messages = Json::Deserialize(batch.messages);
+        if (auto* kept = messages.Get<JsonArray>())
+            for (JsonValue& message : *kept) list.push_back(std::move(message));
         last = batch.number;
     }
     if (!waiting.empty()) {
-        std::lock_guard lock(mutex_);
-        auto& batches = unread_[token];
-        // A client that never reads again keeps only its latest batches.
-        if (batches.size() >= MaxUnreadBatches) batches.pop_front();
-        last = nextBatch_++;
-        batches.push_back({last, waiting});
+        last = store_.KeepPollBatch(token, Json::Serialize(JsonValue(waiting)), clock_());
         for (JsonValue& message : waiting) list.push_back(std::move(message));
     }
     JsonObject reply;

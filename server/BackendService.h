@@ -93,15 +93,6 @@ private:
     bool stopping_ = false;
     std::uint64_t endings_ = 0;
     std::uint64_t queued_ = 0;
-    // Messages handed to a poll, kept by session until a later poll says
-    // it read them.
-    struct UnreadBatch {
-        std::int64_t number = 0;
-        JsonArray messages;
-    };
-    static constexpr std::size_t MaxUnreadBatches = 50;
-    std::map<std::string, std::deque<UnreadBatch>> unread_;
-    std::int64_t nextBatch_ = 1;
     BackendTransfers* transfers_ = nullptr;
     BackendMessageStore* messages_ = nullptr;
     // Link-code lookups per session in the last minute.

@@ -36,7 +36,13 @@ CREATE TABLE IF NOT EXISTS link_codes(
     code TEXT PRIMARY KEY,
     user_id TEXT NOT NULL UNIQUE REFERENCES game_users(id),
     expires INTEGER NOT NULL);
-PRAGMA user_version=1;
+CREATE TABLE IF NOT EXISTS poll_batches(
+    number INTEGER PRIMARY KEY AUTOINCREMENT,
+    token_hash TEXT NOT NULL,
+    messages TEXT NOT NULL,
+    handed INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS poll_batches_by_session ON poll_batches(token_hash, number);
+PRAGMA user_version=2;
 )sql";
 
 const char* const PlayerColumns =
@@ -195,6 +201,49 @@ int BackendStore::EndSessions(const std::string& userName) {
     const int ended = sqlite3_changes(db_);
     tx.Commit();
     return ended;
+}
+
+std::int64_t BackendStore::KeepPollBatch(const std::string& token, const std::string& messages, std::int64_t now) {
+    const std::string hash = RequestSignature::Sha256Hex(token);
+    SqliteTransaction tx(mutex_, db_);
+    {
+        // Batches of sessions idle too long are nobody's any more.
+        SqliteStatement old(db_, "DELETE FROM poll_batches WHERE handed < ?1");
+        old.Bind(1, now - SessionIdleSeconds).Run();
+    }
+    SqliteStatement insert(db_, "INSERT INTO poll_batches(token_hash, messages, handed) VALUES(?1, ?2, ?3)");
+    insert.Bind(1, hash).Bind(2, messages).Bind(3, now).Run();
+    const std::int64_t number = sqlite3_last_insert_rowid(db_);
+    SqliteStatement trim(db_,
+                         "DELETE FROM poll_batches WHERE token_hash = ?1 AND number NOT IN "
+                         "(SELECT number FROM poll_batches WHERE token_hash = ?1 ORDER BY number DESC LIMIT ?2)");
+    trim.Bind(1, hash).Bind(2, std::int64_t{MaxPollBatches}).Run();
+    tx.Commit();
+    return number;
+}
+
+std::vector<PollBatch> BackendStore::UnreadPollBatches(const std::string& token, std::int64_t read) {
+    const std::string hash = RequestSignature::Sha256Hex(token);
+    SqliteTransaction tx(mutex_, db_);
+    {
+        SqliteStatement done(db_, "DELETE FROM poll_batches WHERE token_hash = ?1 AND number <= ?2");
+        done.Bind(1, hash).Bind(2, read).Run();
+    }
+    std::vector<PollBatch> batches;
+    {
+        SqliteStatement s(db_, "SELECT number, messages FROM poll_batches WHERE token_hash = ?1 ORDER BY number");
+        s.Bind(1, hash);
+        while (s.Step()) batches.push_back({s.Int(0), s.Text(1)});
+    }
+    tx.Commit();
+    return batches;
+}
+
+void BackendStore::DropPollBatches(const std::string& token) {
+    SqliteTransaction tx(mutex_, db_);
+    SqliteStatement s(db_, "DELETE FROM poll_batches WHERE token_hash = ?1");
+    s.Bind(1, RequestSignature::Sha256Hex(token)).Run();
+    tx.Commit();
 }
 
 std::optional<BackendPlayer> BackendStore::Player(const std::string& playerId) {

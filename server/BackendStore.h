@@ -2,12 +2,14 @@
 // What the backend stand-in keeps, on its own SQLite file: backend players
 // (a user-name account or a device's player) each pointing at a game user
 // (display name, friend code, avatar), failed sign-ins for the lock,
-// sessions (only the hash of each token is kept), and link codes. Every
-// operation is one transaction.
+// sessions (only the hash of each token is kept), link codes, and the
+// message batches handed to a session's polls until it says it read them.
+// Every operation is one transaction.
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -22,6 +24,12 @@ struct BackendPlayer {
     std::string avatar;
 };
 
+// Messages handed to one poll answer, under the number the answer carried.
+struct PollBatch {
+    std::int64_t number = 0;
+    std::string messages;  // the answer's messages as a JSON array
+};
+
 struct LinkCodeRecord {
     std::string code;
     std::int64_t expires = 0;  // Unix seconds
@@ -29,12 +37,14 @@ struct LinkCodeRecord {
 
 class BackendStore {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     static constexpr std::int64_t FailureWindowSeconds = 15 * 60;
     static constexpr int FailuresToLock = 5;
     static constexpr std::int64_t LockSeconds = 15 * 60;
     static constexpr std::int64_t SessionIdleSeconds = 30LL * 24 * 3600;
     static constexpr std::int64_t LinkCodeSeconds = 15 * 60;
+    // A session that never reads again keeps only its latest batches.
+    static constexpr int MaxPollBatches = 50;
 
     explicit BackendStore(const std::string& path);
     ~BackendStore();
@@ -64,6 +74,15 @@ public:
     std::optional<BackendPlayer> Session(const std::string& token, std::int64_t now);
     // The operator ends every session of the account; the count ended.
     int EndSessions(const std::string& userName);
+
+    // Keeps the messages handed to a poll of the session until a later poll
+    // says it read them (they outlast a restart); the batch's number, above
+    // every earlier one's.
+    std::int64_t KeepPollBatch(const std::string& token, const std::string& messages, std::int64_t now);
+    // Drops the session's batches up to `read` and answers the later ones,
+    // oldest first.
+    std::vector<PollBatch> UnreadPollBatches(const std::string& token, std::int64_t read);
+    void DropPollBatches(const std::string& token);
 
     std::optional<BackendPlayer> Player(const std::string& playerId);
     void SetDisplayName(const std::string& userId, const std::string& displayName);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "backend/GameSparksException.h"
 #include "backend/GameSparksServer.h"
@@ -500,12 +501,17 @@ TEST_F(BackendEndToEndTest, PushTokensAreKeptUntilSignOutAndQueuedMessagesArrive
 
 // HTTP underneath, but the first poll answer that carries messages never
 // reaches the client: it reads as no answer, as a held poll the client had
-// given up on does.
+// given up on does. With `holdAfterLoss` the polls after it wait in the
+// transport until `Release()` (the service can restart meanwhile).
 class LosingFirstMessagesTransport final : public Backend::ITransport {
 public:
     explicit LosingFirstMessagesTransport(std::unique_ptr<Backend::ITransport> inner) : _inner(std::move(inner)) {}
     std::uint64_t Post(const std::string& path, const Headers& headers, const std::string& body, Done done) override {
         if (path == Backend::PollPath) pollBodies.push_back(body);
+        if (path == Backend::PollPath && lost && holdAfterLoss) {
+            held.push_back({path, headers, body, std::move(done)});
+            return 0;
+        }
         return _inner->Post(path, headers, body, [this, path, done = std::move(done)](const Backend::TransportReply& r) {
             if (path == Backend::PollPath && !lost && r.body.find("\"messages\":[{") != std::string::npos) {
                 lost = true;
@@ -515,13 +521,27 @@ public:
             done(r);
         });
     }
-    void Cancel(std::uint64_t id) override { _inner->Cancel(id); }
+    void Cancel(std::uint64_t id) override {
+        if (id != 0) _inner->Cancel(id);
+    }
     void Poll() override { _inner->Poll(); }
+    void Release() {
+        holdAfterLoss = false;
+        for (Held& poll : std::exchange(held, {})) _inner->Post(poll.path, poll.headers, poll.body, std::move(poll.done));
+    }
 
     bool lost = false;
+    bool holdAfterLoss = false;
     std::vector<std::string> pollBodies;
 
 private:
+    struct Held {
+        std::string path;
+        Headers headers;
+        std::string body;
+        Done done;
+    };
+    std::vector<Held> held;
     std::unique_ptr<Backend::ITransport> _inner;
 };
 
@@ -557,6 +577,44 @@ TEST_F(BackendEndToEndTest, AMessageHandedToAPollThatWasNeverReadComesWithTheNex
     EXPECT_NE(received[0].find("FirstMessage"), std::string::npos);
     EXPECT_NE(received[1].find("SecondMessage"), std::string::npos);
     EXPECT_NE(transport.pollBodies.back().find("\"read\""), std::string::npos);
+}
+
+TEST_F(BackendEndToEndTest, AMessageHandedToAPollThatWasNeverReadOutlastsARestartOfTheService) {
+    auto owned = std::make_unique<LosingFirstMessagesTransport>(Http());
+    LosingFirstMessagesTransport& transport = *owned;
+    transport.holdAfterLoss = true;
+    GameSparksServer& client = NewClient("device-a", nullptr, std::move(owned));
+    ASSERT_TRUE(UntilAvailable(client));
+    const std::string userId =
+        Entry(Send(client, Standard("RegistrationRequest", "anna", Credential, "device-a")), "scriptData", "UserId");
+    std::vector<std::string> received;
+    auto sub = client.GameSparksInstance().ScriptMessage.Subscribe([&](const GSData& message) {
+        received.push_back(Json::Serialize(JsonValue(message)));
+    });
+    const auto queue = [&](const char* code) {
+        JsonObject message;
+        message.Set("@class", "ScriptMessage");
+        message.Set("extCode", code);
+        EXPECT_EQ(service->QueueMessage(userId, message), 1);
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !transport.pollBodies.empty(); }, 0.1));
+
+    // The answer with the message is lost, and the service restarts before
+    // the next poll reaches it.
+    queue("FirstMessage");
+    ASSERT_TRUE(PumpUntil([&] { return transport.lost; }, 0.1));
+    StopServer();
+    StartServer();
+    transport.Release();
+    ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }, 0.1)) << "the batch was kept over the restart";
+    EXPECT_NE(received[0].find("FirstMessage"), std::string::npos);
+    // Later batches are numbered past the kept one: the next read drops
+    // none of them, and nothing comes twice.
+    queue("SecondMessage");
+    ASSERT_TRUE(PumpUntil([&] { return received.size() >= 2; }, 0.1));
+    PumpUntil([] { return false; }, 0.1, 30);
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_NE(received[1].find("SecondMessage"), std::string::npos);
 }
 
 // The game's store loaded fresh for one test and dropped after it.
