@@ -47,7 +47,9 @@ FriendItemView* MakeRow(GameObject* parent) {
     GameObject* avatarRoot = Kit::Node("Avatar", root, {64, 64}, {-258, 0});
     p.avatar = avatarRoot->AddComponent<AvatarView>();
     p.avatar->SetImage(Kit::Icon(avatarRoot, "Picture", {64, 64}, {0, 0}));
-    p.displayName = Kit::Text(root, "DisplayName", {230, 36}, {-100, 16}, TextStyleType::BlueDefault, 26,
+    // The name ends short of the remove button: in a right-to-left language
+    // its letters stand at the box's right end.
+    p.displayName = Kit::Text(root, "DisplayName", {220, 36}, {-105, 16}, TextStyleType::BlueDefault, 26,
                               UI::TextAnchor::MiddleLeft);
     p.score = Kit::Text(root, "Score", {120, 28}, {-155, -20}, TextStyleType::GrayDarkDefault, 20,
                         UI::TextAnchor::MiddleLeft);
@@ -69,10 +71,11 @@ FriendItemView* MakeRow(GameObject* parent) {
     p.giftCooldownRoot = cooldown->GetGameObject();
     p.giftCooldown = Kit::Text(p.giftCooldownRoot, "Time", {140, 40}, {0, 0}, TextStyleType::WhiteHeaderSh,
                                FontSize::Size22);
-    GameObject* removeRoot = Kit::Node("RemoveRoot", root, {44, 44}, {35, 0});
+    // Beside the name, above the status line (a gift's "received" runs under it).
+    GameObject* removeRoot = Kit::Node("RemoveRoot", root, {40, 40}, {35, 20});
     p.removeButtonRoot = removeRoot;
-    p.remove = Kit::Button(removeRoot, "Remove", {44, 44}, {0, 0}, ButtonStyleType::RoundedRed,
-                           Localization::Literal("×"), 26);
+    p.remove = Kit::Button(removeRoot, "Remove", {40, 40}, {0, 0}, ButtonStyleType::RoundedRed,
+                           Localization::Literal("×"), 24);
 
     p.accept->OnClick.Add([view] { view->OnAcceptClicked(); }, view);
     p.sendRequest->OnClick.Add([view] { view->OnAcceptClicked(); }, view);
@@ -214,6 +217,9 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
     yp.ageButton->OnClick.Add([you] { you->OnChangeAgeClicked(); }, you);
     yp.signInText = Kit::Text(youPanel, "SignInText", {460, 80}, {-80, -150}, TextStyleType::GrayDarkDefault,
                               FontSize::Size22);
+    // Its lines break only where the text does: a long one shrinks instead
+    // of leaving its last word on a line of its own.
+    yp.signInText->SetHorizontalOverflow(UI::HorizontalWrapMode::Overflow);
     yp.loginButton = SocialLoginButton::Create(youPanel, {240, -150});
     you->SetParts(yp);
     GameObject* errorPanel = Panel(window, "ConnectionError");

@@ -1,10 +1,13 @@
 // The social popup on the headless popup host: which content each sign-in
 // situation shows, the friend list's count, gift icons and notes, the
 // add-friends tab's invite button, the rows' buttons by status and the
-// removal popup. Saves "social_friends.png" (a friend list) and
-// "social_you.png" (the player's page).
+// removal popup; in every shipped language, a row's texts clear of its
+// remove button and the sign-in line broken only where its text breaks.
+// Saves "social_friends.png" (a friend list), "social_you.png" (the player's
+// page) and "social_layout_<language>.png".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "backend/FriendData.h"
@@ -23,12 +26,15 @@
 #include "content/assets/UISpriteAssetCollection.h"
 #include "economy/IPlingManager.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextGenerator.h"
 #include "social/AvatarView.h"
 #include "social/FriendItemView.h"
 #include "social/FriendsManager.h"
 #include "social/SocialInteractionPopup.h"
 #include "social/SocialInteractionPopupRequest.h"
+#include "support/localization/LocalizationFixture.h"
 #include "support/popups/PopupViewFixture.h"
 #include "ui/FrameGradient.h"
 #include "ui/KitWidgets.h"
@@ -558,6 +564,70 @@ TEST_F(SocialPopupTest, AFailedRemovalKeepsThePopupOpenWithItsButtonsUnlocked) {
     popup->OnFriendRemoved(true);
     EXPECT_FALSE(popup->IsOpen());
 }
+
+class SocialPopupLayoutTest : public SocialPopupTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    SocialPopupLayoutTest() { Testing::UseShippedLocalization(GetParam()); }
+    static RectF Box(const Component* c) { return UI::RectTransform::Of(c->GetGameObject())->WorldRect(); }
+    // The lines the text is laid out in at the size it is shown at.
+    static int Lines(const KorvText& text) {
+        const RectF box = Box(&text);
+        UI::TextGenerationSettings settings = text.GetGenerationSettings({box.width, box.height});
+        settings.fontSize = text.ActualFontSize() > 0 ? text.ActualFontSize() : text.FontSize();
+        settings.resizeTextForBestFit = false;
+        settings.verticalOverflow = UI::VerticalWrapMode::Overflow;
+        UI::TextGenerator& generator = text.CachedTextGeneratorForLayout();
+        generator.Populate(text.GetText(), settings);
+        return generator.LineCount();
+    }
+};
+
+TEST_P(SocialPopupLayoutTest, RowTextsClearTheRemoveButtonAndTheSignInLineBreaksOnlyWhereItsTextDoes) {
+    AllowSignIn(true);
+    SignIn();
+    SocialInteractionPopup* popup = Open(PopupTab::FriendList);
+    ASSERT_NE(popup, nullptr);
+    auto* content = popup->Content<SocialInteractionFriendsListContentView>();
+    // A friend's gift waiting: the name, the "received" line and the remove button at once.
+    content->OnFriendsListChanged(std::make_shared<FriendList>(
+        std::vector<FriendData>{Data(Record("Bert of the Bay", "B1", "Accepted", true, 0))}, 50));
+    Frames(2);
+    UI::Canvas::ForceUpdateCanvases();
+    FriendItemView* row = content->FriendsParts().list->GetElementView(0);
+    ASSERT_TRUE(row && row->Shown());
+    const auto& p = row->GetParts();
+    ASSERT_TRUE(p.removeButtonRoot->ActiveSelf());
+    ASSERT_TRUE(Shown(p.status));
+    // Wherever the letters stand in their boxes (right-aligned in Arabic and
+    // Persian), they keep a few units from the button.
+    RectF remove = Box(p.remove);
+    remove = {remove.x - 6, remove.y - 4, remove.width + 12, remove.height + 8};
+    for (const KorvText* text : {static_cast<const KorvText*>(p.displayName), static_cast<const KorvText*>(p.status)}) {
+        const RectF box = Box(text);
+        const bool apart = box.x + box.width <= remove.x || remove.x + remove.width <= box.x ||
+                           box.y + box.height <= remove.y || remove.y + remove.height <= box.y;
+        EXPECT_TRUE(apart) << "\"" << text->GetText() << "\" against the remove button";
+        EXPECT_TRUE(Kit::TextFits(*text, text->ActualFontSize())) << "\"" << text->GetText() << "\"";
+    }
+    Frames(1);
+    SavePicture(("social_layout_" + std::string(GetParam()) + ".png").c_str());
+
+    TapTab(popup, PopupTab::You);
+    auto* you = popup->Content<SocialInteractionLoginContentView>();
+    ASSERT_TRUE(you->IsShown());
+    Frames(1);
+    UI::Canvas::ForceUpdateCanvases();
+    const KorvText& signIn = *you->GetParts().signInText;
+    const std::string shown = signIn.GetText();
+    ASSERT_NE(shown.find('\n'), std::string::npos) << shown;
+    EXPECT_EQ(Lines(signIn), 1 + static_cast<int>(std::count(shown.begin(), shown.end(), '\n'))) << shown;
+    EXPECT_TRUE(Kit::TextFits(signIn, signIn.ActualFontSize())) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SocialPopupLayoutTest,
+                         ::testing::Values("English", "German", "French", "Spanish", "Italian", "Dutch", "Polish",
+                                           "Portuguese", "Russian", "Turkish", "Arabic", "Persian"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace Korv

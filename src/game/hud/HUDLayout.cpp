@@ -958,8 +958,12 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     scene.visitingHud = visiting;
 
     // The visited island's like button with its like total.
-    GameObject* likeObject = Place("LikeButton", visitingObject, BottomLeft, BottomLeft, {182, 16}, {130, 84});
+    GameObject* likeObject = Place("LikeButton", visitingObject, BottomLeft, BottomLeft, {182, 16}, {150, 84});
     KorvButton* likeFace = StyledButton("Like", likeObject, ButtonStyleType::RoundedRed, "hud_like", 26);
+    // One line under the total and the liked mark: a two-word label
+    // ("Gefällt mir") shrinks a little instead of filling the button.
+    if (auto* likeLabel = likeFace->GetGameObject()->GetComponentInChildren<KorvText>())
+        likeLabel->SetHorizontalOverflow(UI::HorizontalWrapMode::Overflow);
     auto* likeButton = likeObject->AddComponent<HUDLikeButton>();
     // The total rides on the button's top edge, clear of its label in every language.
     GameObject* likeTotalObject = Frame("Total", likeObject, TopRight, Centre, {-4, 10}, {56, 32}, FrameGradientType::CashInner);

@@ -1,7 +1,7 @@
 // The visiting HUD as its layout builds it, in every shipped language and
 // in both screen shapes: its items on screen and apart, the like total's
-// bubble clear of the Like button's label, and the labels inside their
-// buttons. Saves "hud_visiting_<language>_<shape>.png" next to the test
+// bubble clear of the Like button's label, that label on one line, and the
+// labels inside their buttons. Saves "hud_visiting_<language>_<shape>.png" next to the test
 // program.
 #include <gtest/gtest.h>
 
@@ -83,6 +83,8 @@ TEST_P(HUDVisitingLayoutTest, TheItemsStandApartAndTheLikeTotalClearsTheLikeLabe
         EXPECT_FALSE(Testing::Overlap(mark, ink)) << part << " over \"" << label->GetText() << "\"";
         EXPECT_FALSE(Testing::Overlap(mark, Testing::ScreenRectOf(items[4]))) << part << " over the home button";
     }
+    // Two lines ("Gefällt" over "mir") fill the button up to its marks.
+    EXPECT_EQ(label->CachedTextGeneratorForLayout().LineCount(), 1) << "\"" << label->GetText() << "\"";
     // Every button's label fits its button at the size it is shown at.
     for (const char* path : {"HomeButton/HomeLabel", "LikeButton/LikeLabel", "MapButton/MapButtonLabel",
                              "SettingsButton/SettingsButtonLabel"}) {
