@@ -166,7 +166,8 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
     FriendsParts(list, listPanel);
     SocialInteractionFriendsListContentView::ListParts lp;
     lp.giftArea = Kit::Node("Gifts", listPanel, {380, 60}, {170, 100});
-    Kit::Text(lp.giftArea, "Label", {130, 40}, {-120, 0}, TextStyleType::BlueDefault, 20,
+    // Right-aligned, so its box ends a little short of the first icon.
+    Kit::Text(lp.giftArea, "Label", {150, 44}, {-143, 0}, TextStyleType::BlueDefault, 20,
               UI::TextAnchor::MiddleRight, Localization::Key("gifts_today"));
     lp.giftIconParent = Kit::Node("Icons", lp.giftArea, {280, 56}, {80, 0});
     auto* row = lp.giftIconParent->AddComponent<UI::HorizontalLayoutGroup>();

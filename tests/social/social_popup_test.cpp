@@ -2,7 +2,8 @@
 // situation shows, the friend list's count, gift icons and notes, the
 // add-friends tab's invite button, the rows' buttons by status and the
 // removal popup; in every shipped language, a row's texts clear of its
-// remove button and the sign-in line broken only where its text breaks.
+// remove button, the gifts-today note clear of its icons and the sign-in
+// line broken only where its text breaks.
 // Saves "social_friends.png" (a friend list), "social_you.png" (the player's
 // page) and "social_layout_<language>.png".
 #include <gtest/gtest.h>
@@ -569,6 +570,9 @@ class SocialPopupLayoutTest : public SocialPopupTest, public ::testing::WithPara
 protected:
     SocialPopupLayoutTest() { Testing::UseShippedLocalization(GetParam()); }
     static RectF Box(const Component* c) { return UI::RectTransform::Of(c->GetGameObject())->WorldRect(); }
+    static bool Apart(const RectF& a, const RectF& b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    }
     // The lines the text is laid out in at the size it is shown at.
     static int Lines(const KorvText& text) {
         const RectF box = Box(&text);
@@ -582,7 +586,7 @@ protected:
     }
 };
 
-TEST_P(SocialPopupLayoutTest, RowTextsClearTheRemoveButtonAndTheSignInLineBreaksOnlyWhereItsTextDoes) {
+TEST_P(SocialPopupLayoutTest, RowTextsClearTheRemoveButtonTheGiftNoteItsIconsAndTheSignInLineBreaksOnlyWhereItsTextDoes) {
     AllowSignIn(true);
     SignIn();
     SocialInteractionPopup* popup = Open(PopupTab::FriendList);
@@ -603,12 +607,19 @@ TEST_P(SocialPopupLayoutTest, RowTextsClearTheRemoveButtonAndTheSignInLineBreaks
     RectF remove = Box(p.remove);
     remove = {remove.x - 6, remove.y - 4, remove.width + 12, remove.height + 8};
     for (const KorvText* text : {static_cast<const KorvText*>(p.displayName), static_cast<const KorvText*>(p.status)}) {
-        const RectF box = Box(text);
-        const bool apart = box.x + box.width <= remove.x || remove.x + remove.width <= box.x ||
-                           box.y + box.height <= remove.y || remove.y + remove.height <= box.y;
-        EXPECT_TRUE(apart) << "\"" << text->GetText() << "\" against the remove button";
+        EXPECT_TRUE(Apart(Box(text), remove)) << "\"" << text->GetText() << "\" against the remove button";
         EXPECT_TRUE(Kit::TextFits(*text, text->ActualFontSize())) << "\"" << text->GetText() << "\"";
     }
+    // The note before today's gift icons ends short of the first.
+    const KorvText* giftsToday = nullptr;
+    for (GameObject* child : content->GetListParts().giftArea->Children())
+        if (child->Name() == "Label") giftsToday = child->GetComponent<KorvText>();
+    ASSERT_NE(giftsToday, nullptr);
+    ASSERT_FALSE(content->GiftIcons().empty());
+    const RectF note = Box(giftsToday), icon = Box(content->GiftIcons()[0]);
+    EXPECT_LE(note.x + note.width, icon.x - 6) << "\"" << giftsToday->GetText() << "\" against the first gift icon";
+    EXPECT_TRUE(Kit::TextFits(*giftsToday, giftsToday->ActualFontSize())) << "\"" << giftsToday->GetText() << "\"";
+    EXPECT_TRUE(Apart(note, Box(content->GetListParts().friendCount)));
     Frames(1);
     SavePicture(("social_layout_" + std::string(GetParam()) + ".png").c_str());
 
