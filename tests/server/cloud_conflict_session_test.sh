@@ -1,0 +1,83 @@
+#!/bin/bash
+# The cloud conflict session: one local backend service on a fresh database,
+# two headless clients from two save folders that the prepare program makes
+# (A: a city at level 5; B: older progress, level 2), four runs in turn:
+#   cloud-conflict-a.txt   A registers "mayor"; its save goes to the cloud
+#   cloud-conflict-b.txt   B signs in as mayor: the conflict popup; B keeps its
+#                          own city after the level warning and the confirmation
+#   (the service is stopped and started again on the same database)
+#   cloud-conflict-a2.txt  A's next start is asked (the cloud holds B's city);
+#                          A keeps its own
+#   cloud-conflict-b2.txt  B's next start is asked in turn and loads A's city
+# After B's first run and at the end the prepare program checks what the two
+# save folders hold. The pictures land in the folder named by
+# CLOUD_CONFLICT_PICTURES (docs/cloud-conflict when run by hand), else in the
+# session folder. The CTest CloudConflictSession runs it.
+# Usage: cloud_conflict_session_test.sh HARBORFELL SERVER PREPARE SOURCE_DIR
+set -u
+game=$1
+server=$2
+prepare=$3
+src=$4
+work=$(mktemp -d)
+# Nothing of the runs reaches the real home folder.
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
+mkdir -p "$HOME" "$work/shots"
+server_pid=
+cleanup() {
+    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null
+    [ -n "${KEEP_SESSION:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
+. "$src/tests/server/free_port.sh"
+. "$src/tests/server/local_service.sh"
+service_settings "$work" "$src"
+HF_CLOUD_SESSION_DIR="$work" "$prepare" --gtest_filter='CloudConflictSessionPrepare.*' > "$work/prepare.log" 2>&1 ||
+    { echo "preparing failed"; tail -30 "$work/prepare.log"; exit 1; }
+start_server() {  # start_server LOG
+    "$server" --settings "$src/data/server.ini" --port "$port" --database "$work/server.db" serve \
+        >> "$work/$1" 2>&1 &
+    server_pid=$!
+    wait_for_service || { echo "the service did not start"; cat "$work/$1"; exit 1; }
+}
+stop_server() {
+    kill "$server_pid"; wait "$server_pid" 2>/dev/null; server_pid=
+}
+play() {  # play PLAYER SCRIPT
+    (cd "$work/shots" && HARBORFELL_GUIDED_START=off HARBORFELL_SETTINGS="$work/settings.ini" timeout 600 "$game" \
+        --headless --step-ms 100 --input-script "$src/docs/$2" --data-dir "$work/$1") > "$work/${2%.txt}.log" 2>&1 ||
+        { echo "$2 failed"; tail -20 "$work/${2%.txt}.log"; exit 1; }
+}
+check() {  # check STAGE
+    HF_CLOUD_SESSION_DIR="$work" HF_CLOUD_SESSION_AT=$1 "$prepare" --gtest_filter='CloudConflictSessionCheck.*' \
+        > "$work/check-$1.log" 2>&1 && grep -q "\[  PASSED  \] 1 test" "$work/check-$1.log" ||
+        { echo "after $1 the saves do not hold what was chosen"; grep -A6 "Failure" "$work/check-$1.log" | head -40; exit 1; }
+}
+# A log line each run must show: conflict_seen LOG RESULT
+conflict_seen() {
+    grep -q "OnConflictResolutionComplete: $2" "$work/$1" ||
+        { echo "$1 shows no $2"; grep "OnConflictResolutionComplete" "$work/$1"; exit 1; }
+}
+start_server server.log
+play A cloud-conflict-a.txt
+play B cloud-conflict-b.txt
+conflict_seen cloud-conflict-b.log AskPlayer
+check B-kept
+stop_server
+start_server server2.log
+play A cloud-conflict-a2.txt
+conflict_seen cloud-conflict-a2.log AskPlayer
+play B cloud-conflict-b2.txt
+conflict_seen cloud-conflict-b2.log AskPlayer
+check end
+fail=0
+for shot in account-register account-login cloud-conflict cloud-conflict-warning cloud-conflict-confirm \
+    cloud-conflict-a cloud-conflict-b cloud-remote-loaded; do
+    [ -s "$work/shots/$shot.png" ] || { echo "no $shot.png"; fail=1; }
+done
+if [ -n "${CLOUD_CONFLICT_PICTURES:-}" ]; then
+    mkdir -p "$CLOUD_CONFLICT_PICTURES"
+    cp "$work/shots/"*.png "$CLOUD_CONFLICT_PICTURES/"
+fi
+echo "session folder: $work"
+exit $fail
