@@ -14,6 +14,7 @@ std::atomic<bool> initialized{false};
 bool loggedIn = false;
 bool initCompletes = true;
 SocialNetworkClient::LoginOutcome loginOutcome = SocialNetworkClient::LoginOutcome::Connect;
+SocialNetworkClient::GraphOutcome graphOutcome = SocialNetworkClient::GraphOutcome::Answer;
 
 // Made on the first login and kept, so the same device is the same user.
 std::string LocalUserId() {
@@ -68,6 +69,10 @@ void SocialNetworkClient::GraphGet(std::string_view path, std::function<void(con
     GraphResult result;
     if (!IsLoggedIn()) {
         result.Error = "not logged in";
+    } else if (graphOutcome == GraphOutcome::Cancel) {
+        result.Cancelled = true;
+    } else if (graphOutcome == GraphOutcome::Fail) {
+        result.Error = "the social network did not answer";
     } else if (path.substr(0, path.find('?')) == "/me") {
         result.Values["id"] = LocalUserId();
     } else {
@@ -79,6 +84,7 @@ void SocialNetworkClient::GraphGet(std::string_view path, std::function<void(con
 void SocialNetworkClient::LogOut() { loggedIn = false; }
 
 void SocialNetworkClient::SetLoginOutcome(LoginOutcome outcome) { loginOutcome = outcome; }
+void SocialNetworkClient::SetGraphOutcome(GraphOutcome outcome) { graphOutcome = outcome; }
 void SocialNetworkClient::SetInitCompletes(bool completes) { initCompletes = completes; }
 
 void SocialNetworkClient::Shutdown() {
@@ -86,6 +92,7 @@ void SocialNetworkClient::Shutdown() {
     loggedIn = false;
     initCompletes = true;
     loginOutcome = LoginOutcome::Connect;
+    graphOutcome = GraphOutcome::Answer;
 }
 
 }  // namespace Korv

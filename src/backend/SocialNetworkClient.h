@@ -34,6 +34,9 @@ public:
     };
     // How a login ends (tests choose; the game always connects).
     enum class LoginOutcome { Connect, Cancel, Fail };
+    // How a graph query of a logged-in user ends (tests choose; the game's
+    // are always answered).
+    enum class GraphOutcome { Answer, Cancel, Fail };
 
     SocialNetworkClient() = delete;
 
@@ -55,11 +58,13 @@ public:
     static void GraphGet(std::string_view path, std::function<void(const GraphResult&)> onResult);
     static void LogOut();
 
-    // Tests: how the following logins end, and whether an initialisation
-    // ever completes.
+    // Tests: how the following logins and graph queries end, and whether an
+    // initialisation ever completes.
     static void SetLoginOutcome(LoginOutcome outcome);
+    static void SetGraphOutcome(GraphOutcome outcome);
     static void SetInitCompletes(bool completes);
-    // Back to not initialised and logged out, logins connecting (tests, and
+    // Back to not initialised and logged out, logins connecting and queries
+    // answered (tests, and
     // a process that switches analytics off).
     static void Shutdown();
 };

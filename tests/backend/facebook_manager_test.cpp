@@ -146,6 +146,42 @@ TEST_F(FacebookManagerTest, ACancelledOrFailedLoginChangesNothingButStillReports
     EXPECT_TRUE(LoggedIn().empty()) << "no user was asked for";
 }
 
+// The login worked but the user's query did not: the account is connected
+// and the first connection's reward offered all the same, while the id
+// stored before is overwritten with nothing and the login is reported
+// without an e-mail.
+TEST_F(FacebookManagerTest, AFailedUserQueryAfterALoginStillConnectsButForgetsTheId) {
+    for (const auto graph : {SocialNetworkClient::GraphOutcome::Fail, SocialNetworkClient::GraphOutcome::Cancel}) {
+        SCOPED_TRACE(graph == SocialNetworkClient::GraphOutcome::Fail ? "failed" : "cancelled");
+        analytics.lines.clear();
+        FacebookStateManager fresh;
+        fresh.SetUserId("4711");
+        FacebookManager manager(fresh, consent, nullptr);
+        PopupManager ownPopups;
+        int offered = 0;
+        Subscription offers = ownPopups.CurrentPopupChangedEvent.Subscribe([&](const PopupRequestPtr& r) {
+            offered += std::dynamic_pointer_cast<ReceiveRewardPopupRequest>(r) != nullptr;
+        });
+        FacebookLinkRewarder rewarder(fresh, ownPopups, facebookProperties);
+        int events = 0;
+        Subscription counted = manager.AccountConnectedStatusChangedEvent.Subscribe([&] { ++events; });
+        SocialNetworkClient::SetGraphOutcome(graph);
+        manager.ManagerImplementation().ConnectAccount();
+        EXPECT_TRUE(fresh.AccountConnected());
+        EXPECT_TRUE(SocialNetworkClient::IsLoggedIn());
+        EXPECT_EQ(fresh.UserId(), "") << "the id kept before is gone";
+        EXPECT_EQ(events, 1);
+        EXPECT_EQ(fresh.CurrentRewardState(), State::AvailableToCollect);
+        EXPECT_EQ(offered, 1);
+        EXPECT_EQ(LoggedIn(), std::vector<std::string>{
+                                  R"({"kind":"event","name":"facebook_account_connected","params":{"email":""}})"});
+        rewarder.Release();
+        manager.Release();
+        SocialNetworkClient::Shutdown();
+        SocialNetworkClient::Init();
+    }
+}
+
 TEST_F(FacebookManagerTest, WithdrawnConsentDisconnectsAtOnceAndHidesTheAccount) {
     auto manager = Session();
     consent.Withdraw();
