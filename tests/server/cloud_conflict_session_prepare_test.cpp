@@ -75,6 +75,10 @@ TEST_F(CloudConflictSessionPrepare, PlayerAsCityAtLevelFive) { MakeCity("A", 5, 
 
 TEST_F(CloudConflictSessionPrepare, PlayerBsOlderCityAtLevelTwo) { MakeCity("B", 2, 26); }
 
+// A third device, another player's city, which a link code moves onto A's
+// account at the end.
+TEST_F(CloudConflictSessionPrepare, PlayerCsCityAtLevelThree) { MakeCity("C", 3, 33); }
+
 // What one save folder holds of the cloud save: its lineage, the account it
 // was signed with and the city's level.
 struct SavedCity {
@@ -97,29 +101,35 @@ SavedCity ReadCity(const std::string& folder) {
 
 // After the runs: A kept its own city at level 5 when B's came down; B kept
 // its own at first (level 2, a lineage of its own), then took A's, and its
-// own city lies beside the save as the backup written before the load.
-// HF_CLOUD_SESSION_AT names the stage: "B-kept" after B's first run, "end"
-// after the last.
+// own city lies beside the save as the backup written before the load; last
+// C, linked by A's code, plays A's city on A's account. HF_CLOUD_SESSION_AT
+// names the stage: "B-kept" after B's first run, "swapped" after B's
+// second, "linked" after C's.
 TEST(CloudConflictSessionCheck, TheSavesHoldWhatEachPlayerChose) {
     const std::string folder = SessionFolder();
     const char* at = std::getenv("HF_CLOUD_SESSION_AT");
     if (folder.empty() || !at) GTEST_SKIP() << "run by tests/server/cloud_conflict_session_test.sh";
+    const std::string stage = at;
     const SavedCity a = ReadCity(folder + "/A");
     const SavedCity b = ReadCity(folder + "/B");
+    const std::string bBackup = folder + "/B/" + StorageController::RootFolder + "/" + CloudStorage::BackupFileName;
     EXPECT_EQ(a.level, 5);
     EXPECT_FALSE(a.userId.empty()) << "A's city is signed with the account it registered";
     EXPECT_EQ(b.userId, a.userId) << "B signed in on A's account";
-    if (std::string(at) == "B-kept") {
+    if (stage == "B-kept") {
         EXPECT_EQ(b.level, 2) << "B kept its own city";
         EXPECT_NE(b.saveGuid, a.saveGuid);
-        EXPECT_FALSE(std::filesystem::exists(folder + "/B/" + StorageController::RootFolder + "/" +
-                                             CloudStorage::BackupFileName));
-    } else {
-        EXPECT_EQ(b.level, 5) << "B took the cloud's city, A's";
-        EXPECT_EQ(b.saveGuid, a.saveGuid);
-        EXPECT_TRUE(std::filesystem::exists(folder + "/B/" + StorageController::RootFolder + "/" +
-                                            CloudStorage::BackupFileName))
-            << "B's own city was kept aside before the load";
+        EXPECT_FALSE(std::filesystem::exists(bBackup));
+        return;
+    }
+    EXPECT_EQ(b.level, 5) << "B took the cloud's city, A's";
+    EXPECT_EQ(b.saveGuid, a.saveGuid);
+    EXPECT_TRUE(std::filesystem::exists(bBackup)) << "B's own city was kept aside before the load";
+    if (stage == "linked") {
+        const SavedCity c = ReadCity(folder + "/C");
+        EXPECT_EQ(c.level, 5) << "C plays A's city";
+        EXPECT_EQ(c.saveGuid, a.saveGuid);
+        EXPECT_EQ(c.userId, a.userId) << "C's device joined A's account";
     }
 }
 
