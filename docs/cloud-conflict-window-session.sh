@@ -41,30 +41,11 @@ mkdir -p "$work/shots"
     --input-script "$src/docs/cloud-conflict-a.txt" --data-dir "$work/A") > "$work/cloud-conflict-a.log" 2>&1 ||
     fail "A's headless run failed: $(tail -n 5 "$work/cloud-conflict-a.log")"
 
-blue_hud="93 171 243"          # the HUD's round blue buttons (Friends)
 blue_choose="74 156 235"       # the cloud card's button
-
-# Past the start announcements: the back key while the HUD's Friends button
-# is hidden, until it has shown for three looks in a row.
-past_announcements() {
-    local deadline=$(( SECONDS + 90 )) clear=0
-    while [ $clear -lt 3 ]; do
-        [ $SECONDS -lt $deadline ] || fail "the start announcements stay"
-        grab
-        if near "$(pixel 1000 645)" "$blue_hud"; then
-            clear=$(( clear + 1 ))
-            sleep 1
-        else
-            clear=0
-            xdotool key Escape
-            sleep 1.5
-        fi
-    done
-}
 
 play "$work/B" HARBORFELL_GUIDED_START=off
 title
-past_announcements
+past_announcements xdotool key Escape   # the back key while the HUD is hidden
 tap 1044 212 480 350 "$green_button"       # settings: sign in
 tap 640 330 420 570 "$green_button"        # sign in: the login popup
 settle 330 60 620 560
@@ -81,7 +62,7 @@ tap 790 490 460 440 "$green_button"        # the cloud's, level 5: straight to t
 click 528 425                              # OK: the cloud's city loads, the game scene with it
 wait_off 460 440 "$green_button" 30
 sleep 2
-past_announcements
+past_announcements xdotool key Escape   # the back key while the HUD is hidden
 picture cloud-conflict-window-loaded
 stop
 

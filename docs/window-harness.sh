@@ -1,5 +1,5 @@
 # Sourced by the window sessions (window-session.sh, window-events-session.sh,
-# friends-window-session.sh)
+# friends-window-session.sh, cloud-conflict-window-session.sh)
 # after they set game, fixtures, out and src: the X server without a screen (Xvfb,
 # 1280 x 720) on a display nobody uses, the session's own working folder
 # (work, unless the session made it; HOME inside it), the screen read back by xwd and netpbm, the mouse
@@ -173,6 +173,26 @@ title() {
         if near "$(pixel 560 470)" "$blue_skip"; then click 640 480; sleep 0.5; fi
         [ $SECONDS -lt $deadline ] || fail "the title's play did not come (at 500,470 $(pixel 500 470), at 560,470 $(pixel 560 470))"
         sleep 0.2
+    done
+}
+
+# past_announcements [COMMAND...]: past the start announcements, until the
+# HUD's Friends button has shown for three looks in a row; while it is
+# hidden the command runs (by default a click beside the welcome, or on the
+# weekly challenges' Play now).
+past_announcements() {
+    local deadline=$(( SECONDS + 90 )) clear=0
+    while [ $clear -lt 3 ]; do
+        [ $SECONDS -lt $deadline ] || fail "the start announcements stay"
+        grab
+        if near "$(pixel 1000 645)" "93 171 243"; then
+            clear=$(( clear + 1 ))
+            sleep 1
+        else
+            clear=0
+            if [ $# -gt 0 ]; then "$@"; else click 640 563; fi
+            sleep 1.5
+        fi
     done
 }
 
