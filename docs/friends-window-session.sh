@@ -41,7 +41,6 @@ settings="$work/settings.ini"
 switch_language A Arabic
 
 session=friends
-blue_hud="93 171 243"         # the HUD's round blue buttons (Friends)
 grey_button="205 202 194"     # a button that cannot be pressed yet
 blue_visit="61 142 221"       # a friend row's visit button
 red_like="220 78 68"          # the visiting HUD's like button
@@ -49,25 +48,6 @@ anna_code=TXF8UCNB            # the seed's first code (docs/friends-b1.txt)
 red_chooser="222 75 60"       # the avatar chooser's close button
 grey_cooldown="150 150 150"   # a sent gift's countdown
 gold_collect="247 192 67"     # a gift to collect
-
-# Past the two start announcements, whichever comes first: a click beside the
-# welcome, or on the weekly challenges' Play now, until the HUD's Friends
-# button has shown for three looks in a row.
-past_announcements() {
-    local deadline=$(( SECONDS + 90 )) clear=0
-    while [ $clear -lt 3 ]; do
-        [ $SECONDS -lt $deadline ] || fail "the start announcements stay"
-        grab
-        if near "$(pixel 1000 645)" "$blue_hud"; then
-            clear=$(( clear + 1 ))
-            sleep 1
-        else
-            clear=0
-            click 640 563
-            sleep 1.5
-        fi
-    done
-}
 
 play "$work/B" HARBORFELL_GUIDED_START=off
 title
