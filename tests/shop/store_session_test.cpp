@@ -5,21 +5,33 @@
 // and pack 2 once more left at its success popup by quit; the next start
 // shows that popup again and grants the pack once. At each picture the game
 // shows what the picture is meant to show, and the store's own record
-// agrees; docs/store/ keeps the pictures.
+// agrees; docs/store/ keeps the pictures. The VIP session
+// (docs/store-vip-session.txt) buys the monthly subscription on the payment
+// sheet and times a cottage built at VIP speed.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "buildings/Building.h"
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
 #include "game/Game.h"
 #include "game/Model.h"
 #include "game/SceneBootstrappers.h"
+#include "island/BuildingProperties.h"
+#include "island/Island.h"
+#include "island/IslandsManager.h"
 #include "platform/LocalStoreBilling.h"
 #include "shop/CurrencyShopContent.h"
 #include "shop/PaymentSheetPopup.h"
+#include "shop/VIPPopup.h"
+#include "shop/VIPSubscriptionManager.h"
 #include "shop/popup/ShopPopup.h"
+#include "shop/types/VIPGameManager.h"
 #include "support/game/GameChainFixture.h"
+#include "support/game/RemoteConfigurationScope.h"
 #include "ui/KitWidgets.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"
@@ -54,6 +66,13 @@ protected:
         int n = 0;
         for (const auto& r : Billing().Records()) n += r.confirmed ? 0 : 1;
         return n;
+    }
+    // The one building placed on the island, if any.
+    static Building* Placed(Game* game) {
+        auto* island = game ? dynamic_cast<Island*>(game->IslandsManager().CurrentIsland()) : nullptr;
+        if (!island) return nullptr;
+        const auto buildings = island->FindBuildingsOfType<Building>();
+        return buildings.size() == 1 ? buildings.front() : nullptr;
     }
     static std::int64_t Gold(Game* game) { return game->GameState().Balance()->GetValue("Gold"); }
     static std::int64_t Bought(Game* game) { return game->GameStats().NumberOfIAPsConsumed().Value(); }
@@ -126,6 +145,78 @@ TEST_F(StoreSessionTest, EachPictureShowsWhatTheScriptSaysAndThePackLeftAtItsPop
         }
     });
     EXPECT_EQ(next, 2);
+}
+
+// VIP is off as shipped; the session's remote configuration switches it on.
+// The monthly subscription bought on the payment sheet makes the player VIP,
+// and a cottage placed then is built in half its time by the wall of game
+// frames; the next start on the same save is still VIP, the subscription
+// confirmed, the cottage standing finished.
+TEST_F(StoreSessionTest, TheMonthlyVIPBoughtOnThePaymentSheetBuildsACottageInHalfItsTime) {
+    std::stringstream remoteLines;
+    remoteLines << std::ifstream(std::string(HF_SOURCE_DIR) + "/docs/store-vip-remote-config.txt").rdbuf();
+    ASSERT_NE(remoteLines.str().find("vipEnabled"), std::string::npos);
+    Testing::RemoteConfigurationScope remoteConfiguration(remoteLines.str(), HeadlessAnswerWait);
+    Relaunch();
+
+    // Frames of the script (each ScriptStep of game time, unscaled) at which
+    // the cottage began and ended its construction.
+    int frame = 0, started = -1, finished = -1;
+    auto eachFrame = [&] {
+        ++frame;
+        const Building* cottage = Placed(CurrentGame());
+        if (!cottage) return;
+        const bool constructing = cottage->State() == BuildingState::Constructing;
+        if (constructing && started < 0) started = frame;
+        if (!constructing && started >= 0 && finished < 0) finished = frame;
+    };
+    int duration = 0;
+    const int pictures = PlayScript("store-vip-session.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        VIPGameManager& vip = game->VIPGameManager();
+        if (file == "store-vip-popup.png") {
+            ASSERT_NE(Open<VIPPopup>(), nullptr) << "the HUD's VIP button opened it";
+            EXPECT_FALSE(vip.IsVIP());
+        } else if (file == "store-vip-payment-sheet.png") {
+            PaymentSheetPopup* sheet = Open<PaymentSheetPopup>();
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_EQ(sheet->PriceText()->LocalizedString()->Translate(), "$ 6.99");
+            EXPECT_FALSE(vip.IsVIP()) << "nothing is paid before Buy";
+            EXPECT_TRUE(Billing().Records().empty());
+        } else if (file == "store-vip-half-way.png") {
+            EXPECT_TRUE(vip.IsSubscribed());
+            const Building* cottage = Placed(game);
+            ASSERT_NE(cottage, nullptr);
+            EXPECT_EQ(cottage->BaseKey(), "residentialCottage");
+            EXPECT_EQ(cottage->State(), BuildingState::Constructing);
+            duration = cottage->BuildingProperties()->ConstructionDurationSeconds();
+        } else if (file == "store-vip-construction.png") {
+            const Building* cottage = Placed(game);
+            ASSERT_NE(cottage, nullptr);
+            EXPECT_NE(cottage->State(), BuildingState::Constructing) << "built, in half its time";
+        } else {
+            ADD_FAILURE() << "a picture the test does not know: " << file;
+        }
+    }, eachFrame);
+    EXPECT_EQ(pictures, 4);
+    ASSERT_TRUE(engine->HasQuit());
+    ASSERT_GT(duration, 0);
+    ASSERT_GE(started, 0) << "the cottage was placed";
+    ASSERT_GT(finished, started) << "and built";
+    EXPECT_NEAR((finished - started) * ScriptStep, duration / VIPGameManager::TimeScaleWhenVIP, 0.25);
+
+    // The next start reads all of it back from the save.
+    Relaunch();
+    Game* next = StartPastTheGreetings();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->VIPGameManager().IsSubscribed());
+    EXPECT_TRUE(engine->FindActiveComponent<GameBootstrapper>()->GetModel()->Forever().GameServer()
+                    .VIPSubscriptionManager().IsSubscribed());
+    EXPECT_EQ(Billing().Records().size(), 1u);
+    EXPECT_EQ(Unconfirmed(), 0) << "the subscription is confirmed once saved";
+    const Building* cottage = Placed(next);
+    ASSERT_NE(cottage, nullptr);
+    EXPECT_NE(cottage->State(), BuildingState::Constructing);
 }
 
 }  // namespace
