@@ -12,6 +12,7 @@
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/LocalizedTextRules.h"
 #include "ui/popups/GenericPopupImage.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupBuilders.h"
@@ -53,10 +54,23 @@ void GenericPopup::Open(const PopupRequestPtr& request) {
 void GenericPopup::SetIcons(const IconSettings* settings) {
     GenericPopupImage* image = _genericPopupImage.Get();
     const bool hasIcon = image ? image->ApplySettings(settings) : false;
-    const TextAnchor textAlignment = hasIcon ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter;
+    // Beside an icon the texts start where reading starts: at the right in a
+    // right-to-left language, with the icon before them there too. The kit
+    // mirrors no layout by itself; asked again at each showing, so a
+    // language chosen since then holds.
+    const bool rtl = LocalizedTextRules::IsCurrentCultureRightToLeft();
+    const TextAnchor textAlignment =
+        !hasIcon ? TextAnchor::MiddleCenter : rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
     if (KorvText* title = _titleLabel.Get()) title->SetAlignment(textAlignment);
     if (KorvText* body = _bodyLabel.Get()) body->SetAlignment(textAlignment);
-    const TextAnchor childAlignment = hasIcon ? TextAnchor::UpperLeft : TextAnchor::UpperCenter;
+    const TextAnchor childAlignment =
+        !hasIcon ? TextAnchor::UpperCenter : rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
+    if (image) {
+        if (rtl)
+            image->GetGameObject()->SetAsLastSibling();
+        else
+            image->GetGameObject()->SetAsFirstSibling();
+    }
     for (const auto& group : _textLayoutGroups)
         if (UI::LayoutGroup* g = group.Get()) g->SetChildAlignment(childAlignment);
 }

@@ -11,7 +11,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "content/localization/Localization.h"
 #include "engine/render/GraphicsDevice.h"
@@ -135,6 +139,37 @@ TEST_P(GenericPopupScreenshotTest, AMessageWithIconAndBothButtonsInTheKitWindow)
     EXPECT_GT(upperLeft.r, 200);
     EXPECT_GT(lowerLeft.b, 180);
     EXPECT_GT(At(s, CenterOf(image->SmallImage())).b, 150);
+
+    // Beside the icon the texts start where reading starts: the icon before
+    // the body, the title's and the body's lines against that side (in
+    // Arabic the right, which the kit does not mirror by itself).
+    const bool rtl = std::string(GetParam()) == "Arabic";
+    const RectF iconArea = image->GetGameObject()->GetComponent<UI::RectTransform>()->WorldRect();
+    if (rtl)
+        EXPECT_GT(iconArea.x, body.XMax()) << "the icon at the right of the body";
+    else
+        EXPECT_LT(iconArea.XMax(), body.x) << "the icon at the left of the body";
+    // The outermost columns that hold ink of a text, on its own rectangle.
+    auto inkSpan = [&](const RectF& r, const std::function<bool(Color32)>& ink) {
+        int first = -1, last = -1;
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x)
+            if (Count(s, RectF(static_cast<float>(x), r.y, 1, r.height), ink) > 0) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return std::pair<float, float>(static_cast<float>(first) - r.x, r.XMax() - static_cast<float>(last));
+    };
+    const RectF titleRect = popup->TitleLabel()->GetRectTransform()->WorldRect();
+    for (const auto& [name, rect, ink] :
+         {std::tuple<const char*, RectF, std::function<bool(Color32)>>{"title", titleRect, white},
+          std::tuple<const char*, RectF, std::function<bool(Color32)>>{"body", body, dark}}) {
+        const auto [leftGap, rightGap] = inkSpan(rect, ink);
+        if (rtl)
+            EXPECT_LT(rightGap, leftGap) << "the " << name << " starts at the right";
+        else
+            EXPECT_LT(leftGap, rightGap) << "the " << name << " starts at the left";
+        EXPECT_LT(rtl ? rightGap : leftGap, 12) << "the " << name << " against its side";
+    }
 
     // Both buttons: the kit's green and red faces with their white labels.
     Color32 greenFace = At(s, CenterOf(popup->GreenClickTarget()) + Vector2{-80, 0});
