@@ -144,6 +144,7 @@ private:
     struct Uploaded {
         SDL_Texture* texture = nullptr;  // made when SDL itself has to draw with it
         SDL_Surface* pixels = nullptr;   // offscreen: the pixels in the target's format, for direct blits
+        std::shared_ptr<SDL_Surface> held;  // the picture's own pixels that `pixels` shows
         SDL_Surface* scalingView = nullptr;  // the same pixels, for SDL's scaling blits (which mark the surface)
         bool textureStale = false;       // the pixels changed since the SDL texture was filled
         bool uniform = false;            // every texel the same (untextured quads): drawn as a fill

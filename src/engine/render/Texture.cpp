@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 
 #include "core/Log.h"
 #include "core/StringFormat.h"
+#include "engine/render/PixelKernels.h"
 
 namespace Korv {
 
@@ -16,27 +18,43 @@ namespace {
 
 std::atomic<std::uint64_t> nextTextureId{1};
 
-SDL_Surface* ToRgba(const SDL_Surface* source) {
+using PixelKernels::TargetFormat;
+
+SDL_Surface* ToArgb(const SDL_Surface* source) {
     if (source == nullptr) return nullptr;
-    return SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(source), SDL_PIXELFORMAT_RGBA32, 0);
+    return SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(source), TargetFormat, 0);
 }
 
-std::uint8_t* PixelAt(SDL_Surface* s, int x, int y) {
-    return static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+std::uint32_t* PixelAt(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch) + x;
+}
+
+std::uint32_t Pack(Color32 c) {
+    return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
 }
 
 }  // namespace
 
-Texture::Texture(Private, SDL_Surface* rgbaSurface, std::string name, bool renderTarget)
-    : surface_(rgbaSurface), name_(std::move(name)), renderTarget_(renderTarget), id_(nextTextureId++) {
+Texture::Texture(Private, SDL_Surface* argbSurface, std::string name, bool renderTarget)
+    : surface_(argbSurface, SDL_FreeSurface), name_(std::move(name)), renderTarget_(renderTarget), id_(nextTextureId++) {
     if (surface_ != nullptr) {
         width_ = surface_->w;
         height_ = surface_->h;
     }
 }
 
-Texture::~Texture() {
-    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+Texture::~Texture() = default;
+
+SDL_Surface* Texture::Writable() {
+    if (surface_ != nullptr && surface_.use_count() > 1) {
+        SDL_Surface* copy = SDL_DuplicateSurface(surface_.get());
+        if (copy == nullptr) {
+            Log::Error(Fmt("Cannot copy texture {0} to write it: {1}", name_, SDL_GetError()));
+            return nullptr;
+        }
+        surface_.reset(copy, SDL_FreeSurface);
+    }
+    return surface_.get();
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
@@ -45,16 +63,16 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
         Log::Error(Fmt("Cannot load texture {0}: {1}", path, IMG_GetError()));
         return nullptr;
     }
-    SDL_Surface* rgba = ToRgba(loaded);
+    SDL_Surface* argb = ToArgb(loaded);
     SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
+    if (argb == nullptr) {
         Log::Error(Fmt("Cannot convert texture {0}: {1}", path, SDL_GetError()));
         return nullptr;
     }
     std::string name = path;
     if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
     if (auto dot = name.find_last_of('.'); dot != std::string::npos) name = name.substr(0, dot);
-    return std::make_shared<Texture>(Private{}, rgba, name, false);
+    return std::make_shared<Texture>(Private{}, argb, name, false);
 }
 
 std::shared_ptr<Texture> Texture::LoadFromMemory(const std::string& bytes, std::string name, std::string* error) {
@@ -64,13 +82,13 @@ std::shared_ptr<Texture> Texture::LoadFromMemory(const std::string& bytes, std::
         if (error) *error = IMG_GetError();
         return nullptr;
     }
-    SDL_Surface* rgba = ToRgba(loaded);
+    SDL_Surface* argb = ToArgb(loaded);
     SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
+    if (argb == nullptr) {
         if (error) *error = SDL_GetError();
         return nullptr;
     }
-    return std::make_shared<Texture>(Private{}, rgba, std::move(name), false);
+    return std::make_shared<Texture>(Private{}, argb, std::move(name), false);
 }
 
 std::shared_ptr<Texture> Texture::FromPackedRGB(int width, int height, const std::int32_t* pixels, std::size_t count,
@@ -79,29 +97,23 @@ std::shared_ptr<Texture> Texture::FromPackedRGB(int width, int height, const std
         count != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, TargetFormat);
     if (surface == nullptr) return nullptr;
     for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = PixelAt(surface, 0, y);
+        std::uint32_t* row = PixelAt(surface, 0, y);
         const std::int32_t* source = pixels + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const auto p = static_cast<std::uint32_t>(source[x]);
-            row[4 * x] = static_cast<std::uint8_t>(p >> 16);
-            row[4 * x + 1] = static_cast<std::uint8_t>(p >> 8);
-            row[4 * x + 2] = static_cast<std::uint8_t>(p);
-            row[4 * x + 3] = 255;
-        }
+        for (int x = 0; x < width; ++x) row[x] = 0xFF000000u | (static_cast<std::uint32_t>(source[x]) & 0xFFFFFFu);
     }
     return std::make_shared<Texture>(Private{}, surface, std::move(name), false);
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface* surface, std::string name) {
-    SDL_Surface* rgba = ToRgba(surface);
-    if (rgba == nullptr) {
+    SDL_Surface* argb = ToArgb(surface);
+    if (argb == nullptr) {
         Log::Error(Fmt("Cannot convert surface to a texture: {0}", SDL_GetError()));
         return nullptr;
     }
-    return std::make_shared<Texture>(Private{}, rgba, std::move(name), false);
+    return std::make_shared<Texture>(Private{}, argb, std::move(name), false);
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill, std::string name) {
@@ -109,7 +121,7 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill, std:
         Log::Error(Fmt("Cannot create a texture of {0} x {1} pixels", width, height));
         return nullptr;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, TargetFormat);
     if (s == nullptr) {
         Log::Error(Fmt("Cannot create a texture: {0}", SDL_GetError()));
         return nullptr;
@@ -141,22 +153,21 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 Color32 Texture::GetPixel(int x, int y) const {
     if (surface_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    const std::uint8_t* p = PixelAt(surface_, x, y);
-    return {p[0], p[1], p[2], p[3]};
+    const std::uint32_t p = *PixelAt(surface_.get(), x, y);
+    return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
+            static_cast<std::uint8_t>(p >> 24)};
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
     if (surface_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    std::uint8_t* p = PixelAt(surface_, x, y);
-    p[0] = c.r;
-    p[1] = c.g;
-    p[2] = c.b;
-    p[3] = c.a;
+    if (SDL_Surface* s = Writable()) *PixelAt(s, x, y) = Pack(c);
 }
 
 void Texture::Fill(Color32 c) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) SetPixel(x, y, c);
+    SDL_Surface* s = Writable();
+    if (s == nullptr) return;
+    const std::uint32_t p = Pack(c);
+    for (int y = 0; y < height_; ++y) std::fill(PixelAt(s, 0, y), PixelAt(s, 0, y) + width_, p);
 }
 
 void Texture::RefreshDerived() const {
@@ -170,7 +181,7 @@ std::shared_ptr<Texture> Texture::Greyscale() const {
     if (surface_ == nullptr) return nullptr;
     RefreshDerived();
     if (!greyscale_) {
-        greyscale_ = FromSurface(surface_, name_ + " (greyscale)");
+        greyscale_ = FromSurface(surface_.get(), name_ + " (greyscale)");
         if (!greyscale_) return nullptr;
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
@@ -190,7 +201,7 @@ std::shared_ptr<Texture> Texture::Silhouette() const {
     if (surface_ == nullptr) return nullptr;
     RefreshDerived();
     if (!silhouette_) {
-        silhouette_ = FromSurface(surface_, name_ + " (silhouette)");
+        silhouette_ = FromSurface(surface_.get(), name_ + " (silhouette)");
         if (!silhouette_) return nullptr;
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x) silhouette_->SetPixel(x, y, Color32{255, 255, 255, GetPixel(x, y).a});

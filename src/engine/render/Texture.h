@@ -1,8 +1,11 @@
 #pragma once
-// A picture in memory. The pixels live in an SDL surface (RGBA, 8 bits per
-// channel, row 0 at the top); each graphics device uploads its own copy and
-// re-uploads when the version changes, so a texture never owns GPU state and
-// outlives any device. Pixel (0, 0) and texture point (0, 0) are the top-left.
+// A picture in memory. The pixels live in an SDL surface in the software
+// device's format (ARGB8888, row 0 at the top), which that device draws from
+// as they are, holding them while it shows them; a write to pixels a device
+// holds copies them first, so what it shows changes only on Apply. Windowed
+// devices upload their own copy and re-upload when the version changes, so a
+// texture never owns GPU state and outlives any device. Pixel (0, 0) and
+// texture point (0, 0) are the top-left.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,14 +22,14 @@ enum class WrapMode { Clamp, Repeat };
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     struct Private {};
-    Texture(Private, SDL_Surface* rgbaSurface, std::string name, bool renderTarget);
+    Texture(Private, SDL_Surface* argbSurface, std::string name, bool renderTarget);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     // PNG or JPEG from disk; logs an error and gives none when unreadable.
     static std::shared_ptr<Texture> Load(const std::string& path);
-    // A copy of any SDL surface, converted to RGBA.
+    // A copy of any SDL surface, converted to ARGB8888.
     static std::shared_ptr<Texture> FromSurface(const SDL_Surface* surface, std::string name = {});
     static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::Clear(), std::string name = {});
     // PNG or JPEG bytes in memory; none, with the decoder's reason in `error`, when unreadable.
@@ -69,11 +72,15 @@ public:
     std::shared_ptr<Texture> Greyscale() const;
     std::shared_ptr<Texture> Silhouette() const;
 
-    // The RGBA pixels; null for a render target.
-    SDL_Surface* Surface() const { return surface_; }
+    // The ARGB8888 pixels; null for a render target. Writes through it are
+    // seen at once by any device holding them: only for a picture not shown yet.
+    SDL_Surface* Surface() const { return surface_.get(); }
+    // The pixels for a device that shows them as they are until the next
+    // version; a later write leaves them alone.
+    std::shared_ptr<SDL_Surface> HeldPixels() const { return surface_; }
 
 private:
-    SDL_Surface* surface_ = nullptr;
+    std::shared_ptr<SDL_Surface> surface_;
     std::string name_;
     int width_ = 0, height_ = 0;
     bool renderTarget_ = false;
@@ -85,6 +92,8 @@ private:
     mutable std::shared_ptr<Texture> greyscale_, silhouette_;
 
     void RefreshDerived() const;
+    // The pixels to write into, copied first while a device holds them.
+    SDL_Surface* Writable();
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -43,19 +43,29 @@ SdlGraphicsDevice::Uploaded* SdlGraphicsDevice::Refresh(Cache& cache, const Text
         !it->second.source.expired()) {
         return &it->second;
     }
-    SDL_Surface* pixels = texture->Surface();
-    if (pixels == nullptr) return nullptr;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, TargetFormat, 0);
-    if (converted == nullptr) {
+    std::shared_ptr<SDL_Surface> held = texture->HeldPixels();
+    if (held == nullptr) return nullptr;
+    // The picture's own pixels, held while shown; a view of them, as a blit
+    // changes the settings of the surface it reads.
+    SDL_Surface* pixels = held.get();
+    SDL_Surface* view = pixels->format->format == TargetFormat
+                            ? SDL_CreateRGBSurfaceWithFormatFrom(pixels->pixels, pixels->w, pixels->h, 32,
+                                                                 pixels->pitch, TargetFormat)
+                            : SDL_ConvertSurfaceFormat(pixels, TargetFormat, 0);
+    SDL_Surface* scaling = view == nullptr ? nullptr
+                                           : SDL_CreateRGBSurfaceWithFormatFrom(view->pixels, view->w, view->h, 32,
+                                                                                view->pitch, TargetFormat);
+    if (scaling == nullptr) {
         Log::Error(Fmt("Cannot upload texture {0}: {1}", texture->Name(), SDL_GetError()));
+        if (view != nullptr) SDL_FreeSurface(view);
         return nullptr;
     }
     Uploaded& entry = EmptiedEntry(cache, it, texture, pixels->w, pixels->h);
-    entry.pixels = converted;
-    entry.uniform = IsUniform(converted, entry.uniformTexel);
+    entry.pixels = view;
+    entry.held = std::move(held);
+    entry.uniform = IsUniform(view, entry.uniformTexel);
     // Made here, not on a band's thread, like everything a band reads.
-    entry.scalingView = SDL_CreateRGBSurfaceWithFormatFrom(converted->pixels, converted->w, converted->h, 32,
-                                                           converted->pitch, TargetFormat);
+    entry.scalingView = scaling;
     entry.textureStale = true;
     entry.version = texture->Version();
     entry.source = texture->weak_from_this();
@@ -121,6 +131,7 @@ void SdlGraphicsDevice::FreePixels(Uploaded& entry) {
     if (entry.pixels != nullptr) SDL_FreeSurface(entry.pixels);
     entry.scalingView = nullptr;
     entry.pixels = nullptr;
+    entry.held.reset();
 }
 
 void SdlGraphicsDevice::FreeEntry(Uploaded& entry) {

@@ -162,6 +162,60 @@ TEST(UnreadFrames, ReadsShowTheLastFrameAsItWasDrawn) {
     p.ExpectSameRead("a render target shown");
 }
 
+// A picture lives once: the devices draw from the texture's own pixels, and
+// a write to pixels they hold copies them first, so what they show changes
+// only on Apply - also on a device that replays a recorded frame later.
+TEST(UnreadFrames, APictureIsHeldOnceAndAWriteLeavesTheShownPixelsAlone) {
+    Pair p;
+    auto picture = Stripes(Color::Red(), Color::Blue(), "picture");
+    // Nobody holds it yet: a write goes into the pixels in place.
+    const void* own = picture->Surface()->pixels;
+    picture->SetPixel(0, 0, Color::Red());
+    EXPECT_EQ(picture->Surface()->pixels, own);
+    EXPECT_EQ(picture->GetPixel(0, 0), Color::Red().ToColor32());
+
+    auto frame = [&](SdlGraphicsDevice& d) {
+        BeginFrame(d);
+        Quad(d, picture.get(), 8, 6, 72, 54);
+        d.Present();
+    };
+    p.Both(frame);
+    // Both devices hold the texture's own pixels, with no copy of their own.
+    EXPECT_EQ(picture->Surface()->pixels, own);
+    EXPECT_EQ(picture->HeldPixels().use_count(), 1 + 2 + 1) << "the texture, two devices, this call";
+    SurfacePtr shown(p.drawn->ReadPixels(), SDL_FreeSurface);
+    ASSERT_TRUE(shown);
+    // A read is RGBA bytes; (40, 20) lies inside the quad.
+    auto middle = [](SDL_Surface* s) {
+        const auto* q = static_cast<const Uint8*>(s->pixels) + 20 * s->pitch + 40 * 4;
+        return Color32{q[0], q[1], q[2], q[3]};
+    };
+    const Color32 before = middle(shown.get());
+    const Color32 yellow{255, 255, 0, 255};
+    ASSERT_NE(before, yellow);
+
+    // Written without Apply: the texture reads the new pixels at once, the
+    // deferred device's recorded frame and a new frame on both still show the old.
+    picture->Fill(yellow);
+    picture->SetPixel(1, 1, Color32{0, 255, 0, 255});
+    EXPECT_NE(picture->Surface()->pixels, own) << "the shown pixels were written";
+    EXPECT_EQ(picture->GetPixel(1, 1), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(picture->GetPixel(2, 1), yellow);
+    p.ExpectSameRead("a recorded frame read after a write");
+    p.Both(frame);
+    p.ExpectSameRead("a frame drawn after a write before Apply");
+    shown.reset(p.deferred->ReadPixels());
+    EXPECT_EQ(middle(shown.get()), before);
+
+    // Applied: both show the new picture, and the old pixels are let go.
+    picture->Apply();
+    p.Both(frame);
+    p.ExpectSameRead("a frame after Apply");
+    shown.reset(p.deferred->ReadPixels());
+    EXPECT_EQ(middle(shown.get()), yellow);
+    EXPECT_EQ(picture->HeldPixels().use_count(), 1 + 2 + 1);
+}
+
 // The headless display draws only the frames that are read; with
 // drawEveryFrame it draws each at once.
 TEST(UnreadFrames, TheHeadlessDisplayDrawsOnlyWhatIsRead) {
