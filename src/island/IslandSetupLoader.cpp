@@ -11,6 +11,21 @@
 
 namespace Korv {
 
+std::vector<std::string> IslandSetup::BackgroundImageBytes() const {
+    if (_backgroundImageFiles.empty()) return _backgroundImageBytes;
+    std::vector<std::string> bytes;
+    bytes.reserve(_backgroundImageFiles.size());
+    for (const std::string& path : _backgroundImageFiles) {
+        try {
+            bytes.push_back(FileSystem::ReadFile(path));
+        } catch (const FileError& error) {
+            Log::Error("Background picture " + path + " cannot be read: " + error.what());
+            bytes.emplace_back();
+        }
+    }
+    return bytes;
+}
+
 namespace {
 
 // The side of an expansion block in cells, as the expansion manager lays them out.
@@ -304,14 +319,10 @@ IslandSetupLoader::Result IslandSetupLoader::LoadText(const std::string& fileNam
                 r.Error(field + " '" + *name + "' is not present");
                 continue;
             }
-            try {
-                pictures.push_back(FileSystem::ReadFile(path));
-            } catch (const FileError& error) {
-                r.Error(field + " '" + *name + "' cannot be read: " + error.what());
-            }
+            pictures.push_back(path);
         }
     }
-    setup->SetBackgroundImageBytes(std::move(pictures));
+    setup->SetBackgroundImageFiles(std::move(pictures));
 
     if (!top->Contains("islandBounds")) {
         r.Error("islandBounds is missing");

@@ -493,7 +493,7 @@ void IslandViewTemplates::BuildIslandScene(BaseIslandView* view, const ArtLibrar
         canvasRect->SetSizeDelta(span);
         canvasRect->SetLocalPosition(origin + Vector3{area.topLeft.x + span.x / 2, area.topLeft.y - span.y / 2, 0});
         // A layout without pictures shows its ground as sprites instead.
-        if (setup.BackgroundImageBytes().empty() && shown)
+        if (setup.BackgroundImageCount() == 0 && shown)
             PlaceGround(*artLibrary, shown->IsometricGrid(), GameObject::Create("Ground", gridObject), SeaMargin,
                         "Terrain");
     });

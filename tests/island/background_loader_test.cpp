@@ -205,11 +205,12 @@ TEST_F(BackgroundTest, TheShippedPicturesLieUnderTheirCells) {
     for (const IslandSetupPtr& setup : layouts.setups) {
         const auto area = IslandViewTemplates::BackgroundAreaOf(setup->Size());
         EXPECT_EQ(setup->XBackgroundImages(), area.columns);
-        EXPECT_EQ(setup->BackgroundImageBytes().size(), static_cast<std::size_t>(area.columns * area.rows));
+        EXPECT_EQ(setup->BackgroundImageCount(), static_cast<std::size_t>(area.columns * area.rows));
     }
     const IslandSetup& first = *layouts.setups.front();
     const auto area = IslandViewTemplates::BackgroundAreaOf(first.Size());
-    std::vector<JPEGLoader::Picture> pictures(first.BackgroundImageBytes().size());
+    const std::vector<std::string> bytes = first.BackgroundImageBytes();
+    std::vector<JPEGLoader::Picture> pictures(bytes.size());
     auto shown = [&](int u, int v) {
         // The cell's centre, a quarter cell below its top corner.
         const Vector3 top = IsometricGridView::GridIndexToLocalPosition(u, v) + Vector3{0, 50, 0};
@@ -217,7 +218,7 @@ TEST_F(BackgroundTest, TheShippedPicturesLieUnderTheirCells) {
         EXPECT_EQ(IsometricGridView::LocalPositionToGridIndex(x, y), GridIndex(u, v));
         const int px = static_cast<int>(x - area.topLeft.x), py = static_cast<int>(area.topLeft.y - y);
         const std::size_t i = static_cast<std::size_t>((py / 1024) * area.columns + px / 1024);
-        if (!pictures.at(i).texture) pictures[i] = JPEGLoader::LoadTexture(first.BackgroundImageBytes()[i]);
+        if (!pictures.at(i).texture) pictures[i] = JPEGLoader::LoadTexture(bytes[i]);
         return pictures[i].texture->GetPixel(px % 1024, py % 1024);
     };
     struct Kind {

@@ -2,6 +2,8 @@
 // refusal with the file, field and fault it names, and the shipped layouts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "island/types/IslandExtensions.h"
@@ -123,6 +125,30 @@ TEST(IslandSetupLoader, AFolderLoadsInNameOrderAndWarnsOfBlocksBeyondTheGrid) {
               std::vector<std::string>{"Island03.json: Grid size mismatch: 2 x 8 > 12 or 2 x 8 > 12"});
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Island03.json: Grid size mismatch"));
     ASSERT_EQ(result.setups[2]->Expansions().size(), 2u) << "only a warning: the layout is kept";
+}
+
+// A layout keeps the names of its pictures, not their bytes: the bytes are
+// read each time the island is shown, so the islands not shown hold none.
+// A picture gone by then gives no bytes and names its file in the log.
+TEST(IslandSetupLoader, PicturesAreReadWhenAskedForAndAMissingOneGivesNoBytes) {
+    Testing::TempFolder folder;
+    FileSystem::WriteFile(folder / "Island01.json",
+                          FileSystem::ReadFile(Testing::IslandFixturePath("layouts/good/Island01.json")));
+    const std::string picture = FileSystem::ReadFile(Testing::IslandFixturePath("layouts/good/Island01_0.jpg"));
+    FileSystem::WriteFile(folder / "Island01_0.jpg", picture);
+    const auto result = IslandSetupLoader::LoadFile(folder / "Island01.json");
+    ASSERT_TRUE(result.setup) << (result.errors.empty() ? "" : result.errors[0]);
+    const IslandSetup& s = *result.setup;
+    EXPECT_EQ(s.BackgroundImageBytes(), std::vector<std::string>{picture});
+
+    FileSystem::WriteFile(folder / "Island01_0.jpg", "\xff\xd8 another picture");
+    EXPECT_EQ(s.BackgroundImageBytes(), std::vector<std::string>{"\xff\xd8 another picture"});
+
+    std::filesystem::remove(folder / "Island01_0.jpg");
+    LogCapture log;
+    EXPECT_EQ(s.BackgroundImageBytes(), std::vector<std::string>{""});
+    EXPECT_EQ(s.BackgroundImageCount(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Island01_0.jpg cannot be read"));
 }
 
 TEST(IslandSetupLoader, ASecondLayoutOfOneIslandIsRefused) {

@@ -70,8 +70,14 @@ public:
     Vector2 Offset() const { return _offset; }
     const std::vector<IslandSetupExpansion>& Expansions() const { return _expansions; }
     int XBackgroundImages() const { return _xBackgroundImages; }
-    // The JPEG bytes of each background picture, row by row.
-    const std::vector<std::string>& BackgroundImageBytes() const { return _backgroundImageBytes; }
+    // The JPEG bytes of each background picture, row by row. A shipped
+    // layout names its picture files and they are read here, when an island
+    // is shown, so the other islands' pictures take no memory; a file that
+    // cannot be read gives no bytes (the picture then logs and shows none).
+    std::vector<std::string> BackgroundImageBytes() const;
+    std::size_t BackgroundImageCount() const {
+        return _backgroundImageFiles.empty() ? _backgroundImageBytes.size() : _backgroundImageFiles.size();
+    }
     const Bounds& IslandBounds() const { return _islandBounds; }
     const std::vector<IslandSetupSpecialBuilding>& SpecialBuildings() const { return _specialBuildings; }
     const std::vector<Vector3>& FishingLocations() const { return _fishingLocations; }
@@ -98,7 +104,14 @@ public:
     void SetOffset(Vector2 offset) { _offset = offset; }
     void SetExpansions(std::vector<IslandSetupExpansion> expansions) { _expansions = std::move(expansions); }
     void SetXBackgroundImages(int count) { _xBackgroundImages = count; }
-    void SetBackgroundImageBytes(std::vector<std::string> images) { _backgroundImageBytes = std::move(images); }
+    void SetBackgroundImageBytes(std::vector<std::string> images) {
+        _backgroundImageBytes = std::move(images);
+        _backgroundImageFiles.clear();
+    }
+    void SetBackgroundImageFiles(std::vector<std::string> paths) {
+        _backgroundImageFiles = std::move(paths);
+        _backgroundImageBytes.clear();
+    }
     void SetIslandBounds(Bounds bounds) { _islandBounds = bounds; }
     void SetSpecialBuildings(std::vector<IslandSetupSpecialBuilding> buildings) {
         _specialBuildings = std::move(buildings);
@@ -116,6 +129,7 @@ private:
     std::vector<IslandSetupExpansion> _expansions;
     int _xBackgroundImages = 1;
     std::vector<std::string> _backgroundImageBytes;
+    std::vector<std::string> _backgroundImageFiles;
     Bounds _islandBounds;
     std::vector<IslandSetupSpecialBuilding> _specialBuildings;
     std::vector<Vector3> _fishingLocations;
