@@ -103,7 +103,8 @@ IslandScene& Scene() {
 }
 
 // The argument is the number of parallel bands (0: the suggested count for
-// this machine; 1: one thread).
+// this machine; 1: one thread). The benchmarks sweep 1, 2 and 4 bands
+// besides it, so one run shows whether bands pay at each zoom.
 void RenderAtZoom(benchmark::State& state, float orthographicSize) {
     IslandScene& scene = Scene();
     int bands = state.range(0) > 0 ? static_cast<int>(state.range(0)) : SdlGraphicsDevice::SuggestedBands();
@@ -155,12 +156,12 @@ void BM_IslandZoomedOut(benchmark::State& state) { RenderAtZoom(state, 1000); }
 void BM_WholeIsland(benchmark::State& state) { RenderAtZoom(state, 2100); }
 
 // A thousand frames each, so that a cost growing per frame shows in late_us.
-BENCHMARK(BM_IslandZoomedIn)->Arg(0)->Arg(1)
+BENCHMARK(BM_IslandZoomedIn)->Arg(0)->Arg(1)->Arg(2)->Arg(4)
     ->Iterations(HarborfellBench::FramesPerRun(1000))->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_IslandZoomedOut)->Arg(0)->Arg(1)
+BENCHMARK(BM_IslandZoomedOut)->Arg(0)->Arg(1)->Arg(2)->Arg(4)
     ->Iterations(HarborfellBench::FramesPerRun(1000))->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WholeIsland)->Arg(0)->Arg(1)
+BENCHMARK(BM_WholeIsland)->Arg(0)->Arg(1)->Arg(2)->Arg(4)
     ->Iterations(HarborfellBench::FramesPerRun(1000))->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_IslandPinchZoomIn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IslandPinchZoomIn)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
