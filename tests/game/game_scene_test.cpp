@@ -1049,7 +1049,8 @@ TEST_F(SecondGameTest, ASecondGameInOneProcessGetsTheKindsOwnViews) {
 
 // A visit from the boards: the visiting HUD shows the other player's name,
 // level, progress and avatar, what is collected there flies to its home
-// button and is paid once, and home brings the player's own HUD back.
+// button and is paid once with the collect sound, and home brings the
+// player's own HUD back.
 // The visited city is the player's own, exported as the backend keeps it.
 // Saves "play_visiting.png".
 // Visits "Anna", whose islands are this player's own, exported now.
@@ -1079,6 +1080,11 @@ protected:
 };
 
 TEST_F(VisitSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHome) {
+    // Only the collect sound has a sound (30 s long, so every start is still
+    // counted later): each one-shot that plays is that clip.
+    AudioPlaybackEngine* playback = Testing::MakeSilentPlayback({{Clip::CollectCoinsCash, 30.0f}});
+    playback->GetGameObject()->DontDestroyOnLoad();
+    auto sounds = [&] { return playback->SfxAudioSource()->ActiveOneShots(); };
     GameBootstrapper* scene = Play();
     ASSERT_NE(scene, nullptr);
     Game& game = *scene->GetModel()->Game();
@@ -1142,15 +1148,18 @@ TEST_F(VisitSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHo
     Frames(20, Step);
     EXPECT_TRUE(Picture("play_visiting_key.png"));
     auto plings = [&] { return engine->FindActiveComponents<CurrencyPling>().size(); };
+    const int soundsBefore = sounds();
     view->OnPressed();
     view->OnPressed();
     EXPECT_FALSE(view->ShowsCollectIcon());
     EXPECT_EQ(view->Bounces(), 1);
     EXPECT_EQ(game.GameState().Balance()->GetValue("SilverKey"), keys + 1);
     // The collect bounces the picture by a tenth, mirrored with the building,
-    // and the key rises over it as a pling.
+    // the key rises over it as a pling, and the collect sound is heard once
+    // (the tap with nothing left to pay is silent).
     Step1();
     EXPECT_EQ(plings(), 1u);
+    EXPECT_EQ(sounds(), soundsBefore + 1);
     ASSERT_NE(view->Bounce(), nullptr);
     EXPECT_TRUE(view->Bounce()->IsPlaying());
     float widest = 0, tallest = 0;
@@ -1172,6 +1181,7 @@ TEST_F(VisitSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHo
     }
     EXPECT_NEAR(mirrored, -1.1f, 0.02f);
     EXPECT_FLOAT_EQ(view->GetGameObject()->LocalScale().x, -1.0f);
+    EXPECT_EQ(sounds(), soundsBefore + 2) << "each collect sounds";
     carrier->Flip(false);
     EXPECT_EQ(game.GameState().Balance()->GetValue("SilverKey"), keys + 2);
     ASSERT_TRUE(RunUntil([&] { return visiting->HomeButton()->Landings() > 0; }, 300));

@@ -2,7 +2,7 @@
 // the rows of an answer with the player's own row styled and the visit
 // buttons, Top and Around with the scroll to the player, answers and errors
 // of other boards ignored, and the info page's address checks. Saves
-// "leaderboard-world.png".
+// "leaderboard-world.png", "leaderboard-around.png" and "leaderboard-local.png".
 #include <gtest/gtest.h>
 
 #include "backend/GameSparksAuthenticator.h"
@@ -179,7 +179,7 @@ TEST_F(LeaderboardViewsTest, AroundCentresThePlayersRowOrStartsAtTheTopWithoutIt
     EXPECT_EQ(world->AnalyticsScreenName(), "leaderboards_around_me_global");
 
     // 101 rows with the player in the middle: the row's top half a viewport less 25 below the top.
-    Answer(LeaderboardType::GlobalAround, Board(101, 50));
+    Answer(LeaderboardType::GlobalAround, Board(101, 50, &model->Game()->LikeRegistrar()));
     const float height = parts.list->Viewport()->Height();
     const float wanted = 1.0f - parts.list->GetNormalizedPosition(50, -(height / 2 - 25));
     EXPECT_GT(wanted, 0.0f);
@@ -188,6 +188,7 @@ TEST_F(LeaderboardViewsTest, AroundCentresThePlayersRowOrStartsAtTheTopWithoutIt
     LeaderboardItemView* own = RowView(world, 50);
     ASSERT_NE(own, nullptr);
     EXPECT_TRUE(own->IsOwnRow());
+    SavePicture("leaderboard-around.png");
 
     // Without the player: from the first row.
     Answer(LeaderboardType::GlobalAround, Board(101));
@@ -206,9 +207,11 @@ TEST_F(LeaderboardViewsTest, TheCountryTabFollowsItsOwnBoardsAndShowsTheErrorTex
     const auto& parts = country->GetParts();
     Answer(LeaderboardType::GlobalTop, Board(4));
     EXPECT_EQ(parts.list->Count(), 0);
-    Answer(LeaderboardType::CountryTop, Board(3, 0));
+    Answer(LeaderboardType::CountryTop, Board(5, 0, &model->Game()->LikeRegistrar()));
     EXPECT_EQ(Text(parts.subtitle), "Country ranking");
-    EXPECT_EQ(parts.list->Count(), 3);
+    EXPECT_EQ(parts.list->Count(), 5);
+    EXPECT_TRUE(RowView(country, 0)->IsOwnRow());
+    SavePicture("leaderboard-local.png");
     // A failure of its board: the error text instead of the list.
     Boards().FireLeaderboardErrorEvent(LeaderboardType::CountryTop);
     EXPECT_FALSE(Shown(parts.list));
@@ -218,7 +221,7 @@ TEST_F(LeaderboardViewsTest, TheCountryTabFollowsItsOwnBoardsAndShowsTheErrorTex
     Popup<SocialInteractionPopup>()->GetParts().tabController->SelectTab(PopupTab::LeaderboardGlobal);
     EXPECT_FALSE(country->IsShown());
     Answer(LeaderboardType::CountryTop, Board(7));
-    EXPECT_EQ(country->ShownLeaderboard().Entries().size(), 3u);
+    EXPECT_EQ(country->ShownLeaderboard().Entries().size(), 5u);
 }
 
 TEST_F(LeaderboardViewsTest, TheInfoButtonOpensOnlyAnHttpsPageOrOneOnThisMachine) {
@@ -247,8 +250,9 @@ TEST_F(LeaderboardViewsTest, TheInfoButtonOpensOnlyAnHttpsPageOrOneOnThisMachine
 }
 
 // The boards' own texts in every shipped language fit their boxes at a
-// readable size; the world board is saved in German and Arabic
-// ("leaderboard-world-German.png", "leaderboard-world-Arabic.png").
+// readable size, on the world board's Top and Around and on the country
+// board; each is saved in German and Arabic ("leaderboard-world-German.png",
+// "leaderboard-around-German.png", "leaderboard-local-German.png", ...).
 class LeaderboardViewsLanguageTest : public LeaderboardViewsTest, public ::testing::WithParamInterface<const char*> {
 protected:
     ~LeaderboardViewsLanguageTest() override { Testing::UseShippedLocalization("English"); }
@@ -256,25 +260,52 @@ protected:
 
 TEST_P(LeaderboardViewsLanguageTest, TheBoardsTextsFit) {
     const std::string language = GetParam();
+    const bool saved = language == "German" || language == "Arabic";
     // Before the popup is first made, as a player's game starts in the language.
     Testing::UseShippedLocalization(language);
     Content* world = Open(PopupTab::LeaderboardGlobal);
     ASSERT_NE(world, nullptr);
     Answer(LeaderboardType::GlobalTop, Board(6, 1, &model->Game()->LikeRegistrar()));
     auto* popup = Popup<SocialInteractionPopup>();
-    std::vector<KorvText*> texts{world->GetParts().subtitle, popup->GetParts().header};
-    for (KorvText* text : world->GetGameObject()->GetComponentsInChildren<KorvText>(false))
-        if (text->GetGameObject()->Name().rfind("Head", 0) == 0) texts.push_back(text);
-    for (KorvButton* tab : popup->GetGameObject()->GetComponentsInChildren<KorvButton>(false))
-        if (tab->GetGameObject()->Name().rfind("Tab", 0) == 0 || tab->GetGameObject()->Name().rfind("Sort", 0) == 0)
-            if (KorvText* label = Kit::ButtonLabel(tab)) texts.push_back(label);
-    EXPECT_GE(texts.size(), 13u);
-    for (KorvText* text : texts) {
-        const int size = text->ActualFontSize() > 0 ? text->ActualFontSize() : text->FontSize();
-        EXPECT_TRUE(Kit::TextFits(*text, size)) << "\"" << text->GetText() << "\" at " << size;
-        EXPECT_GE(size, 14) << text->GetText();
+    // The popup's header and tabs, the content's subtitle, column heads and sorting tabs.
+    auto expectFits = [&](Content* content) {
+        std::vector<KorvText*> texts{content->GetParts().subtitle, popup->GetParts().header};
+        for (KorvText* text : content->GetGameObject()->GetComponentsInChildren<KorvText>(false))
+            if (text->GetGameObject()->Name().rfind("Head", 0) == 0) texts.push_back(text);
+        for (KorvButton* tab : popup->GetGameObject()->GetComponentsInChildren<KorvButton>(false))
+            if (tab->GetGameObject()->Name().rfind("Tab", 0) == 0 || tab->GetGameObject()->Name().rfind("Sort", 0) == 0)
+                if (KorvText* label = Kit::ButtonLabel(tab)) texts.push_back(label);
+        EXPECT_GE(texts.size(), 13u);
+        for (KorvText* text : texts) {
+            const int size = text->ActualFontSize() > 0 ? text->ActualFontSize() : text->FontSize();
+            EXPECT_TRUE(Kit::TextFits(*text, size)) << "\"" << text->GetText() << "\" at " << size;
+            EXPECT_GE(size, 14) << text->GetText();
+        }
+    };
+    {
+        SCOPED_TRACE("world, top");
+        expectFits(world);
     }
-    if (language == "German" || language == "Arabic") SavePicture("leaderboard-world-" + language + ".png");
+    if (saved) SavePicture("leaderboard-world-" + language + ".png");
+    world->GetParts().tabs->SelectTab(Content::SortingType::Around);
+    Answer(LeaderboardType::GlobalAround, Board(101, 50, &model->Game()->LikeRegistrar()));
+    {
+        SCOPED_TRACE("world, around");
+        expectFits(world);
+    }
+    if (saved) SavePicture("leaderboard-around-" + language + ".png");
+
+    popup->GetParts().tabController->SelectTab(PopupTab::LeaderboardLocal);
+    Frames(2);
+    auto* country = dynamic_cast<Content*>(popup->ActiveContent());
+    ASSERT_NE(country, nullptr);
+    ASSERT_EQ(country->Category(), Content::LeaderboardCategory::Local);
+    Answer(LeaderboardType::CountryTop, Board(5, 0, &model->Game()->LikeRegistrar()));
+    {
+        SCOPED_TRACE("country, top");
+        expectFits(country);
+    }
+    if (saved) SavePicture("leaderboard-local-" + language + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LeaderboardViewsLanguageTest,
