@@ -198,6 +198,7 @@ past_announcements() {
 
 # Colours the steps wait for.
 green_play="88 181 55"
+blue_hud="93 171 243"          # the HUD's round blue buttons (Friends)
 blue_skip="93 171 243"
 green_button="80 176 51"       # the kit's green buttons: continue, prices, OK, collect, start
 white_hand="255 255 255"       # the lesson's pointing hand
