@@ -1098,7 +1098,8 @@ TEST_F(VisitSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHo
     EXPECT_FLOAT_EQ(visiting->LevelProgressImage()->FillAmount(), 0.5f);
     ASSERT_NE(visiting->HomeButton(), nullptr);
     EXPECT_TRUE(visiting->HomeButton()->IsActive());
-    EXPECT_TRUE(visiting->MapButton()->ActiveSelf());
+    // On the visited map there is no map button; on the island it comes.
+    EXPECT_TRUE(RunUntil([&] { return !visiting->MapButton()->ActiveSelf(); }, 60)) << "a map button on the map";
     // The settings open from the visit too, and close back onto it.
     TapControl(visiting->SettingsButton()->GetComponentInChildren<KorvButton>());
     SettingsPopup* settings = nullptr;
@@ -1117,6 +1118,7 @@ TEST_F(VisitSceneTest, AVisitShowsTheOtherPlayersHUDAndAKeyCollectedThereFliesHo
     ASSERT_TRUE(RunUntil([&] { return islands.CurrentIsland() && !Loader::IsLoading(); }, 600));
     auto* visited = dynamic_cast<VisitingIsland*>(islands.CurrentIsland());
     ASSERT_NE(visited, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return visiting->MapButton()->ActiveInHierarchy(); }, 60)) << "no map button on the island";
     EXPECT_EQ(visited->SkippedEntries(), 0u) << "nothing of a real island is lost";
     VisitingBuilding* carrier = nullptr;
     for (int i = 0; i < visited->BuildingCount() && !carrier; ++i)

@@ -938,6 +938,8 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     GameObject* visitingMap = Place("MapButton", visitingObject, BottomRight, BottomRight, {-16, 16}, {110, 84});
     KorvButton* visitingMapButton = StyledButton("MapButton", visitingMap, ButtonStyleType::RoundedBlue, "hud_map", 26);
     visitingMapButton->OnClick.Add([visiting] { visiting->OnWorldMapClicked(); }, visiting);
+    // Gone while the map shows, with the normal HUD's map button.
+    regionOf(HUDRegionType::MapButton)->AddElement(visitingMap->AddComponent<HUDRegionElement>());
     // The settings, under the visited city's bars.
     GameObject* visitingSettings = Place("SettingsButton", visitingObject, TopRight, TopRight, {-16, -174}, {104, 76});
     KorvButton* visitingSettingsButton =

@@ -309,7 +309,7 @@ void VisitingHUDView::SetParts(const Parts& parts) {
     _settingsButton = parts.settingsButton;
 }
 
-void VisitingHUDView::Initialize(PopupManager* popupManager, IslandsManagerView* islandsManagerView, WorldMap*,
+void VisitingHUDView::Initialize(PopupManager* popupManager, IslandsManagerView* islandsManagerView, WorldMap* worldMap,
                                  const FeatureFlagProperties* featureFlags, const AvatarsAssetBundle* avatars,
                                  std::function<void()> openWorldMap) {
     _popupManager = popupManager;
@@ -318,8 +318,18 @@ void VisitingHUDView::Initialize(PopupManager* popupManager, IslandsManagerView*
     _openWorldMap = std::move(openWorldMap);
     if (HUDVisitingCityProgressBars* bars = _cityProgressBars.Get()) bars->Initialize(featureFlags);
     if (VisitingHomeButton* home = _home.Get()) home->Initialize();
-    // The map button shows only with a way to the map.
-    if (GameObject* map = _mapButton.Get()) map->SetActive(static_cast<bool>(_openWorldMap));
+    // The map button shows only with a way to the map: without one its
+    // region never shows it.
+    if (GameObject* map = _mapButton.Get()) {
+        map->SetActive(static_cast<bool>(_openWorldMap));
+        if (!_openWorldMap)
+            if (HUDRegionElement* element = map->GetComponent<HUDRegionElement>()) Component::Destroy(element);
+    }
+    // On the map its own button goes, as the normal HUD's does.
+    _worldMapVisibility = worldMap ? worldMap->VisibilityChangedEvent.Subscribe(
+                                         [this](bool visible) { OnWorldMapVisibilityChanged(visible); })
+                                   : Subscription();
+    if (worldMap) OnWorldMapVisibilityChanged(worldMap->IsVisible());
 }
 
 void VisitingHUDView::OnWorldMapVisibilityChanged(bool visible) {
@@ -329,6 +339,11 @@ void VisitingHUDView::OnWorldMapVisibilityChanged(bool visible) {
         updater->RequestHide(this, HUDRegionType::MapButton, false);
     else
         updater->RequestShow(this);
+}
+
+void VisitingHUDView::OnDestroy() {
+    _worldMapVisibility.Reset();
+    Component::OnDestroy();
 }
 
 void VisitingHUDView::OnWorldMapClicked() {

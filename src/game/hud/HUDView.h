@@ -297,6 +297,9 @@ public:
     GameObject* MapButton() const { return _mapButton.Get(); }
     GameObject* SettingsButton() const { return _settingsButton.Get(); }
 
+protected:
+    void OnDestroy() override;
+
 private:
     WeakRef<Korv::HUDRegionUpdater> _hudRegionUpdater;
     WeakRef<KorvText> _levelText, _nameText;
@@ -309,6 +312,7 @@ private:
     IslandsManagerView* _islandsManagerView = nullptr;
     const AvatarsAssetBundle* _avatars = nullptr;
     std::function<void()> _openWorldMap;
+    Subscription _worldMapVisibility;
 };
 
 class HUDController : public Component {
