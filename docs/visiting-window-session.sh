@@ -40,7 +40,7 @@ green_accept="77 173 49"      # a request row's Accept
 blue_visit="58 143 229"       # a friend row's Visit
 green_island="124 192 79"     # Island01 on the visited map
 green_enter="84 180 53"       # the island popup's Enter
-grey_key="184 188 198"        # the silver key over a visited building
+grey_key="201 210 220"        # the silver key over a visited building
 red_like="220 78 68"          # the visiting HUD's like button
 
 headless_play A visiting-window-a.txt &
@@ -62,14 +62,24 @@ wait_for 390 445 "$green_island" 30        # Island01, her only island
 settle 120 15 250 40                       # her name bar, still once the visit has faded in
 tap 390 445 740 440 "$green_enter"         # its popup: "This island belongs to Harbour Anna."
 click 830 420                              # Enter
-wait_for 1097 450 "$grey_key" 30           # her island, the key over her harbour building
+wait_for 1100 450 "$grey_key" 30           # her island, the key over her harbour building
 settle 1050 420 120 120
 picture visiting-window-island
-before=$(region 1050 420 120 120)
-click 1100 455                             # the key: collected
-wait_change 1050 420 120 120 "$before"
-picture visiting-window-collect            # the bounce, and the key rising
-wait_off 1097 450 "$grey_key"
+# The key clicked until it goes (the first click on the island just opened
+# is not always taken), and the screen as it goes: the building bounces and
+# the key rises over it on its way home.
+collected=
+for _ in 1 2 3; do
+    click 1098 452
+    for _ in $(seq 20); do
+        grab
+        near "$(pixel 1100 450)" "$grey_key" || { collected=1; break; }
+        sleep 0.1
+    done
+    [ -n "$collected" ] && break
+done
+[ -n "$collected" ] || fail "the key stays after three clicks"
+pnmtopng < "$work/screen.ppm" > "$out/visiting-window-collect.png"
 sleep 1.5                                  # the key's flight home
 before=$(region 288 612 32 24)             # the like count
 click 247 662                              # like
