@@ -41,6 +41,7 @@ blue_visit="58 143 229"       # a friend row's Visit
 green_island="124 192 79"     # Island01 on the visited map
 green_enter="84 180 53"       # the island popup's Enter
 grey_key="201 210 220"        # the silver key over a visited building
+teal_roof="43 145 132"        # the harbour building's roof
 red_like="220 78 68"          # the visiting HUD's like button
 
 headless_play A visiting-window-a.txt &
@@ -62,12 +63,13 @@ wait_for 390 445 "$green_island" 30        # Island01, her only island
 settle 120 15 250 40                       # her name bar, still once the visit has faded in
 tap 390 445 740 440 "$green_enter"         # its popup: "This island belongs to Harbour Anna."
 click 830 420                              # Enter
-wait_for 1100 450 "$grey_key" 30           # her island, the key over her harbour building
+wait_for 1100 485 "$teal_roof" 30          # her island, past the clouds of its loading
+wait_for 1100 450 "$grey_key"              # the key over her harbour building
 settle 1050 420 120 120
 picture visiting-window-island
-# The key clicked until it goes (the first click on the island just opened
-# is not always taken), and the screen as it goes: the building bounces and
-# the key rises over it on its way home.
+# The key clicked until it goes (a click given again as with tap), and the
+# screen as it goes: the building bounces and the key rises over it on its
+# way home.
 collected=
 for _ in 1 2 3; do
     click 1098 452
