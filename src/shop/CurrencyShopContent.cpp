@@ -234,11 +234,14 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
     const int pack = card.bundle;
     buy->OnClick.Add([this, pack] { Buy(pack); }, this);
     card.buy = buy;
-    // The value badge: a round badge at the top right corner.
-    GameObject* badge = Kit::Icon(root, "ValueBadge", {half ? 56.f : 70.f, half ? 56.f : 70.f},
-                                  {w / 2 - (half ? 24.f : 32.f), top - (half ? 24.f : 72.f)}, Kit::PackagedArt("HUD/Badge"))
+    // The value badge: a round badge at the top right corner; its red face
+    // (some two thirds of the picture, inside the white rim) holds "120%".
+    const float badgeSize = half ? 60.f : 80.f;
+    GameObject* badge = Kit::Icon(root, "ValueBadge", {badgeSize, badgeSize},
+                                  {w / 2 - (half ? 26.f : 36.f), top - (half ? 26.f : 74.f)}, Kit::PackagedArt("HUD/Badge"))
                             ->GetGameObject();
-    card.badgeText = Kit::Text(badge, "Percentage", {half ? 44.f : 54.f, 26}, {0, 0}, TextStyleType::WhiteHeaderSh, 20);
+    card.badgeText = Kit::Text(badge, "Percentage", {badgeSize * 0.66f, 24}, {0, 0}, TextStyleType::WhiteHeaderSh,
+                               half ? 14 : 17);
     if (_lookB) {
         auto* saleBadge = badge->AddComponent<SaleBadgeB>();
         SaleBadgeB::Parts parts;

@@ -1,6 +1,7 @@
 #include "shop/popup/ShopPopup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/properties/Properties.h"
 
@@ -43,6 +44,11 @@ std::map<ShopMenuTabs, ShopPopup::ExternalTabFactory>& ExternalTabFactories() {
     static std::map<ShopMenuTabs, ShopPopup::ExternalTabFactory> factories;
     return factories;
 }
+
+// The side tabs stand left of the window, 12 apart from its frame (its
+// left edge at -380).
+constexpr Vector2 SideTabSize{120, 50};
+constexpr float SideTabX = 380 + 12 + SideTabSize.x / 2;
 
 constexpr ShopMenuTabs BuildingTabs[] = {ShopMenuTabs::Residential, ShopMenuTabs::Commercial, ShopMenuTabs::Community,
                                          ShopMenuTabs::Decorations, ShopMenuTabs::Landmarks};
@@ -155,6 +161,34 @@ void ShopPopupTabView::UpdateButtonImage() {
     const bool eventPicture = image && image->IsShowing();
     if (KorvButton* button = Button())
         if (auto* face = button->GetGameObject()->GetComponent<UI::Image>()) face->SetEnabled(!eventPicture);
+}
+
+// ---- the window's fit ----
+
+float ShopPopupWindowFit::Scale() const {
+    GameObject* object = GetGameObject();
+    UI::RectTransform* rect = object ? UI::RectTransform::Of(object) : nullptr;
+    UI::RectTransform* area = rect ? rect->ParentRect() : nullptr;
+    if (!area || _reach.side <= 0) return 1;
+    const RectF room = area->Rect();
+    const Reach& r = _reach;
+    // Across: the farther side within the margin. Up and down: the banner
+    // under the strip and the foot over the key bars, the centre kept the
+    // offset (in proportion) below the screen's.
+    const float across = (room.width / 2 - r.margin) / r.side;
+    const float up = (room.height / 2 - r.roomTop) / (r.top - r.offset);
+    const float down = (room.height / 2 - r.roomBottom) / (r.bottom + r.offset);
+    return std::clamp(std::min({across, up, down}), 0.1f, 1.0f);
+}
+
+void ShopPopupWindowFit::Fit() {
+    GameObject* object = GetGameObject();
+    if (!object) return;
+    const float scale = Scale();
+    if (std::abs(object->LocalScale().x - scale) > 1e-4f) object->SetLocalScale({scale, scale, 1});
+    UI::RectTransform* rect = UI::RectTransform::Of(object);
+    const Vector2 at{0, -_reach.offset * scale};
+    if (rect && (rect->AnchoredPosition() - at).Length() > 1e-3f) rect->SetAnchoredPosition(at);
 }
 
 ShopMenuTabs ShopPopup::TabOf(BuildingType buildingType) {
@@ -370,8 +404,8 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
     subtitle->GetGameObject()->SetActive(false);
     auto* tabs = window->AddComponent<ShopPopupTabController>();
     std::vector<ShopPopupTabView*> views;
-    // A tab another feature fills sits beside the window's left edge, so the
-    // building tabs keep their places (played scripts tap them).
+    // A tab another feature fills stands clear of the window's left edge,
+    // so the building tabs keep their places (played scripts tap them).
     // The chests' tab keeps the first place, the packs' tabs follow it.
     std::vector<std::pair<ShopMenuTabs, ExternalTabFactory>> externals(ExternalTabFactories().begin(),
                                                                        ExternalTabFactories().end());
@@ -379,18 +413,18 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
                           [](const auto& e) { return e.first == ShopMenuTabs::Chests; });
     int external = 0;
     for (const auto& [tab, factory] : externals) {
-        KorvButton* b = Kit::TabButton(window, std::string("Tab") + KeyOf(tab), {120, 50},
-                                       {-430.0f, 188.0f - 56.0f * external}, Localization::Key(KeyOf(tab)),
+        KorvButton* b = Kit::TabButton(window, std::string("Tab") + KeyOf(tab), SideTabSize,
+                                       {-SideTabX, 188.0f - 56.0f * external}, Localization::Key(KeyOf(tab)),
                                        FontSize::Size18);
         auto* view = b->GetGameObject()->AddComponent<ShopPopupTabView>();
         view->SetTabId(tab);
         view->SetButton(b);
         b->OnClick.Add([view] { view->OnClicked(); }, view);
-        AddSaleLook(view, {120, 50});
+        AddSaleLook(view, SideTabSize);
         views.push_back(view);
         ShopPopupExternalTab content = factory(window, {720, 450}, {0, -40});
         if (content.root) content.root->SetActive(false);
-        if (content.decorateTab) content.decorateTab(b->GetGameObject(), {120, 50});
+        if (content.decorateTab) content.decorateTab(b->GetGameObject(), SideTabSize);
         popup->_externals[tab] = std::move(content);
         ++external;
     }
@@ -419,8 +453,19 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
     }
     tabs->SetTabs(views);
     popup->_tabs = tabs;
-    // Room above the banner for the strip of bars.
-    UI::RectTransform::Of(window)->SetAnchoredPosition({0, -24});
+    // Room above the banner for the strip of bars, below the window for the
+    // key bars; a smaller screen shrinks the window to keep both.
+    ShopPopupWindowFit::Reach reach;
+    reach.side = SideTabX + SideTabSize.x / 2 + 4;
+    reach.top = 540.0f / 2 + 29;
+    reach.bottom = 540.0f / 2 + 2;
+    reach.offset = 24;
+    reach.roomTop = 70;
+    reach.roomBottom = 62;
+    reach.margin = 4;
+    auto* fit = window->AddComponent<ShopPopupWindowFit>();
+    fit->SetReach(reach);
+    fit->Fit();
 
     GameObject* stripObject = Kit::Node("CurrencyBars", root, {0, 0});
     UI::RectTransform::Of(stripObject)->Stretch();

@@ -104,6 +104,34 @@ struct ShopPopupExternalTab {
     std::function<void(GameObject* tabButton, Vector2 buttonSize)> decorateTab;
 };
 
+// Scales the shop's window (its side tabs with it) down, never up, so the
+// window, its banner and close button and the side tabs stand on the screen
+// between the strip of bars at the top and the key bars at the foot: a
+// window made for 1280 x 720 in a smaller one. It keeps its downward offset
+// in proportion and follows the screen as it changes.
+class ShopPopupWindowFit : public Component {
+public:
+    struct Reach {
+        float side = 0;    // from the window's centre to its farthest side (the side tabs)
+        float top = 0;     // to the banner's top
+        float bottom = 0;  // to the frame's foot
+        float offset = 0;  // the window's centre below the screen's at full size
+        float roomTop = 0;     // kept free at the screen's top (the strip)
+        float roomBottom = 0;  // and at its foot (the key bars)
+        float margin = 0;      // kept free at the screen's sides
+    };
+    void SetReach(const Reach& reach) { _reach = reach; }
+    void Fit();
+    float Scale() const;
+
+protected:
+    void OnEnable() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+
+private:
+    Reach _reach;
+};
+
 class ShopPopup : public Popup {
 public:
     using ExternalTabFactory = std::function<ShopPopupExternalTab(GameObject* parent, Vector2 size, Vector2 position)>;

@@ -19,6 +19,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextGenerator.h"
+#include "ui/KorvText.h"
 #include "game/hud/CurrencyAnimationSpawner.h"
 #include "game/hud/CurrencyAnimator.h"
 #include "game/hud/HUDCurrencyBar.h"
@@ -77,6 +79,19 @@ private:
 inline RectF ScreenRectOf(const Component* c) { return UI::RectTransform::Of(c->GetGameObject())->WorldRect(); }
 inline bool Overlap(const RectF& a, const RectF& b) {
     return a.x < b.XMax() - 0.5f && b.x < a.XMax() - 0.5f && a.y < b.YMax() - 0.5f && b.y < a.YMax() - 0.5f;
+}
+
+// Where a label's letters stand on screen: its laid-out block, centred in its box.
+inline RectF InkRect(const KorvText& label) {
+    const RectF box = ScreenRectOf(&label);
+    UI::TextGenerationSettings settings = label.GetGenerationSettings({box.width, box.height});
+    settings.fontSize = label.ActualFontSize() > 0 ? label.ActualFontSize() : label.FontSize();
+    settings.resizeTextForBestFit = false;
+    settings.updateBounds = true;
+    UI::TextGenerator& generator = label.CachedTextGeneratorForLayout();
+    generator.Populate(label.GetText(), settings);
+    const Vector2 block = generator.BlockSize() / label.PixelsPerUnit();
+    return {box.x + (box.width - block.x) / 2, box.y + (box.height - block.y) / 2, block.x, block.y};
 }
 
 // Every item lies on the width x height screen and no two overlap.

@@ -10,7 +10,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/TextGenerator.h"
 #include "game/hud/HUDFixture.h"
 #include "game/hud/HUDView.h"
 #include "support/localization/LocalizationFixture.h"
@@ -49,18 +48,6 @@ protected:
         }
         return object;
     }
-    // Where the label's letters stand: its laid-out block, centred in its box.
-    static RectF Ink(const KorvText& label) {
-        const RectF box = Testing::ScreenRectOf(&label);
-        UI::TextGenerationSettings settings = label.GetGenerationSettings({box.width, box.height});
-        settings.fontSize = label.ActualFontSize() > 0 ? label.ActualFontSize() : label.FontSize();
-        settings.resizeTextForBestFit = false;
-        settings.updateBounds = true;
-        UI::TextGenerator& generator = label.CachedTextGeneratorForLayout();
-        generator.Populate(label.GetText(), settings);
-        const Vector2 block = generator.BlockSize() / label.PixelsPerUnit();
-        return {box.x + (box.width - block.x) / 2, box.y + (box.height - block.y) / 2, block.x, block.y};
-    }
 };
 
 TEST_P(HUDVisitingLayoutTest, TheItemsStandApartAndTheLikeTotalClearsTheLikeLabel) {
@@ -77,7 +64,7 @@ TEST_P(HUDVisitingLayoutTest, TheItemsStandApartAndTheLikeTotalClearsTheLikeLabe
 
     auto* label = Item("LikeButton/LikeLabel")->GetComponent<KorvText>();
     ASSERT_NE(label, nullptr);
-    const RectF ink = Ink(*label);
+    const RectF ink = Testing::InkRect(*label);
     for (const char* part : {"LikeButton/Total", "LikeButton/Liked"}) {
         const RectF mark = Testing::ScreenRectOf(Item(part)->GetComponent<UI::RectTransform>());
         EXPECT_FALSE(Testing::Overlap(mark, ink)) << part << " over \"" << label->GetText() << "\"";

@@ -160,9 +160,13 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // A headless picture of what the player sees, in the working folder.
-    bool Picture(const std::string& file) {
-        auto display = Display::Create(DisplayOptions{});
+    // A headless picture of what the player sees, in the working folder, on
+    // a screen of that size.
+    bool Picture(const std::string& file, int width = 1280, int height = 720) {
+        DisplayOptions options;
+        options.width = width;
+        options.height = height;
+        auto display = Display::Create(options);
         if (!display) return false;
         display->Attach(*engine);
         Frames(2, Step);
