@@ -77,7 +77,7 @@ const FeatureRegistry& Features() {
                 CurrencyShopContent* content = CurrencyShopContent::Create(parent, size, position);
                 return ShopPopupExternalTab{content->GetGameObject(),
                                             [content, currency](PopupViewModel* vm) { content->Initialize(vm, currency); },
-                                            [content](std::shared_ptr<PopupSequence>) { content->Show(); },
+                                            [content](std::shared_ptr<PopupSequence> s) { content->Show(std::move(s)); },
                                             [content] { content->Hide(); },
                                             {}};
             });

@@ -17,6 +17,8 @@
 #include "shop/SaleBadgeB.h"
 #include "shop/ShopManager.h"
 #include "shop/TemporaryGoldSubscriptionManager.h"
+#include "shop/TemporaryGoldSubscriptionPopups.h"
+#include "ui/popups/PopupManager.h"
 #include "shop/types/Korv5StoreProduct.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -97,6 +99,7 @@ void CurrencyShopContent::Initialize(PopupViewModel* popupViewModel, std::string
         _purchaseHandler = popupViewModel->Get<PurchaseHandler>();
         _gameStats = popupViewModel->Get<GameStats>();
         _subscriptionManager = popupViewModel->Get<TemporaryGoldSubscriptionManager>();
+        _popupManager = popupViewModel->Get<PopupManager>();
         if (const Properties* properties = popupViewModel->Get<Properties>()) {
             _flags = properties->Fixed<Slots::FeatureFlagProperties>().get();
             _itemProperties = properties->Fixed<Slots::CurrencyIapShopItemProperties>().get();
@@ -262,7 +265,14 @@ void CurrencyShopContent::BuildSubscriptionCard(GameObject* parent, Vector2 size
     _subscription.root = root;
     const float w = size.x, h = size.y;
     auto* sprites = CurrencySpriteAssetCollection::Instance();
-    Kit::Icon(root, "Icon", {110, 110}, {0, 70},
+    _subscription.title = Kit::Text(root, "Title", {w - 56, 50}, {-14, h / 2 - 30}, TextStyleType::OrangeDefault, 22,
+                                    UI::TextAnchor::MiddleCenter, Localization::Key("temporary_gold_subscription_title"));
+    // The question mark opens what the subscription gives, with its price.
+    KorvButton* question = Kit::Button(root, "QuestionMarkButton", {40, 40}, {w / 2 - 24, h / 2 - 26},
+                                       ButtonStyleType::RoundedBlue, Localization::Literal("?"), 26);
+    question->OnClick.Add([this] { OnQuestionMarkClicked(); }, this);
+    _subscription.questionMark = question;
+    Kit::Icon(root, "Icon", {100, 100}, {0, 70},
               sprites ? sprites->GetCurrencyPackSprite(CurrencyType::Gold, Packs) : nullptr);
     const TextStyleType style = TextStyleType::BlueDarkDefault;
     const int total = _subscriptionManager->TotalAmountOfGold();
@@ -278,12 +288,13 @@ void CurrencyShopContent::BuildSubscriptionCard(GameObject* parent, Vector2 size
                  Localization::Format(Localization::Key("x_instantly"), Localization::Integer(instant)),
                  Localization::Format(Localization::Key("plus_x_daily"), Localization::Integer(daily), days)};
     }
-    float y = _lookB ? -20 : -10;
+    float y = _lookB ? -30 : 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const bool big = !_lookB && i == 0;
-        _subscription.texts.push_back(Kit::Text(root, "Text" + std::to_string(i), {w - 20, big ? 46.f : 52.f}, {0, y}, style,
-                                                big ? 40 : 22, UI::TextAnchor::MiddleCenter, texts[i]));
-        y -= big ? 44 : 50;
+        _subscription.texts.push_back(Kit::Text(root, "Text" + std::to_string(i), {w - 20, big ? 40.f : 48.f},
+                                                {0, big ? y : y - 4}, style, big ? 40 : 22, UI::TextAnchor::MiddleCenter,
+                                                texts[i]));
+        y -= big ? 40 : 48;
     }
     KorvButton* buy = Kit::Button(root, "BuyButton", {w - 40, 60}, {0, -h / 2 + 40}, ButtonStyleType::RectangleGreen,
                                   Localization::EmptyLocalizedString());
@@ -291,7 +302,13 @@ void CurrencyShopContent::BuildSubscriptionCard(GameObject* parent, Vector2 size
     _subscription.buy = buy;
 }
 
-void CurrencyShopContent::Show() {
+void CurrencyShopContent::OnQuestionMarkClicked() {
+    if (_popupManager)
+        _popupManager->RequestInSequence(_activePopupSequence, std::make_shared<BuyTemporaryGoldSubscriptionPopupRequest>());
+}
+
+void CurrencyShopContent::Show(std::shared_ptr<PopupSequence> activePopupSequence) {
+    _activePopupSequence = std::move(activePopupSequence);
     _visible = true;
     GetGameObject()->SetActive(true);
     if (_shouldUpdate) {
@@ -304,6 +321,7 @@ void CurrencyShopContent::Show() {
 }
 
 void CurrencyShopContent::Hide() {
+    _activePopupSequence.reset();
     _visible = false;
     GetGameObject()->SetActive(false);
 }

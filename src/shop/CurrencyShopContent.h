@@ -29,6 +29,8 @@ class GameObject;
 class GameStats;
 class Korv5StoreProduct;
 class KorvButton;
+class PopupManager;
+class PopupSequence;
 class PopupViewModel;
 class PurchaseHandler;
 class SaleBadgeB;
@@ -68,8 +70,10 @@ public:
 
     // "Gold" or "Cash", as the shop manager names its bundles.
     void Initialize(PopupViewModel* popupViewModel, std::string currency);
-    void Show();
+    // Shown in the shop's popup sequence, in which the subscription's question mark opens its popup.
+    void Show(std::shared_ptr<PopupSequence> activePopupSequence = nullptr);
     void Hide();
+    void OnQuestionMarkClicked();
     void Buy(int pack);
     void BuySubscription();
     void UpdateIAPItems();
@@ -93,6 +97,8 @@ public:
     Kit::Label* TitleText(int pack) const;
     bool IsHalfSize(int pack) const;
     KorvButton* SubscriptionBuyButton() const { return _subscription.buy.Get(); }
+    KorvButton* SubscriptionQuestionMark() const { return _subscription.questionMark.Get(); }
+    Kit::Label* SubscriptionTitle() const { return _subscription.title.Get(); }
     const std::vector<Kit::Label*> SubscriptionTexts() const;
 
     static CurrencyShopContent* Create(GameObject* parent, Vector2 size, Vector2 position);
@@ -124,6 +130,8 @@ private:
     struct SubscriptionCard {
         WeakRef<GameObject> root;
         WeakRef<KorvButton> buy;
+        WeakRef<KorvButton> questionMark;
+        WeakRef<Kit::Label> title;
         std::vector<WeakRef<Kit::Label>> texts;
     };
     bool ShowsSubscription() const;
@@ -149,6 +157,8 @@ private:
     const CurrencyIapShopItemProperties* _itemProperties = nullptr;
     GameStats* _gameStats = nullptr;
     TemporaryGoldSubscriptionManager* _subscriptionManager = nullptr;
+    PopupManager* _popupManager = nullptr;
+    std::shared_ptr<PopupSequence> _activePopupSequence;
     GameTuneManager* _gameTune = nullptr;
     bool _shouldUpdate = false;
     Subscription _subscriptionAnswered;

@@ -11,6 +11,7 @@
 #include "shop/MoreCashGoldPopup.h"
 #include "shop/OneTimeOfferPopupRequest.h"
 #include "shop/PaymentSheetPopup.h"
+#include "shop/TemporaryGoldSubscriptionPopups.h"
 #include "shop/VIPPopup.h"
 #include "shop/VIPTrialEventPopups.h"
 #include "shop/VIPTrialLiveOpsEvent.h"
@@ -50,6 +51,10 @@ void RegisterShop(FeatureRegistry& registry) {
     registry.popups.Add<FlyingStartDealPopup>([](GameObject* p) { return FlyingStartDealPopup::Create(p); });
     registry.popups.Add<MoreCashGoldPopup>([](GameObject* p) { return MoreCashGoldPopup::Create(p); });
     registry.popups.Add<PaymentSheetPopup>([](GameObject* p) { return PaymentSheetPopup::Create(p); });
+    registry.popups.Add<BuyTemporaryGoldSubscriptionPopup>(
+        [](GameObject* p) { return BuyTemporaryGoldSubscriptionPopup::Create(p); });
+    registry.popups.Add<TemporaryGoldSubscriptionCalendarPopup>(
+        [](GameObject* p) { return TemporaryGoldSubscriptionCalendarPopup::Create(p); });
     registry.popups.Add<VIPPopup>([](GameObject* p) { return VIPPopup::Create(p); });
     registry.popups.Add<VIPTrialEventStartAnnouncementPopup>(
         [](GameObject* p) { return VIPTrialEventStartAnnouncementPopup::Create(p); });

@@ -1,5 +1,7 @@
 #include "shop/TemporaryGoldSubscriptionManager.h"
 
+#include "shop/TemporaryGoldSubscriptionPopups.h"
+
 #include <algorithm>
 
 #include "core/Log.h"
@@ -12,6 +14,10 @@
 #include "ui/popups/PopupManager.h"
 
 namespace Korv {
+
+TemporaryGoldSubscriptionCalendarPopupRequest::TemporaryGoldSubscriptionCalendarPopupRequest()
+    : PopupRequest(typeid(TemporaryGoldSubscriptionCalendarPopup), true, false, true, false) {}
+
 
 using Translation::Localization;
 

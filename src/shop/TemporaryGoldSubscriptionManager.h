@@ -45,14 +45,11 @@ private:
     bool _isCollected = false;
 };
 
-// Asks for the calendar in which the player collects today's gold. Least
-// form: the calendar comes with the shop's screens, so no popup answers it
-// yet and the manager lets it go.
+// Asks for the calendar in which the player collects today's gold: queued,
+// not dismissable, over a modal background.
 class TemporaryGoldSubscriptionCalendarPopupRequest : public PopupRequest {
-    struct CalendarPopup {};
-
 public:
-    TemporaryGoldSubscriptionCalendarPopupRequest() : PopupRequest(typeid(CalendarPopup), true, false, true, false) {}
+    TemporaryGoldSubscriptionCalendarPopupRequest();
 };
 
 class TemporaryGoldSubscriptionManager

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "content/properties/PropertiesDictionary.h"
 #include "core/Log.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "economy/GameState.h"
 #include "shop/TemporaryGoldSubscriptionManager.h"
+#include "shop/TemporaryGoldSubscriptionPopups.h"
 #include "shop/TemporaryGoldSubscriptionProperties.h"
 #include "shop/types/IAPStore.h"
 #include "support/economy/EconomyTestSupport.h"
@@ -140,6 +143,113 @@ TEST_F(TemporaryGoldTest, TheTotalFollowsTheBalancing) {
     Korv5StoreProduct other = Product();
     other.SetGameProductName("something_else");
     EXPECT_FALSE(manager->CanConsumeProduct(other));
+}
+
+// A manager whose thirty days follow a purchase on `bought` (the day after
+// it to thirty days on), the first `collected` of them collected.
+class TemporaryGoldCalendarTest : public TemporaryGoldTest {
+protected:
+    std::unique_ptr<TemporaryGoldSubscriptionManager> BoughtOn(DateTime bought, int collected = 0) {
+        {
+            auto manager = Build();
+            manager->ConsumeProduct(Product());
+            manager->Serialize();
+        }
+        auto days = storage.GetList<MapPtr>(TemporaryGoldSubscriptionManager::DaysKey);
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            StorageDictionary day(days[i]);
+            day.Set("Date", bought.AddDays(static_cast<int>(i) + 1));
+            day.Set("IsCollected", static_cast<int>(i) < collected);
+        }
+        return Build();
+    }
+};
+
+// The pages: the month before only when it holds a day, then today's month
+// to the last day's; the first page shown is today's month.
+TEST_F(TemporaryGoldCalendarTest, TheCalendarShowsTheMonthBeforeWithDaysThenUpToTheLastDaysMonth) {
+    const struct {
+        const char* what;
+        DateTime bought, today;
+        std::vector<DateTime> months;
+        int start;
+    } cases[] = {
+        {"20 May, seen on 25 May", DateTime(2026, 5, 20), DateTime(2026, 5, 25),
+         {DateTime(2026, 5, 1), DateTime(2026, 6, 1)}, 0},
+        {"20 May, seen on 3 June", DateTime(2026, 5, 20), DateTime(2026, 6, 3),
+         {DateTime(2026, 5, 1), DateTime(2026, 6, 1)}, 1},
+        {"31 January, seen on 1 February: January holds no day", DateTime(2028, 1, 31), DateTime(2028, 2, 1),
+         {DateTime(2028, 2, 1), DateTime(2028, 3, 1)}, 0},
+        {"15 November, seen on 20 November: over the year's end", DateTime(2026, 11, 15), DateTime(2026, 11, 20),
+         {DateTime(2026, 11, 1), DateTime(2026, 12, 1)}, 0},
+        {"1 December, seen on 2 January", DateTime(2026, 12, 1), DateTime(2027, 1, 2),
+         {DateTime(2026, 12, 1), DateTime(2027, 1, 1)}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        storage = StorageDictionary();
+        auto manager = BoughtOn(c.bought);
+        const auto pages = TemporaryGoldSubscriptionCalendarPopup::MonthsOf(c.today, *manager);
+        EXPECT_EQ(pages.months, c.months);
+        EXPECT_EQ(pages.start, c.start);
+    }
+    storage = StorageDictionary();
+    const auto none = TemporaryGoldSubscriptionCalendarPopup::MonthsOf(DateTime(2026, 7, 14), *Build());
+    EXPECT_EQ(none.months, std::vector<DateTime>{DateTime(2026, 7, 1)}) << "no days: today's month alone";
+}
+
+// Each date's cell as the player sees it on 10 June, bought on 1 June with
+// the first five days (2 to 6 June) collected.
+TEST_F(TemporaryGoldCalendarTest, EachCellShowsItsDaysStateAndOnlyTodaysOpenDayIsTappable) {
+    using Look = TemporaryGoldDayLook;
+    using Background = TemporaryGoldDayLook::Background;
+    auto manager = BoughtOn(DateTime(2026, 6, 1), 5);
+    const DateTime today(2026, 6, 10);
+    auto lookAt = [&](DateTime date) {
+        std::shared_ptr<TemporaryGoldSubscriptionDay> day;
+        manager->TryGetDay(date, day);
+        return TemporaryGoldSubscriptionCalendarDayItemView::Look(date, today, day.get());
+    };
+    auto look = [](Background background, float alpha, bool blue, bool gold, float goldAlpha, bool status,
+                   bool statusCollected, bool banner, bool green, bool tappable) {
+        Look l;
+        l.background = background;
+        l.backgroundAlpha = alpha;
+        l.dateStyleBlue = blue;
+        l.goldShown = gold;
+        l.goldAlpha = goldAlpha;
+        l.statusShown = status;
+        l.statusCollected = statusCollected;
+        l.bannerShown = banner;
+        l.bannerGreen = green;
+        l.interactable = tappable;
+        return l;
+    };
+    const struct {
+        const char* what;
+        DateTime date;
+        Look expected;
+    } cases[] = {
+        {"a date before the subscription: pale, no gold", DateTime(2026, 6, 1),
+         look(Background::Passed, 0.5f, false, false, 1, false, false, false, false, false)},
+        {"a collected past day: its mark", DateTime(2026, 6, 4),
+         look(Background::Passed, 1, true, true, 0.5f, true, true, false, false, false)},
+        {"a missed past day: the missed mark, not tappable", DateTime(2026, 6, 8),
+         look(Background::Passed, 1, true, true, 0.5f, true, false, false, false, false)},
+        {"today, open: green banner, tappable", today,
+         look(Background::Current, 1, true, true, 1, false, false, true, true, true)},
+        {"a later day: blue banner, waits", DateTime(2026, 6, 20),
+         look(Background::Future, 1, true, true, 1, false, false, true, false, false)},
+        {"a date after the subscription: pale, no gold", DateTime(2026, 7, 2),
+         look(Background::Passed, 0.5f, false, false, 1, false, false, false, false, false)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lookAt(c.date), c.expected) << c.what;
+
+    // Today collected: the collected mark, half-faded gold, no more tap.
+    std::shared_ptr<TemporaryGoldSubscriptionDay> day;
+    ASSERT_TRUE(manager->TryGetDay(today, day));
+    day->Collect(nullptr);
+    EXPECT_EQ(lookAt(today), look(Background::Current, 1, true, true, 0.5f, true, true, false, true, false));
 }
 
 }  // namespace
