@@ -239,12 +239,15 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
     card.buy = buy;
     // The value badge: a round badge at the top right corner; its red face
     // (some two thirds of the picture, inside the white rim) holds "120%".
-    const float badgeSize = half ? 60.f : 80.f;
-    GameObject* badge = Kit::Icon(root, "ValueBadge", {badgeSize, badgeSize},
-                                  {w / 2 - (half ? 26.f : 36.f), top - (half ? 26.f : 74.f)}, Kit::PackagedArt("HUD/Badge"))
-                            ->GetGameObject();
+    // Look B's titles take the top, so its badge sits by the pack's picture:
+    // at its right on a full card, over its upper left corner on a half one.
+    const float badgeSize = half ? (_lookB ? 52.f : 60.f) : 80.f;
+    const Vector2 badgeAt = _lookB ? (half ? Vector2{-w / 2 + 30, 14} : Vector2{w / 2 - 36, 66})
+                                   : Vector2{w / 2 - (half ? 26.f : 36.f), top - (half ? 26.f : 74.f)};
+    GameObject* badge =
+        Kit::Icon(root, "ValueBadge", {badgeSize, badgeSize}, badgeAt, Kit::PackagedArt("HUD/Badge"))->GetGameObject();
     card.badgeText = Kit::Text(badge, "Percentage", {badgeSize * 0.66f, 24}, {0, 0}, TextStyleType::WhiteHeaderSh,
-                               half ? 14 : 17);
+                               half ? (_lookB ? 13 : 14) : 17);
     if (_lookB) {
         auto* saleBadge = badge->AddComponent<SaleBadgeB>();
         SaleBadgeB::Parts parts;

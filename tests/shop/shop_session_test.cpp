@@ -22,6 +22,8 @@
 #include "shop/popup/ShopPopup.h"
 #include "shop/popup/ShopPopupCurrencyBarsView.h"
 #include "support/game/GameChainFixture.h"
+#include "support/game/RemoteConfigurationScope.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 #include "ui/popups/PopupManager.h"
@@ -110,6 +112,31 @@ TEST_F(ShopSessionTest, TheGoldTabReadsInGermanAndArabic) {
         EXPECT_TRUE(Picture(std::string("shop-gold-") + language + ".png"));
         Relaunch();
     }
+}
+
+// Look B, turned on by the operators' remote configuration from the next
+// session: the packs' titles and "x" amounts, the percentage badges, the
+// subscription card with its title and question mark ("shop-gold-b.png").
+TEST_F(ShopSessionTest, TheRemoteConfigurationTurnsTheGoldTabToLookB) {
+    ASSERT_NE(Start(), nullptr);
+    {
+        Testing::RemoteConfigurationScope remote("property_featureFlags_useAlternativeShopPopup2Items = true\n",
+                                                 HeadlessAnswerWait);
+        Relaunch();
+        ASSERT_NE(game = StartPastTheGreetings(), nullptr);
+    }
+    game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Gold));
+    Frames(30, Step);
+    ShopPopup* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    auto* gold = shop->GetShopContent<CurrencyShopContent>(ShopMenuTabs::Gold);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(gold->IsLookB());
+    ASSERT_NE(gold->AmountText(2), nullptr);
+    EXPECT_EQ(gold->AmountText(2)->LocalizedString()->Translate(), "x1,200");
+    EXPECT_NE(gold->TitleText(2), nullptr) << "look B's pack titles";
+    EXPECT_NE(gold->SubscriptionQuestionMark(), nullptr);
+    EXPECT_TRUE(Picture("shop-gold-b.png"));
 }
 
 }  // namespace
