@@ -85,8 +85,8 @@ click 1125 44                              # closed: the lesson ends
 
 # -- the free wooden chest --
 wait_for 90 600 "$white_hand"              # the free chest's lesson: the shop
-tap 90 660 210 140 "$white_hand"           # the hand on the Chests tab
-tap 210 196 370 340 "$white_hand"          # on the free chest, "open now"
+tap 90 660 188 140 "$white_hand"           # the hand on the Chests tab
+tap 188 196 370 340 "$white_hand"          # on the free chest, "open now"
 picture chest-tab
 tap 370 424 640 420 "121 97 24"            # on its stage, "tap to open"
 picture chest-closed

@@ -51,10 +51,7 @@ protected:
             ASSERT_NE(Start(), nullptr);
             engine->FindActiveComponent<GameBootstrapper>()->GetModel()->Device().Settings().SwitchLanguage(
                 GetParam().language, false);
-            engine->SetPaused(true);
-            engine->AdvanceRealTime(1);
-            engine->SetPaused(false);
-            Frames(2, Step);
+            SaveInTheBackground();
             Relaunch();
         }
         ASSERT_NE(game = StartPastTheGreetings(), nullptr);

@@ -42,6 +42,13 @@ protected:
             if (popup->IsOpen()) return popup;
         return nullptr;
     }
+    // The shop asked for on its Gold tab: the tab's packs, or none.
+    CurrencyShopContent* OpenGoldTab() {
+        game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Gold));
+        Frames(30, Step);
+        ShopPopup* shop = OpenShop();
+        return shop ? shop->GetShopContent<CurrencyShopContent>(ShopMenuTabs::Gold) : nullptr;
+    }
     static bool Shows(ShopPopup* shop, ShopMenuTabs tab) {
         GameObject* root = shop->ContentRoot(tab);
         return root && root->ActiveInHierarchy();
@@ -93,18 +100,10 @@ TEST_F(ShopSessionTest, TheGoldTabReadsInGermanAndArabic) {
         SCOPED_TRACE(language);
         ASSERT_NE(Start(), nullptr);
         engine->FindActiveComponent<GameBootstrapper>()->GetModel()->Device().Settings().SwitchLanguage(language, false);
-        // Sent to the background, the game saves.
-        engine->SetPaused(true);
-        engine->AdvanceRealTime(1);
-        engine->SetPaused(false);
-        Frames(2, Step);
+        SaveInTheBackground();
         Relaunch();
         ASSERT_NE(game = StartPastTheGreetings(), nullptr);
-        game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Gold));
-        Frames(30, Step);
-        ShopPopup* shop = OpenShop();
-        ASSERT_NE(shop, nullptr);
-        auto* gold = shop->GetShopContent<CurrencyShopContent>(ShopMenuTabs::Gold);
+        CurrencyShopContent* gold = OpenGoldTab();
         ASSERT_NE(gold, nullptr);
         const std::string buy = Localization::Key("buy")->Translate();
         EXPECT_NE(buy, englishBuy) << "the player's language is current";
@@ -125,11 +124,7 @@ TEST_F(ShopSessionTest, TheRemoteConfigurationTurnsTheGoldTabToLookB) {
         Relaunch();
         ASSERT_NE(game = StartPastTheGreetings(), nullptr);
     }
-    game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Gold));
-    Frames(30, Step);
-    ShopPopup* shop = OpenShop();
-    ASSERT_NE(shop, nullptr);
-    auto* gold = shop->GetShopContent<CurrencyShopContent>(ShopMenuTabs::Gold);
+    CurrencyShopContent* gold = OpenGoldTab();
     ASSERT_NE(gold, nullptr);
     EXPECT_TRUE(gold->IsLookB());
     ASSERT_NE(gold->AmountText(2), nullptr);

@@ -38,13 +38,6 @@ protected:
         return text && text->LocalizedString() ? text->LocalizedString()->Translate() : "<none>";
     }
     std::int64_t Gold() { return game->GameState().Balance()->GetValue("Gold"); }
-    // Sent to the background, the game saves.
-    void SaveByPausing() {
-        engine->SetPaused(true);
-        engine->AdvanceRealTime(1);
-        engine->SetPaused(false);
-        Frames(2, Step);
-    }
 };
 
 TEST_F(TemporaryGoldPopupsTest, TheCardsQuestionMarkOpensTheBuyPopupWhichBuysTheThirtyDaysByMouse) {
@@ -93,11 +86,13 @@ TEST_F(TemporaryGoldPopupsTest, TheCardsQuestionMarkOpensTheBuyPopupWhichBuysThe
 
 TEST_F(TemporaryGoldPopupsTest, TheNextDaysCalendarCollectsTodayByATapAndClosesASecondLater) {
     ASSERT_NE(game = StartPastTheGreetings(), nullptr);
-    auto& manager = game->TemporaryGoldSubscriptionManager();
-    const auto product = manager.TemporaryGoldSubscriptionStoreProduct();
-    ASSERT_NE(product, nullptr);
-    ASSERT_TRUE(manager.ConsumeProduct(*product));
-    SaveByPausing();
+    {
+        auto& manager = game->TemporaryGoldSubscriptionManager();
+        const auto product = manager.TemporaryGoldSubscriptionStoreProduct();
+        ASSERT_NE(product, nullptr);
+        ASSERT_TRUE(manager.ConsumeProduct(*product));
+    }
+    SaveInTheBackground();
     // The next day, the game starts again: the calendar asks for today's gold.
     deviceClock.Advance(TimeSpan::FromDays(1));
     Relaunch();
@@ -139,9 +134,10 @@ TEST_F(TemporaryGoldPopupsTest, TheNextDaysCalendarCollectsTodayByATapAndClosesA
     EXPECT_TRUE(Picture("temp-gold-collected.png"));
 
     // A month of 30 days shows 30 cells, February of a leap year 29.
-    month->Initialize(DateTime(2026, 6, 1), &manager);
+    auto* manager = &game->TemporaryGoldSubscriptionManager();
+    month->Initialize(DateTime(2026, 6, 1), manager);
     EXPECT_EQ(month->ShownDays().size(), 30u);
-    month->Initialize(DateTime(2028, 2, 1), &manager);
+    month->Initialize(DateTime(2028, 2, 1), manager);
     EXPECT_EQ(month->ShownDays().size(), 29u);
 }
 

@@ -128,6 +128,14 @@ protected:
         return false;
     }
 
+    // Sent to the background a moment and back, the game saves.
+    void SaveInTheBackground() {
+        engine->SetPaused(true);
+        engine->AdvanceRealTime(1);
+        engine->SetPaused(false);
+        Frames(2, Step);
+    }
+
     // ---- the popup on top, and its buttons tapped by mouse ----
     Popup* TopPopup() {
         auto* host = engine->FindActiveComponent<PopupManagerView>();
