@@ -1,6 +1,7 @@
 #pragma once
 // The offer-decision service. Until it exists it decides nothing; its
 // implementation keeps the "GameTuneManager" entry as saved.
+#include "analytics/OneTimeOfferQuestion.h"
 #include "analytics/ShopQuestions.h"
 #include "analytics/TreasureChestContentPopupQuestion.h"
 #include "core/Givens.h"
@@ -35,12 +36,14 @@ public:
     }
     Korv::Shop2IAPStyleQuestion& Shop2IAPStyleQuestion() { return _shopStyleQuestion; }
     Korv::TemporaryGoldSubscriptionQuestion& TemporaryGoldSubscriptionQuestion() { return _subscriptionQuestion; }
+    Korv::OneTimeOfferQuestion& OneTimeOfferQuestion() { return _oneTimeOfferQuestion; }
 
 private:
     bool _available = false;
     Korv::TreasureChestContentPopupQuestion _chestContentQuestion;
     Korv::Shop2IAPStyleQuestion _shopStyleQuestion;
     Korv::TemporaryGoldSubscriptionQuestion _subscriptionQuestion;
+    Korv::OneTimeOfferQuestion _oneTimeOfferQuestion;
 };
 
 }  // namespace Korv

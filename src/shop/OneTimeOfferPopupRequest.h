@@ -1,16 +1,19 @@
 #pragma once
 // The one-time offer's request, as the level-up sequence queues it after the
-// level-up popups. Only its type so far; the offer popup comes with the shop.
-#include "ui/popups/Popup.h"
+// level-up popups: the offer it shows (owned by the offers' manager).
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {
 
-class OneTimeOfferPopup : public Popup {};
+class OneTimeOfferBase;
 
 class OneTimeOfferPopupRequest : public PopupRequest {
 public:
-    OneTimeOfferPopupRequest() : PopupRequest(typeid(OneTimeOfferPopup)) {}
+    OneTimeOfferPopupRequest(OneTimeOfferBase* oneTimeOffer, bool enqueue);
+    OneTimeOfferBase* OneTimeOffer() const { return _oneTimeOffer; }
+
+private:
+    OneTimeOfferBase* _oneTimeOffer;
 };
 
 }  // namespace Korv

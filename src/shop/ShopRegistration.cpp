@@ -9,6 +9,7 @@
 #include "shop/CraneOfferPopup.h"
 #include "shop/FlyingStartDealPopup.h"
 #include "shop/MoreCashGoldPopup.h"
+#include "shop/OneTimeOfferPopup.h"
 #include "shop/OneTimeOfferPopupRequest.h"
 #include "shop/PaymentSheetPopup.h"
 #include "shop/TemporaryGoldSubscriptionPopups.h"
@@ -50,6 +51,7 @@ void RegisterShop(FeatureRegistry& registry) {
     registry.popups.Add<CraneOfferPopup>([](GameObject* p) { return CraneOfferPopup::Create(p); });
     registry.popups.Add<FlyingStartDealPopup>([](GameObject* p) { return FlyingStartDealPopup::Create(p); });
     registry.popups.Add<MoreCashGoldPopup>([](GameObject* p) { return MoreCashGoldPopup::Create(p); });
+    registry.popups.Add<OneTimeOfferPopup>([](GameObject* p) { return OneTimeOfferPopup::Create(p); });
     registry.popups.Add<PaymentSheetPopup>([](GameObject* p) { return PaymentSheetPopup::Create(p); });
     registry.popups.Add<BuyTemporaryGoldSubscriptionPopup>(
         [](GameObject* p) { return BuyTemporaryGoldSubscriptionPopup::Create(p); });

@@ -34,6 +34,8 @@
 #include "core/Givens.h"
 #include "game/Forever.h"
 #include "game/Game.h"
+#include "shop/OneTimeOfferTreasureChest.h"
+#include "chests/TreasureChestManager.h"
 #include "game/Model.h"
 #include "island/IslandSetupLoader.h"
 #include "platform/LowMemory.h"
@@ -369,7 +371,9 @@ TEST_F(GameRootTest, EveryManagerIsGivenTheSessionsOwnObjects) {
     ExpectTheSessionsOwn("GameTuneManager", game.GameTuneManager(), m, game);
     ExpectTheSessionsOwn("KeyDealsManager", game.KeyDealsManager(), m, game);
     ExpectTheSessionsOwn("ComeBackNotificationsManager", game.ComeBackNotificationsManager(), m, game);
-    ExpectTheSessionsOwn("OneTimeOfferManager", game.OneTimeOfferManager(), m, game);
+    // The one-time chest offer sells the session's own chests.
+    EXPECT_EQ(game.OneTimeOfferManager().ChestOffer().OfferedChest(),
+              game.TreasureChestManager().GetTreasureChest(TreasureChestType::Silver));
     ExpectTheSessionsOwn("LeaderboardsManager", game.LeaderboardsManager(), m, game);
     ExpectTheSessionsOwn("CraneOfferManager", game.CraneOfferManager(), m, game);
     ExpectTheSessionsOwn("FlyingStartDealManager", game.FlyingStartDealManager(), m, game);

@@ -13,6 +13,8 @@
 #include "island/IslandInput.h"
 #include "island/IslandsManagerView.h"
 #include "privacy/AppleATTManager.h"
+#include "shop/OneTimeOfferManager.h"
+#include "shop/OneTimeOfferPopupRequest.h"
 #include "ui/KorvText.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/tweening/Tweener.h"
@@ -33,12 +35,18 @@ void HUDLevelView::SetXPNeededView(XPNeededView* view) { _xpNeededView = view; }
 
 void HUDLevelView::Initialize(GameState* gameState, PopupManager* popupManager,
                               LiveOpsEventQueryManager* liveOpsEventQueryManager,
-                              IslandsManagerView* islandsManagerView, OneTimeOfferManager* /*oneTimeOfferManager*/,
+                              IslandsManagerView* islandsManagerView, OneTimeOfferManager* oneTimeOfferManager,
                               AppleATTManager* appleAttManager) {
     _gameState = gameState;
     _popupManager = popupManager;
     _islandsManagerView = islandsManagerView;
     _appleAttManager = appleAttManager;
+    // The offer to show once the bar has caught up with the level reached.
+    if (oneTimeOfferManager)
+        _oneTimeOfferRequest = [oneTimeOfferManager](int level) -> PopupRequestPtr {
+            OneTimeOfferBase* offer = oneTimeOfferManager->GetAvailableOffer(level, true);
+            return offer ? std::make_shared<OneTimeOfferPopupRequest>(offer, true) : nullptr;
+        };
     HUDCurrencyTweenHelper::Initialize(_iconTweener.Get());
     _shouldShowLevel = _currentlyShowingLevel = gameState ? gameState->Level() : 1;
     _currentProgress = Decimal::FromFloat(gameState ? gameState->LevelProgress() : 0.0f);

@@ -75,7 +75,7 @@ TEST_F(HUDLevelViewTest, ThreeLevelsAtOnceShowThreeRunsAndPopupsInOrder) {
 }
 
 TEST_F(HUDLevelViewTest, TheOneTimeOfferFollowsTheLastLevelUpPopup) {
-    level->SetOneTimeOfferRequests([](int) { return std::make_shared<OneTimeOfferPopupRequest>(); });
+    level->SetOneTimeOfferRequests([](int) { return std::make_shared<OneTimeOfferPopupRequest>(nullptr, true); });
     Earn({{"XP", 150}}, 1);
     Seconds(3.0);
     ASSERT_EQ(order, (std::vector<std::string>{"level 2"}));
