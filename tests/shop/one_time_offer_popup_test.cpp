@@ -31,7 +31,10 @@
 #include "shop/OneTimeOfferTreasureChest.h"
 #include "shop/OneTimeOfferTreasureChestProperties.h"
 #include "shop/OneTimeOfferProperties.h"
+#include "content/assets/ArtLibrary.h"
+#include "content/assets/BuildingsAssetCollection.h"
 #include "content/localization/Localization.h"
+#include "island/IslandViewTemplates.h"
 #include "content/properties/Properties.h"
 #include "shop/ProductConsumers.h"
 #include "shop/PurchaseHandler.h"
@@ -259,6 +262,10 @@ TEST_P(OneTimeOfferPicturesTest, BothOffersAndTheConfirmation) {
     const char* folder = Testing::OfferPictureScope::Folder();
     if (!folder) GTEST_SKIP() << "pictures only on request";
     Testing::OfferPictureScope pictures(folder, GetParam());
+    // The buildings' pictures, as the island's view brings them to a game.
+    ArtLibrary art(ArtLibrary::DefaultDir());
+    GameObject* buildings = GameObject::Create("BuildingsArt");
+    buildings->AddComponent<BuildingsAssetCollection>(IslandViewTemplates::TileViewTemplates(G().Properties(), art));
     OneTimeOfferPopup* popup = Show(Building());
     ASSERT_NE(popup, nullptr);
     EXPECT_NE(SavePicture(pictures.Name("offers-one-time")), nullptr);
@@ -273,6 +280,7 @@ TEST_P(OneTimeOfferPicturesTest, BothOffersAndTheConfirmation) {
     EXPECT_NE(SavePicture(pictures.Name("offers-one-time-chest")), nullptr);
     popup->ForceClose();
     Frames(40);
+    GameObject::Destroy(buildings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OneTimeOfferPicturesTest, ::testing::Values("English", "German", "Arabic"));

@@ -66,8 +66,8 @@ bool OneTimeOfferPlaying(const WeakRef<Tweening::Tweener>& tweener) {
 KorvText* OneTimeOfferStruckPrice(GameObject* parent, Vector2 position, WeakRef<Tweening::Tweener>& strike) {
     KorvText* text = Kit::Text(parent, "OriginalPrice", {220, 40}, position, TextStyleType::GrayDarkDefault,
                                FontSize::Size30);
-    UI::Image* line = Kit::Frame(text->GetGameObject(), "StrikeThrough", {150, 5}, {0, 0},
-                                 FrameGradientType::PersonalSaleInner, 2);
+    UI::Image* line = Kit::Frame(text->GetGameObject(), "StrikeThrough", {150, 6}, {0, 0},
+                                 FrameGradientType::PersonalSaleInner, 3);
     strike = OneTimeOfferPop(line->GetGameObject(), {0, 1, 1}, 0.3f);
     return text;
 }
@@ -317,13 +317,13 @@ OneTimeOfferPopup* OneTimeOfferPopup::Create(GameObject* parent) {
     auto* popup = root->AddComponent<OneTimeOfferPopup>();
     KorvText* title = nullptr;
     KorvText* subtitle = nullptr;
-    GameObject* window = Kit::Window(root, popup, {680, 520}, BannerGradientType::Red, &title, &subtitle);
+    GameObject* window = Kit::Window(root, popup, {680, 460}, BannerGradientType::Red, &title, &subtitle);
     title->SetLocalizedString(Localization::Key("limited_time_offer"));
     subtitle->GetGameObject()->SetActive(false);
     popup->_bannerTweener = OneTimeOfferPop(title->GetGameObject(), {0.6f, 0.6f, 1}, 0.25f);
 
     // The rays behind the picture turn up first, as a star bursting open.
-    UI::Image* star = Kit::Icon(window, "Star", {340, 340}, {-150, 10}, Kit::RaysSprite());
+    UI::Image* star = Kit::Icon(window, "Star", {340, 340}, {-150, -20}, Kit::RaysSprite());
     popup->_starTweener = OneTimeOfferPop(star->GetGameObject(), {0.1f, 0.1f, 1}, 0.35f);
     auto goldIcon = [] {
         auto* sprites = CurrencySpriteAssetCollection::Instance();
@@ -338,18 +338,18 @@ OneTimeOfferPopup* OneTimeOfferPopup::Create(GameObject* parent) {
     // The building: its picture at the left, the old price struck through
     // over the discounted one in the buy button.
     {
-        GameObject* node = Kit::Node("BuildingContent", window, {680, 520});
+        GameObject* node = Kit::Node("BuildingContent", window, {680, 460});
         auto* content = node->AddComponent<OneTimeOfferBuildingPopupContent>();
         BuildingImage::Look look;
         look.size = 240;
         BuildingImage* picture = BuildingImage::Create(node, look);
-        UI::RectTransform::Of(picture->GetGameObject())->SetAnchoredPosition({-150, 10});
+        UI::RectTransform::Of(picture->GetGameObject())->SetAnchoredPosition({-150, -20});
         content->_picture = picture;
-        content->_nameText = Kit::Text(node, "Name", {300, 60}, {160, 130}, TextStyleType::BlueDarkDefault,
+        content->_nameText = Kit::Text(node, "Name", {300, 60}, {160, 100}, TextStyleType::BlueDarkDefault,
                                        FontSize::Size40);
-        KorvText* original = OneTimeOfferStruckPrice(node, {160, 50}, content->_strikeThroughTweener);
+        KorvText* original = OneTimeOfferStruckPrice(node, {160, 20}, content->_strikeThroughTweener);
         content->_originalPriceText = original;
-        KorvButton* buy = Kit::Button(node, "BuyButton", {260, 86}, {160, -50}, ButtonStyleType::ShopGreen, nullptr);
+        KorvButton* buy = Kit::Button(node, "BuyButton", {260, 86}, {160, -90}, ButtonStyleType::ShopGreen, nullptr);
         GameObject* face = buy->GetGameObject();
         Kit::Icon(face, "Gold", {44, 44}, {-80, 0}, goldIcon());
         KorvText* discounted =
@@ -363,34 +363,34 @@ OneTimeOfferPopup* OneTimeOfferPopup::Create(GameObject* parent) {
         buy->OnClick.Add([content] { content->OnBuyClicked(); }, content);
         content->_buyButton = buy;
         buttons.push_back(buy);
-        content->BuildBadge(node, {-40, 120});
+        content->BuildBadge(node, {-40, 90});
         popup->_buildingContent = content;
     }
     // The chest: its picture, its name and key price, the store price struck
     // through over the new one in the buy button.
     {
-        GameObject* node = Kit::Node("ChestContent", window, {680, 520});
+        GameObject* node = Kit::Node("ChestContent", window, {680, 460});
         auto* content = node->AddComponent<OneTimeOfferTreasureChestPopupContent>();
-        content->_chestPicture = Kit::Icon(node, "Chest", {220, 220}, {-150, 10});
+        content->_chestPicture = Kit::Icon(node, "Chest", {220, 220}, {-150, -20});
         content->_nameText =
-            Kit::Text(node, "Name", {300, 60}, {160, 140}, TextStyleType::BlueDarkDefault, FontSize::Size40);
-        GameObject* keys = Kit::Node("KeyPrice", node, {220, 44}, {160, 86});
+            Kit::Text(node, "Name", {300, 60}, {160, 110}, TextStyleType::BlueDarkDefault, FontSize::Size40);
+        GameObject* keys = Kit::Node("KeyPrice", node, {220, 44}, {160, 56});
         auto* keyView = keys->AddComponent<CurrencyView>();
         keyView->SetIcon(Kit::Icon(keys, "Icon", {40, 40}, {-50, 0}));
         keyView->SetAmountText(
             Kit::Text(keys, "Amount", {120, 44}, {20, 0}, TextStyleType::BlueDarkDefault, FontSize::Size30));
         content->_keyPriceView = keyView;
         WeakRef<Tweening::Tweener> strike;
-        content->_originalPriceText = OneTimeOfferStruckPrice(node, {160, 30}, strike);
+        content->_originalPriceText = OneTimeOfferStruckPrice(node, {160, 0}, strike);
         content->_strikeThroughTweeners.push_back(strike);
         KorvButton* buy =
-            Kit::Button(node, "BuyButton", {260, 86}, {160, -60}, ButtonStyleType::ShopGreenIAP, nullptr);
+            Kit::Button(node, "BuyButton", {260, 86}, {160, -100}, ButtonStyleType::ShopGreenIAP, nullptr);
         content->_newPriceText = Kit::Text(buy->GetGameObject(), "NewPrice", {230, 50}, {0, 0},
                                            TextStyleType::WhiteHeaderSh, FontSize::Size40);
         buy->OnClick.Add([content] { content->OnBuyClicked(); }, content);
         content->_buyButton = buy;
         buttons.push_back(buy);
-        content->BuildBadge(node, {-40, 120});
+        content->BuildBadge(node, {-40, 90});
         node->SetActive(false);
         popup->_chestContent = content;
     }
