@@ -1057,6 +1057,38 @@ void PaintQuests(ArtSet& art) {
                              const Pt tips[] = {crown[1], crown[3], crown[5], {x, y + s * 0.06f}};
                              DrawStar(c, tips[frame].x, tips[frame].y, s * 0.13f, White);
                          }));
+    // The one-time offer: a gold starburst behind the offered picture, the
+    // red ribbon of its title and the scalloped sticker of its discount.
+    {
+        Canvas star(256, 256);
+        for (int i = 0; i < 16; ++i) {
+            const float a = i * Pi / 8, r = i % 2 ? 96.0f : 126.0f;
+            star.FillPolygon({{128, 128}, {128 + std::cos(a - 0.12f) * r, 128 + std::sin(a - 0.12f) * r},
+                              {128 + std::cos(a + 0.12f) * r, 128 + std::sin(a + 0.12f) * r}},
+                             Rgba(1, 0.86f, 0.3f, i % 2 ? 0.35f : 0.55f));
+        }
+        star.FillEllipse(128, 128, 70, 70, Rgba(1, 0.95f, 0.7f, 0.45f));
+        art.AddFixed("One-time offer", "Shop/OfferStar", std::move(star));
+
+        Canvas badge(128, 128);
+        std::vector<Pt> scallops;
+        for (int i = 0; i < 48; ++i) {
+            const float a = i * Pi / 24, r = i % 2 ? 56.0f : 62.0f;
+            scallops.push_back({64 + std::cos(a) * r, 64 + std::sin(a) * r});
+        }
+        badge.FillPolygon(scallops, Rgba::Hex(0xb8322a));
+        badge.FillEllipse(64, 64, 52, 52, Vertical(Rgba::Hex(0xf0604e), Rgba::Hex(0xc9372c), 12, 116));
+        badge.FillEllipse(64, 40, 34, 16, Rgba(1, 1, 1, 0.22f));
+        art.AddFixed("One-time offer", "Shop/OfferBadge", std::move(badge));
+
+        Canvas ribbon(192, 56);
+        const Rgba top = Rgba::Hex(0xf0604e), bottom = Rgba::Hex(0xb8322a);
+        ribbon.FillPolygon({{0, 12}, {26, 12}, {26, 48}, {0, 48}, {10, 30}}, bottom.Shade(0.75f));
+        ribbon.FillPolygon({{192, 12}, {166, 12}, {166, 48}, {192, 48}, {182, 30}}, bottom.Shade(0.75f));
+        ribbon.FillRoundRect(14, 4, 164, 42, 8, Vertical(top, bottom, 4, 46));
+        ribbon.FillRoundRect(20, 8, 152, 9, 4, Rgba(1, 1, 1, 0.3f));
+        art.AddFixed("One-time offer", "Shop/OfferBanner", std::move(ribbon), {0.5f, 0.5f}, {30, 12, 30, 12});
+    }
     hud("CraneOffer", [](Canvas& c, float x, float y, float s) { DrawCrane(c, x, y, s * 0.9f); });
     hud("Presents", [](Canvas& c, float x, float y, float s) { DrawCurrencySymbol(c, "Present", x, y, s * 0.9f); });
     hud("Fishing", [](Canvas& c, float x, float y, float s) {

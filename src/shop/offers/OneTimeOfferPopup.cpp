@@ -77,8 +77,11 @@ KorvText* OneTimeOfferStruckPrice(GameObject* parent, Vector2 position, WeakRef<
 // ---- the badge shared by both contents ----
 
 void OneTimeOfferPopupContentBase::BuildBadge(GameObject* parent, Vector2 position) {
+    // The art's scalloped sticker; the kit's round one without it.
+    SpritePtr sticker = Kit::PackagedArt("Shop/OfferBadge");
     GameObject* badge =
-        Kit::Frame(parent, "DiscountBadge", {110, 110}, position, FrameGradientType::PersonalSaleInner, 55)
+        (sticker ? Kit::Icon(parent, "DiscountBadge", {124, 124}, position, sticker)
+                 : Kit::Frame(parent, "DiscountBadge", {110, 110}, position, FrameGradientType::PersonalSaleInner, 55))
             ->GetGameObject();
     _badgeText = Kit::Text(badge, "Text", {96, 60}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size40);
     _badgeTweener = OneTimeOfferPop(badge, {0.2f, 0.2f, 1}, 0.3f);
@@ -320,10 +323,19 @@ OneTimeOfferPopup* OneTimeOfferPopup::Create(GameObject* parent) {
     GameObject* window = Kit::Window(root, popup, {680, 460}, BannerGradientType::Red, &title, &subtitle);
     title->SetLocalizedString(Localization::Key("limited_time_offer"));
     subtitle->GetGameObject()->SetActive(false);
-    popup->_bannerTweener = OneTimeOfferPop(title->GetGameObject(), {0.6f, 0.6f, 1}, 0.25f);
+    // The ribbon the offer's name sits on unrolls after the star; without
+    // the art the title pops instead.
+    GameObject* bannerObject = title->GetGameObject();
+    if (SpritePtr ribbon = Kit::PackagedArt("Shop/OfferBanner")) {
+        UI::Image* banner = Kit::Icon(window, "OfferBanner", {360, 80}, {160, 100}, ribbon);
+        banner->SetType(UI::Image::Type::Sliced);
+        bannerObject = banner->GetGameObject();
+    }
+    popup->_bannerTweener = OneTimeOfferPop(bannerObject, {0.2f, 1, 1}, 0.25f);
 
-    // The rays behind the picture turn up first, as a star bursting open.
-    UI::Image* star = Kit::Icon(window, "Star", {340, 340}, {-150, -20}, Kit::RaysSprite());
+    // The star behind the picture turns up first, bursting open.
+    SpritePtr starburst = Kit::PackagedArt("Shop/OfferStar");
+    UI::Image* star = Kit::Icon(window, "Star", {360, 360}, {-150, -20}, starburst ? starburst : Kit::RaysSprite());
     popup->_starTweener = OneTimeOfferPop(star->GetGameObject(), {0.1f, 0.1f, 1}, 0.35f);
     auto goldIcon = [] {
         auto* sprites = CurrencySpriteAssetCollection::Instance();
@@ -345,7 +357,7 @@ OneTimeOfferPopup* OneTimeOfferPopup::Create(GameObject* parent) {
         BuildingImage* picture = BuildingImage::Create(node, look);
         UI::RectTransform::Of(picture->GetGameObject())->SetAnchoredPosition({-150, -20});
         content->_picture = picture;
-        content->_nameText = Kit::Text(node, "Name", {300, 60}, {160, 100}, TextStyleType::BlueDarkDefault,
+        content->_nameText = Kit::Text(node, "Name", {280, 56}, {160, 104}, TextStyleType::WhiteHeaderSh,
                                        FontSize::Size40);
         KorvText* original = OneTimeOfferStruckPrice(node, {160, 20}, content->_strikeThroughTweener);
         content->_originalPriceText = original;
@@ -373,18 +385,18 @@ OneTimeOfferPopup* OneTimeOfferPopup::Create(GameObject* parent) {
         auto* content = node->AddComponent<OneTimeOfferTreasureChestPopupContent>();
         content->_chestPicture = Kit::Icon(node, "Chest", {220, 220}, {-150, -20});
         content->_nameText =
-            Kit::Text(node, "Name", {300, 60}, {160, 110}, TextStyleType::BlueDarkDefault, FontSize::Size40);
-        GameObject* keys = Kit::Node("KeyPrice", node, {220, 44}, {160, 56});
+            Kit::Text(node, "Name", {280, 56}, {160, 104}, TextStyleType::WhiteHeaderSh, FontSize::Size40);
+        GameObject* keys = Kit::Node("KeyPrice", node, {220, 44}, {160, 36});
         auto* keyView = keys->AddComponent<CurrencyView>();
         keyView->SetIcon(Kit::Icon(keys, "Icon", {40, 40}, {-50, 0}));
         keyView->SetAmountText(
             Kit::Text(keys, "Amount", {120, 44}, {20, 0}, TextStyleType::BlueDarkDefault, FontSize::Size30));
         content->_keyPriceView = keyView;
         WeakRef<Tweening::Tweener> strike;
-        content->_originalPriceText = OneTimeOfferStruckPrice(node, {160, 0}, strike);
+        content->_originalPriceText = OneTimeOfferStruckPrice(node, {160, -16}, strike);
         content->_strikeThroughTweeners.push_back(strike);
         KorvButton* buy =
-            Kit::Button(node, "BuyButton", {260, 86}, {160, -100}, ButtonStyleType::ShopGreenIAP, nullptr);
+            Kit::Button(node, "BuyButton", {260, 86}, {160, -104}, ButtonStyleType::ShopGreenIAP, nullptr);
         content->_newPriceText = Kit::Text(buy->GetGameObject(), "NewPrice", {230, 50}, {0, 0},
                                            TextStyleType::WhiteHeaderSh, FontSize::Size40);
         buy->OnClick.Add([content] { content->OnBuyClicked(); }, content);
