@@ -39,6 +39,7 @@
 #include "minigames/PresentsEventManager.h"
 #include "minigames/presents/PresentsEventPopup.h"
 #include "minigames/presents/PresentsLiveOpsEvent.h"
+#include "shop/OneTimeOfferPopup.h"
 #include "quests/TutorialManager.h"
 #include "quests/tutorials/EventTutorials.h"
 #include "quests/tutorials/TutorialViews.h"
@@ -214,7 +215,10 @@ TEST_P(PresentsConversionLessonTest, PointsAtABakeryThenAtItsPresentButtonLeftIn
     const auto closeThePopups = [&] {
         auto* level = engine->FindActiveComponent<HUDLevelView>();
         for (int i = 0; i < 60 && (TopPopup() || (level && level->IsLevelingUp())); ++i) {
-            if (TopPopup()) TopPopup()->OnCloseClicked();
+            // A level-up's one-time offer asks before it is thrown away: the
+            // player leaves it unanswered, so it closes as it is.
+            if (auto* offer = dynamic_cast<OneTimeOfferPopup*>(TopPopup())) offer->ForceClose();
+            else if (TopPopup()) TopPopup()->OnCloseClicked();
             Frames(30, Step);
         }
     };
