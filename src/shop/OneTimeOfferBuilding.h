@@ -24,6 +24,8 @@ class GameStats;
 class OneTimeOfferBaseProperties;
 class OneTimeOfferBuildingProperties;
 class Properties;
+template <typename Model>
+class StoredFields;
 
 class OneTimeOfferBase {
 public:
@@ -83,6 +85,8 @@ public:
     void Serialize() const;
 
 private:
+    // "LastShown" and "CurrentDiscount" ("ShownOffers" is read beside it).
+    static const StoredFields<OneTimeOfferBuilding>& Fields();
     bool HasOrSelectsBuilding();
     void Forget() { _building.reset(); }
 

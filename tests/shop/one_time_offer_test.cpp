@@ -200,6 +200,21 @@ TEST_F(OneTimeOfferTest, ARefusalStartsTheCooldownAndKeepsThatBuildingOutForThre
     EXPECT_EQ(Offered(daysLater), "otoStatue") << "three days later the refused kind is back";
 }
 
+TEST_F(OneTimeOfferTest, AWrongKindOfValueInTheSaveCostsOnlyItsOwnKey) {
+    auto& offer = Offer();
+    ASSERT_EQ(Offered(offer), "otoStatue");
+    offer.IgnoreOffer();
+    const float discount = offer.CurrentDiscountPercentage();
+    offer.Serialize();
+    offer_.reset();
+    StorageDictionary saved = gameSave.GetStorageDict("OneTimeOfferBuilding");
+    saved.Set(OneTimeOfferBuilding::LastShownKey, std::string("yesterday"));
+    auto& read = Offer();
+    EXPECT_DOUBLE_EQ(read.LastShown(), 0.0) << "the damaged time reads as never shown";
+    EXPECT_EQ(read.ShownOffers().count("otoStatue"), 1u) << "the refused kind is still kept out";
+    EXPECT_FLOAT_EQ(read.CurrentDiscountPercentage(), discount);
+}
+
 TEST_F(OneTimeOfferTest, ShowingAloneRecordsNothingAndADisabledOfferIsNeverDealt) {
     auto& offer = Offer();
     ASSERT_EQ(Offered(offer), "otoStatue");

@@ -13,6 +13,7 @@
 #include "content/properties/Properties.h"
 #include "core/Decimal.h"
 #include "core/Random.h"
+#include "core/storage/KeptAside.h"
 #include "core/storage/StoredFields.h"
 #include "core/services/Timing.h"
 #include "economy/GameState.h"
@@ -48,9 +49,20 @@ OneTimeOfferBuilding::OneTimeOfferBuilding(StorageDictionary storage, BuildingWa
       _buildingsManager(&buildingsManager),
       _properties(&properties),
       _allProperties(&allProperties) {
-    for (const auto& [key, time] : _storage.GetDictionary<double>(ShownOffersKey)) _shownOffers[key] = time;
-    _lastShown = _storage.Get<double>(LastShownKey, 0.0);
-    _currentDiscount = _storage.GetIfPresent<float>(CurrentDiscountKey);
+    Fields().Read(*this, _storage);
+    // The shown kinds are a plain map, which a row cannot hold: read beside
+    // the table, a damaged map kept aside like a row's value.
+    KeptAside::ReadOrKeepAside(_storage, ShownOffersKey, [&] {
+        for (const auto& [key, time] : _storage.GetDictionary<double>(ShownOffersKey)) _shownOffers[key] = time;
+    });
+}
+
+const StoredFields<OneTimeOfferBuilding>& OneTimeOfferBuilding::Fields() {
+    static const StoredFields<OneTimeOfferBuilding> fields{
+        Stored(LastShownKey, &OneTimeOfferBuilding::_lastShown, 0.0),
+        Stored(CurrentDiscountKey, &OneTimeOfferBuilding::_currentDiscount, std::optional<float>{}),
+    };
+    return fields;
 }
 
 float OneTimeOfferBuilding::CurrentDiscountPercentage() {
@@ -134,12 +146,7 @@ void OneTimeOfferBuilding::Purchase(std::function<void()> onSuccess, std::functi
 
 void OneTimeOfferBuilding::Serialize() const {
     _storage.Set(ShownOffersKey, _shownOffers);
-    _storage.Set(LastShownKey, _lastShown);
-    if (_currentDiscount) {
-        _storage.Set(CurrentDiscountKey, *_currentDiscount);
-    } else {
-        _storage.Remove(CurrentDiscountKey);
-    }
+    Fields().Write(*this, _storage);
 }
 
 // ---- OneTimeOfferTreasureChest ----
