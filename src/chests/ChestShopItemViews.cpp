@@ -11,6 +11,13 @@
 #include "chests/TreasureChestManager.h"
 #include "chests/TreasureChestProperties.h"
 #include "content/FeatureFlagProperties.h"
+#include "core/Log.h"
+#include "economy/GameStats.h"
+#include "shop/ChestShopProductBundle.h"
+#include "shop/CurrencyIapShopItemProperties.h"
+#include "shop/PurchaseHandler.h"
+#include "ui/FrameGradient.h"
+#include "liveops/LiveOpsEvent.h"
 #include "content/assets/MaterialAssetCollection.h"
 #include "content/assets/UISpriteAssetCollection.h"
 #include "content/localization/Localization.h"
@@ -88,69 +95,194 @@ void ChestShopItemView::BuildBase(GameObject* root, FrameGradientType look) {
 
 // ---- a paid chest -----------------------------------------------------------------------
 
-void PaidChestShopItemView::Initialize(TreasureChestManager* treasureChestManager,
-                                       PresentsEventManager* presentsEventManager, TreasureChest* treasureChest,
-                                       PopupManager* popupManager, GameState* gameState,
-                                       const FeatureFlagProperties* featureFlags,
-                                       const GameTuneManager* offerDecisions) {
-    ChestShopItemView::Initialize(treasureChestManager, presentsEventManager, treasureChest);
-    _popupManager = popupManager;
-    _gameState = gameState;
-    _featureFlags = featureFlags;
-    _offerDecisions = offerDecisions;
-}
-
-void PaidChestShopItemView::UpdateVisuals() {
-    if (!_treasureChest) return;
-    const bool diamondKeys = _gameState && _gameState->DiamondKeysEnabled();
-    const Currency& price = _treasureChest->Properties().GetCost(diamondKeys);
+void RegularChestShopItemView::Initialize(const Services& services, TreasureChest* treasureChest, int index) {
+    _services = services;
+    _index = index;
+    ChestShopItemView::Initialize(services.treasureChestManager, services.presentsEventManager, treasureChest);
+    if (KorvText* t = _saleBadgeText.Get()) t->SetLocalizedString(Localization::Percentage(PercentageAmount()));
+    const ChestShopProductBundle* bundle = treasureChest ? treasureChest->ShopProductBundle().get() : nullptr;
+    const Korv5StoreProduct* normal = bundle ? bundle->NormalStoreProduct() : nullptr;
+    if (KorvText* t = _oldPriceText.Get())
+        t->SetLocalizedString(Localization::Literal(normal ? normal->FormattedPrice() : std::string()));
+    if (!treasureChest) return;
+    const bool diamondKeys = services.gameState && services.gameState->DiamondKeysEnabled();
+    const Currency& price = treasureChest->Properties().GetCost(diamondKeys);
     if (UI::Image* icon = _keyPriceIcon.Get())
         icon->SetSprite(EconomyPopupParts::CurrencySprite(price.Name.value_or(""), 1));
     if (KorvText* t = _keyPriceText.Get()) t->SetLocalizedString(Localization::Integer(price.Value));
 }
 
+bool RegularChestShopItemView::OnSale() const {
+    const ChestShopProductBundle* bundle = _treasureChest ? _treasureChest->ShopProductBundle().get() : nullptr;
+    return bundle && bundle->IsOnSale();
+}
+
+void RegularChestShopItemView::SetVisible(bool visible, bool wasVisible, bool inSequence) {
+    const ChestShopProductBundle* bundle = _treasureChest ? _treasureChest->ShopProductBundle().get() : nullptr;
+    if (visible) _hasBonusLandmarkChance = bundle && bundle->IsKeyToSuccessActive();
+    ChestShopItemView::SetVisible(visible, wasVisible, inSequence);
+    if (visible && !wasVisible && _services.gameStats && _currentProduct)
+        _services.gameStats->IAPViewed(_currentProduct->Identifier());
+}
+
+void RegularChestShopItemView::UpdateVisuals() {
+    ChestShopItemView::UpdateVisuals();
+    if (!_treasureChest) return;
+    const bool sale = OnSale();
+    SetActive(_saleBadge.Get(), sale);
+    SetActive(_oldPriceRoot.Get(), sale);
+    SetActive(_oldKeyPriceRoot.Get(), false);
+    if (KorvButton* keys = _keyButton.Get()) keys->SetInteractable(_treasureChest->CanAfford());
+    const ChestShopProductBundle* bundle = _treasureChest->ShopProductBundle().get();
+    _currentProduct = bundle ? bundle->ActiveProduct() : nullptr;
+    if (KorvText* t = _priceText.Get())
+        t->SetLocalizedString(Localization::Literal(_currentProduct ? _currentProduct->FormattedPrice() : std::string()));
+    if (KorvButton* iap = _iapButton.Get()) iap->SetInteractable(_currentProduct != nullptr);
+    Translation::ILocalizedStringPtr extra =
+        !sale && _services.itemProperties ? _services.itemProperties->GetExtraLabelText("Chest", _index) : nullptr;
+    SetActive(_extraLabel.Get(), extra != nullptr);
+    if (KorvText* t = _extraText.Get(); t && extra) t->SetLocalizedString(extra);
+}
+
+void RegularChestShopItemView::OnItemClicked() {
+    if (!_treasureChest) return;
+    if (!_services.featureFlags || !_services.featureFlags->InstantlyBuyTreasureChestEnabled()) OnContentsClicked();
+    else if (_treasureChest->CanAfford()) OnKeysClicked();
+    else OnIAPClicked();
+}
+
 // Keys are spent only after the player confirms the price.
-void PaidChestShopItemView::OnKeyPriceClicked() {
-    if (!_treasureChest || !_treasureChestManager || !_popupManager) return;
+void RegularChestShopItemView::OnKeysClicked() {
+    if (!_treasureChest || !_treasureChestManager || !_services.popupManager) return;
     Click();
-    const bool diamondKeys = _gameState && _gameState->DiamondKeysEnabled();
+    const bool diamondKeys = _services.gameState && _services.gameState->DiamondKeysEnabled();
     const Currency& price = _treasureChest->Properties().GetCost(diamondKeys);
     TreasureChest* chest = _treasureChest;
     TreasureChestManager* manager = _treasureChestManager;
+    const bool bonusLandmarkChance = _hasBonusLandmarkChance;
     auto request = GenericPopupRequest::Create("buy_chest_confirm");
     request
-        ->SetTexts(chest->Name(), Localization::Format(Localization::Key("buy_chest_confirm"),
-                                                       {Localization::Literal(Localization::Integer(price.Value)->Translate())}))
+        ->SetTexts(chest->Name(), Localization::Format(Localization::Key("buy_chest_confirm"), {chest->Name()}))
         .SetGreenButton(Localization::Integer(price.Value), nullptr,
-                        [manager, chest] { manager->BuyChestWithKeys(*chest, false); },
+                        [manager, chest, bonusLandmarkChance] { manager->BuyChestWithKeys(*chest, bonusLandmarkChance); },
                         EconomyPopupParts::CurrencySprite(price.Name.value_or(""), 1))
         .SetRedCancelButton()
         .SetDismissable(true);
-    _popupManager->RequestInSequence(_activePopupSequence, request);
+    if (UISpriteAssetCollection* sprites = UISpriteAssetCollection::Instance())
+        request->SetIcon(sprites->GetChestSprite(chest->Properties().TreasureChestType()), nullptr, true, true);
+    _services.popupManager->RequestInSequence(_activePopupSequence, request);
 }
 
-void PaidChestShopItemView::OnContentsClicked() {
-    if (!_treasureChest || !_popupManager || !_featureFlags) return;
+// The chest itself is granted by the chest manager, which consumes the product.
+void RegularChestShopItemView::OnIAPClicked() {
+    const ChestShopProductBundle* bundle = _treasureChest ? _treasureChest->ShopProductBundle().get() : nullptr;
+    if (!bundle || !_services.purchaseHandler) return;
+    std::shared_ptr<Korv5StoreProduct> product = static_cast<const ShopProductBundleBase*>(bundle)->ActiveProduct();
+    if (!product) return;
     Click();
-    _popupManager->RequestInSequence(
-        _activePopupSequence,
-        TreasureChestContentsPopupRequest::CreatePopupRequest(_treasureChest, *_featureFlags, _offerDecisions));
+    GameTuneManager* decisions = _services.offerDecisions;
+    _services.purchaseHandler->InitiatePurchase(
+        product,
+        [decisions, product] {
+            if (!decisions) return;
+            decisions->TemporaryGoldSubscriptionQuestion().TryReward(*product);
+            decisions->TreasureChestContentPopupQuestion().TryReward(*product);
+        },
+        nullptr);
 }
 
-PaidChestShopItemView* PaidChestShopItemView::Create(GameObject* parent, Vector2 position) {
-    GameObject* root = Kit::Node("PaidChestItem", parent, TileSize, position);
-    auto* item = root->AddComponent<PaidChestShopItemView>();
-    item->BuildBase(root, FrameGradientType::ChestInfoBlue);
+void RegularChestShopItemView::OnContentsClicked() {
+    if (!_treasureChest || !_services.popupManager || !_services.featureFlags) return;
+    Click();
+    _services.popupManager->RequestInSequence(
+        _activePopupSequence,
+        TreasureChestContentsPopupRequest::CreatePopupRequest(_treasureChest, *_services.featureFlags,
+                                                              _services.offerDecisions));
+}
+
+void RegularChestShopItemView::Build(RegularChestShopItemView* item, GameObject* root, FrameGradientType look) {
+    item->BuildBase(root, look);
+    item->_frame = root->GetComponentInChildren<FrameGradient>(true);
+    // A smaller chest than the free one's leaves room for the normal price above it.
+    if (UI::Image* chest = item->_chestImage.Get()) {
+        UI::RectTransform::Of(chest->GetGameObject())->SetSizeDelta({112, 112});
+        UI::RectTransform::Of(chest->GetGameObject())->SetAnchoredPosition({0, 52});
+    }
+    // The whole tile buys or shows the contents, as the feature switch says.
+    auto* frameImage = root->AddComponent<UI::Image>();
+    frameImage->SetColor(Color(1, 1, 1, 0));
+    auto* frame = root->AddComponent<KorvButton>();
+    frame->SetTargetGraphic(frameImage);
+    frame->OnClick.Add([item] { item->OnItemClicked(); }, item);
+
     KorvButton* contents = Kit::Button(root, "ContentsButton", {150, 52}, {0, -60}, ButtonStyleType::RectangleBlue,
                                        Localization::Key("chest_contents"), FontSize::Size22);
     contents->OnClick.Add([item] { item->OnContentsClicked(); }, item);
     item->_contentsButton = contents;
-    KorvButton* keys = Kit::Button(root, "KeyButton", {150, 70}, {0, -125}, ButtonStyleType::ShopGreen, nullptr);
-    keys->OnClick.Add([item] { item->OnKeyPriceClicked(); }, item);
+    KorvButton* keys = Kit::Button(root, "KeyButton", {150, 44}, {0, -110}, ButtonStyleType::ShopGreen, nullptr);
+    keys->OnClick.Add([item] { item->OnKeysClicked(); }, item);
     item->_keyButton = keys;
-    item->_keyPriceIcon = Kit::Icon(keys->GetGameObject(), "Icon", {46, 46}, {-40, 2});
-    item->_keyPriceText = Kit::Text(keys->GetGameObject(), "Price", {90, 50}, {25, 2}, TextStyleType::WhiteHeaderSh,
-                                    FontSize::Size30);
+    item->_keyPriceIcon = Kit::Icon(keys->GetGameObject(), "Icon", {38, 38}, {-40, 1});
+    item->_keyPriceText = Kit::Text(keys->GetGameObject(), "Price", {90, 40}, {25, 1}, TextStyleType::WhiteHeaderSh,
+                                    26);
+    GameObject* oldKeys = Kit::Node("OldKeyPrice", keys->GetGameObject(), {150, 24}, {0, 30});
+    oldKeys->SetActive(false);
+    item->_oldKeyPriceRoot = oldKeys;
+
+    KorvButton* iap = Kit::Button(root, "IAPButton", {150, 40}, {0, -156}, ButtonStyleType::ShopPurple, nullptr);
+    iap->OnClick.Add([item] { item->OnIAPClicked(); }, item);
+    item->_iapButton = iap;
+    item->_priceText = Kit::Text(iap->GetGameObject(), "Price", {140, 36}, {0, 1}, TextStyleType::WhiteHeaderSh,
+                                 24);
+
+    // The normal price, crossed out while the sale's price shows.
+    GameObject* oldPrice = Kit::Node("OldPrice", root, {150, 26}, {0, 114});
+    item->_oldPriceText =
+        Kit::Text(oldPrice, "Text", {150, 26}, {0, 0}, TextStyleType::GrayDarkDefault, 20);
+    Kit::Frame(oldPrice, "Strike", {80, 3}, {0, 0}, FrameGradientType::UltraRareOuter, 1);
+    oldPrice->SetActive(false);
+    item->_oldPriceRoot = oldPrice;
+
+    GameObject* badge =
+        Kit::Icon(root, "SaleBadge", {64, 64}, {56, 84}, Kit::PackagedArt("HUD/Badge"))->GetGameObject();
+    item->_saleBadgeText =
+        Kit::Text(badge, "Percentage", {48, 24}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size18);
+    badge->SetActive(false);
+    item->_saleBadge = badge;
+
+    GameObject* extra = Kit::Frame(root, "ExtraLabel", {150, 28}, {0, 6}, FrameGradientType::UltraRareOuter, 8)
+                            ->GetGameObject();
+    item->_extraText = Kit::Text(extra, "Text", {144, 28}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size18);
+    extra->SetActive(false);
+    item->_extraLabel = extra;
+}
+
+void RegularChestShopItemViewA::UpdateVisuals() {
+    RegularChestShopItemView::UpdateVisuals();
+    if (FrameGradient* frame = _frame.Get())
+        frame->ApplyStyle(OnSale() ? FrameGradientType::PersonalSaleInner : FrameGradientType::ChestInner);
+}
+
+RegularChestShopItemViewA* RegularChestShopItemViewA::Create(GameObject* parent, Vector2 position) {
+    GameObject* root = Kit::Node("PaidChestItem", parent, TileSize, position);
+    auto* item = root->AddComponent<RegularChestShopItemViewA>();
+    Build(item, root, FrameGradientType::ChestInner);
+    return item;
+}
+
+void RegularChestShopItemViewB::UpdateVisuals() {
+    RegularChestShopItemView::UpdateVisuals();
+    const bool sale = OnSale();
+    if (FrameGradient* frame = _frame.Get())
+        frame->ApplyStyle(sale ? FrameGradientType::UltraRareOuter : FrameGradientType::NormalOuter);
+    if (KorvText* name = _nameText.Get())
+        name->ApplyStyle(sale ? TextStyleType::DarkPurpleDefault : TextStyleType::GrayDarkDefault);
+}
+
+RegularChestShopItemViewB* RegularChestShopItemViewB::Create(GameObject* parent, Vector2 position) {
+    GameObject* root = Kit::Node("PaidChestItem", parent, TileSize, position);
+    auto* item = root->AddComponent<RegularChestShopItemViewB>();
+    Build(item, root, FrameGradientType::NormalOuter);
     return item;
 }
 
@@ -250,27 +382,80 @@ WoodenChestShopItemView* WoodenChestShopItemView::Create(GameObject* parent, Vec
 
 // ---- the tab ----------------------------------------------------------------------------
 
+namespace {
+// The items stand from right to left in list order, so the free chest keeps
+// the left end and the platinum chest the right one (played scripts tap them).
+constexpr float ChestItemSpacingA = 180;
+constexpr float ChestItemSpacingB = 184;
+constexpr float ChestItemsY = 30;
+}  // namespace
+
 void ChestsShopContent::Initialize(PopupViewModel* popupViewModel) {
     if (!popupViewModel) return;
+    _popupViewModel = popupViewModel;
     auto* manager = popupViewModel->Get<TreasureChestManager>();
-    auto* popups = popupViewModel->Get<PopupManager>();
-    auto* presents = popupViewModel->Get<PresentsEventManager>();
-    _gameState = popupViewModel->Get<GameState>();
     auto* properties = popupViewModel->Get<Properties>();
-    const FeatureFlagProperties* flags =
-        properties ? properties->Fixed<Slots::FeatureFlagProperties>().get() : nullptr;
-    if (auto* wooden = _wooden.Get())
-        wooden->Initialize(manager, popups, popupViewModel->Get<VideoAds3Manager>(), presents);
-    const TreasureChestType paid[] = {TreasureChestType::Silver, TreasureChestType::Gold, TreasureChestType::Platinum};
-    for (int i = 0; i < 3; ++i)
-        if (auto* item = _paid[i].Get())
-            item->Initialize(manager, presents, manager ? manager->GetTreasureChest(paid[i]) : nullptr, popups,
-                             _gameState, flags, popupViewModel->Get<GameTuneManager>());
+    _services.gameState = popupViewModel->Get<GameState>();
+    _services.gameStats = popupViewModel->Get<GameStats>();
+    _services.popupManager = popupViewModel->Get<PopupManager>();
+    _services.treasureChestManager = manager;
+    _services.purchaseHandler = popupViewModel->Get<PurchaseHandler>();
+    _services.featureFlags = properties ? properties->Fixed<Slots::FeatureFlagProperties>().get() : nullptr;
+    _services.presentsEventManager = popupViewModel->Get<PresentsEventManager>();
+    _services.itemProperties = properties ? properties->Fixed<Slots::CurrencyIapShopItemProperties>().get() : nullptr;
+    _services.offerDecisions = popupViewModel->Get<GameTuneManager>();
+    UpdateIAPItems();
+    _bundleChanged.clear();
+    if (manager)
+        for (TreasureChestType type : TreasureChestManager::PaidChestTypes)
+            if (TreasureChest* chest = manager->GetTreasureChest(type))
+                _bundleChanged.push_back(chest->ShopProductBundleChangedEvent.Subscribe([this] { UpdateIAPItems(); }));
     if (auto* freeKeys = _freeKeys.Get()) {
         KorvButton* button = freeKeys->GetGameObject()->GetComponent<KorvButton>();
         freeKeys->Initialize(popupViewModel->Get<FreeKeysRewarder>(), button);
     }
     if (auto* badge = _tabBadge.Get()) badge->Initialize(manager);
+}
+
+void ChestsShopContent::UpdateIAPItems() {
+    for (auto& ref : _items)
+        if (ChestShopItemView* item = ref.Get()) {
+            item->GetGameObject()->SetActive(false);
+            GameObject::Destroy(item->GetGameObject());
+        }
+    _items.clear();
+    GameObject* parent = _itemsParent.Get();
+    TreasureChestManager* manager = _services.treasureChestManager;
+    if (!parent || !manager) return;
+    const bool lookB = _services.featureFlags && _services.featureFlags->UseAlternativeShopPopup2Items();
+    for (auto it = std::rbegin(TreasureChestManager::PaidChestTypes); it != std::rend(TreasureChestManager::PaidChestTypes);
+         ++it) {
+        TreasureChest* chest = manager->GetTreasureChest(*it);
+        if (!chest) continue;
+        const auto& bundle = chest->ShopProductBundle();
+        if (!bundle || !bundle->IsValid()) {
+            Log::Warning("Cannot find chest IAP with game product name '" + chest->Properties().IAPGameProductName() +
+                         "'.");
+            continue;
+        }
+        RegularChestShopItemView* item = lookB ? static_cast<RegularChestShopItemView*>(
+                                                     RegularChestShopItemViewB::Create(parent, {0, 0}))
+                                               : RegularChestShopItemViewA::Create(parent, {0, 0});
+        item->Initialize(_services, chest, static_cast<int>(_items.size()));
+        _items.emplace_back(item);
+    }
+    WoodenChestShopItemView* wooden = WoodenChestShopItemView::Create(parent, {0, 0});
+    wooden->Initialize(manager, _services.popupManager,
+                       _popupViewModel ? _popupViewModel->Get<VideoAds3Manager>() : nullptr,
+                       _services.presentsEventManager);
+    _items.emplace_back(wooden);
+    const float step = lookB ? ChestItemSpacingB : ChestItemSpacingA;
+    const int count = static_cast<int>(_items.size());
+    for (int i = 0; i < count; ++i)
+        if (ChestShopItemView* item = _items[i].Get())
+            UI::RectTransform::Of(item->GetGameObject())
+                ->SetAnchoredPosition({((count - 1) / 2.0f - static_cast<float>(i)) * step, ChestItemsY});
+    if (_visible) Show(_sequence);
 }
 
 void ChestsShopContent::AttachTabBadge(GameObject* tabButton, Vector2 buttonSize) {
@@ -279,50 +464,93 @@ void ChestsShopContent::AttachTabBadge(GameObject* tabButton, Vector2 buttonSize
     _tabBadge = badge;
 }
 
-PaidChestShopItemView* ChestsShopContent::PaidItem(TreasureChestType type) const {
-    const int i = static_cast<int>(type) - static_cast<int>(TreasureChestType::Silver);
-    return i >= 0 && i < 3 ? _paid[i].Get() : nullptr;
+ChestShopItemView* ChestsShopContent::GetChestItem(TreasureChestType type) const {
+    for (const auto& ref : _items)
+        if (ChestShopItemView* item = ref.Get(); item && item->Chest() &&
+                                                 item->Chest()->Properties().TreasureChestType() == type)
+            return item;
+    return nullptr;
+}
+
+RegularChestShopItemView* ChestsShopContent::PaidItem(TreasureChestType type) const {
+    return dynamic_cast<RegularChestShopItemView*>(GetChestItem(type));
+}
+
+WoodenChestShopItemView* ChestsShopContent::WoodenItem() const {
+    return dynamic_cast<WoodenChestShopItemView*>(GetChestItem(TreasureChestType::Wooden));
 }
 
 void ChestsShopContent::Show(std::shared_ptr<PopupSequence> activePopupSequence) {
+    const bool wasVisible = _visible;
+    _visible = true;
+    _sequence = activePopupSequence;
     GetGameObject()->SetActive(true);
-    if (auto* wooden = _wooden.Get()) {
-        wooden->SetActivePopupSequence(activePopupSequence);
-        wooden->SetVisible(true, false, activePopupSequence != nullptr);
-    }
-    for (auto& ref : _paid)
-        if (auto* item = ref.Get()) {
+    for (auto& ref : _items)
+        if (ChestShopItemView* item = ref.Get()) {
             item->SetActivePopupSequence(activePopupSequence);
-            item->SetVisible(true, false, activePopupSequence != nullptr);
+            item->SetVisible(true, wasVisible && item->GetGameObject()->ActiveSelf(), activePopupSequence != nullptr);
         }
-    if (auto* freeKeys = _freeKeys.Get()) freeKeys->Show(activePopupSequence, _keysAnchor.Get());
+    ShowSaleBanner(true);
+    if (auto* freeKeys = _freeKeys.Get())
+        freeKeys->Show(activePopupSequence, _hasSale ? _keysTopAnchor.Get() : _keysAnchor.Get());
+}
+
+void ChestsShopContent::ShowSaleBanner(bool visible) {
+    _hasSale = false;
+    LiveOpsEvent* sale = nullptr;
+    if (visible && _services.featureFlags && _services.featureFlags->UseAlternativeShopPopup2Items() &&
+        _services.treasureChestManager)
+        _hasSale = _services.treasureChestManager->TryGetActiveChestSale(sale) && sale;
+    SetActive(_saleBanner.Get(), _hasSale);
+    if (DateTimeTimerView* timer = _saleTimer.Get()) {
+        if (_hasSale) timer->StartTimer(sale->EndDateTime(), true);
+        else timer->StopTimer();
+    }
 }
 
 void ChestsShopContent::Hide() {
+    _visible = false;
     if (auto* freeKeys = _freeKeys.Get()) freeKeys->Hide();
-    if (auto* wooden = _wooden.Get()) wooden->SetVisible(false, true, false);
+    for (auto& ref : _items)
+        if (ChestShopItemView* item = ref.Get()) item->SetVisible(false, true, false);
+    ShowSaleBanner(false);
     GetGameObject()->SetActive(false);
 }
 
-void ChestsShopContent::OnDestroy() { Component::OnDestroy(); }
+void ChestsShopContent::OnDestroy() {
+    _bundleChanged.clear();
+    Component::OnDestroy();
+}
 
 ChestsShopContent* ChestsShopContent::Create(GameObject* parent, Vector2 size, Vector2 position) {
     GameObject* root = Kit::Node("ChestsContent", parent, size, position);
     auto* content = root->AddComponent<ChestsShopContent>();
     const float top = size.y / 2;
-    // The free-keys button at the foot; the keys themselves show in the
-    // shop's strip under the window.
+    content->_itemsParent = Kit::Node("Items", root, size, {0, 0});
+    // The free-keys button at the foot, or over the items while look B's
+    // sale banner takes the room; the keys themselves show in the shop's
+    // strip under the window.
     GameObject* keys = Kit::Node("Keys", root, {size.x, 56}, {0, -top + 28});
     GameObject* anchor = Kit::Node("FreeKeysAnchor", keys, {220, 56}, {0, 0});
     content->_keysAnchor = anchor;
+    content->_keysTopAnchor = Kit::Node("FreeKeysTopAnchor", root, {220, 56}, {size.x / 2 - 120, top - 10});
     KorvButton* freeKeys = Kit::Button(anchor, "FreeKeysButton", {220, 52}, {0, 0}, ButtonStyleType::ShopPurple,
                                        Localization::Key("free_keys"), FontSize::Size22);
     content->_freeKeys = freeKeys->GetGameObject()->AddComponent<FreeKeysVideoButtonView>();
 
-    const float step = 180;
-    const float y = 30;
-    content->_wooden = WoodenChestShopItemView::Create(root, {-1.5f * step, y});
-    for (int i = 0; i < 3; ++i) content->_paid[i] = PaidChestShopItemView::Create(root, {(i - 0.5f) * step, y});
+    // Look B's chest sale: a banner with its countdown across the foot.
+    GameObject* banner =
+        Kit::Frame(root, "SaleBanner", {size.x - 40, 52}, {0, -top + 28}, FrameGradientType::UltraRareOuter, 12)
+            ->GetGameObject();
+    Kit::Text(banner, "Title", {size.x / 2, 44}, {-size.x / 6, 0}, TextStyleType::WhiteHeaderSh, 26,
+              UI::TextAnchor::MiddleCenter, Localization::Key("sale"));
+    KorvText* time = Kit::Text(banner, "Time", {size.x / 3, 44}, {size.x / 4, 0}, TextStyleType::WhiteHeaderSh,
+                               26);
+    auto* timer = time->GetGameObject()->AddComponent<DateTimeTimerView>();
+    timer->SetTimerLabel(time);
+    content->_saleTimer = timer;
+    banner->SetActive(false);
+    content->_saleBanner = banner;
     root->SetActive(false);
     return content;
 }

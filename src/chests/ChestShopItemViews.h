@@ -19,7 +19,12 @@ namespace Korv {
 
 class BaseVideoAdsManager;
 class DateTimeTimerView;
+class CurrencyIapShopItemProperties;
 class FeatureFlagProperties;
+class FrameGradient;
+class GameStats;
+class Korv5StoreProduct;
+class PurchaseHandler;
 class FreeKeysVideoButtonView;
 class GameObject;
 class GameState;
@@ -64,29 +69,81 @@ protected:
     Subscription _openableChanged;
 };
 
-// A paid chest: its key price, bought after a confirmation, and its contents.
-class PaidChestShopItemView : public ChestShopItemView {
+// A paid chest: its key price, bought after a confirmation, its real-money
+// price through the store, its contents, and its sale look. Looks A and B
+// differ in the sale badge's number and in how the tile is tinted.
+class RegularChestShopItemView : public ChestShopItemView {
 public:
-    void Initialize(TreasureChestManager* treasureChestManager, PresentsEventManager* presentsEventManager,
-                    TreasureChest* treasureChest, PopupManager* popupManager, GameState* gameState,
-                    const FeatureFlagProperties* featureFlags, const GameTuneManager* offerDecisions);
+    struct Services {
+        GameState* gameState = nullptr;
+        GameStats* gameStats = nullptr;
+        PopupManager* popupManager = nullptr;
+        TreasureChestManager* treasureChestManager = nullptr;
+        PurchaseHandler* purchaseHandler = nullptr;
+        const FeatureFlagProperties* featureFlags = nullptr;
+        PresentsEventManager* presentsEventManager = nullptr;
+        const CurrencyIapShopItemProperties* itemProperties = nullptr;
+        GameTuneManager* offerDecisions = nullptr;
+    };
+    void Initialize(const Services& services, TreasureChest* treasureChest, int index);
+    void SetVisible(bool visible, bool wasVisible, bool inSequence) override;
     void UpdateVisuals() override;
-    void OnKeyPriceClicked();
-    void OnContentsClicked();
+    // The sale badge's number, in percent: each look's own, whatever the real discount.
+    virtual int PercentageAmount() const = 0;
 
+    void OnItemClicked();
+    void OnKeysClicked();
+    void OnIAPClicked();
+    void OnContentsClicked();
+    // Kept for the played scripts' and tutorials' name of the key button's action.
+    void OnKeyPriceClicked() { OnKeysClicked(); }
+
+    int Index() const { return _index; }
+    const Korv5StoreProduct* CurrentProduct() const { return _currentProduct; }
     KorvButton* KeyButton() const { return _keyButton.Get(); }
+    KorvButton* IAPButton() const { return _iapButton.Get(); }
     KorvButton* ContentsButton() const { return _contentsButton.Get(); }
     KorvText* KeyPriceText() const { return _keyPriceText.Get(); }
-    static PaidChestShopItemView* Create(GameObject* parent, Vector2 position);
+    KorvText* PriceText() const { return _priceText.Get(); }
+    GameObject* SaleBadge() const { return _saleBadge.Get(); }
+    KorvText* SaleBadgeText() const { return _saleBadgeText.Get(); }
+    GameObject* OldPriceRoot() const { return _oldPriceRoot.Get(); }
+    KorvText* OldPriceText() const { return _oldPriceText.Get(); }
+    GameObject* OldKeyPriceRoot() const { return _oldKeyPriceRoot.Get(); }
+    GameObject* ExtraLabel() const { return _extraLabel.Get(); }
+    KorvText* ExtraText() const { return _extraText.Get(); }
+    FrameGradient* FrameLook() const { return _frame.Get(); }
 
-private:
-    PopupManager* _popupManager = nullptr;
-    GameState* _gameState = nullptr;
-    const FeatureFlagProperties* _featureFlags = nullptr;
-    const GameTuneManager* _offerDecisions = nullptr;
-    WeakRef<KorvButton> _keyButton, _contentsButton;
-    WeakRef<KorvText> _keyPriceText;
+protected:
+    // The tile's parts shared by both looks.
+    static void Build(RegularChestShopItemView* item, GameObject* root, FrameGradientType look);
+    bool OnSale() const;
+
+    Services _services;
+    int _index = 0;
+    const Korv5StoreProduct* _currentProduct = nullptr;
+    bool _hasBonusLandmarkChance = false;
+    WeakRef<FrameGradient> _frame;
+    WeakRef<KorvButton> _keyButton, _iapButton, _contentsButton;
+    WeakRef<KorvText> _keyPriceText, _priceText, _saleBadgeText, _oldPriceText, _extraText;
     WeakRef<UI::Image> _keyPriceIcon;
+    WeakRef<GameObject> _saleBadge, _oldPriceRoot, _oldKeyPriceRoot, _extraLabel;
+};
+
+// Look A: "-50%" on sale, the inner frame turns to the personal-sale look.
+class RegularChestShopItemViewA : public RegularChestShopItemView {
+public:
+    int PercentageAmount() const override { return -50; }
+    void UpdateVisuals() override;
+    static RegularChestShopItemViewA* Create(GameObject* parent, Vector2 position);
+};
+
+// Look B: "50%" on sale, the outer frame glows and the name turns purple.
+class RegularChestShopItemViewB : public RegularChestShopItemView {
+public:
+    int PercentageAmount() const override { return 50; }
+    void UpdateVisuals() override;
+    static RegularChestShopItemViewB* Create(GameObject* parent, Vector2 position);
 };
 
 class WoodenChestShopItemView : public ChestShopItemView {
@@ -118,15 +175,26 @@ private:
     bool _greyed = false;
 };
 
-// The Chests tab's content.
+// The Chests tab's content: the paid chests the store sells (platinum,
+// gold, silver), then the free wooden chest; rebuilt when a paid chest's
+// products change. Look B shows a banner while a chest sale runs.
 class ChestsShopContent : public Component {
 public:
     void Initialize(PopupViewModel* popupViewModel);
     void Show(std::shared_ptr<PopupSequence> activePopupSequence);
     void Hide();
+    // Destroys and builds the items again, in the look the feature switch asks for.
+    void UpdateIAPItems();
 
-    WoodenChestShopItemView* WoodenItem() const { return _wooden.Get(); }
-    PaidChestShopItemView* PaidItem(TreasureChestType type) const;
+    // The item of a chest type, or none.
+    ChestShopItemView* GetChestItem(TreasureChestType type) const;
+    RegularChestShopItemView* PaidItem(TreasureChestType type) const;
+    WoodenChestShopItemView* WoodenItem() const;
+    const std::vector<WeakRef<ChestShopItemView>>& Items() const { return _items; }
+    // A look-B chest sale's banner is shown: the key bars' free-keys button goes to the top.
+    bool HasSale() const { return _hasSale; }
+    GameObject* SaleBanner() const { return _saleBanner.Get(); }
+    DateTimeTimerView* SaleTimer() const { return _saleTimer.Get(); }
     FreeKeysVideoButtonView* FreeKeysButton() const { return _freeKeys.Get(); }
     // The shop's Chests tab button carries the count of chests that can be
     // opened; it is bound when the content is.
@@ -138,11 +206,19 @@ protected:
     void OnDestroy() override;
 
 private:
-    GameState* _gameState = nullptr;
-    WeakRef<WoodenChestShopItemView> _wooden;
-    WeakRef<PaidChestShopItemView> _paid[3];
+    void ShowSaleBanner(bool visible);
+
+    RegularChestShopItemView::Services _services;
+    PopupViewModel* _popupViewModel = nullptr;
+    bool _visible = false;
+    bool _hasSale = false;
+    std::shared_ptr<PopupSequence> _sequence;
+    std::vector<WeakRef<ChestShopItemView>> _items;
+    std::vector<Subscription> _bundleChanged;
+    WeakRef<GameObject> _itemsParent;
     WeakRef<FreeKeysVideoButtonView> _freeKeys;
-    WeakRef<GameObject> _keysAnchor;
+    WeakRef<GameObject> _keysAnchor, _keysTopAnchor, _saleBanner;
+    WeakRef<DateTimeTimerView> _saleTimer;
     WeakRef<ShopChestCountBadge> _tabBadge;
 };
 

@@ -65,7 +65,8 @@ const FeatureRegistry& Features() {
                                         [content](PopupViewModel* vm) { content->Initialize(vm); },
                                         [content](std::shared_ptr<PopupSequence> s) { content->Show(std::move(s)); },
                                         [content] { content->Hide(); },
-                                        [content](GameObject* tab, Vector2 size) { content->AttachTabBadge(tab, size); }};
+                                        [content](GameObject* tab, Vector2 size) { content->AttachTabBadge(tab, size); },
+                                        [content] { return content->HasSale(); }};
         });
         // The chests' landmarks drift the HUD's boost pictures behind them.
         ChestLandmarkFluttering::Register();
@@ -79,6 +80,7 @@ const FeatureRegistry& Features() {
                                             [content, currency](PopupViewModel* vm) { content->Initialize(vm, currency); },
                                             [content](std::shared_ptr<PopupSequence> s) { content->Show(std::move(s)); },
                                             [content] { content->Hide(); },
+                                            {},
                                             {}};
             });
         }

@@ -1,10 +1,24 @@
 // The shop's Chests tab on the headless popup host: the four tiles with the
 // keys and the free-keys button, the wooden tile before and after its timer,
-// behind a video that may not be ready, and a paid tile's key price behind
-// a confirmation and its contents button.
+// behind a video that may not be ready, a paid tile's key price behind a
+// confirmation and its contents button; the paid chests the store sells in
+// their order, rebuilt when the store changes; a tap by the instant-buying
+// switch; each look's sale badge and tint, and look B's sale banner.
 #include <gtest/gtest.h>
 
 #include "analytics/VideoAds3Manager.h"
+#include "backend/GameServer.h"
+#include "core/Log.h"
+#include "game/Forever.h"
+#include "liveops/SaleEvents.h"
+#include "shop/ChestShopProductBundle.h"
+#include "shop/PurchaseHandler.h"
+#include "support/balancing/BalancingTestSupport.h"
+#include "support/liveops/LiveOpsTestSupport.h"
+#include "ui/FrameGradient.h"
+#include "ui/widgets/DateTimeTimerView.h"
+#include "content/localization/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "analytics/WatchVideoButton.h"
 #include "buildings/BuildingsManager.h"
 #include "buildings/CraneManager.h"
@@ -41,6 +55,8 @@ namespace {
 
 class ChestShopTabTest : public Testing::ChestViewTest {
 protected:
+    // The popups go before the balancing they read.
+    ~ChestShopTabTest() override { DestroyPopups(); }
     ChestsShopContent* OpenTab() {
         Manager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
         Seconds(0.4f);
@@ -52,6 +68,35 @@ protected:
     std::shared_ptr<GenericPopupRequest> TopGeneric() {
         return std::dynamic_pointer_cast<GenericPopupRequest>(Manager().TopPopupRequest());
     }
+    // The views read their switches from these balancing lines instead of the shipped ones.
+    void UseBalancing(std::vector<std::string> lines) {
+        for (const char* label : {"currencyIaps.iapItemKeys = [Gold,Cash,Chest]", "currencyIaps.Chest.popularChoiceIndex = 1",
+                                  "currencyIaps.Chest.bestValueIndex = 2"})
+            lines.push_back(label);
+        balancing.push_back(Testing::RegistryFromText(Testing::PropertiesText(lines)));
+        viewModel->Provide(balancing.back().get());
+    }
+    // The shop popup reads its services once, when it is made: the tab reads
+    // the lines again, and is shown again for the shop to read its bars.
+    ChestsShopContent* OpenTabAgain() {
+        ChestsShopContent* tab = OpenTab();
+        if (!tab) return nullptr;
+        tab->Initialize(viewModel.get());
+        view->GetPopup<ShopPopup>()->Tabs()->SelectTab(ShopMenuTabs::Commercial);
+        view->GetPopup<ShopPopup>()->Tabs()->SelectTab(ShopMenuTabs::Chests);
+        return tab;
+    }
+    IAPStore& Store() { return model->Forever().GameServer().IAPStore(); }
+    // A sale of the gold chest alone, as the live-ops schedule would run it.
+    void RunGoldChestSale() {
+        sale = std::make_shared<SingleIAPSaleEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{}, &Store(), "chest_gold");
+        Testing::SetActiveEvent(TheGame().LiveOpsEventsManager().QueryManager(), sale);
+    }
+    static float X(const ChestShopItemView* item) {
+        return UI::RectTransform::Of(item->GetGameObject())->AnchoredPosition().x;
+    }
+    std::vector<std::unique_ptr<Properties>> balancing;
+    std::shared_ptr<SingleIAPSaleEvent> sale;
 };
 
 TEST_F(ChestShopTabTest, TheTabShowsFourTilesTheKeysAndTheKeyBarsStrip) {
@@ -61,7 +106,7 @@ TEST_F(ChestShopTabTest, TheTabShowsFourTilesTheKeysAndTheKeyBarsStrip) {
     EXPECT_EQ(view->GetPopup<ShopPopup>()->CurrencyBars()->ShownBar(), ShopCurrencyBarType::KeysBottom);
     ASSERT_TRUE(Active(tab->WoodenItem()));
     for (TreasureChestType type : {TreasureChestType::Silver, TreasureChestType::Gold, TreasureChestType::Platinum}) {
-        PaidChestShopItemView* item = tab->PaidItem(type);
+        RegularChestShopItemView* item = tab->PaidItem(type);
         ASSERT_TRUE(Active(item));
         EXPECT_EQ(TextOf(item->NameText()), TreasureChest::GetName(type)->Translate());
         EXPECT_EQ(TextOf(item->KeyPriceText()),
@@ -159,7 +204,7 @@ TEST_F(ChestShopTabTest, APaidTileBuysOnlyAfterTheConfirmationAndOpensItsContent
     Earn("SilverKey", 30);
     ChestsShopContent* tab = OpenTab();
     ASSERT_NE(tab, nullptr);
-    PaidChestShopItemView* silver = tab->PaidItem(TreasureChestType::Silver);
+    RegularChestShopItemView* silver = tab->PaidItem(TreasureChestType::Silver);
     const std::int64_t keys = TheGame().GameState().Balance()->GetValue("SilverKey");
     silver->OnKeyPriceClicked();
     Seconds(0.3f);
@@ -180,6 +225,198 @@ TEST_F(ChestShopTabTest, APaidTileBuysOnlyAfterTheConfirmationAndOpensItsContent
     auto* contents = view->GetPopup<TreasureChestContents1Popup>();
     ASSERT_TRUE(contents && contents->IsOpen()) << "the shipped flag asks for variant 1";
     EXPECT_EQ(contents->Chest(), Chests().GetTreasureChest(TreasureChestType::Gold));
+}
+
+// The strip reads platinum (index 0), gold (1), silver (2), then the free
+// chest; the extra labels follow the indices. A store without the gold
+// chest's products rebuilds the open tab at once: platinum (0), silver (1),
+// wooden, and the missing chest is named in a warning.
+TEST_F(ChestShopTabTest, ThePaidChestsTheStoreSellsStandInOrderAndAStoreChangeRebuildsThem) {
+    using T = TreasureChestType;
+    struct Expected {
+        T type;
+        int index;
+        const char* label;  // the extra label's key, or none
+    };
+    ChestsShopContent* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    auto check = [&](const std::vector<Expected>& expected) {
+        ASSERT_EQ(tab->Items().size(), expected.size() + 1);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(static_cast<int>(expected[i].type));
+            RegularChestShopItemView* item = tab->PaidItem(expected[i].type);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(tab->Items()[i].Get(), item);
+            EXPECT_EQ(item->Index(), expected[i].index);
+            EXPECT_TRUE(Active(item));
+            EXPECT_EQ(Active(item->ExtraLabel()), expected[i].label != nullptr);
+            if (expected[i].label) {
+                EXPECT_EQ(TextOf(item->ExtraText()), Translation::Localization::Key(expected[i].label)->Translate());
+            }
+            EXPECT_EQ(TextOf(item->PriceText()), item->CurrentProduct()->FormattedPrice());
+            if (i > 0) {
+                EXPECT_LT(X(item), X(tab->Items()[i - 1].Get())) << "laid out from right to left";
+            }
+        }
+        EXPECT_EQ(tab->Items().back().Get(), tab->WoodenItem());
+        EXPECT_TRUE(Active(tab->WoodenItem()));
+        EXPECT_EQ(tab->GetChestItem(T::Wooden), tab->WoodenItem());
+    };
+    check({{T::Platinum, 0, nullptr}, {T::Gold, 1, "iap.popular_choice"}, {T::Silver, 2, "iap.best_value"}});
+    EXPECT_EQ(tab->PaidItem(T::Platinum)->CurrentProduct(),
+              Chests().GetTreasureChest(T::Platinum)->ShopProductBundle()->NormalStoreProduct());
+
+    LogCapture log;
+    const std::string gold = Chests().GetTreasureChest(T::Gold)->Properties().IAPGameProductName();
+    std::vector<IAPStore::ProductPtr> products = Store().GetProducts([](const Korv5StoreProduct&) { return true; }, true);
+    std::erase_if(products, [&](const IAPStore::ProductPtr& p) { return p->GameProductName() == gold; });
+    Store().SetCatalogue(products);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cannot find chest IAP with game product name '" + gold + "'."));
+    EXPECT_EQ(tab->GetChestItem(T::Gold), nullptr);
+    check({{T::Platinum, 0, nullptr}, {T::Silver, 1, "iap.popular_choice"}});
+    Seconds(0.1f);
+    EXPECT_EQ(tab->GetGameObject()->GetComponentsInChildren<RegularChestShopItemView>(true).size(), 2u)
+        << "the old items are gone";
+}
+
+// With instant buying on, a tap pays keys after a confirmation when they
+// suffice, else starts the real-money purchase of the active product; off,
+// it shows the contents.
+TEST_F(ChestShopTabTest, ATapBuysWithKeysOrMoneyOrShowsTheContentsAsTheSwitchSays) {
+    struct Case {
+        const char* what;
+        bool instant;
+        std::int64_t silverKeys;
+        enum { Confirm, Purchase, Contents } expect;
+    };
+    const Case cases[] = {
+        {"instant, enough keys", true, 20, Case::Confirm},
+        {"instant off, enough keys", false, 20, Case::Contents},
+        {"instant, a key short", true, 19, Case::Purchase},
+    };
+    GameObject* object = GameObject::Create("Purchases");
+    auto* handler = object->AddComponent<PurchaseHandler>();
+    handler->Initialize(&Store(), &Manager(), nullptr, nullptr, nullptr, nullptr);
+    viewModel->Provide(handler);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseBalancing({std::string("featureFlags.instantlyBuyTreasureChestEnabled = ") + (c.instant ? "true" : "false")});
+        const std::int64_t held = State().Balance()->GetValue("SilverKey");
+        if (held < c.silverKeys) {
+            Earn("SilverKey", c.silverKeys - held);
+        } else if (held > c.silverKeys) {
+            ASSERT_TRUE(State().SpendCurrencies(Currency("SilverKey", held - c.silverKeys), CurrenciesSpentReason::Unknown));
+        }
+        ChestsShopContent* tab = OpenTabAgain();
+        ASSERT_NE(tab, nullptr);
+        RegularChestShopItemView* silver = tab->PaidItem(TreasureChestType::Silver);
+        ASSERT_NE(silver, nullptr);
+        LogCapture log;
+        EXPECT_EQ(silver->KeyButton()->Interactable(), c.silverKeys >= 20);
+        silver->OnItemClicked();
+        Seconds(0.4f);
+        auto top = TopGeneric();
+        EXPECT_EQ(top && top->AnalyticsScreenName() == "buy_chest_confirm", c.expect == Case::Confirm);
+        // The fixture's billing refuses, after the purchase of the active product began.
+        EXPECT_EQ(log.Contains(LogLevel::Error, "Failed to purchase " + silver->CurrentProduct()->Identifier()),
+                  c.expect == Case::Purchase);
+        auto* contents = view->GetPopup<TreasureChestContents1Popup>();
+        EXPECT_EQ(contents && contents->IsOpen(), c.expect == Case::Contents);
+        EXPECT_EQ(State().Balance()->GetValue("SilverKey"), c.silverKeys) << "nothing paid by the tap itself";
+        if (c.expect == Case::Confirm) {
+            ASSERT_TRUE(top->GreenButton());
+            EXPECT_EQ(TextOf(silver->KeyPriceText()), "20");
+            top->GreenButton()->Action()();
+            EXPECT_EQ(State().Balance()->GetValue("SilverKey"), 0);
+        }
+        CloseAll();
+    }
+    GameObject::Destroy(object);
+}
+
+// Look A's sale badge reads -50 %, look B's 50 %, whatever the real
+// discount; while the chest's sale runs the badge and the normal price
+// show, the sale product is sold, the extra label goes and the tile takes
+// its look's sale tint. The other chests stay as they were.
+TEST_F(ChestShopTabTest, EachLookShowsItsOwnSaleNumberAndTintWhileTheChestIsOnSale) {
+    struct Case {
+        const char* what;
+        const char* lookB;
+        const char* badge;
+        FrameGradientType normal, onSale;
+    };
+    const Case cases[] = {
+        {"look A", "false", "-50%", FrameGradientType::ChestInner, FrameGradientType::PersonalSaleInner},
+        {"look B", "true", "50%", FrameGradientType::NormalOuter, FrameGradientType::UltraRareOuter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseBalancing({std::string("featureFlags.useAlternativeShopPopup2Items = ") + c.lookB});
+        Testing::SetActiveEvent(TheGame().LiveOpsEventsManager().QueryManager(), LiveOpsEventType::SingleIAP, nullptr);
+        ChestsShopContent* tab = OpenTabAgain();
+        ASSERT_NE(tab, nullptr);
+        RegularChestShopItemView* goldItem = tab->PaidItem(TreasureChestType::Gold);
+        ASSERT_NE(goldItem, nullptr);
+        EXPECT_EQ(TextOf(goldItem->SaleBadgeText()), c.badge);
+        EXPECT_FALSE(Active(goldItem->SaleBadge()));
+        EXPECT_FALSE(Active(goldItem->OldPriceRoot()));
+        EXPECT_TRUE(Active(goldItem->ExtraLabel()));
+        EXPECT_EQ(goldItem->FrameLook()->GetFrameGradientType(), c.normal);
+        CloseAll();
+
+        RunGoldChestSale();
+        tab = OpenTabAgain();
+        ASSERT_NE(tab, nullptr);
+        goldItem = tab->PaidItem(TreasureChestType::Gold);
+        const auto& bundle = Chests().GetTreasureChest(TreasureChestType::Gold)->ShopProductBundle();
+        ASSERT_TRUE(bundle->IsOnSale());
+        EXPECT_TRUE(Active(goldItem->SaleBadge()));
+        EXPECT_TRUE(Active(goldItem->OldPriceRoot()));
+        EXPECT_EQ(TextOf(goldItem->OldPriceText()), bundle->NormalStoreProduct()->FormattedPrice());
+        EXPECT_FALSE(Active(goldItem->OldKeyPriceRoot()));
+        EXPECT_EQ(goldItem->CurrentProduct(), bundle->ActiveProduct());
+        EXPECT_NE(goldItem->CurrentProduct(), bundle->NormalStoreProduct()) << "the sale's product is sold";
+        EXPECT_FALSE(Active(goldItem->ExtraLabel())) << "no extra label on sale";
+        EXPECT_EQ(goldItem->FrameLook()->GetFrameGradientType(), c.onSale);
+        RegularChestShopItemView* silver = tab->PaidItem(TreasureChestType::Silver);
+        EXPECT_FALSE(Active(silver->SaleBadge()));
+        EXPECT_EQ(silver->FrameLook()->GetFrameGradientType(), c.normal);
+        Picture(std::string("chest-tab-sale-") + (c.lookB[0] == 't' ? "b" : "a") + ".png");
+        CloseAll();
+    }
+}
+
+// Look B shows the chest sale's banner with its countdown and moves the
+// free-keys button to the top; look A never shows it, nor look B without a
+// sale, and the button stays at the foot.
+TEST_F(ChestShopTabTest, LookBsChestSaleShowsItsBannerAndPutsTheFreeKeysOnTop) {
+    struct Case {
+        const char* what;
+        bool lookB;
+        bool sale;
+    };
+    const Case cases[] = {{"look A on sale", false, true}, {"look B on sale", true, true}, {"look B, no sale", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseBalancing({std::string("featureFlags.useAlternativeShopPopup2Items = ") + (c.lookB ? "true" : "false")});
+        if (c.sale) RunGoldChestSale();
+        else Testing::SetActiveEvent(TheGame().LiveOpsEventsManager().QueryManager(), LiveOpsEventType::SingleIAP, nullptr);
+        ChestsShopContent* tab = OpenTabAgain();
+        ASSERT_NE(tab, nullptr);
+        const bool banner = c.lookB && c.sale;
+        EXPECT_EQ(tab->HasSale(), banner);
+        EXPECT_EQ(Active(tab->SaleBanner()), banner);
+        EXPECT_EQ(view->GetPopup<ShopPopup>()->CurrencyBars()->ShownBar(),
+                  banner ? ShopCurrencyBarType::KeysTop : ShopCurrencyBarType::KeysBottom);
+        GameObject* anchor = tab->FreeKeysButton()->GetGameObject()->Parent();
+        EXPECT_EQ(anchor->Name(), banner ? "FreeKeysTopAnchor" : "FreeKeysAnchor");
+        if (banner) {
+            EXPECT_FALSE(TextOf(tab->SaleTimer()->GetGameObject()->GetComponent<KorvText>()).empty())
+                << "the countdown runs";
+            Picture("chest-tab-sale-banner.png");
+        }
+        CloseAll();
+    }
 }
 
 }  // namespace

@@ -368,7 +368,10 @@ void ShopPopup::SwitchContent(ShopMenuTabs tab) {
     if (ShopPopupBuildingContent* content = Content(tab)) content->Show(_sequence);
     else if (auto it = _externals.find(tab); it != _externals.end() && it->second.show) it->second.show(_sequence);
     // The chests' tab shows the keys with the free-keys button under them.
-    const ShopCurrencyBarType bar = tab == ShopMenuTabs::Chests ? ShopCurrencyBarType::KeysBottom : ShopCurrencyBarType::Normal;
+    ShopCurrencyBarType bar = tab == ShopMenuTabs::Chests ? ShopCurrencyBarType::KeysBottom : ShopCurrencyBarType::Normal;
+    if (auto it = _externals.find(tab); bar != ShopCurrencyBarType::Normal && it != _externals.end() &&
+                                        it->second.keysOnTop && it->second.keysOnTop())
+        bar = ShopCurrencyBarType::KeysTop;
     if (auto* bars = _currencyBarsView.Get()) bars->ShowBar(bar);
     if (auto* finder = _targetFinder.Get()) finder->ToggleKeyTargets(bar != ShopCurrencyBarType::Normal);
 }

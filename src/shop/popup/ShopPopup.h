@@ -102,6 +102,9 @@ struct ShopPopupExternalTab {
     std::function<void()> hide;
     // Decorates the tab's button (the chests' count badge); may be empty.
     std::function<void(GameObject* tabButton, Vector2 buttonSize)> decorateTab;
+    // Read after show: the key bars' free-keys button goes to the top anchor
+    // (the chests' look-B sale banner takes the foot); may be empty.
+    std::function<bool()> keysOnTop;
 };
 
 // Scales the shop's window (its side tabs with it) down, never up, so the
