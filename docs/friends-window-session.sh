@@ -120,7 +120,7 @@ sleep 1
 picture friends-window-gift-sent
 wait "$anna_pid" || fail "Anna's run failed: $(tail -n 5 "$work/friends-window-a.log")"
 tap 985 420 270 680 "$red_like" 30         # visit: Anna's map, the like button
-settle 120 15 250 40                       # her name bar, still once the visit has faded in (the clouds drift)
+settle 120 15 250 40 30                    # her name bar, still once the visit has faded in (the clouds drift; slow on a full machine)
 picture friends-window-visit
 before=$(region 308 612 40 24)             # the like count
 click 262 662                              # like
