@@ -132,7 +132,14 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
             Log::Error(Fmt("Cannot load sound {0}: {1}", path, Mix_GetError()));
             return nullptr;
         }
-        return std::make_shared<AudioClip>(Private{}, name, chunk, LengthOf(chunk));
+        const float length = LengthOf(chunk);
+        if (!Audio::HasDevice()) {
+            // Nothing is heard on the silent driver: keep the length (timed on
+            // the decoded samples, as with a device) and not the samples.
+            Mix_FreeChunk(chunk);
+            chunk = nullptr;
+        }
+        return std::make_shared<AudioClip>(Private{}, name, chunk, length);
     }
     float length = WavLength(path);
     if (length < 0) {

@@ -1,5 +1,6 @@
 #pragma once
-// Sound on SDL_mixer. Clips are decoded whole into memory, so every source
+// Sound on SDL_mixer. Clips are decoded whole into memory (only their length
+// is kept when no device plays: headless, CI), so every source
 // (sound effects and each music source) plays on its own mixer channel with
 // its own volume: two music sources can cross-fade.
 //
@@ -25,7 +26,8 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // WAV, OGG or MP3; logs an error and gives none when unreadable.
+    // WAV, OGG or MP3; logs an error and gives none when unreadable. Without
+    // a sound device the clip keeps its length and no samples (no Chunk).
     static std::shared_ptr<AudioClip> Load(const std::string& path);
     // A clip of silence, for tests and placeholders.
     static std::shared_ptr<AudioClip> CreateSilent(std::string name, float seconds);

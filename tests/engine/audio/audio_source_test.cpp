@@ -1,12 +1,14 @@
 // Audio sources on the manual clock, with SDL's silent dummy driver (no
-// sound device in CI): clip length and name, play/stop/loop, overlapping
-// one-shots with a volume scale, and two music sources fading independently.
+// sound device in CI): clip length and name, no samples kept for a driver
+// that plays nothing, play/stop/loop, overlapping one-shots with a volume
+// scale, and two music sources fading independently.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -64,6 +66,31 @@ TEST_F(AudioTest, ClipsKnowTheirLengthAndName) {
     EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
     EXPECT_EQ(AudioClip::Load("/no/such/sound.wav"), nullptr);
     EXPECT_FLOAT_EQ(AudioClip::CreateSilent("gap", 2)->Length(), 2);
+}
+
+// The dummy driver plays nothing, so a clip keeps only its length: the one
+// its decoded samples have, whatever the file's rate.
+TEST_F(AudioTest, OnTheSilentDriverAClipKeepsItsLengthAndNoSamples) {
+    ASSERT_TRUE(Audio::Available());
+    ASSERT_FALSE(Audio::HasDevice());
+    struct Case {
+        int rate;
+        float seconds;
+    };
+    for (const Case c : {Case{8000, 0.3f}, Case{22050, 1.5f}, Case{44100, 0.25f}}) {
+        SCOPED_TRACE(c.rate);
+        auto clip = AudioClip::Load(WriteWav("harborfell_silent_" + std::to_string(c.rate) + ".wav", c.seconds, c.rate));
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->Chunk(), nullptr);
+        EXPECT_NEAR(clip->Length(), c.seconds, 0.01f);
+        auto* source = AddSource("sfx");
+        source->SetClip(clip);
+        source->Play();
+        Seconds(c.seconds - 0.1, 0.05);
+        EXPECT_TRUE(source->IsPlaying());
+        Seconds(0.2, 0.05);
+        EXPECT_FALSE(source->IsPlaying());
+    }
 }
 
 TEST_F(AudioTest, PlayStopAndLoop) {
