@@ -101,15 +101,16 @@ SpritePtr ArtLibrary::Load(const std::string& name) const {
         Log::Error(Fmt("Cannot load texture {0}: {1}", path, e.what()));
         return nullptr;
     }
-    if (!ImageHeader::ReadDecodable(bytes, path, error)) {
+    const std::optional<ImageHeader> header = ImageHeader::ReadDecodable(bytes, path, error);
+    if (!header) {
         Log::Error(error);
         return nullptr;
     }
-    TexturePtr texture = Texture::LoadFromMemory(bytes, name, &error);
-    if (!texture) {
-        Log::Error(Fmt("Cannot load texture {0}: {1}", path, error));
-        return nullptr;
-    }
+    // Decoded when first drawn: the registries ask for far more pictures at
+    // start than a session shows.
+    TexturePtr texture = Texture::DecodeWhenUsed(std::move(bytes), static_cast<int>(header->width),
+                                                 static_cast<int>(header->height), name);
+    if (!texture) return nullptr;
     // A replaced picture missing from the manifest still shows, pinned at its centre.
     auto it = _meta.find(name);
     Meta meta = it == _meta.end() ? Meta{} : it->second;

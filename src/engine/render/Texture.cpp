@@ -29,6 +29,20 @@ std::uint32_t* PixelAt(SDL_Surface* s, int x, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch) + x;
 }
 
+// PNG or JPEG bytes as ARGB8888 pixels; none, with the reason, when they do not decode.
+SDL_Surface* DecodeToArgb(const std::string& bytes, std::string& error) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (loaded == nullptr) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* argb = ToArgb(loaded);
+    SDL_FreeSurface(loaded);
+    if (argb == nullptr) error = SDL_GetError();
+    return argb;
+}
+
 std::uint32_t Pack(Color32 c) {
     return (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
 }
@@ -45,7 +59,28 @@ Texture::Texture(Private, SDL_Surface* argbSurface, std::string name, bool rende
 
 Texture::~Texture() = default;
 
+const std::shared_ptr<SDL_Surface>& Texture::Pixels() const {
+    std::call_once(decodeOnce_, [this] {
+        if (encoded_.empty()) return;
+        std::string error;
+        SDL_Surface* argb = DecodeToArgb(encoded_, error);
+        if (argb != nullptr && (argb->w != width_ || argb->h != height_)) {
+            error = Fmt("{0} x {1} pixels, not the {2} x {3} its header gave", argb->w, argb->h, width_, height_);
+            SDL_FreeSurface(argb);
+            argb = nullptr;
+        }
+        if (argb == nullptr) {
+            Log::Error(Fmt("Cannot load texture {0}: {1}", name_, error));
+            argb = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, TargetFormat);
+        }
+        surface_.reset(argb, SDL_FreeSurface);
+        std::string().swap(encoded_);
+    });
+    return surface_;
+}
+
 SDL_Surface* Texture::Writable() {
+    Pixels();
     if (surface_ != nullptr && surface_.use_count() > 1) {
         SDL_Surface* copy = SDL_DuplicateSurface(surface_.get());
         if (copy == nullptr) {
@@ -76,19 +111,25 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Texture::LoadFromMemory(const std::string& bytes, std::string name, std::string* error) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
-    if (loaded == nullptr) {
-        if (error) *error = IMG_GetError();
-        return nullptr;
-    }
-    SDL_Surface* argb = ToArgb(loaded);
-    SDL_FreeSurface(loaded);
+    std::string reason;
+    SDL_Surface* argb = DecodeToArgb(bytes, reason);
     if (argb == nullptr) {
-        if (error) *error = SDL_GetError();
+        if (error) *error = reason;
         return nullptr;
     }
     return std::make_shared<Texture>(Private{}, argb, std::move(name), false);
+}
+
+std::shared_ptr<Texture> Texture::DecodeWhenUsed(std::string bytes, int width, int height, std::string name) {
+    if (width <= 0 || height <= 0 || bytes.empty()) {
+        Log::Error(Fmt("Cannot load texture {0}: no picture size", name));
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(Private{}, nullptr, std::move(name), false);
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->encoded_ = std::move(bytes);
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPackedRGB(int width, int height, const std::int32_t* pixels, std::size_t count,
@@ -152,14 +193,15 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
-    if (surface_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    const std::uint32_t p = *PixelAt(surface_.get(), x, y);
+    SDL_Surface* pixels = Pixels().get();
+    if (pixels == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+    const std::uint32_t p = *PixelAt(pixels, x, y);
     return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
             static_cast<std::uint8_t>(p >> 24)};
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
-    if (surface_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (SDL_Surface* s = Writable()) *PixelAt(s, x, y) = Pack(c);
 }
 
@@ -178,7 +220,7 @@ void Texture::RefreshDerived() const {
 }
 
 std::shared_ptr<Texture> Texture::Greyscale() const {
-    if (surface_ == nullptr) return nullptr;
+    if (Pixels() == nullptr) return nullptr;
     RefreshDerived();
     if (!greyscale_) {
         greyscale_ = FromSurface(surface_.get(), name_ + " (greyscale)");
@@ -198,7 +240,7 @@ std::shared_ptr<Texture> Texture::Greyscale() const {
 }
 
 std::shared_ptr<Texture> Texture::Silhouette() const {
-    if (surface_ == nullptr) return nullptr;
+    if (Pixels() == nullptr) return nullptr;
     RefreshDerived();
     if (!silhouette_) {
         silhouette_ = FromSurface(surface_.get(), name_ + " (silhouette)");

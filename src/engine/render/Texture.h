@@ -8,6 +8,7 @@
 // texture point (0, 0) are the top-left.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/render/Color.h"
@@ -35,6 +36,11 @@ public:
     // PNG or JPEG bytes in memory; none, with the decoder's reason in `error`, when unreadable.
     static std::shared_ptr<Texture> LoadFromMemory(const std::string& bytes, std::string name = {},
                                                    std::string* error = nullptr);
+    // PNG or JPEG bytes of the size their header gives, decoded when the
+    // pixels are first asked for: most pictures a game knows are not shown
+    // in a session. Bytes that then do not decode to that size log an error
+    // naming the texture and give transparent pixels.
+    static std::shared_ptr<Texture> DecodeWhenUsed(std::string bytes, int width, int height, std::string name);
     // Opaque pixels from packed 0xRRGGBB ints, row 0 at the top (the upper
     // byte is ignored); none when the count does not match the size.
     static std::shared_ptr<Texture> FromPackedRGB(int width, int height, const std::int32_t* pixels,
@@ -74,13 +80,16 @@ public:
 
     // The ARGB8888 pixels; null for a render target. Writes through it are
     // seen at once by any device holding them: only for a picture not shown yet.
-    SDL_Surface* Surface() const { return surface_.get(); }
+    SDL_Surface* Surface() const { return Pixels().get(); }
     // The pixels for a device that shows them as they are until the next
     // version; a later write leaves them alone.
-    std::shared_ptr<SDL_Surface> HeldPixels() const { return surface_; }
+    std::shared_ptr<SDL_Surface> HeldPixels() const { return Pixels(); }
 
 private:
-    std::shared_ptr<SDL_Surface> surface_;
+    // Set once, when the pixels are decoded (from encoded_, then dropped).
+    mutable std::shared_ptr<SDL_Surface> surface_;
+    mutable std::string encoded_;
+    mutable std::once_flag decodeOnce_;
     std::string name_;
     int width_ = 0, height_ = 0;
     bool renderTarget_ = false;
@@ -91,6 +100,8 @@ private:
     mutable std::uint64_t derivedVersion_ = 0;
     mutable std::shared_ptr<Texture> greyscale_, silhouette_;
 
+    // The pixels, decoded first if they are still encoded.
+    const std::shared_ptr<SDL_Surface>& Pixels() const;
     void RefreshDerived() const;
     // The pixels to write into, copied first while a device holds them.
     SDL_Surface* Writable();

@@ -1,5 +1,6 @@
 // Packaged pictures are size-checked from their header before decoding, as
-// downloaded ones are: a header may claim any size.
+// downloaded ones are: a header may claim any size; they are decoded when
+// first used.
 #include <gtest/gtest.h>
 
 #include "content/assets/ArtLibrary.h"
@@ -28,6 +29,25 @@ TEST(ArtLibraryPictures, AHeaderClaimingTooManyPixelsIsRefusedBeforeDecoding) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "is 60000 x 60000 pixels, more than allowed"));
     EXPECT_FALSE(library.Get("Text"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "neither a PNG nor a JPEG"));
+}
+
+// A picture is decoded when its pixels are first used, so one whose pixels
+// are cut off after a sound header is reported then, and shows nothing.
+TEST(ArtLibraryPictures, APictureIsDecodedWhenItsPixelsAreFirstUsed) {
+    TempFolder art;
+    FileSystem::WriteFile(art / "Small.png", SolidPng(4, 4));
+    FileSystem::WriteFile(art / "Cut.png", SolidPng(6, 5).substr(0, 33));
+    ArtLibrary library(art.Path());
+    LogCapture log;
+    const SpritePtr small = library.Get("Small"), cut = library.Get("Cut");
+    ASSERT_TRUE(small && cut);
+    EXPECT_EQ(cut->GetTexture()->Width(), 6);
+    EXPECT_EQ(cut->GetTexture()->Height(), 5);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(small->GetTexture()->GetPixel(3, 3).a, 255);
+    EXPECT_EQ(cut->GetTexture()->GetPixel(3, 3).a, 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load texture Cut"));
 }
 
 }  // namespace

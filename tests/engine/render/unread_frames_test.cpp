@@ -8,11 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Log.h"
 #include "engine/render/Display.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/ui/Canvas.h"
@@ -214,6 +218,61 @@ TEST(UnreadFrames, APictureIsHeldOnceAndAWriteLeavesTheShownPixelsAlone) {
     shown.reset(p.deferred->ReadPixels());
     EXPECT_EQ(middle(shown.get()), yellow);
     EXPECT_EQ(picture->HeldPixels().use_count(), 1 + 2 + 1);
+}
+
+// The PNG bytes of a picture, through a file in the test's temporary folder.
+std::string PngBytes(const Texture& picture, const std::string& name) {
+    const std::string path = (std::filesystem::temp_directory_path() / (name + ".png")).string();
+    EXPECT_TRUE(SaveSurfacePng(picture.Surface(), path));
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A picture decoded when first used draws as one decoded at once; bytes that
+// do not give the header's size say so when first used, not before, and
+// show transparent pixels of that size.
+TEST(UnreadFrames, APictureDecodedWhenUsedDrawsAsOneDecodedAtOnce) {
+    const std::string bytes = PngBytes(*Stripes(Color::Green(), Color::Red(), "stripes"), "hf_stripes");
+    auto eager = Texture::LoadFromMemory(bytes, "eager");
+    ASSERT_TRUE(eager);
+    auto lazy = Texture::DecodeWhenUsed(bytes, 8, 8, "lazy");
+    ASSERT_TRUE(lazy);
+    EXPECT_EQ(lazy->Width(), 8);
+    EXPECT_EQ(lazy->Height(), 8);
+    SurfacePtr shown[2] = {{nullptr, SDL_FreeSurface}, {nullptr, SDL_FreeSurface}};
+    for (int i = 0; i < 2; ++i) {
+        auto device = SdlGraphicsDevice::CreateOffscreen(W, H);
+        BeginFrame(*device);
+        Quad(*device, (i == 0 ? eager : lazy).get(), 8, 6, 72, 54, {255, 255, 255, 255}, true);
+        device->Present();
+        shown[i].reset(device->ReadPixels());
+    }
+    std::string where;
+    EXPECT_TRUE(SamePixels(shown[0].get(), shown[1].get(), where)) << "first difference at " << where;
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int width, height;
+    };
+    // The signature and the header, without the pixels.
+    const std::string cut = bytes.substr(0, 33);
+    for (const Case& c : {Case{"no pixels after the header", cut, 8, 8}, Case{"another size", bytes, 9, 8},
+                          Case{"not a picture", "not a picture", 3, 2}}) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        auto picture = Texture::DecodeWhenUsed(c.bytes, c.width, c.height, "hf_bad");
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->Width(), c.width);
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "Cannot load texture hf_bad")) << "reported before use";
+        EXPECT_EQ(picture->GetPixel(0, 0), (Color32{0, 0, 0, 0}));
+        EXPECT_EQ(picture->GetPixel(c.width - 1, c.height - 1), (Color32{0, 0, 0, 0}));
+        ASSERT_TRUE(picture->Surface());
+        EXPECT_EQ(picture->Surface()->w, c.width);
+        EXPECT_EQ(picture->Surface()->h, c.height);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load texture hf_bad"));
+    }
+    EXPECT_FALSE(Texture::DecodeWhenUsed(bytes, 0, 8, "no size"));
 }
 
 // The headless display draws only the frames that are read; with
