@@ -20,12 +20,6 @@ src=$4
 out=$5
 . "$src/docs/window-harness.sh"
 server_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
-    [ -n "$server_pid" ] && kill "$server_pid" 2> /dev/null
-    [ -n "${KEEP_SESSION:-}" ] && echo "session folder: $work" || rm -rf "$work"
-}
 session=cloud-conflict
 . "$src/tests/server/free_port.sh"
 . "$src/tests/server/local_service.sh"

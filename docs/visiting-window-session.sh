@@ -19,20 +19,7 @@ set -u
 out=$5
 src=$4
 command -v sqlite3 > /dev/null || { echo "visiting window session: sqlite3 is missing (scripts/install-deps.sh)"; exit 77; }
-. "$src/docs/session-service.sh"
-# The sessions' headless run, kept under its own name: the window's steps
-# bring a `play` of their own.
-eval "headless_$(declare -f play)"
-game=$(realpath "$game")
-. "$src/docs/window-harness.sh"
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
-    [ -n "$server_pid" ] && kill "$server_pid" 2> /dev/null
-    [ -n "${KEEP_SESSION:-}" ] && echo "session folder: $work" || rm -rf "$work"
-}
-mkdir -p "$out"
-settings="$work/settings.ini"
+. "$src/docs/window-service.sh"
 switch_language B English
 
 session=visiting

@@ -16,9 +16,11 @@ work=${work:-$(mktemp -d)}
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$HOME"
 xvfb_pid= game_pid=
+# A session on a local service sets server_pid; it goes too.
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2> /dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
+    [ -n "${server_pid:-}" ] && kill "$server_pid" 2> /dev/null
     [ -n "${KEEP_SESSION:-}" ] && echo "session folder: $work" || rm -rf "$work"
 }
 trap cleanup EXIT
