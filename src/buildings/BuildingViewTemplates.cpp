@@ -162,18 +162,6 @@ ParticleSystem* Particles(GameObject* parent, const std::string& name, const Spr
     return p;
 }
 
-Tweening::Tweener* ScaleTween(GameObject* target, Vector3 from, Vector3 to, float seconds, AnimationCurve curve,
-                              Tweening::TransformScaleTweenerTrack** trackOut = nullptr) {
-    auto* track = target->AddComponent<Tweening::TransformScaleTweenerTrack>();
-    track->SetComponent(target);
-    track->SetFromAndToScale(from, to);
-    track->SetDuration(seconds);
-    track->SetCurve(std::move(curve));
-    auto* tweener = target->AddComponent<Tweening::Tweener>();
-    tweener->SetTracks({track});
-    if (trackOut) *trackOut = track;
-    return tweener;
-}
 
 // A slow float up and down, for ever.
 Tweening::Tweener* BobTween(GameObject* target, float height, float seconds) {
@@ -395,7 +383,7 @@ T* Icon(GameObject* parent, const std::string& name, Vector2 size, float lift) {
     overshoot.AddKey(0, 0);
     overshoot.AddKey(0.7f, 1.15f);
     overshoot.AddKey(1, 1);
-    auto* tweener = ScaleTween(o, {0, 0, 1}, {1, 1, 1}, 0.25f, overshoot);
+    auto* tweener = Tweening::ScaleTweener(o, {0, 0, 1}, {1, 1, 1}, 0.25f, overshoot);
     T* icon = o->AddComponent<T>();
     icon->SetTweener(tweener);
     return icon;
@@ -487,7 +475,7 @@ std::vector<std::optional<GridTileIcons>> BuildingViewTemplates::IconTemplates(c
             auto* right = Picture(split, "Right", art->bannerRight, {75, 50}, {37, 0});
             (void)left;
             (void)right;
-            t.splitTweener = ScaleTween(split, {1, 1, 1}, {1.3f, 0.2f, 1}, 0.4f, AnimationCurve::Linear(0, 0, 1, 1));
+            t.splitTweener = Tweening::ScaleTweener(split, {1, 1, 1}, {1.3f, 0.2f, 1}, 0.4f, AnimationCurve::Linear(0, 0, 1, 1));
             split->SetActive(false);
             t.splitBanner = split;
             auto* scissorsImage = Picture(o, "Scissors", art->scissors.empty() ? nullptr : art->scissors[0], {40, 40}, {0, 30});
@@ -516,7 +504,7 @@ std::vector<std::optional<GridTileIcons>> BuildingViewTemplates::IconTemplates(c
             button->SetTargetGraphic(image);
             button->OnClick.Add([icon] { icon->OnClicked(); }, icon);
             AnimationCurve wobble = UpAndBack();
-            auto* idle = ScaleTween(image->GetGameObject(), {1, 1, 1}, {1.08f, 1.08f, 1}, 1.0f, wobble);
+            auto* idle = Tweening::ScaleTweener(image->GetGameObject(), {1, 1, 1}, {1.08f, 1.08f, 1}, 1.0f, wobble);
             idle->SetLoop(true);
             icon->SetIdleTweener(idle);
             icon->GetGameObject()->SetActive(true);
@@ -605,7 +593,7 @@ std::vector<std::optional<Overlays>> BuildingViewTemplates::OverlayTemplates(con
         o->SetActive(false);
         UI::RectTransform::Of(o)->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {0, 24}, {96, 40});
         auto* overlay = o->AddComponent<ProgressOverlay>();
-        overlay->SetTweener(ScaleTween(o, {0, 0, 1}, {1, 1, 1}, 0.2f, AnimationCurve::Linear(0, 0, 1, 1)));
+        overlay->SetTweener(Tweening::ScaleTweener(o, {0, 0, 1}, {1, 1, 1}, 0.2f, AnimationCurve::Linear(0, 0, 1, 1)));
         ProgressOverlay::Template t;
         GameObject* bar = UI::Controls::CreateUIObject("Bar", o, {96, 20});
         t.barRoot = UI::RectTransform::Of(bar);
@@ -754,12 +742,12 @@ BuildingBuilderView::PreviewTemplate BuildingViewTemplates::PreviewTemplate(cons
         rise.AddKey(0, 0);
         rise.AddKey(0.6f, 1.12f);
         rise.AddKey(1, 1);
-        t.buildIntro = ScaleTween(hover, {0.2f, 0.2f, 1}, {1, 1, 1}, 0.3f, rise);
+        t.buildIntro = Tweening::ScaleTweener(hover, {0.2f, 0.2f, 1}, {1, 1, 1}, 0.3f, rise);
         t.moveIntro = t.buildIntro;
-        t.outro = ScaleTween(tiles, {1, 1, 1}, {0.01f, 0.01f, 1}, 0.2f, AnimationCurve::Linear(0, 0, 1, 1));
+        t.outro = Tweening::ScaleTweener(tiles, {1, 1, 1}, {0.01f, 0.01f, 1}, 0.2f, AnimationCurve::Linear(0, 0, 1, 1));
         t.idle = BobTween(bob, 6.0f, 1.6f);
-        t.flipIntro = ScaleTween(flip, {1, 1, 1}, {0.05f, 1, 1}, 0.12f, AnimationCurve::Linear(0, 0, 1, 1));
-        t.flipOutro = ScaleTween(flip, {0.05f, 1, 1}, {1, 1, 1}, 0.12f, AnimationCurve::Linear(0, 0, 1, 1));
+        t.flipIntro = Tweening::ScaleTweener(flip, {1, 1, 1}, {0.05f, 1, 1}, 0.12f, AnimationCurve::Linear(0, 0, 1, 1));
+        t.flipOutro = Tweening::ScaleTweener(flip, {0.05f, 1, 1}, {1, 1, 1}, 0.12f, AnimationCurve::Linear(0, 0, 1, 1));
         t.outroParticles = Particles(o, "Dust", art->smoke, false, 0, 10, 0.6f, 1.2f, 0.4f, Color(0.95f, 0.9f, 0.8f, 0.9f));
         t.buildIntroParticles = Particles(o, "Sparkle", art->sparkle, false, 0, 8, 0.7f, 1.0f, 0.3f, Color::White());
         t.moveIntroParticles = t.buildIntroParticles;
@@ -797,7 +785,7 @@ UpgradeSign* BuildingViewTemplates::AddUpgradeSign(GameObject* parent, GridSize 
 
 Tweening::Tweener* BuildingViewTemplates::AddCollectBounce(GameObject* target, Vector3 from, Vector3 to,
                                                          Tweening::TransformScaleTweenerTrack** track) {
-    return ScaleTween(target, from, to, 0.25f, UpAndBack(), track);
+    return Tweening::ScaleTweener(target, from, to, 0.25f, UpAndBack(), track);
 }
 
 BuildingParticles* BuildingViewTemplates::AddLandmarkParticles(GameObject* parent, const SpritePtr& sprite,

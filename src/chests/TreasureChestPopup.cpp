@@ -728,13 +728,7 @@ TreasureChestPopup* TreasureChestPopup::Create(GameObject* parent) {
     popup->_rareNumber = number(popup->_rareBuildings.Get(), "chest_overview_rare");
     // Grows an object to its size from a share of it.
     const auto popIn = [](GameObject* o, float from, float seconds) {
-        auto* pop = o->AddComponent<::Tweening::TransformScaleTweenerTrack>();
-        pop->SetComponent(o);
-        pop->SetFromAndToScale({from, from, 1}, {1, 1, 1});
-        pop->SetDuration(seconds);
-        auto* tweener = o->AddComponent<::Tweening::Tweener>();
-        tweener->SetTracks({pop});
-        return tweener;
+        return ::Tweening::ScaleTweener(o, {from, from, 1}, {1, 1, 1}, seconds);
     };
     // The window pops in; its end starts the count-ups.
     auto* open = popIn(window, 0.85f, 0.25f);

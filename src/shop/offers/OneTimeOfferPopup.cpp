@@ -44,13 +44,7 @@ namespace {
 
 // Grows an object to its size from `from` of it along x and y (or x only).
 Tweening::Tweener* OneTimeOfferPop(GameObject* o, Vector3 from, float seconds) {
-    auto* pop = o->AddComponent<Tweening::TransformScaleTweenerTrack>();
-    pop->SetComponent(o);
-    pop->SetFromAndToScale(from, {1, 1, 1});
-    pop->SetDuration(seconds);
-    auto* tweener = o->AddComponent<Tweening::Tweener>();
-    tweener->SetTracks({pop});
-    return tweener;
+    return Tweening::ScaleTweener(o, from, {1, 1, 1}, seconds);
 }
 
 void OneTimeOfferStopAndReset(const WeakRef<Tweening::Tweener>& tweener) {

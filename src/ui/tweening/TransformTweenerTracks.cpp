@@ -2,6 +2,7 @@
 
 #include "ui/tweening/Extensions.h"
 #include "ui/tweening/Interpolation.h"
+#include "ui/tweening/Tweener.h"
 
 namespace Tweening {
 
@@ -185,6 +186,19 @@ void TransformScaleZTweenerTrack::ResetDynamicFromValue() {
     Korv::GameObject* c = _component.Get();
     if (!c) return;
     _from = c->LocalScale().z;
+}
+
+Tweener* ScaleTweener(Korv::GameObject* target, Korv::Vector3 from, Korv::Vector3 to, float seconds,
+                      std::optional<Korv::AnimationCurve> curve, TransformScaleTweenerTrack** track) {
+    auto* scale = target->AddComponent<TransformScaleTweenerTrack>();
+    scale->SetComponent(target);
+    scale->SetFromAndToScale(from, to);
+    scale->SetDuration(seconds);
+    if (curve) scale->SetCurve(std::move(*curve));
+    auto* tweener = target->AddComponent<Tweener>();
+    tweener->SetTracks({scale});
+    if (track) *track = scale;
+    return tweener;
 }
 
 }  // namespace Tweening

@@ -1,10 +1,14 @@
 #pragma once
 // Tracks that move, turn and scale scene objects (their transforms).
+#include <optional>
+
 #include "engine/GameObject.h"
 #include "engine/math/Vector.h"
 #include "ui/tweening/TweenerTrack.h"
 
 namespace Tweening {
+
+class Tweener;
 
 class TransformLocalPositionTweenerTrack : public TweenerTrack<Korv::GameObject, Korv::Vector3> {
 public:
@@ -105,5 +109,11 @@ public:
     void UpdateComponentValue(float evaluatedTime) override;
     void ResetDynamicFromValue() override;
 };
+
+// A tweener of its own on `target` with one scale track, `from` to `to` over
+// `seconds`, on the track's own curve unless one is given.
+Tweener* ScaleTweener(Korv::GameObject* target, Korv::Vector3 from, Korv::Vector3 to, float seconds,
+                      std::optional<Korv::AnimationCurve> curve = std::nullopt,
+                      TransformScaleTweenerTrack** track = nullptr);
 
 }  // namespace Tweening
