@@ -184,11 +184,13 @@ INSTANTIATE_TEST_SUITE_P(EachStepOfASave, CrashDuringSave,
                          [](const auto& info) {
                              return std::string(info.param.syscall) + "_" + std::to_string(info.param.when);
                          });
-// And at a few other points: while the island loads its pictures, and
-// between frames.
+// And at a few other points: while the island loads its pictures, late in
+// the session, and between frames. The sleeps are the helper threads', whose
+// number follows the wall clock, so only an early one is sure to come; a
+// late point is an opening of a file, which the session does the same each run.
 INSTANTIATE_TEST_SUITE_P(AFewFrames, CrashDuringSave,
                          ::testing::Values(KillPoint{"openat", 200}, KillPoint{"openat", 800},
-                                           KillPoint{"clock_nanosleep", 5}, KillPoint{"clock_nanosleep", 40}),
+                                           KillPoint{"openat", 1000}, KillPoint{"clock_nanosleep", 5}),
                          [](const auto& info) {
                              return std::string(info.param.syscall) + "_" + std::to_string(info.param.when);
                          });
