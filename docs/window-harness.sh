@@ -33,23 +33,25 @@ display=$(head -n 1 "$work/display" 2> /dev/null)
 [ -n "$display" ] || { echo "window session: Xvfb did not start: $(tail -n 2 "$work/xvfb.log")"; exit 1; }
 export DISPLAY=":$display"
 
+# Whether the game still runs, the end of its log and, where a debugger is
+# at hand, where its main thread is.
+game_state() {
+    [ -n "$game_pid" ] || return 0
+    if kill -0 "$game_pid" 2> /dev/null; then
+        echo "the game still runs; its log ends:"
+        tail -n 15 "$work/$session.log" 2> /dev/null
+        command -v gdb > /dev/null &&
+            timeout 60 gdb -p "$game_pid" -batch -nx -ex "thread 1" -ex "bt 40" 2> /dev/null | grep -E "^#" | head -n 40
+    else
+        echo "the game is no longer running; its log ends:"
+        tail -n 15 "$work/$session.log" 2> /dev/null
+    fi
+}
+
 fail() {
     echo "window session, $session: $*"
-    # What the game was doing: a step that waits in vain on a game that quit
-    # or hangs says which in the test's own output.
-    if [ -n "$game_pid" ]; then
-        if kill -0 "$game_pid" 2> /dev/null; then
-            echo "the game still runs; its log ends:"
-            tail -n 15 "$work/$session.log" 2> /dev/null
-            # Where it is, where a debugger is at hand.
-            command -v gdb > /dev/null &&
-                timeout 60 gdb -p "$game_pid" -batch -nx \
-                    -ex "thread apply all bt 25" 2> /dev/null | grep -E "^(Thread|#)" | head -n 80
-        else
-            echo "the game is no longer running; its log ends:"
-            tail -n 15 "$work/$session.log" 2> /dev/null
-        fi
-    fi
+    # A step that waits in vain on a game that quit or hangs says which.
+    game_state
     xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > "$out/failed-$session.png"
     exit 1
 }
@@ -151,6 +153,7 @@ tap() {
 
 # ---- the game ----
 play() {  # play SAVE_DIR [environment...]: the game in the window on that folder
+    last_play=("$@")
     local save=$1
     shift
     (cd "$work" && exec env -u HARBORFELL_GUIDED_START "$@" HARBORFELL_SETTINGS="${settings:-$src/tests/settings.ini}" \
@@ -168,11 +171,25 @@ stop() {  # the window closed the normal way (SIGTERM): the game saves and quits
 # From the splash to the island: the intro's skip, then the title's play.
 title() {
     # A start while the other tests fill every core takes longer than alone.
-    local deadline=$(( SECONDS + 120 ))
+    local deadline=$(( SECONDS + 120 )) black_since=$SECONDS started_again=
     while :; do
         grab
         if near "$(pixel 500 470)" "$green_play"; then click 640 450; return; fi
         if near "$(pixel 560 470)" "$blue_skip"; then click 640 480; sleep 0.5; fi
+        # Rarely, on a full machine, the window stays black although the game
+        # runs on: said, with where the game is, and the game started once more.
+        [ "$(pixel 500 470)" = "0 0 0" ] || black_since=$SECONDS
+        if [ -z "$started_again" ] && [ $(( SECONDS - black_since )) -ge 45 ]; then
+            echo "window session, $session: the window stayed black for 45 s; the game is started again"
+            game_state
+            kill "$game_pid" 2> /dev/null
+            local _
+            for _ in $(seq 100); do kill -0 "$game_pid" 2> /dev/null || break; sleep 0.1; done
+            kill -9 "$game_pid" 2> /dev/null
+            wait "$game_pid" 2> /dev/null
+            play "${last_play[@]}"
+            started_again=1 black_since=$SECONDS deadline=$(( SECONDS + 120 ))
+        fi
         [ $SECONDS -lt $deadline ] || fail "the title's play did not come (at 500,470 $(pixel 500 470), at 560,470 $(pixel 560 470))"
         sleep 0.2
     done
