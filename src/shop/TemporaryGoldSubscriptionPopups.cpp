@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "shop/PurchaseHandler.h"
 #include "shop/TemporaryGoldSubscriptionManager.h"
@@ -34,6 +35,17 @@ SpritePtr GoldSprite(CurrencySpriteSize size = CurrencySpriteSize::Medium) {
 }
 
 DateTime FirstOfMonth(DateTime date) { return DateTime(date.Year(), date.Month(), 1); }
+
+// A rounded white panel that takes the colour it is tinted: a kit frame's
+// gradient would paint over the tint, and every cell would look the same.
+UI::Image* CalendarTintedPanel(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, int radius) {
+    UI::Image* image = Kit::Icon(parent, name, size, position,
+                                 UI::Controls::MakeRoundedSprite(radius * 2 + 8, radius, 0, Color::White(), Color::White(),
+                                                                 "CalendarPanel" + std::to_string(radius)));
+    image->SetPreserveAspect(false);
+    image->SetType(UI::Image::Type::Sliced);
+    return image;
+}
 
 }  // namespace
 
@@ -239,7 +251,7 @@ TemporaryGoldSubscriptionCalendarDayItemView* TemporaryGoldSubscriptionCalendarD
                                                                                                    Vector2 position) {
     GameObject* root = Kit::Node("Day", parent, size, position);
     auto* view = root->AddComponent<TemporaryGoldSubscriptionCalendarDayItemView>();
-    UI::Image* background = Kit::Frame(root, "Background", size, {0, 0}, FrameGradientType::NormalOuter, 8);
+    UI::Image* background = CalendarTintedPanel(root, "Background", size, {0, 0}, 8);
     view->_background = background;
     // The whole cell takes today's tap.
     background->SetRaycastTarget(true);
@@ -251,7 +263,7 @@ TemporaryGoldSubscriptionCalendarDayItemView* TemporaryGoldSubscriptionCalendarD
                                 TextStyleType::GrayDarkDefault, 16, UI::TextAnchor::MiddleLeft);
     view->_gold = Kit::Icon(root, "Gold", {26, 26}, {size.x / 4 - 2, size.y / 2 - 14}, GoldSprite());
     view->_status = Kit::Icon(root, "Status", {24, 24}, {0, -4});
-    UI::Image* banner = Kit::Frame(root, "Banner", {size.x - 6, 18}, {0, -size.y / 2 + 11}, FrameGradientType::NormalOuter, 6);
+    UI::Image* banner = CalendarTintedPanel(root, "Banner", {size.x - 6, 18}, {0, -size.y / 2 + 11}, 6);
     view->_banner = banner;
     view->_bannerText = Kit::Text(banner->GetGameObject(), "Text", {size.x - 8, 18}, {0, 0}, TextStyleType::BlueSt, 15);
     return view;

@@ -66,6 +66,9 @@ TEST_F(TemporaryGoldPopupsTest, TheCardsQuestionMarkOpensTheBuyPopupWhichBuysThe
     ASSERT_NE(popup->Product(), nullptr);
     EXPECT_EQ(Shown(popup->PriceText()), "$ 4.99");
     EXPECT_TRUE(popup->BuyButton()->IsInteractable());
+    ASSERT_NE(shop->CloseButton(), nullptr);
+    EXPECT_FALSE(shop->CloseButton()->GetGameObject()->ActiveInHierarchy())
+        << "the popup's own close button, not the shop's beside it";
     EXPECT_TRUE(Picture("temp-gold-buy.png"));
 
     // Bought by mouse through the store's sheet and the thank-you popup.
@@ -82,6 +85,7 @@ TEST_F(TemporaryGoldPopupsTest, TheCardsQuestionMarkOpensTheBuyPopupWhichBuysThe
     EXPECT_EQ(last->Date(), AntiCheatDateTime::Today().AddDays(30));
     EXPECT_EQ(Open<BuyTemporaryGoldSubscriptionPopup>(), nullptr) << "the buy popup closes once bought";
     EXPECT_NE(Open<ShopPopup>(), nullptr) << "the shop stays";
+    EXPECT_TRUE(shop->CloseButton()->GetGameObject()->ActiveInHierarchy()) << "on top again, the shop closes itself";
 }
 
 TEST_F(TemporaryGoldPopupsTest, TheNextDaysCalendarCollectsTodayByATapAndClosesASecondLater) {

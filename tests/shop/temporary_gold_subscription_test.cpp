@@ -16,7 +16,16 @@
 #include "shop/TemporaryGoldSubscriptionPopups.h"
 #include "shop/TemporaryGoldSubscriptionProperties.h"
 #include "shop/types/IAPStore.h"
+#include "engine/GameObject.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRenderer.h"
 #include "support/economy/EconomyTestSupport.h"
+#include "support/render/RenderTestSupport.h"
+#include "ui/UIStyleLibrary.h"
 
 namespace Korv {
 namespace {
@@ -250,6 +259,63 @@ TEST_F(TemporaryGoldCalendarTest, EachCellShowsItsDaysStateAndOnlyTodaysOpenDayI
     ASSERT_TRUE(manager->TryGetDay(today, day));
     day->Collect(nullptr);
     EXPECT_EQ(lookAt(today), look(Background::Current, 1, true, true, 0.5f, true, true, false, true, false));
+}
+
+// Drawn on screen, each state of a cell has its own colours: today's, a
+// coming day's and a past day's backgrounds differ, a date outside the
+// subscription is paler than a past day of it, today's banner is green and
+// a coming day's blue, and a collected day's mark is not a missed day's.
+TEST_F(TemporaryGoldCalendarTest, EachStateOfACellIsDrawnInItsOwnColours) {
+    constexpr int Width = 400, Height = 120;
+    Screen::SetSize(Width, Height);
+    UIStyleLibrary::AddCollections(*GameObject::Create("UIStyles"));
+    GameObject* canvas = UI::Controls::CreateCanvas("CalendarCanvas");
+    // Bought five days ago: the first two days collected, the next two missed.
+    auto manager = BoughtOn(start.AddDays(-5), 2);
+    const struct {
+        const char* what;
+        int offset;
+    } cells[] = {{"outside", -5}, {"collected", -4}, {"missed", -2}, {"today", 0}, {"coming", 1}};
+    std::vector<TemporaryGoldSubscriptionCalendarDayItemView*> views;
+    for (int i = 0; i < 5; ++i) {
+        auto* view = TemporaryGoldSubscriptionCalendarDayItemView::Create(canvas, {56, 54}, {-140.0f + 70.0f * i, 0});
+        view->Initialize(start.AddDays(cells[i].offset), manager.get());
+        views.push_back(view);
+    }
+    Frames(1, 0.0);
+    UI::Canvas::ForceUpdateCanvases();
+    auto device = SdlGraphicsDevice::CreateOffscreen(Width, Height);
+    ASSERT_NE(device, nullptr);
+    device->Clear(Color(0.1f, 0.1f, 0.1f, 1));
+    UI::UIRenderer::RenderOverlays(*device);
+    device->Present();
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(device->ReadPixels(), SDL_FreeSurface);
+    ASSERT_NE(shot, nullptr);
+    // A pixel of the cell at an offset from its centre: the background's
+    // free left side, the banner's left end, the status mark.
+    const auto at = [&](int cell, Vector2 offset) {
+        const RectF r = UI::RectTransform::Of(views[cell]->GetGameObject())->WorldRect();
+        return Testing::PixelAt(shot.get(), static_cast<int>(r.x + r.width / 2 + offset.x),
+                                static_cast<int>(r.y + r.height / 2 + offset.y));
+    };
+    const auto apart = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+    };
+    const Vector2 background{-20, 0}, banner{-20, -16};
+    enum { Outside, Collected, Missed, Today, Coming };
+    for (auto [a, b] : {std::pair{Today, Coming}, std::pair{Today, Collected}, std::pair{Coming, Collected},
+                        std::pair{Outside, Collected}})
+        EXPECT_TRUE(apart(at(a, background), at(b, background)))
+            << cells[a].what << " " << Testing::Describe(at(a, background)) << " against " << cells[b].what << " "
+            << Testing::Describe(at(b, background));
+    EXPECT_LT(at(Outside, background).r, at(Collected, background).r) << "half faded over the dark behind";
+    const Color32 green = at(Today, banner), blue = at(Coming, banner);
+    EXPECT_TRUE(green.g > green.b + 60 && green.r > green.b) << "today's banner " << Testing::Describe(green);
+    EXPECT_TRUE(blue.b > blue.r + 60 && blue.b > blue.g) << "a coming day's banner " << Testing::Describe(blue);
+    const Vector2 mark{0, -4};
+    EXPECT_TRUE(apart(at(Collected, mark), at(Missed, mark)))
+        << Testing::Describe(at(Collected, mark)) << " against " << Testing::Describe(at(Missed, mark));
+    Screen::SetSize(1280, 720);
 }
 
 }  // namespace

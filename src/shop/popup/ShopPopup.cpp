@@ -305,6 +305,11 @@ void ShopPopup::Open(const PopupRequestPtr& request) {
     _sequence = request ? request->ParentPopupSequence() : nullptr;
     if (auto* bars = _currencyBarsView.Get()) bars->Show(_sequence);
     if (auto* finder = _targetFinder.Get()) finder->Activate();
+    if (PopupManager* popups = GetPopupManager()) {
+        _popupOpened = popups->PopupOpenedEvent.Subscribe([this](PopupRequestPtr) { ShowCloseButtonWhenOnTop(); });
+        _popupClosed = popups->PopupClosedEvent.Subscribe([this](PopupRequestPtr, bool) { ShowCloseButtonWhenOnTop(); });
+    }
+    ShowCloseButtonWhenOnTop();
     ShopPopupTabController* tabs = _tabs.Get();
     // On the world map nothing is built, so the island's tabs go (their
     // content still shows when a request names one).
@@ -376,7 +381,16 @@ void ShopPopup::SwitchContent(ShopMenuTabs tab) {
     if (auto* finder = _targetFinder.Get()) finder->ToggleKeyTargets(bar != ShopCurrencyBarType::Normal);
 }
 
+void ShopPopup::ShowCloseButtonWhenOnTop() {
+    PopupManager* popups = GetPopupManager();
+    if (KorvButton* close = _closeButton.Get())
+        close->GetGameObject()->SetActive(!popups || !popups->TopPopupRequest() || popups->TopPopupRequest() == Request());
+}
+
 void ShopPopup::Closed() {
+    _popupOpened.Reset();
+    _popupClosed.Reset();
+    if (KorvButton* close = _closeButton.Get()) close->GetGameObject()->SetActive(true);
     if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
     if (auto* bars = _currencyBarsView.Get()) bars->Hide();
     if (auto* finder = _targetFinder.Get()) finder->Deactivate();
@@ -391,6 +405,8 @@ void ShopPopup::Closed() {
 
 void ShopPopup::OnDestroy() {
     _tabChanged.Reset();
+    _popupOpened.Reset();
+    _popupClosed.Reset();
     if (FPSLimiter::IsAvailable()) FPSLimiter::Instance()->PopUnlimitedFPSRequest(this);
     Popup::OnDestroy();
 }
@@ -405,6 +421,7 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
     GameObject* window = Kit::Window(root, popup, {760, 540}, BannerGradientType::Blue, &title, &subtitle);
     title->SetLocalizedString(Localization::Key("shop"));
     subtitle->GetGameObject()->SetActive(false);
+    if (GameObject* close = window->FindChild("CloseButton")) popup->_closeButton = close->GetComponent<KorvButton>();
     auto* tabs = window->AddComponent<ShopPopupTabController>();
     std::vector<ShopPopupTabView*> views;
     // A tab another feature fills stands clear of the window's left edge,

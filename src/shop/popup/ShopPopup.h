@@ -29,6 +29,7 @@ class ShopPopupCurrencyAnimationTargetFinder;
 class ShopPopupCurrencyBarsView;
 class ShopNewBuildingsCountBadge;
 class DateTimeTimerView;
+class KorvButton;
 class KorvText;
 class LiveOpsEvent;
 class LiveOpsEventImage;
@@ -157,6 +158,9 @@ public:
     ShopPopupTabController* Tabs() const { return _tabs.Get(); }
     ShopPopupCurrencyBarsView* CurrencyBars() const { return _currencyBarsView.Get(); }
     ShopPopupCurrencyAnimationTargetFinder* TargetFinder() const { return _targetFinder.Get(); }
+    // The window's own close button: shown only while no popup stands over
+    // the shop, whose own close button would stand beside it.
+    KorvButton* CloseButton() const { return _closeButton.Get(); }
 
     // The tutorial's hooks: the tab shown last (Gold before any), each
     // showing of a tab, and a tab's button.
@@ -193,8 +197,11 @@ protected:
 private:
     void OnTabChanged(ShopMenuTabs tab);
     void SwitchContent(ShopMenuTabs tab);
+    void ShowCloseButtonWhenOnTop();
 
     WeakRef<ShopPopupTabController> _tabs;
+    WeakRef<KorvButton> _closeButton;
+    Subscription _popupOpened, _popupClosed;
     WeakRef<ShopPopupCurrencyBarsView> _currencyBarsView;
     WeakRef<ShopPopupCurrencyAnimationTargetFinder> _targetFinder;
     std::map<ShopMenuTabs, WeakRef<ShopPopupBuildingContent>> _contents;
