@@ -11,6 +11,7 @@
 #include "chests/ChestShopItemViews.h"
 #include "chests/ChestsRegistration.h"
 #include "game/hud/ChestLandmarkFluttering.h"
+#include "game/hud/ShopCurrencyFluttering.h"
 #include "economy/EconomyRegistration.h"
 #include "economy/city/EconomyCityRegistration.h"
 #include "economy/trader/CurrenciesTraderRegistration.h"
@@ -70,6 +71,8 @@ const FeatureRegistry& Features() {
         });
         // The chests' landmarks drift the HUD's boost pictures behind them.
         ChestLandmarkFluttering::Register();
+        // The shop's sale packs and the thirty days of gold drift the HUD's currency pictures.
+        ShopCurrencyFluttering::Register();
         // And the gold and cash packs, which the shop manager sells.
         for (const auto& pack : {std::pair{ShopMenuTabs::Gold, "Gold"}, std::pair{ShopMenuTabs::Cash, "Cash"}}) {
             // A plain copy: clang does not capture structured bindings.

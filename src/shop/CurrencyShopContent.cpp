@@ -12,7 +12,20 @@
 #include "economy/GameStats.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
+#include "core/services/Timing.h"
+#include "liveops/LiveOpsEvent.h"
+#include "liveops/LiveOpsEventQuery.h"
+#include "liveops/LiveOpsEventQueryManager.h"
+#include "shop/CurrencyFluttering.h"
 #include "shop/CurrencyIapShopItemProperties.h"
+#include "shop/types/VIPGameManager.h"
+#include "ui/FrameGradient.h"
+#include "ui/FrameGradientAssetCollection.h"
+#include "ui/tweening/Tweener.h"
+#include "ui/tweening/TransformTweenerTracks.h"
+#include "ui/widgets/AnimatedBannerWithTimerAndVIPIcon.h"
+#include "ui/widgets/DateTimeTimerView.h"
+#include "ui/widgets/VIPAnimation.h"
 #include "shop/PurchaseHandler.h"
 #include "shop/SaleBadgeB.h"
 #include "shop/ShopManager.h"
@@ -100,12 +113,17 @@ void CurrencyShopContent::Initialize(PopupViewModel* popupViewModel, std::string
         _gameStats = popupViewModel->Get<GameStats>();
         _subscriptionManager = popupViewModel->Get<TemporaryGoldSubscriptionManager>();
         _popupManager = popupViewModel->Get<PopupManager>();
+        _timing = popupViewModel->Get<Timing>();
+        _vipGameManager = popupViewModel->Get<VIPGameManager>();
+        _queries = popupViewModel->Get<LiveOpsEventQueryManager>();
         if (const Properties* properties = popupViewModel->Get<Properties>()) {
             _flags = properties->Fixed<Slots::FeatureFlagProperties>().get();
             _itemProperties = properties->Fixed<Slots::CurrencyIapShopItemProperties>().get();
         }
     }
     _gameTune = popupViewModel ? popupViewModel->Get<GameTuneManager>() : nullptr;
+    for (const auto& banner : {_keyToSuccessBannerA, _keyToSuccessBannerB})
+        if (AnimatedBannerWithTimerAndVIPIcon* b = banner.Get()) b->Initialize(_vipGameManager);
     // An answer about the subscription changes the strip the next time it shows.
     if (_gameTune && _currency == "Gold")
         _subscriptionAnswered =
@@ -126,10 +144,24 @@ bool CurrencyShopContent::AsksShopStyle() const {
     return _gameTune && _gameTune->IsAvailable() && _gameTune->Shop2IAPStyleQuestion().IsEnabled();
 }
 
-bool CurrencyShopContent::ShowAddedValue() const {
+bool CurrencyShopContent::StyleFlag(int flag, bool balancing) const {
     if (AsksShopStyle())
-        return HasFlag(_gameTune->Shop2IAPStyleQuestion().SuggestedOption(), Shop2IAPStyleOptions::AddedValue);
-    return _itemProperties && _itemProperties->ShowAddedValue();
+        return HasFlag(_gameTune->Shop2IAPStyleQuestion().SuggestedOption(), static_cast<Shop2IAPStyleOptions>(flag));
+    return balancing;
+}
+
+bool CurrencyShopContent::ShowAddedValue() const {
+    return StyleFlag(static_cast<int>(Shop2IAPStyleOptions::AddedValue),
+                     _itemProperties && _itemProperties->ShowAddedValue());
+}
+
+bool CurrencyShopContent::ShowSaleBadge() const {
+    return StyleFlag(static_cast<int>(Shop2IAPStyleOptions::SaleBadge), _itemProperties && _itemProperties->ShowSaleBadge());
+}
+
+bool CurrencyShopContent::ShowBannerCurrencyIcon() const {
+    return StyleFlag(static_cast<int>(Shop2IAPStyleOptions::CurrencyIcon),
+                     _itemProperties && _itemProperties->ShowBannerCurrencyIcon());
 }
 
 void CurrencyShopContent::Bought(const std::shared_ptr<Korv5StoreProduct>& product) {
@@ -206,9 +238,29 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
                                   _lookB ? FrameGradientType::NormalOuter : FrameGradientType::QuestInner);
     GameObject* root = frame->GetGameObject();
     card.root = root;
+    card.frame = root->GetComponent<FrameGradient>();
     const CurrencyType currency = Currency();
     auto* sprites = CurrencySpriteAssetCollection::Instance();
     const float top = h / 2;
+    const float iconSize = half ? 64 : 110;
+    const Vector2 iconAt = half ? Vector2{-w / 4, 12} : Vector2{0, 70};
+    if (!_lookB) {
+        // On a sale of its own the pack's currency drifts up inside it.
+        card.fluttering = CurrencyFluttering::Make(root, _timing);
+        // Rays turn behind the pack's picture while it is on sale.
+        const float raysSize = iconSize * 1.5f;
+        UI::Image* rays = Kit::Icon(root, "Rays", {raysSize, raysSize}, iconAt, Kit::RaysSprite());
+        GameObject* raysObject = rays->GetGameObject();
+        auto* turn = raysObject->AddComponent<::Tweening::TransformRotationZTweenerTrack>();
+        turn->Setup(raysObject, 0.0f, -360.0f, 0.0f, 12.0f);
+        auto* turning = raysObject->AddComponent<::Tweening::Tweener>();
+        turning->AddTrack(turn);
+        turning->SetLoop(true);
+        raysObject->SetActive(false);
+        card.rays = raysObject;
+        card.raysTweener = turning;
+        card.hideSaleTimerDuringKeyToSuccess = half;
+    }
     card.label = Kit::Text(root, "ExtraLabel", {w - 16, 28}, {0, top - 18}, TextStyleType::GreenDefault, 22);
     if (_lookB) {
         const auto key = sprites ? sprites->GetCurrencyPackLocalization(currency, card.bundle) : std::nullopt;
@@ -216,8 +268,7 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
                                TextStyleType::GrayDarkDefault, 26, UI::TextAnchor::MiddleCenter,
                                key && !key->empty() ? Localization::Key(*key) : Localization::EmptyLocalizedString());
     }
-    const float iconSize = half ? 64 : 110;
-    Kit::Icon(root, "Icon", {iconSize, iconSize}, half ? Vector2{-w / 4, 12} : Vector2{0, 70},
+    Kit::Icon(root, "Icon", {iconSize, iconSize}, iconAt,
               sprites ? sprites->GetCurrencyPackSprite(currency, card.bundle) : nullptr);
     const Vector2 amountAt = half ? Vector2{w / 6, 30} : Vector2{0, -10};
     const int amountFont = _lookB ? (!half && currency == CurrencyType::Gold ? 50 : 40) : (half ? 30 : 40);
@@ -228,6 +279,23 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
                                 TextStyleType::OrangeDefault, 32);
     card.extraValue = Kit::Text(root, "ExtraValue", {half ? w / 2 : w - 24, 32}, amountAt + Vector2{0, -36},
                                 TextStyleType::GreenDefault, 28);
+    if (!_lookB) {
+        // The currency beside the sale and bonus amounts, when the style asks.
+        const SpritePtr smallest = sprites ? sprites->GetCurrencySprite(currency, CurrencySpriteSize::Smallest) : nullptr;
+        const float labelWidth = half ? w / 2 : w - 24;
+        card.saleIcon = Kit::Icon(card.saleAmount.Get()->GetGameObject(), "CurrencyIcon", {24, 24},
+                                  {-labelWidth / 2 + 12, 0}, smallest);
+        card.extraIcon = Kit::Icon(card.extraValue.Get()->GetGameObject(), "CurrencyIcon", {24, 24},
+                                   {-labelWidth / 2 + 12, 0}, smallest);
+        // The countdown to the sale's end takes the label's place at the top.
+        // A half-size pack keeps it in a thin line above its struck-through amount.
+        Kit::Label* time = Kit::Text(root, "SaleTimer", {w - 16, half ? 20.f : 28.f}, {0, top - (half ? 12.f : 18.f)},
+                                     TextStyleType::PurpleShSt, half ? 17 : 24);
+        auto* timer = time->GetGameObject()->AddComponent<DateTimeTimerView>();
+        timer->SetTimerLabel(time);
+        time->GetGameObject()->SetActive(false);
+        card.saleTimer = timer;
+    }
     card.keys = Kit::Text(root, "BonusKeys", {w - 30, 30}, half ? Vector2{w / 6, -8} : Vector2{0, -80},
                           TextStyleType::GreenDefault, half ? 22 : 28);
     card.price = Kit::Text(root, "Price", {w - 30, 36}, half ? Vector2{0, -38} : Vector2{0, -115},
@@ -248,6 +316,16 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
         Kit::Icon(root, "ValueBadge", {badgeSize, badgeSize}, badgeAt, Kit::PackagedArt("HUD/Badge"))->GetGameObject();
     card.badgeText = Kit::Text(badge, "Percentage", {badgeSize * 0.66f, 24}, {0, 0}, TextStyleType::WhiteHeaderSh,
                                half ? (_lookB ? 13 : 14) : 17);
+    if (!_lookB) {
+        // Look A's sale badge, in the value badge's corner (which a sale hides).
+        UI::Image* sale = Kit::Icon(root, "SaleBadge", {badgeSize, badgeSize}, badgeAt,
+                                    Kit::PackagedArt("Shop/SaleBadgePointy") ? Kit::PackagedArt("Shop/SaleBadgePointy")
+                                                                             : Kit::PackagedArt("HUD/Badge"));
+        Kit::Text(sale->GetGameObject(), "Text", {badgeSize * 0.7f, 24}, {0, 0}, TextStyleType::WhiteHeaderSh,
+                  half ? 14 : 18, UI::TextAnchor::MiddleCenter, Localization::Key("sale"));
+        sale->GetGameObject()->SetActive(false);
+        card.saleBadgeA = sale->GetGameObject();
+    }
     if (_lookB) {
         auto* saleBadge = badge->AddComponent<SaleBadgeB>();
         SaleBadgeB::Parts parts;
@@ -312,6 +390,7 @@ void CurrencyShopContent::OnQuestionMarkClicked() {
 
 void CurrencyShopContent::Show(std::shared_ptr<PopupSequence> activePopupSequence) {
     _activePopupSequence = std::move(activePopupSequence);
+    const bool wasVisible = _visible;
     _visible = true;
     GetGameObject()->SetActive(true);
     if (_shouldUpdate) {
@@ -321,10 +400,12 @@ void CurrencyShopContent::Show(std::shared_ptr<PopupSequence> activePopupSequenc
     if (AsksShopStyle()) _gameTune->Shop2IAPStyleQuestion().Use(_gameTune->Shop2IAPStyleQuestion().SuggestedOption());
     SetButtonsInteractable(!_purchaseHandler || !_purchaseHandler->IsPurchaseInFlight());
     Refresh();
+    UpdateEventBanners(true, wasVisible);
 }
 
 void CurrencyShopContent::Hide() {
     _activePopupSequence.reset();
+    UpdateEventBanners(false, _visible);
     _visible = false;
     GetGameObject()->SetActive(false);
 }
@@ -381,6 +462,41 @@ void CurrencyShopContent::RefreshCard(Card& card) {
     const bool badgeShown = isDefault && !added && !typeSale && card.valuePercentage > Decimal::One;
     if (badge) badge->SetActive(badgeShown);
     if (badgeShown) ShowLabel(card.badgeText, true, Localization::Percentage(card.valuePercentage.ToFloat(), 0));
+    RefreshSaleEffects(card);
+}
+
+void CurrencyShopContent::RefreshSaleEffects(Card& card) {
+    const auto& bundle = (*_shopManager->GetShopBundles(_currency))[card.bundle];
+    const bool single = bundle->IsOnSingleSale();
+    const bool sale = bundle->IsOnSale();
+    // Each showing starts the effects afresh.
+    if (::Tweening::Tweener* rays = card.raysTweener.Get()) {
+        rays->StopIfPlaying();
+        rays->Reset(false);
+        if (GameObject* r = card.rays.Get()) r->SetActive(sale);
+        if (sale) rays->Play();
+    }
+    if (CurrencyFluttering* fluttering = card.fluttering.Get()) {
+        fluttering->Stop();
+        if (single) fluttering->Play(_currency);
+    }
+    if (FrameGradient* frame = card.frame.Get())
+        frame->ApplyStyle(single ? FrameGradientType::PersonalSaleInner : FrameGradientAssetCollection::TypeFor(Currency()));
+    if (DateTimeTimerView* timer = card.saleTimer.Get()) {
+        const auto event = bundle->SaleEvent();
+        const bool shown = sale && event && !(bundle->IsKeyToSuccessActive() && card.hideSaleTimerDuringKeyToSuccess);
+        if (KorvText* label = timer->TimerLabel()) {
+            label->GetGameObject()->SetActive(shown);
+            label->ApplyStyle(single ? TextStyleType::PurpleShSt
+                                     : (Currency() == CurrencyType::Gold ? TextStyleType::RedShSt : TextStyleType::GreenShSt));
+        }
+        if (shown) timer->StartTimer(event->EndDateTime(), true);
+        else timer->StopTimer();
+    }
+    if (GameObject* badge = card.saleBadgeA.Get()) badge->SetActive(sale && !single && ShowSaleBadge());
+    const bool icons = ShowBannerCurrencyIcon();
+    for (const auto& icon : {card.saleIcon, card.extraIcon})
+        if (UI::Image* i = icon.Get()) i->GetGameObject()->SetActive(icons);
 }
 
 void CurrencyShopContent::RefreshSubscription() {
@@ -429,6 +545,66 @@ void CurrencyShopContent::BuySubscription() {
     const auto product = _subscriptionManager ? _subscriptionManager->TemporaryGoldSubscriptionStoreProduct() : nullptr;
     if (!_purchaseHandler || !product) return;
     Purchase(product);
+}
+
+// ---- the banners over the strip's foot ------------------------------------------------------
+
+namespace {
+
+// A banner with the VIP icon at its left, a title and a countdown; hidden
+// until shown.
+AnimatedBannerWithTimerAndVIPIcon* CurrencyShopVIPBanner(GameObject* parent, const std::string& name, Vector2 size,
+                                                         Vector2 position, FrameGradientType look) {
+    GameObject* root = Kit::Frame(parent, name, size, position, look, 12)->GetGameObject();
+    auto* banner = root->AddComponent<AnimatedBannerWithTimerAndVIPIcon>();
+    const float icon = size.y + 6;
+    banner->SetVIPAnimation(VIPAnimation::Create(root, {icon, icon}, {-size.x / 2 + icon / 2 - 6, 0}));
+    banner->SetText(Kit::Text(root, "Text", {size.x * 0.62f - icon, size.y - 6}, {-size.x * 0.17f + icon / 2, 0},
+                              TextStyleType::WhiteHeaderSh, 24));
+    KorvText* time = Kit::Text(root, "Time", {size.x * 0.3f, size.y - 6}, {size.x * 0.32f, 0},
+                               TextStyleType::WhiteHeaderSh, 24);
+    auto* timer = time->GetGameObject()->AddComponent<DateTimeTimerView>();
+    timer->SetTimerLabel(time);
+    banner->SetTimerView(timer);
+    root->SetActive(false);
+    return banner;
+}
+
+}  // namespace
+
+void CurrencyShopContent::BuildBanners(GameObject* root) {
+    // Astride the window's foot, under the packs' buy buttons.
+    const Vector2 size{460, 46}, at{0, -_size.y / 2 - 4};
+    _keyToSuccessBannerA = CurrencyShopVIPBanner(root, "KeyToSuccessBannerA", size, at, FrameGradientType::UltraRareOuter);
+    _keyToSuccessBannerB = CurrencyShopVIPBanner(root, "KeyToSuccessBannerB", size, at, FrameGradientType::UltraRareOuter);
+    GameObject* sale = Kit::Frame(root, "SaleBannerB", size, at, FrameGradientType::PersonalSaleInner, 12)->GetGameObject();
+    Kit::Text(sale, "Title", {size.x / 2, size.y - 6}, {-size.x / 6, 0}, TextStyleType::WhiteHeaderSh, 26,
+              UI::TextAnchor::MiddleCenter, Localization::Key("sale"));
+    KorvText* time = Kit::Text(sale, "Time", {size.x / 3, size.y - 6}, {size.x / 4, 0}, TextStyleType::WhiteHeaderSh, 26);
+    auto* timer = time->GetGameObject()->AddComponent<DateTimeTimerView>();
+    timer->SetTimerLabel(time);
+    sale->SetActive(false);
+    _saleBannerB = sale;
+    _saleBannerTimerB = timer;
+}
+
+void CurrencyShopContent::UpdateEventBanners(bool visible, bool wasAlreadyOpen) {
+    const auto saleEvent = _queries ? _queries->GetQuery(Currency()).ActiveEvent() : nullptr;
+    const auto bonusEvent = _queries ? _queries->GetQuery(LiveOpsEventType::KeyToSuccess).ActiveEvent() : nullptr;
+    const bool saleShown = visible && _lookB && saleEvent && !bonusEvent;
+    if (GameObject* banner = _saleBannerB.Get()) banner->SetActive(saleShown);
+    if (DateTimeTimerView* timer = _saleBannerTimerB.Get()) {
+        if (saleShown) timer->StartTimer(saleEvent->EndDateTime(), true);
+        else timer->StopTimer();
+    }
+    const auto keyBanner = [&](const WeakRef<AnimatedBannerWithTimerAndVIPIcon>& ref, bool look) {
+        AnimatedBannerWithTimerAndVIPIcon* banner = ref.Get();
+        if (!banner) return;
+        if (visible && look && bonusEvent) banner->Show(bonusEvent->Title(), bonusEvent->EndDateTime(), wasAlreadyOpen);
+        else banner->Hide();
+    };
+    keyBanner(_keyToSuccessBannerA, !_lookB);
+    keyBanner(_keyToSuccessBannerB, _lookB);
 }
 
 // ---- what tests and scripts read --------------------------------------------------------------
@@ -484,6 +660,49 @@ bool CurrencyShopContent::IsHalfSize(int pack) const {
     const Card* card = CardOf(pack);
     return card && card->halfSize;
 }
+DateTimeTimerView* CurrencyShopContent::SaleTimer(int pack) const {
+    const Card* card = CardOf(pack);
+    DateTimeTimerView* timer = card ? card->saleTimer.Get() : nullptr;
+    return timer && timer->GetGameObject()->ActiveInHierarchy() ? timer : nullptr;
+}
+bool CurrencyShopContent::RaysPlaying(int pack) const {
+    const Card* card = CardOf(pack);
+    const ::Tweening::Tweener* rays = card ? card->raysTweener.Get() : nullptr;
+    return rays && rays->IsPlaying() && rays->GetGameObject()->ActiveInHierarchy();
+}
+std::string CurrencyShopContent::FlutteringCurrency(int pack) const {
+    const Card* card = CardOf(pack);
+    const CurrencyFluttering* fluttering = card ? card->fluttering.Get() : nullptr;
+    return fluttering ? fluttering->PlayingCurrency() : std::string();
+}
+FrameGradientType CurrencyShopContent::InnerGradient(int pack) const {
+    const Card* card = CardOf(pack);
+    const FrameGradient* frame = card ? card->frame.Get() : nullptr;
+    return frame ? frame->GetFrameGradientType() : FrameGradientType::None;
+}
+bool CurrencyShopContent::SaleBadgeShown(int pack) const {
+    const Card* card = CardOf(pack);
+    const GameObject* badge = card ? card->saleBadgeA.Get() : nullptr;
+    return badge && badge->ActiveInHierarchy();
+}
+bool CurrencyShopContent::CurrencyIconsShown(int pack) const {
+    const Card* card = CardOf(pack);
+    const UI::Image* icon = card ? card->saleIcon.Get() : nullptr;
+    return icon && icon->GetGameObject()->ActiveSelf();
+}
+AnimatedBannerWithTimerAndVIPIcon* CurrencyShopContent::KeyToSuccessBannerA() const {
+    AnimatedBannerWithTimerAndVIPIcon* banner = _keyToSuccessBannerA.Get();
+    return banner && banner->GetGameObject()->ActiveInHierarchy() ? banner : nullptr;
+}
+AnimatedBannerWithTimerAndVIPIcon* CurrencyShopContent::KeyToSuccessBannerB() const {
+    AnimatedBannerWithTimerAndVIPIcon* banner = _keyToSuccessBannerB.Get();
+    return banner && banner->GetGameObject()->ActiveInHierarchy() ? banner : nullptr;
+}
+DateTimeTimerView* CurrencyShopContent::SaleBannerTimerB() const {
+    DateTimeTimerView* timer = _saleBannerTimerB.Get();
+    return timer && timer->GetGameObject()->ActiveInHierarchy() ? timer : nullptr;
+}
+
 const std::vector<Kit::Label*> CurrencyShopContent::SubscriptionTexts() const {
     std::vector<Kit::Label*> texts;
     for (const auto& text : _subscription.texts)
@@ -502,6 +721,7 @@ CurrencyShopContent* CurrencyShopContent::Create(GameObject* parent, Vector2 siz
     auto* content = root->AddComponent<CurrencyShopContent>();
     content->_size = size;
     content->_strip = Kit::Node("Strip", root, size, {0, 0});
+    content->BuildBanners(root);
     return content;
 }
 

@@ -16,12 +16,24 @@
 #include "core/Event.h"
 #include "economy/types/CurrencyType.h"
 #include "engine/Component.h"
+#include "ui/FrameGradientType.h"
 #include "engine/WeakRef.h"
 #include "engine/math/Vector.h"
 
+namespace Tweening {
+class Tweener;
+}
+
 namespace Korv {
 
+class AnimatedBannerWithTimerAndVIPIcon;
+class CurrencyFluttering;
 class CurrencyIapShopItemProperties;
+class DateTimeTimerView;
+class FrameGradient;
+class LiveOpsEventQueryManager;
+class Timing;
+class VIPGameManager;
 class CurrencyShopProductBundle;
 class FeatureFlagProperties;
 class GameTuneManager;
@@ -38,6 +50,9 @@ class ShopManager;
 class TemporaryGoldSubscriptionManager;
 namespace Kit {
 class Label;
+}
+namespace UI {
+class Image;
 }
 
 class CurrencyShopContent : public Component {
@@ -96,6 +111,21 @@ public:
     Kit::Label* SaleAmountText(int pack) const;
     Kit::Label* TitleText(int pack) const;
     bool IsHalfSize(int pack) const;
+    // Look A's sale effects: the countdown to the sale's end (none while
+    // hidden), the turning rays, the currency drifting over the pack (empty
+    // while none does), the inner gradient, the sale badge and the currency
+    // icons beside the sale and bonus amounts.
+    DateTimeTimerView* SaleTimer(int pack) const;
+    bool RaysPlaying(int pack) const;
+    std::string FlutteringCurrency(int pack) const;
+    FrameGradientType InnerGradient(int pack) const;
+    bool SaleBadgeShown(int pack) const;
+    bool CurrencyIconsShown(int pack) const;
+    // The banners over the strip's foot; none while hidden: look A's and
+    // look B's bonus keys (with the VIP icon), look B's sale countdown.
+    AnimatedBannerWithTimerAndVIPIcon* KeyToSuccessBannerA() const;
+    AnimatedBannerWithTimerAndVIPIcon* KeyToSuccessBannerB() const;
+    DateTimeTimerView* SaleBannerTimerB() const;
     KorvButton* SubscriptionBuyButton() const { return _subscription.buy.Get(); }
     KorvButton* SubscriptionQuestionMark() const { return _subscription.questionMark.Get(); }
     Kit::Label* SubscriptionTitle() const { return _subscription.title.Get(); }
@@ -126,6 +156,16 @@ private:
         WeakRef<GameObject> badge;
         WeakRef<SaleBadgeB> saleBadge;
         WeakRef<KorvButton> buy;
+        // Look A's sale effects.
+        WeakRef<FrameGradient> frame;
+        WeakRef<GameObject> rays;
+        WeakRef<::Tweening::Tweener> raysTweener;
+        WeakRef<CurrencyFluttering> fluttering;
+        WeakRef<DateTimeTimerView> saleTimer;
+        WeakRef<GameObject> saleBadgeA;
+        WeakRef<UI::Image> saleIcon, extraIcon;
+        // A half-size pack has no room for the countdown beside the bonus keys.
+        bool hideSaleTimerDuringKeyToSuccess = false;
     };
     struct SubscriptionCard {
         WeakRef<GameObject> root;
@@ -138,6 +178,12 @@ private:
     // The look-A options: the offer-decision service's shop style when it
     // decides, else the balancing's.
     bool ShowAddedValue() const;
+    bool ShowSaleBadge() const;
+    bool ShowBannerCurrencyIcon() const;
+    bool StyleFlag(int flag, bool balancing) const;
+    void RefreshSaleEffects(Card& card);
+    void BuildBanners(GameObject* root);
+    void UpdateEventBanners(bool visible, bool wasAlreadyOpen);
     bool AsksShopStyle() const;
     void Purchase(const std::shared_ptr<Korv5StoreProduct>& product);
     void Bought(const std::shared_ptr<Korv5StoreProduct>& product);
@@ -160,6 +206,12 @@ private:
     PopupManager* _popupManager = nullptr;
     std::shared_ptr<PopupSequence> _activePopupSequence;
     GameTuneManager* _gameTune = nullptr;
+    Timing* _timing = nullptr;
+    VIPGameManager* _vipGameManager = nullptr;
+    LiveOpsEventQueryManager* _queries = nullptr;
+    WeakRef<AnimatedBannerWithTimerAndVIPIcon> _keyToSuccessBannerA, _keyToSuccessBannerB;
+    WeakRef<GameObject> _saleBannerB;
+    WeakRef<DateTimeTimerView> _saleBannerTimerB;
     bool _shouldUpdate = false;
     Subscription _subscriptionAnswered;
     std::string _currency;

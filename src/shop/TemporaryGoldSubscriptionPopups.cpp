@@ -13,6 +13,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
+#include "core/services/Timing.h"
+#include "shop/CurrencyFluttering.h"
 #include "shop/PurchaseHandler.h"
 #include "shop/TemporaryGoldSubscriptionManager.h"
 #include "shop/types/IAPStore.h"
@@ -57,6 +59,11 @@ void BuyTemporaryGoldSubscriptionPopup::Initialize(Model* model, PopupViewModel*
     _store = _purchaseHandler ? _purchaseHandler->Store() : nullptr;
     auto* gameTune = popupViewModel ? popupViewModel->Get<GameTuneManager>() : nullptr;
     _question = gameTune ? &gameTune->TemporaryGoldSubscriptionQuestion() : nullptr;
+    // The drift runs on the game's timing, still until the popup opens.
+    if (!_fluttering.Get())
+        if (GameObject* area = _flutteringArea.Get())
+            _fluttering = CurrencyFluttering::Make(area, popupViewModel ? popupViewModel->Get<Timing>() : nullptr);
+    if (CurrencyFluttering* fluttering = _fluttering.Get()) fluttering->Stop();
 }
 
 void BuyTemporaryGoldSubscriptionPopup::Open(const PopupRequestPtr& request) {
@@ -89,6 +96,7 @@ void BuyTemporaryGoldSubscriptionPopup::Open(const PopupRequestPtr& request) {
         price->SetLocalizedString(_product ? Localization::Literal(_product->FormattedPrice())
                                            : Localization::EmptyLocalizedString());
     if (GameObject* coins = _coins.Get()) coins->SetActive(true);
+    if (CurrencyFluttering* fluttering = _fluttering.Get()) fluttering->Play("Gold");
 }
 
 void BuyTemporaryGoldSubscriptionPopup::OnBuyClicked() {
@@ -107,6 +115,7 @@ void BuyTemporaryGoldSubscriptionPopup::OnBuyClicked() {
 
 void BuyTemporaryGoldSubscriptionPopup::Closed() {
     if (GameObject* coins = _coins.Get()) coins->SetActive(false);
+    if (CurrencyFluttering* fluttering = _fluttering.Get()) fluttering->Stop();
     IAPPopup::Closed();
 }
 
@@ -115,6 +124,10 @@ BuyTemporaryGoldSubscriptionPopup* BuyTemporaryGoldSubscriptionPopup::Create(Gam
     root->SetActive(false);
     UI::RectTransform::Of(root)->Stretch();
     auto* popup = root->AddComponent<BuyTemporaryGoldSubscriptionPopup>();
+    // Gold drifts up behind the window, over the whole screen.
+    GameObject* drift = Kit::Node("FlutteringArea", root, {0, 0});
+    UI::RectTransform::Of(drift)->Stretch();
+    popup->_flutteringArea = drift;
     KorvText* title = nullptr;
     KorvText* subtitle = nullptr;
     GameObject* window = Kit::Window(root, popup, {700, 500}, BannerGradientType::Yellow, &title, &subtitle);

@@ -19,6 +19,7 @@
 
 namespace Korv {
 
+class CurrencyFluttering;
 class IAPStore;
 class KorvButton;
 class KorvText;
@@ -53,6 +54,8 @@ public:
     KorvText* TotalValueText() const { return _totalValue.Get(); }
     KorvText* EndDateText() const { return _endDateText.Get(); }
     KorvText* PriceText() const { return _priceText.Get(); }
+    // The gold drifting behind the window while it is open; none without the HUD's drift.
+    CurrencyFluttering* Fluttering() const { return _fluttering.Get(); }
 
     static BuyTemporaryGoldSubscriptionPopup* Create(GameObject* parent);
 
@@ -65,6 +68,8 @@ private:
     WeakRef<KorvText> _description, _instantGold, _dailyGold, _totalValue, _endDateText, _priceText;
     WeakRef<KorvButton> _buyButton;
     WeakRef<GameObject> _coins;
+    WeakRef<GameObject> _flutteringArea;
+    WeakRef<CurrencyFluttering> _fluttering;
 };
 
 // Not queued, dismissable, over a modal background.

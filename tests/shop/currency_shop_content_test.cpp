@@ -1,15 +1,26 @@
 // The shop's gold and cash tabs: the value of each pack against the
 // cheapest (the ratios of look A and look B, the added value), the strip's
 // slots with and without the thirty days of gold, and the tabs as the game
-// shows them from the shipped catalogue in both looks.
+// shows them from the shipped catalogue in both looks, with their sale
+// effects and banners. Saves "shop-gold-single-sale.png", "shop-gold-sale.png",
+// "shop-gold-bonus-keys.png" and "shop-gold-b-sale.png" in the working folder.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "analytics/GameTuneManager.h"
 #include "game/Game.h"
+#include "backend/GameServer.h"
+#include "game/Forever.h"
+#include "game/Model.h"
+#include "game/SceneBootstrappers.h"
+#include "liveops/BuildingLiveOpsEvents.h"
 #include "liveops/LiveOpsEventsManager.h"
+#include "ui/FrameGradient.h"
+#include "ui/widgets/AnimatedBannerWithTimerAndVIPIcon.h"
+#include "ui/widgets/DateTimeTimerView.h"
 #include "liveops/SaleEvents.h"
 #include "shop/CurrencyShopContent.h"
 #include "shop/ShopPopupRequest.h"
@@ -90,9 +101,32 @@ TEST(CurrencyShopValues, TheSubscriptionPutsTheTwoCheapestPacksInOneSlot) {
 
 class CurrencyShopContentTest : public Testing::GameChainTest {
 protected:
+    // A live-ops event made for the game in play, running while the shop opens.
+    using EventMaker = std::function<std::shared_ptr<LiveOpsEvent>(Game&)>;
+    static std::shared_ptr<LiveOpsEvent> GoldSale(Game&) {
+        return std::make_shared<MultiCurrencyIAPSaleEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{},
+                                                           MultiCurrencyIAPSaleEvent::IAPType::Gold);
+    }
+    // A sale of the third gold pack alone.
+    EventMaker SingleGoldSale() {
+        return [this](Game&) {
+            IAPStore& store = engine->FindActiveComponent<GameBootstrapper>()->GetModel()->Forever().GameServer().IAPStore();
+            return std::make_shared<SingleIAPSaleEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{}, &store, "gold_3");
+        };
+    }
+    static std::shared_ptr<LiveOpsEvent> KeyToSuccess(Game& g) {
+        LiveOpsEventTiming timing;
+        timing.id = 7;  // apart from the sales' (the timeline keeps one event per id)
+        return std::make_shared<KeyToSuccessLiveOpsEvent>(timing, LiveOpsEventServices{}, g.VIPGameManager(),
+                                                          g.GameState(), std::vector<std::string>{});
+    }
     // The shop on a tab of a new city started with these remote configuration lines.
     // With a sale of all gold packs running when the shop opens.
-    CurrencyShopContent* OpenTab(ShopMenuTabs tab, const std::string& remoteLines = "", bool goldSale = false) {
+    CurrencyShopContent* OpenTab(ShopMenuTabs tab, const std::string& remoteLines, bool goldSale) {
+        return OpenTab(tab, remoteLines, goldSale ? std::vector<EventMaker>{GoldSale} : std::vector<EventMaker>{});
+    }
+    CurrencyShopContent* OpenTab(ShopMenuTabs tab, const std::string& remoteLines = "",
+                                 const std::vector<EventMaker>& running = {}) {
         if (!remoteLines.empty()) {
             Testing::RemoteConfigurationScope remote(remoteLines, HeadlessAnswerWait);
             Relaunch();
@@ -101,25 +135,34 @@ protected:
             game = StartPastTheGreetings();
         }
         if (!game) return nullptr;
-        if (goldSale) {
-            sale = std::make_shared<MultiCurrencyIAPSaleEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{},
-                                                               MultiCurrencyIAPSaleEvent::IAPType::Gold);
-            Testing::SetActiveEvent(game->LiveOpsEventsManager().QueryManager(), sale);
+        for (const EventMaker& make : running) {
+            events.push_back(make(*game));
+            Testing::SetActiveEvent(game->LiveOpsEventsManager().QueryManager(), events.back());
         }
+        sale = events.empty() ? nullptr : events.front();
         game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(tab));
         Frames(30, Step);
         auto* shop = TopAs<ShopPopup>();
         return shop ? shop->GetShopContent<CurrencyShopContent>(tab) : nullptr;
     }
+    // Ends the running events, as before a relaunch.
+    void EndEvents() {
+        for (const auto& e : events) {
+            if (game) Testing::SetActiveEvent(game->LiveOpsEventsManager().QueryManager(), e->LiveOpsEventType(), nullptr);
+            e->Release();
+        }
+        events.clear();
+        sale = nullptr;
+    }
     void TearDown() override {
-        if (sale && game) Testing::SetActiveEvent(game->LiveOpsEventsManager().QueryManager(), sale->LiveOpsEventType(), nullptr);
-        if (sale) sale->Release();
+        EndEvents();
         Testing::GameChainTest::TearDown();
     }
     static std::string Text(const Kit::Label* label) {
         return label ? label->LocalizedString()->Translate() : "(hidden)";
     }
 
+    std::vector<std::shared_ptr<LiveOpsEvent>> events;
     std::shared_ptr<LiveOpsEvent> sale;
 };
 
@@ -261,9 +304,140 @@ TEST_F(CurrencyShopContentTest, AGoldSaleStrikesTheNormalAmountThroughInBothLook
             EXPECT_EQ(Text(gold->ValueBadgeText(i)), look.badges[i]);
             EXPECT_EQ(gold->ExtraLabel(i), nullptr) << "no labels during a sale";
         }
-        Testing::SetActiveEvent(game->LiveOpsEventsManager().QueryManager(), sale->LiveOpsEventType(), nullptr);
-        sale->Release();
-        sale = nullptr;
+        EndEvents();
+        Relaunch();
+    }
+}
+
+// Look A's sale effects, pack by pack: none without a sale; on a sale of
+// the third pack alone that pack's rays turn, its gold drifts, its frame
+// turns to the personal sale's and a purple countdown runs to the sale's
+// end while the other packs stay as they were; on a sale of every gold pack
+// each pack's rays turn and a red countdown runs, with the sale badge and
+// the currency icons where the balancing asks for them.
+TEST_F(CurrencyShopContentTest, LookAsSaleEffectsFollowTheKindOfSale) {
+    struct Pack {
+        bool rays;
+        const char* drifting;
+        FrameGradientType gradient;
+        bool timer;
+        TextStyleType timerStyle;
+        bool saleBadge;
+    };
+    const Pack plain{false, "", FrameGradientType::GoldInner, false, TextStyleType::None, false};
+    struct Case {
+        const char* what;
+        std::string remote;
+        std::vector<EventMaker> running;
+        Pack third, fourth;
+        bool icons;
+        const char* picture = nullptr;
+    };
+    const std::string badgeAndIcons =
+        "property_currencyIaps_showSaleBadge = true\nproperty_currencyIaps_showBannerCurrencyIcon = true\n";
+    const Case cases[] = {
+        {"no sale", "", {}, plain, plain, false},
+        {"a sale of the third pack alone",
+         "",
+         {SingleGoldSale()},
+         {true, "Gold", FrameGradientType::PersonalSaleInner, true, TextStyleType::PurpleShSt, false},
+         plain,
+         false,
+         "shop-gold-single-sale.png"},
+        {"a sale of every gold pack",
+         "",
+         {GoldSale},
+         {true, "", FrameGradientType::GoldInner, true, TextStyleType::RedShSt, false},
+         {true, "", FrameGradientType::GoldInner, true, TextStyleType::RedShSt, false},
+         false},
+        {"a sale of every gold pack, with the sale badge and the icons asked for",
+         badgeAndIcons,
+         {GoldSale},
+         {true, "", FrameGradientType::GoldInner, true, TextStyleType::RedShSt, true},
+         {true, "", FrameGradientType::GoldInner, true, TextStyleType::RedShSt, true},
+         true,
+         "shop-gold-sale.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CurrencyShopContent* gold = OpenTab(ShopMenuTabs::Gold, c.remote, c.running);
+        ASSERT_NE(gold, nullptr);
+        ASSERT_FALSE(gold->IsLookB());
+        for (int i : {2, 3}) {
+            SCOPED_TRACE(i);
+            const Pack& want = i == 2 ? c.third : c.fourth;
+            EXPECT_EQ(gold->RaysPlaying(i), want.rays);
+            EXPECT_EQ(gold->FlutteringCurrency(i), want.drifting);
+            EXPECT_EQ(gold->InnerGradient(i), want.gradient);
+            EXPECT_EQ(gold->SaleBadgeShown(i), want.saleBadge);
+            EXPECT_EQ(gold->CurrencyIconsShown(i), c.icons);
+            DateTimeTimerView* timer = gold->SaleTimer(i);
+            ASSERT_EQ(timer != nullptr, want.timer);
+            if (!timer) continue;
+            EXPECT_EQ(timer->EndDateTime(), sale->EndDateTime()) << "counts down to the sale's end";
+            EXPECT_TRUE(timer->IsCountingDown());
+            EXPECT_EQ(timer->TimerLabel()->GetTextStyleType(), want.timerStyle);
+            EXPECT_FALSE(timer->TimerLabel()->GetText().empty());
+        }
+        if (c.picture) {
+            EXPECT_TRUE(Picture(c.picture));
+        }
+        // Hidden and shown again, the effects start afresh, not twice.
+        TopAs<ShopPopup>()->Tabs()->SelectTab(ShopMenuTabs::Cash);
+        TopAs<ShopPopup>()->Tabs()->SelectTab(ShopMenuTabs::Gold);
+        EXPECT_EQ(gold->RaysPlaying(2), c.third.rays);
+        EXPECT_EQ(gold->FlutteringCurrency(2), c.third.drifting);
+        EndEvents();
+        Relaunch();
+    }
+}
+
+// The banners at the strip's foot: look A shows the bonus keys' banner with
+// the event's title and end while the bonus keys run; look B shows the
+// sale's countdown during a sale without bonus keys, and its own bonus keys'
+// banner while they run. A hidden tab shows none.
+TEST_F(CurrencyShopContentTest, TheBannersTellOfTheBonusKeysAndLookBsSale) {
+    const std::string lookB = "property_featureFlags_useAlternativeShopPopup2Items = true\n";
+    // The bonus keys run only where the VIP feature is offered.
+    const std::string vip = "property_featureFlags_vipEnabled = true\n";
+    const struct {
+        const char* what;
+        std::string remote;
+        std::vector<EventMaker> running;
+        bool bonusA, saleB, bonusB;
+        const char* picture = nullptr;
+    } cases[] = {
+        {"look A, nothing running", "", {}, false, false, false},
+        {"look A, bonus keys", vip, {KeyToSuccess}, true, false, false, "shop-gold-bonus-keys.png"},
+        {"look A, a sale", "", {GoldSale}, false, false, false},
+        {"look B, a sale", lookB, {GoldSale}, false, true, false, "shop-gold-b-sale.png"},
+        {"look B, a sale and bonus keys", lookB + vip, {GoldSale, KeyToSuccess}, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CurrencyShopContent* gold = OpenTab(ShopMenuTabs::Gold, c.remote, c.running);
+        ASSERT_NE(gold, nullptr);
+        EXPECT_EQ(gold->KeyToSuccessBannerA() != nullptr, c.bonusA);
+        EXPECT_EQ(gold->SaleBannerTimerB() != nullptr, c.saleB);
+        EXPECT_EQ(gold->KeyToSuccessBannerB() != nullptr, c.bonusB);
+        const std::shared_ptr<LiveOpsEvent> bonus = events.empty() ? nullptr : events.back();
+        for (AnimatedBannerWithTimerAndVIPIcon* banner : {gold->KeyToSuccessBannerA(), gold->KeyToSuccessBannerB()})
+            if (banner) {
+                EXPECT_EQ(banner->Text()->GetText(), bonus->Title()->Translate());
+                EXPECT_EQ(banner->TimerView()->EndDateTime(), bonus->EndDateTime());
+            }
+        if (DateTimeTimerView* timer = gold->SaleBannerTimerB()) {
+            EXPECT_EQ(timer->EndDateTime(), sale->EndDateTime());
+            EXPECT_TRUE(timer->IsCountingDown());
+        }
+        if (c.picture) {
+            EXPECT_TRUE(Picture(c.picture));
+        }
+        TopAs<ShopPopup>()->Tabs()->SelectTab(ShopMenuTabs::Cash);
+        EXPECT_EQ(gold->KeyToSuccessBannerA(), nullptr);
+        EXPECT_EQ(gold->SaleBannerTimerB(), nullptr);
+        EXPECT_EQ(gold->KeyToSuccessBannerB(), nullptr);
+        EndEvents();
         Relaunch();
     }
 }

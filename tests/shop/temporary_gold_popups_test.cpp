@@ -15,6 +15,7 @@
 #include "game/Game.h"
 #include "game/Model.h"
 #include "game/SceneBootstrappers.h"
+#include "shop/CurrencyFluttering.h"
 #include "shop/CurrencyShopContent.h"
 #include "shop/PaymentSheetPopup.h"
 #include "shop/ShopPopupRequest.h"
@@ -66,6 +67,8 @@ TEST_F(TemporaryGoldPopupsTest, TheCardsQuestionMarkOpensTheBuyPopupWhichBuysThe
     ASSERT_NE(popup->Product(), nullptr);
     EXPECT_EQ(Shown(popup->PriceText()), "$ 4.99");
     EXPECT_TRUE(popup->BuyButton()->IsInteractable());
+    ASSERT_NE(popup->Fluttering(), nullptr);
+    EXPECT_EQ(popup->Fluttering()->PlayingCurrency(), "Gold") << "gold drifts behind the window";
     ASSERT_NE(shop->CloseButton(), nullptr);
     EXPECT_FALSE(shop->CloseButton()->GetGameObject()->ActiveInHierarchy())
         << "the popup's own close button, not the shop's beside it";
@@ -84,6 +87,7 @@ TEST_F(TemporaryGoldPopupsTest, TheCardsQuestionMarkOpensTheBuyPopupWhichBuysThe
     ASSERT_TRUE(game->TemporaryGoldSubscriptionManager().TryGetHighestDay(last));
     EXPECT_EQ(last->Date(), AntiCheatDateTime::Today().AddDays(30));
     EXPECT_EQ(Open<BuyTemporaryGoldSubscriptionPopup>(), nullptr) << "the buy popup closes once bought";
+    EXPECT_FALSE(popup->Fluttering()->IsPlaying()) << "and its drift stops";
     EXPECT_NE(Open<ShopPopup>(), nullptr) << "the shop stays";
     EXPECT_TRUE(shop->CloseButton()->GetGameObject()->ActiveInHierarchy()) << "on top again, the shop closes itself";
 }
