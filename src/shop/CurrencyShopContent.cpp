@@ -284,9 +284,9 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
         const SpritePtr smallest = sprites ? sprites->GetCurrencySprite(currency, CurrencySpriteSize::Smallest) : nullptr;
         const float labelWidth = half ? w / 2 : w - 24;
         card.saleIcon = Kit::Icon(card.saleAmount.Get()->GetGameObject(), "CurrencyIcon", {24, 24},
-                                  {-labelWidth / 2 + 12, 0}, smallest);
+                                  {-labelWidth / 2 + (half ? -6.f : 12.f), 0}, smallest);
         card.extraIcon = Kit::Icon(card.extraValue.Get()->GetGameObject(), "CurrencyIcon", {24, 24},
-                                   {-labelWidth / 2 + 12, 0}, smallest);
+                                   {-labelWidth / 2 + (half ? -6.f : 12.f), 0}, smallest);
         // The countdown to the sale's end takes the label's place at the top.
         // A half-size pack keeps it in a thin line above its struck-through amount.
         Kit::Label* time = Kit::Text(root, "SaleTimer", {w - 16, half ? 20.f : 28.f}, {0, top - (half ? 12.f : 18.f)},
@@ -317,12 +317,16 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
     card.badgeText = Kit::Text(badge, "Percentage", {badgeSize * 0.66f, 24}, {0, 0}, TextStyleType::WhiteHeaderSh,
                                half ? (_lookB ? 13 : 14) : 17);
     if (!_lookB) {
-        // Look A's sale badge, in the value badge's corner (which a sale hides).
-        UI::Image* sale = Kit::Icon(root, "SaleBadge", {badgeSize, badgeSize}, badgeAt,
-                                    Kit::PackagedArt("Shop/SaleBadgePointy") ? Kit::PackagedArt("Shop/SaleBadgePointy")
-                                                                             : Kit::PackagedArt("HUD/Badge"));
-        Kit::Text(sale->GetGameObject(), "Text", {badgeSize * 0.7f, 24}, {0, 0}, TextStyleType::WhiteHeaderSh,
-                  half ? 14 : 18, UI::TextAnchor::MiddleCenter, Localization::Key("sale"));
+        // Look A's sale badge: in the value badge's corner (which a sale
+        // hides) on a full card; on a half one that corner holds the amounts,
+        // so a smaller badge sits over the pack picture's upper left.
+        const SpritePtr pointy = Kit::PackagedArt("Shop/SaleBadgePointy");
+        const float saleSize = half ? 46.f : badgeSize;
+        UI::Image* sale = Kit::Icon(root, "SaleBadge", {saleSize, saleSize},
+                                    half ? Vector2{-w / 2 + 26, top - 38} : badgeAt,
+                                    pointy ? pointy : Kit::PackagedArt("HUD/Badge"));
+        Kit::Text(sale->GetGameObject(), "Text", {saleSize * 0.7f, 24}, {0, 0}, TextStyleType::WhiteHeaderSh,
+                  half ? 12 : 18, UI::TextAnchor::MiddleCenter, Localization::Key("sale"));
         sale->GetGameObject()->SetActive(false);
         card.saleBadgeA = sale->GetGameObject();
     }
@@ -330,8 +334,9 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
         auto* saleBadge = badge->AddComponent<SaleBadgeB>();
         SaleBadgeB::Parts parts;
         parts.badgeImage = badge->GetComponent<UI::Image>();
-        parts.roundSprite = Kit::PackagedArt("HUD/Badge");
-        parts.pointySprite = Kit::PackagedArt("HUD/Badge");
+        const SpritePtr round = Kit::PackagedArt("Shop/SaleBadgeRound"), pointy = Kit::PackagedArt("Shop/SaleBadgePointy");
+        parts.roundSprite = round ? round : Kit::PackagedArt("HUD/Badge");
+        parts.pointySprite = pointy ? pointy : parts.roundSprite;
         parts.percentageText = card.badgeText.Get();
         saleBadge->SetParts(parts);
         card.saleBadge = saleBadge;

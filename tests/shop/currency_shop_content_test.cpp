@@ -18,6 +18,7 @@
 #include "game/SceneBootstrappers.h"
 #include "liveops/BuildingLiveOpsEvents.h"
 #include "liveops/LiveOpsEventsManager.h"
+#include "engine/ui/Image.h"
 #include "ui/FrameGradient.h"
 #include "ui/widgets/AnimatedBannerWithTimerAndVIPIcon.h"
 #include "ui/widgets/DateTimeTimerView.h"
@@ -161,6 +162,11 @@ protected:
     static std::string Text(const Kit::Label* label) {
         return label ? label->LocalizedString()->Translate() : "(hidden)";
     }
+    // The picture of the badge a percentage stands on.
+    static std::string BadgeArt(const Kit::Label* percentage) {
+        const auto* image = percentage ? percentage->GetGameObject()->Parent()->GetComponent<UI::Image>() : nullptr;
+        return image && image->GetSprite() ? image->GetSprite()->Name() : "(none)";
+    }
 
     std::vector<std::shared_ptr<LiveOpsEvent>> events;
     std::shared_ptr<LiveOpsEvent> sale;
@@ -234,6 +240,9 @@ TEST_F(CurrencyShopContentTest, LookBTitlesEachPackAndBadgesWhatItGivesBeyondThe
         EXPECT_EQ(Text(gold->AmountText(i)), amounts[i]);
         EXPECT_EQ(Text(gold->ValueBadgeText(i)), badges[i]);
         EXPECT_EQ(Text(gold->ExtraLabel(i)), labels[i]);
+        if (i > 0) {
+            EXPECT_EQ(BadgeArt(gold->ValueBadgeText(i)), Kit::PackagedArt("Shop/SaleBadgeRound")->Name());
+        }
     }
     std::vector<std::string> texts;
     for (const Kit::Label* t : gold->SubscriptionTexts()) texts.push_back(Text(t));
@@ -303,6 +312,10 @@ TEST_F(CurrencyShopContentTest, AGoldSaleStrikesTheNormalAmountThroughInBothLook
             EXPECT_EQ(Text(gold->SaleAmountText(i)), look.sale[i]);
             EXPECT_EQ(Text(gold->ValueBadgeText(i)), look.badges[i]);
             EXPECT_EQ(gold->ExtraLabel(i), nullptr) << "no labels during a sale";
+            if (gold->IsLookB()) {
+                EXPECT_EQ(BadgeArt(gold->ValueBadgeText(i)), Kit::PackagedArt("Shop/SaleBadgePointy")->Name())
+                    << "the pointy badge on a sale";
+            }
         }
         EndEvents();
         Relaunch();

@@ -37,6 +37,7 @@ ArtSet Generate(const std::string& propertiesPath) {
     PaintAccount(art);
     PaintPresents(art);
     PaintMinigames(art);
+    PaintShop(art);
     PaintWorldMap(art, (std::filesystem::path(propertiesPath).parent_path() / "IslandSetups").string());
     return art;
 }

@@ -53,6 +53,7 @@ void PaintGiftCodes(ArtSet& art);
 void PaintAccount(ArtSet& art);
 void PaintPresents(ArtSet& art);
 void PaintMinigames(ArtSet& art);
+void PaintShop(ArtSet& art);
 // The world map's pictures; the islands' from the layouts in layoutsFolder.
 void PaintWorldMap(ArtSet& art, const std::string& layoutsFolder);
 
