@@ -13,6 +13,7 @@
 #include "analytics/GameTuneManager.h"
 #include "game/Game.h"
 #include "backend/GameServer.h"
+#include "core/services/AntiCheatDateTime.h"
 #include "game/Forever.h"
 #include "game/Model.h"
 #include "game/SceneBootstrappers.h"
@@ -104,15 +105,23 @@ class CurrencyShopContentTest : public Testing::GameChainTest {
 protected:
     // A live-ops event made for the game in play, running while the shop opens.
     using EventMaker = std::function<std::shared_ptr<LiveOpsEvent>(Game&)>;
+    // A sale begun an hour ago with 2 h 30 min 30 s to go (so it reads
+    // "2h 30m" for the next half minute).
+    static LiveOpsEventTiming SaleTiming() {
+        LiveOpsEventTiming timing;
+        timing.startDateTime = AntiCheatDateTime::UtcNow().AddHours(-1);
+        timing.endDateTime = AntiCheatDateTime::UtcNow() + TimeSpan::FromSeconds(2 * 3600 + 30 * 60 + 30);
+        return timing;
+    }
     static std::shared_ptr<LiveOpsEvent> GoldSale(Game&) {
-        return std::make_shared<MultiCurrencyIAPSaleEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{},
+        return std::make_shared<MultiCurrencyIAPSaleEvent>(SaleTiming(), LiveOpsEventServices{},
                                                            MultiCurrencyIAPSaleEvent::IAPType::Gold);
     }
     // A sale of the third gold pack alone.
     EventMaker SingleGoldSale() {
         return [this](Game&) {
             IAPStore& store = engine->FindActiveComponent<GameBootstrapper>()->GetModel()->Forever().GameServer().IAPStore();
-            return std::make_shared<SingleIAPSaleEvent>(LiveOpsEventTiming{}, LiveOpsEventServices{}, &store, "gold_3");
+            return std::make_shared<SingleIAPSaleEvent>(SaleTiming(), LiveOpsEventServices{}, &store, "gold_3");
         };
     }
     static std::shared_ptr<LiveOpsEvent> KeyToSuccess(Game& g) {
@@ -390,7 +399,7 @@ TEST_F(CurrencyShopContentTest, LookAsSaleEffectsFollowTheKindOfSale) {
             EXPECT_EQ(timer->EndDateTime(), sale->EndDateTime()) << "counts down to the sale's end";
             EXPECT_TRUE(timer->IsCountingDown());
             EXPECT_EQ(timer->TimerLabel()->GetTextStyleType(), want.timerStyle);
-            EXPECT_FALSE(timer->TimerLabel()->GetText().empty());
+            EXPECT_EQ(timer->TimerLabel()->GetText(), "2h 30m") << "what the sale has left, on the trusted clock";
         }
         if (c.picture) {
             EXPECT_TRUE(Picture(c.picture));
