@@ -130,7 +130,9 @@ TEST_F(WindowSessionFixture, TheWindowSessionsSaveHoldsWhatWasPlayed) {
     EXPECT_TRUE(next->FishingEvent().QuestTimerRunning()) << "the fishing quest runs";
     EXPECT_LT(next->GameState().Balance()->GetValue("SilverKey"), 25 - 20 + 3)
         << "20 spent on the silver chest (whose rewards may hold a few)";
-    EXPECT_EQ(next->GameState().Balance()->GetValue("FishingRod"), 0) << "the rod started the quest";
+    // The wheel's one spin may land on a rod (its first streak holds one);
+    // the fixture's own rod went to the quest either way.
+    EXPECT_LE(next->GameState().Balance()->GetValue("FishingRod"), 1) << "the rod started the quest";
 }
 
 // ---- the events session (docs/window-events-session.sh) ----
