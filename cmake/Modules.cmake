@@ -145,6 +145,13 @@ function(hf_libraries_for_includes file out)
   set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
+# The test programs' own code compiles at -O1 in every build (the game's
+# libraries keep their build's level): most of a clean build's compile time
+# is the four hundred test files', and at -O2 optimising is a third to a half
+# of a test file's (-O1 takes a tenth off them, a fifth off the heaviest).
+# Their bodies call into the libraries, so they run about as fast.
+set(HF_TEST_OPTIMIZE -O1)
+
 # hf_tests(NAME [LIBS target...])
 # Every *_test.cpp below tests/NAME becomes its own test program, linked
 # with only the layers its includes name (a storage test links no SDL, ICU
@@ -157,6 +164,7 @@ function(hf_tests NAME)
     set(exe ${NAME}_${base})
     add_executable(${exe} ${t})
     target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_options(${exe} PRIVATE ${HF_TEST_OPTIMIZE})
     file(READ ${t} body)
     string(REGEX MATCH "HF_SOURCE_DIR|HF_DATA_DIR" uses_paths "${body}")
     if(uses_paths)
