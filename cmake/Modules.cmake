@@ -173,6 +173,21 @@ function(hf_tests NAME)
     endif()
     hf_libraries_for_includes(${t} libs)
     target_link_libraries(${exe} PRIVATE ${libs} ${ARG_LIBS} hf_testenvironment GTest::gmock)
+    # The precompiled headers (hf_test_precompiled_headers below).
+    hf_includes_game(${t} game)
+    set(pch "")
+    if(game)
+      set(pch hf_test_pch_game)
+    elseif(libs MATCHES "hf_(engine|platform|game|testsupport_engine|testsupport)(;|$)")
+      set(pch hf_test_pch_engine)
+    endif()
+    if(pch)
+      target_precompile_headers(${exe} REUSE_FROM ${pch})
+      # GCC 12 takes the standard headers from a precompiled header as if
+      # they were not system headers, and so reports its known false
+      # -Warray-bounds on std::string's inlined copies (in five test files).
+      target_compile_options(${exe} PRIVATE -Wno-array-bounds)
+    endif()
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "HF_SOURCE_DIR=${CMAKE_SOURCE_DIR}" TIMEOUT 120)
   endforeach()
@@ -224,8 +239,73 @@ function(hf_test_support)
   target_link_libraries(hf_testsupport_engine PUBLIC hf_engine hf_testsupport_base PkgConfig::HTTPLIB)
   target_link_libraries(hf_testsupport PUBLIC hf_game hf_testsupport_engine)
   target_link_libraries(hf_testenvironment PUBLIC hf_base GTest::gmock)
+  hf_test_precompiled_headers()
   # The test programs' settings (no real hosts), set by their main: a second
   # variable in the tests' ENVIRONMENT property would split the property list.
   target_compile_definitions(hf_testenvironment PRIVATE
     HF_TEST_SETTINGS="${CMAKE_SOURCE_DIR}/tests/settings.ini")
+endfunction()
+
+# Precompiled headers for the test programs, each compiled once, where every
+# test file parsed them on its own: gtest, gmock and the standard headers
+# for every test on the engine or above, and with them game/Game.h (some
+# seven seconds of parsing, of such a test file's ten to thirty) for a test
+# that includes it, itself or through the headers it includes. Only what a test
+# reads anyway: a header it does not include could bring a name that meets
+# one of its own. The header's compile flags are those of the libraries it
+# was built with (a test on the engine gets the engine's); a test whose
+# flags differ makes a -Winvalid-pch warning, an error under -Werror. Tests
+# on the base layer only compile as before.
+function(hf_test_precompiled_headers)
+  # (Their compile flags are the tests', HF_TEST_OPTIMIZE included.)
+  set(src ${CMAKE_BINARY_DIR}/hf_test_pch.cpp)
+  if(NOT EXISTS ${src})
+    file(WRITE ${src} "")
+  endif()
+  set(common <gmock/gmock.h> <gtest/gtest.h>
+    <algorithm> <filesystem> <functional> <map> <memory> <optional> <string> <vector>)
+  add_library(hf_test_pch_engine OBJECT ${src})
+  target_compile_options(hf_test_pch_engine PRIVATE ${HF_TEST_OPTIMIZE})
+  target_link_libraries(hf_test_pch_engine PRIVATE hf_engine hf_testenvironment GTest::gmock)
+  target_precompile_headers(hf_test_pch_engine PRIVATE ${common})
+  add_library(hf_test_pch_game OBJECT ${src})
+  target_compile_options(hf_test_pch_game PRIVATE ${HF_TEST_OPTIMIZE})
+  target_link_libraries(hf_test_pch_game PRIVATE hf_game hf_testenvironment GTest::gmock)
+  target_precompile_headers(hf_test_pch_game PRIVATE ${common} [["game/Game.h"]])
+endfunction()
+
+# Whether a file includes game/Game.h, itself or through the headers of src/
+# and tests/ it includes, however deep (each header is read once a configure).
+function(hf_includes_game file out)
+  get_property(known GLOBAL PROPERTY "hf_reaches_game:${file}" SET)
+  if(known)
+    get_property(v GLOBAL PROPERTY "hf_reaches_game:${file}")
+    set(${out} ${v} PARENT_SCOPE)
+    return()
+  endif()
+  # A header seen again on its own way down (an include cycle) adds nothing.
+  set_property(GLOBAL PROPERTY "hf_reaches_game:${file}" OFF)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  set(v OFF)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
+    if(header STREQUAL "game/Game.h")
+      set(v ON)
+      break()
+    endif()
+    foreach(root src tests)
+      if(EXISTS ${CMAKE_SOURCE_DIR}/${root}/${header})
+        hf_includes_game(${CMAKE_SOURCE_DIR}/${root}/${header} sub)
+        if(sub)
+          set(v ON)
+          break()
+        endif()
+      endif()
+    endforeach()
+    if(v)
+      break()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY "hf_reaches_game:${file}" ${v})
+  set(${out} ${v} PARENT_SCOPE)
 endfunction()
