@@ -48,8 +48,24 @@ game_state() {
     fi
 }
 
+# The game's windows as the X server has them: a black screen over a window
+# that is not viewable is the window's (unmapped or never shown), one over a
+# viewable window of the full size is what the game presents in it.
+window_state() {
+    [ -n "$game_pid" ] || return 0
+    local ids id
+    ids=$(xdotool search --pid "$game_pid" 2> /dev/null)
+    [ -n "$ids" ] || { echo "the game has no window on $DISPLAY"; return 0; }
+    for id in $ids; do
+        echo "its window $id: $(xdotool getwindowname "$id" 2> /dev/null)," \
+            "$(xdotool search --onlyvisible --pid "$game_pid" 2> /dev/null | grep -qx "$id" && echo viewable || echo "not viewable")," \
+            "$(xdotool getwindowgeometry "$id" 2> /dev/null | tr -s ' \n' ' ')"
+    done
+}
+
 fail() {
     echo "window session, $session: $*"
+    window_state
     # A step that waits in vain on a game that quit or hangs says which.
     game_state
     xwd -root -silent | xwdtopnm 2> /dev/null | pnmtopng > "$out/failed-$session.png"
@@ -181,6 +197,7 @@ title() {
         [ "$(pixel 500 470)" = "0 0 0" ] || black_since=$SECONDS
         if [ -z "$started_again" ] && [ $(( SECONDS - black_since )) -ge 45 ]; then
             echo "window session, $session: the window stayed black for 45 s; the game is started again"
+            window_state
             game_state
             kill "$game_pid" 2> /dev/null
             local _
