@@ -250,9 +250,10 @@ endfunction()
 # test file parsed them on its own: gtest, gmock and the standard headers
 # for every test on the engine or above, and with them game/Game.h (some
 # seven seconds of parsing, of such a test file's ten to thirty) for a test
-# that includes it, itself or through the headers it includes. Only what a test
-# reads anyway: a header it does not include could bring a name that meets
-# one of its own. The header's compile flags are those of the libraries it
+# that includes it, itself or through the headers it includes. Beyond gtest,
+# gmock and the standard library (whose names keep to their namespaces),
+# only what a test reads anyway: a header it does not include could bring a
+# name that meets one of its own. The header's compile flags are those of the libraries it
 # was built with (a test on the engine gets the engine's); a test whose
 # flags differ makes a -Winvalid-pch warning, an error under -Werror. Tests
 # on the base layer only compile as before.
@@ -283,7 +284,8 @@ function(hf_includes_game file out)
     set(${out} ${v} PARENT_SCOPE)
     return()
   endif()
-  # A header seen again on its own way down (an include cycle) adds nothing.
+  # A header met again on its own way down (an include cycle) counts as not
+  # reaching it there: at worst a test gets the smaller precompiled header.
   set_property(GLOBAL PROPERTY "hf_reaches_game:${file}" OFF)
   file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   set(v OFF)
