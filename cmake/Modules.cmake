@@ -185,8 +185,9 @@ function(hf_tests NAME)
       target_precompile_headers(${exe} REUSE_FROM ${pch})
       # GCC 12 takes the standard headers from a precompiled header as if
       # they were not system headers, and so reports its known false
-      # -Warray-bounds on std::string's inlined copies (in five test files).
-      target_compile_options(${exe} PRIVATE -Wno-array-bounds)
+      # -Warray-bounds and -Wstringop-overflow on std::string's inlined
+      # copies (in five test files).
+      target_compile_options(${exe} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
     endif()
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "HF_SOURCE_DIR=${CMAKE_SOURCE_DIR}" TIMEOUT 120)
