@@ -21,6 +21,7 @@
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/RightToLeftMirror.h"
 #include "ui/popups/PopupViewModel.h"
 
 namespace Korv {
@@ -224,7 +225,8 @@ LeaderboardItemView* MakeRow(GameObject* parent) {
     root->AddComponent<UI::LayoutElement>()->SetPreferredHeight(LeaderboardItemElement::ItemSize);
     auto* view = root->AddComponent<LeaderboardItemView>();
     LeaderboardItemView::Parts p;
-    // The bars: rank, avatar and name on the left; the figures on the right.
+    // The bars: rank, avatar and name where reading starts (the left, or the
+    // right in a right-to-left language); the figures after them.
     p.leftBar = Kit::Frame(root, "LeftBar", {330, RowSize.y}, {-205, 0}, FrameGradientType::NormalOuter, 12);
     p.rightBar = Kit::Frame(root, "RightBar", {400, RowSize.y}, {170, 0}, FrameGradientType::NormalOuter, 12);
     p.rank = Kit::Text(root, "Rank", {70, 40}, {-330, 0}, TextStyleType::BlueDefault, 24);
@@ -240,9 +242,13 @@ LeaderboardItemView* MakeRow(GameObject* parent) {
     p.visit = Kit::Button(root, "Visit", {100, 40}, {315, 0}, ButtonStyleType::RectangleBlue,
                           Localization::Key("visit"), FontSize::Size18);
     p.visit->OnClick.Add([view] { view->OnVisitButtonClicked(); }, view);
-    p.meStyle = {FrameGradientType::GoldInner, FrameGradientType::ChestInfoGold, TextStyleType::WhiteHeaderSh};
+    // The own row's rank in dark ink: white letters vanish on the gold bar.
+    p.meStyle = {FrameGradientType::GoldInner, FrameGradientType::ChestInfoGold, TextStyleType::BlueDarkDefault};
     p.regularStyle = {FrameGradientType::NormalOuter, FrameGradientType::NormalOuter, TextStyleType::BlueDefault};
     view->SetParts(p);
+    // A right-to-left row reads from the right: rank, avatar and name there,
+    // the visit button at the left (again at each showing of a pooled row).
+    RightToLeftMirror::OfChildren(root);
     return view;
 }
 
@@ -285,6 +291,9 @@ SocialInteractionLeaderboardContentView* SocialInteractionLeaderboardContentView
         panel, "List", {760, 300}, {0, -50}, 0, [](GameObject* parent) { return MakeRow(parent); }, true);
     p.loadingText = Kit::Text(panel, "LoadingText", {600, 80}, {0, -50}, TextStyleType::GrayDarkDefault,
                               FontSize::Size30);
+    // The subtitle, the sorting tabs, the info button and the column heads
+    // follow the rows' reading order.
+    RightToLeftMirror::OfChildren(panel);
     content->SetParts(p);
     return content;
 }

@@ -15,6 +15,7 @@
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/RightToLeftMirror.h"
 
 namespace Korv {
 
@@ -158,6 +159,10 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
         ++i;
     }
     tabs->SetTabs(tabViews);
+    // Read from the right: the world board's tab first on the right.
+    auto* tabsMirror = window->AddComponent<RightToLeftMirror>();
+    for (TabView* tab : tabViews) tabsMirror->Add(UI::RectTransform::Of(tab->GetGameObject()));
+    tabsMirror->Apply();
     parts.tabController = tabs;
 
     // The friend list with today's gifts.

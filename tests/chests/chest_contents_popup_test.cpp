@@ -298,17 +298,6 @@ TEST_F(ContentsPopupTest, Variant2PlatinumPanelListsTheRareRowsAgainOnEachOpenin
     }
 }
 
-// The contrast of two colours as a reader sees it (relative luminance,
-// 1 to 21; 3 is the least for large text).
-double Contrast(const Color& a, const Color& b) {
-    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    auto luminance = [&](const Color& c) {
-        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-    };
-    const double x = luminance(a), y = luminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
 // Each panel's title reads on the light top of its panel: the letters' rim
 // (their outline, or the letters themselves without one) stands out from
 // the panel's top colour.
@@ -326,7 +315,7 @@ TEST_F(ContentsPopupTest, Variant2PanelTitlesReadOnTheirPanels) {
         ASSERT_NE(frame, nullptr);
         ASSERT_NE(title, nullptr);
         const Color rim = title->GetOutline() ? title->GetOutline()->EffectColor() : title->GetColor();
-        EXPECT_GE(Contrast(rim, frame->TopColor()), 3.0) << TextOf(title);
+        EXPECT_GE(Testing::Contrast(rim, frame->TopColor()), 3.0) << TextOf(title);
     }
     Picture("chest-contents-v2-titles.png");
 }

@@ -17,6 +17,7 @@
 #include "island/VisitedIslandHooks.h"
 #include "platform/UrlOpener.h"
 #include "privacy/Settings.h"
+#include "social/AvatarView.h"
 #include "social/LeaderboardViews.h"
 #include "social/LeaderboardsManager.h"
 #include "social/LikeRegistrar.h"
@@ -29,6 +30,7 @@
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/LocalizedTextRules.h"
 #include "ui/UIStyleLibrary.h"
 #include "ui/popups/PopupViewModel.h"
 
@@ -170,6 +172,25 @@ TEST_F(LeaderboardViewsTest, TheWorldTabShowsTheTopRowsWithTheOwnRowStyledAndVis
     EXPECT_EQ(pulledSource, IslandVisitingSource::Leaderboard);
 }
 
+// The rank of the player's own row reads on its gold bar: the letters' rim
+// (their outline, or the letters themselves without one) stands out from
+// both ends of the bar's gradient.
+TEST_F(LeaderboardViewsTest, TheOwnRowsRankReadsOnItsGoldBar) {
+    Content* world = Open(PopupTab::LeaderboardGlobal);
+    ASSERT_NE(world, nullptr);
+    Answer(LeaderboardType::GlobalTop, Board(3, 0, &model->Game()->LikeRegistrar()));
+    LeaderboardItemView* row = RowView(world, 0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->IsOwnRow());
+    const KorvText* rank = row->GetParts().rank;
+    const auto* bar = row->GetParts().leftBar->GetGameObject()->GetComponent<FrameGradient>();
+    ASSERT_NE(bar, nullptr);
+    const Color rim = rank->GetOutline() && rank->GetOutline()->IsActiveAndEnabled() ? rank->GetOutline()->EffectColor()
+                                                                                     : rank->GetColor();
+    EXPECT_GE(Testing::Contrast(rim, bar->TopColor()), 3.0) << Text(rank);
+    EXPECT_GE(Testing::Contrast(rim, bar->BottomColor()), 3.0) << Text(rank);
+}
+
 TEST_F(LeaderboardViewsTest, AroundCentresThePlayersRowOrStartsAtTheTopWithoutIt) {
     Content* world = Open(PopupTab::LeaderboardGlobal);
     ASSERT_NE(world, nullptr);
@@ -306,6 +327,51 @@ TEST_P(LeaderboardViewsLanguageTest, TheBoardsTextsFit) {
         expectFits(country);
     }
     if (saved) SavePicture("leaderboard-local-" + language + ".png");
+}
+
+// A row reads in the language's direction: from the left the rank, the
+// avatar, the name, the figures and the visit button; from the right in a
+// right-to-left language, the name's text against the avatar; each figure
+// under its column's head; and the popup's tabs in the same order.
+TEST_P(LeaderboardViewsLanguageTest, ARowAndItsHeadsReadInTheLanguagesDirection) {
+    Testing::UseShippedLocalization(GetParam());
+    const bool rtl = LocalizedTextRules::IsCurrentCultureRightToLeft();
+    Content* world = Open(PopupTab::LeaderboardGlobal);
+    ASSERT_NE(world, nullptr);
+    Answer(LeaderboardType::GlobalTop, Board(3, 1, &model->Game()->LikeRegistrar()));
+    LeaderboardItemView* row = RowView(world, 0);
+    ASSERT_NE(row, nullptr);
+    const auto& parts = row->GetParts();
+    auto rect = [](const Component* c) { return UI::RectTransform::Of(c->GetGameObject())->WorldRect(); };
+    auto centre = [&](const Component* c) { return rect(c).x + rect(c).width / 2; };
+    // In reading order; in a right-to-left language the centres fall from the right.
+    const std::vector<const Component*> order{parts.rank,  parts.avatar, parts.displayName, parts.level,
+                                              parts.score, parts.population, parts.likes, parts.visit};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        SCOPED_TRACE(order[i]->GetGameObject()->Name());
+        if (rtl)
+            EXPECT_LT(centre(order[i]), centre(order[i - 1]));
+        else
+            EXPECT_GT(centre(order[i]), centre(order[i - 1]));
+    }
+    EXPECT_EQ(centre(parts.leftBar) > centre(parts.rightBar), rtl);
+    // The popup's tabs too: the world board's first.
+    const auto& tabs = Popup<SocialInteractionPopup>()->GetParts().tabController->Tabs();
+    ASSERT_EQ(tabs.size(), 5u);
+    for (std::size_t i = 1; i < tabs.size(); ++i)
+        EXPECT_EQ(centre(tabs[i]) < centre(tabs[i - 1]), rtl) << tabs[i]->GetGameObject()->Name();
+    // The name starts by the avatar.
+    const UI::TextAnchor nameAnchor = parts.displayName->Alignment();
+    EXPECT_EQ(nameAnchor, rtl ? UI::TextAnchor::MiddleRight : UI::TextAnchor::MiddleLeft);
+    const std::pair<const char*, const KorvText*> columns[] = {{"Headleaderboard.level", parts.level},
+                                                               {"Headleaderboard.score", parts.score},
+                                                               {"Headleaderboard.population", parts.population},
+                                                               {"Headleaderboard.likes", parts.likes}};
+    for (auto [head, figure] : columns) {
+        GameObject* headObject = world->GetGameObject()->FindChild(head);
+        ASSERT_NE(headObject, nullptr) << head;
+        EXPECT_NEAR(centre(headObject->GetComponent<KorvText>()), centre(figure), 1.0f) << head;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LeaderboardViewsLanguageTest,

@@ -1,5 +1,8 @@
 #include "support/ui/UITestSupport.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Korv::Testing {
 
 UITest::UITest() {
@@ -67,6 +70,15 @@ void UITest::Drag(Vector2 from, Vector2 to, int steps, bool release) {
 Vector2 UITest::Center(const UI::RectTransform* rect) {
     RectF r = rect->WorldRect();
     return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+}
+
+double Contrast(const Color& a, const Color& b) {
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    auto luminance = [&](const Color& c) {
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
 }  // namespace Korv::Testing

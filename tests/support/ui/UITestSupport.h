@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/render/Color.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -44,5 +45,9 @@ protected:
     // World-space centre of a rectangle.
     static Vector2 Center(const UI::RectTransform* rect);
 };
+
+// The contrast of two colours as a reader sees it (relative luminance,
+// 1 to 21; 3 is the least for large text).
+double Contrast(const Color& a, const Color& b);
 
 }  // namespace Korv::Testing
