@@ -970,7 +970,9 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     // The total rides on the button's top edge, clear of its label in every language.
     GameObject* likeTotalObject = Frame("Total", likeObject, TopRight, Centre, {-4, 10}, {56, 32}, FrameGradientType::CashInner);
     KorvText* likeTotal = AddLabel(likeTotalObject, TextStyleType::WhiteHeaderSh, 20, UI::TextAnchor::MiddleCenter);
-    GameObject* liked = Frame("Liked", likeObject, TopLeft, Centre, {8, 6}, {26, 26}, FrameGradientType::PersonalSaleInner);
+    // While the player likes the visited island: the check mark on the top left corner.
+    GameObject* liked = Place("Liked", likeObject, TopLeft, Centre, {10, 4}, {40, 40});
+    AddImage(liked, art.Get("HUD/LikeCheckMark"))->SetPreserveAspect(true);
     likeButton->SetParts(likeFace, likeTotal, liked);
     likeFace->OnClick.Add([likeButton] { likeButton->OnClicked(); }, likeButton);
 

@@ -10,6 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/hud/HUDFixture.h"
 #include "game/hud/HUDView.h"
 #include "support/localization/LocalizationFixture.h"
@@ -70,6 +71,12 @@ TEST_P(HUDVisitingLayoutTest, TheItemsStandApartAndTheLikeTotalClearsTheLikeLabe
         EXPECT_FALSE(Testing::Overlap(mark, ink)) << part << " over \"" << label->GetText() << "\"";
         EXPECT_FALSE(Testing::Overlap(mark, Testing::ScreenRectOf(items[4]))) << part << " over the home button";
     }
+    // The liked mark is the check mark, at a size a player sees.
+    auto* likedMark = Item("LikeButton/Liked")->GetComponent<UI::Image>();
+    ASSERT_NE(likedMark, nullptr);
+    ASSERT_NE(likedMark->GetSprite(), nullptr);
+    EXPECT_EQ(likedMark->GetSprite()->Name(), "HUD/LikeCheckMark");
+    EXPECT_GE(Testing::ScreenRectOf(likedMark).width, 32.0f);
     // Two lines ("Gefällt" over "mir") fill the button up to its marks.
     EXPECT_EQ(label->CachedTextGeneratorForLayout().LineCount(), 1) << "\"" << label->GetText() << "\"";
     // Every button's label fits its button at the size it is shown at.
