@@ -236,23 +236,25 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
     exchangeObject->SetActive(false);
     parts.exchange = exchange;
 
-    // Extra-XP badge on the picture, and the two event banners over the window.
+    // Extra-XP badge on the picture, and the two event banners under the
+    // picture, above the bottom buttons (over the window's top edge they
+    // covered the title).
     UI::Image* xp = Kit::Frame(pictureArea, "ExtraXPBadge", {90, 40}, {-90, 104}, FrameGradientType::GoldInner, 18);
     parts.extraXPBadges.push_back(xp->GetGameObject());
     parts.extraXPBadgeTexts.push_back(Kit::Text(xp->GetGameObject(), "Text", {86, 40}, {0, 0},
                                                 TextStyleType::OrangeShSt, FontSize::Size22));
     xp->GetGameObject()->SetActive(false);
     auto banner = [&](const char* name, float x, BannerGradientType type) {
-        UI::Image* back = Kit::Frame(window, name, {300, 46}, {x, WindowSize.y / 2 + 30}, FrameGradientType::PersonalSaleInner, 18);
+        UI::Image* back = Kit::Frame(window, name, {300, 46}, {x, -131}, FrameGradientType::PersonalSaleInner, 18);
         back->GetGameObject()->AddComponent<BannerGradient>()->ApplyStyle(type);
         return back->GetGameObject();
     };
-    GameObject* plain = banner("EventBanner", -200, BannerGradientType::Red);
+    GameObject* plain = banner("EventBanner", -205, BannerGradientType::Red);
     auto* plainBanner = plain->AddComponent<AnimatedBannerWithTimer>();
     plainBanner->SetText(Kit::Text(plain, "Text", {290, 40}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22));
     plain->SetActive(false);
     parts.eventBanner = plainBanner;
-    GameObject* vip = banner("VIPEventBanner", -200, BannerGradientType::Yellow);
+    GameObject* vip = banner("VIPEventBanner", -205, BannerGradientType::Yellow);
     auto* vipBanner = vip->AddComponent<AnimatedBannerWithTimerAndVIPIcon>();
     vipBanner->SetText(Kit::Text(vip, "Text", {244, 40}, {22, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22));
     vipBanner->SetVIPAnimation(VIPAnimation::Create(vip, {38, 38}, {-126, 0}));

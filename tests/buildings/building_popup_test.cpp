@@ -295,6 +295,21 @@ TEST_F(BuildingPopupTest, TheBannerShowsTheEventThatEndsFirstAndTheSaleWinsATie)
         EXPECT_TRUE(Shown(popup->GetParts().extraXPBadges[0]));
         EXPECT_EQ(TextOf(popup->GetParts().extraXPBadgeTexts[0]), "x1.5");
         EXPECT_TRUE(Shown(popup->GetParts().saleRays));
+        // The banner stands clear of the title's banner, the subtitle and
+        // the picture, inside the screen.
+        const RectF banner = UI::RectTransform::Of(popup->GetParts().eventBanner->GetGameObject())->WorldRect();
+        GameObject* titleBanner = popup->GetParts().title->GetGameObject()->Parent();
+        ASSERT_NE(titleBanner, nullptr);
+        EXPECT_FALSE(banner.Overlaps(UI::RectTransform::Of(titleBanner)->WorldRect())) << "over the title's banner";
+        EXPECT_FALSE(banner.Overlaps(UI::RectTransform::Of(popup->GetParts().subtitle->GetGameObject())->WorldRect()))
+            << "over the subtitle";
+        EXPECT_FALSE(banner.Overlaps(UI::RectTransform::Of(popup->GetParts().buildingImageTransform)->WorldRect()))
+            << "over the picture";
+        EXPECT_GE(banner.x, 0.0f);
+        EXPECT_GE(banner.y, 0.0f);
+        EXPECT_LE(banner.XMax(), static_cast<float>(ScreenWidth));
+        EXPECT_LE(banner.YMax(), static_cast<float>(ScreenHeight));
+        if (std::string(c.winner) == "xp") Screenshot("building_popup_event.png");
         Popups().CloseAllPopups(true);
         Settle();
     }
