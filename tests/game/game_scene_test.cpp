@@ -799,6 +799,41 @@ TEST_F(GameSceneTest, ACollectedBubblePopsItsPlingsOverItWhileItsCashFlies) {
     EXPECT_TRUE(Picture("play_balloon_pling.png"));
 }
 
+// A pling over the island reads at any zoom: with the camera as near as it
+// goes and as far (a visited island is shown that far), its value stands
+// at least as tall on the screen as it was made. Saves "play_pling_far.png".
+TEST_F(GameSceneTest, APlingsValueReadsOnScreenAtTheNearAndTheFarZoom) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    auto* cameraView = engine->FindActiveComponent<IslandCameraOperatorView>();
+    ASSERT_NE(cameraView, nullptr);
+    for (float zoom : {cameraView->MaxZoom(), IslandCameraOperatorView::MinZoom}) {
+        SCOPED_TRACE(zoom);
+        cameraView->SetZoom(zoom);
+        Frames(2, Step);
+        std::shared_ptr<WalkerBalloon> cash;
+        RoadAgentPtr agent;
+        WalkerBalloonView* bubble = BubbleOnACar(scene, "cashBalloon", &cash, &agent);
+        ASSERT_NE(bubble, nullptr);
+        Input::Play(std::make_shared<InputScript>(InputScript().Tap(0, OnScreen(bubble), 1)));
+        // Past the pling's pop-in.
+        Frames(12, Step);
+        CurrencyPling* pling = nullptr;
+        for (CurrencyPling* p : engine->FindActiveComponents<CurrencyPling>())
+            if (!pling || p->GetGameObject()->Parent() == bubble->GetGameObject()->Parent()) pling = p;
+        ASSERT_NE(pling, nullptr);
+        GameObject* value = pling->GetGameObject()->FindChild("Body")->FindChild("Value");
+        ASSERT_NE(value, nullptr);
+        const RectF rect = UI::RectTransform::Of(value)->WorldRect();
+        const Vector3 low = IslandCamera()->WorldToScreenPoint({rect.x, rect.y, 0});
+        const Vector3 high = IslandCamera()->WorldToScreenPoint({rect.x, rect.YMax(), 0});
+        EXPECT_GE(std::abs(high.y - low.y), UI::RectTransform::Of(value)->Size().y - 1) << "the value's box on screen";
+        if (zoom == IslandCameraOperatorView::MinZoom) {
+            EXPECT_TRUE(Picture("play_pling_far.png"));
+        }
+    }
+}
+
 // An unlocked block's chest, tapped: its token plings rise over the chest
 // and the tokens' flight starts where the chest stands (the HUD has no
 // token receiver of its own yet; the test lends the cash bar's). Saves

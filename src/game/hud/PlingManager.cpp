@@ -4,7 +4,11 @@
 #include "core/services/Timing.h"
 #include "core/services/WaitForAnimationTimeSeconds.h"
 #include "economy/CurrencyEnumExtensions.h"
+#include <algorithm>
+
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -48,6 +52,30 @@ std::size_t PlingManager::PooledPlings() const {
     return n;
 }
 
+namespace {
+
+// Screen pixels one unit of the parent spans, through the camera that draws
+// a world-space canvas; 0 where that cannot be told (a screen-space canvas,
+// no camera).
+float PlingScreenPixelsPerUnit(GameObject* object) {
+    GameObject* parent = object->Parent();
+    auto* canvas = object->GetComponentInParent<UI::Canvas>();
+    if (!parent || !canvas || !canvas->RootCanvas() ||
+        canvas->RootCanvas()->GetRenderMode() != UI::RenderMode::WorldSpace)
+        return 0;
+    Camera* camera = Camera::Main();
+    if (!camera) return 0;
+    const Vector3 local = object->LocalPosition();
+    const Vector3 a = camera->WorldToScreenPoint(parent->TransformPoint(local));
+    const Vector3 b = camera->WorldToScreenPoint(parent->TransformPoint({local.x + 1, local.y, local.z}));
+    return Vector2::Distance(a.XY(), b.XY());
+}
+
+// The most a far zoom is made up for.
+constexpr float MaxPlingCompensation = 4.0f;
+
+}  // namespace
+
 template <typename T>
 T* PlingManager::CreatePling(PlingType type, GameObject* parent, Vector3 offset) {
     Pling* pling = TakePling(type, parent);
@@ -55,6 +83,14 @@ T* PlingManager::CreatePling(PlingType type, GameObject* parent, Vector3 offset)
     GameObject* object = pling->GetGameObject();
     HUDPlacement::SetWorldPosition(object, PlingPosition() + offset);
     object->SetLocalRotation(0);
+    // Over the island the plings hang in the world: a camera zoomed far out
+    // (a visited island is shown whole) shrank the value and its icon to a
+    // few pixels. The body keeps at least the size it was made at on screen.
+    if (GameObject* body = object->FindChild("Body")) {
+        const float perUnit = PlingScreenPixelsPerUnit(object);
+        const float scale = perUnit > 0 && perUnit < 1 ? std::min(1 / perUnit, MaxPlingCompensation) : 1.0f;
+        body->SetLocalScale({scale, scale, 1});
+    }
     auto* typed = dynamic_cast<T*>(pling);
     return typed;
 }
