@@ -16,6 +16,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/KorvButton.h"
 #include "game/Game.h"
 #include "game/Loader.h"
 #include "game/Model.h"
@@ -74,7 +77,30 @@ TEST_F(WorldMapSessionTest, EachPictureShowsWhatTheScriptSays) {
         ASSERT_NE(map, nullptr) << file;
         WorldMap& model = game->WorldMap();
         const AirshipState& airship = model.Airship();
-        if (file == "worldmap-open.png") {
+        if (file == "worldmap-left.png") {
+            // The island just left lies clear of every HUD button the map keeps.
+            ASSERT_TRUE(map->IsVisible());
+            WorldMapIslandView* home = map->GetWorldMapIsland(IslandId::Island01);
+            ASSERT_NE(home, nullptr);
+            auto* picture = home->GetGameObject()->GetComponentInChildren<SpriteRenderer>();
+            Camera* camera = map->GetCameraOperatorView()->CameraToOperate();
+            ASSERT_NE(picture, nullptr);
+            ASSERT_NE(camera, nullptr);
+            RectF world;
+            ASSERT_TRUE(picture->GetWorldBounds(world));
+            const float z = picture->GetGameObject()->WorldPosition().z;
+            Vector2 corners[4];
+            int k = 0;
+            for (float x : {world.x, world.XMax()})
+                for (float y : {world.y, world.YMax()}) corners[k++] = camera->WorldToScreenPoint({x, y, z}).XY();
+            const RectF island = RectF::Enclosing(corners, 4);
+            EXPECT_GT(island.width, 50.0f) << "Island01 is in sight";
+            EXPECT_TRUE(island.Overlaps({0, 0, 1280, 720})) << "Island01 is on the screen";
+            for (KorvButton* button : engine->FindActiveComponents<KorvButton>()) {
+                const RectF rect = UI::RectTransform::Of(button->GetGameObject())->WorldRect();
+                EXPECT_FALSE(rect.Overlaps(island)) << button->GetGameObject()->Name() << " over Island01";
+            }
+        } else if (file == "worldmap-open.png") {
             EXPECT_TRUE(map->IsVisible());
             EXPECT_FALSE(map->IsShowingNewIslands()) << "the reveal has ended";
             for (IslandId id : {IslandId::Island01, IslandId::Island02, IslandId::Island03, IslandId::Island09})
@@ -147,7 +173,7 @@ TEST_F(WorldMapSessionTest, EachPictureShowsWhatTheScriptSays) {
             EXPECT_TRUE(shown.goldPriceButton.oldPriceContainer->ActiveSelf()) << "the old price struck";
         }
     }, giveCash);
-    EXPECT_EQ(pictures, 8);
+    EXPECT_EQ(pictures, 9);
 }
 
 }  // namespace
