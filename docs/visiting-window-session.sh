@@ -46,9 +46,9 @@ wait_for 965 425 "$blue_visit"             # her row, now a friend's, to visit
 picture visiting-window-friend
 wait "$anna_pid" || fail "Anna's run failed: $(tail -n 5 "$work/visiting-window-a.log")"
 tap 965 425 270 680 "$red_like" 30         # visit: her map, with the visiting HUD
-wait_for 390 445 "$green_island" 30        # Island01, her only island
+wait_for 610 445 "$green_island" 30        # Island01, her only island
 settle 120 15 250 40 30                    # her name bar, still once the visit has faded in (slow on a full machine)
-tap 390 445 740 440 "$green_enter"         # its popup: "This island belongs to Harbour Anna."
+tap 610 445 740 440 "$green_enter"         # its popup: "This island belongs to Harbour Anna."
 click 830 420                              # Enter
 wait_for 1100 485 "$teal_roof" 30          # her island, past the clouds of its loading
 wait_for 1100 450 "$grey_key"              # the key over her harbour building
