@@ -236,16 +236,16 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
     exchangeObject->SetActive(false);
     parts.exchange = exchange;
 
-    // Extra-XP badge on the picture, and the two event banners under the
-    // picture, above the bottom buttons (over the window's top edge they
-    // covered the title).
+    // Extra-XP badge on the picture, and the two event banners on top of the
+    // title's banner, clear of it (lower down they covered the title or the
+    // trade buttons under the picture).
     UI::Image* xp = Kit::Frame(pictureArea, "ExtraXPBadge", {90, 40}, {-90, 104}, FrameGradientType::GoldInner, 18);
     parts.extraXPBadges.push_back(xp->GetGameObject());
     parts.extraXPBadgeTexts.push_back(Kit::Text(xp->GetGameObject(), "Text", {86, 40}, {0, 0},
                                                 TextStyleType::OrangeShSt, FontSize::Size22));
     xp->GetGameObject()->SetActive(false);
     auto banner = [&](const char* name, float x, BannerGradientType type) {
-        UI::Image* back = Kit::Frame(window, name, {300, 46}, {x, -131}, FrameGradientType::PersonalSaleInner, 18);
+        UI::Image* back = Kit::Frame(window, name, {300, 46}, {x, WindowSize.y / 2 + 54}, FrameGradientType::PersonalSaleInner, 18);
         back->GetGameObject()->AddComponent<BannerGradient>()->ApplyStyle(type);
         return back->GetGameObject();
     };
