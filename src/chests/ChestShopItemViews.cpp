@@ -36,6 +36,9 @@
 #include "ui/popups/PopupViewModel.h"
 #include "shop/ShopCountBadge.h"
 #include "ui/widgets/DateTimeTimerView.h"
+#include "engine/anim/AnimationCurve.h"
+#include "ui/tweening/TransformTweenerTracks.h"
+#include "ui/tweening/Tweener.h"
 
 namespace Korv {
 
@@ -44,9 +47,17 @@ using Translation::Localization;
 namespace {
 
 constexpr Vector2 TileSize{172, 330};
+// The platinum tile's pictures: each shows this long, then the turn to the other.
+constexpr float ChestIconHoldSeconds = 2.5f;
+constexpr float ChestIconTurnSeconds = 0.3f;
+constexpr const char* ChestAlternatingLandmarkArt = "Buildings/landmarkLighthouse_L0";
+// Look A's rays turn once in this time while a sale runs.
+constexpr float ChestRaysTurnSeconds = 10.0f;
 
 using ChestViewParts::Click;
 using ChestViewParts::SetActive;
+
+bool ChestPartShown(const Component* c) { return c && c->GetGameObject()->ActiveSelf(); }
 
 void SetMaterial(UI::Image* image, MaterialType type) {
     MaterialAssetCollection* materials = MaterialAssetCollection::Instance();
@@ -88,7 +99,7 @@ void ChestShopItemView::OnDestroy() {
 
 void ChestShopItemView::BuildBase(GameObject* root, FrameGradientType look) {
     Kit::Frame(root, "Frame", TileSize, {0, 0}, look);
-    Kit::Icon(root, "Rays", {172, 172}, {0, 60}, Kit::RaysSprite());
+    _rays = Kit::Icon(root, "Rays", {172, 172}, {0, 60}, Kit::RaysSprite());
     _chestImage = Kit::Icon(root, "Chest", {136, 136}, {0, 60});
     _nameText = Kit::Text(root, "Name", {164, 40}, {0, 145}, TextStyleType::NavyDarkDefault, FontSize::Size22);
 }
@@ -110,6 +121,28 @@ void RegularChestShopItemView::Initialize(const Services& services, TreasureChes
     if (UI::Image* icon = _keyPriceIcon.Get())
         icon->SetSprite(EconomyPopupParts::CurrencySprite(price.Name.value_or(""), 1));
     if (KorvText* t = _keyPriceText.Get()) t->SetLocalizedString(Localization::Integer(price.Value));
+    _iconInFinished.Reset();
+    _iconOutFinished.Reset();
+    if (Tweening::Tweener* in = _iconIn.Get())
+        _iconInFinished = in->FinishedPlaying.Subscribe([this](Tweening::Tweener*) {
+            SetActive(_chestImage.Get(), !ChestPartShown(_chestImage.Get()));
+            SetActive(_buildingImage.Get(), !ChestPartShown(_buildingImage.Get()));
+            if (Tweening::Tweener* out = _iconOut.Get()) out->PlayFromStart();
+        });
+    if (Tweening::Tweener* out = _iconOut.Get())
+        _iconOutFinished = out->FinishedPlaying.Subscribe([this](Tweening::Tweener*) {
+            if (Tweening::Tweener* in = _iconIn.Get()) in->PlayFromStart();
+        });
+}
+
+bool RegularChestShopItemView::IsPlatinum() const {
+    return _treasureChest && _treasureChest->Properties().TreasureChestType() == TreasureChestType::Platinum;
+}
+
+void RegularChestShopItemView::OnDestroy() {
+    _iconInFinished.Reset();
+    _iconOutFinished.Reset();
+    ChestShopItemView::OnDestroy();
 }
 
 bool RegularChestShopItemView::OnSale() const {
@@ -121,6 +154,16 @@ void RegularChestShopItemView::SetVisible(bool visible, bool wasVisible, bool in
     const ChestShopProductBundle* bundle = _treasureChest ? _treasureChest->ShopProductBundle().get() : nullptr;
     if (visible) _hasBonusLandmarkChance = bundle && bundle->IsKeyToSuccessActive();
     ChestShopItemView::SetVisible(visible, wasVisible, inSequence);
+    if (IsPlatinum()) {
+        Tweening::Tweener* in = _iconIn.Get();
+        Tweening::Tweener* out = _iconOut.Get();
+        if (visible) {
+            if (in && !in->IsPlaying() && !(out && out->IsPlaying())) in->PlayFromStart();
+        } else {
+            if (in) in->StopIfPlaying();
+            if (out) out->StopIfPlaying();
+        }
+    }
     if (visible && !wasVisible && _services.gameStats && _currentProduct)
         _services.gameStats->IAPViewed(_currentProduct->Identifier());
 }
@@ -203,11 +246,22 @@ void RegularChestShopItemView::OnContentsClicked() {
 void RegularChestShopItemView::Build(RegularChestShopItemView* item, GameObject* root, FrameGradientType look) {
     item->BuildBase(root, look);
     item->_frame = root->GetComponentInChildren<FrameGradient>(true);
-    // A smaller chest than the free one's leaves room for the normal price above it.
+    // A smaller chest than the free one's leaves room for the normal price
+    // above it. It shares its place with the landmark it may take turns with.
+    GameObject* icon = Kit::Node("Icon", root, {112, 112}, {0, 52});
     if (UI::Image* chest = item->_chestImage.Get()) {
+        chest->GetGameObject()->SetParent(icon);
         UI::RectTransform::Of(chest->GetGameObject())->SetSizeDelta({112, 112});
-        UI::RectTransform::Of(chest->GetGameObject())->SetAnchoredPosition({0, 52});
+        UI::RectTransform::Of(chest->GetGameObject())->SetAnchoredPosition({0, 0});
     }
+    UI::Image* building = Kit::Icon(icon, "Building", {112, 112}, {0, 0}, Kit::PackagedArt(ChestAlternatingLandmarkArt));
+    building->SetPreserveAspect(true);
+    building->GetGameObject()->SetActive(false);
+    item->_buildingImage = building;
+    item->_iconIn = Tweening::ScaleTweener(icon, Vector3::One(), Vector3{0, 0, 1}, ChestIconHoldSeconds + ChestIconTurnSeconds,
+                                           AnimationCurve({{0, 0}, {ChestIconHoldSeconds / (ChestIconHoldSeconds + ChestIconTurnSeconds), 0},
+                                                           {1, 1}}));
+    item->_iconOut = Tweening::ScaleTweener(icon, Vector3{0, 0, 1}, Vector3::One(), ChestIconTurnSeconds);
     // The whole tile buys or shows the contents, as the feature switch says.
     auto* frameImage = root->AddComponent<UI::Image>();
     frameImage->SetColor(Color(1, 1, 1, 0));
@@ -259,14 +313,52 @@ void RegularChestShopItemView::Build(RegularChestShopItemView* item, GameObject*
 
 void RegularChestShopItemViewA::UpdateVisuals() {
     RegularChestShopItemView::UpdateVisuals();
+    const bool sale = OnSale();
+    if (Tweening::Tweener* rays = _raysTweener.Get()) {
+        rays->StopAndReset(false);
+        if (sale) rays->Play();
+    }
+    SetActive(_particles.Get(), IsPlatinum());
     if (FrameGradient* frame = _frame.Get())
-        frame->ApplyStyle(OnSale() ? FrameGradientType::PersonalSaleInner : FrameGradientType::ChestInner);
+        frame->ApplyStyle(sale ? FrameGradientType::PersonalSaleInner : FrameGradientType::ChestInner);
 }
 
 RegularChestShopItemViewA* RegularChestShopItemViewA::Create(GameObject* parent, Vector2 position) {
     GameObject* root = Kit::Node("PaidChestItem", parent, TileSize, position);
     auto* item = root->AddComponent<RegularChestShopItemViewA>();
     Build(item, root, FrameGradientType::ChestInner);
+    if (UI::Image* raysImage = item->_rays.Get()) {
+        GameObject* rays = raysImage->GetGameObject();
+        auto* turn = rays->AddComponent<Tweening::TransformRotationZTweenerTrack>();
+        turn->Setup(rays, 0.0f, -360.0f, 0.0f, ChestRaysTurnSeconds);
+        turn->SetCurve(AnimationCurve::Linear(0, 0, 1, 1));
+        auto* turning = rays->AddComponent<Tweening::Tweener>();
+        turning->SetTracks({turn});
+        turning->SetLoop(true);
+        item->_raysTweener = turning;
+    }
+    // Sparkles twinkling around the chest's picture: a few of them, each
+    // swelling and fading on a beat of its own. Fixed places rather than a
+    // particle system, so the tile takes nothing from the game's random numbers.
+    GameObject* sparkles = Kit::Node("Particles", root, {112, 112}, {0, 52});
+    SpritePtr sparkle = Kit::PackagedArt("Particles/Sparkle");
+    const struct {
+        Vector2 at;
+        float size, seconds;
+    } twinkles[] = {{{-44, 38}, 22, 1.3f}, {{46, 24}, 18, 1.1f}, {{38, -40}, 24, 1.6f}, {{-40, -30}, 16, 1.4f},
+                    {{4, 56}, 14, 1.2f}};
+    for (const auto& t : twinkles) {
+        UI::Image* image = Kit::Icon(sparkles, "Sparkle", {t.size, t.size}, t.at, sparkle);
+        image->SetRaycastTarget(false);
+        image->GetGameObject()->SetLocalScale({0, 0, 1});
+        Tweening::Tweener* twinkle =
+            Tweening::ScaleTweener(image->GetGameObject(), Vector3{0, 0, 1}, Vector3::One(), t.seconds,
+                                   AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}}));
+        twinkle->SetLoop(true);
+        twinkle->SetPlayOnStart(true);
+    }
+    sparkles->SetActive(false);
+    item->_particles = sparkles;
     return item;
 }
 

@@ -41,6 +41,11 @@ class WatchVideoButton;
 namespace UI {
 class Image;
 }
+}  // namespace Korv
+namespace Tweening {
+class Tweener;
+}
+namespace Korv {
 
 // A chest's tile: its picture and name, redrawn when what can be opened changes.
 class ChestShopItemView : public Component {
@@ -53,6 +58,7 @@ public:
 
     TreasureChest* Chest() const { return _treasureChest; }
     UI::Image* ChestImage() const { return _chestImage.Get(); }
+    UI::Image* RaysImage() const { return _rays.Get(); }
     KorvText* NameText() const { return _nameText.Get(); }
 
 protected:
@@ -64,7 +70,7 @@ protected:
     PresentsEventManager* _presentsEventManager = nullptr;
     TreasureChest* _treasureChest = nullptr;
     std::shared_ptr<PopupSequence> _activePopupSequence;
-    WeakRef<UI::Image> _chestImage;
+    WeakRef<UI::Image> _chestImage, _rays;
     WeakRef<KorvText> _nameText;
     Subscription _openableChanged;
 };
@@ -113,11 +119,19 @@ public:
     GameObject* ExtraLabel() const { return _extraLabel.Get(); }
     KorvText* ExtraText() const { return _extraText.Get(); }
     FrameGradient* FrameLook() const { return _frame.Get(); }
+    // The platinum chest's picture takes turns with a landmark's: the in
+    // tweener holds the picture and shrinks it away, the pictures swap, the
+    // out tweener grows the other one back.
+    UI::Image* BuildingImage() const { return _buildingImage.Get(); }
+    Tweening::Tweener* IconInTweener() const { return _iconIn.Get(); }
+    Tweening::Tweener* IconOutTweener() const { return _iconOut.Get(); }
 
 protected:
+    void OnDestroy() override;
     // The tile's parts shared by both looks.
     static void Build(RegularChestShopItemView* item, GameObject* root, FrameGradientType look);
     bool OnSale() const;
+    bool IsPlatinum() const;
 
     Services _services;
     int _index = 0;
@@ -126,16 +140,26 @@ protected:
     WeakRef<FrameGradient> _frame;
     WeakRef<KorvButton> _keyButton, _iapButton, _contentsButton;
     WeakRef<KorvText> _keyPriceText, _priceText, _saleBadgeText, _oldPriceText, _extraText;
-    WeakRef<UI::Image> _keyPriceIcon;
+    WeakRef<UI::Image> _keyPriceIcon, _buildingImage;
     WeakRef<GameObject> _saleBadge, _oldPriceRoot, _oldKeyPriceRoot, _extraLabel;
+    WeakRef<Tweening::Tweener> _iconIn, _iconOut;
+    Subscription _iconInFinished, _iconOutFinished;
 };
 
-// Look A: "-50%" on sale, the inner frame turns to the personal-sale look.
+// Look A: "-50%" on sale, the inner frame turns to the personal-sale look,
+// the rays behind the chest turn while the sale runs, and sparkles rise
+// around the platinum chest.
 class RegularChestShopItemViewA : public RegularChestShopItemView {
 public:
     int PercentageAmount() const override { return -50; }
     void UpdateVisuals() override;
+    Tweening::Tweener* RaysTweener() const { return _raysTweener.Get(); }
+    GameObject* Particles() const { return _particles.Get(); }
     static RegularChestShopItemViewA* Create(GameObject* parent, Vector2 position);
+
+private:
+    WeakRef<Tweening::Tweener> _raysTweener;
+    WeakRef<GameObject> _particles;
 };
 
 // Look B: "50%" on sale, the outer frame glows and the name turns purple.

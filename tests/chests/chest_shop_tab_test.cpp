@@ -8,7 +8,10 @@
 
 #include "analytics/VideoAds3Manager.h"
 #include "backend/GameServer.h"
+#include "core/EnumNames.h"
 #include "core/Log.h"
+#include "engine/ui/Image.h"
+#include "ui/tweening/Tweener.h"
 #include "game/Forever.h"
 #include "liveops/SaleEvents.h"
 #include "shop/ChestShopProductBundle.h"
@@ -373,6 +376,8 @@ TEST_F(ChestShopTabTest, EachLookShowsItsOwnSaleNumberAndTintWhileTheChestIsOnSa
         EXPECT_TRUE(Active(goldItem->SaleBadge()));
         EXPECT_TRUE(Active(goldItem->OldPriceRoot()));
         EXPECT_EQ(TextOf(goldItem->OldPriceText()), bundle->NormalStoreProduct()->FormattedPrice());
+        EXPECT_EQ(TextOf(goldItem->PriceText()), bundle->ActiveProduct()->FormattedPrice());
+        EXPECT_NE(TextOf(goldItem->PriceText()), TextOf(goldItem->OldPriceText())) << "the sale's price is lower";
         EXPECT_FALSE(Active(goldItem->OldKeyPriceRoot()));
         EXPECT_EQ(goldItem->CurrentProduct(), bundle->ActiveProduct());
         EXPECT_NE(goldItem->CurrentProduct(), bundle->NormalStoreProduct()) << "the sale's product is sold";
@@ -384,6 +389,67 @@ TEST_F(ChestShopTabTest, EachLookShowsItsOwnSaleNumberAndTintWhileTheChestIsOnSa
         Picture(std::string("chest-tab-sale-") + (c.lookB[0] == 't' ? "b" : "a") + ".png");
         CloseAll();
     }
+}
+
+// The platinum tile's picture takes turns with a landmark's, and only
+// while the tab shows; in look A the rays behind a chest turn only while its
+// sale runs, and sparkles rise only around the platinum chest.
+TEST_F(ChestShopTabTest, ThePlatinumPictureTakesTurnsWithALandmarkAndLookAsRaysTurnOnTheSale) {
+    UseBalancing({"featureFlags.useAlternativeShopPopup2Items = false"});
+    RunGoldChestSale();
+    ChestsShopContent* tab = OpenTabAgain();
+    ASSERT_NE(tab, nullptr);
+    RegularChestShopItemView* platinum = tab->PaidItem(TreasureChestType::Platinum);
+    ASSERT_NE(platinum, nullptr);
+    ASSERT_NE(platinum->BuildingImage(), nullptr);
+    ASSERT_NE(platinum->BuildingImage()->GetSprite(), nullptr) << "the landmark's picture is packaged";
+    const auto shows = [](const RegularChestShopItemView* item) {
+        return std::string(Active(item->ChestImage()) ? "chest" : "") + (Active(item->BuildingImage()) ? "building" : "");
+    };
+    EXPECT_EQ(shows(platinum), "chest");
+    EXPECT_TRUE(platinum->IconInTweener()->IsPlaying());
+    Seconds(2.6f);
+    EXPECT_EQ(shows(platinum), "chest") << "the chest holds a while";
+    Seconds(0.35f);
+    EXPECT_EQ(shows(platinum), "building");
+    EXPECT_TRUE(platinum->IconOutTweener()->IsPlaying());
+    Seconds(0.3f);
+    EXPECT_TRUE(platinum->IconInTweener()->IsPlaying()) << "the landmark holds, then turns back";
+    EXPECT_NEAR(platinum->IconInTweener()->GetGameObject()->LocalScale().x, 1.0f, 0.01f);
+    Seconds(2.9f);
+    EXPECT_EQ(shows(platinum), "chest");
+
+    struct Case {
+        TreasureChestType type;
+        bool raysTurn, sparkles;
+    };
+    for (const Case& c : {Case{TreasureChestType::Platinum, false, true}, Case{TreasureChestType::Gold, true, false},
+                          Case{TreasureChestType::Silver, false, false}}) {
+        SCOPED_TRACE(EnumNames<TreasureChestType>::Name(c.type));
+        auto* item = dynamic_cast<RegularChestShopItemViewA*>(tab->PaidItem(c.type));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->RaysTweener()->IsPlaying(), c.raysTurn);
+        EXPECT_EQ(Active(item->Particles()), c.sparkles);
+        if (c.type != TreasureChestType::Platinum) {
+            EXPECT_FALSE(item->IconInTweener()->IsPlaying() || item->IconOutTweener()->IsPlaying())
+                << "only the platinum chest takes turns";
+        }
+    }
+    auto* platinumA = dynamic_cast<RegularChestShopItemViewA*>(platinum);
+    const std::vector<Tweening::Tweener*> twinkles =
+        platinumA->Particles()->GetComponentsInChildren<Tweening::Tweener>(false);
+    ASSERT_FALSE(twinkles.empty());
+    for (Tweening::Tweener* twinkle : twinkles) EXPECT_TRUE(twinkle->IsPlaying()) << "the sparkles twinkle";
+    Picture("chest-tab-sale-turning-a.png");
+
+    // Another tab stops the turns; the end of the sale stops the rays.
+    view->GetPopup<ShopPopup>()->Tabs()->SelectTab(ShopMenuTabs::Commercial);
+    EXPECT_FALSE(platinum->IconInTweener()->IsPlaying() || platinum->IconOutTweener()->IsPlaying());
+    Testing::SetActiveEvent(TheGame().LiveOpsEventsManager().QueryManager(), LiveOpsEventType::SingleIAP, nullptr);
+    view->GetPopup<ShopPopup>()->Tabs()->SelectTab(ShopMenuTabs::Chests);
+    auto* gold = dynamic_cast<RegularChestShopItemViewA*>(tab->PaidItem(TreasureChestType::Gold));
+    EXPECT_FALSE(gold->RaysTweener()->IsPlaying());
+    EXPECT_TRUE(platinum->IconInTweener()->IsPlaying()) << "shown again, the turns start again";
 }
 
 // Look B shows the chest sale's banner with its countdown and moves the

@@ -13,6 +13,7 @@
 #include "content/properties/Properties.h"
 #include "core/Log.h"
 #include "economy/GameState.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/Game.h"
 #include "island/BuildingProperties.h"
 #include "shop/ShopNewBuildingsCountBadge.h"
@@ -261,6 +262,62 @@ TEST_F(ShopPopupTest, EachBuildingTabCountsOnlyTheNewBuildingsOfItsKind) {
         SCOPED_TRACE(EnumNames<ShopMenuTabs>::Name(tab));
         EXPECT_EQ(shown(tab), before[tab] - (tab == ShopMenuTabs::Residential ? 1 : 0));
     }
+}
+
+// What the building tutorials ask of a building tab: the first visible
+// building bought with cash (a home), or, on a tab of gold buildings only
+// (the landmarks), a warning and the first visible one; a jump to an index
+// shows that element first, and scrolling holds still until it is let go.
+TEST_F(ShopPopupTest, ABuildingTabNamesItsFirstVisibleAndFirstCashBuildingForTheTutorials) {
+    struct Case {
+        ShopMenuTabs tab;
+        bool cashListed;
+    };
+    for (const Case& c : {Case{ShopMenuTabs::Residential, true}, Case{ShopMenuTabs::Landmarks, false}}) {
+        SCOPED_TRACE(EnumNames<ShopMenuTabs>::Name(c.tab));
+        ShopPopup* shop = Request(c.tab);
+        ASSERT_NE(shop, nullptr);
+        ShopPopupBuildingContent* content = shop->Content(c.tab);
+        ASSERT_NE(content, nullptr);
+        BuildingShopItemView* first = content->GetFirstVisibleElement();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first, content->List()->GetElementView(0));
+        LogCapture log;
+        BuildingShopItemView* cash = content->GetFirstVisibleCashBuildingElement();
+        ASSERT_NE(cash, nullptr);
+        const bool warned = log.Contains(LogLevel::Warning, "Could not locate first visible cash building element.");
+        if (c.cashListed) {
+            EXPECT_EQ(cash->BuildingProperties()->BaseConstructionCost().ToCurrencyType(), CurrencyType::Cash);
+            EXPECT_FALSE(warned);
+        } else {
+            EXPECT_EQ(cash, first);
+            EXPECT_TRUE(warned);
+        }
+        game->PopupManager().CloseAllPopups(true);
+        Frames(30, Step);
+    }
+
+    ShopPopup* shop = Request(ShopMenuTabs::Residential);
+    ASSERT_NE(shop, nullptr);
+    ShopPopupBuildingContent* homes = shop->Content(ShopMenuTabs::Residential);
+    ASSERT_GT(homes->List()->Count(), 3);
+    // The last home: the list goes as far as it can, and what shows first follows.
+    const int last = homes->List()->Count() - 1;
+    homes->ScrollToElement(last);
+    Frames(5, Step);
+    const int firstIndex = homes->List()->FirstIndex();
+    EXPECT_GT(firstIndex, 0);
+    EXPECT_EQ(homes->GetFirstVisibleElement(), homes->List()->GetElementView(firstIndex));
+    EXPECT_NE(homes->List()->GetElementView(last), nullptr) << "the last home is in view";
+    homes->ScrollToElement(0);
+    Frames(5, Step);
+    EXPECT_EQ(homes->List()->FirstIndex(), 0);
+    UI::ScrollRect* scroll = homes->List()->GetScrollRect();
+    ASSERT_NE(scroll, nullptr);
+    homes->ToggleScrolling(false);
+    EXPECT_FALSE(scroll->Horizontal());
+    homes->ToggleScrolling(true);
+    EXPECT_TRUE(scroll->Horizontal());
 }
 
 // A tab without a content answers none and says so.

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <optional>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "core/FileSystem.h"
@@ -11,6 +13,7 @@
 #include "shop/types/IAPCatalog.h"
 #include "shop/types/Korv5StoreProduct.h"
 #include "shop/types/PricePoints.h"
+#include "shop/types/StoreProductCategory.h"
 
 namespace Korv {
 namespace {
@@ -337,6 +340,64 @@ TEST(IAPCatalogTest, TheShippedPricePointsAreAccepted) {
     const PricePoints p = PricePoints::Parse(FileSystem::ReadFile(std::string(HF_DATA_DIR) + "/defaultpricepoints-android.txt"));
     EXPECT_TRUE(p.IsAccepted());
     EXPECT_GE(p.version, 1);
+}
+
+// A chest on sale costs half its normal price, with or without the bonus
+// landmark chance, even for a player whose stored catalogue came from the
+// shipped text before the sale prices were halved (version 2, each sale at
+// its chest's full price): the shipped version is newer, so it replaces it.
+TEST(IAPCatalogTest, AChestOnSaleCostsHalfItsPriceAlsoAfterAStoredFullPriceCatalogue) {
+    const std::string shipped = FileSystem::ReadFile(std::string(HF_DATA_DIR) + "/defaultpricepoints-android.txt");
+    std::string before;
+    {
+        // The earlier text: version 2, and each sale line at the normal product's price.
+        std::istringstream in(shipped);
+        std::map<std::string, std::string> normalPrice;
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (const std::string& line : lines)
+            if (line.rfind("chest_", 0) == 0 && line.find("_sale") == std::string::npos &&
+                line.find(".dollar = ") != std::string::npos)
+                normalPrice[line.substr(0, line.find(".dollar"))] = line.substr(line.find(" = ") + 3);
+        for (std::string line : lines) {
+            if (line.rfind("version = ", 0) == 0) line = "version = 2";
+            const std::size_t sale = line.find("_sale");
+            if (line.rfind("chest_", 0) == 0 && sale != std::string::npos &&
+                (line.find(".dollar = ") != std::string::npos || line.find(".euro = ") != std::string::npos)) {
+                const std::string group = line.substr(0, line.find('.'));
+                std::string normal = group;
+                normal.erase(sale, std::string("_sale").size());
+                line = line.substr(0, line.find(" = ") + 3) + normalPrice[normal];
+            }
+            before += line + "\n";
+        }
+    }
+    Fixture f;
+    f.packaged = before;
+    f.Make();
+    f.packaged = shipped;
+    auto catalog = f.Make();
+    const auto price = [&](const std::string& chest, StoreProductCategory category) -> std::optional<Decimal> {
+        for (const auto& p : catalog->AllProducts())
+            if (p->GameProductName() == chest && p->Category() == category) return p->Price();
+        return std::nullopt;
+    };
+    struct Pair {
+        StoreProductCategory normal, sale;
+    };
+    for (const char* chest : {"chest_silver", "chest_gold", "chest_platinum"})
+        for (const Pair& pair : {Pair{StoreProductCategory::Chest, StoreProductCategory::ChestOTO},
+                                 Pair{StoreProductCategory::ChestBonusLandmarkChance,
+                                      StoreProductCategory::ChestSaleBonusLandmarkChance}}) {
+            SCOPED_TRACE(std::string(chest) + " " + std::to_string(static_cast<int>(pair.sale)));
+            const auto normal = price(chest, pair.normal), sale = price(chest, pair.sale);
+            ASSERT_TRUE(normal && sale);
+            EXPECT_LT(*sale, *normal) << "the sale shows a lower price than the struck-through one";
+            // Half, rounded down to the cent's 9 as the store's prices are (6.99 -> 3.49).
+            EXPECT_EQ(*sale, Decimal::Parse(chest == std::string("chest_silver")   ? "1.49"
+                                            : chest == std::string("chest_gold") ? "3.49"
+                                                                                 : "7.49"));
+        }
 }
 
 }  // namespace

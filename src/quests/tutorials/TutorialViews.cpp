@@ -995,8 +995,7 @@ void BuildingTutorialView::ForgetShop() {
     _shopTweener.Reset();
     _waitingForOpen = false;
     if (ShopPopup* shop = _shopPopup.Get())
-        if (auto* content = shop->Content(ShopMenuTab()))
-            if (auto* list = content->List()) list->ToggleScrolling(true);
+        if (auto* content = shop->Content(ShopMenuTab())) content->ToggleScrolling(true);
     _shopPopup = nullptr;
 }
 
@@ -1022,25 +1021,10 @@ bool BuildingTutorialView::CanShow() const {
 GameObject* BuildingTutorialView::FirstVisibleCashBuilding(const BuildingProperties** properties) const {
     ShopPopup* shop = _shopPopup.Get();
     auto* content = shop ? shop->Content(ShopMenuTab()) : nullptr;
-    auto* list = content ? content->List() : nullptr;
-    if (!list) return nullptr;
-    BuildingShopItemView* first = nullptr;
-    for (int i = list->FirstIndex(); i < list->Count(); ++i) {
-        BuildingShopItemView* view = list->GetElementView(i);
-        if (!view) break;
-        if (!first) first = view;
-        const auto& p = view->BuildingProperties();
-        if (p && p->BaseConstructionCost().ToCurrencyType() == CurrencyType::Cash) {
-            if (properties) *properties = p.get();
-            return view->MaskArea();
-        }
-    }
-    if (first) {
-        Log::Warning("Could not locate first visible cash building element.");
-        if (properties) *properties = first->BuildingProperties().get();
-        return first->MaskArea();
-    }
-    return nullptr;
+    BuildingShopItemView* view = content ? content->GetFirstVisibleCashBuildingElement() : nullptr;
+    if (!view) return nullptr;
+    if (properties) *properties = view->BuildingProperties().get();
+    return view->MaskArea();
 }
 
 void BuildingTutorialView::Show() {
@@ -1074,11 +1058,10 @@ void BuildingTutorialView::ShopOpened() {
     ShopPopup* shop = _shopPopup.Get();
     if (!shop || !TypedTutorial()) return;
     if (shop->LastOpenedTab() == ShopMenuTab()) {
-        if (auto* content = shop->Content(ShopMenuTab()))
-            if (auto* list = content->List()) {
-                list->ScrollToElement(0, 0.0f);
-                list->ToggleScrolling(false);
-            }
+        if (auto* content = shop->Content(ShopMenuTab())) {
+            content->ScrollToElement(0);
+            content->ToggleScrolling(false);
+        }
         const BuildingProperties* first = nullptr;
         FirstVisibleCashBuilding(&first);
         TypedTutorial()->ShopPopupCorrectTabOpened(first);

@@ -13,6 +13,7 @@
 #include "content/localization/Localization.h"
 #include "economy/GameState.h"
 #include "economy/GameStats.h"
+#include "island/BuildingProperties.h"
 #include "island/IslandsManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -217,8 +218,36 @@ void ShopPopupBuildingContent::Hide() {
     GetGameObject()->SetActive(false);
 }
 
-void ShopPopupBuildingContent::TryScrollToBuilding(const BuildingProperties& buildingProperties) {
+void ShopPopupBuildingContent::ScrollToElement(const BuildingProperties& buildingProperties) {
     if (auto* list = _list.Get()) list->TryScrollToBuilding(buildingProperties);
+}
+
+void ShopPopupBuildingContent::ScrollToElement(int index) {
+    if (auto* list = _list.Get()) list->ScrollToElement(index, 0.0f);
+}
+
+void ShopPopupBuildingContent::ToggleScrolling(bool active) {
+    if (auto* list = _list.Get()) list->ToggleScrolling(active);
+}
+
+BuildingShopItemView* ShopPopupBuildingContent::GetFirstVisibleElement() const {
+    auto* list = _list.Get();
+    return list ? list->GetFirstVisibleElement() : nullptr;
+}
+
+BuildingShopItemView* ShopPopupBuildingContent::GetFirstVisibleCashBuildingElement() const {
+    auto* list = _list.Get();
+    if (!list) return nullptr;
+    BuildingShopItemView* first = nullptr;
+    for (int i = list->FirstIndex(); i < list->Count(); ++i) {
+        BuildingShopItemView* view = list->GetElementView(i);
+        if (!view) break;
+        if (!first) first = view;
+        const auto& building = view->BuildingProperties();
+        if (building && building->BaseConstructionCost().ToCurrencyType() == CurrencyType::Cash) return view;
+    }
+    if (first) Log::Warning("Could not locate first visible cash building element.");
+    return first;
 }
 
 void ShopPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {

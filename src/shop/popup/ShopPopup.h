@@ -45,7 +45,15 @@ public:
                     const Properties* properties, BuildingType buildingType, LiveOpsEventQueryManager* liveOps);
     void Show(std::shared_ptr<PopupSequence> activePopupSequence);
     void Hide();
-    void TryScrollToBuilding(const BuildingProperties& buildingProperties);
+    // For the tutorials: the list goes to a building (nothing when it is not
+    // listed) or to an index, scrolls or holds still, and names what shows first.
+    void ScrollToElement(const BuildingProperties& buildingProperties);
+    void ScrollToElement(int index);
+    void ToggleScrolling(bool active);
+    BuildingShopItemView* GetFirstVisibleElement() const;
+    // The first visible building bought with cash; without one, a warning and
+    // the first visible one.
+    BuildingShopItemView* GetFirstVisibleCashBuildingElement() const;
     void SetList(BuildingShopItemRecyclerLayout* list) { _list = list; }
     BuildingShopItemRecyclerLayout* List() const { return _list.Get(); }
     BuildingType Type() const { return _buildingType; }
