@@ -269,11 +269,11 @@ void RegularChestShopItemView::Build(RegularChestShopItemView* item, GameObject*
     frame->SetTargetGraphic(frameImage);
     frame->OnClick.Add([item] { item->OnItemClicked(); }, item);
 
-    KorvButton* contents = Kit::Button(root, "ContentsButton", {150, 52}, {0, -60}, ButtonStyleType::RectangleBlue,
+    KorvButton* contents = Kit::Button(root, "ContentsButton", {150, 52}, {0, -46}, ButtonStyleType::RectangleBlue,
                                        Localization::Key("chest_contents"), FontSize::Size22);
     contents->OnClick.Add([item] { item->OnContentsClicked(); }, item);
     item->_contentsButton = contents;
-    KorvButton* keys = Kit::Button(root, "KeyButton", {150, 44}, {0, -110}, ButtonStyleType::ShopGreen, nullptr);
+    KorvButton* keys = Kit::Button(root, "KeyButton", {150, 44}, {0, -96}, ButtonStyleType::ShopGreen, nullptr);
     keys->OnClick.Add([item] { item->OnKeysClicked(); }, item);
     item->_keyButton = keys;
     item->_keyPriceIcon = Kit::Icon(keys->GetGameObject(), "Icon", {38, 38}, {-40, 1});
@@ -283,7 +283,8 @@ void RegularChestShopItemView::Build(RegularChestShopItemView* item, GameObject*
     oldKeys->SetActive(false);
     item->_oldKeyPriceRoot = oldKeys;
 
-    KorvButton* iap = Kit::Button(root, "IAPButton", {150, 40}, {0, -156}, ButtonStyleType::ShopPurple, nullptr);
+    // The buttons stand inside the tile's frame, the price's foot too.
+    KorvButton* iap = Kit::Button(root, "IAPButton", {150, 40}, {0, -142}, ButtonStyleType::ShopPurple, nullptr);
     iap->OnClick.Add([item] { item->OnIAPClicked(); }, item);
     item->_iapButton = iap;
     item->_priceText = Kit::Text(iap->GetGameObject(), "Price", {140, 36}, {0, 1}, TextStyleType::WhiteHeaderSh,
@@ -450,10 +451,12 @@ WoodenChestShopItemView* WoodenChestShopItemView::Create(GameObject* parent, Vec
               UI::TextAnchor::MiddleCenter, Localization::Key("chest_open_now"));
     item->_openNowBanner = banner;
 
-    GameObject* timerGroup = Kit::Node("TimerGroup", root, {190, 80}, {0, -110});
-    Kit::Text(timerGroup, "Label", {190, 34}, {0, 18}, TextStyleType::NavyDarkDefault, FontSize::Size22,
+    // As wide as the buttons, inside the frame: a long countdown
+    // ("7Std. 59Min.") shrinks to it.
+    GameObject* timerGroup = Kit::Node("TimerGroup", root, {150, 80}, {0, -110});
+    Kit::Text(timerGroup, "Label", {150, 34}, {0, 18}, TextStyleType::NavyDarkDefault, FontSize::Size22,
               UI::TextAnchor::MiddleCenter, Localization::Key("chest_free_in"));
-    KorvText* time = Kit::Text(timerGroup, "Time", {190, 40}, {0, -18}, TextStyleType::BlueDarkDefault, FontSize::Size30);
+    KorvText* time = Kit::Text(timerGroup, "Time", {150, 40}, {0, -18}, TextStyleType::BlueDarkDefault, FontSize::Size30);
     auto* timer = time->GetGameObject()->AddComponent<DateTimeTimerView>();
     timer->SetTimerLabel(time);
     item->_timer = timer;

@@ -1,4 +1,4 @@
-// The shop as it stands on screen, in English and Arabic, in the window the
+// The shop as it stands on screen, in English and Arabic (the chest tiles in German too), in the window the
 // game is made for (1280 x 720) and in a smaller one (800 x 600): the side
 // tabs, the window with its banner and close button, the strip's bars and
 // the Chests tab's key bars each on screen and apart; every tab's name fits
@@ -18,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "chests/ChestShopItemViews.h"
 #include "game/Game.h"
 #include "game/Model.h"
 #include "game/SceneBootstrappers.h"
@@ -136,6 +137,43 @@ TEST_P(ShopLayoutTest, TheTabsTheWindowAndTheBarsStandOnScreenAndApart) {
     EXPECT_TRUE(Picture(PictureName("chests"), GetParam().width, GetParam().height));
 }
 
+// Every text of the Chests tab's tiles (names, the free chest's countdown,
+// prices, labels) stands inside its tile's frame with a margin, and fits
+// its box: the German "7Std. 58Min." of the free chest too.
+class ShopChestTilesLayoutTest : public ShopLayoutTest {};
+
+TEST_P(ShopChestTilesLayoutTest, TheChestTilesHoldTheirTextsInsideTheirFrames) {
+    ASSERT_TRUE(TapButton("Tabchests"));
+    GameObject* root = shop->ExternalContent(ShopMenuTabs::Chests);
+    ASSERT_NE(root, nullptr);
+    auto* chests = root->GetComponent<ChestsShopContent>();
+    ASSERT_NE(chests, nullptr);
+    ASSERT_EQ(chests->Items().size(), 4u);
+    ASSERT_NE(chests->WoodenItem(), nullptr);
+    ASSERT_TRUE(chests->WoodenItem()->TimerGroup()->ActiveInHierarchy()) << "the free chest counts down";
+    constexpr float Margin = 4;
+    for (const auto& ref : chests->Items()) {
+        ChestShopItemView* item = ref.Get();
+        ASSERT_NE(item, nullptr);
+        const RectF tile = Testing::ScreenRectOf(item);
+        const float scale = tile.width / 172.0f;
+        int texts = 0;
+        for (KorvText* text : item->GetGameObject()->GetComponentsInChildren<KorvText>(false)) {
+            if (text->GetText().empty()) continue;
+            ++texts;
+            const RectF ink = Testing::InkRect(*text);
+            EXPECT_TRUE(ink.x >= tile.x + Margin * scale && ink.XMax() <= tile.XMax() - Margin * scale &&
+                        ink.y >= tile.y && ink.YMax() <= tile.YMax())
+                << "\"" << text->GetText() << "\" of " << item->GetGameObject()->Name() << " reaches its tile's edge";
+            if (auto* label = dynamic_cast<Kit::Label*>(text)) {
+                EXPECT_TRUE(Kit::TextFits(*label, label->ActualFontSize())) << "\"" << label->GetText() << "\"";
+            }
+        }
+        EXPECT_GE(texts, 2) << item->GetGameObject()->Name();
+    }
+    EXPECT_TRUE(Picture(PictureName("chest-tiles"), GetParam().width, GetParam().height));
+}
+
 // Each shown value badge of the Gold and the Cash tab holds its percentage
 // ("120%") within its round red face, clear of the white rim.
 TEST_P(ShopLayoutTest, TheValueBadgesHoldTheirPercentageInsideTheirFace) {
@@ -171,11 +209,16 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShopLayoutTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             return std::string(info.param.language) + std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return std::string(info.param.language) + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShopLayoutTest, ::testing::ValuesIn(Cases()), CaseName);
+// German brings the longest countdown ("7Std. 59Min.").
+INSTANTIATE_TEST_SUITE_P(Shipped, ShopChestTilesLayoutTest,
+                         ::testing::Values(Case{"English", 1280, 720}, Case{"German", 1280, 720},
+                                           Case{"German", 800, 600}, Case{"Arabic", 1280, 720}),
+                         CaseName);
 
 }  // namespace
 }  // namespace Korv

@@ -797,7 +797,8 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     // the right column's sale buttons come down to 258 pixels over the
     // bottom edge of a landscape screen, so nothing stands there.
     {
-        GameObject* wheelObject = Place("MinigamesButton", hudObject, BottomRight, BottomRight, {-142, 116}, {110, 84});
+        // A little wider than the map's: the wheel's name ("Glücksrad") keeps the size it asks.
+        GameObject* wheelObject = Place("MinigamesButton", hudObject, BottomRight, BottomRight, {-142, 116}, {122, 84});
         KorvButton* wheelKorvButton = StyledButton("MinigamesButton", wheelObject, ButtonStyleType::RoundedGold, "hud_minigames", 22);
         auto* wheel = wheelObject->AddComponent<HUDMinigamesButton>();
         wheel->SetButton(wheelKorvButton);
