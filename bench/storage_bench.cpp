@@ -1,7 +1,9 @@
 // Save-file encoding against a general-purpose peer: a synthetic save of
 // nine islands with a few thousand grid objects each, written and read with
 // our tagged encoding and with nlohmann-json's MessagePack on the same tree.
-// Counters report the encoded size in bytes.
+// Counters report the encoded size in bytes. Goal: encode plus decode
+// (BM_OursEncodeDecode) under 100 ns a node of this tree (290,663 nodes, so
+// about 29 ms) and under a quarter of MessagePack's time in the same run.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>

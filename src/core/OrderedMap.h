@@ -75,6 +75,11 @@ public:
     using const_iterator = typename std::vector<value_type>::const_iterator;
     using size_type = std::size_t;
 
+    // Maps of up to this many entries scan their keys and keep no index:
+    // a scan of that many is no slower than hashing the key, and the index
+    // costs an allocation and a hash of every key when the map is filled.
+    static constexpr size_type ScanLimit = 16;
+
     OrderedMap() = default;
     OrderedMap(std::initializer_list<value_type> entries) {
         reserve(entries.size());
@@ -91,7 +96,7 @@ public:
     }
     void reserve(size_type n) {
         entries_.reserve(n);
-        if (n > SmallSize) Rehash(n);
+        if (n > ScanLimit) Rehash(n);
     }
 
     iterator begin() noexcept { return entries_.begin(); }
@@ -253,6 +258,13 @@ public:
         return &entries_[next_++].second;
     }
 
+    // Adds at the end a key its caller has just found absent (IndexOf gave
+    // npos, and the map has not changed since): no second lookup.
+    void AppendNew(K key, V value) {
+        const std::uint32_t hash = HashOf(key);
+        Append(std::move(key), std::move(value), hash);
+    }
+
     // True when the key was present.
     template <typename Q>
     bool Remove(const Q& key) {
@@ -262,7 +274,7 @@ public:
         next_ = i;
         layout_.stamp = 0;
         if (!index_.empty()) {
-            if (entries_.size() <= SmallSize) {
+            if (entries_.size() <= ScanLimit) {
                 index_.clear();
             } else {
                 Rehash(entries_.size());
@@ -291,7 +303,7 @@ public:
         next_ = 0;
         layout_.stamp = 0;
         if (!index_.empty()) {
-            if (kept <= SmallSize) {
+            if (kept <= ScanLimit) {
                 index_.clear();
             } else {
                 std::vector<std::uint64_t> old = std::move(index_);
@@ -317,13 +329,12 @@ public:
     }
 
 private:
-    static constexpr size_type SmallSize = 8;
     static constexpr std::uint64_t Empty = 0;
 
     // Only the index needs a hash; small maps scan and skip hashing.
     template <typename Q>
     std::uint32_t HashOf(const Q& key) const noexcept {
-        return index_.empty() && entries_.size() < SmallSize ? 0u : static_cast<std::uint32_t>(hash_(key));
+        return index_.empty() && entries_.size() < ScanLimit ? 0u : static_cast<std::uint32_t>(hash_(key));
     }
 
     template <typename Q>
@@ -357,7 +368,7 @@ private:
         next_ = entries_.size();
         layout_.stamp = 0;
         if (index_.empty()) {
-            if (entries_.size() > SmallSize) Rehash(entries_.size());
+            if (entries_.size() > ScanLimit) Rehash(entries_.size());
         } else if (entries_.size() * 2 > index_.size()) {
             Grow(entries_.size(), hash);
         } else {

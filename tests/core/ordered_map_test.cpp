@@ -19,8 +19,9 @@ std::vector<std::string> Keys(const M& map) {
 }  // namespace
 
 TEST(OrderedMap, KeepsInsertionOrderThroughReplaceAndRemove) {
-    // Sizes below and above the point where the map starts indexing.
-    for (int size : {5, 40, 1000}) {
+    // Sizes below, at and above the point where the map starts indexing.
+    constexpr int Limit = static_cast<int>(OrderedMap<std::string, int>::ScanLimit);
+    for (int size : {5, Limit, Limit + 1, 40, 1000}) {
         SCOPED_TRACE(size);
         OrderedMap<std::string, int> map;
         std::vector<std::string> expected;

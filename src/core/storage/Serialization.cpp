@@ -83,8 +83,19 @@ private:
             h ^= h >> 31;
         }
         if (n > 0) {
-            std::uint64_t w = 0;
-            std::memcpy(&w, p, n);
+            // The last one to seven bytes in at most two fixed-size loads
+            // (overlapping when fewer than eight): a copy of a variable
+            // length was a tenth of encoding.
+            std::uint64_t w;
+            if (n >= 4) {
+                std::uint32_t a, b;
+                std::memcpy(&a, p, 4);
+                std::memcpy(&b, p + n - 4, 4);
+                w = a | (static_cast<std::uint64_t>(b) << 32);
+            } else {
+                w = static_cast<std::uint8_t>(p[0]) | (static_cast<std::uint64_t>(static_cast<std::uint8_t>(p[n / 2])) << 8) |
+                    (static_cast<std::uint64_t>(static_cast<std::uint8_t>(p[n - 1])) << 16);
+            }
             h = (h ^ w) * K;
         }
         h ^= h >> 29;
@@ -119,7 +130,8 @@ public:
 
     // Room for n more bytes; the pointer is valid until the next call.
     char* Room(std::size_t n) {
-        if (out_.size() - used_ < n) out_.resize(std::max(out_.size() * 2, used_ + n + 4096));
+        if (out_.size() - used_ < n) [[unlikely]]
+            Grow(n);
         return out_.data() + used_;
     }
     void Advance(std::size_t n) { used_ += n; }
@@ -133,6 +145,8 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void Grow(std::size_t n) { out_.resize(std::max(out_.size() * 2, used_ + n + 4096)); }
+
     std::string& out_;
     std::size_t used_;
 };
@@ -274,6 +288,8 @@ private:
     }
 
     std::uint32_t Length() {
+        // Most counts, lengths and table indexes fit one group.
+        if (p_ != end_ && *p_ < 0x80) return *p_++;
         std::uint32_t result = 0;
         for (int i = 0; i < 4; ++i) {
             std::uint8_t b = Byte();
@@ -339,10 +355,12 @@ private:
                     Korv::Fmt("Unable to cast object of type '{0}' to type 'text'.", key.KindName()));
             }
             std::string_view key = Text(tag);
-            auto [slot, added] = map->TryEmplaceWellFormed(std::string(key));
-            if (!added)
+            if (map->ContainsWellFormed(key))
                 throw Korv::ArgumentError(Korv::Fmt("An item with the same key has already been added. Key: {0}", key));
-            *slot = Value();
+            // The value is read into a map that only this reader holds, so
+            // the key is still absent after it.
+            StoredValue value = Value();
+            map->AppendWellFormed(std::string(key), std::move(value));
         }
         return map;
     }

@@ -197,11 +197,11 @@ public:
         return Base::TryEmplace(Utf::Sanitize(std::string_view(key)), std::forward<VArgs>(args)...);
     }
 
-    // TryEmplace for a key its caller has already found well-formed.
-    template <typename... VArgs>
-    std::pair<StoredValue*, bool> TryEmplaceWellFormed(std::string key, VArgs&&... args) {
-        return Base::TryEmplace(std::move(key), std::forward<VArgs>(args)...);
-    }
+    // For a reader that has already found its keys well-formed (the save
+    // decoder checks each text once): whether a key is present, and adding
+    // one it found absent without a second lookup.
+    bool ContainsWellFormed(std::string_view key) const noexcept { return Base::IndexOf(key) != npos; }
+    void AppendWellFormed(std::string key, StoredValue value) { Base::AppendNew(std::move(key), std::move(value)); }
 
     // Base::FindForWrite with the key as given: null also for an ill-formed
     // key, which Set then repairs.

@@ -238,6 +238,39 @@ TEST(Serialization, KeysThatDifferOnlyInIllFormedBytesCollideAtInsertAndTheFileD
     EXPECT_TRUE(map->empty());
 }
 
+// A map is filled without a second look-up once its key was found absent,
+// scanned up to the scan limit and indexed beyond it: a repeated key is
+// refused at every size, whether it comes back as a reference, as the same
+// text written again or as another ill-formed text repaired to the same one,
+// and every key of a map that reads is found afterwards.
+TEST(Serialization, RepeatedKeysAreRefusedAtEveryMapSize) {
+    constexpr std::size_t Limit = StoredMap::ScanLimit;
+    auto keyText = [](std::size_t i) { return "k" + std::to_string(i); };
+    auto newText = [](const std::string& text) { return Bytes({'$', static_cast<int>(text.size())}) + text; };
+    const std::string repeated = "An item with the same key has already been added. Key: ";
+    for (std::size_t size : {std::size_t{1}, Limit - 1, Limit, Limit + 1, std::size_t{40}}) {
+        SCOPED_TRACE(size);
+        // The keys k0 ... with null values, so a key's table index is its place.
+        std::string entries;
+        for (std::size_t i = 0; i < size; ++i) entries += newText(keyText(i)) + "n";
+        StoredValue read = Serialization::Decode(Bytes({'{', static_cast<int>(size)}) + entries);
+        ASSERT_TRUE(read.AsMap());
+        const StoredMap& map = **read.AsMap();
+        ASSERT_EQ(map.size(), size);
+        for (std::size_t i = 0; i < size; ++i) EXPECT_EQ(map.IndexOf(keyText(i)), i) << keyText(i);
+        EXPECT_FALSE(map.Contains(keyText(size)));
+
+        const std::string oneMore = Bytes({'{', static_cast<int>(size + 1)}) + entries;
+        const std::size_t last = size - 1;
+        EXPECT_EQ(DecodeError(oneMore + Bytes({'#', static_cast<int>(last), 'n'})), repeated + keyText(last));
+        EXPECT_EQ(DecodeError(oneMore + newText(keyText(0)) + "n"), repeated + keyText(0));
+        // "k\xFF" first and "k\xFE" last: one key once repaired.
+        EXPECT_EQ(DecodeError(Bytes({'{', static_cast<int>(size + 2)}) + newText("k\xFF") + "n" + entries +
+                              newText("k\xFE") + "n"),
+                  repeated + "k\xEF\xBF\xBD");
+    }
+}
+
 // A save writes the same keys into the same maps again; keys already there
 // keep their place whatever order they are written in, so an unchanged model
 // saves the same bytes and a changed value changes only itself.
