@@ -1,7 +1,7 @@
 // The cost a session restart pays for its balancing data: parsing a
 // full-size balancing file and building the registry over it. Goal: under
-// 10 ms for 20,000 lines, and growing no faster than the file (80,000 and
-// 320,000 lines show the slope).
+// 8 ms for 20,000 lines, and the time a line at 320,000 lines within 1.5x of
+// that at 20,000 (80,000 shows the slope between).
 #include <benchmark/benchmark.h>
 
 #include <map>

@@ -150,6 +150,38 @@ void PropertiesDictionary::RenameKeys(const std::vector<std::pair<std::string, s
     IndexBaseKeys();
 }
 
+std::size_t PropertiesDictionary::LocateOwn(std::string_view fullKey) const {
+    const std::size_t near = _readNext.load(std::memory_order_relaxed);
+    // The next entry, or the one found last again (a presence check before a read).
+    if (near < _data.size() && _data.EntryAt(near).first == fullKey) return near;
+    if (near > 0 && near - 1 < _data.size() && _data.EntryAt(near - 1).first == fullKey) return near - 1;
+    std::size_t place = _readBase.load(std::memory_order_relaxed);
+    // A base key holds no '.', so a key that starts with it and a '.' is one of its object's.
+    auto ofObjectAt = [&](std::size_t at) {
+        const std::string& baseKey = _baseKeys.EntryAt(at).first;
+        return fullKey.size() > baseKey.size() && fullKey[baseKey.size()] == BaseKeySeparator &&
+               fullKey.starts_with(baseKey);
+    };
+    if (place >= _baseKeys.size() || !ofObjectAt(place)) {
+        const std::string_view baseKey = BaseKeyOf(fullKey);
+        if (baseKey.data() == nullptr) return _data.IndexOf(fullKey);
+        place = _baseKeys.IndexOf(baseKey);
+        if (place == decltype(_baseKeys)::npos) return PropertiesTable::npos;  // no key of that object
+        _readBase.store(static_cast<std::uint32_t>(place), std::memory_order_relaxed);
+    }
+    // Every full key of the object is in its range; a long one is cheaper
+    // through the index than scanned.
+    constexpr std::uint32_t ScanLimit = 64;
+    const KeyRange& range = _baseKeys.EntryAt(place).second;
+    if (range.count > ScanLimit) return _data.IndexOf(fullKey);
+    const auto entries = _data.begin();
+    for (std::uint32_t i = range.first; i < range.first + range.count; ++i) {
+        const std::uint32_t at = _keyPositions[i];
+        if (entries[at].first == fullKey) return at;
+    }
+    return PropertiesTable::npos;
+}
+
 std::string_view PropertiesDictionary::BaseKeyOf(std::string_view fullKey) {
     std::size_t dot = fullKey.find(BaseKeySeparator);
     if (dot == std::string_view::npos) return {};

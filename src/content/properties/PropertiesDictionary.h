@@ -153,24 +153,30 @@ private:
         if (own == nullptr || !IsOverridden(fullKey)) return own;
         return &GetValue(fullKey);
     }
-    // The table's own value of a full key, or null. An object reads its keys
-    // one after another, mostly in the order the file lists them, so the
-    // entry after the last one found is tried before the index: at 320,000
-    // lines an index probe is a cache miss and most reads need none.
+    // The table's own value of a full key, or null.
     const std::string* FindOwn(std::string_view fullKey) const {
-        const std::size_t at = _data.IndexOfNear(fullKey, _readNext.load(std::memory_order_relaxed));
+        const std::size_t at = LocateOwn(fullKey);
         if (at == PropertiesTable::npos) return nullptr;
         _readNext.store(static_cast<std::uint32_t>(at + 1), std::memory_order_relaxed);
         return &_data.EntryAt(at).second;
     }
+    // The position of a full key in _data, or npos. An object reads its keys
+    // one after another: the entry after the last one found is tried first,
+    // then the keys of the object read last, and the table's index only for
+    // another object. At 320,000 lines an index probe is a cache miss, and
+    // an object reads its keys in its own order and asks for many it lacks.
+    std::size_t LocateOwn(std::string_view fullKey) const;
     void IndexBaseKeys();
     static std::string_view BaseKeyOf(std::string_view fullKey);
     static void LogParseFailure(std::string_view fullKey, std::string_view text, const std::string& typeName,
                                 const char* message);
     static void LogOverrideFallback(std::string_view fullKey, std::string_view overrideText, std::string_view fileText);
 
-    // Only a guess, checked on use, so readers on other threads may race on it.
+    // Only guesses, checked on use, so readers on other threads may race on
+    // them: the position after the entry found last, and the place in
+    // _baseKeys of the object read last.
     mutable std::atomic<std::uint32_t> _readNext{0};
+    mutable std::atomic<std::uint32_t> _readBase{0};
     mutable std::mutex _valueIndexMutex;
     mutable std::unordered_map<std::string, ValueIndex> _valueIndexes;  // by key; emptied when keys change
 };

@@ -95,6 +95,7 @@ TEST(PropertiesDictionary, ALargeTableAnswersEveryReadInAnyOrder) {
         }
     }
     lines.push_back("o3.late = 1");
+    lines.push_back("nodot = 5");
     auto dict = CombinedFromText(PropertiesText(lines));
     auto expectValue = [&](int object, int key) {
         EXPECT_EQ(dict->GetValue<int>(Fmt("o{0}.k{1}", object, key), -1), object * 1000 + key) << object << "." << key;
@@ -105,6 +106,15 @@ TEST(PropertiesDictionary, ALargeTableAnswersEveryReadInAnyOrder) {
         for (int key : {5, 0, 0, 3, 4, 1}) expectValue(object, key);
         EXPECT_EQ(dict->HasKey(Fmt("o{0}", object), "k6"), object == 7);
         EXPECT_FALSE(dict->HasKey(Fmt("o{0}", object), "missing"));
+    }
+    // Between reads of one object: a key of no object, one of an object the
+    // table lacks, and absent keys of objects whose names start alike.
+    for (int object : {1, 10, 1, 7}) {
+        expectValue(object, 2);
+        EXPECT_EQ(dict->GetValue<int>("nodot", -1), 5);
+        EXPECT_EQ(dict->GetValue<int>("o300.k0", -1, true), -1);
+        EXPECT_EQ(dict->GetValue<int>(Fmt("o{0}.k", object), -1, true), -1);
+        expectValue(object, 4);
     }
     EXPECT_EQ(dict->FullKeysOf("o3"),
               (std::vector<std::string>{"o3.k0", "o3.k1", "o3.k2", "o3.k3", "o3.k4", "o3.k5", "o3.late"}));
