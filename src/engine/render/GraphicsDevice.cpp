@@ -212,7 +212,6 @@ void SdlGraphicsDevice::Clear(const Color& color) {
         commands_.clear();
         recordedVertices_.clear();
         recordedIndices_.clear();
-        binRanges_.clear();
         recordedPixels_ = 0;
         replayClipped_ = false;
     }
@@ -337,7 +336,7 @@ void SdlGraphicsDevice::DrawGeometry(const Texture* texture, BlendMode blend, co
     }
     if (surface_ != nullptr && !target_) {
         SoftTarget t{renderer_, surface_, &cache_, stretches_, clip_, clipped_, 0, true, surface_->w, surface_->h};
-        if (DrawDirect(t, texture, blend, vertices, vertexCount, indices, indexCount, nullptr, 0, pending_)) {
+        if (DrawDirect(t, texture, blend, vertices, vertexCount, indices, indexCount, 0, pending_)) {
             ++stats_.drawCalls;
             stats_.triangles += indexCount / 3;
             return;

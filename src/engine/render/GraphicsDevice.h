@@ -174,14 +174,20 @@ private:
         Color waitingClear{};
     };
     struct Band {
-        SDL_Surface* view = nullptr;
+        SDL_Surface* view = nullptr;    // the band's rows, for direct blits
+        // SDL draws on the whole back buffer, clipped to the band's rows: its
+        // rasteriser truncates coordinates towards zero, so vertices moved
+        // up to a band's first row would cover other pixels than one
+        // thread's where they lie above it.
+        SDL_Surface* canvas = nullptr;
         SDL_Renderer* renderer = nullptr;
         int y0 = 0;
         Cache cache;
         int slot = 0;
-        // The indices of the blitted quads that reach this band's rows, for
-        // every recorded command that has some (see Command::bins).
-        std::vector<int> binned;
+        // The indices of the command being drawn whose quads reach this
+        // band's rows: each band picks its own, so the recording thread
+        // does not sort ten thousand quads into bands.
+        std::vector<int> mine;
     };
     // The band threads, kept from frame to frame.
     struct Workers;
@@ -193,8 +199,6 @@ private:
         Color color;
         std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         bool allBlitted = false;  // every quad is blitted directly: the bands need no SDL texture
-        // allBlitted with bands: where each band's quads start in binRanges_.
-        std::size_t bins = static_cast<std::size_t>(-1);
     };
     // SDL's clear and opaque fill of a software target, done in place.
     static void ClearSoft(const SoftTarget& target, const Color& color);
@@ -211,13 +215,12 @@ private:
     Uploaded* Refresh(Cache& cache, const Texture* texture);
     Uploaded* RefreshBandView(Cache& cache, const Texture* texture);
     Uploaded& EmptiedEntry(Cache& cache, Cache::iterator found, const Texture* texture, int width, int height);
-    // `shifted` holds the vertices in the target's rows, made on first need
-    // (null when the target starts at the back buffer's first row).
+    // `rows`: a band's row count (its renderer draws in back-buffer rows);
+    // 0 for the whole target.
     bool DrawDirect(const SoftTarget& target, const Texture* texture, BlendMode blend, const SDL_Vertex* vertices,
-                    int vertexCount, const int* indices, int indexCount, std::vector<SDL_Vertex>* shifted, int rows,
-                    std::vector<int>& pending);
-    // Finds whether every quad of a recorded draw is blitted and, if so,
-    // which bands each reaches; adds the pixels it covers to the frame.
+                    int vertexCount, const int* indices, int indexCount, int rows, std::vector<int>& pending);
+    // Finds whether every quad of a recorded draw is blitted; adds the
+    // pixels it covers to the frame.
     void Bin(Command& c, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     // Into a render target: additive quads of a one-colour picture, all
     // copied as rectangles, drawn as fills; false (nothing drawn) otherwise.
@@ -237,8 +240,11 @@ private:
     void KeepForReplay(const Texture* texture);
     void FlushRecorded();
     void RunBand(Band& band);
+    // A band's renderer draws under `clip` (none: the whole target) and
+    // within the band's rows.
+    void ClipBandRenderer(const Band& band, const PixelRect* clip);
     void Execute(SoftTarget& target, const Command& c, int rows, std::vector<SDL_Vertex>& scratch,
-                 std::vector<int>& bandIndices, const Band* band = nullptr);
+                 std::vector<int>& bandIndices, Band* band = nullptr);
     void FreeBands();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -256,8 +262,6 @@ private:
     std::vector<int> pending_;
     std::vector<Band> bands_;
     Workers* workers_ = nullptr;
-    // Per binned command, per band: [first, end) in that band's `binned`.
-    std::vector<std::pair<std::size_t, std::size_t>> binRanges_;
     // Pixels the recorded frame covers (blitted quads cut by the target,
     // other geometry by its bounding box): what splitting would share out.
     std::uint64_t recordedPixels_ = 0;

@@ -19,6 +19,7 @@ void SdlGraphicsDevice::FreeBands() {
     for (auto& band : bands_) {
         FreeCache(band.cache);
         if (band.renderer != nullptr) SDL_DestroyRenderer(band.renderer);
+        if (band.canvas != nullptr) SDL_FreeSurface(band.canvas);
         if (band.view != nullptr) SDL_FreeSurface(band.view);
     }
     bands_.clear();
@@ -46,9 +47,13 @@ void SdlGraphicsDevice::SetParallelBands(int bands) {
         // its own rows.
         band.view = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<std::uint8_t*>(surface_->pixels) + y0 * surface_->pitch,
                                                        surface_->w, rows, 32, surface_->pitch, TargetFormat);
-        band.renderer = band.view ? SDL_CreateSoftwareRenderer(band.view) : nullptr;
+        band.canvas = band.view ? SDL_CreateRGBSurfaceWithFormatFrom(surface_->pixels, surface_->w, h, 32,
+                                                                     surface_->pitch, TargetFormat)
+                                : nullptr;
+        band.renderer = band.canvas ? SDL_CreateSoftwareRenderer(band.canvas) : nullptr;
         if (band.renderer == nullptr) {
             Log::Error(Fmt("Cannot split the offscreen target: {0}", SDL_GetError()));
+            if (band.canvas != nullptr) SDL_FreeSurface(band.canvas);
             if (band.view != nullptr) SDL_FreeSurface(band.view);
             FreeBands();
             return;
@@ -61,18 +66,22 @@ void SdlGraphicsDevice::SetParallelBands(int bands) {
     workers_ = new Workers(*this);
 }
 
+void SdlGraphicsDevice::ClipBandRenderer(const Band& band, const PixelRect* clip) {
+    SDL_Rect r{0, band.y0, surface_->w, band.view->h};
+    if (clip != nullptr) {
+        const SDL_Rect c{clip->x, clip->y, clip->w, clip->h};
+        if (!SDL_IntersectRect(&r, &c, &r)) r = {0, band.y0, 0, 0};
+    }
+    SDL_RenderSetClipRect(band.renderer, &r);
+}
+
 void SdlGraphicsDevice::RunBand(Band& band) {
     std::vector<SDL_Vertex> scratch;
     std::vector<int> indices;
     int rows = band.view->h;
     SoftTarget t{band.renderer,  band.view,   &band.cache, stretches_,  replayClip_,
                  replayClipped_, band.y0,     false,       surface_->w, surface_->h, band.slot};
-    if (t.clipped) {
-        SDL_Rect r{t.clip.x, t.clip.y - band.y0, t.clip.w, t.clip.h};
-        SDL_RenderSetClipRect(band.renderer, &r);
-    } else {
-        SDL_RenderSetClipRect(band.renderer, nullptr);
-    }
+    ClipBandRenderer(band, t.clipped ? &t.clip : nullptr);
     for (const Command& c : commands_) Execute(t, c, rows, scratch, indices, &band);
     DrawWaitingClear(t);
     SDL_RenderFlush(band.renderer);

@@ -34,14 +34,8 @@ void SdlGraphicsDevice::Bin(Command& c, const SDL_Vertex* vertices, int vertexCo
     const Texture* texture = c.texture.get();
     c.allBlitted = texture != nullptr && !texture->IsRenderTarget() && c.blend != BlendMode::Opaque &&
                    indices != nullptr && indexCount > 0 && indexCount % 6 == 0;
-    const int bandCount = static_cast<int>(bands_.size());
-    const int bandHeight = bands_.size() > 1 ? bands_[1].y0 : height;
     std::uint64_t pixels = 0;
     if (c.allBlitted) {
-        // One pass finds whether every quad is blitted and bins them; a quad
-        // that is not undoes the bins.
-        c.bins = binRanges_.size();
-        for (Band& band : bands_) binRanges_.emplace_back(band.binned.size(), band.binned.size());
         const int texW = texture->Width(), texH = texture->Height();
         for (int i = 0; i < indexCount; i += 6) {
             RectQuad q;
@@ -50,27 +44,13 @@ void SdlGraphicsDevice::Bin(Command& c, const SDL_Vertex* vertices, int vertexCo
                 break;
             }
             const SDL_Rect& d = q.dst;
-            if (d.x >= width || d.x + d.w <= 0) continue;
             pixels += area(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.x + d.w),
                            static_cast<float>(d.y + d.h));
-            // A row of margin: a sprite cut by the target is placed by rounding.
-            const int top = std::max(0, d.y - 1), bottom = std::min(height, d.y + d.h + 1);
-            if (top >= bottom) continue;
-            const int first = top / bandHeight, last = std::min(bandCount - 1, (bottom - 1) / bandHeight);
-            for (int b = first; b <= last; ++b) {
-                Band& band = bands_[static_cast<std::size_t>(b)];
-                band.binned.insert(band.binned.end(), indices + i, indices + i + 6);
-                binRanges_[c.bins + static_cast<std::size_t>(b)].second = band.binned.size();
-            }
         }
         if (c.allBlitted) {
             recordedPixels_ += pixels;
             return;
         }
-        for (int b = 0; b < bandCount; ++b)
-            bands_[static_cast<std::size_t>(b)].binned.resize(binRanges_[c.bins + static_cast<std::size_t>(b)].first);
-        binRanges_.resize(c.bins);
-        c.bins = static_cast<std::size_t>(-1);
     }
     {
         // Drawn by SDL in every band: only its size counts.
@@ -98,20 +78,25 @@ void SdlGraphicsDevice::SetDrawOnlyWhenRead(bool on) {
 }
 
 void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::vector<SDL_Vertex>& scratch,
-                                std::vector<int>& bandIndices, const Band* band) {
+                                std::vector<int>& bandIndices, Band* band) {
     SDL_Renderer* renderer = t.renderer;
     const int y0 = t.y0;
     switch (c.kind) {
         case Command::Kind::Clip: {
             t.clip = c.rect;
             t.clipped = true;
-            SDL_Rect r{c.rect.x, c.rect.y - y0, c.rect.w, c.rect.h};
+            if (band != nullptr) {
+                ClipBandRenderer(*band, &c.rect);
+                break;
+            }
+            SDL_Rect r{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
             SDL_RenderSetClipRect(renderer, &r);
             break;
         }
         case Command::Kind::NoClip:
             t.clipped = false;
-            SDL_RenderSetClipRect(renderer, nullptr);
+            if (band != nullptr) ClipBandRenderer(*band, nullptr);
+            else SDL_RenderSetClipRect(renderer, nullptr);
             break;
         case Command::Kind::Clear:
             // SDL's clear ignores the clip: drawn with the next command, or not at all.
@@ -125,7 +110,7 @@ void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::
             Color32 k = c.color.ToColor32();
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, k.r, k.g, k.b, k.a);
-            SDL_Rect r{c.rect.x, c.rect.y - y0, c.rect.w, c.rect.h};
+            SDL_Rect r{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
             SDL_RenderFillRect(renderer, &r);
             break;
         }
@@ -134,25 +119,37 @@ void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::
             const SDL_Vertex* source = recordedVertices_.data() + c.firstVertex;
             const int* indices = c.indexCount > 0 ? recordedIndices_.data() + c.firstIndex : nullptr;
             int indexCount = static_cast<int>(c.indexCount);
-            if (band != nullptr && c.bins != static_cast<std::size_t>(-1)) {
-                // Only the quads binned for this band's rows.
-                const auto& range = binRanges_[c.bins + static_cast<std::size_t>(band->slot)];
-                if (range.first == range.second) break;
-                indices = band->binned.data() + range.first;
-                indexCount = static_cast<int>(range.second - range.first);
+            if (band != nullptr && c.allBlitted) {
+                // Only the quads that reach this band's rows, with a row of
+                // margin (a sprite cut by the target is placed by rounding);
+                // their rows as AsRectQuad truncates them.
+                band->mine.clear();
+                const int width = t.fullWidth, height = t.fullHeight;
+                const SDL_Vertex* v = source;
+                for (int i = 0; i < indexCount; i += 6) {
+                    const int* g = indices + i;
+                    const SDL_FPoint& tl = v[g[2]].position;
+                    const SDL_FPoint& br = v[g[1]].position;
+                    const int x = static_cast<int>(tl.x), w = static_cast<int>(br.x - static_cast<float>(x));
+                    if (x >= width || x + w <= 0) continue;
+                    const int y = static_cast<int>(tl.y), h = static_cast<int>(br.y - static_cast<float>(y));
+                    const int top = std::max(0, y - 1), bottom = std::min(height, y + h + 1);
+                    if (top < bottom && top < y0 + rows && bottom > y0) band->mine.insert(band->mine.end(), g, g + 6);
+                }
+                if (band->mine.empty()) break;
+                indices = band->mine.data();
+                indexCount = static_cast<int>(band->mine.size());
             }
             scratch.clear();
             // Quads are placed by their back-buffer corners, so a band draws
             // its rows of them exactly as one thread would.
             if (DrawDirect(t, c.texture.get(), c.blend, source, static_cast<int>(c.vertexCount), indices, indexCount,
-                           &scratch, rows, bandIndices))
+                           rows, bandIndices))
                 break;
             // Its pictures could not be read: a band leaves the device's
             // cache to the recording thread.
             if (band != nullptr && c.allBlitted) break;
             scratch.assign(source, source + c.vertexCount);
-            if (y0 != 0)
-                for (auto& v : scratch) v.position.y -= static_cast<float>(y0);
             SDL_Texture* tex = Resolve(renderer, *t.cache, c.texture.get());
             if (c.texture && tex == nullptr) break;
             if (tex != nullptr) {
@@ -180,7 +177,7 @@ void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::
                     lo = std::min(lo, y);
                     hi = std::max(hi, y);
                 }
-                if (hi < 0 || lo > static_cast<float>(rows)) continue;
+                if (hi < static_cast<float>(y0) || lo > static_cast<float>(y0 + rows)) continue;
                 bandIndices.insert(bandIndices.end(), all + i, all + i + group);
             }
             if (!bandIndices.empty())
@@ -254,8 +251,6 @@ void SdlGraphicsDevice::FlushRecorded() {
     commands_.clear();
     recordedVertices_.clear();
     recordedIndices_.clear();
-    binRanges_.clear();
-    for (Band& band : bands_) band.binned.clear();
     recordedPixels_ = 0;
 }
 

@@ -121,7 +121,7 @@ using namespace SdlBlitter;
 // order. False when the list is not made of quads: SDL draws all of it.
 bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, BlendMode blend,
                                    const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                                   std::vector<SDL_Vertex>* shifted, int rows, std::vector<int>& pending) {
+                                   int rows, std::vector<int>& pending) {
     if (t.surface == nullptr || texture == nullptr || texture->IsRenderTarget() || blend == BlendMode::Opaque)
         return false;
     if (indices == nullptr || indexCount <= 0 || indexCount % 6 != 0) return false;
@@ -155,14 +155,8 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
         if (t.mayCreateTextures) sdlTexture = Resolve(t.renderer, *t.cache, texture);
         else if (!entry->textureStale) sdlTexture = entry->texture;
         if (sdlTexture != nullptr) {
+            // In back-buffer rows: a band's renderer draws on all of them.
             const SDL_Vertex* sdlVertices = vertices;
-            if (t.y0 != 0 && shifted != nullptr) {
-                if (shifted->empty()) {
-                    shifted->assign(vertices, vertices + vertexCount);
-                    for (auto& v : *shifted) v.position.y -= static_cast<float>(t.y0);
-                }
-                sdlVertices = shifted->data();
-            }
             if (rows > 0) {
                 // A band draws only what reaches into its rows.
                 std::size_t kept = 0;
@@ -173,7 +167,7 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
                         lo = std::min(lo, y);
                         hi = std::max(hi, y);
                     }
-                    if (hi < 0 || lo > static_cast<float>(rows)) continue;
+                    if (hi < static_cast<float>(t.y0) || lo > static_cast<float>(t.y0 + rows)) continue;
                     std::copy(pending.begin() + static_cast<std::ptrdiff_t>(i),
                               pending.begin() + static_cast<std::ptrdiff_t>(i + 6),
                               pending.begin() + static_cast<std::ptrdiff_t>(kept));
