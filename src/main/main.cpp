@@ -128,6 +128,9 @@ int main(int argc, char** argv) {
     // A window, or with --headless an offscreen surface that needs no display.
     Korv::DisplayOptions displayOptions;
     displayOptions.headless = options->headless;
+    // The frames a headless run draws (its screenshots) are drawn in bands
+    // on about half the cores: a drawn island frame takes a third of the time.
+    displayOptions.parallelBands = 0;
     auto display = Korv::Display::Create(displayOptions);
     if (!display) {
         std::fprintf(stderr, "harborfell: cannot open the display\n");

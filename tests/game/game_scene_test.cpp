@@ -326,6 +326,62 @@ TEST_F(GameSceneTest, AScriptedTapOnPlayOpensIsland01WithTheHUDAndAViewForEveryT
     display->Detach();
 }
 
+// The game draws its headless pictures in parallel bands: the island with
+// its HUD, zoomed in and out, and the world map come out byte for byte as
+// one thread draws them, each frame split between the bands.
+TEST_F(GameSceneTest, PicturesDrawnInBandsAreTheOnesOneThreadDraws) {
+    GameBootstrapper* scene = Play();
+    ASSERT_NE(scene, nullptr);
+    DisplayOptions banded;
+    banded.parallelBands = 4;
+    auto one = Display::Create(DisplayOptions{});
+    auto bands = Display::Create(banded);
+    ASSERT_TRUE(one && bands);
+    auto& split = static_cast<SdlGraphicsDevice&>(bands->Device());
+    ASSERT_EQ(split.ParallelBands(), 4);
+    // Both draw the same frames of the one engine.
+    one->Attach(*engine);
+    bands->Attach(*engine);
+    const auto sameFrame = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const std::uint64_t splitBefore = split.FramesSplit();
+        Frames(1, Step);
+        EXPECT_EQ(split.FramesSplit(), splitBefore + 1) << "the frame was drawn in bands";
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> a(one->Device().ReadPixels(), SDL_FreeSurface);
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> b(bands->Device().ReadPixels(), SDL_FreeSurface);
+        ASSERT_TRUE(a && b);
+        ASSERT_EQ(a->w, b->w);
+        ASSERT_EQ(a->h, b->h);
+        int differing = 0, firstRow = -1;
+        for (int y = 0; y < a->h; ++y) {
+            const auto* ra = static_cast<const std::uint8_t*>(a->pixels) + y * a->pitch;
+            const auto* rb = static_cast<const std::uint8_t*>(b->pixels) + y * b->pitch;
+            for (int x = 0; x < a->w * 4; ++x)
+                if (ra[x] != rb[x]) {
+                    ++differing;
+                    if (firstRow < 0) firstRow = y;
+                }
+        }
+        EXPECT_EQ(differing, 0) << "first in row " << firstRow;
+    };
+    sameFrame("the island");
+    Camera* camera = IslandCamera();
+    ASSERT_NE(camera, nullptr);
+    camera->SetOrthographicSize(camera->OrthographicSize() * 2.5f);
+    sameFrame("the island zoomed out");
+    camera->SetOrthographicSize(camera->OrthographicSize() / 4.0f);
+    sameFrame("the island zoomed in");
+    Game& game = *scene->GetModel()->Game();
+    QuestActionWorld world(game);
+    ShowWorldMapQuestActions toMap(game.GameRoutineRunner(), game.PopupManager(), world);
+    toMap.Perform();
+    ASSERT_TRUE(RunUntil([&] { return !toMap.IsPerforming(); }, 600));
+    ASSERT_TRUE(world.WorldMapIsVisible());
+    sameFrame("the world map");
+    bands->Detach();
+    one->Detach();
+}
+
 // The splash sound plays once, as the splash's switch begins, through the
 // run's playback engine (the player's settings are not loaded yet).
 TEST_F(GameSceneTest, TheSplashPlaysItsSoundOnceAsItsSwitchBegins) {

@@ -17,6 +17,8 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& options) {
         display->device_ = SdlGraphicsDevice::CreateOffscreen(options.width, options.height);
         if (!display->device_) return nullptr;
         display->device_->SetDrawOnlyWhenRead(!options.drawEveryFrame);
+        display->device_->SetParallelBands(options.parallelBands > 0 ? options.parallelBands
+                                                                     : SdlGraphicsDevice::SuggestedBands());
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(Fmt("Cannot open the display: {0}", SDL_GetError()));

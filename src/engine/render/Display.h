@@ -27,6 +27,10 @@ struct DisplayOptions {
     // Headless: rasterise every frame. Otherwise a frame is drawn only when
     // its pixels are read (a screenshot, a test), since nobody sees the rest.
     bool drawEveryFrame = false;
+    // Headless: the frames drawn are split into this many horizontal bands
+    // drawn on parallel threads (1: all on the calling thread; 0: the count
+    // suggested for this machine). The pictures are the same either way.
+    int parallelBands = 1;
 };
 
 class Display {
