@@ -32,10 +32,15 @@ struct SdlGraphicsDevice::Workers {
         for (auto& thread : threads) thread.join();
     }
 
-    // Draws every band, with up to `helpers` threads beside the calling one;
-    // returns when all are drawn.
-    void Run(std::size_t helpers) {
+    // What a frame's threads do for each band: find which recorded draws
+    // are all blitted (a share of the draws each), or draw the band.
+    enum class Job { Classify, Draw };
+
+    // Does the job for every band, with up to `helpers` threads beside the
+    // calling one; returns when all are done.
+    void Run(std::size_t helpers, Job what) {
         const std::size_t bands = device.bands_.size();
+        job = what;
         finished.store(0, std::memory_order_relaxed);
         // Everything the bands read is ready: from here a thread that takes
         // a band sees it.
@@ -57,7 +62,8 @@ private:
     void Help() {
         const std::size_t bands = device.bands_.size();
         for (std::size_t band; (band = next.fetch_add(1, std::memory_order_acq_rel)) < bands;) {
-            device.RunBand(device.bands_[band]);
+            if (job == Job::Draw) device.RunBand(device.bands_[band]);
+            else device.ClassifyShare(band, bands);
             if (finished.fetch_add(1, std::memory_order_acq_rel) + 1 == bands) {
                 std::lock_guard guard(lock);
                 done.notify_one();
@@ -85,6 +91,7 @@ private:
     std::uint64_t generation = 0;
     std::size_t active = 0;
     bool stop = false;
+    Job job = Job::Draw;  // set before `next` is released
     // The next band to take (at or past the count: all taken), bands drawn.
     std::atomic<std::size_t> next{0}, finished{0};
     std::vector<std::thread> threads;

@@ -69,11 +69,14 @@ bool CanonicalQuad(SDL_Vertex* v) {
     if (v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
         v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
         v[0].position.x < v[1].position.x && v[3].position.y < v[0].position.y) {
-        // Already in screen order (an unmirrored sprite): only the rounding.
-        for (int i = 0; i < 4; ++i) {
-            v[i].position.x = RoundHalfAway(v[i].position.x);
-            v[i].position.y = RoundHalfAway(v[i].position.y);
-        }
+        // Already in screen order (an unmirrored sprite): only the rounding,
+        // of its two edges across and two down.
+        const float left = RoundHalfAway(v[0].position.x), right = RoundHalfAway(v[1].position.x);
+        const float bottom = RoundHalfAway(v[0].position.y), top = RoundHalfAway(v[3].position.y);
+        v[0].position = {left, bottom};
+        v[1].position = {right, bottom};
+        v[2].position = {right, top};
+        v[3].position = {left, top};
         return true;
     }
     float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
@@ -303,9 +306,24 @@ void DrawList::SubmitQuad(const Material& material, const Texture* texture, cons
     }
     const auto base = vertices_.size();
     const SDL_Color c = ToSdlColor(color);
-    for (int i = 0; i < 4; ++i) vertices_.push_back(Project(corners[i], uv[i], c));
-    CanonicalQuad(&vertices_[base]);
-    for (int k : QuadIndices) indices_.push_back(static_cast<int>(base) + k);
+    vertices_.resize(base + 4);
+    SDL_Vertex* v = vertices_.data() + base;
+    if (camera_.orthographic) {
+        // Project's affine map, written in place: ten thousand sprites a frame.
+        for (int i = 0; i < 4; ++i) {
+            v[i].position.x = m00_ * corners[i].x + m01_ * corners[i].y + m02_;
+            v[i].position.y = m10_ * corners[i].x + m11_ * corners[i].y + m12_;
+            v[i].color = c;
+            v[i].tex_coord.x = uv[i].x;
+            v[i].tex_coord.y = uv[i].y;
+        }
+    } else {
+        for (int i = 0; i < 4; ++i) v[i] = Project(corners[i], uv[i], c);
+    }
+    CanonicalQuad(v);
+    const int b = static_cast<int>(base);
+    indices_.insert(indices_.end(), {b + QuadIndices[0], b + QuadIndices[1], b + QuadIndices[2], b + QuadIndices[3],
+                                     b + QuadIndices[4], b + QuadIndices[5]});
     ++submitted_;
 }
 

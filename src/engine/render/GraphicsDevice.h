@@ -219,9 +219,12 @@ private:
     // 0 for the whole target.
     bool DrawDirect(const SoftTarget& target, const Texture* texture, BlendMode blend, const SDL_Vertex* vertices,
                     int vertexCount, const int* indices, int indexCount, int rows, std::vector<int>& pending);
-    // Finds whether every quad of a recorded draw is blitted; adds the
-    // pixels it covers to the frame.
+    // Adds the pixels a recorded draw covers to the frame (what splitting
+    // would share out) and marks whether it may be all blitted quads.
     void Bin(Command& c, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    // Finds whether every quad of the recorded draws in share `share` of
+    // `shares` is blitted directly (the bands do this before drawing).
+    void ClassifyShare(std::size_t share, std::size_t shares);
     // Into a render target: additive quads of a one-colour picture, all
     // copied as rectangles, drawn as fills; false (nothing drawn) otherwise.
     bool FillAddedUniform(const Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,

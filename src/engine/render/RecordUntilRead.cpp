@@ -34,18 +34,20 @@ void SdlGraphicsDevice::Bin(Command& c, const SDL_Vertex* vertices, int vertexCo
     const Texture* texture = c.texture.get();
     c.allBlitted = texture != nullptr && !texture->IsRenderTarget() && c.blend != BlendMode::Opaque &&
                    indices != nullptr && indexCount > 0 && indexCount % 6 == 0;
-    std::uint64_t pixels = 0;
     if (c.allBlitted) {
-        const int texW = texture->Width(), texH = texture->Height();
+        // Quads, counted by the corners a blit goes from and to; whether each
+        // is blitted is left to the bands (ClassifyShare), which find it in
+        // parallel in a frame worth splitting.
+        std::uint64_t pixels = 0;
         for (int i = 0; i < indexCount; i += 6) {
-            RectQuad q;
-            if (!QuadShaped(indices + i, vertexCount) || !AsRectQuad(vertices, indices + i, texW, texH, q)) {
+            const int* g = indices + i;
+            if (g[1] < 0 || g[1] >= vertexCount || g[2] < 0 || g[2] >= vertexCount) {
                 c.allBlitted = false;
                 break;
             }
-            const SDL_Rect& d = q.dst;
-            pixels += area(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.x + d.w),
-                           static_cast<float>(d.y + d.h));
+            const SDL_FPoint& tl = vertices[g[2]].position;
+            const SDL_FPoint& br = vertices[g[1]].position;
+            pixels += area(tl.x, tl.y, br.x, br.y);
         }
         if (c.allBlitted) {
             recordedPixels_ += pixels;
@@ -62,6 +64,25 @@ void SdlGraphicsDevice::Bin(Command& c, const SDL_Vertex* vertices, int vertexCo
             y1 = std::max(y1, vertices[i].position.y);
         }
         recordedPixels_ += area(x0, y0, x1, y1);
+    }
+}
+
+void SdlGraphicsDevice::ClassifyShare(std::size_t share, std::size_t shares) {
+    const std::size_t first = commands_.size() * share / shares, end = commands_.size() * (share + 1) / shares;
+    for (std::size_t k = first; k < end; ++k) {
+        Command& c = commands_[k];
+        if (c.kind != Command::Kind::Geometry || !c.allBlitted) continue;
+        const SDL_Vertex* vertices = recordedVertices_.data() + c.firstVertex;
+        const int* indices = recordedIndices_.data() + c.firstIndex;
+        const int vertexCount = static_cast<int>(c.vertexCount), indexCount = static_cast<int>(c.indexCount);
+        const int texW = c.texture->Width(), texH = c.texture->Height();
+        for (int i = 0; i < indexCount; i += 6) {
+            RectQuad q;
+            if (!QuadShaped(indices + i, vertexCount) || !AsRectQuad(vertices, indices + i, texW, texH, q)) {
+                c.allBlitted = false;
+                break;
+            }
+        }
     }
 }
 
@@ -222,6 +243,12 @@ void SdlGraphicsDevice::FlushRecorded() {
         replayClip_ = t.clip;
         replayClipped_ = t.clipped;
     } else {
+        // A thread for each share of pixels worth handing off, at most one per band.
+        const auto shares = static_cast<std::size_t>(static_cast<double>(recordedPixels_) /
+                                                     (PixelsPerThreadScreens * surface_->w * surface_->h));
+        const std::size_t helpers = std::min(bands_.size(), std::max<std::size_t>(shares, 1)) - 1;
+        // Which draws are all blitted, found by the band threads.
+        workers_->Run(helpers, Workers::Job::Classify);
         // Uploads happen here, on one thread; the bands then only draw.
         // Each picture once (a frame's thousands of draws use a few dozen),
         // with an SDL texture where SDL draws with it.
@@ -234,10 +261,7 @@ void SdlGraphicsDevice::FlushRecorded() {
                 else Refresh(band.cache, texture);
             }
         }
-        // A thread for each share of pixels worth handing off, at most one per band.
-        const auto shares = static_cast<std::size_t>(static_cast<double>(recordedPixels_) /
-                                                     (PixelsPerThreadScreens * surface_->w * surface_->h));
-        workers_->Run(std::min(bands_.size(), std::max<std::size_t>(shares, 1)) - 1);
+        workers_->Run(helpers, Workers::Job::Draw);
         // Every band ends under the last clip recorded.
         for (auto it = commands_.rbegin(); it != commands_.rend(); ++it) {
             if (it->kind == Command::Kind::Clip || it->kind == Command::Kind::NoClip) {
