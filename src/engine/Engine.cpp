@@ -219,15 +219,21 @@ void Engine::RequestDestroy(Component* component) {
 
 void Engine::ProcessDestroys() {
     // OnDestroy may destroy more; keep going until nothing is left.
+    // The lists go back emptied when nothing new was asked meanwhile, so a
+    // frame that destroys an object does not make them anew.
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         auto components = std::move(destroyComponents_);
         destroyComponents_.clear();
         for (auto& ref : components)
             if (Component* c = ref.Get()) TearDownComponent(c);
+        components.clear();
+        if (destroyComponents_.empty()) destroyComponents_.swap(components);
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
         for (auto& ref : objects)
             if (GameObject* o = ref.Get()) TearDown(o);
+        objects.clear();
+        if (destroyObjects_.empty()) destroyObjects_.swap(objects);
     }
 }
 

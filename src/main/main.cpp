@@ -129,7 +129,8 @@ int main(int argc, char** argv) {
     Korv::DisplayOptions displayOptions;
     displayOptions.headless = options->headless;
     // The frames a headless run draws (its screenshots) are drawn in bands
-    // on about half the cores: a drawn island frame takes a third of the time.
+    // on about half the cores; a frame too small to pay for the threads is
+    // drawn on this one.
     displayOptions.parallelBands = 0;
     auto display = Korv::Display::Create(displayOptions);
     if (!display) {
