@@ -75,6 +75,11 @@ ILocalizedStringPtr PurchaseHandler::StoreLoadingError() const {
 
 void PurchaseHandler::InitiatePurchase(std::shared_ptr<Korv5StoreProduct> product, Collected purchaseCollected,
                                        Failed purchaseFailed) {
+    InitiatePurchase(std::move(product), std::move(purchaseCollected), std::move(purchaseFailed), Collected());
+}
+
+void PurchaseHandler::InitiatePurchase(std::shared_ptr<Korv5StoreProduct> product, Collected purchaseCollected,
+                                       Failed purchaseFailed, Collected granted) {
     // Refused before it starts: the caller hears of it at once, so a popup
     // that locked its buttons unlocks them.
     if (!_store) {
@@ -93,6 +98,7 @@ void PurchaseHandler::InitiatePurchase(std::shared_ptr<Korv5StoreProduct> produc
         return;
     }
     _collected = std::move(purchaseCollected);
+    _granted = std::move(granted);
     _failed = std::move(purchaseFailed);
     _inFlight = product;
     _awaitingStore = true;
@@ -141,6 +147,10 @@ void PurchaseHandler::OnPurchaseSuccess(const PurchasePtr& purchase) {
         ShowSuccessPopup(purchase);
     } else {
         SubscriptionPurchasedEvent.Fire(purchase);
+        if (Collected granted = ours ? std::move(_granted) : Collected()) {
+            _granted = nullptr;
+            granted(purchase);
+        }
         // The subscription's new state reaches the disk before the platform
         // store may forget the purchase.
         if (_save)
@@ -152,6 +162,7 @@ void PurchaseHandler::OnPurchaseSuccess(const PurchasePtr& purchase) {
     if (!purchase->ShouldBeConsumed() && ours) {
         Collected collected = std::move(_collected);
         _collected = nullptr;
+        _granted = nullptr;
         _failed = nullptr;
         if (collected) collected(purchase);
     }
@@ -201,11 +212,16 @@ void PurchaseHandler::Grant(const PurchasePtr& purchase, IProductConsumer* consu
         Failed failed = std::move(_failed);
         _failed = nullptr;
         _collected = nullptr;
+        _granted = nullptr;
         if (failed) failed();
         return;
     }
     if (_gameStats) _gameStats->IAPConsumed(*purchase);
     _store->RecordHandled(*purchase);
+    if (Collected granted = std::move(_granted)) {
+        _granted = nullptr;
+        granted(purchase);
+    }
     if (_save)
         _save();
     else

@@ -53,6 +53,11 @@ public:
     // every refusal after that runs the failed one.
     void InitiatePurchase(std::shared_ptr<Korv5StoreProduct> product, Collected purchaseCollected,
                           Failed purchaseFailed);
+    // The same, with `granted` run once a consumer took the product and
+    // before the save that keeps the grant: what it changes is kept in that
+    // save, as the grant is.
+    void InitiatePurchase(std::shared_ptr<Korv5StoreProduct> product, Collected purchaseCollected,
+                          Failed purchaseFailed, Collected granted);
     // A collected callback that does not read the purchase.
     template <typename F>
         requires(std::is_invocable_v<F> && !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
@@ -101,6 +106,7 @@ private:
     bool _awaitingStore = false;
     bool _critical = false;
     Collected _collected;
+    Collected _granted;
     Failed _failed;
     std::vector<Subscription> _subscriptions;
     RoutineHandle _retry;

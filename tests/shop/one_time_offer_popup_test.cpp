@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "buildings/BuildingImage.h"
@@ -238,6 +239,23 @@ TEST_F(OneTimeOfferPopupTest, TheChestOfferShowsMinusFiftyAndIsBoughtOnThePaymen
     EXPECT_FALSE(popup->IsOpen()) << "bought: the offer closes";
     EXPECT_EQ(G().GameStats().OneTimeOfferTreasureChestsPurchased(), 1);
     EXPECT_EQ(chest->ChestType(), TreasureChestType::Gold) << "the next offer is the gold chest";
+}
+
+// The purchase's save keeps the bought chest and the offer moved on to the
+// next, together: a game killed right after it offers the gold chest next,
+// not the silver again.
+TEST_F(OneTimeOfferPopupTest, TheNextChestIsInTheSaveThatKeepsTheBoughtOne) {
+    std::vector<TreasureChestType> atEachSave;
+    handler->SetSave([&] { atEachSave.push_back(chest->ChestType()); });
+    billing->ScriptNext(LocalStoreBilling::Outcome::Buy);
+    OneTimeOfferPopup* popup = Show(*chest);
+    ASSERT_NE(popup, nullptr);
+    Click(popup->ChestContent()->BuyButton());
+    Frames(60);
+    ASSERT_FALSE(popup->IsOpen()) << "bought";
+    ASSERT_EQ(G().GameStats().OneTimeOfferTreasureChestsPurchased(), 1);
+    EXPECT_EQ(atEachSave, std::vector<TreasureChestType>{TreasureChestType::Gold})
+        << "one save, with the next chest in it";
 }
 
 TEST_F(OneTimeOfferPopupTest, AnOfferOfAnotherKindIsAnErrorAndClosesAtOnce) {

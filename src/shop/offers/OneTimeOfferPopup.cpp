@@ -194,11 +194,13 @@ void OneTimeOfferTreasureChestPopupContent::OnBuyClicked() {
     auto success = _onPurchaseSuccess;
     _purchaseHandler->InitiatePurchase(
         offer->DiscountedChestIAP(),
-        PurchaseHandler::Collected([offer, success](const PurchaseHandler::PurchasePtr& purchase) {
-            offer->Purchase(purchase);
+        PurchaseHandler::Collected([success](const PurchaseHandler::PurchasePtr&) {
             if (success) success();
         }),
-        PurchaseHandler::Failed(_onPurchaseCancelled));
+        PurchaseHandler::Failed(_onPurchaseCancelled),
+        // The next chest goes into the save that keeps the bought one: a game
+        // killed after it must not offer the same chest again.
+        PurchaseHandler::Collected([offer](const PurchaseHandler::PurchasePtr& purchase) { offer->Purchase(purchase); }));
     Analytics::OneTimeOfferIAPIntentTreasureChest();
 }
 
