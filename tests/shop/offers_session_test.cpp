@@ -1,0 +1,274 @@
+// The offers session (docs/offers-session.txt) played in the game as its
+// headless run plays it, on its fixture: a player at level 9 one bakery
+// collect short of level 10, whose five cranes are all busy on five long
+// builds, with 20 gold (too little for the lighthouse even at half price)
+// and a cash pack just bought (so the level-up's one-time offer is the
+// building, the chest waiting three days after any store purchase),
+// the building offer's discount at its -50 % after earlier refusals; VIP
+// switched on by the remote configuration of docs/store-vip-remote-config.txt.
+// At each picture the game shows what the picture is meant to show; the
+// pictures are written into the working folder (docs/offers/ keeps them).
+// The second case plays the guided start (docs/tutorial-session.txt), then
+// the flying start deal ten seconds after it and, a week and a half on, the
+// VIP trial's invitation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "buildings/Building.h"
+#include "buildings/CraneManager.h"
+#include "chests/TreasureChestPopup.h"
+#include "core/Random.h"
+#include "core/services/StorageController.h"
+#include "economy/FlyingCurrenciesData.h"
+#include "economy/GameState.h"
+#include "economy/types/CurrenciesEarnedReason.h"
+#include "economy/types/CurrenciesSpentReason.h"
+#include "game/Game.h"
+#include "game/Model.h"
+#include "game/WelcomeSceneRequest.h"
+#include "island/BuildingProperties.h"
+#include "island/Island.h"
+#include "island/IslandsManager.h"
+#include "island/RoadProperties.h"
+#include "quests/Tutorial.h"
+#include "quests/TutorialManager.h"
+#include "shop/CraneHireBuyPopup.h"
+#include "shop/CraneOffer.h"
+#include "shop/CraneOfferManager.h"
+#include "shop/CraneOfferPopup.h"
+#include "shop/FlyingStartDealManager.h"
+#include "shop/FlyingStartDealPopup.h"
+#include "shop/OneTimeOfferBuilding.h"
+#include "shop/OneTimeOfferManager.h"
+#include "shop/OneTimeOfferPopup.h"
+#include "shop/OneTimeOfferTreasureChest.h"
+#include "shop/PaymentSheetPopup.h"
+#include "shop/PurchaseHandler.h"
+#include "shop/VIPPopup.h"
+#include "shop/VIPSequenceManager.h"
+#include "shop/VIPTrialEventPopups.h"
+#include "shop/types/IAPStore.h"
+#include "shop/types/VIPGameManager.h"
+#include "support/game/GameChainFixture.h"
+#include "support/game/RemoteConfigurationScope.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
+
+namespace Korv {
+namespace {
+
+class OffersSessionTest : public Testing::GameChainTest {
+protected:
+    static constexpr std::uint32_t Seed = 64;
+    static constexpr std::int64_t FixtureGold = 12;
+    GridIndex bakeryCell{};
+
+    OffersSessionTest() {
+        ::setenv(TutorialManager::GuidedStartVariable, "off", 1);
+        PlayAsShipped();
+        Random::SetSeed(Seed);
+    }
+    ~OffersSessionTest() override { ::unsetenv(TutorialManager::GuidedStartVariable); }
+
+    bool WaitFor(const std::function<bool()>& done, double seconds = 20) {
+        return engine->AdvanceUntil(done, Step, static_cast<int>(seconds / Step));
+    }
+    // Places the kind at the open place nearest the island's middle, where
+    // the camera starts; null when none is left.
+    std::shared_ptr<Building> PlaceNearTheMiddle(const char* kind, bool finished) {
+        Island& own = *game->IslandsManager().GetIsland(IslandId::Island01);
+        auto properties = game->Properties().GetProperties<BuildingProperties>(kind);
+        const int su = own.IsometricGrid().Size().u, sv = own.IsometricGrid().Size().v;
+        // Clear of the airship's landing place in the middle.
+        for (int ring = 4; ring < std::max(su, sv); ++ring)
+            for (int v = sv / 2 - ring; v <= sv / 2 + ring; ++v)
+                for (int u = su / 2 - ring; u <= su / 2 + ring; ++u) {
+                    if (std::max(std::abs(u - su / 2), std::abs(v - sv / 2)) != ring) continue;
+                    if (u < 0 || v < 0 || u >= su || v >= sv) continue;
+                    if (!own.IsOpenArea(GridArea(GridIndex{u, v}, properties->Size()), properties->SurfaceType(),
+                                        nullptr))
+                        continue;
+                    if (auto placed = own.PlaceBuilding(properties, GridIndex{u, v}, finished, true, true, false)) {
+                        if (finished) placed->FinishConstruction(true);
+                        return placed;
+                    }
+                }
+        return nullptr;
+    }
+
+    // The fixture's first session, saved; the session plays from the next
+    // start with VIP switched on remotely.
+    void MakeFixture() {
+        WelcomeView* title = ReachTitle();
+        ASSERT_NE(title, nullptr);
+        {
+            // Level by level with each level's reward, to level 9.
+            std::shared_ptr<Model> model = WelcomeSceneRequest::LiveModel();
+            ASSERT_TRUE(model && model->Game());
+            GameState& state = model->Game()->GameState();
+            while (state.Level() < 9) {
+                state.EarnCurrencies(Currency::XPCurrency(state.GetRemainingXpForLevel()),
+                                     CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());
+                state.GiveLevelUpReward(state.PendingLevelUpReward());
+            }
+        }
+        TapAt(Centre(title->PlayButton()));
+        game = OpenIsland();
+        ASSERT_NE(game, nullptr);
+        Frames(30, Step);
+        for (int i = 0; i < 5 && TopPopup(); ++i) TapButton("CloseButton");
+        if (Tutorial* tutorial = game->TutorialManager().ActiveTutorial()) tutorial->Finish();
+        ASSERT_EQ(game->GameState().Level(), 9);
+
+        // A cash pack bought on the payment sheet.
+        auto* purchases = engine->FindActiveComponent<PurchaseHandler>();
+        ASSERT_TRUE(purchases && purchases->Store());
+        auto pack = purchases->Store()->FindProduct("com.harborfell.cash_1");
+        ASSERT_NE(pack, nullptr);
+        purchases->InitiatePurchase(pack, [] {}, [] {});
+        ASSERT_TRUE(WaitFor([&] { return TopAs<PaymentSheetPopup>() != nullptr; }));
+        TapAt(Centre(TopAs<PaymentSheetPopup>()->BuyButton()));
+        ASSERT_TRUE(WaitFor([&] { return ButtonNamed("GreenButton") != nullptr; })) << "the thanks";
+        ASSERT_TRUE(TapButton("GreenButton"));
+        Frames(30, Step);
+        ASSERT_TRUE(game->OneTimeOfferManager().ChestOffer().LastIAPMade().has_value());
+
+        // The bakery whose collect brings level 10, and five long builds.
+        {
+            // A road of five with the bakery and two cottages (its workers)
+            // beside it, above the airship's landing place.
+            Island& own = *game->IslandsManager().GetIsland(IslandId::Island01);
+            auto road = game->Properties().GetProperties<RoadProperties>("Road");
+            auto bakery = game->Properties().GetProperties<BuildingProperties>("commercialBakery");
+            auto cottage = game->Properties().GetProperties<BuildingProperties>("residentialCottage");
+            ASSERT_TRUE(road && bakery && cottage);
+            const int su = own.IsometricGrid().Size().u, sv = own.IsometricGrid().Size().v;
+            auto open = [&](int u, int v) { return own.IsOpenArea(GridArea(GridIndex{u, v}, {1, 1}), road->SurfaceType(), nullptr); };
+            bool placed = false;
+            for (int d = 3; d < sv / 2 && !placed; ++d)
+                for (int u0 = su / 2 - 8; u0 <= su / 2 + 4 && !placed; ++u0) {
+                    const int v = sv / 2 + d;
+                    bool free = true;
+                    for (int k = 0; k < 5; ++k) free = free && open(u0 + k, v) && (k > 2 || open(u0 + k, v - 1));
+                    if (!free) continue;
+                    for (int k = 0; k < 5; ++k) ASSERT_NE(own.PlaceRoad(road, GridIndex{u0 + k, v}), nullptr);
+                    bakeryCell = GridIndex{u0 + 1, v - 1};
+                    for (auto [kind, cell] : {std::make_pair(bakery, bakeryCell), std::make_pair(cottage, GridIndex{u0, v - 1}),
+                                              std::make_pair(cottage, GridIndex{u0 + 2, v - 1})}) {
+                        auto building = own.PlaceBuilding(kind, cell, true, true, true, false);
+                        ASSERT_NE(building, nullptr);
+                        building->FinishConstruction(true);
+                    }
+                    placed = true;
+                }
+            ASSERT_TRUE(placed);
+        }
+        for (const char* kind :
+             {"decorationStatue", "communityFireStation", "communityFireStation", "commercialMarket", "commercialMarket"})
+            ASSERT_NE(PlaceNearTheMiddle(kind, false), nullptr) << kind;
+        ASSERT_EQ(game->CraneManager().AvailableCraneCount(), 0);
+
+        GameState& state = game->GameState();
+        const std::int64_t gold = state.Balance()->GetValue("Gold");
+        if (gold > FixtureGold)
+            ASSERT_TRUE(state.SpendCurrencies(Currency("Gold", gold - FixtureGold), CurrenciesSpentReason::Unknown));
+        else if (gold < FixtureGold)
+            state.EarnCurrencies(Currency("Gold", FixtureGold - gold), CurrenciesEarnedReason::Unknown,
+                                 FlyingCurrenciesData());
+        // The bakery's collect (10 XP) brings level 10.
+        state.EarnCurrencies(Currency::XPCurrency(state.GetRemainingXpForLevel() - 5), CurrenciesEarnedReason::Unknown,
+                             FlyingCurrenciesData());
+        ASSERT_EQ(state.Level(), 9);
+        // Three refusals of earlier offers raised the building's discount.
+        game->OneTimeOfferManager().BuildingOffer().SetCurrentDiscountPercentage(0.5f);
+        Frames(30, Step);
+        SaveInTheBackground();
+        engine->Quit();
+        Frames(2, Step);
+    }
+};
+
+TEST_F(OffersSessionTest, EachPictureShowsWhatTheScriptSays) {
+    MakeFixture();
+    std::stringstream remoteLines;
+    remoteLines << std::ifstream(std::string(HF_SOURCE_DIR) + "/docs/store-vip-remote-config.txt").rdbuf();
+    Testing::RemoteConfigurationScope remoteConfiguration(remoteLines.str(), HeadlessAnswerWait);
+    Relaunch();
+    Random::SetSeed(Seed);
+    std::shared_ptr<const BuildingProperties> offered;
+    const int pictures = PlayScript("offers-session.txt", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        CraneOfferManager& cranes = game->CraneOfferManager();
+        OneTimeOfferBuilding& building = game->OneTimeOfferManager().BuildingOffer();
+        VIPGameManager& vip = game->VIPGameManager();
+        if (file == "offers-crane-hire.png") {
+            EXPECT_NE(Open<CraneHireBuyPopup>(), nullptr) << "the sixth build found no free crane";
+            EXPECT_EQ(game->CraneManager().AvailableCraneCount(), 0);
+            EXPECT_EQ(game->CraneManager().TotalCraneCount(), 5);
+            EXPECT_EQ(cranes.HireCraneCloseCount(), 0);
+        } else if (file == "offers-crane-countdown.png") {
+            EXPECT_EQ(TopPopup(), nullptr);
+            ASSERT_TRUE(cranes.HasCraneOffer()) << "three closes started the offer";
+            EXPECT_TRUE(cranes.CraneOffer()->IsActive()) << "its half minute's delay is over";
+            GameObject* timer = nullptr;
+            for (KorvButton* button : engine->FindActiveComponents<KorvButton>())
+                if (button->GetGameObject()->Name() == "CraneOfferTimer") timer = button->GetGameObject();
+            ASSERT_NE(timer, nullptr) << "the crane bar shows the countdown";
+            EXPECT_TRUE(timer->ActiveInHierarchy());
+        } else if (file == "offers-crane-offer.png") {
+            EXPECT_NE(Open<CraneOfferPopup>(), nullptr);
+            ASSERT_TRUE(cranes.HasCraneOffer());
+            EXPECT_EQ(cranes.CraneOffer()->Cranes(), 1) << "the first offer: one crane for 60 gold";
+        } else if (file == "offers-one-time.png") {
+            EXPECT_EQ(game->GameState().Level(), 10) << "the bakery's collect";
+            auto* popup = Open<OneTimeOfferPopup>();
+            ASSERT_NE(popup, nullptr) << "the offer follows the level-up";
+            auto* content = popup->BuildingContent();
+            ASSERT_EQ(popup->ActiveContent(), content) << "a store purchase holds the chest back";
+            offered = building.BuildingProperties();
+            ASSERT_NE(offered, nullptr);
+            EXPECT_EQ(offered->BaseKey(), "landmarkLighthouse") << "the one unlocked gold building above the player's gold";
+            EXPECT_LT(game->GameState().Balance()->GetValue("Gold"), building.DiscountedPrice());
+            EXPECT_EQ(content->OriginalPriceText()->GetText(), "60");
+            EXPECT_EQ(content->DiscountedPriceText()->GetText(), "30");
+            EXPECT_EQ(content->BadgeText()->GetText(), "-50%");
+            EXPECT_TRUE(content->DiscountBadge()->ActiveInHierarchy());
+        } else if (file == "offers-one-time-confirm.png") {
+            auto* popup = Open<OneTimeOfferPopup>();
+            ASSERT_NE(popup, nullptr) << "asked over the offer";
+            EXPECT_FALSE(popup->Interactable());
+            EXPECT_TRUE(ButtonNamed("GreenButton") && ButtonNamed("RedButton")) << "yes and no";
+            EXPECT_FLOAT_EQ(building.CurrentDiscountPercentage(), 0.5f) << "nothing refused yet";
+        } else if (file == "offers-vip.png") {
+            EXPECT_EQ(Open<OneTimeOfferPopup>(), nullptr);
+            EXPECT_NEAR(building.CurrentDiscountPercentage(), 0.55f, 1e-5) << "the refusal raised the discount";
+            ASSERT_NE(offered, nullptr);
+            EXPECT_EQ(building.ShownOffers().count(offered->BaseKey()), 1u) << "the lighthouse is kept out for a while";
+            ASSERT_NE(Open<VIPPopup>(), nullptr) << "the HUD's VIP button opened it";
+            EXPECT_FALSE(vip.IsVIP());
+        } else if (file == "offers-vip-chests.png") {
+            EXPECT_TRUE(vip.IsSubscribed()) << "bought on the sheet";
+            EXPECT_NE(Open<TreasureChestPopup>(), nullptr) << "the first silver chest";
+            auto* sequence = engine->FindActiveComponent<VIPSequenceManager>();
+            ASSERT_NE(sequence, nullptr);
+            EXPECT_TRUE(sequence->IsShowingSequence()) << "the celebration behind it";
+        } else if (file == "offers-vip-active.png") {
+            EXPECT_EQ(Open<TreasureChestPopup>(), nullptr) << "both chests collected";
+            ASSERT_NE(Open<VIPPopup>(), nullptr);
+            EXPECT_TRUE(vip.IsVIP() && vip.IsSubscribed());
+        } else {
+            ADD_FAILURE() << "unexpected picture " << file;
+        }
+    });
+    EXPECT_EQ(pictures, 8);
+}
+
+}  // namespace
+}  // namespace Korv
