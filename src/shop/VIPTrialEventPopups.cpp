@@ -91,11 +91,7 @@ void VIPTrialEventStartAnnouncementPopup::Initialize(Model* model, PopupViewMode
     if (!popupViewModel) return;
     _vipGameManager = popupViewModel->Get<VIPGameManager>();
     _popupManager = popupViewModel->Get<PopupManager>();
-    PurchaseHandler* handler = popupViewModel->GetPurchaseHandler();
-    if (!handler) handler = popupViewModel->Get<PurchaseHandler>();
-    IAPStore* store = handler ? handler->Store() : nullptr;
-    if (!store) store = popupViewModel->Get<IAPStore>();
-    if (auto* view = _subscriptionsView.Get()) view->Initialize(store);
+    _popupViewModel = popupViewModel;
 }
 
 void VIPTrialEventStartAnnouncementPopup::Open(const PopupRequestPtr& request) {
@@ -104,7 +100,7 @@ void VIPTrialEventStartAnnouncementPopup::Open(const PopupRequestPtr& request) {
     _event = typed ? typed->LiveOpsEvent() : nullptr;
     if (typed && !_vipGameManager) _vipGameManager = &typed->GetVIPGameManager();
     if (auto* benefits = _benefits.Get()) benefits->Initialize(_vipGameManager && _vipGameManager->IsVIP());
-    if (auto* view = _subscriptionsView.Get()) view->Show();
+    ShowSubscriptions();
     const bool claimed = _event && _event->HasBeenClaimed();
     if (KorvButton* claim = _claim.Get()) {
         claim->SetInteractable(_event && !claimed);
@@ -113,6 +109,26 @@ void VIPTrialEventStartAnnouncementPopup::Open(const PopupRequestPtr& request) {
     }
     if (GameObject* close = GetParts().closeButton) close->SetActive(claimed);
     if (FPSLimiter* limiter = FPSLimiter::Instance()) limiter->PushUnlimitedFPSRequest(this);
+}
+
+// The store is read at each opening, and again each frame until the
+// purchase handler has one: the invitation comes with the start's
+// announcements, before the handler's store is set, and showed no prices.
+void VIPTrialEventStartAnnouncementPopup::ShowSubscriptions() {
+    auto* view = _subscriptionsView.Get();
+    if (!view) return;
+    PurchaseHandler* handler = _popupViewModel ? _popupViewModel->GetPurchaseHandler() : nullptr;
+    if (!handler && _popupViewModel) handler = _popupViewModel->Get<PurchaseHandler>();
+    IAPStore* store = handler ? handler->Store() : nullptr;
+    if (!store && _popupViewModel) store = _popupViewModel->Get<IAPStore>();
+    view->Initialize(store);
+    view->Show();
+    _subscriptionsHaveStore = store != nullptr;
+}
+
+void VIPTrialEventStartAnnouncementPopup::Update() {
+    BaseLiveOpsEventAnnouncementWithTimerPopup::Update();
+    if (IsOpen() && !_subscriptionsHaveStore) ShowSubscriptions();
 }
 
 void VIPTrialEventStartAnnouncementPopup::OnClaimClicked() {

@@ -25,6 +25,8 @@ public:
     void Closed() override;
     void OnDestroy() override;
 
+    void Update() override;
+
     void OnClaimClicked();
     void OnQuestionMarkClicked();
 
@@ -36,6 +38,10 @@ public:
 private:
     VIPGameManager* _vipGameManager = nullptr;
     PopupManager* _popupManager = nullptr;
+    void ShowSubscriptions();
+
+    PopupViewModel* _popupViewModel = nullptr;
+    bool _subscriptionsHaveStore = false;
     VIPTrialLiveOpsEvent* _event = nullptr;
     WeakRef<KorvButton> _claim;
     WeakRef<KorvButton> _questionMark;

@@ -53,6 +53,7 @@
 #include "shop/PurchaseHandler.h"
 #include "shop/VIPPopup.h"
 #include "shop/VIPSequenceManager.h"
+#include "shop/VIPSubscriptionsView.h"
 #include "shop/VIPTrialEventPopups.h"
 #include "shop/types/IAPStore.h"
 #include "shop/types/VIPGameManager.h"
@@ -268,6 +269,59 @@ TEST_F(OffersSessionTest, EachPictureShowsWhatTheScriptSays) {
         }
     });
     EXPECT_EQ(pictures, 8);
+}
+
+
+// The guided start played by taps as docs/tutorial-session.txt plays it
+// (its pictures left out), then the HUD's flying start button (the deal runs
+// from ten seconds after the initial tutorial, for an hour) and, ten days
+// later, the VIP trial's invitation at the next start, with both
+// subscriptions' prices (the invitation comes before the store is set: it
+// showed none).
+TEST_F(OffersSessionTest, TheGuidedStartLeadsToTheFlyingStartAndLaterTheTrial) {
+    ::setenv(TutorialManager::GuidedStartVariable, "on", 1);
+    std::stringstream remoteLines;
+    remoteLines << std::ifstream(std::string(HF_SOURCE_DIR) + "/docs/store-vip-remote-config.txt").rdbuf();
+    Testing::RemoteConfigurationScope remoteConfiguration(remoteLines.str(), HeadlessAnswerWait);
+    Relaunch();
+    Random::SetSeed(11);  // as the guided start's script runs
+    std::ifstream in(std::string(HF_SOURCE_DIR) + "/docs/tutorial-session.txt");
+    std::stringstream script;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("screenshot", 0) != 0 && line.rfind("quit", 0) != 0) script << line << '\n';
+    script << "wait 2s\n"
+              "tap 1005 300\n"  // the HUD's flying start button
+              "wait 3s\n"
+              "screenshot offers-flying-start.png\n"
+              "tap 925 143\n"  // close
+              "wait 2s\n"
+              "pause 10d\n"  // the next start, behind the splash
+              "wait 26s\n"
+              "tap 640 450\n"  // play
+              "wait 20s\n"
+              "screenshot offers-vip-trial.png\n"
+              "quit\n";
+    const int pictures = PlayScriptText(script.str(), "offers-session-start", [&](const std::string& file, Game* game) {
+        ASSERT_NE(game, nullptr) << file;
+        if (file == "offers-flying-start.png") {
+            EXPECT_TRUE(game->TutorialManager().InitialTutorialFinished());
+            EXPECT_TRUE(game->FlyingStartDealManager().IsActive());
+            EXPECT_NE(Open<FlyingStartDealPopup>(), nullptr) << "the HUD's button opened it";
+        } else if (file == "offers-vip-trial.png") {
+            auto* invitation = Open<VIPTrialEventStartAnnouncementPopup>();
+            ASSERT_NE(invitation, nullptr) << "the trial's days came";
+            EXPECT_FALSE(game->VIPGameManager().IsVIP());
+            EXPECT_TRUE(invitation->ClaimButton()->IsInteractable());
+            for (KorvText* price : {invitation->SubscriptionsView()->YearlyPriceText(),
+                                    invitation->SubscriptionsView()->MonthlyPriceText()}) {
+                ASSERT_TRUE(price->GetGameObject()->ActiveSelf()) << "each subscription's price";
+                EXPECT_NE(price->GetText().find("$ "), std::string::npos) << price->GetText();
+            }
+        } else {
+            ADD_FAILURE() << "unexpected picture " << file;
+        }
+    });
+    EXPECT_EQ(pictures, 2);
 }
 
 }  // namespace
