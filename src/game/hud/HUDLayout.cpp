@@ -530,6 +530,9 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         GameObject* group = Frame("CraneOfferTimer", craneParts.object, {1, 0.5f}, {0, 0.5f}, {26, 0}, {120, 40},
                                   FrameGradientType::NormalOuter);
         KorvButton* groupButton = group->AddComponent<KorvButton>();
+        // The frame's image takes the tap (frames let taps through): a tap on
+        // the countdown reached the island under it.
+        group->GetComponent<UI::Image>()->SetRaycastTarget(true);
         groupButton->SetTargetGraphic(group->GetComponent<UI::Image>());
         AddImage(Place("Icon", group, {0, 0.5f}, Centre, {24, 0}, {34, 34}), art.Get("HUD/CraneOffer"))->SetPreserveAspect(true);
         KorvText* timer = AddLabel(Place("Timer", group, {0, 0}, {0, 0}, {42, 0}, {74, 40}), TextStyleType::WhiteHeaderSh,
