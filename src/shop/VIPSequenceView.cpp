@@ -78,7 +78,9 @@ VIPSequenceView* VIPSequenceView::Create(GameObject* parent) {
 
     UI::Image* backdrop = Picture(canvas, "Backdrop", {0, 0}, nullptr, Color(0.18f, 0.08f, 0.3f, 1));
     UI::RectTransform::Of(backdrop->GetGameObject())->Stretch();
-    UI::Image* glow = Picture(canvas, "Glow", {560, 560}, kit.knob, Color(0.98f, 0.8f, 0.3f, 0.35f));
+    // The art's soft glow: the kit's knob stretched this far showed a square.
+    SpritePtr glowArt = Kit::PackagedArt("Particles/Glow");
+    UI::Image* glow = Picture(canvas, "Glow", {560, 560}, glowArt ? glowArt : kit.knob, Color(0.98f, 0.8f, 0.3f, 0.35f));
     GameObject* rays = UI::Controls::CreateUIObject("Rays", canvas, {10, 10});
     std::vector<GameObject*> beams;
     for (int i = 0; i < 6; ++i) {
