@@ -109,17 +109,7 @@ protected:
     void MakeFixture() {
         WelcomeView* title = ReachTitle();
         ASSERT_NE(title, nullptr);
-        {
-            // Level by level with each level's reward, to level 9.
-            std::shared_ptr<Model> model = WelcomeSceneRequest::LiveModel();
-            ASSERT_TRUE(model && model->Game());
-            GameState& state = model->Game()->GameState();
-            while (state.Level() < 9) {
-                state.EarnCurrencies(Currency::XPCurrency(state.GetRemainingXpForLevel()),
-                                     CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());
-                state.GiveLevelUpReward(state.PendingLevelUpReward());
-            }
-        }
+        ASSERT_TRUE(LevelTheTitlesModelTo(9));
         TapAt(Centre(title->PlayButton()));
         game = OpenIsland();
         ASSERT_NE(game, nullptr);

@@ -41,16 +41,9 @@ TEST_F(OneTimeOfferPlayTest, ReachingLevelTenBringsTheChestOfferWhichIsBoughtOnT
     WelcomeView* title = ReachTitle();
     ASSERT_NE(title, nullptr);
     {
-        // No test plays nine levels: the title's model is given the XP, level
-        // by level with each level's reward, up to one XP short of level 10.
-        std::shared_ptr<Model> model = WelcomeSceneRequest::LiveModel();
-        ASSERT_TRUE(model && model->Game());
-        GameState& state = model->Game()->GameState();
-        while (state.Level() < 9) {
-            state.EarnCurrencies(Currency::XPCurrency(state.GetRemainingXpForLevel()), CurrenciesEarnedReason::Unknown,
-                                 FlyingCurrenciesData());
-            state.GiveLevelUpReward(state.PendingLevelUpReward());
-        }
+        // One XP short of level 10.
+        ASSERT_TRUE(LevelTheTitlesModelTo(9));
+        GameState& state = WelcomeSceneRequest::LiveModel()->Game()->GameState();
         state.EarnCurrencies(Currency::XPCurrency(state.GetRemainingXpForLevel() - 1), CurrenciesEarnedReason::Unknown,
                              FlyingCurrenciesData());
     }

@@ -16,6 +16,9 @@
 #include "core/DeploymentSettings.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "core/DeviceClock.h"
+#include "economy/FlyingCurrenciesData.h"
+#include "economy/GameState.h"
+#include "economy/types/CurrenciesEarnedReason.h"
 #include "engine/Scene.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
@@ -108,6 +111,21 @@ protected:
         Frames(30, Step);
         for (int i = 0; i < 5 && TopPopup(); ++i) TapButton("CloseButton");
         return game;
+    }
+
+    // No test plays nine levels: the title's live model is given the XP,
+    // level by level with each level's reward, up to `level`; false without
+    // a model.
+    static bool LevelTheTitlesModelTo(int level) {
+        std::shared_ptr<Model> model = WelcomeSceneRequest::LiveModel();
+        if (!model || !model->Game()) return false;
+        GameState& state = model->Game()->GameState();
+        while (state.Level() < level) {
+            state.EarnCurrencies(Currency::XPCurrency(state.GetRemainingXpForLevel()), CurrenciesEarnedReason::Unknown,
+                                 FlyingCurrenciesData());
+            state.GiveLevelUpReward(state.PendingLevelUpReward());
+        }
+        return true;
     }
 
     // ---- where things are on screen (pixels from the bottom left) ----
