@@ -111,11 +111,7 @@ protected:
         ASSERT_NE(title, nullptr);
         ASSERT_TRUE(LevelTheTitlesModelTo(9));
         TapAt(Centre(title->PlayButton()));
-        game = OpenIsland();
-        ASSERT_NE(game, nullptr);
-        Frames(30, Step);
-        for (int i = 0; i < 5 && TopPopup(); ++i) TapButton("CloseButton");
-        if (Tutorial* tutorial = game->TutorialManager().ActiveTutorial()) tutorial->Finish();
+        ASSERT_NE(OpenIslandPastTheGreetingsAndLessons(), nullptr);
         ASSERT_EQ(game->GameState().Level(), 9);
 
         // A cash pack bought on the payment sheet.

@@ -48,11 +48,7 @@ TEST_F(OneTimeOfferPlayTest, ReachingLevelTenBringsTheChestOfferWhichIsBoughtOnT
                              FlyingCurrenciesData());
     }
     TapAt(Centre(title->PlayButton()));
-    game = OpenIsland();
-    ASSERT_NE(game, nullptr);
-    Frames(30, Step);
-    for (int i = 0; i < 5 && TopPopup(); ++i) TapButton("CloseButton");
-    if (Tutorial* tutorial = game->TutorialManager().ActiveTutorial()) tutorial->Finish();
+    ASSERT_NE(OpenIslandPastTheGreetingsAndLessons(), nullptr);
     ASSERT_EQ(game->GameState().Level(), 9);
 
     game->GameState().EarnCurrencies(Currency::XPCurrency(1), CurrenciesEarnedReason::Unknown, FlyingCurrenciesData());

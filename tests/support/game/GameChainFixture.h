@@ -25,6 +25,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "platform/DeepLinkReceiver.h"
+#include "quests/Tutorial.h"
+#include "quests/TutorialManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
@@ -105,6 +107,16 @@ protected:
     }
     Game* game = nullptr;
 
+    // After the title's play: the island, whatever greets the city closed by
+    // its close button and a lesson under way finished; kept in `game`.
+    Game* OpenIslandPastTheGreetingsAndLessons() {
+        game = OpenIsland();
+        if (!game) return nullptr;
+        Frames(30, Step);
+        for (int i = 0; i < 5 && TopPopup(); ++i) TapButton("CloseButton");
+        if (Tutorial* tutorial = game->TutorialManager().ActiveTutorial()) tutorial->Finish();
+        return game;
+    }
     // Start(), then whatever greets a new city closed by its close button.
     Game* StartPastTheGreetings() {
         if (!Start()) return nullptr;
