@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -259,10 +260,12 @@ public:
     }
 
     // Adds at the end a key its caller has just found absent (IndexOf gave
-    // npos, and the map has not changed since): no second lookup.
-    void AppendNew(K key, V value) {
+    // npos, and the map has not changed since): no second lookup. The key
+    // may be anything K is made from (a view), made in place in the entry.
+    template <typename KArg, typename VArg>
+    void AppendNew(KArg&& key, VArg&& value) {
         const std::uint32_t hash = HashOf(key);
-        Append(std::move(key), std::move(value), hash);
+        Append(std::forward<KArg>(key), std::forward<VArg>(value), hash);
     }
 
     // True when the key was present.
@@ -363,8 +366,10 @@ private:
     }
 
     // hash is HashOf(key) as computed before the append.
-    void Append(K&& key, V&& value, std::uint32_t hash) {
-        entries_.emplace_back(std::move(key), std::move(value));
+    template <typename KArg, typename VArg>
+    void Append(KArg&& key, VArg&& value, std::uint32_t hash) {
+        entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<KArg>(key)),
+                              std::forward_as_tuple(std::forward<VArg>(value)));
         next_ = entries_.size();
         layout_.stamp = 0;
         if (index_.empty()) {

@@ -37,14 +37,15 @@ constexpr char TagMap = '{';
 constexpr char TagList = '[';
 constexpr char TagArray = ']';
 
-// Text to string-table index, keyed by views into the tree being written
-// (which does not change while it is encoded). Open addressing, FNV-1a.
-class EncodeTable {
+// Text to string-table index, keyed by views into texts that stay put while
+// it is used (the tree being written; the bytes being read). Open addressing.
+class SaveTextTable {
 public:
-    EncodeTable() { slots_.assign(1024, Slot{}); }
+    SaveTextTable() { slots_.assign(1024, Slot{}); }
 
     // The index of the text, or the index it gets now (returned with false).
-    std::pair<std::uint32_t, bool> FindOrAdd(std::string_view text) {
+    // Inlined: the encoder asks once a text, and a call was a tenth of it.
+    [[gnu::always_inline]] std::pair<std::uint32_t, bool> FindOrAdd(std::string_view text) {
         std::uint64_t h = Hash(text);
         std::size_t mask = slots_.size() - 1;
         for (std::size_t i = h & mask;; i = (i + 1) & mask) {
@@ -265,7 +266,7 @@ private:
     }
 
     Output out_;
-    EncodeTable table_;
+    SaveTextTable table_;
     int depth_ = 0;
 };
 
@@ -310,9 +311,16 @@ private:
         return v;
     }
 
+    // A text of the table, and the index of the first entry with the same
+    // text: two keys are the same exactly when their ids are.
+    struct TableText {
+        std::string_view text;
+        std::uint32_t id = 0;
+    };
+
     // The text of a '$' or '#' whose tag was read, well-formed: a new text
     // is checked (and repaired) once, and references reuse it as it is.
-    std::string_view Text(std::uint8_t tag) {
+    TableText Text(std::uint8_t tag) {
         if (tag == TagTextRef) {
             std::uint32_t index = Length();
             if (index >= table_.size()) throw Korv::FormatError("String table index out of bounds.");
@@ -326,8 +334,10 @@ private:
             owned_.push_back(Korv::Utf::Sanitize(text));
             text = owned_.back();
         }
-        table_.push_back(text);
-        return text;
+        // A writer gives each text one entry, but a file may repeat one (or
+        // two ill-formed texts may repair to one).
+        table_.push_back({text, distinct_.FindOrAdd(text).first});
+        return table_.back();
     }
 
     struct DepthGuard {
@@ -346,6 +356,10 @@ private:
         auto map = Korv::MakeMap();
         // An entry takes at least three bytes: key tag, index, value tag.
         map->reserve(std::min<std::size_t>(count, Left() / 3));
+        // The ids of the first keys: a repeat among them is found without
+        // comparing texts; later keys ask the map's index.
+        constexpr std::uint32_t IdLimit = Korv::StoredMap::ScanLimit;
+        std::uint32_t keyIds[IdLimit];
         for (std::uint32_t i = 0; i < count; ++i) {
             std::uint8_t tag = Byte();
             if (tag != TagNewText && tag != TagTextRef) {
@@ -354,13 +368,21 @@ private:
                 throw Korv::InvalidCastError(
                     Korv::Fmt("Unable to cast object of type '{0}' to type 'text'.", key.KindName()));
             }
-            std::string_view key = Text(tag);
-            if (map->ContainsWellFormed(key))
-                throw Korv::ArgumentError(Korv::Fmt("An item with the same key has already been added. Key: {0}", key));
+            const TableText key = Text(tag);
+            bool repeated;
+            if (i < IdLimit) {
+                repeated = std::find(keyIds, keyIds + i, key.id) != keyIds + i;
+                keyIds[i] = key.id;
+            } else {
+                repeated = map->ContainsWellFormed(key.text);
+            }
+            if (repeated)
+                throw Korv::ArgumentError(
+                    Korv::Fmt("An item with the same key has already been added. Key: {0}", key.text));
             // The value is read into a map that only this reader holds, so
             // the key is still absent after it.
             StoredValue value = Value();
-            map->AppendWellFormed(std::string(key), std::move(value));
+            map->AppendWellFormed(key.text, std::move(value));
         }
         return map;
     }
@@ -398,7 +420,7 @@ private:
                 return StoredValue(d);
             }
             case TagNewText:
-            case TagTextRef: return StoredValue::WellFormedText(std::string(Text(tag)));
+            case TagTextRef: return StoredValue::WellFormedText(Text(tag).text);
             case TagMap: return StoredValue(Map());
             case TagList: return StoredValue(Sequence<Korv::StoredList>());
             case TagArray: return StoredValue(Sequence<Korv::StoredArray>());
@@ -413,8 +435,9 @@ private:
     const std::uint8_t* p_;
     const std::uint8_t* begin_;
     const std::uint8_t* end_;
-    std::vector<std::string_view> table_;
+    std::vector<TableText> table_;
     std::deque<std::string> owned_;  // repaired texts the table points into
+    SaveTextTable distinct_;         // each distinct text's id
     int depth_ = 0;
 };
 

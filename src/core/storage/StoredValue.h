@@ -110,9 +110,9 @@ public:
     // Text its caller has already found well-formed: the save decoder checks
     // each text once, where it first appears, and not again at every
     // reference to it.
-    static StoredValue WellFormedText(std::string text) {
+    static StoredValue WellFormedText(std::string_view text) {
         StoredValue v;
-        v.value_.emplace<std::string>(std::move(text));
+        v.value_.emplace<std::string>(text);
         return v;
     }
     StoredValue(bool v) noexcept : value_(std::in_place_type<bool>, v) {}
@@ -201,7 +201,7 @@ public:
     // decoder checks each text once): whether a key is present, and adding
     // one it found absent without a second lookup.
     bool ContainsWellFormed(std::string_view key) const noexcept { return Base::IndexOf(key) != npos; }
-    void AppendWellFormed(std::string key, StoredValue value) { Base::AppendNew(std::move(key), std::move(value)); }
+    void AppendWellFormed(std::string_view key, StoredValue&& value) { Base::AppendNew(key, std::move(value)); }
 
     // Base::FindForWrite with the key as given: null also for an ill-formed
     // key, which Set then repairs.

@@ -269,6 +269,16 @@ TEST(Serialization, RepeatedKeysAreRefusedAtEveryMapSize) {
                               newText("k\xFE") + "n"),
                   repeated + "k\xEF\xBF\xBD");
     }
+    // A key is only refused twice in one map: the same text may key the map
+    // inside it and be a value beside it (table index 0 all three times).
+    StoredValue nested = Serialization::Decode(Bytes({'{', 2}) + newText("k0") + Bytes({'{', 1, '#', 0, 'n'}) +
+                                               newText("v") + Bytes({'#', 0}));
+    ASSERT_TRUE(nested.AsMap());
+    const StoredMap& outer = **nested.AsMap();
+    ASSERT_TRUE(outer.Find("k0") && outer.Find("k0")->AsMap());
+    EXPECT_TRUE((*outer.Find("k0")->AsMap())->Find("k0"));
+    ASSERT_TRUE(outer.Find("v") && outer.Find("v")->AsText());
+    EXPECT_EQ(*outer.Find("v")->AsText(), "k0");
 }
 
 // A save writes the same keys into the same maps again; keys already there
