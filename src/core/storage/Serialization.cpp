@@ -1,6 +1,7 @@
 #include "core/storage/Serialization.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <deque>
@@ -120,12 +121,19 @@ private:
     std::uint32_t count_ = 0;
 };
 
+// The size of the last output past its first step, as a hint for the next:
+// a save is about the size of the one before it.
+std::atomic<std::size_t> lastLargeOutput{0};
+
 // Appends to a string through a pointer into room made ahead, so each tag,
 // length and text is a plain store instead of a checked string append.
 class Output {
 public:
-    explicit Output(std::string& out) : out_(out), used_(out.size()) {}
-    ~Output() { out_.resize(used_); }
+    explicit Output(std::string& out) : out_(out), start_(out.size()), used_(out.size()) {}
+    ~Output() {
+        if (out_.size() - start_ > FirstStep) lastLargeOutput.store(used_ - start_, std::memory_order_relaxed);
+        out_.resize(used_);
+    }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
@@ -146,9 +154,21 @@ public:
     }
 
 private:
-    [[gnu::noinline]] void Grow(std::size_t n) { out_.resize(std::max(out_.size() * 2, used_ + n + 4096)); }
+    // Small outputs take one small step; past it, the output grows to the
+    // last large one's size at once instead of doubling up to it (a copy
+    // and fresh pages at every step).
+    static constexpr std::size_t FirstStep = 4096;
+    [[gnu::noinline]] void Grow(std::size_t n) {
+        std::size_t size = std::max(out_.size() * 2, used_ + n + FirstStep);
+        if (used_ - start_ >= FirstStep) {
+            const std::size_t hint = lastLargeOutput.load(std::memory_order_relaxed);
+            size = std::max(size, start_ + hint + hint / 8);
+        }
+        out_.resize(size);
+    }
 
     std::string& out_;
+    std::size_t start_;
     std::size_t used_;
 };
 

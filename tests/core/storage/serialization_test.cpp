@@ -303,6 +303,32 @@ TEST(Serialization, RewritingAMapsKeysInAnyOrderKeepsItsBytes) {
     EXPECT_EQ(Serialization::Encode(StoredValue(map)), fresh(5));
 }
 
+// The output grows by the size of the save before it: a save after a
+// smaller or larger one, or written after bytes already there, is the same.
+TEST(Serialization, EachSaveHasItsOwnBytesWhateverTheSizeOfTheOneBefore) {
+    auto ints = [](int count) {
+        auto list = MakeList();
+        std::string bytes = "[";
+        for (std::uint32_t n = static_cast<std::uint32_t>(count); ; n >>= 7) {
+            bytes += static_cast<char>(n >= 0x80 ? (n & 0x7F) | 0x80 : n);
+            if (n < 0x80) break;
+        }
+        for (int i = 0; i < count; ++i) {
+            list->emplace_back(std::int32_t{i});
+            bytes += Bytes({'i', 0, 0, (i >> 8) & 0xFF, i & 0xFF});
+        }
+        return std::pair{StoredValue(list), bytes};
+    };
+    for (int count : {3000, 1, 12000, 3000, 0}) {
+        SCOPED_TRACE(count);
+        const auto [value, bytes] = ints(count);
+        std::string out = "ab";
+        Serialization::Encode(value, out);
+        EXPECT_EQ(out, "ab" + bytes);
+        EXPECT_EQ(Serialization::Encode(value), bytes);
+    }
+}
+
 TEST(Serialization, BytesAfterTheValueAreIgnored) {
     size_t consumed = 0;
     StoredValue v = Serialization::Decode(Bytes({'i', 0, 0, 0, 7, 'x', 'y'}), &consumed);
