@@ -1,5 +1,6 @@
 #include "content/properties/PropertiesParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -98,6 +99,16 @@ NumberText::Parts ScanOrFail(std::string_view text) {
 }
 
 std::int64_t ParseInteger(std::string_view text, std::int64_t min, std::int64_t max, std::string_view type) {
+    // Most numbers of a balancing file (the per-level lists) are plain
+    // digits: read those without the general scan, which copies them.
+    // Eighteen digits cannot overflow.
+    if (!text.empty() && text.size() <= 18 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::int64_t value = 0;
+        for (char c : text) value = value * 10 + (c - '0');
+        if (value < min || value > max) FailRange(text, type);
+        return value;
+    }
     NumberText::Parts parts = ScanOrFail(text);
     for (char c : parts.fractionDigits) {
         if (c != '0') FailNumber(text);

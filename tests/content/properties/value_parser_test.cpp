@@ -35,6 +35,8 @@ TEST(ValueParser, WholeNumbers) {
     };
     const std::vector<Case> cases = {
         {"42", 42},
+        {"0", 0},
+        {"007", 7},
         {"  42  ", 42},
         {"+42", 42},
         {"-42", -42},
@@ -47,6 +49,7 @@ TEST(ValueParser, WholeNumbers) {
         {"2147483647", std::numeric_limits<std::int32_t>::max()},
         {"-2147483648", std::numeric_limits<std::int32_t>::min()},
         {"2147483648", {}},
+        {"999999999999999999", {}},
         {"12.5", {}},
         {"1.5e3", {}},
         {"", {}},
@@ -73,6 +76,8 @@ TEST(ValueParser, WholeNumbers) {
     EXPECT_EQ(PropertiesParser::Parse<std::int64_t>("-9,223,372,036,854,775,808"),
               std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(PropertiesParser::Parse<std::int64_t>("5000000000"), 5000000000LL);
+    EXPECT_EQ(PropertiesParser::Parse<std::int64_t>("999999999999999999"), 999999999999999999LL);
+    EXPECT_EQ(PropertiesParser::Parse<std::int64_t>("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
     EXPECT_THROW(PropertiesParser::Parse<std::int64_t>("9223372036854775808"), PropertyParseError);
 }
 
