@@ -16,14 +16,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "buildings/Building.h"
 #include "buildings/CraneManager.h"
 #include "chests/TreasureChestPopup.h"
+#include "core/DeviceClock.h"
+#include "core/Paths.h"
 #include "core/Random.h"
 #include "core/services/StorageController.h"
 #include "economy/FlyingCurrenciesData.h"
@@ -104,9 +108,14 @@ protected:
         return nullptr;
     }
 
+    // The headless session's five builds, a few minutes each on its stepped clock.
+    static std::vector<const char*> ShortBuilds() {
+        return {"decorationStatue", "communityFireStation", "communityFireStation", "commercialMarket",
+                "commercialMarket"};
+    }
     // The fixture's first session, saved; the session plays from the next
     // start with VIP switched on remotely.
-    void MakeFixture() {
+    void MakeFixture(const std::vector<const char*>& builds = ShortBuilds()) {
         WelcomeView* title = ReachTitle();
         ASSERT_NE(title, nullptr);
         ASSERT_TRUE(LevelTheTitlesModelTo(9));
@@ -157,8 +166,7 @@ protected:
                 }
             ASSERT_TRUE(placed);
         }
-        for (const char* kind :
-             {"decorationStatue", "communityFireStation", "communityFireStation", "commercialMarket", "commercialMarket"})
+        for (const char* kind : builds)
             ASSERT_NE(PlaceNearTheMiddle(kind, false), nullptr) << kind;
         ASSERT_EQ(game->CraneManager().AvailableCraneCount(), 0);
 
@@ -257,6 +265,30 @@ TEST_F(OffersSessionTest, EachPictureShowsWhatTheScriptSays) {
     EXPECT_EQ(pictures, 8);
 }
 
+
+// The same fixture for the window's session (docs/offers-window-session.sh),
+// made on the machine's own clock: the windowed game runs on it, and builds
+// laid on the test clock's 2021 were long done by then. The uptime is the
+// machine's too: the save's trusted clock was confirmed on this boot (its
+// boot id is in the saved preferences), so the window's game adds the
+// uptime that passed since, and the test clock's one hour made that the
+// machine's whole uptime. Copied where HF_WINDOW_FIXTURE names; the
+// window's game reads the remote configuration itself (VIP from its next
+// start).
+TEST_F(OffersSessionTest, TheWindowSessionsFixtureOnTheWallClock) {
+    const char* out = std::getenv("HF_WINDOW_FIXTURE");
+    if (!out) GTEST_SKIP() << "HF_WINDOW_FIXTURE names no folder (docs/offers-window-session.sh sets it)";
+    deviceClock.SetUtcNow(DeviceClock::System().UtcNow());
+    deviceClock.SetUptime(DeviceClock::System().UptimeSinceBoot());
+    Relaunch();
+    // Ten minutes' builds: the window's start and its announcements take a
+    // minute of the real clock before the sixth build looks for a crane.
+    MakeFixture({"residentialApartments", "residentialApartments", "residentialApartments", "residentialApartments",
+                 "residentialApartments"});
+    ASSERT_FALSE(HasFatalFailure());
+    std::filesystem::copy(Paths::PersistentDataDir(), out,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
 
 // The guided start played by taps as docs/tutorial-session.txt plays it
 // (its pictures left out), then the HUD's flying start button (the deal runs
