@@ -10,7 +10,8 @@
 # bakery's collect brings level 10 and, after the level-up popup, the
 # one-time lighthouse offer, whose close asks first; the HUD's VIP button
 # and the monthly subscription bought on the store's payment sheet: its
-# celebration with the first silver chest.
+# celebration with the first silver chest. The fixture program then checks
+# what the session saved.
 # Usage: offers-window-session.sh GAME FIXTURES OUT_DIR
 #   GAME      the harborfell executable
 #   FIXTURES  the shop_offers_session_test program
@@ -106,3 +107,4 @@ tap 760 520 600 470 "$silver_chest"          # bought: the celebration's first s
 sleep 1
 picture offers-window-vip-chests
 stop
+check_save "$work/offers" 'OffersSessionTest.TheWindowSessionsSaveHoldsWhatWasPlayed'

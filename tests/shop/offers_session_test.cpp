@@ -290,6 +290,30 @@ TEST_F(OffersSessionTest, TheWindowSessionsFixtureOnTheWallClock) {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
+// What the window session played by mouse is in its save, loaded at the
+// machine's now: the three closes' crane offer running, level 10, the
+// lighthouse refused (the building's discount raised and the lighthouse kept
+// out for a while) and the monthly subscription bought.
+TEST_F(OffersSessionTest, TheWindowSessionsSaveHoldsWhatWasPlayed) {
+    const char* played = std::getenv("HF_WINDOW_SAVE");
+    if (!played) GTEST_SKIP() << "HF_WINDOW_SAVE names no window session's folder (docs/offers-window-session.sh sets it)";
+    std::filesystem::copy(played, Paths::PersistentDataDir(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    deviceClock.SetUtcNow(DeviceClock::System().UtcNow());
+    deviceClock.SetUptime(DeviceClock::System().UptimeSinceBoot());
+    StorageController::ResetForTesting();
+    StorageController::LoadStorage();
+    Relaunch();
+    ASSERT_NE(Start(), nullptr) << "the session's save loads";
+    EXPECT_EQ(game->GameState().Level(), 10) << "the bakery's collect";
+    ASSERT_TRUE(game->CraneOfferManager().HasCraneOffer()) << "three closes of the hire popup";
+    EXPECT_EQ(game->CraneOfferManager().CraneOffer()->Cranes(), 1);
+    OneTimeOfferBuilding& building = game->OneTimeOfferManager().BuildingOffer();
+    EXPECT_NEAR(building.CurrentDiscountPercentage(), 0.55f, 1e-5) << "the lighthouse refused";
+    EXPECT_EQ(building.ShownOffers().count("landmarkLighthouse"), 1u);
+    EXPECT_TRUE(game->VIPGameManager().IsSubscribed()) << "the monthly subscription bought on the sheet";
+}
+
 // The guided start played by taps as docs/tutorial-session.txt plays it
 // (its pictures left out), then the HUD's flying start button (the deal runs
 // from ten seconds after the initial tutorial, for an hour) and, ten days
