@@ -173,7 +173,9 @@ private:
         bool clearWaits = false;
         Color waitingClear{};
     };
-    struct Band {
+    // On cache lines of its own: a band writes `mine` on every quad it
+    // keeps, and a neighbour's fields on the same line stalled its thread.
+    struct alignas(64) Band {
         SDL_Surface* view = nullptr;    // the band's rows, for direct blits
         // SDL draws on the whole back buffer, clipped to the band's rows: its
         // rasteriser truncates coordinates towards zero, so vertices moved

@@ -54,19 +54,25 @@ struct SdlGraphicsDevice::Stretches {
         std::atomic<std::uint64_t> lastUsed{0};  // slots mark it without the lock
         std::vector<SDL_Surface*> views;  // one per further slot, made on first use (by that slot only)
     };
+    // What one slot keeps of its own, on cache lines no other slot writes:
+    // a band writes its last lookup on nearly every draw, and slots sharing
+    // a line made every band wait for the others' writes (whole-island
+    // frames were slower in bands than on one thread).
+    struct alignas(64) Slot {
+        // The entries this slot has found; forgotten whenever an entry goes.
+        std::unordered_map<Key, Entry*, KeyHash> known;
+        // The entry of its last lookup: runs of equal sprites (ground tiles)
+        // find it without hashing.
+        std::pair<Key, Entry*> last{Key{}, nullptr};
+        // Over budget: the one picture made for its last draw.
+        SDL_Surface* transient = nullptr;
+    };
     std::mutex lock;
     std::unordered_map<Key, Entry, KeyHash> entries;
-    // Per slot, the entries it has found; only that slot reads or writes its
-    // own, and they are forgotten whenever an entry goes.
-    std::vector<std::unordered_map<Key, Entry*, KeyHash>> known{1};
-    // Per slot, the entry of its last lookup: runs of equal sprites (ground
-    // tiles) find it without hashing.
-    std::vector<std::pair<Key, Entry*>> last{1};
+    std::vector<Slot> slots{1};
     std::size_t budget = MaxStretchBytes;
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
-    // Over budget: per slot, the one picture made for its last draw.
-    std::vector<SDL_Surface*> transient{nullptr};
 
     explicit Stretches(std::size_t budgetBytes) : budget(budgetBytes) {}
     Stretches(const Stretches&) = delete;
@@ -74,11 +80,9 @@ struct SdlGraphicsDevice::Stretches {
     ~Stretches() { Clear(); }
 
     // Between frames only: forgets every picture and sets the slot count.
-    void SetSlots(int slots) {
+    void SetSlots(int count) {
         Clear();
-        transient.assign(static_cast<std::size_t>(std::max(1, slots)), nullptr);
-        known.assign(transient.size(), {});
-        last.assign(transient.size(), {Key{}, nullptr});
+        slots = std::vector<Slot>(static_cast<std::size_t>(std::max(1, count)));
     }
 
     static std::size_t SizeOf(const SDL_Surface* image) {
@@ -126,18 +130,27 @@ struct SdlGraphicsDevice::Stretches {
     };
     Found FoundFor(Entry& entry, int slot) { return {ForSlot(entry, slot), entry.rows.data()}; }
 
+    // Marks the entry used this frame, writing it only the first time: every
+    // band reads the entry, and a write on each draw would take its line
+    // from all of them.
+    void Touch(Entry& entry) const {
+        if (entry.lastUsed.load(std::memory_order_relaxed) != frame)
+            entry.lastUsed.store(frame, std::memory_order_relaxed);
+    }
+
     // The texels `key` names from `source`, stretched to w x h with the
     // texture's filter and then mirrored, as a surface only `slot` blits
     // through, with its row spans; no image when it cannot be made.
     Found Get(SDL_Surface* source, const Key& key, int slot) {
-        auto& previous = last[static_cast<std::size_t>(slot)];
+        Slot& own = slots[static_cast<std::size_t>(slot)];
+        auto& previous = own.last;
         if (previous.second != nullptr && previous.first == key) {
-            previous.second->lastUsed.store(frame, std::memory_order_relaxed);
+            Touch(*previous.second);
             return FoundFor(*previous.second, slot);
         }
-        auto& mine = known[static_cast<std::size_t>(slot)];
+        auto& mine = own.known;
         if (auto it = mine.find(key); it != mine.end()) {
-            it->second->lastUsed.store(frame, std::memory_order_relaxed);
+            Touch(*it->second);
             previous = {key, it->second};
             return FoundFor(*it->second, slot);
         }
@@ -165,12 +178,12 @@ struct SdlGraphicsDevice::Stretches {
             entry.image = image;
             entry.rows = PixelKernels::RowSpans(image);
             entry.lastUsed.store(frame, std::memory_order_relaxed);
-            entry.views.assign(transient.size() - 1, nullptr);
+            entry.views.assign(slots.size() - 1, nullptr);
             bytes += size;
             mine.emplace(key, &entry);
             return FoundFor(entry, slot);
         }
-        SDL_Surface*& made = transient[static_cast<std::size_t>(slot)];
+        SDL_Surface*& made = own.transient;
         if (made != nullptr) SDL_FreeSurface(made);
         made = image;
         return {image, nullptr};
@@ -197,13 +210,15 @@ struct SdlGraphicsDevice::Stretches {
 
 private:
     void ForgetKnown() {
-        for (auto& slotEntries : known) slotEntries.clear();
-        for (auto& entry : last) entry.second = nullptr;
+        for (Slot& s : slots) {
+            s.known.clear();
+            s.last.second = nullptr;
+        }
     }
     void FreeTransients() {
-        for (SDL_Surface*& t : transient) {
-            if (t != nullptr) SDL_FreeSurface(t);
-            t = nullptr;
+        for (Slot& s : slots) {
+            if (s.transient != nullptr) SDL_FreeSurface(s.transient);
+            s.transient = nullptr;
         }
     }
     void Clear() {
