@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,11 +14,15 @@ namespace Korv {
 
 // The band threads wait between frames rather than being started for each:
 // starting six threads costs more than a small frame's drawing. Each thread
-// of a frame, the calling one too, takes the next band nobody has begun, so
-// a thread that waits for a core (the machine is shared) holds up only the
-// band it has, and the calling thread draws on while the others wake.
+// of a frame, the calling one too, first takes its own band and then any
+// band nobody has begun, so a thread that waits for a core (the machine is
+// shared) holds up only the band it has, and the calling thread draws on
+// while the others wake. Its own band first: a band drawn by the same thread
+// frame after frame finds its rows of the back buffer in that core's cache
+// (taking bands in turn, bands cost twice one thread's CPU time).
 struct SdlGraphicsDevice::Workers {
-    explicit Workers(SdlGraphicsDevice& device) : device(device) {
+    explicit Workers(SdlGraphicsDevice& device)
+        : device(device), taken(std::make_unique<std::atomic<bool>[]>(device.bands_.size())) {
         for (std::size_t helper = 1; helper < device.bands_.size(); ++helper)
             threads.emplace_back([this, helper] { Loop(helper); });
     }
@@ -43,8 +48,9 @@ struct SdlGraphicsDevice::Workers {
         job = what;
         finished.store(0, std::memory_order_relaxed);
         // Everything the bands read is ready: from here a thread that takes
-        // a band sees it.
-        next.store(0, std::memory_order_release);
+        // a band sees it (a helper still looking through the last frame's
+        // bands too).
+        for (std::size_t band = 0; band < bands; ++band) taken[band].store(false, std::memory_order_release);
         if (helpers > 0) {
             {
                 std::lock_guard guard(lock);
@@ -53,15 +59,19 @@ struct SdlGraphicsDevice::Workers {
             }
             wake.notify_all();
         }
-        Help();
+        Help(0);
         std::unique_lock guard(lock);
         done.wait(guard, [&] { return finished.load(std::memory_order_acquire) == bands; });
     }
 
 private:
-    void Help() {
+    // Thread `self` (0: the calling one) takes its own band, then the others
+    // in turn from the next one on.
+    void Help(std::size_t self) {
         const std::size_t bands = device.bands_.size();
-        for (std::size_t band; (band = next.fetch_add(1, std::memory_order_acq_rel)) < bands;) {
+        for (std::size_t k = 0; k < bands; ++k) {
+            const std::size_t band = (self + k) % bands;
+            if (taken[band].exchange(true, std::memory_order_acq_rel)) continue;
             if (job == Job::Draw) device.RunBand(device.bands_[band]);
             else device.ClassifyShare(band, bands);
             if (finished.fetch_add(1, std::memory_order_acq_rel) + 1 == bands) {
@@ -81,7 +91,7 @@ private:
                 seen = generation;
                 if (helper > active) continue;
             }
-            Help();
+            Help(helper);
         }
     }
 
@@ -91,9 +101,10 @@ private:
     std::uint64_t generation = 0;
     std::size_t active = 0;
     bool stop = false;
-    Job job = Job::Draw;  // set before `next` is released
-    // The next band to take (at or past the count: all taken), bands drawn.
-    std::atomic<std::size_t> next{0}, finished{0};
+    Job job = Job::Draw;  // set before the bands are released
+    // Bands drawn this frame, and per band whether a thread has taken it.
+    std::atomic<std::size_t> finished{0};
+    std::unique_ptr<std::atomic<bool>[]> taken;
     std::vector<std::thread> threads;
 };
 
