@@ -328,7 +328,8 @@ namespace {
 // picture, with either filter. (A tinted scaled sprite cut by a band edge is
 // resampled from its clipped part, as at a screen edge, so it may differ by
 // a texel.) A frame with too few pixels to share out is drawn on the calling
-// thread, and looks the same.
+// thread, and looks the same. Draws that reach a band by a row or two are
+// drawn there too.
 TEST(ParallelBands, DrawTheSamePictureAsOneThread) {
     struct Case {
         FilterMode filter;
@@ -378,6 +379,25 @@ TEST(ParallelBands, DrawTheSamePictureAsOneThread) {
                 auto* r = object->AddComponent<SpriteRenderer>();
                 r->SetSprite(Sprite::Create(texture));
                 r->SetSortingOrder(10 + i);
+            }
+        }
+        // Small sprites, each a draw of its own (the pictures alternate),
+        // ending or starting a row or two from each band edge: a band must
+        // not pass over a draw that reaches its rows by so little.
+        if (k.busy) {
+            auto other = QuadrantTexture(50, Color::Blue(), Color::Red(), Color::Green(), Color::White());
+            other->SetFilter(k.filter);
+            int n = 0;
+            for (int edge = 1; edge < 6; ++edge) {
+                for (int half = -8; half <= 8; ++half, ++n) {
+                    GameObject* object = GameObject::Create("edge");
+                    const float row = 80.0f * static_cast<float>(edge) + 0.5f * static_cast<float>(half);
+                    object->SetLocalPosition({-3.0f + 0.3f * static_cast<float>(n % 20), 2.4f - row / 100.0f, 0});
+                    object->SetLocalScale({0.1f, 0.1f, 1});  // 5 x 5 pixels
+                    auto* r = object->AddComponent<SpriteRenderer>();
+                    r->SetSprite(Sprite::Create(n % 2 != 0 ? other : texture));
+                    r->SetSortingOrder(100 + n);
+                }
             }
         }
         std::uint64_t splitFrames = 0, unsplitFrames = 0;
