@@ -19,6 +19,7 @@
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/RightToLeftMirror.h"
 #include "ui/widgets/AnimatedBannerWithTimer.h"
 #include "ui/widgets/AnimatedBannerWithTimerAndVIPIcon.h"
 #include "ui/widgets/VIPAnimation.h"
@@ -51,6 +52,7 @@ CurrencyView* OldPrice(GameObject* parent, const char* name, Vector2 position) {
     auto* strike = Kit::Node("Strike", o, {110, 3}, {4, 0})->AddComponent<UI::Image>();
     strike->SetColor(Color(0.85f, 0.15f, 0.1f, 1));
     strike->SetRaycastTarget(false);
+    RightToLeftMirror::OfChildren(o);
     return view;
 }
 
@@ -65,6 +67,7 @@ GameObject* Reward(GameObject* parent, const char* name, Vector2 position, Curre
     Kit::Icon(o, "Icon", {30, 30}, {-34, 0})->SetSprite(CurrencySprite(currency, CurrencySpriteSize::Smallest));
     *label = Kit::Text(o, "Amount", {70, 34}, {16, 0}, TextStyleType::BlueDefault, FontSize::Size22,
                        UI::TextAnchor::MiddleLeft);
+    RightToLeftMirror::OfChildren(o);
     return o;
 }
 
@@ -134,6 +137,8 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
         lp.boostAmount = Kit::Text(row, "Boost", {64, 40}, {132, 0}, TextStyleType::PurpleDefault, FontSize::Size22,
                                    UI::TextAnchor::MiddleLeft);
         line->SetParts(lp);
+        // Read from the right, each icon stands right of its figures.
+        RightToLeftMirror::OfChildren(row);
         info->SetLine(property, line);
     }
     BuildingPopupStatsContainer::Parts sp;
@@ -160,6 +165,8 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
     Kit::Icon(instant->GetGameObject(), "Gold", {34, 34}, {-40, 0})->SetSprite(CurrencySprite(CurrencyType::Gold, CurrencySpriteSize::Medium));
     sp.instantCostLabel = Kit::Text(instant->GetGameObject(), "Cost", {90, 40}, {22, 0}, TextStyleType::WhiteHeaderSh,
                                     FontSize::Size30);
+    RightToLeftMirror::OfChildren(cash->GetGameObject());
+    RightToLeftMirror::OfChildren(instant->GetGameObject());
     // The key rewards sit a row above the struck sale prices, which take the
     // row over the buttons.
     sp.silverKeyRewardRoot = Reward(buttons, "SilverKeyReward", {-88, 82}, CurrencyType::SilverKey, &sp.silverKeyRewardLabel);
@@ -167,10 +174,17 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
     sp.bonusGoldKeyRewardRoot = Kit::Node("Bonus", sp.goldKeyRewardRoot, {60, 30}, {80, 0});
     sp.bonusGoldKeyRewardText = Kit::Text(sp.bonusGoldKeyRewardRoot, "Text", {60, 30}, {0, 0}, TextStyleType::GreenDefault,
                                           FontSize::Size22);
+    if (auto* rewardMirror = sp.goldKeyRewardRoot->GetComponent<RightToLeftMirror>()) {
+        rewardMirror->Add(UI::RectTransform::Of(sp.bonusGoldKeyRewardRoot));
+        rewardMirror->Apply();
+    }
     sp.regularSalePriceView = OldPrice(buttons, "RegularSalePrice", {-88, 48});
     sp.instantSalePriceView = OldPrice(buttons, "InstantSalePrice", {92, 48});
     sp.cashSaleBadge = SaleBadge(buttons, "CashSaleBadge", {-20, 24}, &sp.cashSaleBadgeText);
     sp.instantSaleBadge = SaleBadge(buttons, "InstantSaleBadge", {160, 24}, &sp.instantSaleBadgeText);
+    // Read from the right the instant price comes first, each reward, struck
+    // price and badge with its button.
+    RightToLeftMirror::OfChildren(buttons);
     sp.bottomText = Kit::Text(statsObject, "BottomText", {340, 44}, {180, -190}, TextStyleType::GreenDarkDefault,
                               FontSize::Size30);
     stats->SetParts(sp);
@@ -199,6 +213,7 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
     line->SetFromText(Kit::Text(lineObject, "From", {100, 40}, {-70, 0}, TextStyleType::BlueDarkDefault, FontSize::Size30));
     line->SetToIcon(Kit::Icon(lineObject, "ToIcon", {40, 40}, {40, 0}));
     line->SetToText(Kit::Text(lineObject, "To", {100, 40}, {110, 0}, TextStyleType::BlueDarkDefault, FontSize::Size30));
+    RightToLeftMirror::OfChildren(lineObject);
     KorvText* duration = Kit::Text(exchangingObject, "Duration", {300, 40}, {0, 6}, TextStyleType::BlueDefault,
                                    FontSize::Size30);
     KorvButton* watch = Kit::Button(exchangingObject, "WatchVideo", {220, 70}, {0, -62}, ButtonStyleType::RectangleGreen,
@@ -225,6 +240,7 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
             cl->SetToText(Kit::Text(l, "To", {32, 32}, {34, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
                                     UI::TextAnchor::MiddleRight));
             cl->SetToIcon(Kit::Icon(l, "ToIcon", {22, 22}, {58, 0}));
+            RightToLeftMirror::OfChildren(l);
             conversion->SetButton(button);
             conversion->SetLine(cl);
             // The present conversion's lesson frames the whole button.
@@ -258,8 +274,21 @@ BuildingPopup* BuildingPopup::Create(GameObject* parent) {
     auto* vipBanner = vip->AddComponent<AnimatedBannerWithTimerAndVIPIcon>();
     vipBanner->SetText(Kit::Text(vip, "Text", {244, 40}, {22, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22));
     vipBanner->SetVIPAnimation(VIPAnimation::Create(vip, {38, 38}, {-126, 0}));
+    RightToLeftMirror::OfChildren(vip);  // the crown leads the text
     vip->SetActive(false);
     parts.vipEventBanner = vipBanner;
+
+    // Read from the right, the whole window turns about its centre: the
+    // picture with its trades, banners and management row on the right, the
+    // figures with their prices on the left (mirroring only the picture and
+    // the figures put the picture over the price row). The title and the
+    // close button keep their places.
+    auto* mirror = window->AddComponent<RightToLeftMirror>();
+    for (GameObject* o : {pictureArea, rows, buttons, sp.bottomText->GetGameObject(), exchangingObject, exchangeObject,
+                          plain, vip, parts.moveButton->GetGameObject(), parts.warehouseButton->GetGameObject(),
+                          parts.demolishButton->GetGameObject()})
+        mirror->Add(UI::RectTransform::Of(o));
+    mirror->Apply();
 
     popup->SetParts(parts);
     return popup;

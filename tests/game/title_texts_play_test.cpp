@@ -6,14 +6,19 @@
 // friend code. The splash says "presents" in the player's language. Then, in
 // every shipped language, no text of the title, the HUD, the roads bar or
 // the building popup leaves its box or shrinks below reading size; each
-// screen is saved as "texts_<language>_<screen>.png". And on the island, a
+// screen is saved as "texts_<language>_<screen>.png", and the building popup
+// as drawn reads from the right in Arabic and Persian. And on the island, a
 // speed-up popup shows the building with its crane, and a
 // receive-reward popup asked for as the game's callers do (naming no
 // services) grants its reward when the player closes it.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +51,8 @@
 #include "island/RoadSelectionPopup.h"
 #include "platform/UrlOpener.h"
 #include "support/game/GameChainFixture.h"
+#include "support/render/RenderTestSupport.h"
+#include "support/storage/TempFolder.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -203,6 +210,81 @@ protected:
         EXPECT_TRUE(Picture("texts_" + GetParam() + "_" + screen + ".png"));
         for (const std::string& fault : TextsOutOfTheirBoxes()) ADD_FAILURE() << screen << ": " << fault;
     }
+
+    // The frame as saved, in RGBA; y counts from the bottom, as screen
+    // positions do.
+    using Frame = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    static Frame Drawn(const std::string& file) {
+        Frame loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+        if (!loaded) return Frame(nullptr, SDL_FreeSurface);
+        return Frame(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    }
+
+    // The building popup as the player sees it, read from the pixels of the
+    // saved picture rather than from the objects' places: read from the
+    // right the building's
+    // picture stands in the window's right half, the prices start from the
+    // right and each stat's icon stands right of its figures; read from the
+    // left the other way round.
+    void ExpectReadFromTheRightAsDrawn(BuildingPopup& popup) {
+        const bool mirrored = GetParam() == "Arabic" || GetParam() == "Persian";
+        const BuildingPopup::Parts& parts = popup.GetParts();
+        ASSERT_TRUE(parts.icon && parts.stats);
+        const RectF window = UI::RectTransform::Of(parts.icon->GetGameObject()->Parent())->WorldRect();
+        const float middle = window.x + window.width / 2;
+        // The picture's green surface frame, in the band between the
+        // subtitle and the price buttons.
+        const auto green = [](Color32 c) { return c.g > 140 && c.g > c.r + 40 && c.b < 100; };
+        const RectF band{window.x, window.y + window.height * 0.3f, window.width, window.height * 0.4f};
+        Frame shot = Drawn((std::filesystem::current_path() / ("texts_" + GetParam() + "_building.png")).string());
+        ASSERT_NE(shot, nullptr);
+        const Testing::PixelSpread left =
+            Testing::SpreadOf(shot.get(), {band.x, band.y, band.width / 2, band.height}, green);
+        const Testing::PixelSpread right =
+            Testing::SpreadOf(shot.get(), {middle, band.y, band.width / 2, band.height}, green);
+        EXPECT_GT(mirrored ? right.count : left.count, 10 * std::max(1, mirrored ? left.count : right.count))
+            << "the picture's frame: " << left.count << " green pixels left, " << right.count << " right";
+        // Under the figures the price buttons: read from the left the green
+        // wait-for-it one first, then the gold instant one.
+        const auto gold = [](Color32 c) { return c.r > 220 && c.g > 170 && c.b < 140 && c.r > c.g; };
+        const RectF bottom{window.x, window.y, window.width, window.height * 0.3f};
+        const Testing::PixelSpread cash = Testing::SpreadOf(shot.get(), bottom, green);
+        const Testing::PixelSpread instant = Testing::SpreadOf(shot.get(), bottom, gold);
+        ASSERT_GT(cash.count, 100);
+        ASSERT_GT(instant.count, 100);
+        EXPECT_EQ(cash.meanX > instant.meanX, mirrored)
+            << "cash button at x " << cash.meanX << ", instant button at x " << instant.meanX;
+        EXPECT_EQ(cash.meanX > middle, !mirrored) << "the price buttons stand under the figures";
+
+        // Each shown stat's icon painted a magenta square, the frame drawn
+        // again: the magenta and the figures' dark blue within the row's height.
+        std::vector<InfoLine*> shown;
+        for (InfoLine* line : parts.stats->GetGameObject()->GetComponentsInChildren<InfoLine>())
+            if (line->GetGameObject()->ActiveInHierarchy()) {
+                line->IconImage()->SetSprite(nullptr);  // a plain square of its colour
+                line->IconImage()->SetColor(Color(1, 0, 1, 1));
+                shown.push_back(line);
+            }
+        ASSERT_FALSE(shown.empty());
+        Testing::TempFolder folder;
+        ASSERT_TRUE(Picture(folder / "marked.png"));
+        Frame marked = Drawn(folder / "marked.png");
+        ASSERT_NE(marked, nullptr);
+        const auto magenta = [](Color32 c) { return c.r > 120 && c.b > 120 && c.g < 60; };
+        const auto figures = [](Color32 c) { return c.b > c.r + 60 && c.g < 110 && c.r < 80; };
+        for (InfoLine* line : shown) {
+            const RectF row = UI::RectTransform::Of(line->GetGameObject())->WorldRect();
+            const RectF across{window.x, row.y, window.width, row.height};
+            const Testing::PixelSpread icon = Testing::SpreadOf(marked.get(), across, magenta);
+            const Testing::PixelSpread value = Testing::SpreadOf(marked.get(), across, figures);
+            const std::string name = line->GetGameObject()->Name();
+            ASSERT_GT(icon.count, 20) << name << ": its icon is drawn";
+            ASSERT_GT(value.count, 20) << name << ": its figures are drawn";
+            EXPECT_EQ(icon.meanX > value.meanX, mirrored)
+                << name << ": icon at x " << icon.meanX << ", figures at x " << value.meanX;
+            EXPECT_EQ(icon.meanX > middle, !mirrored) << name << ": the figures keep their half of the window";
+        }
+    }
 };
 
 TEST_P(TextsFitInLanguageTest, TheTitleHUDRoadsBarWarehouseAndBuildingPopupKeepTheirTextsInside) {
@@ -253,6 +335,8 @@ TEST_P(TextsFitInLanguageTest, TheTitleHUDRoadsBarWarehouseAndBuildingPopupKeepT
     auto* popup = engine->FindActiveComponent<BuildingPopup>();
     ASSERT_TRUE(popup && popup->IsOpen());
     Check("building");
+
+    ExpectReadFromTheRightAsDrawn(*popup);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TextsFitInLanguageTest,

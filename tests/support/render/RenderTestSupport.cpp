@@ -1,5 +1,6 @@
 #include "support/render/RenderTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -23,6 +24,21 @@ TexturePtr QuadrantTexture(int size, Color topLeft, Color topRight, Color bottom
             t->SetPixel(x, y, y < h ? (x < h ? topLeft : topRight) : (x < h ? bottomLeft : bottomRight));
     t->Apply();
     return t;
+}
+
+PixelSpread SpreadOf(SDL_Surface* surface, const RectF& rect, const std::function<bool(Color32)>& pass) {
+    PixelSpread spread;
+    double sum = 0;
+    const int x0 = std::max(0, static_cast<int>(rect.x)), x1 = std::min(surface->w, static_cast<int>(rect.XMax()));
+    const int y0 = std::max(0, static_cast<int>(rect.y)), y1 = std::min(surface->h, static_cast<int>(rect.YMax()));
+    for (int x = x0; x < x1; ++x)
+        for (int y = y0; y < y1; ++y)
+            if (pass(PixelAt(surface, x, y))) {
+                ++spread.count;
+                sum += x;
+            }
+    if (spread.count) spread.meanX = static_cast<float>(sum / spread.count);
+    return spread;
 }
 
 Color32 PixelAt(SDL_Surface* surface, int x, int yFromBottom) {

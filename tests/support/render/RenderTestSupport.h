@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,15 @@ TexturePtr QuadrantTexture(int size, Color topLeft, Color topRight, Color bottom
 Color32 PixelAt(SDL_Surface* surface, int x, int yFromBottom);
 // Channel-wise closeness for pixels that went through blending.
 bool Near(Color32 actual, Color32 expected, int tolerance = 3);
+
+// How many pixels of a rectangle (screen coordinates, clipped to the
+// surface) pass a colour test, and where they sit across on average: where a
+// thing of its own colour was drawn.
+struct PixelSpread {
+    int count = 0;
+    float meanX = 0;
+};
+PixelSpread SpreadOf(SDL_Surface* surface, const RectF& rect, const std::function<bool(Color32)>& pass);
 std::string Describe(Color32 c);
 
 class RenderTest : public ::testing::Test {
