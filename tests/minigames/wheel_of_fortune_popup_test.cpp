@@ -1,10 +1,14 @@
 // The wheel of fortune popup on the headless popup host, over the session's
 // own wheel: the spin lands the chosen segment under the pointer, the skip,
 // a losing segment, collecting and when the popup may close.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "content/localization/Localization.h"
 #include "economy/FlyingCurrenciesData.h"
@@ -19,9 +23,14 @@
 #include "minigames/WheelOfFortune.h"
 #include "minigames/WheelOfFortunePopupRequest.h"
 #include "minigames/wheel/WheelOfFortunePopup.h"
+#include "support/localization/LocalizationFixture.h"
 #include "support/minigames/SettablePresentsEvent.h"
 #include "support/popups/PopupViewFixture.h"
+#include "support/render/RenderTestSupport.h"
 #include "support/utilities/RecordingRandom.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -230,6 +239,56 @@ TEST_F(WheelOfFortunePopupTest, ASegmentOfTwoCurrenciesShowsItsFirstAndGrantsBot
     EXPECT_GT(model->Game()->GameState().Balance()->GetValue(*first.Name), firstBefore);
     EXPECT_GT(model->Game()->GameState().Balance()->GetValue(second), secondBefore);
 }
+
+// Drawn in a language read from the right, the wheel stands in the window's
+// right half and the spin buttons in its left, each with its price left of
+// its label; read from the left the other way round. Checked on the drawn
+// pixels, with the normal spin's currency icon painted a magenta square.
+class WheelOfFortuneReadingTest : public WheelOfFortunePopupTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    WheelOfFortuneReadingTest() { Testing::UseShippedLocalization(GetParam()); }
+    ~WheelOfFortuneReadingTest() override { Testing::UseShippedLocalization(); }
+};
+
+TEST_P(WheelOfFortuneReadingTest, TheWheelAndTheSpinButtonsReadInTheLanguagesDirection) {
+    const bool mirrored = std::string(GetParam()) != "English";
+    Earn("Token", 1);
+    WheelOfFortunePopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    KorvButton* spin = popup->NormalSpinButton();
+    GameObject* iconObject = spin->GetGameObject()->FindChild("Icon");
+    ASSERT_NE(iconObject, nullptr);
+    auto* icon = iconObject->GetComponent<UI::Image>();
+    icon->SetSprite(nullptr);
+    icon->SetColor(Color(1, 0, 1, 1));
+    auto device = SavePicture(std::string("wheel_of_fortune-") + GetParam() + ".png");
+    ASSERT_NE(device, nullptr);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(device->ReadPixels(), SDL_FreeSurface);
+    ASSERT_NE(shot, nullptr);
+
+    // The window's cream shows where the wheel is not.
+    const RectF window = UI::RectTransform::Of(spin->GetGameObject()->Parent()->Parent())->WorldRect();
+    const float middle = window.x + window.width / 2;
+    const auto cream = [](Color32 c) { return c.r > 240 && c.g > 228 && c.b > 200 && c.b < 240; };
+    const RectF body{window.x, window.y, window.width, window.height * 0.85f};
+    const Testing::PixelSpread left =
+        Testing::SpreadOf(shot.get(), {body.x, body.y, body.width / 2, body.height}, cream);
+    const Testing::PixelSpread right =
+        Testing::SpreadOf(shot.get(), {middle, body.y, body.width / 2, body.height}, cream);
+    EXPECT_GT(mirrored ? left.count : right.count, 2 * (mirrored ? right.count : left.count))
+        << "cream pixels: " << left.count << " left, " << right.count << " right";
+
+    const RectF button = spin->GetRectTransform()->WorldRect();
+    EXPECT_EQ(button.x + button.width / 2 < middle, mirrored) << "the spin button's half";
+    const Testing::PixelSpread marked =
+        Testing::SpreadOf(shot.get(), button, [](Color32 c) { return c.r > 200 && c.b > 200 && c.g < 60; });
+    ASSERT_GT(marked.count, 50) << "the currency icon is drawn";
+    EXPECT_EQ(marked.meanX < button.x + button.width / 2, mirrored)
+        << "icon at x " << marked.meanX << " on a button from x " << button.x << " to " << button.XMax();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WheelOfFortuneReadingTest, ::testing::Values("English", "Arabic", "Persian"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The popup over a wheel of its own whose presents event the test starts
 // and ends at will.

@@ -20,6 +20,8 @@
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/LocalizedTextRules.h"
+#include "ui/RightToLeftMirror.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/popups/PopupViewModel.h"
 
@@ -430,8 +432,10 @@ void WheelOfFortunePopup::AppendToWinnings(const std::string& currency) {
     GameObject* strip = _winningsStrip.Get();
     if (type == CurrencyType::Unknown || !strip || _winnings.count(type)) return;
     strip->SetActive(true);
+    // The winnings line up in reading order.
+    const float x = -120.0f + 80.0f * static_cast<float>(_winnings.size());
     GameObject* element = Kit::Node("Winning" + currency, strip, {80, 80},
-                                    {-120.0f + 80.0f * static_cast<float>(_winnings.size()), 0});
+                                    {LocalizedTextRules::IsCurrentCultureRightToLeft() ? -x : x, 0});
     UI::Image* icon = Kit::Icon(element, "Icon", {56, 56}, {0, 8}, EconomyPopupParts::CurrencySprite(currency, 1));
     KorvText* amount = Kit::Text(element, "Amount", {80, 28}, {0, -26}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
                                  UI::TextAnchor::MiddleCenter, Localization::Integer(std::int64_t{0}));
@@ -558,6 +562,7 @@ WheelOfFortunePopup* WheelOfFortunePopup::Create(GameObject* parent) {
         icon = Kit::Icon(b->GetGameObject(), "Icon", {48, 48}, {50, 2});
         price = Kit::Text(b->GetGameObject(), "Price", {70, 56}, {105, 2}, TextStyleType::WhiteHeaderSh,
                           FontSize::Size30);
+        RightToLeftMirror::OfChildren(b->GetGameObject());  // read from the right: "1 (gem) Spin"
         button = b;
     };
     spinButton("NormalSpinButton", 120, ButtonStyleType::ShopGreen, &WheelOfFortunePopup::OnNormalSpinClicked,
@@ -581,6 +586,12 @@ WheelOfFortunePopup* WheelOfFortunePopup::Create(GameObject* parent) {
     GameObject* strip = stripImage->GetGameObject();
     strip->SetActive(false);
     popup->_winningsStrip = strip;
+    // Read from the right the buttons stand at the left, the wheel at the
+    // right; the wheel itself turns as it does in every language.
+    auto* mirror = window->AddComponent<RightToLeftMirror>();
+    mirror->Add(UI::RectTransform::Of(board));
+    mirror->Add(UI::RectTransform::Of(side));
+    mirror->Apply();
     auto* finder = root->AddComponent<WheelOfFortuneCurrencyAnimationTargetFinder>();
     finder->SetPopup(popup);
     popup->_targetFinder = finder;
