@@ -228,6 +228,10 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
     yp.signInText->SetHorizontalOverflow(UI::HorizontalWrapMode::Overflow);
     yp.loginButton = SocialLoginButton::Create(youPanel, {240, -150});
     you->SetParts(yp);
+    // Read from the right: the avatar at the card's right, each button left
+    // of its line, the sign-in switch left of its text.
+    RightToLeftMirror::OfChildren(card->GetGameObject());
+    RightToLeftMirror::OfChildren(youPanel);
     GameObject* errorPanel = Panel(window, "ConnectionError");
     auto* error = errorPanel->AddComponent<SocialInteractionConnectionErrorContentView>();
     error->SetTitle(Kit::Text(errorPanel, "Title", {700, 200}, {0, 40}, TextStyleType::GrayDarkDefault,

@@ -8,7 +8,11 @@
 // page) and "social_layout_<language>.png".
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <map>
 
 #include "backend/FriendData.h"
@@ -35,8 +39,11 @@
 #include "social/FriendsManager.h"
 #include "social/SocialInteractionPopup.h"
 #include "social/SocialInteractionPopupRequest.h"
+#include "social/SocialLoginButton.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/popups/PopupViewFixture.h"
+#include "support/render/RenderTestSupport.h"
+#include "engine/render/GraphicsDevice.h"
 #include "ui/FrameGradient.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -633,6 +640,49 @@ TEST_P(SocialPopupLayoutTest, RowTextsClearTheRemoveButtonTheGiftNoteItsIconsAnd
     ASSERT_NE(shown.find('\n'), std::string::npos) << shown;
     EXPECT_EQ(Lines(signIn), 1 + static_cast<int>(std::count(shown.begin(), shown.end(), '\n'))) << shown;
     EXPECT_TRUE(Kit::TextFits(signIn, signIn.ActualFontSize())) << shown;
+}
+
+// The player's page as drawn, with the avatar's picture painted magenta:
+// read from the right the avatar stands in the card's right half and the
+// sign-in switch's blue knob left of its text; read from the left the other
+// way round.
+TEST_P(SocialPopupLayoutTest, ThePlayersPageReadsInTheLanguagesDirection) {
+    AllowSignIn(true);
+    SignIn();
+    SocialInteractionPopup* popup = Open(PopupTab::You);
+    ASSERT_NE(popup, nullptr);
+    auto* you = popup->Content<SocialInteractionLoginContentView>();
+    ASSERT_TRUE(you->IsShown());
+    Frames(1);
+    const KorvText& signIn = *you->GetParts().signInText;
+    const bool mirrored = std::string(GetParam()) == "Arabic" || std::string(GetParam()) == "Persian";
+    const auto& parts = you->GetParts();
+    auto* picture = parts.avatar->GetGameObject()->FindChild("Picture")->GetComponent<UI::Image>();
+    ASSERT_NE(picture, nullptr);
+    picture->SetSprite(nullptr);
+    picture->SetColor(Color(1, 0, 1, 1));
+    auto device = SavePicture(("social_you_" + std::string(GetParam()) + ".png").c_str());
+    ASSERT_NE(device, nullptr);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(device->ReadPixels(), SDL_FreeSurface);
+    ASSERT_NE(shot, nullptr);
+    const auto magenta = [](Color32 c) { return c.r > 200 && c.b > 200 && c.g < 60; };
+    const auto letters = [](Color32 c) { return std::max({c.r, c.g, c.b}) < 120 && std::abs(c.r - c.b) < 30; };
+    const RectF page = Box(parts.avatar->GetGameObject()->Parent()->GetComponent<UI::Image>());
+    const float middle = page.x + page.width / 2;
+    const RectF avatarRow = Box(parts.avatar);
+    const Testing::PixelSpread avatar =
+        Testing::SpreadOf(shot.get(), {page.x, avatarRow.y, page.width, avatarRow.height}, magenta);
+    ASSERT_GT(avatar.count, 100) << "the avatar is drawn";
+    EXPECT_EQ(avatar.meanX > middle, mirrored) << "avatar at x " << avatar.meanX << " on a card from x " << page.x;
+    const RectF line = Box(&signIn);
+    const RectF across{0, line.y, static_cast<float>(shot->w), line.height};
+    const Testing::PixelSpread toggle =
+        Testing::SpreadOf(shot.get(), across, [](Color32 c) { return c.b > 180 && c.b > c.r + 80; });
+    const Testing::PixelSpread text = Testing::SpreadOf(shot.get(), across, letters);
+    ASSERT_GT(toggle.count, 100) << "the switch is drawn";
+    ASSERT_GT(text.count, 50) << "the sign-in text is drawn";
+    EXPECT_EQ(toggle.meanX < text.meanX, mirrored)
+        << "switch at x " << toggle.meanX << ", sign-in text at x " << text.meanX;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SocialPopupLayoutTest,
