@@ -32,6 +32,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/HUDLevelView.h"
 #include "game/hud/HUDQuestButtons.h"
@@ -1133,10 +1134,19 @@ void UpgradeBuildingTutorialView::Show() {
             Say(Localization::Key("tutorial_upgrade_building_lets_upgrade"), AdvisorPositionType::Right, false, false);
             FocusOnIsland(tutorial->HeldBuilding());
             break;
-        case S::UpgradeBuilding:
-            if (KorvButton* button = _buildingPopup.Get()->UpgradeButtonMaskTransform()) Point(button->GetGameObject(), 85);
-            Say(Localization::Key("tutorial_upgrade_building_pay"), AdvisorPositionType::Left, false, false);
+        case S::UpgradeBuilding: {
+            // The left advisor's bubble covers the popup's lower left; read
+            // from the right the prices stand there, and the advisor speaks
+            // from the top right instead, over the picture.
+            AdvisorPositionType side = AdvisorPositionType::Left;
+            if (KorvButton* button = _buildingPopup.Get()->UpgradeButtonMaskTransform()) {
+                Point(button->GetGameObject(), 85);
+                const RectF at = UI::RectTransform::Of(button->GetGameObject())->WorldRect();
+                if (at.x + at.width < Screen::Width() / 2.0f + 40) side = AdvisorPositionType::TopRight;
+            }
+            Say(Localization::Key("tutorial_upgrade_building_pay"), side, false, false);
             break;
+        }
         case S::RewardText:
             Say(Localization::Key("tutorial_upgrade_building_reward"), AdvisorPositionType::Left, true, true,
                 [tutorial] { tutorial->Finish(); });
@@ -1214,11 +1224,20 @@ void BigWarehouseTutorialView::Show() {
         case S::IntroText1: Say(Localization::Key("tutorial.warehouse_1"), AdvisorPositionType::Right, true, true, next); break;
         case S::IntroText2: Say(Localization::Key("tutorial.warehouse_2"), AdvisorPositionType::Right, true, true, next); break;
         case S::OpenBuilding: FocusOnIsland(tutorial->HeldBuilding()); break;
-        case S::BuildingOpened:
+        case S::BuildingOpened: {
+            // The right advisor's bubble covers the popup's lower right,
+            // where the store button stands when the popup reads from the
+            // right; the left advisor speaks then.
+            AdvisorPositionType side = AdvisorPositionType::Right;
             if (BuildingPopup* popup = _buildingPopup.Get())
-                if (KorvButton* button = popup->WarehouseButtonMaskTransform()) Point(button->GetGameObject());
-            Say(Localization::Key("tutorial.warehouse_3"), AdvisorPositionType::Right, false, true, next);
+                if (KorvButton* button = popup->WarehouseButtonMaskTransform()) {
+                    Point(button->GetGameObject());
+                    const RectF at = UI::RectTransform::Of(button->GetGameObject())->WorldRect();
+                    if (at.x > Screen::Width() / 2.0f) side = AdvisorPositionType::Left;
+                }
+            Say(Localization::Key("tutorial.warehouse_3"), side, false, true, next);
             break;
+        }
         case S::OpenWarehouse: pointAtWarehouseButton(); break;
         case S::WarehouseOpened1:
             Say(Localization::Key("tutorial.warehouse_4"), AdvisorPositionType::Right, true, true, next);

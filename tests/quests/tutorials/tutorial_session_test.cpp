@@ -11,9 +11,12 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
+#include "content/localization/Localization.h"
 #include "core/Random.h"
 #include "core/services/StorageController.h"
 #include "engine/GameObject.h"
@@ -72,14 +75,23 @@ protected:
         subscriptions.push_back(manager.TutorialStoppedEvent.Subscribe([this](Tutorial* t) { ++stopped[t->Type()]; }));
     }
 
+    void PlayTheGuidedStart(const std::string& script, const std::string& suffix);
+
     Game* followed = nullptr;
     std::vector<Subscription> subscriptions;
     std::set<T> started;
     std::map<T, int> finished, stopped;
 };
 
-TEST_F(TutorialSessionTest, TheGuidedStartIsPlayedByTapsToTheWrapUpOnIsland03) {
-    const int pictures = PlayScript("tutorial-session.txt", [&](const std::string& file, Game* game) {
+// The guided start played from the script's text: each picture (its name
+// ending in `suffix` before ".png") shows what it is meant to, and the run
+// ends with every tutorial it began done.
+void TutorialSessionTest::PlayTheGuidedStart(const std::string& script, const std::string& suffix) {
+    const int pictures = PlayScriptText(script, "tutorial-session.txt", [&](const std::string& shot, Game* game) {
+        std::string file = shot;
+        if (!suffix.empty() && file.size() > suffix.size() + 4 &&
+            file.compare(file.size() - suffix.size() - 4, suffix.size(), suffix) == 0)
+            file.erase(file.size() - suffix.size() - 4, suffix.size());
         ASSERT_NE(game, nullptr) << file;
         TutorialManager& manager = game->TutorialManager();
         const T active = manager.ActiveTutorial() ? manager.ActiveTutorial()->Type() : T::None;
@@ -201,6 +213,45 @@ TEST_F(TutorialSessionTest, TheGuidedStartIsPlayedByTapsToTheWrapUpOnIsland03) {
     OngoingQuestsManager& quests = game->QuestsManager().OngoingQuestsManager();
     EXPECT_FALSE(quests.HadUncollectedQuestAtStart());
     EXPECT_GT(quests.OngoingQuestsAchievedCount(), 0) << "the fire station's quest waits for the next load";
+}
+
+TEST_F(TutorialSessionTest, TheGuidedStartIsPlayedByTapsToTheWrapUpOnIsland03) {
+    const std::optional<std::string> script = ScriptText("tutorial-session.txt");
+    ASSERT_TRUE(script);
+    PlayTheGuidedStart(*script, "");
+}
+
+// In Arabic the building popup reads from the right: the same script with
+// its four taps on the cash price moved to where that price stands there,
+// as its header says, plays the guided start through.
+class ArabicTutorialSessionTest : public TutorialSessionTest {
+protected:
+    ArabicTutorialSessionTest() {
+        if (const char* was = std::getenv("LC_ALL")) locale = was;
+        ::setenv("LC_ALL", "ar_SA.UTF-8", 1);
+    }
+    ~ArabicTutorialSessionTest() override {
+        if (locale) ::setenv("LC_ALL", locale->c_str(), 1);
+        else ::unsetenv("LC_ALL");
+    }
+    std::optional<std::string> locale;
+};
+
+TEST_F(ArabicTutorialSessionTest, TheSameTapsWithTheCashPriceAtItsArabicPlacePlayItThrough) {
+    std::optional<std::string> script = ScriptText("tutorial-session.txt");
+    ASSERT_TRUE(script);
+    std::string& text = *script;
+    int moved = 0;
+    for (const auto& [english, arabic] : {std::pair{"tap 732 552 ", "tap 548 552 "}, std::pair{"tap 740 553 ", "tap 548 553 "}})
+        for (std::size_t at = text.find(english); at != std::string::npos; at = text.find(english, at)) {
+            text.replace(at, std::string(english).size(), arabic);
+            ++moved;
+        }
+    EXPECT_EQ(moved, 4) << "the script's cash taps";
+    for (std::size_t at = text.find(".png"); at != std::string::npos; at = text.find(".png", at + 7))
+        text.insert(at, "-ar");
+    PlayTheGuidedStart(text, "-ar");
+    EXPECT_TRUE(Translation::Localization::IsCurrentCultureArabic()) << "played in Arabic";
 }
 
 }  // namespace

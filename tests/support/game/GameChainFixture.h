@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -241,6 +242,11 @@ protected:
     using PictureCheck = std::function<void(const std::string& file, Game* game)>;
     int PlayScript(const std::string& name, const PictureCheck& atPicture,
                    const std::function<void()>& eachFrame = {}) {
+        const std::optional<std::string> text = ScriptText(name);
+        return text ? PlayScriptText(*text, name, atPicture, eachFrame) : -1;
+    }
+    // The text of docs/<name>; none (the failure said) when it is missing.
+    static std::optional<std::string> ScriptText(const std::string& name) {
 #ifdef HF_SOURCE_DIR
         const std::string root = HF_SOURCE_DIR;
 #else
@@ -251,11 +257,11 @@ protected:
         std::ifstream in(root + "/docs/" + name);
         if (!in) {
             ADD_FAILURE() << "docs/" << name << " is missing";
-            return -1;
+            return std::nullopt;
         }
         std::stringstream text;
         text << in.rdbuf();
-        return PlayScriptText(text.str(), name, atPicture, eachFrame);
+        return text.str();
     }
     // The same for a script a test writes itself.
     int PlayScriptText(const std::string& text, const std::string& name, const PictureCheck& atPicture,
