@@ -651,8 +651,8 @@ TreasureChestContents2RareContentView2* TreasureChestContents2RareContentView2::
 // The boost pictures drift over the landmarks' frame (the view's first
 // child) and behind their pictures, clipped to the frame's own rectangle so
 // none shows on the window beside it.
-static LandmarkFluttering* MakeFluttering(GameObject* view, Timing* timing) {
-    LandmarkFluttering* fluttering = LandmarkFluttering::Make(view, timing);
+static FlutteringDrift* MakeFluttering(GameObject* view, Timing* timing) {
+    FlutteringDrift* fluttering = FlutteringDrift::Make(view, timing, {{FlutteringDrift::Boost}});
     if (!fluttering) return nullptr;
     GameObject* drift = fluttering->GetGameObject();
     drift->SetSiblingIndex(1);
@@ -683,11 +683,11 @@ void TreasureChestContents2LandmarkContentView::Initialize(const TreasureChestCo
 
 void TreasureChestContents2LandmarkContentView::Show() {
     GetGameObject()->SetActive(true);
-    if (LandmarkFluttering* f = _fluttering.Get()) f->Play(LandmarkFluttering::Boost);
+    if (FlutteringDrift* f = _fluttering.Get()) f->Play(FlutteringDrift::Boost);
 }
 
 void TreasureChestContents2LandmarkContentView::Hide() {
-    if (LandmarkFluttering* f = _fluttering.Get()) f->Stop();
+    if (FlutteringDrift* f = _fluttering.Get()) f->Stop();
     GetGameObject()->SetActive(false);
 }
 
@@ -934,7 +934,7 @@ TreasureChestContents3RewardGroupView* TreasureChestContents3RewardGroupView::Cr
 void TreasureChestContents3LandmarkRewardView::Initialize(Timing* timing,
                                                          const TreasureChestContent3Properties* properties) {
     if (!_fluttering.Get()) _fluttering = MakeFluttering(GetGameObject(), timing);
-    if (LandmarkFluttering* f = _fluttering.Get()) f->Play(LandmarkFluttering::Boost);
+    if (FlutteringDrift* f = _fluttering.Get()) f->Play(FlutteringDrift::Boost);
     if (!properties) return;
     const std::shared_ptr<const BuildingProperties> landmarks[] = {
         properties->BannerLandmark1(), properties->BannerLandmark2(), properties->BannerLandmark3()};

@@ -8,7 +8,6 @@
 //
 // The store stand-in offers no chest product: the real-money price and its
 // button are then hidden and the keys still buy.
-#include "chests/LandmarkFluttering.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +21,7 @@
 #include "engine/render/Color.h"
 #include "engine/math/Vector.h"
 #include "ui/BannerGradientType.h"
+#include "ui/FlutteringDrift.h"
 #include "ui/FrameGradientType.h"
 #include "ui/KorvText.h"
 #include "ui/popups/Popup.h"
@@ -357,12 +357,12 @@ public:
     void Show();
     void Hide();
     BuildingImage* Image(int index) const { return _images[index].Get(); }
-    LandmarkFluttering* Fluttering() const { return _fluttering.Get(); }
+    FlutteringDrift* Fluttering() const { return _fluttering.Get(); }
     static TreasureChestContents2LandmarkContentView* Create(GameObject* parent, Vector2 position);
 
 private:
     WeakRef<BuildingImage> _images[3];
-    WeakRef<LandmarkFluttering> _fluttering;
+    WeakRef<FlutteringDrift> _fluttering;
 };
 
 class TreasureChestContents2ContentBaseView : public Component {
@@ -460,12 +460,12 @@ class TreasureChestContents3LandmarkRewardView : public Component {
 public:
     void Initialize(Timing* timing, const TreasureChestContent3Properties* properties);
     BuildingImage* Image(int index) const { return _images[index].Get(); }
-    LandmarkFluttering* Fluttering() const { return _fluttering.Get(); }
+    FlutteringDrift* Fluttering() const { return _fluttering.Get(); }
     static TreasureChestContents3LandmarkRewardView* Create(GameObject* parent);
 
 private:
     WeakRef<BuildingImage> _images[3];
-    WeakRef<LandmarkFluttering> _fluttering;
+    WeakRef<FlutteringDrift> _fluttering;
 };
 
 class TreasureChestContents3BonusLandmarkRewardView : public Component {

@@ -10,11 +10,10 @@
 #include "buildings/BuildingsRegistration.h"
 #include "chests/ChestShopItemViews.h"
 #include "chests/ChestsRegistration.h"
-#include "game/hud/ChestLandmarkFluttering.h"
-#include "game/hud/ShopCurrencyFluttering.h"
 #include "economy/EconomyRegistration.h"
 #include "economy/city/EconomyCityRegistration.h"
 #include "economy/trader/CurrenciesTraderRegistration.h"
+#include "game/hud/HUDFlutteringDrift.h"
 #include "island/GridTileFactory.h"
 #include "island/IslandRegistration.h"
 #include "liveops/LiveOpsEventTypeTable.h"
@@ -69,10 +68,9 @@ const FeatureRegistry& Features() {
                                         [content](GameObject* tab, Vector2 size) { content->AttachTabBadge(tab, size); },
                                         [content] { return content->HasSale(); }};
         });
-        // The chests' landmarks drift the HUD's boost pictures behind them.
-        ChestLandmarkFluttering::Register();
-        // The shop's sale packs and the thirty days of gold drift the HUD's currency pictures.
-        ShopCurrencyFluttering::Register();
+        // The chests' landmarks, the shop's sale packs and the thirty days of
+        // gold drift the HUD's pictures.
+        HUDFlutteringDrift::Register();
         // And the gold and cash packs, which the shop manager sells.
         for (const auto& pack : {std::pair{ShopMenuTabs::Gold, "Gold"}, std::pair{ShopMenuTabs::Cash, "Cash"}}) {
             // A plain copy: clang does not capture structured bindings.

@@ -16,9 +16,9 @@
 #include "liveops/LiveOpsEvent.h"
 #include "liveops/LiveOpsEventQuery.h"
 #include "liveops/LiveOpsEventQueryManager.h"
-#include "shop/CurrencyFluttering.h"
 #include "shop/CurrencyIapShopItemProperties.h"
 #include "shop/types/VIPGameManager.h"
+#include "ui/FlutteringDrift.h"
 #include "ui/FrameGradient.h"
 #include "ui/FrameGradientAssetCollection.h"
 #include "ui/tweening/Tweener.h"
@@ -245,8 +245,8 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
     const float iconSize = half ? 64 : 110;
     const Vector2 iconAt = half ? Vector2{-w / 4, 12} : Vector2{0, 70};
     if (!_lookB) {
-        // On a sale of its own the pack's currency drifts up inside it.
-        card.fluttering = CurrencyFluttering::Make(root, _timing);
+        // On a sale of its own the pack's currency drifts slowly up inside it.
+        card.fluttering = FlutteringDrift::Make(root, _timing, {{_currency}, 60.0f, 0.3f, 0.9f});
         // Rays turn behind the pack's picture while it is on sale.
         const float raysSize = iconSize * 1.5f;
         UI::Image* rays = Kit::Icon(root, "Rays", {raysSize, raysSize}, iconAt, Kit::RaysSprite());
@@ -481,7 +481,7 @@ void CurrencyShopContent::RefreshSaleEffects(Card& card) {
         if (GameObject* r = card.rays.Get()) r->SetActive(sale);
         if (sale) rays->Play();
     }
-    if (CurrencyFluttering* fluttering = card.fluttering.Get()) {
+    if (FlutteringDrift* fluttering = card.fluttering.Get()) {
         fluttering->Stop();
         if (single) fluttering->Play(_currency);
     }
@@ -677,8 +677,8 @@ bool CurrencyShopContent::RaysPlaying(int pack) const {
 }
 std::string CurrencyShopContent::FlutteringCurrency(int pack) const {
     const Card* card = CardOf(pack);
-    const CurrencyFluttering* fluttering = card ? card->fluttering.Get() : nullptr;
-    return fluttering ? fluttering->PlayingCurrency() : std::string();
+    const FlutteringDrift* fluttering = card ? card->fluttering.Get() : nullptr;
+    return fluttering ? fluttering->PlayingKind() : std::string();
 }
 FrameGradientType CurrencyShopContent::InnerGradient(int pack) const {
     const Card* card = CardOf(pack);

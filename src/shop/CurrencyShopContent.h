@@ -27,7 +27,7 @@ class Tweener;
 namespace Korv {
 
 class AnimatedBannerWithTimerAndVIPIcon;
-class CurrencyFluttering;
+class FlutteringDrift;
 class CurrencyIapShopItemProperties;
 class DateTimeTimerView;
 class FrameGradient;
@@ -160,7 +160,7 @@ private:
         WeakRef<FrameGradient> frame;
         WeakRef<GameObject> rays;
         WeakRef<::Tweening::Tweener> raysTweener;
-        WeakRef<CurrencyFluttering> fluttering;
+        WeakRef<FlutteringDrift> fluttering;
         WeakRef<DateTimeTimerView> saleTimer;
         WeakRef<GameObject> saleBadgeA;
         WeakRef<UI::Image> saleIcon, extraIcon;

@@ -14,11 +14,11 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "core/services/Timing.h"
-#include "shop/CurrencyFluttering.h"
 #include "shop/PurchaseHandler.h"
 #include "shop/TemporaryGoldSubscriptionManager.h"
 #include "shop/types/IAPStore.h"
 #include "shop/types/Korv5StoreProduct.h"
+#include "ui/FlutteringDrift.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -62,8 +62,9 @@ void BuyTemporaryGoldSubscriptionPopup::Initialize(Model* model, PopupViewModel*
     // The drift runs on the game's timing, still until the popup opens.
     if (!_fluttering.Get())
         if (GameObject* area = _flutteringArea.Get())
-            _fluttering = CurrencyFluttering::Make(area, popupViewModel ? popupViewModel->Get<Timing>() : nullptr);
-    if (CurrencyFluttering* fluttering = _fluttering.Get()) fluttering->Stop();
+            _fluttering = FlutteringDrift::Make(area, popupViewModel ? popupViewModel->Get<Timing>() : nullptr,
+                                                {{"Gold"}, 60.0f, 0.3f, 0.9f});
+    if (FlutteringDrift* fluttering = _fluttering.Get()) fluttering->Stop();
 }
 
 void BuyTemporaryGoldSubscriptionPopup::Open(const PopupRequestPtr& request) {
@@ -96,7 +97,7 @@ void BuyTemporaryGoldSubscriptionPopup::Open(const PopupRequestPtr& request) {
         price->SetLocalizedString(_product ? Localization::Literal(_product->FormattedPrice())
                                            : Localization::EmptyLocalizedString());
     if (GameObject* coins = _coins.Get()) coins->SetActive(true);
-    if (CurrencyFluttering* fluttering = _fluttering.Get()) fluttering->Play("Gold");
+    if (FlutteringDrift* fluttering = _fluttering.Get()) fluttering->Play("Gold");
 }
 
 void BuyTemporaryGoldSubscriptionPopup::OnBuyClicked() {
@@ -115,7 +116,7 @@ void BuyTemporaryGoldSubscriptionPopup::OnBuyClicked() {
 
 void BuyTemporaryGoldSubscriptionPopup::Closed() {
     if (GameObject* coins = _coins.Get()) coins->SetActive(false);
-    if (CurrencyFluttering* fluttering = _fluttering.Get()) fluttering->Stop();
+    if (FlutteringDrift* fluttering = _fluttering.Get()) fluttering->Stop();
     IAPPopup::Closed();
 }
 

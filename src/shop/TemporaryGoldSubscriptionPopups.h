@@ -19,7 +19,7 @@
 
 namespace Korv {
 
-class CurrencyFluttering;
+class FlutteringDrift;
 class IAPStore;
 class KorvButton;
 class KorvText;
@@ -55,7 +55,7 @@ public:
     KorvText* EndDateText() const { return _endDateText.Get(); }
     KorvText* PriceText() const { return _priceText.Get(); }
     // The gold drifting behind the window while it is open; none without the HUD's drift.
-    CurrencyFluttering* Fluttering() const { return _fluttering.Get(); }
+    FlutteringDrift* Fluttering() const { return _fluttering.Get(); }
 
     static BuyTemporaryGoldSubscriptionPopup* Create(GameObject* parent);
 
@@ -69,7 +69,7 @@ private:
     WeakRef<KorvButton> _buyButton;
     WeakRef<GameObject> _coins;
     WeakRef<GameObject> _flutteringArea;
-    WeakRef<CurrencyFluttering> _fluttering;
+    WeakRef<FlutteringDrift> _fluttering;
 };
 
 // Not queued, dismissable, over a modal background.

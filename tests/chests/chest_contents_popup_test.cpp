@@ -4,8 +4,8 @@
 // variants 3 and 4's lists, with pictures of each.
 #include <gtest/gtest.h>
 
-#include "game/hud/ChestLandmarkFluttering.h"
 #include "game/hud/FlutteringImageSystem.h"
+#include "game/hud/HUDFlutteringDrift.h"
 #include "island/IslandViewTemplates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -430,8 +430,8 @@ TEST_F(ContentsPopupTest, Variant3OpensItsListAtTheTopWithTheLandmarkEntryInView
 
 // The boost pictures that drift behind variant 2's and 3's landmarks come
 // from the HUD's fluttering pictures, through the maker game/ registers.
-void ExpectBoostDrift(LandmarkFluttering* fluttering, bool playing) {
-    auto* hud = dynamic_cast<ChestLandmarkFluttering*>(fluttering);
+void ExpectBoostDrift(FlutteringDrift* fluttering, bool playing) {
+    auto* hud = dynamic_cast<HUDFlutteringDrift*>(fluttering);
     ASSERT_NE(hud, nullptr) << "the game registers the HUD's drift";
     FlutteringImageSystem* system = hud->System();
     ASSERT_NE(system, nullptr);
@@ -444,7 +444,7 @@ void ExpectBoostDrift(LandmarkFluttering* fluttering, bool playing) {
     if (!playing) return;
     EXPECT_EQ(system->CurrentType(), FlutteringImageSystem::FlutteringImageType::Boost);
     ASSERT_GT(system->ActiveCount(), 0u);
-    const SpritePtr boost = IslandViewTemplates::SharedArt().Get(ChestLandmarkFluttering::BoostPicture);
+    const SpritePtr boost = IslandViewTemplates::SharedArt().Get(HUDFlutteringDrift::BoostPicture);
     ASSERT_NE(boost, nullptr) << "the generated boost picture";
     for (FlutteringImage* image : system->ActiveImages())
         EXPECT_EQ(image->GetGameObject()->GetComponent<UI::Image>()->GetSprite(), boost);

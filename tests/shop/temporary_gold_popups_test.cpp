@@ -15,7 +15,6 @@
 #include "game/Game.h"
 #include "game/Model.h"
 #include "game/SceneBootstrappers.h"
-#include "shop/CurrencyFluttering.h"
 #include "shop/CurrencyShopContent.h"
 #include "shop/PaymentSheetPopup.h"
 #include "shop/ShopPopupRequest.h"
@@ -23,6 +22,7 @@
 #include "shop/TemporaryGoldSubscriptionPopups.h"
 #include "shop/popup/ShopPopup.h"
 #include "support/game/GameChainFixture.h"
+#include "ui/FlutteringDrift.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -68,7 +68,7 @@ TEST_F(TemporaryGoldPopupsTest, TheCardsQuestionMarkOpensTheBuyPopupWhichBuysThe
     EXPECT_EQ(Shown(popup->PriceText()), "$ 4.99");
     EXPECT_TRUE(popup->BuyButton()->IsInteractable());
     ASSERT_NE(popup->Fluttering(), nullptr);
-    EXPECT_EQ(popup->Fluttering()->PlayingCurrency(), "Gold") << "gold drifts behind the window";
+    EXPECT_EQ(popup->Fluttering()->PlayingKind(), "Gold") << "gold drifts behind the window";
     ASSERT_NE(shop->CloseButton(), nullptr);
     EXPECT_FALSE(shop->CloseButton()->GetGameObject()->ActiveInHierarchy())
         << "the popup's own close button, not the shop's beside it";
