@@ -37,6 +37,9 @@ class BuyTemporaryGoldSubscriptionPopup : public IAPPopup {
 public:
     // The end date shown: today plus 31 days (the last day to collect is today plus 30).
     static constexpr int EndDateDays = 31;
+    // How far inside the window's edges the drifting gold shows: clear of
+    // its border and its round corners.
+    static constexpr float FlutteringInset = 12;
 
     std::string AnalyticsScreenName() const override { return "buy_temporary_gold_subscription"; }
     void Initialize(Model* model, PopupViewModel* popupViewModel) override;
@@ -54,7 +57,8 @@ public:
     KorvText* TotalValueText() const { return _totalValue.Get(); }
     KorvText* EndDateText() const { return _endDateText.Get(); }
     KorvText* PriceText() const { return _priceText.Get(); }
-    // The gold drifting behind the window while it is open; none without the HUD's drift.
+    // The gold drifting over the window's panel while it is open; none
+    // without the HUD's drift.
     FlutteringDrift* Fluttering() const { return _fluttering.Get(); }
 
     static BuyTemporaryGoldSubscriptionPopup* Create(GameObject* parent);

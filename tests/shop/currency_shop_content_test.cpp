@@ -32,6 +32,7 @@
 #include "support/game/GameChainFixture.h"
 #include "support/game/RemoteConfigurationScope.h"
 #include "support/liveops/LiveOpsTestSupport.h"
+#include "support/ui/DrawnFluttering.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManager.h"
@@ -103,6 +104,14 @@ TEST(CurrencyShopValues, TheSubscriptionPutsTheTwoCheapestPacksInOneSlot) {
 
 class CurrencyShopContentTest : public Testing::GameChainTest {
 protected:
+    // The first object of that name below the view.
+    static GameObject* Descendant(GameObject* view, const std::string& name) {
+        for (GameObject* child : view->Children()) {
+            if (child->Name() == name) return child;
+            if (GameObject* found = Descendant(child, name)) return found;
+        }
+        return nullptr;
+    }
     // A live-ops event made for the game in play, running while the shop opens.
     using EventMaker = std::function<std::shared_ptr<LiveOpsEvent>(Game&)>;
     // A sale begun an hour ago with 2 h 30 min 30 s to go (so it reads
@@ -390,6 +399,16 @@ TEST_F(CurrencyShopContentTest, LookAsSaleEffectsFollowTheKindOfSale) {
             const Pack& want = i == 2 ? c.third : c.fourth;
             EXPECT_EQ(gold->RaysPlaying(i), want.rays);
             EXPECT_EQ(gold->FlutteringCurrency(i), want.drifting);
+            if (*want.drifting) {
+                // Only inside the pack: never on the HUD's bars above the shop.
+                GameObject* pack = Descendant(gold->GetGameObject(), "Pack" + std::to_string(i + 1));
+                ASSERT_NE(pack, nullptr);
+                const RectF area = UI::RectTransform::Of(pack)->WorldRect();
+                const std::vector<RectF> drawn = Testing::DrawnFlutteringPictures(pack);
+                EXPECT_FALSE(drawn.empty()) << "the gold shows";
+                for (const RectF& picture : drawn)
+                    EXPECT_TRUE(Testing::Within(picture, area)) << "a picture drawn at " << picture.x << ", " << picture.y;
+            }
             EXPECT_EQ(gold->InnerGradient(i), want.gradient);
             EXPECT_EQ(gold->SaleBadgeShown(i), want.saleBadge);
             EXPECT_EQ(gold->CurrencyIconsShown(i), c.icons);

@@ -22,6 +22,7 @@
 #include "shop/TemporaryGoldSubscriptionPopups.h"
 #include "shop/popup/ShopPopup.h"
 #include "support/game/GameChainFixture.h"
+#include "support/ui/DrawnFluttering.h"
 #include "ui/FlutteringDrift.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -68,7 +69,17 @@ TEST_F(TemporaryGoldPopupsTest, TheCardsQuestionMarkOpensTheBuyPopupWhichBuysThe
     EXPECT_EQ(Shown(popup->PriceText()), "$ 4.99");
     EXPECT_TRUE(popup->BuyButton()->IsInteractable());
     ASSERT_NE(popup->Fluttering(), nullptr);
-    EXPECT_EQ(popup->Fluttering()->PlayingKind(), "Gold") << "gold drifts behind the window";
+    EXPECT_EQ(popup->Fluttering()->PlayingKind(), "Gold") << "gold drifts over the window";
+    {
+        // Only on the window's panel: never on the HUD's bars or the shop beside it.
+        GameObject* window = popup->GetGameObject()->FindChild("Window");
+        ASSERT_NE(window, nullptr);
+        const RectF panel = UI::RectTransform::Of(window)->WorldRect();
+        const std::vector<RectF> drawn = Testing::DrawnFlutteringPictures(popup->GetGameObject());
+        EXPECT_FALSE(drawn.empty()) << "the gold shows";
+        for (const RectF& picture : drawn)
+            EXPECT_TRUE(Testing::Within(picture, panel)) << "a picture drawn at " << picture.x << ", " << picture.y;
+    }
     ASSERT_NE(shop->CloseButton(), nullptr);
     EXPECT_FALSE(shop->CloseButton()->GetGameObject()->ActiveInHierarchy())
         << "the popup's own close button, not the shop's beside it";
