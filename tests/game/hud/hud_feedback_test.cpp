@@ -8,14 +8,18 @@
 #include "core/Random.h"
 #include "core/services/Timing.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/FlutteringImageSystem.h"
 #include "game/hud/HUDFixture.h"
+#include "game/hud/HUDFlutteringDrift.h"
 #include "game/hud/Pling.h"
 #include "game/hud/PlingManager.h"
 #include "game/hud/TimerWidgets.h"
+#include "island/IslandViewTemplates.h"
 #include "support/localization/LocalizationFixture.h"
+#include "ui/FlutteringDrift.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 
@@ -122,6 +126,55 @@ TEST_F(FlutteringTest, LeftwardsPicturesEnterOverTheWholeRightEdgeAndLeaveAtTheL
     }
     EXPECT_LT(minY, -200.0f);
     EXPECT_GT(maxY, 200.0f);
+}
+
+// The drift a feature asks for through the maker game/ registers: over its
+// parent and masked to it, playing only the kinds it was given, each with
+// its own picture, at the speed it was given; without a maker, none.
+TEST_F(FlutteringTest, TheFeaturesDriftPlaysTheKindsItWasGivenAtTheirSpeed) {
+    FlutteringDrift::SetMaker(nullptr);
+    GameObject* view = UI::Controls::CreateUIObject("View", canvas, {300, 200});
+    EXPECT_EQ(FlutteringDrift::Make(view, &timing, {{"Gold"}}), nullptr) << "no drift before the game registers one";
+    HUDFlutteringDrift::Register();
+    const struct {
+        const char* what;
+        FlutteringDrift::Look look;
+        const char* play;
+        const char* picture;  // none: nothing plays
+    } cases[] = {
+        {"a shop pack's currencies, slowly", {{"Gold", "Cash"}, 60.0f, 0.3f, 0.9f}, "Cash", "Currencies/CashMedium"},
+        {"a chest's boost pictures, at the usual speed", {{FlutteringDrift::Boost}}, "Boost", HUDFlutteringDrift::BoostPicture},
+        {"a kind it was not given", {{"Gold"}, 60.0f}, "Cash", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FlutteringDrift* drift = FlutteringDrift::Make(view, &timing, c.look);
+        ASSERT_NE(drift, nullptr);
+        GameObject* area = drift->GetGameObject();
+        EXPECT_EQ(UI::RectTransform::Of(area)->WorldRect(), UI::RectTransform::Of(view)->WorldRect());
+        EXPECT_NE(area->GetComponent<UI::RectMask2D>(), nullptr) << "shown only inside the view";
+        drift->Play(c.play);
+        EXPECT_EQ(drift->IsPlaying(), c.picture != nullptr);
+        EXPECT_EQ(drift->PlayingKind(), c.picture ? c.play : "");
+        if (c.picture) {
+            FlutteringImageSystem* system = dynamic_cast<HUDFlutteringDrift*>(drift)->System();
+            ASSERT_GT(system->ActiveCount(), 0u);
+            const SpritePtr picture = IslandViewTemplates::SharedArt().Get(c.picture);
+            ASSERT_NE(picture, nullptr);
+            for (FlutteringImage* image : system->ActiveImages())
+                EXPECT_EQ(image->GetGameObject()->GetComponent<UI::Image>()->GetSprite(), picture);
+            // The lowest picture has the whole way up still to go.
+            FlutteringImage* lowest = system->ActiveImages().front();
+            for (FlutteringImage* image : system->ActiveImages())
+                if (image->GetGameObject()->LocalPosition().y < lowest->GetGameObject()->LocalPosition().y) lowest = image;
+            const float y = lowest->GetGameObject()->LocalPosition().y;
+            system->MoveAll(0.1f);
+            EXPECT_NEAR(lowest->GetGameObject()->LocalPosition().y, y + c.look.speed * 0.1f, 0.01f);
+        }
+        drift->Stop();
+        EXPECT_EQ(drift->PlayingKind(), "");
+        GameObject::Destroy(area);
+    }
 }
 
 class PlingsTest : public Testing::HUDTest {
