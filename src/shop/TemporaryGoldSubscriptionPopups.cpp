@@ -128,13 +128,9 @@ BuyTemporaryGoldSubscriptionPopup* BuyTemporaryGoldSubscriptionPopup::Create(Gam
     KorvText* title = nullptr;
     KorvText* subtitle = nullptr;
     GameObject* window = Kit::Window(root, popup, {700, 500}, BannerGradientType::Yellow, &title, &subtitle);
-    // Gold drifts up over the window's panel and behind its content, masked
-    // to the panel inside its border and round corners: over the whole
-    // screen it crossed the HUD's bars and the shop beside the window.
-    GameObject* drift = Kit::Node("FlutteringArea", window, {0, 0});
-    UI::RectTransform::Of(drift)->Stretch({FlutteringInset, FlutteringInset}, {-FlutteringInset, -FlutteringInset});
-    drift->SetAsFirstSibling();
-    popup->_flutteringArea = drift;
+    // Gold drifts up over the window's panel, behind its content, clear of
+    // the shop beside the window.
+    popup->_flutteringArea = FlutteringDrift::WindowArea(window);
     title->SetLocalizedString(Localization::Key("temporary_gold_subscription_title"));
     subtitle->GetGameObject()->SetActive(false);
     popup->_description = Kit::Text(window, "Description", {620, 110}, {0, 140}, TextStyleType::BlueDarkDefault, 24);

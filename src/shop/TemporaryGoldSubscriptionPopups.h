@@ -37,9 +37,6 @@ class BuyTemporaryGoldSubscriptionPopup : public IAPPopup {
 public:
     // The end date shown: today plus 31 days (the last day to collect is today plus 30).
     static constexpr int EndDateDays = 31;
-    // How far inside the window's edges the drifting gold shows: clear of
-    // its border and its round corners.
-    static constexpr float FlutteringInset = 12;
 
     std::string AnalyticsScreenName() const override { return "buy_temporary_gold_subscription"; }
     void Initialize(Model* model, PopupViewModel* popupViewModel) override;

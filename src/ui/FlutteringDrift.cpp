@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/KitWidgets.h"
+
 namespace Korv {
 
 namespace {
@@ -15,6 +19,13 @@ void FlutteringDrift::SetMaker(Maker maker) { TheFlutteringDriftMaker() = std::m
 
 FlutteringDrift* FlutteringDrift::Make(GameObject* parent, Timing* timing, const Look& look) {
     return TheFlutteringDriftMaker() ? TheFlutteringDriftMaker()(parent, timing, look) : nullptr;
+}
+
+GameObject* FlutteringDrift::WindowArea(GameObject* window) {
+    GameObject* area = Kit::Node("FlutteringArea", window, {0, 0});
+    UI::RectTransform::Of(area)->Stretch({WindowInset, WindowInset}, {-WindowInset, -WindowInset});
+    area->SetAsFirstSibling();
+    return area;
 }
 
 }  // namespace Korv

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures that drift across a view's area: the currency over a shop
-// pack on a sale of its own and behind the thirty days of gold's buy popup,
-// the boost pictures behind a chest's landmarks. The drift itself is the
+// pack on a sale of its own and over the windows of the thirty days of
+// gold's buy popup and the daily reward, the boost pictures behind a chest's
+// landmarks. The drift itself is the
 // HUD's, a layer above the features that show it: game/ sets the maker when
 // the features register, and without one nothing drifts.
 #include <functional>
@@ -34,6 +35,14 @@ public:
     static void SetMaker(Maker maker);
     // Null without a maker.
     static FlutteringDrift* Make(GameObject* parent, Timing* timing, const Look& look);
+
+    // How far inside a popup window's edges its drift shows: clear of the
+    // border and the round corners.
+    static constexpr float WindowInset = 12;
+    // The area for a popup window's drift: over its panel, behind all its
+    // content, inside its edges by WindowInset. Over the whole screen the
+    // pictures would cross the HUD's bars beside the window.
+    static GameObject* WindowArea(GameObject* window);
 
     // Starts the drift of the kind's pictures, switching from another kind's.
     virtual void Play(const std::string& kind) = 0;

@@ -21,13 +21,17 @@
 #include "core/services/Timing.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/hud/FlutteringImageSystem.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
+#include "game/hud/HUDFlutteringDrift.h"
 #include "quests/TutorialManager.h"
 #include "ui/popups/PopupViewModel.h"
 #include "ui/tweening/Tweener.h"
 #include "minigames/daily/DailyRewardsManager.h"
 #include "privacy/LocalNotificationManager.h"
 #include "support/economy/EconomyTestSupport.h"
+#include "support/ui/DrawnFluttering.h"
+#include "ui/FlutteringDrift.h"
 
 namespace Korv {
 namespace {
@@ -340,7 +344,8 @@ TEST_F(DailyRewardsTest, ThePopupShowsTheStreakByDayPosition) {
 }
 
 // The window itself: the chosen advisor greets, today's currency drifts
-// behind it while it is open, only today's card turns and pulses, and each
+// over its panel behind the cards while it is open (never on the HUD's bars
+// beside it), only today's card turns and pulses, and each
 // card wears its currency's shop frame (the scene's own style first), grey
 // once paid.
 TEST_F(DailyRewardsTest, TheWindowShowsTheAdvisorAnimatesOnlyTodayAndFramesEachCardInItsCurrencysStyle) {
@@ -354,7 +359,8 @@ TEST_F(DailyRewardsTest, TheWindowShowsTheAdvisorAnimatesOnlyTodayAndFramesEachC
     viewModel.Provide(&timing);
     viewModel.Provide(&tutorials);
     viewModel.Provide(&m);
-    GameObject* root = GameObject::Create("Popups");
+    HUDFlutteringDrift::Register();
+    GameObject* root = UI::Controls::CreateCanvas("Popups");
     DailyRewardPopup* popup = DailyRewardPopup::Create(root);
     popup->Initialize(nullptr, &viewModel);
     std::vector<const DailyReward*> streak;
@@ -373,8 +379,17 @@ TEST_F(DailyRewardsTest, TheWindowShowsTheAdvisorAnimatesOnlyTodayAndFramesEachC
     EXPECT_TRUE(parts.tutorialCharacter->GetGameObject()->ActiveSelf());
     EXPECT_NE(parts.tutorialCharacter->GetSprite(), nullptr) << "the advisor the player chose";
     ASSERT_NE(parts.fluttering, nullptr);
-    EXPECT_TRUE(parts.fluttering->IsPlaying());
-    EXPECT_EQ(parts.fluttering->CurrentType(), FlutteringImageSystem::FlutteringImageType::Gold) << "today is 25 gold";
+    EXPECT_EQ(parts.fluttering->PlayingKind(), "Gold") << "today is 25 gold";
+    {
+        GameObject* window = popup->GetGameObject()->FindChild("Window");
+        ASSERT_NE(window, nullptr);
+        const RectF panel = UI::RectTransform::Of(window)->WorldRect();
+        const std::vector<RectF> drawn = Testing::DrawnFlutteringPictures(popup->GetGameObject());
+        EXPECT_FALSE(drawn.empty()) << "the gold shows";
+        for (const RectF& picture : drawn)
+            EXPECT_TRUE(Testing::Within(picture, panel)) << "a picture drawn at " << picture.x << ", " << picture.y;
+        EXPECT_EQ(parts.fluttering->GetGameObject()->Parent()->SiblingIndex(), 0) << "behind the banner and the cards";
+    }
     ASSERT_EQ(popup->Items().size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -398,6 +413,7 @@ TEST_F(DailyRewardsTest, TheWindowShowsTheAdvisorAnimatesOnlyTodayAndFramesEachC
     EXPECT_FALSE(parts.fluttering->IsPlaying());
     GameObject::Destroy(root);
     Frames(1);
+    FlutteringDrift::SetMaker(nullptr);
 }
 
 // A frame style view without an initial style keeps the look it was

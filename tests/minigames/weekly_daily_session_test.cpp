@@ -19,7 +19,8 @@
 #include "quests/Tutorial.h"
 #include "quests/TutorialManager.h"
 #include "ui/KorvText.h"
-#include "game/hud/FlutteringImageSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/FlutteringDrift.h"
 #include "liveops/weekly/WeeklyChallengeSlot.h"
 #include "liveops/weekly/WeeklyChallengesEvent.h"
 #include "liveops/weekly/WeeklyChallengesEventManager.h"
@@ -27,6 +28,7 @@
 #include "minigames/daily/DailyRewardPopup.h"
 #include "minigames/daily/DailyRewardsManager.h"
 #include "support/game/GameChainFixture.h"
+#include "support/ui/DrawnFluttering.h"
 
 namespace Korv {
 namespace {
@@ -80,7 +82,15 @@ TEST_F(WeeklyDailySessionTest, EachPictureShowsWhatTheScriptSays) {
                           : i == today ? DailyRewardItem::ItemState::Active
                                        : DailyRewardItem::ItemState::Inactive)
                     << file << " day " << i + 1;
+            ASSERT_NE(popup->GetParts().fluttering, nullptr) << file;
             EXPECT_TRUE(popup->GetParts().fluttering->IsPlaying()) << file;
+            // Today's currency drifts over the window only, off the HUD's bars.
+            const RectF window = UI::RectTransform::Of(popup->GetGameObject()->FindChild("Window"))->WorldRect();
+            const std::vector<RectF> drawn = Testing::DrawnFlutteringPictures(popup->GetGameObject());
+            EXPECT_FALSE(drawn.empty()) << file;
+            for (const RectF& picture : drawn)
+                EXPECT_TRUE(Testing::Within(picture, window)) << file << ": a picture drawn at " << picture.x << ", "
+                                                              << picture.y;
             return;
         }
         WeeklyChallengesEvent* weekly = game->WeeklyChallengesEventManager().CurrentWeeklyChallengesEvent();

@@ -9,8 +9,6 @@
 #include "core/EnumNames.h"
 #include "core/services/Timing.h"
 #include "engine/anim/AnimationCurve.h"
-#include "game/hud/FlutteringImageSystem.h"
-#include "game/hud/HUDLayout.h"
 #include "island/IslandViewTemplates.h"
 #include "quests/TutorialManager.h"
 #include "shop/ShopFrameStyleView.h"
@@ -24,6 +22,7 @@
 #include "minigames/daily/DailyReward.h"
 #include "minigames/daily/DailyRewardsManager.h"
 #include "quests/QuestSpriteAssetCollection.h"
+#include "ui/FlutteringDrift.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -113,7 +112,12 @@ void DailyRewardPopup::Initialize(Model* model, PopupViewModel* popupViewModel) 
     Popup::Initialize(model, popupViewModel);
     if (!_manager && popupViewModel) _manager = popupViewModel->Get<DailyRewardsManager>();
     if (popupViewModel) _tutorialManager = popupViewModel->Get<TutorialManager>();
-    if (_parts.fluttering) _parts.fluttering->Initialize(popupViewModel ? popupViewModel->Get<Timing>() : nullptr);
+    // The drift runs on the game's timing, still until the popup opens.
+    if (!_parts.fluttering && _parts.flutteringArea)
+        _parts.fluttering = FlutteringDrift::Make(_parts.flutteringArea,
+                                                  popupViewModel ? popupViewModel->Get<Timing>() : nullptr,
+                                                  {{"Cash", "Gold", "GoldKey", "SilverKey", "Token", "XP", "DiamondKey"}});
+    if (_parts.fluttering) _parts.fluttering->Stop();
 }
 
 namespace {
@@ -230,25 +234,11 @@ DailyRewardPopup* DailyRewardPopup::Create(GameObject* parent) {
     UI::RectTransform::Of(root)->Stretch();
     auto* popup = root->AddComponent<DailyRewardPopup>();
     Parts parts;
-    // Today's currency drifts up behind the window.
-    {
-        GameObject* drizzle = Kit::Node("Fluttering", root, {0, 0});
-        UI::RectTransform::Of(drizzle)->Stretch();
-        parts.fluttering = drizzle->AddComponent<FlutteringImageSystem>();
-        const ArtLibrary& art = IslandViewTemplates::SharedArt();
-        std::vector<std::pair<FlutteringImageSystem::FlutteringImageType, FlutteringImageSystem::Template>> templates;
-        using Kind = FlutteringImageSystem::FlutteringImageType;
-        for (auto [kind, type] : {std::pair{Kind::Cash, CurrencyType::Cash}, std::pair{Kind::Gold, CurrencyType::Gold},
-                                  std::pair{Kind::GoldKey, CurrencyType::GoldKey},
-                                  std::pair{Kind::SilverKey, CurrencyType::SilverKey},
-                                  std::pair{Kind::Token, CurrencyType::Token}, std::pair{Kind::XP, CurrencyType::XP},
-                                  std::pair{Kind::DiamondKey, CurrencyType::DiamondKey}})
-            templates.emplace_back(kind, HUDLayout::FlutteringImageTemplate(art, type));
-        parts.fluttering->SetTemplates(std::move(templates));
-    }
     KorvText* title = nullptr;
     KorvText* subtitle = nullptr;
     GameObject* window = Kit::Window(root, popup, {900, 420}, BannerGradientType::Blue, &title, &subtitle);
+    // Today's currency drifts up over the window's panel, behind the cards.
+    parts.flutteringArea = FlutteringDrift::WindowArea(window);
     title->SetLocalizedString(Localization::Key("daily_reward_title"));
     subtitle->SetLocalizedString(Localization::Key("daily_reward_subtitle"));
     parts.itemsParent = Kit::Node("Days", window, {860, 200}, {0, -10});

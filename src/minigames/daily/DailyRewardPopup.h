@@ -21,7 +21,7 @@ class Tweener;
 namespace Korv {
 
 class DailyReward;
-class FlutteringImageSystem;
+class FlutteringDrift;
 class TutorialManager;
 class DailyRewardsManager;
 class KorvButton;
@@ -123,7 +123,10 @@ public:
         KorvText* todayAmount = nullptr;
         UI::Image* todayCentre = nullptr;
         UI::Image* tutorialCharacter = nullptr;
-        FlutteringImageSystem* fluttering = nullptr;
+        // Where today's currency drifts: the window's panel, behind the cards.
+        GameObject* flutteringArea = nullptr;
+        // Made there at initialisation; none without the HUD's drift.
+        FlutteringDrift* fluttering = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }
