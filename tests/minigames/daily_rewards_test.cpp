@@ -383,11 +383,7 @@ TEST_F(DailyRewardsTest, TheWindowShowsTheAdvisorAnimatesOnlyTodayAndFramesEachC
     {
         GameObject* window = popup->GetGameObject()->FindChild("Window");
         ASSERT_NE(window, nullptr);
-        const RectF panel = UI::RectTransform::Of(window)->WorldRect();
-        const std::vector<RectF> drawn = Testing::DrawnFlutteringPictures(popup->GetGameObject());
-        EXPECT_FALSE(drawn.empty()) << "the gold shows";
-        for (const RectF& picture : drawn)
-            EXPECT_TRUE(Testing::Within(picture, panel)) << "a picture drawn at " << picture.x << ", " << picture.y;
+        EXPECT_TRUE(Testing::DriftsOnlyWithin(popup->GetGameObject(), UI::RectTransform::Of(window)->WorldRect()));
         EXPECT_EQ(parts.fluttering->GetGameObject()->Parent()->SiblingIndex(), 0) << "behind the banner and the cards";
     }
     ASSERT_EQ(popup->Items().size(), 3u);

@@ -85,12 +85,10 @@ TEST_F(WeeklyDailySessionTest, EachPictureShowsWhatTheScriptSays) {
             ASSERT_NE(popup->GetParts().fluttering, nullptr) << file;
             EXPECT_TRUE(popup->GetParts().fluttering->IsPlaying()) << file;
             // Today's currency drifts over the window only, off the HUD's bars.
-            const RectF window = UI::RectTransform::Of(popup->GetGameObject()->FindChild("Window"))->WorldRect();
-            const std::vector<RectF> drawn = Testing::DrawnFlutteringPictures(popup->GetGameObject());
-            EXPECT_FALSE(drawn.empty()) << file;
-            for (const RectF& picture : drawn)
-                EXPECT_TRUE(Testing::Within(picture, window)) << file << ": a picture drawn at " << picture.x << ", "
-                                                              << picture.y;
+            GameObject* window = popup->GetGameObject()->FindChild("Window");
+            ASSERT_NE(window, nullptr) << file;
+            EXPECT_TRUE(Testing::DriftsOnlyWithin(popup->GetGameObject(), UI::RectTransform::Of(window)->WorldRect()))
+                << file;
             return;
         }
         WeeklyChallengesEvent* weekly = game->WeeklyChallengesEventManager().CurrentWeeklyChallengesEvent();

@@ -403,11 +403,7 @@ TEST_F(CurrencyShopContentTest, LookAsSaleEffectsFollowTheKindOfSale) {
                 // Only inside the pack: never on the HUD's bars above the shop.
                 GameObject* pack = Descendant(gold->GetGameObject(), "Pack" + std::to_string(i + 1));
                 ASSERT_NE(pack, nullptr);
-                const RectF area = UI::RectTransform::Of(pack)->WorldRect();
-                const std::vector<RectF> drawn = Testing::DrawnFlutteringPictures(pack);
-                EXPECT_FALSE(drawn.empty()) << "the gold shows";
-                for (const RectF& picture : drawn)
-                    EXPECT_TRUE(Testing::Within(picture, area)) << "a picture drawn at " << picture.x << ", " << picture.y;
+                EXPECT_TRUE(Testing::DriftsOnlyWithin(pack, UI::RectTransform::Of(pack)->WorldRect()));
             }
             EXPECT_EQ(gold->InnerGradient(i), want.gradient);
             EXPECT_EQ(gold->SaleBadgeShown(i), want.saleBadge);

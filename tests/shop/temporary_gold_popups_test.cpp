@@ -74,11 +74,7 @@ TEST_F(TemporaryGoldPopupsTest, TheCardsQuestionMarkOpensTheBuyPopupWhichBuysThe
         // Only on the window's panel: never on the HUD's bars or the shop beside it.
         GameObject* window = popup->GetGameObject()->FindChild("Window");
         ASSERT_NE(window, nullptr);
-        const RectF panel = UI::RectTransform::Of(window)->WorldRect();
-        const std::vector<RectF> drawn = Testing::DrawnFlutteringPictures(popup->GetGameObject());
-        EXPECT_FALSE(drawn.empty()) << "the gold shows";
-        for (const RectF& picture : drawn)
-            EXPECT_TRUE(Testing::Within(picture, panel)) << "a picture drawn at " << picture.x << ", " << picture.y;
+        EXPECT_TRUE(Testing::DriftsOnlyWithin(popup->GetGameObject(), UI::RectTransform::Of(window)->WorldRect()));
     }
     ASSERT_NE(shop->CloseButton(), nullptr);
     EXPECT_FALSE(shop->CloseButton()->GetGameObject()->ActiveInHierarchy())

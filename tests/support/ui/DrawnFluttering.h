@@ -2,6 +2,8 @@
 // Where the drifting pictures under a view show, as its canvas draws them:
 // each picture's rectangle cut by the masks over it. A picture masked away
 // entirely is left out.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -39,6 +41,21 @@ inline bool Within(const RectF& r, const RectF& area) {
     constexpr float hair = 0.01f;
     return r.x >= area.x - hair && r.y >= area.y - hair && r.XMax() <= area.XMax() + hair &&
            r.YMax() <= area.YMax() + hair;
+}
+
+// Passes when some drifting picture under the view shows and every one
+// lies within the area; else names where the pictures outside are drawn.
+inline ::testing::AssertionResult DriftsOnlyWithin(GameObject* view, const RectF& area) {
+    const std::vector<RectF> drawn = DrawnFlutteringPictures(view);
+    if (drawn.empty()) return ::testing::AssertionFailure() << "no drifting picture shows";
+    ::testing::AssertionResult outside = ::testing::AssertionFailure() << "pictures drawn outside the area at";
+    bool any = false;
+    for (const RectF& picture : drawn)
+        if (!Within(picture, area)) {
+            outside << " (" << picture.x << ", " << picture.y << ")";
+            any = true;
+        }
+    return any ? outside : ::testing::AssertionSuccess();
 }
 
 }  // namespace Korv::Testing
