@@ -579,8 +579,8 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
 
     // Bottom: shop and roads on the left, warehouse on the right.
     auto bottomButton = [&](const std::string& name, Vector2 anchor, Vector2 position, ButtonStyleType style,
-                            const char* key) {
-        GameObject* object = Place(name, hudObject, anchor, anchor, position, {150, 84});
+                            const char* key, float width = 150) {
+        GameObject* object = Place(name, hudObject, anchor, anchor, position, {width, 84});
         KorvButton* button = StyledButton(name, object, style, key, 28);
         return std::make_pair(object, button);
     };
@@ -614,7 +614,8 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     regionOf(HUDRegionType::RoadsButton)->AddElement(roadsElement);
 
     auto [warehouseObject, warehouseKorvButton] =
-        bottomButton("WarehouseButton", BottomRight, {-16, 16}, ButtonStyleType::RoundedGold, "hud_warehouse");
+        // A little wider: the storage's name ("Magazzino") keeps the size it asks.
+        bottomButton("WarehouseButton", BottomRight, {-16, 16}, ButtonStyleType::RoundedGold, "hud_warehouse", 162);
     UI::RectTransform::Of(warehouseObject)->SetPivot(BottomRight);
     auto* warehouseElement = warehouseObject->AddComponent<HUDRegionElement>();
     warehouseElement->SetButtonTweener(AddBump(warehouseObject, 0.2f, 0.2f));
@@ -787,7 +788,8 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         mapButton->SetBadge(mapBadge);
     }
     mapObject->SetActive(false);
-    GameObject* dealsObject = Place("KeyDealsButton", hudObject, TopRight, TopRight, {-16, -260}, {110, 76});
+    // Wide enough for one long word at the size it asks ("Sleuteldeals").
+    GameObject* dealsObject = Place("KeyDealsButton", hudObject, TopRight, TopRight, {-16, -260}, {148, 76});
     KorvButton* dealsKorvButton = StyledButton("KeyDealsButton", dealsObject, ButtonStyleType::RoundedGold, "hud_key_deals", 22);
     auto* dealsButton = dealsObject->AddComponent<HUDKeyDealsButton>();
     dealsButton->SetButton(dealsKorvButton);
@@ -814,7 +816,8 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         wheel->SetBadge(wheelBadge);
         wheelObject->SetActive(false);
 
-        GameObject* socialObject = Place("LeaderboardButton", hudObject, BottomRight, BottomRight, {-182, 16}, {110, 84});
+        // Wider than the map's: "Arkadaşlar" keeps the size it asks.
+        GameObject* socialObject = Place("LeaderboardButton", hudObject, BottomRight, BottomRight, {-182, 16}, {134, 84});
         KorvButton* socialKorvButton = StyledButton("LeaderboardButton", socialObject, ButtonStyleType::RoundedBlue, "hud_leaderboard", 22);
         auto* social = socialObject->AddComponent<HUDLeaderboardButton>();
         social->SetButton(socialKorvButton);
@@ -830,6 +833,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
 
     // Offers, left of the key deals and above the right-hand sales: the VIP
     // button and the flying-start deal's. Each shows once its popup exists.
+    // (Moved left with the key deals' width; a tap at the old places lands.)
     {
         auto offerButton = [&](const std::string& name, float x, const char* icon, ButtonStyleType style) {
             GameObject* object = Place(name, hudObject, TopRight, TopRight, {x, -260}, {88, 84});
@@ -844,7 +848,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
             timer->SetTimerLabel(AddLabel(timerObject, TextStyleType::WhiteHeaderSh, 18, UI::TextAnchor::MiddleCenter));
             return timer;
         };
-        auto [vipObject, vipFace] = offerButton("VIPButton", -134, "HUD/VIP", ButtonStyleType::RoundedGold);
+        auto [vipObject, vipFace] = offerButton("VIPButton", -172, "HUD/VIP", ButtonStyleType::RoundedGold);
         HUDVIPButton::Parts vipParts;
         vipParts.normalRoot = Place("Normal", vipObject, Centre, Centre, {0, 0}, {88, 84});
         AddLabel(Place("Label", vipParts.normalRoot, Centre, Centre, {0, -28}, {88, 26}), TextStyleType::WhiteHeaderSh, 20,
@@ -863,7 +867,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         vipFace->OnClick.Add([vip] { vip->OnClicked(); }, vip);
         regionOf(HUDRegionType::VIPButton)->AddElement(vip);
 
-        auto [dealObject, dealFace] = offerButton("FlyingStartDealButton", -230, "HUD/FlyingStart", ButtonStyleType::RoundedGreen);
+        auto [dealObject, dealFace] = offerButton("FlyingStartDealButton", -268, "HUD/FlyingStart", ButtonStyleType::RoundedGreen);
         auto* deal = dealObject->AddComponent<HUDFlyingStartDealButton>();
         deal->SetParts(timerOn(dealObject), AddScale(dealObject, 0.2f, 1, 0.3f));
         dealFace->OnClick.Add([deal] { deal->OnClicked(); }, deal);
@@ -872,12 +876,14 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
 
     // The settings, left of the magnifying glass and the level icons.
     {
-        GameObject* settingsObject = Place("SettingsButton", hudObject, TopRight, TopRight, {-184, -174}, {104, 76});
+        // Wide enough for "Optionen" at the size it asks.
+        GameObject* settingsObject = Place("SettingsButton", hudObject, TopRight, TopRight, {-184, -174}, {122, 76});
         KorvButton* face = StyledButton("SettingsButton", settingsObject, ButtonStyleType::RoundedBlue, "hud_settings", 22);
         auto* element = settingsObject->AddComponent<HUDRegionElement>();
         element->SetButtonTweener(AddBump(settingsObject, 0.2f, 0.2f));
         face->OnClick.Add([hud] { hud->OnSettingsClicked(); }, hud);
         regionOf(HUDRegionType::SettingsButton)->AddElement(element);
+        hud->SetSettingsButton(UI::RectTransform::Of(settingsObject), -16);
     }
 
     // Where each currency lands.
@@ -945,7 +951,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
     // Gone while the map shows, with the normal HUD's map button.
     regionOf(HUDRegionType::MapButton)->AddElement(visitingMap->AddComponent<HUDRegionElement>());
     // The settings, under the visited city's bars.
-    GameObject* visitingSettings = Place("SettingsButton", visitingObject, TopRight, TopRight, {-16, -174}, {104, 76});
+    GameObject* visitingSettings = Place("SettingsButton", visitingObject, TopRight, TopRight, {-16, -174}, {122, 76});
     KorvButton* visitingSettingsButton =
         StyledButton("SettingsButton", visitingSettings, ButtonStyleType::RoundedBlue, "hud_settings", 22);
     visitingSettingsButton->OnClick.Add([visiting] { visiting->OnSettingsClicked(); }, visiting);

@@ -231,7 +231,16 @@ static void OpenSettings(PopupManager* popupManager) {
 
 void HUDView::OnSettingsClicked() { OpenSettings(_popupManager); }
 
+void HUDView::SetSettingsButton(UI::RectTransform* button, float mapRight) {
+    _settingsButton = button;
+    _settingsIslandPosition = button ? button->AnchoredPosition() : Vector2{};
+    _settingsMapRight = mapRight;
+}
+
 void HUDView::OnWorldMapVisibilityChanged(bool visible) {
+    if (UI::RectTransform* settings = _settingsButton.Get())
+        settings->SetAnchoredPosition(visible ? Vector2{_settingsMapRight, _settingsIslandPosition.y}
+                                              : _settingsIslandPosition);
     Korv::HUDRegionUpdater* updater = _hudRegionUpdater.Get();
     if (!updater) return;
     if (visible)

@@ -10,6 +10,7 @@
 #include "core/Event.h"
 #include "engine/Component.h"
 #include "engine/WeakRef.h"
+#include "engine/math/Vector.h"
 #include "game/hud/HUDMapButton.h"
 #include "shop/ShopNewBuildingsCountBadge.h"
 #include "game/hud/HUDWarehouseButton.h"
@@ -192,6 +193,11 @@ public:
     HUDToggleButton* MagnifyingGlassToggle() const { return _magnifyingGlassToggle.Get(); }
     HUDToggleButton* UpgradesToggle() const { return _upgradesToggle.Get(); }
     const void* HideWorldmapRequest() const { return &_hideWorldmapRequest; }
+    // On the world map the settings button stands in the corner the hidden
+    // magnifying glass leaves (right edge at mapRight), clear of the markers
+    // of the islands under clouds; back on an island, where it was.
+    void SetSettingsButton(UI::RectTransform* button, float mapRight);
+    UI::RectTransform* SettingsButton() const { return _settingsButton.Get(); }
     // The map button's action (the game's world-map view); the button stays
     // hidden until one is set.
     void SetWorldMapOpener(std::function<void()> open);
@@ -246,6 +252,9 @@ private:
     WeakRef<CraneCurrencyBarHUD> _craneCurrencyBar;
     WeakRef<HUDGameStateCityProgressBars> _cityProgressBars;
     WeakRef<UI::RectTransform> _roadsButtonMaskTransform;
+    WeakRef<UI::RectTransform> _settingsButton;
+    Vector2 _settingsIslandPosition;
+    float _settingsMapRight = 0;
     WeakRef<HUDPresentsEventCurrencyBar> _presentsCurrencyBar;
     WeakRef<HUDCurrencyAnimatorTargetFinder> _hudCurrencyAnimatorTargetFinder;
     WeakRef<UI::CanvasGroup> _hudCanvasGroup;

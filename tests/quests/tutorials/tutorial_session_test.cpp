@@ -20,6 +20,9 @@
 #include "core/Random.h"
 #include "core/services/StorageController.h"
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Game.h"
 #include "game/hud/HUDView.h"
 #include "island/IslandsManager.h"
@@ -35,6 +38,7 @@
 #include "ui/popups/PopupManagerView.h"
 #include "worldmap/IslandPopup.h"
 #include "worldmap/WorldMapIslandView.h"
+#include "worldmap/WorldMapCameraOperatorView.h"
 #include "worldmap/WorldMapView.h"
 
 namespace Korv {
@@ -146,6 +150,34 @@ void TutorialSessionTest::PlayTheGuidedStart(const std::string& script, const st
                       WorldMapStartTutorial::TutorialState::UnlockNewIslandsText);
             EXPECT_TRUE(map && map->IsVisible());
             EXPECT_TRUE(dialog->IsDialogShowing());
+            // The markers of the islands under clouds lie clear of the HUD's
+            // buttons the map keeps (the settings button stood over one).
+            ASSERT_NE(map, nullptr);
+            Camera* camera = map->GetCameraOperatorView()->CameraToOperate();
+            ASSERT_NE(camera, nullptr);
+            ASSERT_NE(hud->SettingsButton(), nullptr);
+            int markers = 0;
+            for (WorldMapIslandView* island : map->Islands()) {
+                GameObject* marker = island->Marker();
+                auto* picture = marker ? marker->GetComponent<SpriteRenderer>() : nullptr;
+                RectF world;
+                if (!picture || !picture->GetWorldBounds(world)) continue;
+                const float z = marker->WorldPosition().z;
+                Vector2 corners[4];
+                int k = 0;
+                for (float x : {world.x, world.XMax()})
+                    for (float y : {world.y, world.YMax()}) corners[k++] = camera->WorldToScreenPoint({x, y, z}).XY();
+                const RectF onScreen = RectF::Enclosing(corners, 4);
+                if (!onScreen.Overlaps({0, 0, 1280, 720})) continue;
+                ++markers;
+                for (KorvButton* button : engine->FindActiveComponents<KorvButton>()) {
+                    if (Under(button->GetGameObject(), dialog->GetGameObject())) continue;
+                    EXPECT_FALSE(UI::RectTransform::Of(button->GetGameObject())->WorldRect().Overlaps(onScreen))
+                        << button->GetGameObject()->Name() << " over the marker of "
+                        << EnumNames<IslandId>::Name(island->Island());
+                }
+            }
+            EXPECT_GT(markers, 0) << "a marker in sight";
         } else if (file == "tutorial-island03.png") {
             ASSERT_EQ(active, T::WorldMapUnlockIsland);
             EXPECT_EQ(As<WorldMapUnlockIslandTutorial>(game)->State(),
