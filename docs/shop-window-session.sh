@@ -99,12 +99,9 @@ check_save "$work/subscriber" 'ShopWindowFixture.TheCalendarsGoldWasCollectedByM
 play "$work/subscriber" HARBORFELL_GUIDED_START=off
 title
 wait_for 90 680 "$green_button" 60
-tap 90 660 188 120 "$white_hand"           # the shop, and the paid chest's lesson: its hand on the Chests tab
+tap 90 660 1005 105 "$red_close"           # the shop
 settle 280 110 720 580
-picture shop-window-chest-lesson
-click 188 196                              # the Chests tab: the lesson's hand on the silver chest
-settle 280 110 720 580
-tap 542 620 548 489 "$green_button"        # its Continue: the silver chest's key price, green for 25 keys
+tap 188 196 548 489 "$green_button"        # the Chests tab: the silver chest's key price, green for 25 keys
 settle 280 110 720 580
 tap 548 489 528 505 "$green_button"        # the key price: its confirmation, "20" keys on the green button
 settle 320 120 640 450

@@ -15,6 +15,7 @@
 
 #include "analytics/VideoMultipliedReward.h"
 #include "backend/GameServer.h"
+#include "chests/types/TreasureChestType.h"
 #include "core/Paths.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "core/services/StorageController.h"
@@ -23,13 +24,16 @@
 #include "economy/GameStats.h"
 #include "economy/StartingCurrenciesManager.h"
 #include "economy/types/CurrenciesEarnedReason.h"
+#include "economy/types/CurrencyType.h"
 #include "game/Forever.h"
 #include "game/Game.h"
 #include "game/Model.h"
 #include "game/SceneBootstrappers.h"
 #include "platform/LocalStoreBilling.h"
+#include "quests/ShownForCurrencyBalances.h"
 #include "quests/Tutorial.h"
 #include "quests/TutorialManager.h"
+#include "quests/tutorials/Tutorials.h"
 #include "quests/types/TutorialType.h"
 #include "shop/TemporaryGoldSubscriptionManager.h"
 #include "shop/TemporaryGoldSubscriptionPopups.h"
@@ -86,7 +90,8 @@ TEST_F(StoreWindowSave, PackTwoBoughtByMouseIsGrantedCountedAndConfirmedOnce) {
 // A new city past its greetings that bought the thirty days of gold
 // yesterday, so today's gold waits and the calendar opens at the start,
 // with 25 silver keys (a silver chest is 20) and 200 gold. The chests'
-// lessons count as taught, so none of them comes between.
+// lessons count as taught, the paid chest's as shown for these keys, so
+// none of them comes between (the paid chest's would race the calendar).
 class ShopWindowFixture : public StoreWindowSave {
 protected:
     static constexpr std::int64_t FixtureGold = 200;
@@ -106,6 +111,10 @@ protected:
 TEST_F(ShopWindowFixture, ASubscriberSinceYesterdayWithKeysForASilverChest) {
     const DateTime now = WallNow();
     deviceClock.SetUtcNow(now.AddDays(-1));
+    // Up longer than any real machine: the windowed game sees its own uptime
+    // as a restart since this save and dates it by the wall clock (with an
+    // uptime below the machine's it would add that difference to yesterday).
+    deviceClock.SetUptime(TimeSpan::FromDays(1000));
     Game* first = StartPastTheGreetings();
     ASSERT_NE(first, nullptr);
     auto& subscription = first->TemporaryGoldSubscriptionManager();
@@ -121,11 +130,17 @@ TEST_F(ShopWindowFixture, ASubscriberSinceYesterdayWithKeysForASilverChest) {
     // A day on (the device running on), the game starts again.
     deviceClock.Advance(now - deviceClock.UtcNow());
     Relaunch();
-    for (TutorialType type : {TutorialType::TreasureChest, TutorialType::PaidTreasureChest})
-        StorageController::GameRoot()
+    const auto lesson = [](TutorialType type) {
+        return StorageController::GameRoot()
             .GetStorageDict(Game::TutorialManagerStorageKey)
-            .GetStorageDict(std::to_string(static_cast<int>(type)))
-            .Set(Tutorial::IsCompletedKey, true);
+            .GetStorageDict(std::to_string(static_cast<int>(type)));
+    };
+    for (TutorialType type : {TutorialType::TreasureChest, TutorialType::PaidTreasureChest})
+        lesson(type).Set(Tutorial::IsCompletedKey, true);
+    lesson(TutorialType::PaidTreasureChest)
+        .GetStorageDict(PaidTreasureChestTutorial::ShownForCurrencyBalancesKey)
+        .Set(ShownForCurrencyBalances::GetStorageKey(TreasureChestType::Silver, CurrencyType::SilverKey),
+             FixtureSilverKeys);
     StorageController::Save();
     if (const char* out = std::getenv("HF_WINDOW_FIXTURE"))
         std::filesystem::copy(Paths::PersistentDataDir(), out,
@@ -136,6 +151,7 @@ TEST_F(ShopWindowFixture, ASubscriberSinceYesterdayWithKeysForASilverChest) {
     ASSERT_NE(next, nullptr) << "the save loads";
     Frames(30, Step);
     EXPECT_NE(Open<TemporaryGoldSubscriptionCalendarPopup>(), nullptr) << "today's gold waits in the calendar";
+    EXPECT_EQ(next->TutorialManager().ActiveTutorial(), nullptr) << "no lesson comes between";
     EXPECT_FALSE(TodaysGoldCollected(*next));
     EXPECT_EQ(Held(*next, "Gold"), FixtureGold);
     EXPECT_EQ(Held(*next, "SilverKey"), FixtureSilverKeys);
