@@ -264,7 +264,15 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
     card.label = Kit::Text(root, "ExtraLabel", {w - 16, 28}, {0, top - 18}, TextStyleType::GreenDefault, 22);
     if (_lookB) {
         const auto key = sprites ? sprites->GetCurrencyPackLocalization(currency, card.bundle) : std::nullopt;
-        card.title = Kit::Text(root, "Title", {w - 20, 32}, {0, top - (half ? 42.f : 48.f)},
+        // The title stands on its ribbon across the top; a half card has no
+        // label over it, so its title goes higher and leaves the room under
+        // it to the struck-through amount of a sale.
+        const Vector2 titleAt{0, top - (half ? 24.f : 48.f)};
+        UI::Image* ribbon = Kit::Icon(root, "TitleRibbon", {w - 12, 32}, titleAt, Kit::PackagedArt(TitleRibbonArt));
+        ribbon->SetPreserveAspect(false);
+        ribbon->SetType(UI::Image::Type::Sliced);
+        card.titleRibbon = ribbon;
+        card.title = Kit::Text(root, "Title", {w - 20, 32}, titleAt,
                                TextStyleType::GrayDarkDefault, 26, UI::TextAnchor::MiddleCenter,
                                key && !key->empty() ? Localization::Key(*key) : Localization::EmptyLocalizedString());
     }
@@ -272,9 +280,13 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
               sprites ? sprites->GetCurrencyPackSprite(currency, card.bundle) : nullptr);
     const Vector2 amountAt = half ? Vector2{w / 6, 30} : Vector2{0, -10};
     const int amountFont = _lookB ? (!half && currency == CurrencyType::Gold ? 50 : 40) : (half ? 30 : 40);
+    card.amountAt = amountAt;
     card.amount = Kit::Text(root, "Amount", {half ? w / 2 : w - 24, 46}, amountAt, TextStyleType::BlueDarkDefault, amountFont);
-    card.strike = Kit::Text(root, "StrikeThrough", {half ? w / 2 : w - 24, 30}, amountAt + Vector2{0, 34},
-                            TextStyleType::GrayDarkDefault, 24);
+    // Look B's half card: the struck-through amount between the title and
+    // the amount, which steps down on a sale to make room for it.
+    const bool halfB = half && _lookB;
+    card.strike = Kit::Text(root, "StrikeThrough", {half ? w / 2 : w - 24, halfB ? 24.f : 30.f},
+                            amountAt + Vector2{0, halfB ? 12.f : 34.f}, TextStyleType::GrayDarkDefault, halfB ? 20 : 24);
     card.saleAmount = Kit::Text(root, "SaleAmount", {half ? w / 2 : w - 24, 40}, amountAt + Vector2{0, -36},
                                 TextStyleType::OrangeDefault, 32);
     card.extraValue = Kit::Text(root, "ExtraValue", {half ? w / 2 : w - 24, 32}, amountAt + Vector2{0, -36},
@@ -314,7 +326,9 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
                                    : Vector2{w / 2 - (half ? 26.f : 36.f), top - (half ? 26.f : 74.f)};
     GameObject* badge =
         Kit::Icon(root, "ValueBadge", {badgeSize, badgeSize}, badgeAt, Kit::PackagedArt("HUD/Badge"))->GetGameObject();
-    card.badgeText = Kit::Text(badge, "Percentage", {badgeSize * 0.66f, 24}, {0, 0}, TextStyleType::WhiteHeaderSh,
+    // The text's box keeps its corners inside the face: German's "110 %"
+    // shrinks to it rather than reach the rim.
+    card.badgeText = Kit::Text(badge, "Percentage", {badgeSize * 0.6f, 24}, {0, 0}, TextStyleType::WhiteHeaderSh,
                                half ? (_lookB ? 13 : 14) : 17);
     if (!_lookB) {
         // Look A's sale badge: in the value badge's corner (which a sale
@@ -441,6 +455,9 @@ void CurrencyShopContent::RefreshCard(Card& card) {
     GameObject* badge = card.badge.Get();
     if (_lookB) {
         ShowLabel(card.amount, true, Times(sale ? bundle->SaleCurrency().amount : value));
+        if (Kit::Label* amount = card.amount.Get(); amount && card.halfSize)
+            UI::RectTransform::Of(amount->GetGameObject())
+                ->SetAnchoredPosition(card.amountAt - Vector2{0, isDefault ? 0.f : IconOffsetSale});
         ShowLabel(card.strike, !isDefault, Times(value));
         ShowLabel(card.saleAmount, false);
         ShowLabel(card.extraValue, false);
@@ -656,6 +673,11 @@ Kit::Label* CurrencyShopContent::StrikeThroughText(int pack) const {
 Kit::Label* CurrencyShopContent::SaleAmountText(int pack) const {
     const Card* card = CardOf(pack);
     return card ? IfShown(card->saleAmount) : nullptr;
+}
+UI::Image* CurrencyShopContent::TitleRibbon(int pack) const {
+    const Card* card = CardOf(pack);
+    UI::Image* ribbon = card ? card->titleRibbon.Get() : nullptr;
+    return ribbon && ribbon->GetGameObject()->ActiveInHierarchy() ? ribbon : nullptr;
 }
 Kit::Label* CurrencyShopContent::TitleText(int pack) const {
     const Card* card = CardOf(pack);

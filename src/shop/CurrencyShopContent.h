@@ -58,6 +58,10 @@ class Image;
 class CurrencyShopContent : public Component {
 public:
     static constexpr int Packs = 4;
+    // Look B: how far a pack's amount steps down on a sale.
+    static constexpr float IconOffsetSale = 15;
+    // The ribbon look B's pack titles stand on.
+    static constexpr const char* TitleRibbonArt = "Shop/PackTitleRibbon";
 
     // One place of the strip: a pack, two packs at half size, or the
     // subscription.
@@ -110,6 +114,8 @@ public:
     // Look A's sale amount; none while hidden.
     Kit::Label* SaleAmountText(int pack) const;
     Kit::Label* TitleText(int pack) const;
+    // Look B's title ribbon; none while hidden.
+    UI::Image* TitleRibbon(int pack) const;
     bool IsHalfSize(int pack) const;
     // Look A's sale effects: the countdown to the sale's end (none while
     // hidden), the turning rays, the currency drifting over the pack (empty
@@ -145,6 +151,8 @@ private:
         std::int64_t extra = 0;
         WeakRef<GameObject> root;
         WeakRef<Kit::Label> title;
+        WeakRef<UI::Image> titleRibbon;
+        Vector2 amountAt;
         WeakRef<Kit::Label> amount;
         WeakRef<Kit::Label> strike;
         WeakRef<Kit::Label> saleAmount;

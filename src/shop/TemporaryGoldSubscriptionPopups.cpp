@@ -38,12 +38,16 @@ SpritePtr GoldSprite(CurrencySpriteSize size = CurrencySpriteSize::Medium) {
 
 DateTime FirstOfMonth(DateTime date) { return DateTime(date.Year(), date.Month(), 1); }
 
-// A rounded white panel that takes the colour it is tinted: a kit frame's
-// gradient would paint over the tint, and every cell would look the same.
-UI::Image* CalendarTintedPanel(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, int radius) {
+// A cell's painted face, sliced to its size; without the art a rounded
+// white panel. Either is white, so the cell's tint gives its colour.
+UI::Image* CalendarPanel(GameObject* parent, const std::string& name, Vector2 size, Vector2 position, int radius,
+                         const char* art) {
+    SpritePtr sprite = Kit::PackagedArt(art);
     UI::Image* image = Kit::Icon(parent, name, size, position,
-                                 UI::Controls::MakeRoundedSprite(radius * 2 + 8, radius, 0, Color::White(), Color::White(),
-                                                                 "CalendarPanel" + std::to_string(radius)));
+                                 sprite ? sprite
+                                        : UI::Controls::MakeRoundedSprite(radius * 2 + 8, radius, 0, Color::White(),
+                                                                          Color::White(),
+                                                                          "CalendarPanel" + std::to_string(radius)));
     image->SetPreserveAspect(false);
     image->SetType(UI::Image::Type::Sliced);
     return image;
@@ -196,6 +200,18 @@ TemporaryGoldDayLook TemporaryGoldSubscriptionCalendarDayItemView::Look(DateTime
     return look;
 }
 
+const char* TemporaryGoldSubscriptionCalendarDayItemView::BackgroundArt(TemporaryGoldDayLook::Background background) {
+    switch (background) {
+        case TemporaryGoldDayLook::Background::Current: return "Shop/CalendarDayToday";
+        case TemporaryGoldDayLook::Background::Future: return "Shop/CalendarDayComing";
+        default: return "Shop/CalendarDayPassed";
+    }
+}
+
+const char* TemporaryGoldSubscriptionCalendarDayItemView::StatusArt(bool collected) {
+    return collected ? "Shop/CalendarCollected" : "Shop/CalendarMissed";
+}
+
 void TemporaryGoldSubscriptionCalendarDayItemView::Initialize(DateTime date, TemporaryGoldSubscriptionManager* manager) {
     _date = date;
     _manager = manager;
@@ -214,8 +230,12 @@ void TemporaryGoldSubscriptionCalendarDayItemView::Draw() {
     _look = Look(_date, AntiCheatDateTime::Today(), _day.get());
     const TemporaryGoldDayLook& look = _look;
     if (UI::Image* background = _background.Get()) {
+        // Each face is painted in its own colours; without the art the
+        // plain panel is tinted instead.
+        SpritePtr face = Kit::PackagedArt(BackgroundArt(look.background));
         const Color colours[] = {Color(0.82f, 0.84f, 0.88f, 1), Color(1.0f, 0.93f, 0.55f, 1), Color(0.86f, 0.93f, 1.0f, 1)};
-        Color c = colours[static_cast<int>(look.background)];
+        Color c = face ? Color::White() : colours[static_cast<int>(look.background)];
+        if (face) background->SetSprite(face);
         c.a = look.backgroundAlpha;
         background->SetColor(c);
     }
@@ -229,7 +249,7 @@ void TemporaryGoldSubscriptionCalendarDayItemView::Draw() {
     }
     if (UI::Image* status = _status.Get()) {
         status->GetGameObject()->SetActive(look.statusShown);
-        status->SetSprite(Kit::PackagedArt(look.statusCollected ? "Quests/CheckMark" : "UI/RedCross"));
+        status->SetSprite(Kit::PackagedArt(StatusArt(look.statusCollected)));
     }
     if (UI::Image* banner = _banner.Get()) {
         banner->GetGameObject()->SetActive(look.bannerShown);
@@ -264,7 +284,7 @@ TemporaryGoldSubscriptionCalendarDayItemView* TemporaryGoldSubscriptionCalendarD
                                                                                                    Vector2 position) {
     GameObject* root = Kit::Node("Day", parent, size, position);
     auto* view = root->AddComponent<TemporaryGoldSubscriptionCalendarDayItemView>();
-    UI::Image* background = CalendarTintedPanel(root, "Background", size, {0, 0}, 8);
+    UI::Image* background = CalendarPanel(root, "Background", size, {0, 0}, 8, BackgroundArt({}));
     view->_background = background;
     // The whole cell takes today's tap.
     background->SetRaycastTarget(true);
@@ -276,7 +296,7 @@ TemporaryGoldSubscriptionCalendarDayItemView* TemporaryGoldSubscriptionCalendarD
                                 TextStyleType::GrayDarkDefault, 16, UI::TextAnchor::MiddleLeft);
     view->_gold = Kit::Icon(root, "Gold", {26, 26}, {size.x / 4 - 2, size.y / 2 - 14}, GoldSprite());
     view->_status = Kit::Icon(root, "Status", {24, 24}, {0, -4});
-    UI::Image* banner = CalendarTintedPanel(root, "Banner", {size.x - 6, 18}, {0, -size.y / 2 + 11}, 6);
+    UI::Image* banner = CalendarPanel(root, "Banner", {size.x - 6, 18}, {0, -size.y / 2 + 11}, 6, BannerArt);
     view->_banner = banner;
     view->_bannerText = Kit::Text(banner->GetGameObject(), "Text", {size.x - 8, 18}, {0, 0}, TextStyleType::BlueSt, 15);
     return view;

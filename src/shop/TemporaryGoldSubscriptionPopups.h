@@ -111,6 +111,13 @@ public:
     const TemporaryGoldDayLook& CurrentLook() const { return _look; }
     KorvButton* Button() const { return _button.Get(); }
     KorvText* BannerText() const { return _bannerText.Get(); }
+    UI::Image* BackgroundImage() const { return _background.Get(); }
+    UI::Image* StatusImage() const { return _status.Get(); }
+    UI::Image* BannerImage() const { return _banner.Get(); }
+    // The generated pictures of a cell's faces and marks.
+    static const char* BackgroundArt(TemporaryGoldDayLook::Background background);
+    static const char* StatusArt(bool collected);
+    static constexpr const char* BannerArt = "Shop/CalendarBanner";
     static TemporaryGoldSubscriptionCalendarDayItemView* Create(GameObject* parent, Vector2 size, Vector2 position);
 
 private:

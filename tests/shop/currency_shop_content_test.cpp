@@ -17,6 +17,8 @@
 #include "game/Forever.h"
 #include "game/Model.h"
 #include "game/SceneBootstrappers.h"
+#include "game/hud/HUDFixture.h"
+#include "engine/ui/RectTransform.h"
 #include "liveops/BuildingLiveOpsEvents.h"
 #include "liveops/LiveOpsEventsManager.h"
 #include "engine/ui/Image.h"
@@ -261,6 +263,12 @@ TEST_F(CurrencyShopContentTest, LookBTitlesEachPackAndBadgesWhatItGivesBeyondThe
         if (i > 0) {
             EXPECT_EQ(BadgeArt(gold->ValueBadgeText(i)), Kit::PackagedArt("Shop/SaleBadgeRound")->Name());
         }
+        const UI::Image* ribbon = gold->TitleRibbon(i);
+        ASSERT_TRUE(ribbon && ribbon->GetSprite()) << "the title stands on its ribbon";
+        EXPECT_EQ(ribbon->GetSprite()->Name(), Kit::PackagedArt(CurrencyShopContent::TitleRibbonArt)->Name());
+        const RectF band = Testing::ScreenRectOf(ribbon), ink = Testing::InkRect(*gold->TitleText(i));
+        EXPECT_TRUE(ink.x >= band.x && ink.XMax() <= band.XMax() && ink.y >= band.y && ink.YMax() <= band.YMax())
+            << "\"" << Text(gold->TitleText(i)) << "\" within its ribbon";
     }
     std::vector<std::string> texts;
     for (const Kit::Label* t : gold->SubscriptionTexts()) texts.push_back(Text(t));
@@ -333,6 +341,16 @@ TEST_F(CurrencyShopContentTest, AGoldSaleStrikesTheNormalAmountThroughInBothLook
             if (gold->IsLookB()) {
                 EXPECT_EQ(BadgeArt(gold->ValueBadgeText(i)), Kit::PackagedArt("Shop/SaleBadgePointy")->Name())
                     << "the pointy badge on a sale";
+                // The struck-through amount between the title and the sale
+                // amount, clear of the title, on the half cards too.
+                const RectF title = Testing::InkRect(*gold->TitleText(i)),
+                            struck = Testing::InkRect(*gold->StrikeThroughText(i)),
+                            amount = Testing::InkRect(*gold->AmountText(i));
+                EXPECT_FALSE(Testing::Overlap(title, struck)) << "the struck-through amount over the title";
+                // Screen y runs up: the struck-through line stands above the
+                // sale amount's letters.
+                EXPECT_GT(struck.y + struck.height / 2, amount.YMax())
+                    << "the struck-through amount over the sale amount";
             }
         }
         EndEvents();

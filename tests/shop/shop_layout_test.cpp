@@ -203,7 +203,8 @@ TEST_P(ShopLayoutTest, TheValueBadgesHoldTheirPercentageInsideTheirFace) {
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
-    for (const char* language : {"English", "Arabic"})
+    // German puts a space before the percent sign ("110 %").
+    for (const char* language : {"English", "Arabic", "German"})
         for (const auto& size : {std::pair{1280, 720}, std::pair{800, 600}})
             cases.push_back({language, size.first, size.second});
     return cases;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@
 #include "game/Game.h"
 #include "island/BuildingProperties.h"
 #include "shop/ShopNewBuildingsCountBadge.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "economy/types/CurrenciesEarnedReason.h"
 #include "game/hud/PopupCurrencyBarsView.h"
 #include "ui/KorvButton.h"
@@ -209,6 +213,36 @@ TEST_F(ShopPopupTest, ATabWhoseSaleRunsShowsItsDiscountAndTimer) {
     EXPECT_FALSE(gold->SaleBadge()->ActiveSelf()) << "the sale ended";
     EXPECT_FALSE(gold->Timer()->IsCountingDown());
     sale->Release();
+}
+
+// Every tab, side or top, shows its own generated icon at its left, and its
+// name stands beside the icon, not over it.
+TEST_F(ShopPopupTest, EachTabShowsItsOwnIconBesideItsName) {
+    ShopPopup* shop = Request(ShopMenuTabs::Gold);
+    ASSERT_NE(shop, nullptr);
+    std::set<std::string> pictures;
+    int tabs = 0;
+    for (ShopPopupTabView* view : shop->GetGameObject()->GetComponentsInChildren<ShopPopupTabView>()) {
+        SCOPED_TRACE(EnumNames<ShopMenuTabs>::Name(view->TabId()));
+        ++tabs;
+        GameObject* icon = view->GetGameObject()->FindChild("TabIcon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->ActiveInHierarchy());
+        const auto* image = icon->GetComponent<UI::Image>();
+        ASSERT_TRUE(image && image->GetSprite());
+        SpritePtr art = Kit::PackagedArt(ShopPopupTabView::IconArt(view->TabId()));
+        ASSERT_NE(art, nullptr) << "the icon is packaged";
+        EXPECT_EQ(image->GetSprite()->Name(), art->Name());
+        pictures.insert(art->Name());
+        const RectF iconRect = UI::RectTransform::Of(icon)->WorldRect();
+        const RectF name = UI::RectTransform::Of(Kit::ButtonLabel(view->Button())->GetGameObject())->WorldRect();
+        const RectF tab = UI::RectTransform::Of(view->GetGameObject())->WorldRect();
+        EXPECT_GE(name.x, iconRect.x + iconRect.width) << "the name starts right of the icon";
+        EXPECT_GE(iconRect.x, tab.x);
+        EXPECT_LE(name.x + name.width, tab.x + tab.width);
+    }
+    EXPECT_EQ(tabs, 8);
+    EXPECT_EQ(pictures.size(), 8u) << "no two tabs share a picture";
 }
 
 // The plus at the end of the strip's gold and cash bars turns the shop to

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,10 @@
 #include "engine/ui/UIRenderer.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "support/render/RenderTestSupport.h"
+#include "ui/KitWidgets.h"
+#include "ui/KorvText.h"
 #include "ui/UIStyleLibrary.h"
+#include "engine/ui/Image.h"
 
 namespace Korv {
 namespace {
@@ -315,6 +320,55 @@ TEST_F(TemporaryGoldCalendarTest, EachStateOfACellIsDrawnInItsOwnColours) {
     const Vector2 mark{0, -4};
     EXPECT_TRUE(apart(at(Collected, mark), at(Missed, mark)))
         << Testing::Describe(at(Collected, mark)) << " against " << Testing::Describe(at(Missed, mark));
+    // The banner's white figures stand out from its face, today's light
+    // green too: a contrast of 3 to 1 at least.
+    const auto luminance = [](Color32 c) {
+        const auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    for (int cell : {Today, Coming}) {
+        const Color figures = views[cell]->BannerText()->GetColor();
+        const Color32 ink{static_cast<std::uint8_t>(figures.r * 255), static_cast<std::uint8_t>(figures.g * 255),
+                          static_cast<std::uint8_t>(figures.b * 255), 255};
+        const double a = luminance(ink), b = luminance(at(cell, banner));
+        EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 3.0)
+            << cells[cell].what << "'s figures " << Testing::Describe(ink) << " on "
+            << Testing::Describe(at(cell, banner));
+    }
+    // Each face and mark is its generated picture.
+    const auto art = [](const UI::Image* image) {
+        return image && image->GetSprite() ? image->GetSprite()->Name() : std::string("(none)");
+    };
+    const auto packaged = [](const char* name) {
+        SpritePtr sprite = Kit::PackagedArt(name);
+        return sprite ? sprite->Name() : std::string("(not packaged) ") + name;
+    };
+    using View = TemporaryGoldSubscriptionCalendarDayItemView;
+    using Background = TemporaryGoldDayLook::Background;
+    const struct {
+        int cell;
+        Background face;
+        const char* mark;  // none: no mark shown
+    } pictures[] = {{Outside, Background::Passed, nullptr},
+                    {Collected, Background::Passed, View::StatusArt(true)},
+                    {Missed, Background::Passed, View::StatusArt(false)},
+                    {Today, Background::Current, nullptr},
+                    {Coming, Background::Future, nullptr}};
+    std::set<std::string> faces;
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(cells[p.cell].what);
+        EXPECT_EQ(art(views[p.cell]->BackgroundImage()), packaged(View::BackgroundArt(p.face)));
+        faces.insert(art(views[p.cell]->BackgroundImage()));
+        if (p.mark) {
+            EXPECT_EQ(art(views[p.cell]->StatusImage()), packaged(p.mark));
+        }
+    }
+    EXPECT_EQ(faces.size(), 3u) << "a past day, today and a coming day each have their face";
+    EXPECT_NE(packaged(View::StatusArt(true)), packaged(View::StatusArt(false)));
+    for (int cell : {Today, Coming}) EXPECT_EQ(art(views[cell]->BannerImage()), packaged(View::BannerArt));
     Screen::SetSize(1280, 720);
 }
 

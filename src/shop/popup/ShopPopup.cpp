@@ -95,9 +95,25 @@ void AddSaleLook(ShopPopupTabView* view, Vector2 size) {
     view->SetSaleParts({badge, badgeText, eventImage, timer});
 }
 
+// The tab's own icon at its left, the name beside it: part of the tab's
+// face, so an event's picture hides both.
+void AddTabIcon(KorvButton* button, ShopMenuTabs tab, Vector2 size) {
+    constexpr float IconSize = 30, Room = 34;
+    Kit::Icon(button->GetGameObject(), "TabIcon", {IconSize, IconSize}, {-size.x / 2 + Room / 2 + 2, 1},
+              Kit::PackagedArt(ShopPopupTabView::IconArt(tab)));
+    if (Kit::Label* label = Kit::ButtonLabel(button)) {
+        UI::RectTransform* rect = UI::RectTransform::Of(label->GetGameObject());
+        const Vector2 was = rect->SizeDelta();
+        rect->SetSizeDelta({was.x - Room, was.y});
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{Room / 2, 0});
+    }
+}
+
 }  // namespace
 
 // ---- a tab's sale look ----
+
+std::string ShopPopupTabView::IconArt(ShopMenuTabs tab) { return "Shop/TabIcon" + EnumNames<ShopMenuTabs>::Name(tab); }
 
 void ShopPopupTabView::SetSaleParts(const SaleParts& parts) {
     _badge = parts.badge;
@@ -160,8 +176,10 @@ void ShopPopupTabView::UpdateButtonImage() {
     // The tab's own face shows unless the event's picture covers it.
     LiveOpsEventImage* image = _eventImage.Get();
     const bool eventPicture = image && image->IsShowing();
-    if (KorvButton* button = Button())
+    if (KorvButton* button = Button()) {
         if (auto* face = button->GetGameObject()->GetComponent<UI::Image>()) face->SetEnabled(!eventPicture);
+        if (GameObject* icon = button->GetGameObject()->FindChild("TabIcon")) icon->SetActive(!eventPicture);
+    }
 }
 
 // ---- the window's fit ----
@@ -469,6 +487,7 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
         view->SetTabId(tab);
         view->SetButton(b);
         b->OnClick.Add([view] { view->OnClicked(); }, view);
+        AddTabIcon(b, tab, SideTabSize);
         AddSaleLook(view, SideTabSize);
         views.push_back(view);
         ShopPopupExternalTab content = factory(window, {720, 450}, {0, -40});
@@ -485,6 +504,7 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
         view->SetTabId(tab);
         view->SetButton(b);
         b->OnClick.Add([view] { view->OnClicked(); }, view);
+        AddTabIcon(b, tab, {140, 50});
         AddSaleLook(view, {140, 50});
         views.push_back(view);
         auto* badge = b->GetGameObject()->AddComponent<ShopNewBuildingsCountBadge>();

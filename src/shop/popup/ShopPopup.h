@@ -76,6 +76,8 @@ public:
         DateTimeTimerView* timer = nullptr;
     };
     void SetSaleParts(const SaleParts& parts);
+    // The generated icon each tab shows beside its name.
+    static std::string IconArt(ShopMenuTabs tab);
     using TabView<ShopMenuTabs>::Initialize;
     // Follows the sale of the tab's currency, of the paid chests or of its building kind.
     void Initialize(LiveOpsEventQueryManager* queries);
