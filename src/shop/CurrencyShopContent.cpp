@@ -326,10 +326,13 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
                                    : Vector2{w / 2 - (half ? 26.f : 36.f), top - (half ? 26.f : 74.f)};
     GameObject* badge =
         Kit::Icon(root, "ValueBadge", {badgeSize, badgeSize}, badgeAt, Kit::PackagedArt("HUD/Badge"))->GetGameObject();
-    // The text's box keeps its corners inside the face: German's "110 %"
-    // shrinks to it rather than reach the rim.
+    // The text's box keeps its corners inside the face, and the text keeps
+    // to one line: German's "110 %" shrinks to it rather than reach the rim
+    // or lose its sign to a second line.
     card.badgeText = Kit::Text(badge, "Percentage", {badgeSize * 0.6f, 24}, {0, 0}, TextStyleType::WhiteHeaderSh,
                                half ? (_lookB ? 13 : 14) : 17);
+    card.badgeText.Get()->SetHorizontalOverflow(UI::HorizontalWrapMode::Overflow);
+    card.badgeText.Get()->SetBestFit(half ? (_lookB ? 13 : 14) : 17, 8);
     if (!_lookB) {
         // Look A's sale badge: in the value badge's corner (which a sale
         // hides) on a full card; on a half one that corner holds the amounts,

@@ -187,6 +187,8 @@ TEST_P(ShopLayoutTest, TheValueBadgesHoldTheirPercentageInsideTheirFace) {
             if (!text) continue;
             ++shown;
             const RectF face = Testing::ScreenRectOf(UI::RectTransform::Of(text->GetGameObject()->Parent()));
+            EXPECT_TRUE(Kit::TextFits(*text, text->ActualFontSize()))
+                << "\"" << text->GetText() << "\" of pack " << pack + 1 << " is cut off in its box";
             const RectF ink = Testing::InkRect(*text);
             // The letters' corners within the red face: 44 of the badge
             // picture's 64 pixels, inside its white rim.
@@ -195,7 +197,9 @@ TEST_P(ShopLayoutTest, TheValueBadgesHoldTheirPercentageInsideTheirFace) {
             for (float x : {ink.x, ink.XMax()})
                 for (float y : {ink.y, ink.YMax()})
                     EXPECT_LE(std::hypot(x - cx, y - cy), radius)
-                        << "\"" << text->GetText() << "\" of pack " << pack + 1 << " reaches the badge's rim";
+                        << "\"" << text->GetText() << "\" of pack " << pack + 1 << " reaches the badge's rim: ink "
+                        << ink.x << "," << ink.y << " " << ink.width << "x" << ink.height << " in " << face.x << ","
+                        << face.y << " " << face.width;
         }
         EXPECT_GT(shown, 0) << "the dearer packs show their value";
     }

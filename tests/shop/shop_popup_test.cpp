@@ -38,6 +38,7 @@
 #include "shop/popup/ShopPopupCurrencyBarsView.h"
 #include "support/analytics/RecordingAnalyticsService.h"
 #include "support/game/GameChainFixture.h"
+#include "game/hud/HUDFixture.h"
 #include "ui/popups/FPSLimiter.h"
 #include "ui/popups/PopupManager.h"
 #include "worldmap/WorldMapView.h"
@@ -215,14 +216,16 @@ TEST_F(ShopPopupTest, ATabWhoseSaleRunsShowsItsDiscountAndTimer) {
     sale->Release();
 }
 
-// Every tab, side or top, shows its own generated icon at its left, and its
-// name stands beside the icon, not over it.
-TEST_F(ShopPopupTest, EachTabShowsItsOwnIconBesideItsName) {
+// Each side tab (Chests, Gold, Cash) shows its own generated icon at its
+// left, clear of its name, which still fits its box.
+TEST_F(ShopPopupTest, EachSideTabShowsItsOwnIconBesideItsName) {
     ShopPopup* shop = Request(ShopMenuTabs::Gold);
     ASSERT_NE(shop, nullptr);
     std::set<std::string> pictures;
     int tabs = 0;
     for (ShopPopupTabView* view : shop->GetGameObject()->GetComponentsInChildren<ShopPopupTabView>()) {
+        const ShopMenuTabs side[] = {ShopMenuTabs::Chests, ShopMenuTabs::Gold, ShopMenuTabs::Cash};
+        if (std::find(std::begin(side), std::end(side), view->TabId()) == std::end(side)) continue;
         SCOPED_TRACE(EnumNames<ShopMenuTabs>::Name(view->TabId()));
         ++tabs;
         GameObject* icon = view->GetGameObject()->FindChild("TabIcon");
@@ -234,15 +237,14 @@ TEST_F(ShopPopupTest, EachTabShowsItsOwnIconBesideItsName) {
         ASSERT_NE(art, nullptr) << "the icon is packaged";
         EXPECT_EQ(image->GetSprite()->Name(), art->Name());
         pictures.insert(art->Name());
-        const RectF iconRect = UI::RectTransform::Of(icon)->WorldRect();
-        const RectF name = UI::RectTransform::Of(Kit::ButtonLabel(view->Button())->GetGameObject())->WorldRect();
-        const RectF tab = UI::RectTransform::Of(view->GetGameObject())->WorldRect();
-        EXPECT_GE(name.x, iconRect.x + iconRect.width) << "the name starts right of the icon";
-        EXPECT_GE(iconRect.x, tab.x);
-        EXPECT_LE(name.x + name.width, tab.x + tab.width);
+        const RectF iconRect = Testing::ScreenRectOf(icon->GetComponent<UI::Image>());
+        Kit::Label* name = Kit::ButtonLabel(view->Button());
+        EXPECT_FALSE(Testing::Overlap(iconRect, Testing::InkRect(*name))) << "the icon over the name";
+        EXPECT_TRUE(name->Fits(name->ActualFontSize())) << "\"" << name->GetText() << "\" fits beside the icon";
+        EXPECT_GE(iconRect.x, Testing::ScreenRectOf(view).x) << "the icon on its tab";
     }
-    EXPECT_EQ(tabs, 8);
-    EXPECT_EQ(pictures.size(), 8u) << "no two tabs share a picture";
+    EXPECT_EQ(tabs, 3);
+    EXPECT_EQ(pictures.size(), 3u) << "no two tabs share a picture";
 }
 
 // The plus at the end of the strip's gold and cash bars turns the shop to

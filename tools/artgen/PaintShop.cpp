@@ -1,7 +1,7 @@
 // The shop's pictures: the sale badges (the round one a pack shows out of a
 // sale and the pointy starburst it shows on one, each a red face inside a
 // white rim whose middle two thirds hold the percentage or "Sale"), the side
-// and top tabs' icons, the thirty days' calendar cells and the ribbon a
+// tabs' icons, the thirty days' calendar cells and the ribbon a
 // pack's title stands on.
 #include <array>
 #include <cmath>
@@ -45,18 +45,13 @@ Canvas PointySaleBadge() {
     return c;
 }
 
-// ---- tab icons: 64 x 64, a dark rim so they read on the tab's face ----
+// ---- the side tabs' icons: 64 x 64, a dark rim so they read on the tab's face ----
 
 Canvas ShopTabIcon(const std::function<void(Canvas&)>& draw) {
     Canvas c(64, 64);
     draw(c);
     Silhouette(c, Rgba::Hex(0x2b2233, 0.85f));
     return c;
-}
-
-void ShopTabHouse(Canvas& c, float x, float y, float w, float h, Rgba wall, Rgba roof) {
-    c.FillRect(x - w / 2, y - h, w, h, wall);
-    c.FillPolygon({{x - w / 2 - 4, y - h}, {x, y - h - w * 0.45f}, {x + w / 2 + 4, y - h}}, roof);
 }
 
 void PaintShopTabIcons(ArtSet& art) {
@@ -79,43 +74,6 @@ void PaintShopTabIcons(ArtSet& art) {
         c.FillRoundRect(8, 16, 48, 17, 8, wood.Shade(1.15f));
         for (float x : {18.0f, 42.0f}) c.FillRect(x, 16, 5, 38, Rgba::Hex(0xd9a441));
         c.FillRoundRect(27, 27, 10, 12, 2, gold);
-    });
-    add("Residential", [&](Canvas& c) {  // a house with a door and a window
-        ShopTabHouse(c, 32, 54, 36, 24, Rgba::Hex(0xf4e2c0), Rgba::Hex(0xd8503e));
-        c.FillRect(27, 40, 10, 14, Rgba::Hex(0x7a4b2a));
-        c.FillRect(16, 34, 8, 8, Rgba::Hex(0x8cc8f0));
-    });
-    add("Commercial", [&](Canvas& c) {  // a shop under a striped awning
-        c.FillRect(12, 28, 40, 26, Rgba::Hex(0xf0ece4));
-        for (int i = 0; i < 5; ++i)
-            c.FillPolygon({{10.0f + i * 9, 18}, {19.0f + i * 9, 18}, {19.0f + i * 9, 30}, {10.0f + i * 9, 30}},
-                          i % 2 ? Rgba::Hex(0xffffff) : Rgba::Hex(0x3e8fd6));
-        c.FillRect(16, 36, 14, 12, Rgba::Hex(0x8cc8f0));
-        c.FillRect(36, 36, 10, 18, Rgba::Hex(0x7a4b2a));
-    });
-    add("Community", [&](Canvas& c) {  // a columned hall with a flag
-        c.FillPolygon({{8, 26}, {32, 12}, {56, 26}}, Rgba::Hex(0x9aa7b8));
-        for (int i = 0; i < 4; ++i) c.FillRect(13.0f + i * 11, 28, 6, 20, Rgba::Hex(0xe8ecf2));
-        c.FillRect(8, 48, 48, 6, Rgba::Hex(0x9aa7b8));
-        c.Line({32, 12}, {32, 3}, 2, Rgba::Hex(0x5a5a66));
-        c.FillPolygon({{33, 3}, {44, 6}, {33, 9}}, Rgba::Hex(0xe0483e));
-    });
-    add("Decorations", [&](Canvas& c) {  // a flower in a pot
-        c.Line({32, 44}, {32, 24}, 3, Rgba::Hex(0x3f8f3a));
-        c.FillEllipse(24, 36, 7, 4, Rgba::Hex(0x5cb84a));
-        for (int i = 0; i < 5; ++i) {
-            const float a = i * ShopBadgePi * 2 / 5;
-            c.FillEllipse(32 + std::cos(a) * 9, 18 + std::sin(a) * 9, 7, 7, Rgba::Hex(0xf06a9a));
-        }
-        c.FillEllipse(32, 18, 6, 6, gold);
-        c.FillPolygon({{20, 44}, {44, 44}, {40, 58}, {24, 58}}, Rgba::Hex(0xc4683a));
-    });
-    add("Landmarks", [&](Canvas& c) {  // a lighthouse, striped, lit
-        c.FillPolygon({{24, 56}, {40, 56}, {37, 18}, {27, 18}}, Rgba::Hex(0xffffff));
-        for (float y : {26.0f, 42.0f}) c.FillPolygon({{25.5f, y + 8}, {38.5f, y + 8}, {38, y}, {26, y}}, Rgba::Hex(0xe0483e));
-        c.FillRect(25, 10, 14, 9, gold);
-        c.FillPolygon({{23, 10}, {32, 3}, {41, 10}}, Rgba::Hex(0xe0483e));
-        c.FillRect(18, 55, 28, 4, Rgba::Hex(0x8a8f99));
     });
 }
 

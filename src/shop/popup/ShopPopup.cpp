@@ -95,8 +95,9 @@ void AddSaleLook(ShopPopupTabView* view, Vector2 size) {
     view->SetSaleParts({badge, badgeText, eventImage, timer});
 }
 
-// The tab's own icon at its left, the name beside it: part of the tab's
-// face, so an event's picture hides both.
+// A side tab's own icon at its left, the name beside it; part of the tab's
+// face, so an event's picture hides both. The top tabs carry no icon: their
+// names need the whole width (German's "Gemeinschaft").
 void AddTabIcon(KorvButton* button, ShopMenuTabs tab, Vector2 size) {
     constexpr float IconSize = 30, Room = 34;
     Kit::Icon(button->GetGameObject(), "TabIcon", {IconSize, IconSize}, {-size.x / 2 + Room / 2 + 2, 1},
@@ -504,7 +505,6 @@ ShopPopup* ShopPopup::Create(GameObject* parent) {
         view->SetTabId(tab);
         view->SetButton(b);
         b->OnClick.Add([view] { view->OnClicked(); }, view);
-        AddTabIcon(b, tab, {140, 50});
         AddSaleLook(view, {140, 50});
         views.push_back(view);
         auto* badge = b->GetGameObject()->AddComponent<ShopNewBuildingsCountBadge>();

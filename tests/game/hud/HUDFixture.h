@@ -82,15 +82,19 @@ inline bool Overlap(const RectF& a, const RectF& b) {
 }
 
 // Where a label's letters stand on screen: its laid-out block, centred in its box.
+// Laid out in the label's own size, then scaled as its box is on screen (a
+// window shrunk to a small screen shrinks its texts with it).
 inline RectF InkRect(const KorvText& label) {
     const RectF box = ScreenRectOf(&label);
-    UI::TextGenerationSettings settings = label.GetGenerationSettings({box.width, box.height});
+    const Vector2 own = UI::RectTransform::Of(label.GetGameObject())->Size();
+    const float scale = own.x > 0 ? box.width / own.x : 1.0f;
+    UI::TextGenerationSettings settings = label.GetGenerationSettings(own);
     settings.fontSize = label.ActualFontSize() > 0 ? label.ActualFontSize() : label.FontSize();
     settings.resizeTextForBestFit = false;
     settings.updateBounds = true;
     UI::TextGenerator& generator = label.CachedTextGeneratorForLayout();
     generator.Populate(label.GetText(), settings);
-    const Vector2 block = generator.BlockSize() / label.PixelsPerUnit();
+    const Vector2 block = generator.BlockSize() / label.PixelsPerUnit() * scale;
     return {box.x + (box.width - block.x) / 2, box.y + (box.height - block.y) / 2, block.x, block.y};
 }
 
