@@ -18,6 +18,7 @@
 #include "shop/PurchaseHandler.h"
 #include "support/balancing/BalancingTestSupport.h"
 #include "support/liveops/LiveOpsTestSupport.h"
+#include "support/localization/LocalizationFixture.h"
 #include "ui/FrameGradient.h"
 #include "ui/widgets/DateTimeTimerView.h"
 #include "content/localization/Localization.h"
@@ -201,6 +202,29 @@ TEST_F(ChestShopTabTest, TheWoodenTileWaitsForItsTimerThenOpensBehindAVideoThatM
     Seconds(0.4f);
     auto* chestPopup = view->GetPopup<TreasureChestPopup>();
     EXPECT_TRUE(chestPopup && chestPopup->IsOpen()) << "the wooden chest opens in the chest popup";
+}
+
+// The confirmation's body is filled with the chest's name, so it must read as a sentence around it.
+TEST_F(ChestShopTabTest, TheKeyConfirmationNamesTheChestInASentence) {
+    struct Case {
+        const char* language;
+        const char* body;
+    };
+    for (const Case c : {Case{"English", "Open the Silver chest now?"}, Case{"German", "Silbertruhe jetzt öffnen?"}}) {
+        SCOPED_TRACE(c.language);
+        Testing::UseShippedLocalization(c.language);
+        Earn("SilverKey", 30);
+        ChestsShopContent* tab = OpenTab();
+        ASSERT_NE(tab, nullptr);
+        tab->PaidItem(TreasureChestType::Silver)->OnKeyPriceClicked();
+        Seconds(0.3f);
+        auto confirm = TopGeneric();
+        ASSERT_TRUE(confirm && confirm->Body());
+        EXPECT_EQ(confirm->Body()->Translate(), c.body);
+        Manager().CloseAllPopups(true);
+        Seconds(0.5f);
+    }
+    Testing::UseShippedLocalization("English");
 }
 
 TEST_F(ChestShopTabTest, APaidTileBuysOnlyAfterTheConfirmationAndOpensItsContents) {
