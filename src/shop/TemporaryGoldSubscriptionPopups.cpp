@@ -294,7 +294,8 @@ TemporaryGoldSubscriptionCalendarDayItemView* TemporaryGoldSubscriptionCalendarD
     view->_button = button;
     view->_dateText = Kit::Text(root, "Date", {size.x / 2, 20}, {-size.x / 4 + 2, size.y / 2 - 11},
                                 TextStyleType::GrayDarkDefault, 16, UI::TextAnchor::MiddleLeft);
-    view->_gold = Kit::Icon(root, "Gold", {26, 26}, {size.x / 4 - 2, size.y / 2 - 14}, GoldSprite());
+    // The coin keeps to the cell's right edge so a two-digit date stands clear of it.
+    view->_gold = Kit::Icon(root, "Gold", {24, 24}, {size.x / 2 - 14, size.y / 2 - 14}, GoldSprite());
     view->_status = Kit::Icon(root, "Status", {24, 24}, {0, -4});
     UI::Image* banner = CalendarPanel(root, "Banner", {size.x - 6, 18}, {0, -size.y / 2 + 11}, 6, BannerArt);
     view->_banner = banner;

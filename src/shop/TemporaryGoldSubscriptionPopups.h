@@ -118,6 +118,8 @@ public:
     static const char* BackgroundArt(TemporaryGoldDayLook::Background background);
     static const char* StatusArt(bool collected);
     static constexpr const char* BannerArt = "Shop/CalendarBanner";
+    KorvText* DateText() const { return _dateText.Get(); }
+    UI::Image* GoldIcon() const { return _gold.Get(); }
     static TemporaryGoldSubscriptionCalendarDayItemView* Create(GameObject* parent, Vector2 size, Vector2 position);
 
 private:

@@ -135,6 +135,20 @@ TEST_F(TemporaryGoldPopupsTest, TheNextDaysCalendarCollectsTodayByATapAndClosesA
     EXPECT_EQ(cell->Date(), today);
     EXPECT_TRUE(cell->CurrentLook().bannerGreen && cell->CurrentLook().interactable);
     EXPECT_EQ(Shown(cell->BannerText()), "+15");
+    // Each two-digit date (its outline too) stands clear of its cell's coin.
+    for (TemporaryGoldSubscriptionCalendarDayItemView* day : month->ShownDays()) {
+        if (day->Date().Day() < 10 || !day->CurrentLook().goldShown) continue;
+        SCOPED_TRACE(day->Date().Day());
+        KorvText* date = day->DateText();
+        ASSERT_TRUE(date && day->GoldIcon());
+        auto* dateRect = UI::RectTransform::Of(date->GetGameObject());
+        const RectF box = dateRect->WorldRect();
+        const float scale = box.width / dateRect->Rect().width;
+        const float numberRight = box.x + (date->PreferredWidth() + 2) * scale;
+        const float coinLeft = UI::RectTransform::Of(day->GoldIcon()->GetGameObject())->WorldRect().x;
+        // Three pixels read as touching in the window.
+        EXPECT_GE((coinLeft - numberRight) / scale, 6.0f) << "the date touches the coin";
+    }
 
     EXPECT_TRUE(Picture("temp-gold-calendar.png"));
     const std::int64_t before = Gold();
