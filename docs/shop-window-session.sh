@@ -45,7 +45,7 @@ tap 90 660 381 603 "$green_button"         # the shop on its Gold tab: the doubl
 settle 280 110 720 580
 picture shop-window-gold
 tap 953 243 640 555 "$green_button"        # the thirty days' question mark: its buy popup and price
-settle 320 80 640 520
+settle 320 82 640 40
 picture shop-window-temp-gold-buy
 tap 640 555 760 520 "$green_button"        # the price: the payment sheet, Buy
 settle 420 130 440 460
