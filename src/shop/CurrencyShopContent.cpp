@@ -264,10 +264,10 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
     card.label = Kit::Text(root, "ExtraLabel", {w - 16, 28}, {0, top - 18}, TextStyleType::GreenDefault, 22);
     if (_lookB) {
         const auto key = sprites ? sprites->GetCurrencyPackLocalization(currency, card.bundle) : std::nullopt;
-        // The title stands on its ribbon across the top; a half card has no
-        // label over it, so its title goes higher and leaves the room under
-        // it to the struck-through amount of a sale.
-        const Vector2 titleAt{0, top - (half ? 24.f : 48.f)};
+        // The title stands on its ribbon across the top, clear of the label
+        // over it; a half card has no label, so its title goes higher and
+        // leaves the room under it to the struck-through amount of a sale.
+        const Vector2 titleAt{0, top - (half ? 24.f : 54.f)};
         UI::Image* ribbon = Kit::Icon(root, "TitleRibbon", {w - 12, 32}, titleAt, Kit::PackagedArt(TitleRibbonArt));
         ribbon->SetPreserveAspect(false);
         ribbon->SetType(UI::Image::Type::Sliced);
@@ -282,11 +282,13 @@ void CurrencyShopContent::BuildCard(Card& card, GameObject* parent, Vector2 size
     const int amountFont = _lookB ? (!half && currency == CurrencyType::Gold ? 50 : 40) : (half ? 30 : 40);
     card.amountAt = amountAt;
     card.amount = Kit::Text(root, "Amount", {half ? w / 2 : w - 24, 46}, amountAt, TextStyleType::BlueDarkDefault, amountFont);
-    // Look B's half card: the struck-through amount between the title and
-    // the amount, which steps down on a sale to make room for it.
+    // Look B: the struck-through amount over the amount, which steps down on
+    // a sale to make room for it; on a half card it stands between the
+    // title and the amount, on a full one under the pack's picture.
     const bool halfB = half && _lookB;
+    const float strikeAbove = halfB ? 12.f : _lookB ? 18.f : 34.f;
     card.strike = Kit::Text(root, "StrikeThrough", {half ? w / 2 : w - 24, halfB ? 24.f : 30.f},
-                            amountAt + Vector2{0, halfB ? 12.f : 34.f}, TextStyleType::GrayDarkDefault, halfB ? 20 : 24);
+                            amountAt + Vector2{0, strikeAbove}, TextStyleType::GrayDarkDefault, halfB ? 20 : 24);
     card.saleAmount = Kit::Text(root, "SaleAmount", {half ? w / 2 : w - 24, 40}, amountAt + Vector2{0, -36},
                                 TextStyleType::OrangeDefault, 32);
     card.extraValue = Kit::Text(root, "ExtraValue", {half ? w / 2 : w - 24, 32}, amountAt + Vector2{0, -36},
@@ -458,7 +460,7 @@ void CurrencyShopContent::RefreshCard(Card& card) {
     GameObject* badge = card.badge.Get();
     if (_lookB) {
         ShowLabel(card.amount, true, Times(sale ? bundle->SaleCurrency().amount : value));
-        if (Kit::Label* amount = card.amount.Get(); amount && card.halfSize)
+        if (Kit::Label* amount = card.amount.Get())
             UI::RectTransform::Of(amount->GetGameObject())
                 ->SetAnchoredPosition(card.amountAt - Vector2{0, isDefault ? 0.f : IconOffsetSale});
         ShowLabel(card.strike, !isDefault, Times(value));
@@ -602,7 +604,7 @@ void CurrencyShopContent::BuildBanners(GameObject* root) {
     const Vector2 size{460, 46}, at{0, -_size.y / 2 - 4};
     _keyToSuccessBannerA = CurrencyShopVIPBanner(root, "KeyToSuccessBannerA", size, at, FrameGradientType::UltraRareOuter);
     _keyToSuccessBannerB = CurrencyShopVIPBanner(root, "KeyToSuccessBannerB", size, at, FrameGradientType::UltraRareOuter);
-    GameObject* sale = Kit::Frame(root, "SaleBannerB", size, at, FrameGradientType::PersonalSaleInner, 12)->GetGameObject();
+    GameObject* sale = Kit::Frame(root, "SaleBannerB", size, at, FrameGradientType::PersonalSaleBanner, 12)->GetGameObject();
     Kit::Text(sale, "Title", {size.x / 2, size.y - 6}, {-size.x / 6, 0}, TextStyleType::WhiteHeaderSh, 26,
               UI::TextAnchor::MiddleCenter, Localization::Key("sale"));
     KorvText* time = Kit::Text(sale, "Time", {size.x / 3, size.y - 6}, {size.x / 4, 0}, TextStyleType::WhiteHeaderSh, 26);

@@ -9,6 +9,7 @@
 #include "core/services/AntiCheatDateTime.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Controls.h"
@@ -242,6 +243,10 @@ void TemporaryGoldSubscriptionCalendarDayItemView::Draw() {
     if (KorvText* date = _dateText.Get()) {
         date->SetLocalizedString(Localization::Integer(_date.Day()));
         date->ApplyStyle(look.dateStyleBlue ? TextStyleType::BlueSt : TextStyleType::GrayDarkDefault);
+        // The style's outline is drawn for button-sized writing; at the
+        // date's size its copies stand apart from the figures, which look
+        // doubled. A one-pixel outline keeps its colour round them.
+        if (UI::Outline* outline = date->GetOutline()) outline->SetEffectDistance({1, -1});
     }
     if (UI::Image* gold = _gold.Get()) {
         gold->GetGameObject()->SetActive(look.goldShown);

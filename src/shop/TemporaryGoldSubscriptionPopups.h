@@ -111,6 +111,7 @@ public:
     const TemporaryGoldDayLook& CurrentLook() const { return _look; }
     KorvButton* Button() const { return _button.Get(); }
     KorvText* BannerText() const { return _bannerText.Get(); }
+    KorvText* DateText() const { return _dateText.Get(); }
     UI::Image* BackgroundImage() const { return _background.Get(); }
     UI::Image* StatusImage() const { return _status.Get(); }
     UI::Image* BannerImage() const { return _banner.Get(); }
@@ -118,7 +119,6 @@ public:
     static const char* BackgroundArt(TemporaryGoldDayLook::Background background);
     static const char* StatusArt(bool collected);
     static constexpr const char* BannerArt = "Shop/CalendarBanner";
-    KorvText* DateText() const { return _dateText.Get(); }
     UI::Image* GoldIcon() const { return _gold.Get(); }
     static TemporaryGoldSubscriptionCalendarDayItemView* Create(GameObject* parent, Vector2 size, Vector2 position);
 

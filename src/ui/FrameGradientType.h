@@ -37,6 +37,8 @@ enum class FrameGradientType : std::int32_t {
     ChestInfoGuaranteedBlue = 25,
     ChestInfoRareYellow = 26,
     IslandPopupBlue = 27,
+    // A sale's banner under white writing: the sale's pink, dark enough to read.
+    PersonalSaleBanner = 28,
 };
 
 KORV_ENUM_NAMES(FrameGradientType, {FrameGradientType::None, "None"},
@@ -60,6 +62,7 @@ KORV_ENUM_NAMES(FrameGradientType, {FrameGradientType::None, "None"},
                 {FrameGradientType::ChestInfoVIP, "ChestInfoVIP"},
                 {FrameGradientType::ChestInfoGuaranteedBlue, "ChestInfoGuaranteedBlue"},
                 {FrameGradientType::ChestInfoRareYellow, "ChestInfoRareYellow"},
-                {FrameGradientType::IslandPopupBlue, "IslandPopupBlue"})
+                {FrameGradientType::IslandPopupBlue, "IslandPopupBlue"},
+                {FrameGradientType::PersonalSaleBanner, "PersonalSaleBanner"})
 
 }  // namespace Korv

@@ -149,6 +149,11 @@ KorvButton* TabButton(GameObject* parent, const std::string& name, Vector2 size,
                       ButtonStyleType selected) {
     KorvButton* button = Button(parent, name, size, position, deselected, std::move(text), fontSize);
     button->SetUninteractableStyle(selected);
+    // The open tab is shown by its own face; the disabled tint would make it
+    // half see-through, the world behind showing through it.
+    UI::ColorBlock colors = button->Colors();
+    colors.disabledColor = colors.normalColor;
+    button->SetColors(colors);
     return button;
 }
 

@@ -6,6 +6,7 @@
 // "shop-gold-bonus-keys.png" and "shop-gold-b-sale.png" in the working folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@
 #include "support/game/RemoteConfigurationScope.h"
 #include "support/liveops/LiveOpsTestSupport.h"
 #include "support/ui/DrawnFluttering.h"
+#include "support/ui/UITestSupport.h"
+#include "ui/KorvText.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/popups/PopupManager.h"
@@ -182,6 +185,22 @@ protected:
     static std::string Text(const Kit::Label* label) {
         return label ? label->LocalizedString()->Translate() : "(hidden)";
     }
+    // The screen height of a picture's lowest drawn row (screen y runs up):
+    // the foot of what the player sees, not of the picture's box.
+    static float DrawnFootY(const UI::Image* image) {
+        const RectF box = Testing::ScreenRectOf(image);
+        const SpritePtr& sprite = image->GetSprite();
+        if (!sprite || !sprite->GetTexture()) return box.y;
+        const RectF r = sprite->Rect();
+        const float scale = image->PreserveAspect() ? std::min(box.width / r.width, box.height / r.height)
+                                                    : box.height / r.height;
+        const float drawnBottom = box.y + (box.height - r.height * scale) / 2;
+        for (int row = static_cast<int>(r.YMax()) - 1; row >= static_cast<int>(r.y); --row)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x)
+                if (sprite->GetTexture()->GetPixel(x, row).a > 64)
+                    return drawnBottom + (r.YMax() - 1 - row) * scale;
+        return box.y;
+    }
     // The picture of the badge a percentage stands on.
     static std::string BadgeArt(const Kit::Label* percentage) {
         const auto* image = percentage ? percentage->GetGameObject()->Parent()->GetComponent<UI::Image>() : nullptr;
@@ -269,6 +288,9 @@ TEST_F(CurrencyShopContentTest, LookBTitlesEachPackAndBadgesWhatItGivesBeyondThe
         const RectF band = Testing::ScreenRectOf(ribbon), ink = Testing::InkRect(*gold->TitleText(i));
         EXPECT_TRUE(ink.x >= band.x && ink.XMax() <= band.XMax() && ink.y >= band.y && ink.YMax() <= band.YMax())
             << "\"" << Text(gold->TitleText(i)) << "\" within its ribbon";
+        if (const Kit::Label* label = gold->ExtraLabel(i)) {
+            EXPECT_GT(Testing::InkRect(*label).y, band.YMax() + 5) << "\"" << Text(label) << "\" touching the ribbon";
+        }
     }
     std::vector<std::string> texts;
     for (const Kit::Label* t : gold->SubscriptionTexts()) texts.push_back(Text(t));
@@ -351,6 +373,16 @@ TEST_F(CurrencyShopContentTest, AGoldSaleStrikesTheNormalAmountThroughInBothLook
                 // sale amount's letters.
                 EXPECT_GT(struck.y + struck.height / 2, amount.YMax())
                     << "the struck-through amount over the sale amount";
+                // ... and under the pack's picture, not touching its foot.
+                const auto* picture = gold->TitleText(i)->GetGameObject()->Parent()->FindChild("Icon");
+                ASSERT_NE(picture, nullptr);
+                const RectF box = Testing::ScreenRectOf(picture->GetComponent<UI::Image>());
+                // (on a full card the picture stands over the amounts; a half
+                // card's stands beside them)
+                if (struck.x < box.XMax() && box.x < struck.XMax() && struck.YMax() > box.y - 10) {
+                    EXPECT_LT(struck.YMax() + 2, DrawnFootY(picture->GetComponent<UI::Image>()))
+                        << "the struck-through amount touching the pack's picture";
+                }
             }
         }
         EndEvents();
@@ -484,6 +516,17 @@ TEST_F(CurrencyShopContentTest, TheBannersTellOfTheBonusKeysAndLookBsSale) {
         if (DateTimeTimerView* timer = gold->SaleBannerTimerB()) {
             EXPECT_EQ(timer->EndDateTime(), sale->EndDateTime());
             EXPECT_TRUE(timer->IsCountingDown());
+            // Its white writing reads on the banner from top to foot: a
+            // contrast of 3 to 1 at least.
+            GameObject* banner = timer->GetGameObject()->Parent();
+            const auto* face = banner->GetComponent<FrameGradient>();
+            ASSERT_NE(face, nullptr);
+            for (GameObject* text : {banner->FindChild("Title"), timer->GetGameObject()}) {
+                ASSERT_NE(text, nullptr);
+                const Color ink = text->GetComponent<KorvText>()->GetColor();
+                for (const Color& behind : {face->TopColor(), face->BottomColor()})
+                    EXPECT_GE(Testing::Contrast(ink, behind), 3.0) << text->Name() << " on the banner";
+            }
         }
         if (c.picture) {
             EXPECT_TRUE(Picture(c.picture));

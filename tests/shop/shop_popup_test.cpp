@@ -247,6 +247,23 @@ TEST_F(ShopPopupTest, EachSideTabShowsItsOwnIconBesideItsName) {
     EXPECT_EQ(pictures.size(), 3u) << "no two tabs share a picture";
 }
 
+// The open tab's face is whole: not half see-through, with the island behind
+// it showing beside the name.
+TEST_F(ShopPopupTest, TheOpenTabIsDrawnWholeNotSeeThrough) {
+    ShopPopup* shop = Request(ShopMenuTabs::Gold);
+    ASSERT_NE(shop, nullptr);
+    for (ShopMenuTabs open : {ShopMenuTabs::Gold, ShopMenuTabs::Cash, ShopMenuTabs::Residential}) {
+        ASSERT_NE(shop->Tabs(), nullptr);
+        shop->Tabs()->SelectTab(open);
+        Frames(10, Step);
+        for (ShopPopupTabView* view : shop->GetGameObject()->GetComponentsInChildren<ShopPopupTabView>()) {
+            const UI::Image* face = view->Button()->ButtonImage();
+            EXPECT_FLOAT_EQ(face->TintColor().a, 1.0f)
+                << EnumNames<ShopMenuTabs>::Name(view->TabId()) << " with " << EnumNames<ShopMenuTabs>::Name(open) << " open";
+        }
+    }
+}
+
 // The plus at the end of the strip's gold and cash bars turns the shop to
 // that currency's tab, from any tab.
 TEST_F(ShopPopupTest, ThePlusOfTheGoldAndCashBarsTurnsToTheirTab) {
@@ -366,6 +383,7 @@ TEST_F(ShopPopupTest, AContentAskedOfATabWithoutOneIsNoneAndLogged) {
     EXPECT_EQ(shop->GetShopContent<CurrencyShopContent>(static_cast<ShopMenuTabs>(9)), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Invalid ShopMenuTabs: 9"));
 }
+
 
 }  // namespace
 }  // namespace Korv

@@ -22,6 +22,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRenderer.h"
@@ -29,6 +30,7 @@
 #include "support/render/RenderTestSupport.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvText.h"
+#include "ui/TextStyleAssetCollection.h"
 #include "ui/UIStyleLibrary.h"
 #include "engine/ui/Image.h"
 
@@ -329,6 +331,19 @@ TEST_F(TemporaryGoldCalendarTest, EachStateOfACellIsDrawnInItsOwnColours) {
         };
         return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
     };
+    // A subscribed day's date keeps its style's outline colour, drawn a
+    // pixel out at its small size: the style's own two pixels stand apart
+    // from the figures and double them.
+    const TextStyleSettingsPtr blueSt = TextStyleAssetCollection::Instance()->GetAsset(TextStyleType::BlueSt);
+    ASSERT_NE(blueSt, nullptr);
+    for (int cell : {Collected, Missed, Today, Coming}) {
+        const UI::Outline* outline = views[cell]->DateText()->GetOutline();
+        ASSERT_NE(outline, nullptr) << cells[cell].what;
+        EXPECT_EQ(outline->EffectColor(), blueSt->OutlineColor()) << cells[cell].what;
+        EXPECT_LE(std::abs(outline->EffectDistance().x), 1.0f) << cells[cell].what;
+        EXPECT_LE(std::abs(outline->EffectDistance().y), 1.0f) << cells[cell].what;
+    }
+    EXPECT_EQ(blueSt->OutlineSize(), (Vector2{2, -2})) << "the style itself, for its other uses, unchanged";
     for (int cell : {Today, Coming}) {
         const Color figures = views[cell]->BannerText()->GetColor();
         const Color32 ink{static_cast<std::uint8_t>(figures.r * 255), static_cast<std::uint8_t>(figures.g * 255),
