@@ -183,7 +183,7 @@ TEST_F(StyleSheetTest, RendersEveryStyleIntoAPicture) {
     BuildSheet();
     EXPECT_EQ(textStyles, 56);
     EXPECT_EQ(buttons.size(), 46u);
-    EXPECT_EQ(frames, 28);
+    EXPECT_EQ(frames, 29);
     EXPECT_EQ(banners, 4);
 
     auto device = SdlGraphicsDevice::CreateOffscreen(SheetWidth, SheetHeight);
