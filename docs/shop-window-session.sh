@@ -34,7 +34,7 @@ sed -e "s|^remote_config.standin_file =.*|remote_config.standin_file = $work/rem
     -e "s|^analytics.service = .*|analytics.service = file|" "$src/tests/settings.ini" > "$settings"
 echo "property_featureFlags_useAlternativeShopPopup2Items = true" > "$work/remote-config.txt"
 . "$src/docs/window-harness.sh"
-today_banner="191 230 41"      # the calendar's cell of today, its green banner
+today_banner="123 148 26"      # the calendar's cell of today, its green banner
 calendar_title="245 212 97"    # the calendar's golden title
 
 session=shop
