@@ -10,6 +10,7 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/services/RoutineRunner.h"
+#include "core/services/RoutineRunnerHost.h"
 #include "core/services/Timing.h"
 #include "core/services/WaitForVIPGameTimeSeconds.h"
 #include "engine/GameObject.h"
@@ -56,6 +57,8 @@ void ConstructionYardAnimationView::Initialize(BuildingView* building, Timing* t
     _building = building;
     _timing = timing;
     _routineRunner = routineRunner;
+    RoutineRunnerHost* host = routineRunner ? routineRunner->Host() : nullptr;
+    _runnerReleased = host ? host->DestroyedFlag() : nullptr;
     GridObjectSpriteRenderer* viewRenderer = building->Renderer();
     _sortingOrder = viewRenderer ? viewRenderer->SortingOrder() : 0;
     float height = 0;
@@ -109,8 +112,13 @@ int ConstructionYardAnimationView::VisibleScaffoldingCount() const {
     return n;
 }
 
+RoutineRunner* ConstructionYardAnimationView::LiveRunner() const {
+    return _runnerReleased && !_runnerReleased->load(std::memory_order_acquire) ? _routineRunner : nullptr;
+}
+
 bool ConstructionYardAnimationView::IsSequenceRunning() const {
-    return _routineRunner && _scaffoldingRoutine && _routineRunner->IsRunning(_scaffoldingRoutine);
+    RoutineRunner* runner = LiveRunner();
+    return runner && _scaffoldingRoutine && runner->IsRunning(_scaffoldingRoutine);
 }
 
 void ConstructionYardAnimationView::CreateFloorTiles(GridSize size) {
@@ -282,7 +290,7 @@ Routine ConstructionYardAnimationView::ScaffoldingRoutine() {
 }
 
 void ConstructionYardAnimationView::OnDestroy() {
-    if (_routineRunner && _scaffoldingRoutine) _routineRunner->StopRoutine(_scaffoldingRoutine);
+    if (RoutineRunner* runner = LiveRunner(); runner && _scaffoldingRoutine) runner->StopRoutine(_scaffoldingRoutine);
     _scaffoldingRoutine = Routine();
 }
 

@@ -10,7 +10,9 @@
 // The yard's own (u, v) run along the screen's north-east and north-west;
 // the grid's u runs the other way round, so the yard's u is the footprint's
 // v and its v the footprint's u.
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "buildings/BaseConstructionTile.h"
@@ -123,6 +125,10 @@ private:
     BuildingView* _buildingView = nullptr;
     Timing* _timing = nullptr;
     RoutineRunner* _routineRunner = nullptr;
+    // True once the runner has let go of its host: the runner (the
+    // session's) may be gone before the island's views are torn down.
+    std::shared_ptr<std::atomic<bool>> _runnerReleased;
+    RoutineRunner* LiveRunner() const;
     int _sortingOrder = 0;
     int _scaffoldingLayers = 1;
     GridSize _size{1, 1};

@@ -197,6 +197,30 @@ TEST_F(BuildingViewTest, AOneByOneYardWithoutCentrePiecesHasNoFloor) {
     EXPECT_EQ(yard->FloorTileCount(), 0);
 }
 
+// A session that ends goes before the island's views: a yard torn down
+// afterwards must not reach back into the session's runner, which is freed.
+TEST_F(BuildingViewTest, AYardOutlivingTheRunnerOfItsSequenceLeavesItAlone) {
+    Bind();
+    auto shed = Place("shed", {3, 3});
+    BuildingView* view = ViewOf(shed);
+    GameObject* o = GameObject::Create("Yard", view->GetGameObject());
+    auto* yard = o->AddComponent<ConstructionYardAnimationView>();
+    ConstructionYardAnimationView::Template t;
+    t.floorSprites = BuildingArt::ConstructionFloor(*art);
+    t.floorTemplate = [](GameObject* parent) {
+        return GameObject::Create("Tile", parent)->AddComponent<ConstructionFloorTile>();
+    };
+    yard->Setup(t);
+    auto session = std::make_unique<RoutineRunner>("Session");
+    yard->Initialize(view, &timing, session.get());
+    ASSERT_TRUE(yard->IsSequenceRunning());
+    session->Release();
+    session.reset();
+    EXPECT_FALSE(yard->IsSequenceRunning());
+    GameObject::Destroy(o);
+    Frames(2);
+}
+
 TEST_F(BuildingViewTest, ATallPictureGetsMoreLayers) {
     scene->sprite = Sprite::Create(Texture::Create(100, 250), {0.5f, 0.0f}, 1.0f);
     Bind();
