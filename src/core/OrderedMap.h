@@ -262,10 +262,12 @@ public:
     // Adds at the end a key its caller has just found absent (IndexOf gave
     // npos, and the map has not changed since): no second lookup. The key
     // may be anything K is made from (a view), made in place in the entry.
+    // Returns the new entry's value.
     template <typename KArg, typename VArg>
-    void AppendNew(KArg&& key, VArg&& value) {
+    V& AppendNew(KArg&& key, VArg&& value) {
         const std::uint32_t hash = HashOf(key);
         Append(std::forward<KArg>(key), std::forward<VArg>(value), hash);
+        return entries_.back().second;
     }
 
     // True when the key was present.

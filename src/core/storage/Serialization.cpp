@@ -294,7 +294,11 @@ class Decoder {
 public:
     Decoder(const std::uint8_t* data, std::size_t size) : p_(data), begin_(data), end_(data + size) {}
 
-    StoredValue Value() { return ValueWithTag(Byte()); }
+    StoredValue Value() {
+        StoredValue value;
+        ReadInto(Byte(), value);
+        return value;
+    }
 
     std::size_t Consumed() const { return static_cast<std::size_t>(p_ - begin_); }
 
@@ -383,7 +387,8 @@ private:
         for (std::uint32_t i = 0; i < count; ++i) {
             std::uint8_t tag = Byte();
             if (tag != TagNewText && tag != TagTextRef) {
-                StoredValue key = ValueWithTag(tag);
+                StoredValue key;
+                ReadInto(tag, key);
                 if (key.IsNull()) throw Korv::ArgumentError("Value cannot be null.", "key");
                 throw Korv::InvalidCastError(
                     Korv::Fmt("Unable to cast object of type '{0}' to type 'text'.", key.KindName()));
@@ -399,10 +404,11 @@ private:
             if (repeated)
                 throw Korv::ArgumentError(
                     Korv::Fmt("An item with the same key has already been added. Key: {0}", key.text));
-            // The value is read into a map that only this reader holds, so
-            // the key is still absent after it.
-            StoredValue value = Value();
-            map->AppendWellFormed(key.text, std::move(value));
+            // The value is read into its entry: no move of it and no
+            // destruction of a moved-from value, each a jump on its kind.
+            // Only this reader holds the map, and the entry is used before
+            // the next one is added.
+            ReadInto(Byte(), map->AppendWellFormed(key.text));
         }
         return map;
     }
@@ -413,37 +419,42 @@ private:
         std::uint32_t count = Length();
         auto seq = std::make_shared<Seq>();
         seq->reserve(std::min<std::size_t>(count, Left()));  // a value takes at least one byte
-        for (std::uint32_t i = 0; i < count; ++i) seq->push_back(Value());
+        for (std::uint32_t i = 0; i < count; ++i) ReadInto(Byte(), seq->emplace_back());
         return seq;
     }
 
-    StoredValue ValueWithTag(std::uint8_t tag) {
+    // The value of a tag into `out`, which is null: each kind is made in
+    // place in it.
+    void ReadInto(std::uint8_t tag, StoredValue& out) {
+        auto& v = out.Raw();
         switch (tag) {
-            case TagNull: return StoredValue();
-            case TagTrue: return StoredValue(true);
-            case TagFalse: return StoredValue(false);
-            case TagSByte: return StoredValue(static_cast<std::int8_t>(Fixed<std::uint8_t>()));
-            case TagByte: return StoredValue(Fixed<std::uint8_t>());
-            case TagShort: return StoredValue(static_cast<std::int16_t>(Fixed<std::uint16_t>()));
-            case TagUShort: return StoredValue(Fixed<std::uint16_t>());
-            case TagChar: return StoredValue(static_cast<char16_t>(Fixed<std::uint16_t>()));
-            case TagInt: return StoredValue(static_cast<std::int32_t>(Fixed<std::uint32_t>()));
-            case TagUInt: return StoredValue(Fixed<std::uint32_t>());
-            case TagLong: return StoredValue(static_cast<std::int64_t>(Fixed<std::uint64_t>()));
-            case TagULong: return StoredValue(Fixed<std::uint64_t>());
-            case TagFloat: return StoredValue(std::bit_cast<float>(Fixed<std::uint32_t>()));
-            case TagDouble: return StoredValue(std::bit_cast<double>(Fixed<std::uint64_t>()));
+            case TagNull: return;
+            case TagTrue: v.emplace<bool>(true); return;
+            case TagFalse: v.emplace<bool>(false); return;
+            case TagSByte: v.emplace<std::int8_t>(static_cast<std::int8_t>(Fixed<std::uint8_t>())); return;
+            case TagByte: v.emplace<std::uint8_t>(Fixed<std::uint8_t>()); return;
+            case TagShort: v.emplace<std::int16_t>(static_cast<std::int16_t>(Fixed<std::uint16_t>())); return;
+            case TagUShort: v.emplace<std::uint16_t>(Fixed<std::uint16_t>()); return;
+            case TagChar: v.emplace<char16_t>(static_cast<char16_t>(Fixed<std::uint16_t>())); return;
+            case TagInt: v.emplace<std::int32_t>(static_cast<std::int32_t>(Fixed<std::uint32_t>())); return;
+            case TagUInt: v.emplace<std::uint32_t>(Fixed<std::uint32_t>()); return;
+            case TagLong: v.emplace<std::int64_t>(static_cast<std::int64_t>(Fixed<std::uint64_t>())); return;
+            case TagULong: v.emplace<std::uint64_t>(Fixed<std::uint64_t>()); return;
+            case TagFloat: v.emplace<float>(std::bit_cast<float>(Fixed<std::uint32_t>())); return;
+            case TagDouble: v.emplace<double>(std::bit_cast<double>(Fixed<std::uint64_t>())); return;
             case TagDecimal: {
                 if (Left() < Korv::Decimal::ByteSize) EndOfStream();
                 Korv::Decimal d = Korv::Decimal::FromBytes(p_);
                 p_ += Korv::Decimal::ByteSize;
-                return StoredValue(d);
+                v.emplace<Korv::Decimal>(d);
+                return;
             }
+            // Texts are checked once, where they first appear (Text).
             case TagNewText:
-            case TagTextRef: return StoredValue::WellFormedText(Text(tag).text);
-            case TagMap: return StoredValue(Map());
-            case TagList: return StoredValue(Sequence<Korv::StoredList>());
-            case TagArray: return StoredValue(Sequence<Korv::StoredArray>());
+            case TagTextRef: v.emplace<std::string>(Text(tag).text); return;
+            case TagMap: v.emplace<Korv::MapPtr>(Map()); return;
+            case TagList: v.emplace<Korv::ListPtr>(Sequence<Korv::StoredList>()); return;
+            case TagArray: v.emplace<Korv::ArrayPtr>(Sequence<Korv::StoredArray>()); return;
             default: {
                 std::string name;
                 Korv::Utf::AppendUtf8(name, static_cast<char32_t>(tag));

@@ -107,14 +107,6 @@ public:
         : value_(std::in_place_type<std::string>, Utf::IsValidUtf8(text) ? std::move(text) : Utf::Sanitize(text)) {}
     StoredValue(std::string_view text) : value_(std::in_place_type<std::string>, Utf::Sanitize(text)) {}
     StoredValue(const char* text) : StoredValue(std::string_view(text)) {}
-    // Text its caller has already found well-formed: the save decoder checks
-    // each text once, where it first appears, and not again at every
-    // reference to it.
-    static StoredValue WellFormedText(std::string_view text) {
-        StoredValue v;
-        v.value_.emplace<std::string>(text);
-        return v;
-    }
     StoredValue(bool v) noexcept : value_(std::in_place_type<bool>, v) {}
     StoredValue(char16_t v) noexcept : value_(std::in_place_type<char16_t>, v) {}
     template <StoredInteger T>
@@ -199,9 +191,10 @@ public:
 
     // For a reader that has already found its keys well-formed (the save
     // decoder checks each text once): whether a key is present, and adding
-    // one it found absent without a second lookup.
+    // one it found absent without a second lookup, its value null for the
+    // reader to fill in place.
     bool ContainsWellFormed(std::string_view key) const noexcept { return Base::IndexOf(key) != npos; }
-    void AppendWellFormed(std::string_view key, StoredValue&& value) { Base::AppendNew(key, std::move(value)); }
+    StoredValue& AppendWellFormed(std::string_view key) { return Base::AppendNew(key, StoredValue()); }
 
     // Base::FindForWrite with the key as given: null also for an ill-formed
     // key, which Set then repairs.
