@@ -29,6 +29,10 @@ std::vector<Translation::ILocalizedStringPtr> VIPBenefits::BenefitTexts() {
             Localization::Key("vip_benefit.rewards_without_videos")};
 }
 
+std::vector<std::string> VIPBenefits::BenefitIconArt() {
+    return {"Icons/FastForward", "UI/SilverChest", "UI/VideoSmallest"};
+}
+
 VIPBenefits* VIPBenefits::Create(GameObject* parent, Vector2 size, Vector2 position) {
     GameObject* root = Kit::Node("VIPBenefits", parent, size, position);
     auto* benefits = root->AddComponent<VIPBenefits>();
@@ -40,12 +44,21 @@ VIPBenefits* VIPBenefits::Create(GameObject* parent, Vector2 size, Vector2 posit
         const float y = size.y / 2 - lineHeight * (static_cast<float>(i) + 0.5f);
         GameObject* line = Kit::Node("Benefit" + std::to_string(i + 1), root, {size.x, lineHeight}, {0, y});
         auto* benefit = line->AddComponent<VIPBenefit>();
-        const float mark = std::min(lineHeight - 8, 48.0f);
-        UI::Image* check = Kit::Icon(line, "CheckMark", {mark, mark}, {-size.x / 2 + mark / 2, 0}, art.Get("Quests/CheckMark"));
+        const float iconSize = std::min(lineHeight - 6, 48.0f);
+        const Vector2 iconAt{-size.x / 2 + iconSize / 2, 0};
+        const std::string iconArt = BenefitIconArt()[i];
+        UI::Image* icon = Kit::Icon(line, "Icon", {iconSize, iconSize}, iconAt, art.Get(iconArt));
+        icon->SetPreserveAspect(true);
+        benefit->SetIcon(icon->GetGameObject());
+        // The check mark sits on the icon's lower right corner.
+        const float mark = iconSize * 0.6f;
+        UI::Image* check = Kit::Icon(line, "CheckMark", {mark, mark},
+                                     {iconAt.x + iconSize / 2 - mark / 4, -iconSize / 2 + mark / 3},
+                                     art.Get("Quests/CheckMark"));
         check->SetPreserveAspect(true);
         benefit->SetCheckMark(check->GetGameObject());
-        Kit::Text(line, "Text", {size.x - mark - 16, lineHeight}, {(mark + 16) / 2, 0}, TextStyleType::BlueDarkDefault,
-                  FontSize::Size30, UI::TextAnchor::MiddleLeft, texts[i]);
+        Kit::Text(line, "Text", {size.x - iconSize - 24, lineHeight}, {(iconSize + 24) / 2, 0},
+                  TextStyleType::BlueDarkDefault, FontSize::Size30, UI::TextAnchor::MiddleLeft, texts[i]);
         lines.push_back(benefit);
     }
     benefits->SetBenefits(std::move(lines));

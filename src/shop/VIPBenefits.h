@@ -1,6 +1,7 @@
 #pragma once
 // The VIP benefit list the VIP screens show: one line per benefit, each with
-// a check mark that shows exactly while the player is VIP.
+// its icon and a check mark on it that shows exactly while the player is VIP.
+#include <string>
 #include <vector>
 
 #include "content/types/ILocalizedString.h"
@@ -16,10 +17,14 @@ class VIPBenefit : public Component {
 public:
     void SetCheckMark(GameObject* checkMark) { _checkMark = checkMark; }
     GameObject* CheckMark() const { return _checkMark.Get(); }
+    // The picture of what the benefit gives; shown whether VIP or not.
+    void SetIcon(GameObject* icon) { _icon = icon; }
+    GameObject* Icon() const { return _icon.Get(); }
     void Initialize(bool isVIP);
 
 private:
     WeakRef<GameObject> _checkMark;
+    WeakRef<GameObject> _icon;
 };
 
 class VIPBenefits : public Component {
@@ -31,6 +36,8 @@ public:
 
     // The benefit texts, in the order the list shows them.
     static std::vector<Translation::ILocalizedStringPtr> BenefitTexts();
+    // The packaged art of each benefit's icon, in the same order.
+    static std::vector<std::string> BenefitIconArt();
     // A list of the benefit lines, top to bottom, filling `size`.
     static VIPBenefits* Create(GameObject* parent, Vector2 size, Vector2 position);
 

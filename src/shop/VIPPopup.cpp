@@ -1,8 +1,10 @@
 #include "shop/VIPPopup.h"
 
+#include "content/assets/ArtLibrary.h"
 #include "content/localization/Localization.h"
 #include "core/Log.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/NativeBindings.h"
 #include "shop/IChestIAPNames.h"
@@ -175,23 +177,37 @@ VIPPopup* VIPPopup::Create(GameObject* parent) {
         KorvText* reward;
         KorvText* value;
         KorvButton* buy;
+        GameObject* chests;
     };
-    const auto card = [&](const char* name, float x, FrameGradientType frameType) {
+    // Each card shows the chests its subscription brings, left of their texts.
+    const ArtLibrary art(ArtLibrary::DefaultDir());
+    const auto card = [&](const char* name, float x, FrameGradientType frameType, const char* chestArt, int chests) {
         GameObject* frame = Kit::Frame(noVip, name, {350, 236}, {x, 0}, frameType)->GetGameObject();
         Card c{};
-        c.price = Kit::Text(frame, "Price", {320, 44}, {0, 88}, TextStyleType::NavyDarkDefault, FontSize::Size40);
-        c.reward = Kit::Text(frame, "Reward", {320, 70}, {0, 34}, TextStyleType::NavyDarkDefault, FontSize::Size30);
-        c.value = Kit::Text(frame, "RewardValue", {320, 36}, {0, -18}, TextStyleType::BlueDarkDefault, FontSize::Size30);
+        c.price = Kit::Text(frame, "Price", {330, 44}, {0, 88}, TextStyleType::NavyDarkDefault, FontSize::Size40);
+        GameObject* chestsNode = Kit::Node("Chests", frame, {110, 100}, {-112, 14});
+        c.chests = chestsNode;
+        for (int i = 0; i < chests; ++i) {
+            const float size = chests > 1 ? 78.0f : 100.0f;
+            const float offset = chests > 1 ? (static_cast<float>(i) - 0.5f) * 34.0f : 0.0f;
+            Kit::Icon(chestsNode, "Chest" + std::to_string(i + 1), {size, size}, {offset, -offset * 0.4f},
+                      art.Get(chestArt))
+                ->SetPreserveAspect(true);
+        }
+        c.reward = Kit::Text(frame, "Reward", {220, 70}, {54, 34}, TextStyleType::NavyDarkDefault, FontSize::Size30);
+        c.value = Kit::Text(frame, "RewardValue", {220, 36}, {54, -18}, TextStyleType::BlueDarkDefault, FontSize::Size30);
         c.buy = Kit::Button(frame, "BuyButton", {240, 64}, {0, -76}, ButtonStyleType::ShopGreenIAP,
                             Localization::Key("subscribe_button"));
         return c;
     };
-    const Card yearly = card("Yearly", -178, FrameGradientType::ChestInfoVIP);
-    const Card monthly = card("Monthly", 178, FrameGradientType::ChestInfoGold);
+    const Card yearly = card("Yearly", -178, FrameGradientType::ChestInfoVIP, "UI/PlatinumChest", 1);
+    const Card monthly = card("Monthly", 178, FrameGradientType::ChestInfoGold, "UI/SilverChest", 2);
     view->SetTexts(yearly.price, yearly.reward, monthly.price, monthly.reward);
     view->SetPurchaseParts(yearly.buy, monthly.buy, yearly.value, monthly.value);
     yearly.buy->OnClick.Add([popup] { popup->OnYearlySubscriptionClicked(); }, popup);
     monthly.buy->OnClick.Add([popup] { popup->OnMonthlySubscriptionClicked(); }, popup);
+    popup->_yearlyChests = yearly.chests;
+    popup->_monthlyChests = monthly.chests;
     popup->_noVipGroup = noVip;
     popup->_subscriptionsView = view;
 

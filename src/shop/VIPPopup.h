@@ -43,6 +43,9 @@ public:
     KorvButton* MySubscriptionButton() const { return _mySubscription.Get(); }
     VIPPopupSubscriptionsView* SubscriptionsView() const { return _subscriptionsView.Get(); }
     VIPBenefits* Benefits() const { return _benefits.Get(); }
+    // The pictures of the chests each subscription card brings.
+    GameObject* YearlyChests() const { return _yearlyChests.Get(); }
+    GameObject* MonthlyChests() const { return _monthlyChests.Get(); }
     static VIPPopup* Create(GameObject* parent);
 
 private:
@@ -66,6 +69,8 @@ private:
     WeakRef<KorvButton> _mySubscription;
     WeakRef<VIPPopupSubscriptionsView> _subscriptionsView;
     WeakRef<VIPBenefits> _benefits;
+    WeakRef<GameObject> _yearlyChests;
+    WeakRef<GameObject> _monthlyChests;
 };
 
 }  // namespace Korv

@@ -78,6 +78,26 @@ VIPSequenceView* VIPSequenceView::Create(GameObject* parent) {
 
     UI::Image* backdrop = Picture(canvas, "Backdrop", {0, 0}, nullptr, Color(0.18f, 0.08f, 0.3f, 1));
     UI::RectTransform::Of(backdrop->GetGameObject())->Stretch();
+    // The still scene behind the VIP popup shows round the popup's edges: a
+    // lighter violet halo and gold sparkles keep it from reading as a flat fill.
+    SpritePtr haloArt = Kit::PackagedArt("Particles/Glow");
+    if (haloArt) Picture(canvas, "Halo", {1500, 1100}, haloArt, Color(0.55f, 0.3f, 0.85f, 0.55f));
+    if (SpritePtr sparkleArt = Kit::PackagedArt("Particles/Sparkle")) {
+        GameObject* sparkles = UI::Controls::CreateUIObject("Sparkles", canvas, {10, 10});
+        struct SparkleSpot {
+            float x, y, size;
+        };
+        static constexpr SparkleSpot spots[] = {
+            {-560, 290, 40}, {-470, 120, 26}, {-590, -40, 34}, {-450, -210, 44}, {-560, -310, 24},
+            {-360, 320, 30}, {560, 300, 36},  {460, 160, 24},  {590, 10, 42},   {470, -170, 30},
+            {570, -300, 40}, {370, -330, 26}, {-330, -345, 32}, {330, 340, 28},
+        };
+        for (const SparkleSpot& spot : spots) {
+            UI::Image* sparkle = Picture(sparkles, "Sparkle", {spot.size, spot.size}, sparkleArt,
+                                         Color(1.0f, 0.86f, 0.4f, 0.85f));
+            UI::RectTransform::Of(sparkle->GetGameObject())->SetAnchoredPosition({spot.x, spot.y});
+        }
+    }
     // The art's soft glow: the kit's knob stretched this far showed a square.
     SpritePtr glowArt = Kit::PackagedArt("Particles/Glow");
     UI::Image* glow = Picture(canvas, "Glow", {560, 560}, glowArt ? glowArt : kit.knob, Color(0.98f, 0.8f, 0.3f, 0.35f));

@@ -16,6 +16,8 @@
 #include "economy/GameState.h"
 #include "core/Paths.h"
 #include "engine/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/Game.h"
 #include "game/Model.h"
 #include "platform/LocalStoreBilling.h"
@@ -202,6 +204,42 @@ TEST_F(VIPPopupTest, ATrialVIPSeesTheActiveTitleOverTheBuyButtons) {
     EXPECT_TRUE(popup->NoVIPGroup()->ActiveSelf()) << "not subscribed: the subscriptions are offered";
     EXPECT_TRUE(sequence->IsShowingSequenceFor(popup));
     for (const auto& b : popup->Benefits()->Benefits()) EXPECT_TRUE(b.Get()->CheckMark()->ActiveSelf());
+}
+
+// Each benefit line shows its picture whether VIP or not, the check mark on
+// it only while VIP; each subscription card shows the chests it brings.
+TEST_F(VIPPopupTest, EachBenefitShowsItsIconAndEachCardItsChests) {
+    VIPPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const auto& benefits = popup->Benefits()->Benefits();
+    const auto art = VIPBenefits::BenefitIconArt();
+    ASSERT_EQ(benefits.size(), art.size());
+    for (std::size_t i = 0; i < benefits.size(); ++i) {
+        SCOPED_TRACE(art[i]);
+        GameObject* icon = benefits[i].Get()->Icon();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->ActiveInHierarchy());
+        const SpritePtr& sprite = icon->GetComponent<UI::Image>()->GetSprite();
+        ASSERT_NE(sprite, nullptr) << "the benefit's picture is packaged";
+        EXPECT_EQ(sprite->Name(), art[i]);
+        EXPECT_FALSE(benefits[i].Get()->CheckMark()->ActiveSelf()) << "no check mark before VIP";
+    }
+    const struct {
+        GameObject* chests;
+        const char* art;
+        std::size_t count;
+    } cards[] = {{popup->YearlyChests(), "UI/PlatinumChest", 1}, {popup->MonthlyChests(), "UI/SilverChest", 2}};
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card.art);
+        ASSERT_NE(card.chests, nullptr);
+        EXPECT_TRUE(card.chests->ActiveInHierarchy());
+        const auto images = card.chests->GetComponentsInChildren<UI::Image>();
+        ASSERT_EQ(images.size(), card.count) << "one picture per chest the subscription brings";
+        for (UI::Image* image : images) {
+            ASSERT_NE(image->GetSprite(), nullptr);
+            EXPECT_EQ(image->GetSprite()->Name(), card.art);
+        }
+    }
 }
 
 // Mended: a purchase waiting for approval left the popup locked for good,
