@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "ui/KitWidgets.h"
+#include "ui/RightToLeftMirror.h"
 
 namespace Korv {
 
@@ -59,6 +60,8 @@ VIPBenefits* VIPBenefits::Create(GameObject* parent, Vector2 size, Vector2 posit
         benefit->SetCheckMark(check->GetGameObject());
         Kit::Text(line, "Text", {size.x - iconSize - 24, lineHeight}, {(iconSize + 24) / 2, 0},
                   TextStyleType::BlueDarkDefault, FontSize::Size30, UI::TextAnchor::MiddleLeft, texts[i]);
+        // Right to left, the icon stands at the line's right, before its text.
+        RightToLeftMirror::OfChildren(line);
         lines.push_back(benefit);
     }
     benefits->SetBenefits(std::move(lines));

@@ -19,6 +19,7 @@
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/RightToLeftMirror.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
@@ -198,6 +199,7 @@ VIPPopup* VIPPopup::Create(GameObject* parent) {
         c.value = Kit::Text(frame, "RewardValue", {220, 36}, {54, -18}, TextStyleType::BlueDarkDefault, FontSize::Size30);
         c.buy = Kit::Button(frame, "BuyButton", {240, 64}, {0, -76}, ButtonStyleType::ShopGreenIAP,
                             Localization::Key("subscribe_button"));
+        RightToLeftMirror::OfChildren(frame);
         return c;
     };
     const Card yearly = card("Yearly", -178, FrameGradientType::ChestInfoVIP, "UI/PlatinumChest", 1);
