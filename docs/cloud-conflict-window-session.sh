@@ -21,15 +21,13 @@ out=$5
 . "$src/docs/window-harness.sh"
 server_pid=
 session=cloud-conflict
-. "$src/tests/server/free_port.sh"
 . "$src/tests/server/local_service.sh"
-service_settings "$work" "$src"
+service_secret "$work"
 settings="$work/settings.ini"
 HF_CLOUD_SESSION_DIR="$work" "$prepare" --gtest_filter='CloudConflictSessionPrepare.PlayerA*:CloudConflictSessionPrepare.PlayerB*' \
     > "$work/prepare.log" 2>&1 || fail "the cities were not made: $(grep -m 3 -i 'fail' "$work/prepare.log")"
-"$server" --settings "$src/data/server.ini" --port "$port" --database "$work/server.db" serve > "$work/server.log" 2>&1 &
-server_pid=$!
-wait_for_service || fail "the service did not start: $(tail -n 3 "$work/server.log")"
+start_service server.log > /dev/null || fail "the service did not start: $(tail -n 3 "$work/server.log")"
+service_settings "$work" "$src"
 mkdir -p "$work/shots"
 (cd "$work/shots" && HARBORFELL_GUIDED_START=off HARBORFELL_SETTINGS="$settings" timeout 300 "$game" --headless --step-ms 100 \
     --input-script "$src/docs/cloud-conflict-a.txt" --data-dir "$work/A") > "$work/cloud-conflict-a.log" 2>&1 ||

@@ -18,15 +18,12 @@ cleanup() {
     [ -n "${KEEP_SESSION:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
-. "$src/tests/server/free_port.sh"
 . "$src/tests/server/local_service.sh"
-service_settings "$work" "$src"
+service_secret "$work"
 HF_FRIENDS_SESSION_DIR="$work" HF_FRIENDS_SEED=$seed "$prepare" --gtest_filter='*TwoAccounts*' > "$work/prepare.log" 2>&1 ||
     { echo "preparing failed"; cat "$work/prepare.log"; exit 1; }
-"$server" --settings "$src/data/server.ini" --port "$port" --database "$work/server.db" --seed $seed serve \
-    > "$work/server.log" 2>&1 &
-server_pid=$!
-wait_for_service || { echo "the service did not start"; cat "$work/server.log"; exit 1; }
+start_service server.log --seed $seed || exit 1
+service_settings "$work" "$src"
 play() {  # play PLAYER SCRIPT
     (cd "$work/shots" && HARBORFELL_GUIDED_START=off HARBORFELL_SETTINGS="$work/settings.ini" timeout 600 "$game" \
         --headless --step-ms 100 --input-script "$src/docs/$2" --data-dir "$work/$1") > "$work/${2%.txt}.log" 2>&1 ||

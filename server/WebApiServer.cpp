@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string_view>
 
+#include <sys/socket.h>
+
 #include "core/FormEncoding.h"
 #include "server/Random.h"
 
@@ -107,6 +109,13 @@ Clock StartedClock(std::optional<std::int64_t> start) {
 }
 
 HttpServer::HttpServer(Clock clock) : clock_(std::move(clock)) {
+    // A restart gets its port back past the last connections' wait, but a
+    // port in use stays refused: the library's default would also share it
+    // (SO_REUSEPORT) with a second server, which then answers half the calls.
+    server_.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server_.set_payload_max_length(MaxFormBytes);
     // A declared body over the limit is refused before it is read.
     server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {

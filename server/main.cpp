@@ -20,7 +20,8 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: harborfell-server [--settings FILE] [--database FILE] [--port N] [--time DATE] [--seed N] COMMAND\n"
+    std::cerr << "usage: harborfell-server [--settings FILE] [--database FILE] [--port N] [--port-file FILE] [--time DATE] [--seed N] COMMAND\n"
+                 "  (--port 0: a free port; --port-file: where serve writes the port once listening)\n"
                  "  serve                                       answer on 127.0.0.1 (the clock starts at --time;\n"
                  "                                              with --seed new friend codes are known: tests only)\n"
               << Korv::Server::OperatorUsage()
@@ -32,7 +33,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     using namespace Korv::Server;
-    std::string settingsPath, database, port, time, seed;
+    std::string settingsPath, database, port, portFile, time, seed;
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
             if (!value(database)) return Usage();
         } else if (a == "--port") {
             if (!value(port)) return Usage();
+        } else if (a == "--port-file") {
+            if (!value(portFile)) return Usage();
         } else if (a == "--time") {
             if (!value(time)) return Usage();
         } else if (a == "--seed") {
@@ -160,6 +163,20 @@ int main(int argc, char** argv) {
         if (!http.Bind(settings.port)) {
             std::cerr << "Cannot listen on 127.0.0.1:" << settings.port << "\n";
             return 1;
+        }
+        // A script starting the server on port 0 reads the port here: written
+        // whole (renamed into place) once the socket listens, so no other
+        // program can take the port between a pick and the bind.
+        if (!portFile.empty()) {
+            const std::string partial = portFile + ".partial";
+            {
+                std::ofstream out(partial, std::ios::trunc);
+                out << http.Port() << "\n";
+                if (!out.flush()) return std::cerr << "Cannot write the port file " << portFile << "\n", 1;
+            }
+            std::error_code renamed;
+            std::filesystem::rename(partial, portFile, renamed);
+            if (renamed) return std::cerr << "Cannot write the port file " << portFile << "\n", 1;
         }
         std::thread stopper([&] {
             int signal = 0;

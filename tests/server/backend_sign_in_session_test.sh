@@ -23,17 +23,12 @@ cleanup() {
     [ -n "${KEEP_SESSION:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
-# A port nothing answers on.
-. "$(dirname "$0")/free_port.sh"
 . "$(dirname "$0")/local_service.sh"
-service_settings "$work" "$src"
+service_secret "$work"
 HF_BACKEND_DEMO_DIR="$work" "$prepare" > "$work/prepare.log" 2>&1 || { echo "preparing failed"; cat "$work/prepare.log"; exit 1; }
 
 start_server() {  # start_server LOG
-    "$server" --settings "$src/data/server.ini" --port "$port" --database "$work/server.db" serve >> "$work/$1" 2>&1 &
-    server_pid=$!
-    wait_for_service && return 0
-    echo "the server did not start"; cat "$work/$1"; exit 1
+    start_service "$1" || exit 1
 }
 # Waits up to 60 s until the file holds the text N times.
 wait_for() {  # wait_for FILE TEXT N
@@ -46,6 +41,7 @@ wait_for() {  # wait_for FILE TEXT N
 }
 
 start_server server.log
+service_settings "$work" "$src"
 # Long enough a run for the restart; the script ends it once it is seen.
 printf 'wait 200000\nquit\n' > "$work/session.txt"
 (cd "$work" && HARBORFELL_GUIDED_START=off HARBORFELL_SETTINGS="$work/settings.ini" "$game" --headless --step-ms 100 \

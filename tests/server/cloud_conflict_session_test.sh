@@ -34,16 +34,12 @@ cleanup() {
     [ -n "${KEEP_SESSION:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
-. "$src/tests/server/free_port.sh"
 . "$src/tests/server/local_service.sh"
-service_settings "$work" "$src"
+service_secret "$work"
 HF_CLOUD_SESSION_DIR="$work" "$prepare" --gtest_filter='CloudConflictSessionPrepare.*' > "$work/prepare.log" 2>&1 ||
     { echo "preparing failed"; tail -30 "$work/prepare.log"; exit 1; }
 start_server() {  # start_server LOG
-    "$server" --settings "$src/data/server.ini" --port "$port" --database "$work/server.db" serve \
-        >> "$work/$1" 2>&1 &
-    server_pid=$!
-    wait_for_service || { echo "the service did not start"; cat "$work/$1"; exit 1; }
+    start_service "$1" || exit 1
 }
 stop_server() {
     kill "$server_pid"; wait "$server_pid" 2>/dev/null; server_pid=

@@ -21,17 +21,12 @@ cleanup() {
     [ -n "${KEEP_SESSION:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
-# A port nothing answers on.
-. "$(dirname "$0")/free_port.sh"
+db="$work/server.db"
+. "$(dirname "$0")/local_service.sh"
+start_service server.log --time 2020-09-15 || exit 1
 sed -e "s|^games_api.host = .*|games_api.host = http://127.0.0.1:$port|" \
     -e "s|^web.gift_code_url = .*|web.gift_code_url = http://127.0.0.1:$port/giftcode|" \
     "$src/data/settings.ini" > "$work/settings.ini"
-db="$work/server.db"
-"$server" --settings "$src/data/server.ini" --port "$port" --database "$db" --time 2020-09-15 serve \
-    > "$work/server.log" 2>&1 &
-server_pid=$!
-. "$(dirname "$0")/local_service.sh"
-wait_for_service
 mkdir -p "$work/save" "$work/shots"
 play() {  # play SCRIPT LOG [extra arguments]
     local script=$1 log=$2

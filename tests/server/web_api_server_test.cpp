@@ -127,6 +127,20 @@ TEST_F(WebApiServerTest, IdsAndKeysSurviveARestartOfTheServer) {
     EXPECT_EQ(Sync("device-b")["userId"], "2");
 }
 
+// The port of a running server is refused to a second one (which would
+// otherwise take half its calls), and a server started after it stops gets
+// that port back although its last connection has only just closed.
+TEST_F(WebApiServerTest, ARunningServersPortIsItsOwnAndComesBackAfterItStops) {
+    const int port = http->Port();
+    HttpServer second([] { return Sept15; });
+    EXPECT_FALSE(second.Bind(port));
+    ASSERT_TRUE(client->Head("/time.html"));
+    StopServer();
+    HttpServer restarted([] { return Sept15; });
+    EXPECT_TRUE(restarted.Bind(port));
+    EXPECT_EQ(restarted.Port(), port);
+}
+
 TEST_F(WebApiServerTest, OperatorLinesAndGiftsReachTheirUsersWithinTheirWindows) {
     Sync("device-a");
     Sync("device-b");
