@@ -60,6 +60,7 @@ conflict_seen() {
         { echo "$1 shows no $2"; grep "OnConflictResolutionComplete" "$work/$1"; exit 1; }
 }
 start_server server.log
+service_settings "$work" "$src"
 play A cloud-conflict-a.txt
 play B cloud-conflict-b.txt
 conflict_seen cloud-conflict-b.log AskPlayer
