@@ -28,6 +28,7 @@
 #include "ui/widgets/DateTimeTimerView.h"
 #include "liveops/SaleEvents.h"
 #include "shop/CurrencyShopContent.h"
+#include "shop/ShopManager.h"
 #include "shop/ShopPopupRequest.h"
 #include "shop/popup/ShopPopup.h"
 #include "shop/types/Korv5StoreProduct.h"
@@ -35,6 +36,7 @@
 #include "support/game/GameChainFixture.h"
 #include "support/game/RemoteConfigurationScope.h"
 #include "support/liveops/LiveOpsTestSupport.h"
+#include "support/shop/VIPTestSupport.h"
 #include "support/ui/DrawnFluttering.h"
 #include "support/ui/UITestSupport.h"
 #include "ui/KorvText.h"
@@ -131,11 +133,24 @@ protected:
         return std::make_shared<MultiCurrencyIAPSaleEvent>(SaleTiming(), LiveOpsEventServices{},
                                                            MultiCurrencyIAPSaleEvent::IAPType::Gold);
     }
-    // A sale of the third gold pack alone.
-    EventMaker SingleGoldSale() {
-        return [this](Game&) {
+    // A sale of one gold pack alone, the third unless named.
+    EventMaker SingleGoldSale(std::string pack = "gold_3") {
+        return [this, pack](Game&) {
             IAPStore& store = engine->FindActiveComponent<GameBootstrapper>()->GetModel()->Forever().GameServer().IAPStore();
-            return std::make_shared<SingleIAPSaleEvent>(SaleTiming(), LiveOpsEventServices{}, &store, "gold_3");
+            return std::make_shared<SingleIAPSaleEvent>(SaleTiming(), LiveOpsEventServices{}, &store, pack);
+        };
+    }
+    // Bonus keys on these gold packs (by bundle index), rewarding whoever
+    // `vip` says is a subscriber.
+    EventMaker BonusKeysFor(std::vector<int> packs) {
+        return [this, packs](Game& g) {
+            std::vector<std::string> products;
+            const ShopManager::Bundles* bundles = g.ShopManager().GetShopBundles("Gold");
+            for (int i : packs) products.push_back((*bundles).at(i)->NormalStoreProduct()->Identifier());
+            LiveOpsEventTiming timing;
+            timing.id = 7;
+            return std::make_shared<KeyToSuccessLiveOpsEvent>(timing, LiveOpsEventServices{}, vip.Manager(),
+                                                              g.GameState(), products);
         };
     }
     static std::shared_ptr<LiveOpsEvent> KeyToSuccess(Game& g) {
@@ -207,6 +222,9 @@ protected:
         return image && image->GetSprite() ? image->GetSprite()->Name() : "(none)";
     }
 
+    // The VIP state the bonus keys of BonusKeysFor read: VIP offered, not
+    // subscribed until a test says so. Outlives the events (released in TearDown).
+    Testing::VIPState vip;
     std::vector<std::shared_ptr<LiveOpsEvent>> events;
     std::shared_ptr<LiveOpsEvent> sale;
 };
@@ -474,6 +492,58 @@ TEST_F(CurrencyShopContentTest, LookAsSaleEffectsFollowTheKindOfSale) {
         TopAs<ShopPopup>()->Tabs()->SelectTab(ShopMenuTabs::Gold);
         EXPECT_EQ(gold->RaysPlaying(2), c.third.rays);
         EXPECT_EQ(gold->FlutteringCurrency(2), c.third.drifting);
+        EndEvents();
+        Relaunch();
+    }
+}
+
+// A half-size pack has no room for the sale's countdown beside its bonus
+// keys: while a VIP subscriber gets bonus keys on it, its countdown hides;
+// it shows for a player who is not a subscriber, on a pack without bonus
+// keys, while diamond keys are off, and always on the full-size packs.
+TEST_F(CurrencyShopContentTest, AHalfSizePacksCountdownHidesWhileASubscriberGetsItsBonusKeys) {
+    const std::string diamondKeys = "property_featureFlags_useDiamondKeys = true\n";
+    const std::vector<int> every{0, 1, 2, 3};
+    const struct {
+        const char* what;
+        std::string remote;
+        bool subscriber;
+        std::vector<EventMaker> running;
+        std::vector<bool> timers;  // packs 1 to 4; the first two at half size
+    } cases[] = {
+        // First: the city keeps diamond keys once they are on.
+        {"a subscriber while diamond keys are off", "", true, {GoldSale, BonusKeysFor(every)}, {true, true, true, true}},
+        {"a subscriber, bonus keys on every pack during a sale of every pack", diamondKeys, true,
+         {GoldSale, BonusKeysFor(every)}, {false, false, true, true}},
+        {"not a subscriber, the same", diamondKeys, false, {GoldSale, BonusKeysFor(every)}, {true, true, true, true}},
+        {"a subscriber, bonus keys on the first pack only", diamondKeys, true, {GoldSale, BonusKeysFor({0})},
+         {false, true, true, true}},
+        {"a subscriber, bonus keys on every pack during a sale of the first alone", diamondKeys, true,
+         {SingleGoldSale("gold_1"), BonusKeysFor(every)}, {false, false, false, false}},
+        {"not a subscriber, the same", diamondKeys, false, {SingleGoldSale("gold_1"), BonusKeysFor(every)},
+         {true, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vip.SetFeatureSwitch(true);
+        vip.SetSubscribed(c.subscriber);
+        ASSERT_EQ(vip.Manager().IsSubscribed(), c.subscriber);
+        CurrencyShopContent* gold = OpenTab(ShopMenuTabs::Gold, c.remote, c.running);
+        ASSERT_NE(gold, nullptr);
+        ASSERT_FALSE(gold->IsLookB());
+        ASSERT_EQ(game->GameState().DiamondKeysEnabled(), !c.remote.empty());
+        const ShopManager::Bundles& bundles = *game->ShopManager().GetShopBundles("Gold");
+        for (int i = 0; i < CurrencyShopContent::Packs; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(gold->IsHalfSize(i), i < 2);
+            EXPECT_TRUE(bundles.at(i)->IsOnSale() || !c.timers[i]);
+            DateTimeTimerView* timer = gold->SaleTimer(i);
+            EXPECT_EQ(timer != nullptr, c.timers[i]);
+            if (timer) {
+                EXPECT_EQ(timer->EndDateTime(), sale->EndDateTime());
+                EXPECT_TRUE(timer->IsCountingDown());
+            }
+        }
         EndEvents();
         Relaunch();
     }
