@@ -24,12 +24,9 @@ fixtures=$(realpath "$2")
 out=$3
 src=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
-# The settings of the test programs, with the remote configuration that
-# switches VIP on behind the analytics app.
-settings="$work/settings.ini"
-sed -e "s|^remote_config.standin_file =.*|remote_config.standin_file = $src/docs/store-vip-remote-config.txt|" \
-    -e "s|^analytics.service = .*|analytics.service = file|" "$src/tests/settings.ini" > "$settings"
 . "$src/docs/window-harness.sh"
+# The remote configuration that switches VIP on.
+remote_config_settings "$src/docs/store-vip-remote-config.txt"
 
 # Colours of these popups (the island's grass is near the kit's green, so
 # each popup is first known by its title): the hire and offer popups' blue

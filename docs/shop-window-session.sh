@@ -27,13 +27,10 @@ fixtures=$(realpath "$2")
 out=$3
 src=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
-# The settings of the test programs, with the remote configuration's
-# stand-in file behind the analytics app (written into the session's folder).
-settings="$work/settings.ini"
-sed -e "s|^remote_config.standin_file =.*|remote_config.standin_file = $work/remote-config.txt|" \
-    -e "s|^analytics.service = .*|analytics.service = file|" "$src/tests/settings.ini" > "$settings"
-echo "property_featureFlags_useAlternativeShopPopup2Items = true" > "$work/remote-config.txt"
 . "$src/docs/window-harness.sh"
+# The remote configuration, written into the session's folder, turns look B on.
+echo "property_featureFlags_useAlternativeShopPopup2Items = true" > "$work/remote-config.txt"
+remote_config_settings "$work/remote-config.txt"
 today_banner="123 148 26"      # the calendar's cell of today, its green banner
 calendar_title="245 212 97"    # the calendar's golden title
 

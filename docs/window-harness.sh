@@ -5,8 +5,16 @@
 # (work, unless the session made it; HOME inside it), the screen read back by xwd and netpbm, the mouse
 # by xdotool, the game started on a save folder and ended as a window
 # manager ends it, and the colours the steps wait for (docs/window-session.md).
-# The settings the game reads: `settings` when the session sets one, else
-# tests/settings.ini (which name no host).
+# The settings the game reads: `settings` when the session sets one (for
+# example with remote_config_settings), else tests/settings.ini (which name no host).
+# remote_config_settings FILE: sets `settings` to the test programs' settings
+# with FILE as the remote configuration's stand-in and the analytics app
+# behind it (which VIP and the shop's looks ask), in the session's folder.
+remote_config_settings() {
+    settings="$work/settings.ini"
+    sed -e "s|^remote_config.standin_file =.*|remote_config.standin_file = $1|" \
+        -e "s|^analytics.service = .*|analytics.service = file|" "$src/tests/settings.ini" > "$settings"
+}
 for tool in Xvfb xdotool xwd xwdtopnm pamcut pnmtopng pnmtoplainpnm md5sum; do
     command -v "$tool" > /dev/null || { echo "window session: $tool is missing (scripts/install-deps.sh)"; exit 77; }
 done

@@ -30,7 +30,7 @@ namespace {
 
 using Testing::BuildingViewsFixture;
 
-// The step player's start, where the Part's division by the step delay
+// The step player's start, where the division by the step delay
 // breaks down for durations of zero or less.
 TEST(ScaffoldingScheduleTest, StepsDueAndTheWaitToTheNext) {
     struct Row {
@@ -65,6 +65,20 @@ TEST(ScaffoldingLayersTest, OneLayerPerHundredUnitsUpToThree) {
 class BuildingViewTest : public BuildingViewsFixture {
 protected:
     ConstructionYardAnimationView* Yard(const std::shared_ptr<Building>& b) { return ViewOf(b)->ConstructionYard(); }
+    // A yard of its own under the view, set up with the art's floor (without
+    // its centre pieces when asked) but not yet initialized.
+    ConstructionYardAnimationView* YardUnder(BuildingView* view, bool centrePieces) {
+        auto* yard = GameObject::Create("Yard", view->GetGameObject())->AddComponent<ConstructionYardAnimationView>();
+        ConstructionYardAnimationView::Template t;
+        t.floorSprites = BuildingArt::ConstructionFloor(*art);
+        if (!centrePieces)
+            t.floorSprites.CenterSprites.clear();
+        t.floorTemplate = [](GameObject* parent) {
+            return GameObject::Create("Tile", parent)->AddComponent<ConstructionFloorTile>();
+        };
+        yard->Setup(t);
+        return yard;
+    }
     static std::vector<int> Stages(const ConstructionYardAnimationView& yard) {
         std::vector<int> stages;
         for (auto* piece : yard.ScaffoldingTiles().front()) stages.push_back(piece->Stage());
@@ -184,15 +198,7 @@ TEST_F(BuildingViewTest, AOneByOneYardWithoutCentrePiecesHasNoFloor) {
     Bind();
     auto shed = Place("shed", {3, 3});
     BuildingView* view = ViewOf(shed);
-    GameObject* o = GameObject::Create("Yard", view->GetGameObject());
-    auto* yard = o->AddComponent<ConstructionYardAnimationView>();
-    ConstructionYardAnimationView::Template t;
-    t.floorSprites = BuildingArt::ConstructionFloor(*art);
-    t.floorSprites.CenterSprites.clear();
-    t.floorTemplate = [](GameObject* parent) {
-        return GameObject::Create("Tile", parent)->AddComponent<ConstructionFloorTile>();
-    };
-    yard->Setup(t);
+    auto* yard = YardUnder(view, false);
     yard->Initialize(view, &timing, nullptr);
     EXPECT_EQ(yard->FloorTileCount(), 0);
 }
@@ -203,21 +209,14 @@ TEST_F(BuildingViewTest, AYardOutlivingTheRunnerOfItsSequenceLeavesItAlone) {
     Bind();
     auto shed = Place("shed", {3, 3});
     BuildingView* view = ViewOf(shed);
-    GameObject* o = GameObject::Create("Yard", view->GetGameObject());
-    auto* yard = o->AddComponent<ConstructionYardAnimationView>();
-    ConstructionYardAnimationView::Template t;
-    t.floorSprites = BuildingArt::ConstructionFloor(*art);
-    t.floorTemplate = [](GameObject* parent) {
-        return GameObject::Create("Tile", parent)->AddComponent<ConstructionFloorTile>();
-    };
-    yard->Setup(t);
+    auto* yard = YardUnder(view, true);
     auto session = std::make_unique<RoutineRunner>("Session");
     yard->Initialize(view, &timing, session.get());
     ASSERT_TRUE(yard->IsSequenceRunning());
     session->Release();
     session.reset();
     EXPECT_FALSE(yard->IsSequenceRunning());
-    GameObject::Destroy(o);
+    GameObject::Destroy(yard->GetGameObject());
     Frames(2);
 }
 
