@@ -11,6 +11,8 @@
 // The second case plays the guided start (docs/tutorial-session.txt), then
 // the flying start deal ten seconds after it and, a week and a half on, the
 // VIP trial's invitation.
+// The skipped cases make and check the saves of the window's sessions
+// (docs/offers-window-session.sh, docs/offers-start-window-session.sh).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +43,7 @@
 #include "island/Island.h"
 #include "island/IslandsManager.h"
 #include "island/RoadProperties.h"
+#include "platform/LocalLiveOpsService.h"
 #include "quests/Tutorial.h"
 #include "quests/TutorialManager.h"
 #include "shop/CraneHireBuyPopup.h"
@@ -82,6 +85,20 @@ protected:
     }
     ~OffersSessionTest() override { ::unsetenv(TutorialManager::GuidedStartVariable); }
 
+    // The folder a window session played in (HF_WINDOW_SAVE) as this
+    // game's save, relaunched at the machine's now; false when none is named.
+    bool LoadTheWindowSessionsSave() {
+        const char* played = std::getenv("HF_WINDOW_SAVE");
+        if (!played) return false;
+        std::filesystem::copy(played, Paths::PersistentDataDir(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        deviceClock.SetUtcNow(DeviceClock::System().UtcNow());
+        deviceClock.SetUptime(DeviceClock::System().UptimeSinceBoot());
+        StorageController::ResetForTesting();
+        StorageController::LoadStorage();
+        Relaunch();
+        return true;
+    }
     bool WaitFor(const std::function<bool()>& done, double seconds = 20) {
         return engine->AdvanceUntil(done, Step, static_cast<int>(seconds / Step));
     }
@@ -295,15 +312,8 @@ TEST_F(OffersSessionTest, TheWindowSessionsFixtureOnTheWallClock) {
 // lighthouse refused (the building's discount raised and the lighthouse kept
 // out for a while) and the monthly subscription bought.
 TEST_F(OffersSessionTest, TheWindowSessionsSaveHoldsWhatWasPlayed) {
-    const char* played = std::getenv("HF_WINDOW_SAVE");
-    if (!played) GTEST_SKIP() << "HF_WINDOW_SAVE names no window session's folder (docs/offers-window-session.sh sets it)";
-    std::filesystem::copy(played, Paths::PersistentDataDir(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    deviceClock.SetUtcNow(DeviceClock::System().UtcNow());
-    deviceClock.SetUptime(DeviceClock::System().UptimeSinceBoot());
-    StorageController::ResetForTesting();
-    StorageController::LoadStorage();
-    Relaunch();
+    if (!LoadTheWindowSessionsSave())
+        GTEST_SKIP() << "HF_WINDOW_SAVE names no window session's folder (docs/offers-window-session.sh sets it)";
     ASSERT_NE(Start(), nullptr) << "the session's save loads";
     EXPECT_EQ(game->GameState().Level(), 10) << "the bakery's collect";
     ASSERT_TRUE(game->CraneOfferManager().HasCraneOffer()) << "three closes of the hire popup";
@@ -312,6 +322,111 @@ TEST_F(OffersSessionTest, TheWindowSessionsSaveHoldsWhatWasPlayed) {
     EXPECT_NEAR(building.CurrentDiscountPercentage(), 0.55f, 1e-5) << "the lighthouse refused";
     EXPECT_EQ(building.ShownOffers().count("landmarkLighthouse"), 1u);
     EXPECT_TRUE(game->VIPGameManager().IsSubscribed()) << "the monthly subscription bought on the sheet";
+}
+
+// ---- the start's offers in the window (docs/offers-start-window-session.sh) ----
+
+// A save for the window made a moment after the guided start's last lesson
+// ended, on the machine's clock and uptime: the flying start deal is still
+// waiting its few seconds, which the save holds as "active" with no end
+// yet, so the window's game waits them again and starts the hour's deal.
+// The guided start itself is played headless (the last case); here its
+// last two lessons are left for a second start: the starting currencies'
+// lesson is ended there, and the last one follows and ends at once,
+// reporting the initial tutorial finished.
+TEST_F(OffersSessionTest, TheFlyingStartWindowFixtureJustAfterTheInitialTutorial) {
+    const char* out = std::getenv("HF_WINDOW_FIXTURE");
+    if (!out) GTEST_SKIP() << "HF_WINDOW_FIXTURE names no folder (docs/offers-start-window-session.sh sets it)";
+    deviceClock.SetUtcNow(DeviceClock::System().UtcNow());
+    deviceClock.SetUptime(DeviceClock::System().UptimeSinceBoot());
+    Relaunch();
+    ASSERT_NE(StartPastTheGreetings(), nullptr);
+    SaveInTheBackground();
+    Relaunch();
+    for (TutorialType type : {TutorialType::StartingCurrencies, TutorialManager::FinalInitialTutorial})
+        StorageController::GameRoot()
+            .GetStorageDict(Game::TutorialManagerStorageKey)
+            .GetStorageDict(std::to_string(static_cast<int>(type)))
+            .Set(Tutorial::IsCompletedKey, false);
+    StorageController::Save();
+    Relaunch();
+    WelcomeView* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    TapAt(Centre(title->PlayButton()));
+    ASSERT_NE(OpenIslandPastTheGreetingsAndLessons(), nullptr);
+    EXPECT_TRUE(game->TutorialManager().InitialTutorialFinished());
+    ASSERT_TRUE(game->FlyingStartDealManager().IsStartPending()) << "the deal waits its seconds";
+    EXPECT_FALSE(game->FlyingStartDealManager().IsActive());
+    SaveInTheBackground();
+    ASSERT_TRUE(game->FlyingStartDealManager().IsStartPending()) << "saved before the deal began";
+    engine->Quit();
+    Frames(2, Step);
+    StorageDictionary deal = StorageController::GameRoot().GetStorageDict(Game::FlyingStartDealStorageKey);
+    EXPECT_TRUE(deal.Get<bool>(FlyingStartDealManager::IsActiveKey, false));
+    EXPECT_FALSE(deal.Get<bool>(FlyingStartDealManager::HasActivatedKey, true));
+    std::filesystem::copy(Paths::PersistentDataDir(), out,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+// A save for the window whose player first started ten and a half days
+// ago on the machine's clock (the live-ops stand-in counts its schedule's
+// days from that first ask), so the schedule's VIP trial runs when the
+// window's game starts. A player back after days has restarted the
+// machine since: the saved uptime lies beyond this boot's, so the game
+// takes the machine's clock as it comes back.
+TEST_F(OffersSessionTest, TheVIPTrialWindowFixtureTenAndAHalfDaysOn) {
+    const char* out = std::getenv("HF_WINDOW_FIXTURE");
+    if (!out) GTEST_SKIP() << "HF_WINDOW_FIXTURE names no folder (docs/offers-start-window-session.sh sets it)";
+    deviceClock.SetUtcNow(DeviceClock::System().UtcNow().AddHours(-10.5 * 24));
+    deviceClock.SetUptime(DeviceClock::System().UptimeSinceBoot() + TimeSpan::FromDays(11));
+    Relaunch();
+    ASSERT_NE(StartPastTheGreetings(), nullptr);
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(Paths::PersistentDataDir()) /
+                                        Platform::LocalLiveOpsService::FirstRequestsFileName))
+        << "the stand-in was asked";
+    EXPECT_FALSE(game->VIPGameManager().IsVIP());
+    SaveInTheBackground();
+    engine->Quit();
+    Frames(2, Step);
+    std::filesystem::copy(Paths::PersistentDataDir(), out,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+// What the window played on the flying start's save: the deal began in the
+// window and runs, its hour counted from then, and its popup was opened
+// (its screen is in the session's analytics).
+TEST_F(OffersSessionTest, TheFlyingStartWindowSessionsSaveHoldsTheDealSeen) {
+    if (!LoadTheWindowSessionsSave())
+        GTEST_SKIP() << "HF_WINDOW_SAVE names no window session's folder (docs/offers-start-window-session.sh sets it)";
+    std::ifstream analytics(std::filesystem::path(std::getenv("HF_WINDOW_SAVE")) / "Analytics" / "analytics.jsonl");
+    bool presented = false;
+    for (std::string line; std::getline(analytics, line);)
+        presented |= line.find("\"present_offer\"") != std::string::npos &&
+                     line.find("\"flying_start_deal\"") != std::string::npos;
+    EXPECT_TRUE(presented) << "the deal's popup was opened";
+    ASSERT_NE(Start(), nullptr) << "the session's save loads";
+    FlyingStartDealManager& deal = game->FlyingStartDealManager();
+    EXPECT_TRUE(deal.HasActivated());
+    EXPECT_TRUE(deal.IsActive()) << "not bought, not over";
+    EXPECT_GT(deal.TimeLeft(), TimeSpan::FromMinutes(50)) << "its hour began in the window";
+    EXPECT_LE(deal.TimeLeft(), TimeSpan::FromHours(1));
+}
+
+// What the window played on the VIP trial's save: the invitation's claim
+// started the three days' trial, which the event now counts down.
+TEST_F(OffersSessionTest, TheVIPTrialWindowSessionsSaveHoldsTheTrialClaimed) {
+    std::stringstream remoteLines;
+    remoteLines << std::ifstream(std::string(HF_SOURCE_DIR) + "/docs/store-vip-remote-config.txt").rdbuf();
+    Testing::RemoteConfigurationScope remoteConfiguration(remoteLines.str(), HeadlessAnswerWait);
+    if (!LoadTheWindowSessionsSave())
+        GTEST_SKIP() << "HF_WINDOW_SAVE names no window session's folder (docs/offers-start-window-session.sh sets it)";
+    ASSERT_NE(Start(), nullptr) << "the session's save loads";
+    VIPGameManager& vip = game->VIPGameManager();
+    EXPECT_TRUE(vip.IsTrialActive()) << "claimed";
+    EXPECT_FALSE(vip.IsSubscribed());
+    const TimeSpan left = vip.TrialExpirationDate() - DeviceClock::System().UtcNow();
+    EXPECT_GT(left, TimeSpan::FromDays(2.9)) << "the schedule's three days, from the claim";
+    EXPECT_LE(left, TimeSpan::FromDays(3));
 }
 
 // The guided start played by taps as docs/tutorial-session.txt plays it
