@@ -63,8 +63,17 @@ title
 wait_for 300 100 "$cream_page" 60
 wait_for 500 590 "$green_button"
 wait_for 708 396 "$navy_price"
-settle 260 70 760 580
-picture offers-window-vip-trial
+# It opens while the island's loading still fades out (a darker screen and
+# its spinner over the page for a moment): the picture is a settled screen
+# on which the page, its claim and the price show as they are.
+deadline=$(( SECONDS + 20 ))
+while :; do
+    settle 260 70 760 580
+    near "$(pixel 300 100)" "$cream_page" && near "$(pixel 500 590)" "$green_button" &&
+        near "$(pixel 708 396)" "$navy_price" && break
+    [ $SECONDS -lt $deadline ] || fail "the invitation does not stay in full view"
+done
+pnmtopng < "$work/screen.ppm" > "$out/offers-window-vip-trial.png"
 tap 640 573 1000 645 "$blue_hud"             # claimed: the island, the VIP button counting the trial
 stop
 check_save "$work/vip-trial" 'OffersSessionTest.TheVIPTrialWindowSessionsSaveHoldsTheTrialClaimed'
