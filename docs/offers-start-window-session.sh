@@ -25,7 +25,7 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 . "$src/docs/window-harness.sh"
 # The remote configuration that switches VIP on; the analytics go to a file
-# in the save folder (the save check finds the deal's screen there).
+# in the save folder (the save check finds the deal's present_offer there).
 remote_config_settings "$src/docs/store-vip-remote-config.txt"
 
 red_fin="224 72 62"            # the HUD's flying start button: its rocket's fin

@@ -394,7 +394,7 @@ TEST_F(OffersSessionTest, TheVIPTrialWindowFixtureTenAndAHalfDaysOn) {
 
 // What the window played on the flying start's save: the deal began in the
 // window and runs, its hour counted from then, and its popup was opened
-// (its screen is in the session's analytics).
+// (its "present_offer" is in the session's analytics).
 TEST_F(OffersSessionTest, TheFlyingStartWindowSessionsSaveHoldsTheDealSeen) {
     if (!LoadTheWindowSessionsSave())
         GTEST_SKIP() << "HF_WINDOW_SAVE names no window session's folder (docs/offers-start-window-session.sh sets it)";
