@@ -45,6 +45,26 @@ bool IsSpace(std::uint32_t cp) {
     return cp == ' ' || cp == '\t' || cp == 0x00A0 || cp == 0x3000 || (cp >= 0x2000 && cp <= 0x200B);
 }
 
+// Letters and digits the shaping keeps in their own order, with the spaces
+// between them: Latin (and Greek, Cyrillic) letters, Western and
+// Arabic-Indic digits.
+bool IsKeptLetterOrDigit(std::uint32_t cp) {
+    return (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') ||
+           (cp >= 0x00C0 && cp <= 0x024F && cp != 0x00D7 && cp != 0x00F7) || (cp >= 0x0370 && cp <= 0x052F) ||
+           (cp >= 0x0660 && cp <= 0x0669) || (cp >= 0x06F0 && cp <= 0x06F9);
+}
+
+// Within a shaped right-to-left line, the shaping leaves runs of Latin
+// text, digits and punctuation in their own left-to-right order, a name of
+// two words included: such a run is read from its left end. A space is in a
+// run only between two of its letters or digits, as the shaping has it.
+bool InKeptRun(const std::vector<RichChar>& chars, std::size_t begin, std::size_t end, std::size_t i) {
+    const std::uint32_t cp = chars[i].cp;
+    if (IsSpace(cp))
+        return i > begin && i + 1 < end && IsKeptLetterOrDigit(chars[i - 1].cp) && IsKeptLetterOrDigit(chars[i + 1].cp);
+    return !IsShapedArabic(cp) && cp != '\n' && cp != '\r';
+}
+
 // Decodes one UTF-8 sequence; malformed bytes come out as U+FFFD.
 std::uint32_t DecodeUtf8(const std::string& s, std::size_t& i) {
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -285,14 +305,30 @@ void Layout(const std::vector<RichChar>& chars, const TextGenerationSettings& s,
         prevStyle = style;
     };
     // A right-to-left line in drawing order begins at its right end: it is
-    // wrapped in reading order (its characters taken from the end), and
-    // each wrapped line is then turned back into drawing order.
-    auto turnBack = [&](std::size_t firstLine) {
+    // wrapped in reading order (its characters taken from the end, a kept
+    // left-to-right run from its own left end), and each wrapped line is
+    // then turned back into drawing order.
+    auto turnBack = [&](std::size_t firstLine, std::size_t runBegin, std::size_t runEnd) {
         out.lines.back().end = items.size();
         for (std::size_t li = firstLine; li < out.lines.size(); ++li) {
             const Line& line = out.lines[li];
             std::reverse(items.begin() + static_cast<std::ptrdiff_t>(line.begin),
                          items.begin() + static_cast<std::ptrdiff_t>(line.end));
+            // A kept run's part on this line now stands backwards (its
+            // characters one before the other): turned round again, without
+            // the spaces it broke at, which stay at the line's ends.
+            for (std::size_t m = line.begin; m < line.end;) {
+                std::size_t n = m + 1;
+                if (InKeptRun(chars, runBegin, runEnd, items[m].ch))
+                    while (n < line.end && items[n].ch + 1 == items[n - 1].ch &&
+                           InKeptRun(chars, runBegin, runEnd, items[n].ch))
+                        ++n;
+                std::size_t a = m, b = n;
+                while (a < b && items[a].space) ++a;
+                while (b > a && items[b - 1].space) --b;
+                std::reverse(items.begin() + static_cast<std::ptrdiff_t>(a), items.begin() + static_cast<std::ptrdiff_t>(b));
+                m = n;
+            }
             // The spaces a line broke at now lead it: they take no room.
             float pen = 0;
             std::uint32_t before = 0;
@@ -331,8 +367,17 @@ void Layout(const std::vector<RichChar>& chars, const TextGenerationSettings& s,
         for (; end < chars.size() && chars[end].cp != '\n'; ++end) rightToLeft = rightToLeft || IsShapedArabic(chars[end].cp);
         if (rightToLeft) {
             const std::size_t firstLine = out.lines.size() - 1;
-            for (std::size_t m = end; m-- > k;) place(m);
-            turnBack(firstLine);
+            for (std::size_t m = end; m > k;) {
+                std::size_t from = m;
+                while (from > k && InKeptRun(chars, k, end, from - 1)) --from;
+                if (from == m) {
+                    place(--m);
+                    continue;
+                }
+                for (std::size_t q = from; q < m; ++q) place(q);
+                m = from;
+            }
+            turnBack(firstLine, k, end);
         } else {
             for (std::size_t m = k; m < end; ++m) place(m);
         }

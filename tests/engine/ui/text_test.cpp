@@ -214,6 +214,46 @@ TEST_F(TextTest, ShapedArabicLinesWrapFromTheirRightEndAndKeepTheirOrder) {
     EXPECT_EQ(Counts(QuadsByLine(latin)), (std::vector<std::size_t>{3, 5, 2}));
 }
 
+// The shaping keeps a Latin name of two words in its own order inside the
+// turned-round line ("A Wiiii Mmm B" is read "B Wiiii Mmm A"): wrapped, the
+// name's first word comes first, on the earlier line, each word still
+// spelled from its left, wide W first.
+TEST_F(TextTest, ALatinRunInsideShapedArabicWrapsInItsOwnOrder) {
+    const std::string a = "\uFE8F\uFE8F", b = "\uFE95\uFE95\uFE95\uFE95\uFE95";
+    const std::string text = a + " Wiiii Mmm " + b;
+    Text* probe = MakeText(b, {1000, 100});
+    const float word = probe->PreferredWidth();
+    probe->SetText(b + " Wiiii");
+    const float two = probe->PreferredWidth();
+    struct Case {
+        float width;
+        std::vector<std::size_t> counts;  // quads per line, top to bottom
+        std::size_t wLine, wAt;           // where "Wiiii"'s W is drawn: line, quad
+    };
+    const Case cases[] = {
+        {word + 2, {5, 5, 3, 2}, 1, 0},  // one word a line: B, Wiiii, Mmm, A
+        {two + 2, {10, 5}, 0, 0},        // B and Wiiii, then Mmm and A
+        {1000, {15}, 0, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.width);
+        Text* t = MakeText(text, {k.width, 400});
+        t->SetAlignment(TextAnchor::UpperRight);
+        UpdateCanvases();
+        const auto lines = QuadsByLine(t);
+        EXPECT_EQ(Counts(lines), k.counts);
+        ASSERT_GT(lines.size(), k.wLine);
+        const auto& line = lines[k.wLine];
+        for (std::size_t q = 1; q < line.size(); ++q) EXPECT_GT(line[q].x, line[q - 1].x);
+        EXPECT_NEAR(line.back().XMax(), k.width / 2, 4.0f) << "the line ends at the right edge";
+        // "Wiiii" spelled from its left: W, the widest, before its i.
+        ASSERT_GE(line.size(), k.wAt + 2);
+        EXPECT_GT(line[k.wAt].width, 2 * line[k.wAt + 1].width);
+        GameObject::Destroy(t->GetGameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(TextTest, NineWayAlignmentPlacesTheBlock) {
     struct Case {
         TextAnchor anchor;
