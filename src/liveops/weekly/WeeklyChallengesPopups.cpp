@@ -170,6 +170,11 @@ void WeeklyChallengesEventHelpPopup::Open(const PopupRequestPtr& request) {
     const WeeklyChallengesRewardLook look = RewardLookOf(week, _properties);
     SetText(_parts.rewardText, look.isBuilding ? nullptr : look.text);
     ShowRewardPicture(_parts.rewardImage, _parts.rewardBuilding, week, _properties, 130);
+    // A building stands alone, with no amount beside it: in the middle of
+    // its frame rather than left of an empty half.
+    const float pictureX = look.isBuilding ? 0.0f : -70.0f;
+    if (_parts.rewardPicture) UI::RectTransform::Of(_parts.rewardPicture)->SetAnchoredPosition({pictureX, 0});
+    if (_parts.rewardImage) UI::RectTransform::Of(_parts.rewardImage->GetGameObject())->SetAnchoredPosition({pictureX, 0});
 }
 
 void WeeklyChallengesEventHelpPopup::Close(bool instant) {
@@ -201,6 +206,7 @@ WeeklyChallengesEventHelpPopup* WeeklyChallengesEventHelpPopup::Create(GameObjec
     GameObject* reward = Kit::Frame(window, "Reward", {300, 150}, {0, -80}, FrameGradientType::WeeklyChallengeInProgress, 18)->GetGameObject();
     GameObject* helpPicture = Kit::Node("Picture", reward, {130, 130}, {-70, 0});
     parts.rewardBuilding = BuildingImage::Create(helpPicture, BuildingImage::Look{130, UISpriteAssetCollection::OutlineType::Shop1, false});
+    parts.rewardPicture = helpPicture;
     parts.rewardImage = Kit::Icon(reward, "Icon", {110, 110}, {-70, 0});
     parts.rewardText = Kit::Text(reward, "Text", {150, 50}, {70, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30);
     KorvButton* play = Kit::Button(window, "PlayNow", {240, 70}, {0, -205}, ButtonStyleType::RectangleGreen,

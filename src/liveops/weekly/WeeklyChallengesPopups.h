@@ -60,6 +60,7 @@ public:
         KorvText* rewardText = nullptr;
         UI::Image* rewardImage = nullptr;
         BuildingImage* rewardBuilding = nullptr;
+        GameObject* rewardPicture = nullptr;  // the building's holder in the reward frame
         GameObject* closeButton = nullptr;
         GameObject* playNow = nullptr;
         GameObject* banner = nullptr;
