@@ -29,6 +29,8 @@
 #include "support/render/RenderTestSupport.h"
 #include "support/utilities/RecordingRandom.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/KitWidgets.h"
@@ -206,6 +208,48 @@ TEST_F(WheelOfFortunePopupTest, EveryAmountReadsUprightInsideItsBoxWhileTheWheel
     check("landed");
 }
 
+// The window, its banner and close button too, stays on screen with its
+// margin: at the size the game is made for at full size, on a smaller
+// screen shrunk to fit; a later change of size refits it.
+TEST_F(WheelOfFortunePopupTest, TheWindowWithItsBannerStaysOnScreenWithAMargin) {
+    struct Case {
+        int width, height;
+        bool fullSize;
+    };
+    WheelOfFortunePopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    GameObject* window = popup->GetGameObject()->FindChild("Window");
+    ASSERT_NE(window, nullptr);
+    for (const Case c : {Case{1280, 720, true}, Case{800, 600, false}, Case{1280, 720, true}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        Frames(3);
+        UI::Canvas::ForceUpdateCanvases();
+        RectF box = UI::RectTransform::Of(window)->WorldRect();
+        for (const char* part : {"TitleBanner", "CloseButton"}) {
+            GameObject* child = window->FindChild(part);
+            ASSERT_NE(child, nullptr) << part;
+            const RectF r = UI::RectTransform::Of(child)->WorldRect();
+            const float x0 = std::min(box.x, r.x), y0 = std::min(box.y, r.y);
+            box = {x0, y0, std::max(box.XMax(), r.XMax()) - x0, std::max(box.YMax(), r.YMax()) - y0};
+        }
+        const float margin = WheelOfFortunePopup::ScreenMargin - 0.5f;
+        EXPECT_GE(box.x, margin);
+        EXPECT_GE(box.y, margin);
+        EXPECT_LE(box.XMax(), static_cast<float>(c.width) - margin);
+        EXPECT_LE(box.YMax(), static_cast<float>(c.height) - margin);
+        EXPECT_EQ(window->LocalScale().x == 1.0f, c.fullSize) << "scale " << window->LocalScale().x;
+        if (c.fullSize) {
+            EXPECT_NEAR(box.y, static_cast<float>(c.height) - box.YMax(), 1.0f) << "centred from top to foot";
+        } else {
+            // Shrunk no more than it must: one edge at the margin.
+            EXPECT_LT(std::min({box.x, box.y, c.width - box.XMax(), c.height - box.YMax()}),
+                      WheelOfFortunePopup::ScreenMargin + 1.0f);
+        }
+    }
+    Screen::SetSize(ScreenWidth, ScreenHeight);
+}
+
 // A segment of two currencies draws only its first; collecting grants both
 // and both join the winnings strip.
 TEST_F(WheelOfFortunePopupTest, ASegmentOfTwoCurrenciesShowsItsFirstAndGrantsBoth) {
@@ -275,7 +319,9 @@ TEST_P(WheelOfFortuneReadingTest, TheWheelAndTheSpinButtonsReadInTheLanguagesDir
         Testing::SpreadOf(shot.get(), {body.x, body.y, body.width / 2, body.height}, cream);
     const Testing::PixelSpread right =
         Testing::SpreadOf(shot.get(), {middle, body.y, body.width / 2, body.height}, cream);
-    EXPECT_GT(mirrored ? left.count : right.count, 2 * (mirrored ? right.count : left.count))
+    // The wheel's disc covers more than half of its half, the buttons a
+    // quarter of theirs: the buttons' half shows half as much cream again.
+    EXPECT_GT(2 * (mirrored ? left.count : right.count), 3 * (mirrored ? right.count : left.count))
         << "cream pixels: " << left.count << " left, " << right.count << " right";
 
     const RectF button = spin->GetRectTransform()->WorldRect();

@@ -17,6 +17,7 @@
 #include "minigames/ArcadeManager.h"
 #include "minigames/WheelOfFortune.h"
 #include "minigames/WheelOfFortunePopupRequest.h"
+#include "ui/FitToParentWidth.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -592,6 +593,15 @@ WheelOfFortunePopup* WheelOfFortunePopup::Create(GameObject* parent) {
     mirror->Add(UI::RectTransform::Of(board));
     mirror->Add(UI::RectTransform::Of(side));
     mirror->Apply();
+    // The banner stands over the window's top: the whole, banner and all,
+    // centred between the screen's top and foot, and shrunk on a screen too
+    // small for it, keeps a margin to every edge.
+    const FitToParentWidth::Reach reach = FitToParentWidth::ReachOf(window);
+    UI::RectTransform::Of(window)->SetAnchoredPosition({0, (reach.below - reach.above) / 2});
+    auto* fit = window->AddComponent<FitToParentWidth>();
+    fit->SetMargin(ScreenMargin);
+    fit->SetReach(reach);
+    fit->Fit();
     auto* finder = root->AddComponent<WheelOfFortuneCurrencyAnimationTargetFinder>();
     finder->SetPopup(popup);
     popup->_targetFinder = finder;

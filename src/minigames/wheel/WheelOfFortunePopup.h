@@ -76,6 +76,9 @@ public:
     static constexpr float FadeSeconds = 0.75f;
     static constexpr float MaxPointerDeflection = 15.0f;
     static constexpr int LampCount = 24;
+    // Kept free between the window (its banner and close button too) and
+    // the screen's edges.
+    static constexpr float ScreenMargin = 12.0f;
 
     std::string AnalyticsScreenName() const override { return ScreenName; }
     void Initialize(Model* model, PopupViewModel* popupViewModel) override;
