@@ -2,8 +2,10 @@
 
 #include "analytics/VideoMultipliedReward.h"
 #include "content/localization/Localization.h"
+#include "core/services/Timing.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/FlutteringDrift.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -24,6 +26,12 @@ CollectVideoMultipliedRewardPopupRequest::CollectVideoMultipliedRewardPopupReque
 void CollectVideoMultipliedRewardPopup::Initialize(Model* model, PopupViewModel* popupViewModel) {
     Popup::Initialize(model, popupViewModel);
     if (!_popupManager && popupViewModel) _popupManager = popupViewModel->Get<PopupManager>();
+    // The drift runs on the game's timing, still until the popup opens.
+    if (!_parts.fluttering && _parts.flutteringArea)
+        _parts.fluttering = FlutteringDrift::Make(_parts.flutteringArea,
+                                                  popupViewModel ? popupViewModel->Get<Timing>() : nullptr,
+                                                  FlutteringDrift::RewardCurrencies());
+    if (_parts.fluttering) _parts.fluttering->Stop();
 }
 
 void CollectVideoMultipliedRewardPopup::Open(const PopupRequestPtr& request) {
@@ -39,6 +47,7 @@ void CollectVideoMultipliedRewardPopup::Open(const PopupRequestPtr& request) {
 void CollectVideoMultipliedRewardPopup::UpdateLook() {
     if (!_reward) return;
     if (_parts.reward) _parts.reward->Initialize(_reward->GetCurrency());
+    if (_parts.fluttering) _parts.fluttering->Play(_reward->GetCurrency().Name.value_or(""));
     // Without a video to watch, Collect alone, centred, and no word of doubling.
     const bool video = _reward->CanMultiply();
     if (_parts.videoButton) _parts.videoButton->GetGameObject()->SetActive(video);
@@ -64,6 +73,7 @@ void CollectVideoMultipliedRewardPopup::OnVideoClicked() {
 }
 
 void CollectVideoMultipliedRewardPopup::Closed() {
+    if (_parts.fluttering) _parts.fluttering->Stop();
     if (_reward && _multipliedToken) _reward->RewardMultipliedEvent.Remove(_multipliedToken);
     _multipliedToken = 0;
     _reward = nullptr;
@@ -79,9 +89,11 @@ CollectVideoMultipliedRewardPopup* CollectVideoMultipliedRewardPopup::Create(Gam
     KorvText* title = nullptr;
     KorvText* subtitle = nullptr;
     GameObject* window = Kit::Window(root, popup, {560, 400}, BannerGradientType::Blue, &title, &subtitle);
+    Parts parts;
+    // The reward's currency drifts up over the window's panel, behind the rest.
+    parts.flutteringArea = FlutteringDrift::WindowArea(window);
     title->SetLocalizedString(Localization::Key("collect_reward_title"));
     subtitle->SetLocalizedString(Localization::Key("collect_reward_double_hint"));
-    Parts parts;
     parts.videoHint = subtitle;
     GameObject* reward = Kit::Frame(window, "Reward", {260, 110}, {0, 10}, FrameGradientType::NormalOuter, 20)->GetGameObject();
     auto* rewardView = reward->AddComponent<CurrencyView>();

@@ -1,7 +1,8 @@
 #pragma once
 // The window before a video-doubled reward is collected: the reward, a
-// Collect button and, while a video can double it, the video button. Its
-// collect action runs when the player collects, doubled or not.
+// Collect button and, while a video can double it, the video button, with
+// the reward's currency drifting over the window. Its collect action runs
+// when the player collects, doubled or not.
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,7 @@
 namespace Korv {
 
 class CurrencyView;
+class FlutteringDrift;
 class KorvButton;
 class KorvText;
 class VideoMultipliedReward;
@@ -46,6 +48,11 @@ public:
         KorvButton* collectButton = nullptr;
         KorvButton* videoButton = nullptr;
         KorvText* videoHint = nullptr;
+        // Where the reward's currency drifts: the window's panel, behind
+        // the reward and the buttons.
+        GameObject* flutteringArea = nullptr;
+        // Made there at initialisation; none without the HUD's drift.
+        FlutteringDrift* fluttering = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }

@@ -15,6 +15,10 @@ FlutteringDrift::Maker& TheFlutteringDriftMaker() {
 }
 }  // namespace
 
+FlutteringDrift::Look FlutteringDrift::RewardCurrencies() {
+    return {{"Cash", "Gold", "GoldKey", "SilverKey", "Token", "XP", "DiamondKey"}};
+}
+
 void FlutteringDrift::SetMaker(Maker maker) { TheFlutteringDriftMaker() = std::move(maker); }
 
 FlutteringDrift* FlutteringDrift::Make(GameObject* parent, Timing* timing, const Look& look) {

@@ -29,6 +29,9 @@ public:
         float spawnDelayMin = 0.1f;
         float spawnDelayMax = 0.6f;
     };
+    // The kinds a reward window drifts: every currency a reward may bring
+    // that has a picture to drift.
+    static Look RewardCurrencies();
     // Makes a drift stretched over the parent, on the timing's clock, and
     // shown only inside the parent's rectangle.
     using Maker = std::function<FlutteringDrift*(GameObject* parent, Timing* timing, const Look& look)>;
