@@ -47,6 +47,12 @@ FrameGradientType FrameGradientAssetCollection::TypeFor(BuildingRarity rarity) {
     return Invalid("BuildingRarity", rarity);
 }
 
+TextStyleType FrameGradientAssetCollection::TextStyleFor(FrameGradientType type, TextStyleType fallback) {
+    const FrameGradientAssetCollection* presets = IsAvailable() ? Instance() : nullptr;
+    const std::optional<GradientSettings> preset = presets ? presets->GetAsset(type) : std::nullopt;
+    return preset && preset->TextStyleType() != TextStyleType::None ? preset->TextStyleType() : fallback;
+}
+
 std::optional<GradientSettings> FrameGradientAssetCollection::GetAsset(SurfaceType surfaceType) const {
     return GetAsset(TypeFor(surfaceType));
 }

@@ -37,6 +37,9 @@ public:
     static FrameGradientType TypeFor(SurfaceType surfaceType);
     static FrameGradientType TypeFor(CurrencyType currencyType);
     static FrameGradientType TypeFor(BuildingRarity rarity);
+    // The text style that reads on the type's preset, its light top too;
+    // the fallback without a preset or a style of its own.
+    static TextStyleType TextStyleFor(FrameGradientType type, TextStyleType fallback);
 };
 
 }  // namespace Korv

@@ -30,8 +30,14 @@
 #include "minigames/daily/DailyRewardsManager.h"
 #include "privacy/LocalNotificationManager.h"
 #include "support/economy/EconomyTestSupport.h"
+#include "support/localization/LocalizationFixture.h"
 #include "support/ui/DrawnFluttering.h"
+#include "support/ui/UITestSupport.h"
+#include "ui/UIStyleLibrary.h"
+#include "engine/ui/Canvas.h"
 #include "ui/FlutteringDrift.h"
+#include "ui/KorvButton.h"
+#include "ui/KorvText.h"
 
 namespace Korv {
 namespace {
@@ -411,6 +417,118 @@ TEST_F(DailyRewardsTest, TheWindowShowsTheAdvisorAnimatesOnlyTodayAndFramesEachC
     Frames(1);
     FlutteringDrift::SetMaker(nullptr);
 }
+
+// The collect popup that follows: the reward's currency drifts over its
+// window only, behind its content, from opening to closing; a popup opened
+// again for another currency drifts that one.
+TEST_F(DailyRewardsTest, TheCollectPopupDriftsTheRewardsCurrencyOverItsWindowWhileOpen) {
+    Level(2);
+    Save().Set("dayIndex", 1);
+    auto& m = Build();
+    Timing timing{StorageDictionary()};
+    PopupViewModel viewModel{nullptr, nullptr, nullptr, nullptr, nullptr};
+    viewModel.Provide(&timing);
+    HUDFlutteringDrift::Register();
+    GameObject* root = UI::Controls::CreateCanvas("Popups");
+    CollectVideoMultipliedRewardPopup* popup = CollectVideoMultipliedRewardPopup::Create(root);
+    popup->Initialize(nullptr, &viewModel);
+    const auto& parts = popup->GetParts();
+    ASSERT_NE(parts.fluttering, nullptr);
+    EXPECT_FALSE(parts.fluttering->IsPlaying()) << "still until it opens";
+    GameObject* window = popup->GetGameObject()->FindChild("Window");
+    ASSERT_NE(window, nullptr);
+    // Day 2 is 25 gold, day 1 100 cash.
+    for (const auto& [day, kind] : {std::pair{1, "Gold"}, std::pair{0, "Cash"}}) {
+        SCOPED_TRACE(kind);
+        VideoMultipliedReward* reward = &m.Streak()[static_cast<std::size_t>(day)]->Reward();
+        popup->GetGameObject()->SetActive(true);
+        popup->Open(std::make_shared<CollectVideoMultipliedRewardPopupRequest>(reward, nullptr, true, false));
+        Frames(30);
+        EXPECT_EQ(parts.fluttering->PlayingKind(), kind);
+        EXPECT_TRUE(Testing::DriftsOnlyWithin(popup->GetGameObject(), UI::RectTransform::Of(window)->WorldRect()));
+        EXPECT_EQ(parts.fluttering->GetGameObject()->Parent()->SiblingIndex(), 0) << "behind the banner and the reward";
+        popup->Closed();
+        EXPECT_FALSE(parts.fluttering->IsPlaying());
+    }
+    GameObject::Destroy(root);
+    Frames(1);
+    FlutteringDrift::SetMaker(nullptr);
+}
+
+// The cards as a player reads them, in every shipped language: the collect
+// button's word fits at the size the card asks for, not squeezed smaller
+// ("Einsammeln!" was); the day and the amount, which may run long (French
+// "Aujourd'hui", a level reward), fit no smaller than the game's smallest
+// size; and the day and the amount stand out from their card where they
+// sit on its gradient (their rim, or the letters themselves without one, a
+// contrast of 3 at least).
+class DailyRewardCardsTest : public DailyRewardsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    DailyRewardCardsTest() {
+        Testing::UseShippedLocalization(GetParam());
+        std::erase(balancing, std::string("streakA.rewards = [Cash,100|Gold,25|Cash,300]"));
+        // Paid cash, today's gold, then a card of every other frame.
+        balancing.push_back("streakA.rewards = [Cash,100|Gold,3000|Crane,2|LevelUp,4|SilverKey,1|Token,20|Cash,30000]");
+    }
+    ~DailyRewardCardsTest() override { Testing::UseShippedLocalization(); }
+};
+
+TEST_P(DailyRewardCardsTest, EachCardsWordsFitAtTheirSizeAndStandOutFromTheCard) {
+    Level(2);
+    Save().Set("dayIndex", 1);
+    auto& m = Build();
+    ASSERT_EQ(m.Streak().size(), 7u);
+    UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
+    PopupViewModel viewModel{nullptr, nullptr, nullptr, nullptr, nullptr};
+    viewModel.Provide(&m);
+    GameObject* root = UI::Controls::CreateCanvas("Popups");
+    DailyRewardPopup* popup = DailyRewardPopup::Create(root);
+    popup->Initialize(nullptr, &viewModel);
+    std::vector<const DailyReward*> streak;
+    for (const auto& reward : m.Streak()) streak.push_back(reward.get());
+    popup->Open(std::make_shared<DailyRewardPopupRequest>(streak, 1));
+    Frames(3);
+    UI::Canvas::ForceUpdateCanvases();
+
+    ASSERT_EQ(popup->Items().size(), 7u);
+    for (std::size_t i = 0; i < 7; ++i) {
+        auto& card = popup->Items()[i]->GetParts();
+        const auto* frame = card.frame->GetGameObject()->GetComponent<FrameGradient>();
+        ASSERT_NE(frame, nullptr);
+        std::vector<KorvText*> words{card.dayLabel, card.amountLabel};
+        if (card.collectButton->GetGameObject()->ActiveSelf()) words.push_back(Kit::ButtonLabel(card.collectButton));
+        for (KorvText* text : words) {
+            ASSERT_NE(text, nullptr);
+            SCOPED_TRACE("day " + std::to_string(i + 1) + ", " + text->GetGameObject()->Name() + " \"" + text->GetText() +
+                         "\"");
+            auto* label = dynamic_cast<Kit::Label*>(text);
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(Kit::TextFits(*label, label->ActualFontSize())) << "cut off at its shown size";
+            EXPECT_GE(label->ActualFontSize(), static_cast<int>(FontSize::Size18)) << "squeezed unreadably small";
+            if (text == Kit::ButtonLabel(card.collectButton)) {
+                EXPECT_EQ(label->ActualFontSize(), label->MaximumSize()) << "shrunk below the size the card asks";
+            }
+            if (text == card.dayLabel || text == card.amountLabel) {
+                // The card's colour behind the word: its gradient, light at
+                // the top, at the height of the word's middle.
+                const RectF box = UI::RectTransform::Of(card.frame->GetGameObject())->WorldRect();
+                const RectF at = UI::RectTransform::Of(text->GetGameObject())->WorldRect();
+                const float down = std::clamp((box.YMax() - (at.y + at.height / 2)) / box.height, 0.0f, 1.0f);
+                const Color behind = Color::Lerp(frame->TopColor(), frame->BottomColor(), down);
+                const Color rim = text->GetOutline() ? text->GetOutline()->EffectColor() : text->GetColor();
+                EXPECT_GE(Testing::Contrast(rim, behind), 3.0) << "faint on its card";
+            }
+        }
+    }
+    popup->Closed();
+    GameObject::Destroy(root);
+    Frames(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, DailyRewardCardsTest,
+                         ::testing::Values("English", "German", "French", "Spanish", "Italian", "Dutch", "Polish",
+                                           "Portuguese", "Russian", "Turkish", "Arabic", "Persian"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // A frame style view without an initial style keeps the look it was
 // built with; a style type applies the shop's own style.

@@ -23,6 +23,8 @@
 #include "minigames/daily/DailyRewardsManager.h"
 #include "quests/QuestSpriteAssetCollection.h"
 #include "ui/FlutteringDrift.h"
+#include "ui/FrameGradient.h"
+#include "ui/FrameGradientAssetCollection.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
@@ -60,6 +62,17 @@ Translation::ILocalizedStringPtr DailyRewardItem::GetLocalizedText(const Currenc
     return Localization::Integer(currency.Value);
 }
 
+TextStyleType DailyRewardItem::CardLabelStyle(FrameGradientType gradient) {
+    // Plain white, and the cash, gold and crane gradients' own lighter rims,
+    // fade into those cards' light tops and bright feet.
+    switch (gradient) {
+        case FrameGradientType::CashInner: return TextStyleType::GreenSt;
+        case FrameGradientType::GoldInner: return TextStyleType::ChestGoldHeader;
+        case FrameGradientType::RareOuter: return TextStyleType::OrangeGradientHeader;
+        default: return FrameGradientAssetCollection::TextStyleFor(gradient, TextStyleType::WhiteHeaderSh);
+    }
+}
+
 Translation::ILocalizedStringPtr DailyRewardItem::DayLabel(std::int32_t dayIndex, ItemState state) {
     if (state == ItemState::Active) return Localization::Key("today");
     return Localization::Format(Localization::Key("day_x"), {Localization::Integer(dayIndex + 1)});
@@ -84,6 +97,10 @@ void DailyRewardItem::Show(const Currency& currency, std::int32_t dayIndex, Item
         else
             frame->ApplyStyle(_style);
     }
+    const FrameGradient* gradient = _parts.frame ? _parts.frame->GetGameObject()->GetComponent<FrameGradient>() : nullptr;
+    const TextStyleType labelStyle = CardLabelStyle(gradient ? gradient->GetFrameGradientType() : FrameGradientType::None);
+    for (KorvText* label : {_parts.dayLabel, _parts.amountLabel})
+        if (label) label->ApplyStyle(labelStyle);
     if (_parts.icon) _parts.icon->SetSprite(_iconSprite);
     if (_parts.dayLabel) _parts.dayLabel->SetLocalizedString(_dayText);
     if (_parts.amountLabel) _parts.amountLabel->SetLocalizedString(_amountText);
@@ -116,7 +133,7 @@ void DailyRewardPopup::Initialize(Model* model, PopupViewModel* popupViewModel) 
     if (!_parts.fluttering && _parts.flutteringArea)
         _parts.fluttering = FlutteringDrift::Make(_parts.flutteringArea,
                                                   popupViewModel ? popupViewModel->Get<Timing>() : nullptr,
-                                                  {{"Cash", "Gold", "GoldKey", "SilverKey", "Token", "XP", "DiamondKey"}});
+                                                  FlutteringDrift::RewardCurrencies());
     if (_parts.fluttering) _parts.fluttering->Stop();
 }
 
@@ -155,8 +172,8 @@ void DailyRewardPopup::Open(const PopupRequestPtr& request) {
         auto item = std::make_unique<DailyRewardItem>();
         if (_parts.itemsParent) {
             // Seven cards across the window, today's a little larger.
-            const float width = 112.0f;
-            const float x = (static_cast<float>(i) - (static_cast<float>(streak.size()) - 1) / 2.0f) * (width + 8.0f);
+            const float width = CardWidth;
+            const float x = (static_cast<float>(i) - (static_cast<float>(streak.size()) - 1) / 2.0f) * (width + CardGap);
             const bool active = state == DailyRewardItem::ItemState::Active;
             auto& p = item->GetParts();
             p.root = Kit::Node("Day" + std::to_string(i + 1), _parts.itemsParent, {width, 190}, {x, 0});
@@ -173,8 +190,8 @@ void DailyRewardPopup::Open(const PopupRequestPtr& request) {
             p.frame = Kit::Frame(p.root, "Frame", {width, active ? 190.0f : 176.0f}, {0, 0}, FrameGradientType::NormalOuter, 16);
             p.frameStyle = p.root->AddComponent<ShopFrameStyleView>();
             p.frameStyle->SetParts({p.frame});
-            p.dayLabel = Kit::Text(p.root, "Day", {width - 8, 30}, {0, 70}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
-            p.icon = Kit::Icon(p.root, "Icon", {76, 76}, {0, 14});
+            p.dayLabel = Kit::Text(p.root, "Day", {width - 6, 30}, {0, 70}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+            p.icon = Kit::Icon(p.root, "Icon", {70, 70}, {0, 18});
             if (active) {
                 // Up and back: today's picture breathes.
                 GameObject* icon = p.icon->GetGameObject();
@@ -185,10 +202,12 @@ void DailyRewardPopup::Open(const PopupRequestPtr& request) {
                 p.pulseTweener->SetTracks({pulse});
                 p.pulseTweener->SetLoop(true);
             }
-            p.amountLabel = Kit::Text(p.root, "Amount", {width - 8, 30}, {0, -40}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+            // Two lines for a long level reward ("Poziomy: 2").
+            p.amountLabel = Kit::Text(p.root, "Amount", {width - 6, 44}, {0, -36}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
             p.checkmark = Kit::Icon(p.root, "Check", {56, 56}, {30, -10}, QuestSpriteAssetCollection::Picture("Quests/CollectCheck"));
-            p.collectButton = Kit::Button(p.root, "Collect", {width - 14, 44}, {0, -78},
-                                          ButtonStyleType::RectangleGreen, Localization::Key("rewards.collect"),
+            // The card's width for its word: a short one, at the card's size.
+            p.collectButton = Kit::Button(p.root, "Collect", {width - 4, 44}, {0, -78},
+                                          ButtonStyleType::RectangleGreen, Localization::Key("daily_reward_collect"),
                                           FontSize::Size22);
             DailyRewardItem* raw = item.get();
             p.collectButton->OnClick.Add([raw] { raw->OnCollectClicked(); }, this);

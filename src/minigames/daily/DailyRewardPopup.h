@@ -58,6 +58,9 @@ public:
     static ShopFrameStyle PaidFrameStyle();
     static Translation::ILocalizedStringPtr GetLocalizedText(const Currency& currency);
     static Translation::ILocalizedStringPtr DayLabel(std::int32_t dayIndex, ItemState state);
+    // The day's and the amount's style on a card of the gradient: a dark rim
+    // that reads from the card's light top to its foot.
+    static TextStyleType CardLabelStyle(FrameGradientType gradient);
 
     struct Parts {
         GameObject* root = nullptr;
@@ -104,6 +107,9 @@ private:
 
 class DailyRewardPopup : public Popup {
 public:
+    // Seven cards and their gaps fill the window's row.
+    static constexpr float CardWidth = 116.0f;
+    static constexpr float CardGap = 6.0f;
     void Initialize(Model* model, PopupViewModel* popupViewModel) override;
     void Open(const PopupRequestPtr& request) override;
     void Closed() override;
