@@ -25,7 +25,10 @@
 #include "liveops/weekly/WeeklyChallengesEvent.h"
 #include "liveops/weekly/WeeklyChallengesEventManager.h"
 #include "liveops/weekly/WeeklyChallengesPopups.h"
+#include "analytics/CollectVideoMultipliedRewardPopup.h"
+#include "engine/ui/Canvas.h"
 #include "minigames/daily/DailyRewardPopup.h"
+#include "ui/popups/ModalBackground.h"
 #include "minigames/daily/DailyRewardsManager.h"
 #include "support/game/GameChainFixture.h"
 #include "support/ui/DrawnFluttering.h"
@@ -59,6 +62,19 @@ protected:
         Relaunch();
     }
 
+    // The popups' shade, fully faded in over the world and the HUD, with
+    // the popup drawn over it.
+    ::testing::AssertionResult Dimmed(Popup* popup) {
+        ModalBackground* shade = engine->FindActiveComponent<ModalBackground>();
+        if (!shade) return ::testing::AssertionFailure() << "no shade shows";
+        const float alpha = UI::CanvasGroup::CombinedAlpha(shade->GetGameObject());
+        if (alpha < 0.99f) return ::testing::AssertionFailure() << "the shade at " << alpha;
+        if (popup->GetGameObject()->Parent() != shade->GetGameObject()->Parent() ||
+            popup->GetGameObject()->SiblingIndex() < shade->GetGameObject()->SiblingIndex())
+            return ::testing::AssertionFailure() << "the popup is under the shade";
+        return ::testing::AssertionSuccess();
+    }
+
     template <typename P>
     P* Open() {
         for (P* popup : engine->FindActiveComponents<P>())
@@ -82,6 +98,7 @@ TEST_F(WeeklyDailySessionTest, EachPictureShowsWhatTheScriptSays) {
                           : i == today ? DailyRewardItem::ItemState::Active
                                        : DailyRewardItem::ItemState::Inactive)
                     << file << " day " << i + 1;
+            EXPECT_TRUE(Dimmed(popup)) << file;
             ASSERT_NE(popup->GetParts().fluttering, nullptr) << file;
             EXPECT_TRUE(popup->GetParts().fluttering->IsPlaying()) << file;
             // Today's currency drifts over the window only, off the HUD's bars.
@@ -95,6 +112,11 @@ TEST_F(WeeklyDailySessionTest, EachPictureShowsWhatTheScriptSays) {
         ASSERT_NE(weekly, nullptr) << file;
         if (file == "daily-collect.png") {
             EXPECT_EQ(Open<DailyRewardPopup>(), nullptr) << "the daily popup gave way to the collect popup";
+            CollectVideoMultipliedRewardPopup* collect = Open<CollectVideoMultipliedRewardPopup>();
+            ASSERT_NE(collect, nullptr);
+            EXPECT_TRUE(Dimmed(collect));
+            ASSERT_NE(collect->GetParts().fluttering, nullptr);
+            EXPECT_EQ(collect->GetParts().fluttering->PlayingKind(), "Cash") << "500 cash";
         } else if (file == "weekly-popup.png") {
             WeeklyChallengesEventPopup* popup = Open<WeeklyChallengesEventPopup>();
             ASSERT_NE(popup, nullptr);

@@ -63,11 +63,13 @@ Translation::ILocalizedStringPtr DailyRewardItem::GetLocalizedText(const Currenc
 }
 
 TextStyleType DailyRewardItem::CardLabelStyle(FrameGradientType gradient) {
-    // Plain white, and the cash, gold and crane gradients' own lighter rims,
-    // fade into those cards' light tops and bright feet.
+    // Plain white, and the cash, gold, key and crane gradients' own lighter
+    // rims, fade into those cards' light tops and bright feet; white letters
+    // with a dark rim stay crisp at the cards' small size.
     switch (gradient) {
         case FrameGradientType::CashInner: return TextStyleType::GreenSt;
-        case FrameGradientType::GoldInner: return TextStyleType::ChestGoldHeader;
+        case FrameGradientType::GoldInner: return TextStyleType::RedShSt;
+        case FrameGradientType::ChestInner: return TextStyleType::PurpleShSt;
         case FrameGradientType::RareOuter: return TextStyleType::OrangeGradientHeader;
         default: return FrameGradientAssetCollection::TextStyleFor(gradient, TextStyleType::WhiteHeaderSh);
     }
