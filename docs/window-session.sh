@@ -69,7 +69,7 @@ wait_for 1083 490 "$white_hand" 60         # level four: the hand on the HUD's w
 picture tutorial-spinner
 tap 1083 562 850 630 "$green_button"       # the lesson's explanation over the wheel
 picture wheel-lesson
-tap 925 620 930 164 "$blue_cuff"           # continue: three spins' worth of tokens; the hand on the token spin
+tap 925 620 930 178 "$blue_cuff"           # continue: three spins' worth of tokens; the hand on the token spin
 picture wheel
 grab; before=$(region 240 130 440 480)
 click 930 260
@@ -79,7 +79,7 @@ picture wheel-spinning
 # animations, and a real-time game runs as many frames as the machine gives.
 wait_for 850 313 "$green_button" 20        # landed: collect, or OK on "too bad"
 picture wheel-won
-tap 930 313 850 385 "$gold_spin"           # the spins back, the winnings strip with what was won
+tap 930 313 850 399 "$gold_spin"           # the spins back, the winnings strip with what was won
 picture wheel-collected
 click 1125 44                              # closed: the lesson ends
 
