@@ -173,8 +173,8 @@ private:
         bool clearWaits = false;
         Color waitingClear{};
     };
-    // On cache lines of its own: a band writes `mine` on every quad it
-    // keeps, and a neighbour's fields on the same line stalled its thread.
+    // On cache lines of its own: a band writes its cache while drawing, and
+    // a neighbour's fields on the same line stalled its thread.
     struct alignas(64) Band {
         SDL_Surface* view = nullptr;    // the band's rows, for direct blits
         // SDL draws on the whole back buffer, clipped to the band's rows: its
@@ -186,10 +186,18 @@ private:
         int y0 = 0;
         Cache cache;
         int slot = 0;
-        // The indices of the command being drawn whose quads reach this
-        // band's rows: each band picks its own, so the recording thread
-        // does not sort ten thousand quads into bands.
-        std::vector<int> mine;
+    };
+    // The quads of one classify share's all-blitted draws that reach one
+    // band's rows (with a row of margin), found once while classifying: a
+    // band scanning every quad of the frame for its own cost each band as
+    // much as the ground tiles' whole draw.
+    struct BinnedDraw {
+        std::size_t command = 0;
+        std::size_t first = 0, count = 0;  // in `indices`
+    };
+    struct alignas(64) Binned {
+        std::vector<int> indices;
+        std::vector<BinnedDraw> draws;  // in command order
     };
     // The band threads, kept from frame to frame.
     struct Workers;
@@ -248,8 +256,11 @@ private:
     // A band's renderer draws under `clip` (none: the whole target) and
     // within the band's rows.
     void ClipBandRenderer(const Band& band, const PixelRect* clip);
+    // `binned`/`binnedCount`: on a band, an all-blitted draw's quads that
+    // reach it (none: it is skipped).
     void Execute(SoftTarget& target, const Command& c, int rows, std::vector<SDL_Vertex>& scratch,
-                 std::vector<int>& bandIndices, Band* band = nullptr);
+                 std::vector<int>& bandIndices, Band* band = nullptr, const int* binned = nullptr,
+                 int binnedCount = 0);
     void FreeBands();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -266,6 +277,9 @@ private:
     Color waitingClear_;
     std::vector<int> pending_;
     std::vector<Band> bands_;
+    int bandHeight_ = 0;  // rows of every band but perhaps the last
+    // Share s's quads for band b at s * bands + b.
+    std::vector<Binned> binned_;
     Workers* workers_ = nullptr;
     // Pixels the recorded frame covers (blitted quads cut by the target,
     // other geometry by its bounding box): what splitting would share out.

@@ -23,6 +23,7 @@ void SdlGraphicsDevice::FreeBands() {
         if (band.view != nullptr) SDL_FreeSurface(band.view);
     }
     bands_.clear();
+    binned_.clear();
     if (stretches_ != nullptr) stretches_->SetSlots(1);
 }
 
@@ -39,6 +40,7 @@ void SdlGraphicsDevice::SetParallelBands(int bands) {
     bands = std::clamp(bands, 1, std::max(1, h / 32));
     if (bands <= 1) return;
     int bandHeight = (h + bands - 1) / bands;
+    bandHeight_ = bandHeight;
     for (int y0 = 0; y0 < h; y0 += bandHeight) {
         Band band;
         band.y0 = y0;
@@ -63,6 +65,7 @@ void SdlGraphicsDevice::SetParallelBands(int bands) {
     }
     // The bands share one cache of stretched pictures, each with a slot.
     stretches_->SetSlots(static_cast<int>(bands_.size()));
+    binned_.resize(bands_.size() * bands_.size());
     workers_ = new Workers(*this);
 }
 
@@ -82,7 +85,29 @@ void SdlGraphicsDevice::RunBand(Band& band) {
     SoftTarget t{band.renderer,  band.view,   &band.cache, stretches_,  replayClip_,
                  replayClipped_, band.y0,     false,       surface_->w, surface_->h, band.slot};
     ClipBandRenderer(band, t.clipped ? &t.clip : nullptr);
-    for (const Command& c : commands_) Execute(t, c, rows, scratch, indices, &band);
+    // This band's binned draws, share after share, come in command order.
+    const std::size_t shares = bands_.size(), slot = static_cast<std::size_t>(band.slot);
+    std::size_t share = 0, next = 0;
+    for (std::size_t k = 0; k < commands_.size(); ++k) {
+        const Command& c = commands_[k];
+        const int* quads = nullptr;
+        int quadIndices = 0;
+        if (c.kind == Command::Kind::Geometry && c.allBlitted) {
+            while (share < shares && next == binned_[share * shares + slot].draws.size()) {
+                ++share;
+                next = 0;
+            }
+            if (share < shares) {
+                const Binned& bin = binned_[share * shares + slot];
+                if (bin.draws[next].command == k) {
+                    quads = bin.indices.data() + bin.draws[next].first;
+                    quadIndices = static_cast<int>(bin.draws[next].count);
+                    ++next;
+                }
+            }
+        }
+        Execute(t, c, rows, scratch, indices, &band, quads, quadIndices);
+    }
     DrawWaitingClear(t);
     SDL_RenderFlush(band.renderer);
 }

@@ -69,6 +69,13 @@ void SdlGraphicsDevice::Bin(Command& c, const SDL_Vertex* vertices, int vertexCo
 
 void SdlGraphicsDevice::ClassifyShare(std::size_t share, std::size_t shares) {
     const std::size_t first = commands_.size() * share / shares, end = commands_.size() * (share + 1) / shares;
+    const std::size_t bands = bands_.size();
+    Binned* bins = binned_.data() + share * bands;
+    for (std::size_t b = 0; b < bands; ++b) {
+        bins[b].indices.clear();
+        bins[b].draws.clear();
+    }
+    const int width = surface_->w, height = surface_->h;
     for (std::size_t k = first; k < end; ++k) {
         Command& c = commands_[k];
         if (c.kind != Command::Kind::Geometry || !c.allBlitted) continue;
@@ -77,11 +84,30 @@ void SdlGraphicsDevice::ClassifyShare(std::size_t share, std::size_t shares) {
         const int vertexCount = static_cast<int>(c.vertexCount), indexCount = static_cast<int>(c.indexCount);
         const int texW = c.texture->Width(), texH = c.texture->Height();
         for (int i = 0; i < indexCount; i += 6) {
+            const int* g = indices + i;
             RectQuad q;
-            if (!QuadShaped(indices + i, vertexCount) || !AsRectQuad(vertices, indices + i, texW, texH, q)) {
+            if (!QuadShaped(g, vertexCount) || !AsRectQuad(vertices, g, texW, texH, q)) {
                 c.allBlitted = false;
                 break;
             }
+            // The rows it may reach, with a row of margin (a sprite cut by
+            // the target is placed by rounding), as truncated from its
+            // corners; off the target's sides it reaches no band.
+            const SDL_FPoint& tl = vertices[g[2]].position;
+            const SDL_FPoint& br = vertices[g[1]].position;
+            const int x = static_cast<int>(tl.x), w = static_cast<int>(br.x - static_cast<float>(x));
+            if (x >= width || x + w <= 0) continue;
+            const int y = static_cast<int>(tl.y), h = static_cast<int>(br.y - static_cast<float>(y));
+            const int top = std::max(0, y - 1), bottom = std::min(height, y + h + 1);
+            if (top >= bottom) continue;
+            const int last = std::min(static_cast<int>(bands) - 1, (bottom - 1) / bandHeight_);
+            for (int b = top / bandHeight_; b <= last; ++b) bins[b].indices.insert(bins[b].indices.end(), g, g + 6);
+        }
+        for (std::size_t b = 0; b < bands; ++b) {
+            Binned& bin = bins[b];
+            const std::size_t from = bin.draws.empty() ? 0 : bin.draws.back().first + bin.draws.back().count;
+            if (!c.allBlitted) bin.indices.resize(from);  // drawn whole by every band instead
+            else if (bin.indices.size() > from) bin.draws.push_back({k, from, bin.indices.size() - from});
         }
     }
 }
@@ -99,7 +125,7 @@ void SdlGraphicsDevice::SetDrawOnlyWhenRead(bool on) {
 }
 
 void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::vector<SDL_Vertex>& scratch,
-                                std::vector<int>& bandIndices, Band* band) {
+                                std::vector<int>& bandIndices, Band* band, const int* binned, int binnedCount) {
     SDL_Renderer* renderer = t.renderer;
     const int y0 = t.y0;
     switch (c.kind) {
@@ -141,25 +167,10 @@ void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::
             const int* indices = c.indexCount > 0 ? recordedIndices_.data() + c.firstIndex : nullptr;
             int indexCount = static_cast<int>(c.indexCount);
             if (band != nullptr && c.allBlitted) {
-                // Only the quads that reach this band's rows, with a row of
-                // margin (a sprite cut by the target is placed by rounding);
-                // their rows as AsRectQuad truncates them.
-                band->mine.clear();
-                const int width = t.fullWidth, height = t.fullHeight;
-                const SDL_Vertex* v = source;
-                for (int i = 0; i < indexCount; i += 6) {
-                    const int* g = indices + i;
-                    const SDL_FPoint& tl = v[g[2]].position;
-                    const SDL_FPoint& br = v[g[1]].position;
-                    const int x = static_cast<int>(tl.x), w = static_cast<int>(br.x - static_cast<float>(x));
-                    if (x >= width || x + w <= 0) continue;
-                    const int y = static_cast<int>(tl.y), h = static_cast<int>(br.y - static_cast<float>(y));
-                    const int top = std::max(0, y - 1), bottom = std::min(height, y + h + 1);
-                    if (top < bottom && top < y0 + rows && bottom > y0) band->mine.insert(band->mine.end(), g, g + 6);
-                }
-                if (band->mine.empty()) break;
-                indices = band->mine.data();
-                indexCount = static_cast<int>(band->mine.size());
+                // Only the quads binned to this band (ClassifyShare).
+                if (binnedCount == 0) break;
+                indices = binned;
+                indexCount = binnedCount;
             }
             scratch.clear();
             // Quads are placed by their back-buffer corners, so a band draws

@@ -329,15 +329,19 @@ namespace {
 // resampled from its clipped part, as at a screen edge, so it may differ by
 // a texel.) A frame with too few pixels to share out is drawn on the calling
 // thread, and looks the same. Draws that reach a band by a row or two are
-// drawn there too.
+// drawn there too, with bands of equal rows and with a shorter last band;
+// so are sprites cut by the target's edges.
 TEST(ParallelBands, DrawTheSamePictureAsOneThread) {
     struct Case {
         FilterMode filter;
         bool busy;  // a full-screen picture and rows of sprites: enough pixels to split
+        int bands;  // 6: 80 rows each; 7: 69 rows, the last 66
     };
-    for (const Case& k : {Case{FilterMode::Bilinear, true}, Case{FilterMode::Point, true},
-                          Case{FilterMode::Point, false}}) {
+    for (const Case& k : {Case{FilterMode::Bilinear, true, 6}, Case{FilterMode::Point, true, 6},
+                          Case{FilterMode::Point, false, 6}, Case{FilterMode::Point, true, 7}}) {
         SCOPED_TRACE(k.filter == FilterMode::Point ? "point" : "bilinear");
+        SCOPED_TRACE(k.bands);
+        const int bandRows = (480 + k.bands - 1) / k.bands;
         auto engine = std::make_unique<Engine>();
         Screen::SetSize(640, 480);
         GameObject* cameraObject = GameObject::Create("Camera");
@@ -369,12 +373,13 @@ TEST(ParallelBands, DrawTheSamePictureAsOneThread) {
                 r->SetColor(Color(1, 1, 1, i % 2 ? 1.0f : 0.6f));
             }
         }
-        // Uncoloured sprites across the five band edges, scaled by odd
-        // amounts, every third one mirrored.
-        for (int edge = 1; edge < 6; ++edge) {
+        // Uncoloured sprites across the band edges, scaled by odd amounts,
+        // every third one mirrored.
+        for (int edge = 1; edge < k.bands; ++edge) {
             for (int i = 0; i < (k.busy ? 6 : 2); ++i) {
                 GameObject* object = GameObject::Create("across");
-                object->SetLocalPosition({-2.5f + 0.9f * i, 2.4f - 0.8f * edge + 0.03f * i, 0});
+                object->SetLocalPosition(
+                    {-2.5f + 0.9f * i, 2.4f - static_cast<float>(bandRows * edge) / 100.0f + 0.03f * i, 0});
                 object->SetLocalScale({(i % 3 == 0 ? -1.0f : 1.0f) * (1.37f + 0.1f * i), 1.21f + 0.07f * i, 1});
                 auto* r = object->AddComponent<SpriteRenderer>();
                 r->SetSprite(Sprite::Create(texture));
@@ -388,16 +393,29 @@ TEST(ParallelBands, DrawTheSamePictureAsOneThread) {
             auto other = QuadrantTexture(50, Color::Blue(), Color::Red(), Color::Green(), Color::White());
             other->SetFilter(k.filter);
             int n = 0;
-            for (int edge = 1; edge < 6; ++edge) {
+            for (int edge = 1; edge < k.bands; ++edge) {
                 for (int half = -8; half <= 8; ++half, ++n) {
                     GameObject* object = GameObject::Create("edge");
-                    const float row = 80.0f * static_cast<float>(edge) + 0.5f * static_cast<float>(half);
+                    const float row =
+                        static_cast<float>(bandRows * edge) + 0.5f * static_cast<float>(half);
                     object->SetLocalPosition({-3.0f + 0.3f * static_cast<float>(n % 20), 2.4f - row / 100.0f, 0});
                     object->SetLocalScale({0.1f, 0.1f, 1});  // 5 x 5 pixels
                     auto* r = object->AddComponent<SpriteRenderer>();
                     r->SetSprite(Sprite::Create(n % 2 != 0 ? other : texture));
                     r->SetSortingOrder(100 + n);
                 }
+            }
+            // Cut by the target's top, bottom, left and right edges, and
+            // one wholly off its side, each a draw of its own.
+            const Vector3 cut[] = {{0.3f, 2.42f, 0}, {-1.1f, -2.41f, 0}, {-3.21f, 0.05f, 0}, {3.19f, -0.6f, 0},
+                                   {3.5f, 1.1f, 0}};
+            for (const Vector3& at : cut) {
+                GameObject* object = GameObject::Create("cut");
+                object->SetLocalPosition(at);
+                object->SetLocalScale({0.13f, 0.11f, 1});
+                auto* r = object->AddComponent<SpriteRenderer>();
+                r->SetSprite(Sprite::Create(n % 2 != 0 ? other : texture));
+                r->SetSortingOrder(100 + n++);
             }
         }
         std::uint64_t splitFrames = 0, unsplitFrames = 0;
@@ -413,7 +431,7 @@ TEST(ParallelBands, DrawTheSamePictureAsOneThread) {
             return std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>(device->ReadPixels(), SDL_FreeSurface);
         };
         auto one = render(1);
-        auto six = render(6);
+        auto six = render(k.bands);
         EXPECT_EQ(splitFrames, k.busy ? 1u : 0u);
         EXPECT_EQ(unsplitFrames, k.busy ? 0u : 1u);
         ASSERT_TRUE(one && six);
