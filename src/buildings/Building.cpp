@@ -89,9 +89,9 @@ Building::Building(StorageDictionary storage, std::shared_ptr<const Korv::Buildi
     SetUpgradeGoldReward();
     // Resuming now would run a process that ended offline inside this
     // constructor, before the kind exists and before the tile is on its grid.
-    if ((demolish || construct || _upgradeUpspeedableProcess) && _routineRunner) {
+    if ((demolish || construct || _upgradeUpspeedableProcess) && _routineRunner.Get()) {
         _resumeRoutine = ResumeAfterLoad(demolish, construct, _upgradeUpspeedableProcess != nullptr);
-        _routineRunner->StartRoutine(_resumeRoutine);
+        _routineRunner.Get()->StartRoutine(_resumeRoutine);
     }
 }
 
@@ -106,10 +106,10 @@ void Building::StopRoutine(Routine& routine) {
     if (!routine) return;
     Routine stopping = routine;
     routine = Routine();
-    if (_routineRunner) _routineRunner->StopRoutine(stopping);
+    if (RoutineRunner* runner = _routineRunner.Live()) runner->StopRoutine(stopping);
 }
 
-bool Building::CanRunProcesses() const { return _routineRunner && _timing && _multipliers && _gameState; }
+bool Building::CanRunProcesses() const { return _routineRunner.Get() && _timing && _multipliers && _gameState; }
 
 Building::ProcessPtr Building::MakeProcess(double duration, CurrenciesSpentReason reason) const {
     return std::make_shared<VIPUpspeedableProcess>(*_timing, *_multipliers, *_gameState, duration, reason);
@@ -230,7 +230,7 @@ void Building::SetConstructingState() {
     if (!CanRunProcesses()) return;
     StopRoutine(_constructionRoutine);
     _constructionRoutine = ConstructionRoutine();
-    _routineRunner->StartRoutine(_constructionRoutine);
+    _routineRunner.Get()->StartRoutine(_constructionRoutine);
 }
 
 Routine Building::ConstructionRoutine() {
@@ -334,7 +334,7 @@ void Building::StartUpgradeRoutine() {
     if (!CanRunProcesses()) return;
     StopRoutine(_upgradeBehaviourRoutine);
     _upgradeBehaviourRoutine = UpgradeBehaviour();
-    _routineRunner->StartRoutine(_upgradeBehaviourRoutine);
+    _routineRunner.Get()->StartRoutine(_upgradeBehaviourRoutine);
 }
 
 Routine Building::UpgradeBehaviour() {
@@ -405,7 +405,7 @@ void Building::SetDemolishingState() {
     if (!CanRunProcesses()) return;
     StopRoutine(_demolishBehaviourRoutine);
     _demolishBehaviourRoutine = DemolishBehaviour();
-    _routineRunner->StartRoutine(_demolishBehaviourRoutine);
+    _routineRunner.Get()->StartRoutine(_demolishBehaviourRoutine);
 }
 
 Routine Building::DemolishBehaviour() {

@@ -13,6 +13,7 @@
 #include "buildings/types/BuildingState.h"
 #include "content/assets/UISpriteType.h"
 #include "core/Event.h"
+#include "core/services/RoutineRunnerRef.h"
 #include "core/storage/OptionalEntries.h"
 #include "economy/money/Currency.h"
 #include "economy/ModifiableCurrency.h"
@@ -150,7 +151,9 @@ protected:
     void SetState(BuildingState state);
     void SetHasRoad(bool hasRoad);
 
-    RoutineRunner* _routineRunner;
+    // Handed out for stopping only while its host lives: a building may be
+    // held (by a popup's request) past the runner of its session.
+    RoutineRunnerRef _routineRunner;
     Timing* _timing;
     Multipliers* _multipliers;
     GameState* _gameState;

@@ -103,7 +103,7 @@ CommercialBuilding::~CommercialBuilding() {
 }
 
 bool CommercialBuilding::CanRun() const {
-    return _routineRunner != nullptr && _timing != nullptr && _multipliers != nullptr && _gameState != nullptr;
+    return _routineRunner.Get() != nullptr && _timing != nullptr && _multipliers != nullptr && _gameState != nullptr;
 }
 
 // ---- Values ----
@@ -194,7 +194,8 @@ bool CommercialBuilding::UpdateEmployees() {
 // ---- Routines ----
 
 void CommercialBuilding::StopOwnRoutine(Routine& routine) {
-    if (routine.IsValid() && _routineRunner && _routineRunner->IsRunning(routine)) _routineRunner->StopRoutine(routine);
+    RoutineRunner* runner = _routineRunner.Live();
+    if (routine.IsValid() && runner && runner->IsRunning(routine)) runner->StopRoutine(routine);
     routine = Routine();
 }
 
@@ -202,7 +203,7 @@ void CommercialBuilding::StartProfitRoutine() {
     if (!CanRun()) return;
     StopOwnRoutine(_profitLoopRoutine);
     _profitLoopRoutine = ProfitLoopBehaviour();
-    _routineRunner->StartRoutine(_profitLoopRoutine);
+    _routineRunner.Get()->StartRoutine(_profitLoopRoutine);
 }
 
 void CommercialBuilding::StopProfitRoutine() {
@@ -215,7 +216,7 @@ void CommercialBuilding::StartEmployeesRoutine() {
     if (!CanRun()) return;
     StopOwnRoutine(_employeesBehaviourRoutine);
     _employeesBehaviourRoutine = EmployeesBehaviour();
-    _routineRunner->StartRoutine(_employeesBehaviourRoutine);
+    _routineRunner.Get()->StartRoutine(_employeesBehaviourRoutine);
 }
 
 void CommercialBuilding::StopEmployeesRoutine() { StopOwnRoutine(_employeesBehaviourRoutine); }
@@ -363,7 +364,7 @@ void CommercialBuilding::OnPressDown(Vector2 pointerPosition) {
     if (_collectRoutine.IsValid() || !CanRun()) return;
     if (!dynamic_cast<MultiTapProfitCollectBehaviour*>(_profitCollectBehaviour.get())) return;
     _collectRoutine = CollectRoutine();
-    _routineRunner->StartRoutine(_collectRoutine);
+    _routineRunner.Get()->StartRoutine(_collectRoutine);
 }
 
 void CommercialBuilding::OnPressUp() { StopCollectRoutine(); }

@@ -10,7 +10,6 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/services/RoutineRunner.h"
-#include "core/services/RoutineRunnerHost.h"
 #include "core/services/Timing.h"
 #include "core/services/WaitForVIPGameTimeSeconds.h"
 #include "engine/GameObject.h"
@@ -56,9 +55,7 @@ void ConstructionYardAnimationView::Initialize(BuildingView* building, Timing* t
     _buildingView = building;
     _building = building;
     _timing = timing;
-    _routineRunner = routineRunner;
-    RoutineRunnerHost* host = routineRunner ? routineRunner->Host() : nullptr;
-    _runnerReleased = host ? host->DestroyedFlag() : nullptr;
+    _routineRunner = RoutineRunnerRef(routineRunner);
     GridObjectSpriteRenderer* viewRenderer = building->Renderer();
     _sortingOrder = viewRenderer ? viewRenderer->SortingOrder() : 0;
     float height = 0;
@@ -84,9 +81,9 @@ void ConstructionYardAnimationView::Initialize(BuildingView* building, Timing* t
     SetParticles(_design.smokeParticles, _size);
     SetParticles(_design.bangParticles, _size);
 
-    if (_routineRunner) {
+    if (RoutineRunner* runner = _routineRunner.Get()) {
         _scaffoldingRoutine = ScaffoldingRoutine();
-        _routineRunner->StartRoutine(_scaffoldingRoutine);
+        runner->StartRoutine(_scaffoldingRoutine);
     }
 }
 
@@ -112,12 +109,8 @@ int ConstructionYardAnimationView::VisibleScaffoldingCount() const {
     return n;
 }
 
-RoutineRunner* ConstructionYardAnimationView::LiveRunner() const {
-    return _runnerReleased && !_runnerReleased->load(std::memory_order_acquire) ? _routineRunner : nullptr;
-}
-
 bool ConstructionYardAnimationView::IsSequenceRunning() const {
-    RoutineRunner* runner = LiveRunner();
+    RoutineRunner* runner = _routineRunner.Live();
     return runner && _scaffoldingRoutine && runner->IsRunning(_scaffoldingRoutine);
 }
 
@@ -290,7 +283,8 @@ Routine ConstructionYardAnimationView::ScaffoldingRoutine() {
 }
 
 void ConstructionYardAnimationView::OnDestroy() {
-    if (RoutineRunner* runner = LiveRunner(); runner && _scaffoldingRoutine) runner->StopRoutine(_scaffoldingRoutine);
+    if (RoutineRunner* runner = _routineRunner.Live(); runner && _scaffoldingRoutine)
+        runner->StopRoutine(_scaffoldingRoutine);
     _scaffoldingRoutine = Routine();
 }
 

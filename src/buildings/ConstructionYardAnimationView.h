@@ -10,13 +10,12 @@
 // The yard's own (u, v) run along the screen's north-east and north-west;
 // the grid's u runs the other way round, so the yard's u is the footprint's
 // v and its v the footprint's u.
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "buildings/BaseConstructionTile.h"
 #include "buildings/ConstructionSprites.h"
+#include "core/services/RoutineRunnerRef.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/math/Vector.h"
@@ -124,11 +123,8 @@ private:
     WeakRef<Component> _building;
     BuildingView* _buildingView = nullptr;
     Timing* _timing = nullptr;
-    RoutineRunner* _routineRunner = nullptr;
-    // True once the runner has let go of its host: the runner (the
-    // session's) may be gone before the island's views are torn down.
-    std::shared_ptr<std::atomic<bool>> _runnerReleased;
-    RoutineRunner* LiveRunner() const;
+    // The session's runner may be gone before the island's views are torn down.
+    RoutineRunnerRef _routineRunner;
     int _sortingOrder = 0;
     int _scaffoldingLayers = 1;
     GridSize _size{1, 1};

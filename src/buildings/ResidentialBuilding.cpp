@@ -86,16 +86,16 @@ bool ResidentialBuilding::UpdatePeople() {
 }
 
 void ResidentialBuilding::StartResidentialBehavior() {
-    if (!_routineRunner || !_timing) return;
+    if (!_routineRunner.Get() || !_timing) return;
     StopResidentialBehavior();
     _residentialBehaviourRoutine = ResidentialBehaviour();
-    _routineRunner->StartRoutine(_residentialBehaviourRoutine);
+    _routineRunner.Get()->StartRoutine(_residentialBehaviourRoutine);
 }
 
 void ResidentialBuilding::StopResidentialBehavior() {
-    if (_residentialBehaviourRoutine.IsValid() && _routineRunner && _routineRunner->IsRunning(_residentialBehaviourRoutine)) {
-        _routineRunner->StopRoutine(_residentialBehaviourRoutine);
-    }
+    RoutineRunner* runner = _routineRunner.Live();
+    if (_residentialBehaviourRoutine.IsValid() && runner && runner->IsRunning(_residentialBehaviourRoutine))
+        runner->StopRoutine(_residentialBehaviourRoutine);
     _residentialBehaviourRoutine = Routine();
 }
 

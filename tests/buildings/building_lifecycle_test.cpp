@@ -198,6 +198,40 @@ TEST_F(BuildingLifecycleTest, RemovingABuildingEndsItsRoutinesProcessesAndCranes
     EXPECT_EQ(TheIsland().GetTotalBuildingCount(), 0);
 }
 
+// A building can be held past its session's runner (a popup's request kept
+// by a popup manager that goes after it); its own routines must then be
+// dropped without a call into the freed runner. Each row runs a routine of
+// another kind, each stopped by its own path when the building goes.
+TEST_F(BuildingLifecycleTest, ABuildingHeldPastTheRunnerOfItsSessionLeavesItAlone) {
+    struct Row {
+        const char* kind;
+        bool instant;
+        const char* routine;
+    };
+    for (const Row& row : {
+             Row{"tower", false, "its construction"},
+             Row{"tower", true, "a home's behaviour"},
+             Row{"kiosk", true, "a shop's profit loop"},
+         }) {
+        auto session = std::make_unique<RoutineRunner>("Session");
+        auto island = std::make_unique<Island>(
+            StorageDictionary(), Testing::SmallTestIsland(), &timing, session.get(), nullptr, nullptr, *properties,
+            &Multipliers(), &State(), &Stats(), &LiveCranes(), &Popups(), nullptr, &notifications, nullptr, nullptr,
+            nullptr, nullptr, nullptr, &telemetry, &liveOps, nullptr, noScenery);
+        std::shared_ptr<Building> held =
+            island->PlaceBuilding(Kind<BuildingProperties>(row.kind), GridIndex(5, 5), row.instant, true, true, false);
+        ASSERT_NE(held, nullptr) << row.routine;
+        if (row.instant) held->OnPressed();  // finished: its kind's own routines start
+        ASSERT_EQ(held->State(), row.instant ? BuildingState::Normal : BuildingState::Constructing) << row.routine;
+        Frames(1);
+        ASSERT_GE(session->RunningCount(), 1u) << row.routine << " runs on the session's runner";
+        island.reset();
+        session->Release();
+        session.reset();
+        held.reset();  // the sanitizer build reports a call into the freed runner here
+    }
+}
+
 TEST_F(BuildingLifecycleTest, StoredAndPlacedBackAtItsLevelWithoutAPurchase) {
     auto tower = Place("tower", GridIndex(5, 5), true);
     tower->FinishConstruction(false);
