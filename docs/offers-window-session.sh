@@ -6,12 +6,13 @@
 # on five long builds, 12 gold, a cash pack bought and the building offer at
 # -50 %; VIP switched on by docs/store-vip-remote-config.txt. A sixth build
 # finds no free crane (the hire popup); three closes start the crane offer,
-# whose countdown beside the crane bar opens it half a minute later; the
+# whose countdown beside the crane bar opens it (five seconds on here); the
 # bakery's collect brings level 10 and, after the level-up popup, the
 # one-time lighthouse offer, whose close asks first; the HUD's VIP button
 # and the monthly subscription bought on the store's payment sheet: its
-# celebration with the first silver chest. The fixture program then checks
-# what the session saved.
+# celebration with the first silver chest, both silver chests opened and
+# collected, and the VIP popup as a subscriber. The fixture program then
+# checks what the session saved.
 # Usage: offers-window-session.sh GAME FIXTURES OUT_DIR
 #   GAME      the harborfell executable
 #   FIXTURES  the shop_offers_session_test program
@@ -24,9 +25,13 @@ fixtures=$(realpath "$2")
 out=$3
 src=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
+# The crane offer comes five seconds after the third close here, not half a
+# minute, through the same remote configuration's balancing override.
+{ cat "$src/docs/store-vip-remote-config.txt"
+  echo "property_craneOfferManager_offerDelaySeconds = 5"; } > "$work/remote-config.txt"
 . "$src/docs/window-harness.sh"
-# The remote configuration that switches VIP on.
-remote_config_settings "$src/docs/store-vip-remote-config.txt"
+# The remote configuration that switches VIP on, with the shorter delay.
+remote_config_settings "$work/remote-config.txt"
 
 # Colours of these popups (the island's grass is near the kit's green, so
 # each popup is first known by its title): the hire and offer popups' blue
@@ -41,6 +46,7 @@ blue_confirm="112 181 241"     # its "Are you sure?"
 purple_vip="46 20 77"          # the VIP popup's backdrop
 blue_sheet="57 142 227"        # the payment sheet's title
 silver_chest="154 166 180"     # the celebration's silver chest
+purple_button="155 99 225"     # a subscriber's My subscriptions
 
 session=offers
 make_fixture "$work/offers" 'OffersSessionTest.TheWindowSessionsFixtureOnTheWallClock'
@@ -69,7 +75,7 @@ settle 330 120 620 440
 tap 945 163 470 600 "$green_button"
 tap 500 624 400 150 "$blue_title"
 settle 330 120 620 440
-tap 945 163 470 600 "$green_button"          # the third: the offer starts half a minute on
+tap 945 163 470 600 "$green_button"          # the third: the offer starts five seconds on
 tap 780 624 1000 645 "$blue_hud"             # the preview cancelled: the HUD
 wait_for 300 217 "$countdown_frame" 60       # the countdown beside the crane bar
 picture offers-window-crane-countdown
@@ -103,5 +109,23 @@ settle 370 90 540 500
 tap 760 520 600 470 "$silver_chest"          # bought: the celebration's first silver chest
 sleep 1
 picture offers-window-vip-chests
+# Each silver chest opened, its rewards shown one by one, then what it held
+# and its Collect; the second chest follows the first the same way.
+open_chest() {
+    local i
+    for i in 1 2 3 4 5 6; do click 640 440; sleep 2; done
+    click 640 562                              # collect
+    sleep 3
+}
+open_chest
+wait_for 600 470 "$silver_chest"             # the second silver chest
+open_chest
+click 1188 662                               # the warehouse, as its lesson points
+sleep 2
+click 986 124                                # closed
+sleep 2
+tap 1102 297 700 460 "$purple_button"        # the VIP popup once more: a subscriber's My subscriptions
+settle 260 50 780 590
+picture offers-window-vip-active
 stop
 check_save "$work/offers" 'OffersSessionTest.TheWindowSessionsSaveHoldsWhatWasPlayed'

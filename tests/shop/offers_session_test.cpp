@@ -27,6 +27,7 @@
 
 #include "buildings/Building.h"
 #include "buildings/CraneManager.h"
+#include "chests/TreasureChestManager.h"
 #include "chests/TreasureChestPopup.h"
 #include "core/DeviceClock.h"
 #include "core/Paths.h"
@@ -310,7 +311,8 @@ TEST_F(OffersSessionTest, TheWindowSessionsFixtureOnTheWallClock) {
 // What the window session played by mouse is in its save, loaded at the
 // machine's now: the three closes' crane offer running, level 10, the
 // lighthouse refused (the building's discount raised and the lighthouse kept
-// out for a while) and the monthly subscription bought.
+// out for a while), the monthly subscription bought, and both its silver
+// chests opened and what they held collected.
 TEST_F(OffersSessionTest, TheWindowSessionsSaveHoldsWhatWasPlayed) {
     if (!LoadTheWindowSessionsSave())
         GTEST_SKIP() << "HF_WINDOW_SAVE names no window session's folder (docs/offers-window-session.sh sets it)";
@@ -322,6 +324,9 @@ TEST_F(OffersSessionTest, TheWindowSessionsSaveHoldsWhatWasPlayed) {
     EXPECT_NEAR(building.CurrentDiscountPercentage(), 0.55f, 1e-5) << "the lighthouse refused";
     EXPECT_EQ(building.ShownOffers().count("landmarkLighthouse"), 1u);
     EXPECT_TRUE(game->VIPGameManager().IsSubscribed()) << "the monthly subscription bought on the sheet";
+    EXPECT_EQ(game->GameState().Balance()->GetValue(VIPGameManager::SilverChestCurrency), 0)
+        << "both of its silver chests opened";
+    EXPECT_TRUE(game->TreasureChestManager().UnconsumedRewards().empty()) << "and what they held collected";
 }
 
 // ---- the start's offers in the window (docs/offers-start-window-session.sh) ----
