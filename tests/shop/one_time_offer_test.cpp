@@ -120,7 +120,9 @@ TEST_F(OneTimeOfferTest, RefusalsRaiseAndPurchasesLowerTheDiscountWithinItsBound
         float expected;
     };
     for (const Row& row : {Row{std::nullopt, false, 0.40f}, Row{std::nullopt, true, 0.30f}, Row{0.75f, false, 0.75f},
-                           Row{0.25f, true, 0.25f}, Row{0.5f, false, 0.55f}}) {
+                           Row{0.25f, true, 0.25f}, Row{0.5f, false, 0.55f},
+                           // Stored outside the bounds: read as the nearest bound.
+                           Row{1.5f, false, 0.75f}, Row{-0.2f, true, 0.25f}}) {
         auto save = gameSave.GetStorageDict("OneTimeOfferBuilding");
         for (const char* key : {OneTimeOfferBuilding::ShownOffersKey, OneTimeOfferBuilding::LastShownKey,
                                 OneTimeOfferBuilding::CurrentDiscountKey}) {
@@ -133,6 +135,8 @@ TEST_F(OneTimeOfferTest, RefusalsRaiseAndPurchasesLowerTheDiscountWithinItsBound
         State().SpendCurrencies(Currency::GoldCurrency(Balance("Gold")), CurrenciesSpentReason::CheatMenu);
         auto& offer = Offer();
         ASSERT_TRUE(offer.IsOfferAvailable());
+        EXPECT_GT(offer.DiscountedPrice(), 0);
+        EXPECT_LT(offer.DiscountedPrice(), offer.NormalPrice());
         if (row.buy) {
             ASSERT_TRUE(Buy(offer));
         } else {

@@ -66,7 +66,11 @@ const StoredFields<OneTimeOfferBuilding>& OneTimeOfferBuilding::Fields() {
 }
 
 float OneTimeOfferBuilding::CurrentDiscountPercentage() {
+    // Kept within its bounds on read too: a stored value above 1 would price
+    // the building below nothing, which the spend refuses, leaving the popup
+    // locked.
     if (!_currentDiscount) _currentDiscount = _properties->InitialDiscount();
+    _currentDiscount = std::clamp(*_currentDiscount, _properties->MinimumDiscount(), _properties->MaximumDiscount());
     return *_currentDiscount;
 }
 
