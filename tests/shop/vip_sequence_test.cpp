@@ -1,7 +1,7 @@
 // The VIP chests' celebration as the game's start-up sets it up: a VIP
 // chest drawn into it plays it once, with ads held back while it shows; a
 // later VIP chest skips it until the VIP popup resets it; a chest closed
-// while it plays takes its layer out and lets the ads back.
+// while it plays takes its layer out and lets the ads and the music back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,12 +12,15 @@
 #include "chests/TreasureChestRenderer.h"
 #include "chests/TreasureChestRewards.h"
 #include "engine/GameObject.h"
+#include "engine/audio/Audio.h"
 #include "game/Game.h"
 #include "game/Model.h"
 #include "shop/VIPSequenceManager.h"
 #include "shop/VIPSequenceView.h"
 #include "support/popups/PopupViewFixture.h"
 #include "support/shop/OfferPictureScope.h"
+#include "support/tweening/AudioTestSupport.h"
+#include "ui/audio/AudioManager.h"
 
 namespace Korv {
 namespace {
@@ -35,6 +38,19 @@ protected:
     ~VIPSequenceTest() override {
         GameObject::Destroy(object);
         Frames(1);
+    }
+    static void SetUpTestSuite() {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        Audio::Initialize();
+    }
+    static void TearDownTestSuite() { Audio::Shutdown(); }
+    // The scene's music, which the celebration silences while it plays.
+    AudioPlaybackEngine& Music() {
+        if (!playback) {
+            playback = Testing::MakeSilentPlayback({});
+            GameObject::Create("AudioManager")->AddComponent<AudioManager>()->Initialize(&audioSettings);
+        }
+        return *playback;
     }
     InterstitialAdsManager& Ads() { return model->Game()->InterstitialAdsManager(); }
     VIPSequenceView& View() { return *manager->GetVIPSequenceView(); }
@@ -55,6 +71,8 @@ protected:
     TreasureChestRenderer* renderer = nullptr;
     int finishes = 0;
     Subscription finished;
+    AudioPlaybackEngine* playback = nullptr;
+    Testing::FakeAudioSettings audioSettings;
 };
 
 const std::set<std::string> SceneOnly{VIPSequenceView::SequenceLayer};
@@ -108,8 +126,9 @@ TEST_F(VIPSequenceTest, AVIPChestPlaysTheSequenceOnceAndALaterOneSkipsItUntilARe
     CloseChest(&third);
 }
 
-TEST_F(VIPSequenceTest, AChestClosedWhileTheSequencePlaysTakesItsLayerOutAndLetsTheAdsBack) {
+TEST_F(VIPSequenceTest, AChestClosedWhileTheSequencePlaysTakesItsLayerOutAndLetsTheAdsAndTheMusicBack) {
     int chest = 0, vipPopup = 0;
+    ASSERT_FLOAT_EQ(Music().MusicVolume(), 1.0f);
     // The VIP popup closing under the chest leaves the scene to the chest.
     manager->ShowSequence(&vipPopup);
     OpenVIPChest(&chest);
@@ -117,7 +136,9 @@ TEST_F(VIPSequenceTest, AChestClosedWhileTheSequencePlaysTakesItsLayerOutAndLets
     EXPECT_TRUE(View().GetGameObject()->ActiveSelf());
     EXPECT_TRUE(Ads().InterstitialsDisabled());
     Seconds(0.5f);
+    EXPECT_FLOAT_EQ(Music().MusicVolume(), 0.0f) << "silenced while the scene plays";
     CloseChest(&chest);
+    EXPECT_FLOAT_EQ(Music().MusicVolume(), 1.0f) << "the music is back";
     EXPECT_FALSE(Ads().InterstitialsDisabled());
     EXPECT_FALSE(View().GetGameObject()->ActiveSelf());
     EXPECT_EQ(Layers(), SceneOnly);
