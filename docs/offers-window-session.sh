@@ -107,23 +107,33 @@ tap 818 517 420 134 "$blue_sheet"            # Subscribe: the store's payment sh
 wait_for 700 520 "$green_button"             # its Buy
 settle 370 90 540 500
 tap 760 520 600 470 "$silver_chest"          # bought: the celebration's first silver chest
-sleep 1
+settle 440 150 660 520
 picture offers-window-vip-chests
-# Each silver chest opened, its rewards shown one by one, then what it held
-# and its Collect; the second chest follows the first the same way.
+# Each silver chest: a click opens it, each next click shows its next
+# reward (the last with Continue), until what it held shows with Collect.
+# Each click waits for the chest's screen to change and come to rest (it
+# stands still between clicks); a click the game did not take (nothing
+# changed in five seconds) is given again.
 open_chest() {
-    local i
-    for i in 1 2 3 4 5 6; do click 640 440; sleep 2; done
-    click 640 562                              # collect
-    sleep 3
+    local _ before
+    for _ in $(seq 12); do
+        settle 440 150 660 520
+        near "$(pixel 565 562)" "$green_button" && break
+        before=$(region 440 150 660 520)
+        click 640 440
+        local deadline=$(( SECONDS + 5 ))
+        while [ "$(grab; region 440 150 660 520)" = "$before" ] && [ $SECONDS -lt $deadline ]; do sleep 0.1; done
+    done
+    near "$(pixel 565 562)" "$green_button" || fail "the silver chest's Collect did not come"
 }
 open_chest
-wait_for 600 470 "$silver_chest"             # the second silver chest
+tap 640 562 600 470 "$silver_chest"          # collected: the second silver chest
 open_chest
-click 1188 662                               # the warehouse, as its lesson points
-sleep 2
-click 986 124                                # closed
-sleep 2
+click 640 562                                # collected
+wait_for 1188 600 "$white_hand" 30           # the building a chest held waits in the warehouse
+tap 1188 660 985 110 "$red_close"            # the warehouse, as its lesson points
+click 985 124                                # closed
+wait_off 985 110 "$red_close"
 tap 1102 297 700 460 "$purple_button"        # the VIP popup once more: a subscriber's My subscriptions
 settle 260 50 780 590
 picture offers-window-vip-active
