@@ -106,6 +106,8 @@ TEST_F(OneTimeOfferTest, OnlyAShopGoldKindTheDiscountedPriceOfWhichIsAboveTheGol
     EXPECT_EQ(Offered(offer), "otoStatue");
     EXPECT_EQ(offer.NormalPrice(), 18462);
     EXPECT_EQ(offer.DiscountedPrice(), 12000);
+    // The float 0.35 counts as the decimal it reads as: 6.5, half to even.
+    EXPECT_EQ(offer.GetDiscountedPrice(10), 6);
     offer.IgnoreOffer();
     EXPECT_EQ(Offered(offer), "otoObelisk") << "with the unlocked kind refused, the locked one";
     offer.IgnoreOffer();
