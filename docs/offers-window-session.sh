@@ -56,8 +56,15 @@ wait_for 320 440 "$green_button" 60          # the daily reward: today's collect
 sleep 1
 tap 280 447 600 480 "$green_button"          # collected: its reward's collect
 click 600 480
-# The live-ops news, when it comes, by its red close.
-close_news() { near "$(pixel 902 190)" "207 31 23" && click 902 207; }
+# The live-ops news, when it comes, by its red close; the daily reward, if
+# it still stands after its collect (seen on a full machine), by its own.
+close_news() {
+    if near "$(pixel 902 190)" "207 31 23"; then
+        click 902 207
+    elif near "$(pixel 640 140)" "99 174 241" && near "$(pixel 1075 150)" "$red_close"; then
+        click 1075 163
+    fi
+}
 past_announcements close_news
 
 # ---- a sixth build: no free crane ----
