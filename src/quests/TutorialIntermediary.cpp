@@ -21,6 +21,10 @@ bool TutorialIntermediary::InitialTutorialFinished() const {
     return _tutorialManager && _tutorialManager->InitialTutorialFinished();
 }
 
+bool TutorialIntermediary::InitialTutorialFinishedBeforeLink() const {
+    return _tutorialManager && _tutorialManager->InitialTutorialFinishedWhileBuilt();
+}
+
 bool TutorialIntermediary::HasActiveTutorial() const {
     return _tutorialManager && _tutorialManager->HasActiveTutorial();
 }

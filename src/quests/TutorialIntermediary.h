@@ -22,6 +22,9 @@ public:
     bool Initialized() const { return _initialized; }
     // False while no manager is linked.
     bool InitialTutorialFinished() const;
+    // The linked manager ended the initial tutorial while it was built,
+    // before the link: no TutorialFinishedEvent told of that end.
+    bool InitialTutorialFinishedBeforeLink() const;
     bool HasActiveTutorial() const;
 
     Event<Tutorial*> TutorialStartedEvent;

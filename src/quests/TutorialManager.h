@@ -82,6 +82,10 @@ public:
     Tutorial* ActiveTutorial() const { return _activeTutorial; }
     bool HasActiveTutorial() const { return _activeTutorial != nullptr; }
     bool InitialTutorialFinished() const { return IsTutorialFinished(FinalInitialTutorial); }
+    // The initial tutorial's last one ended while this manager was being
+    // built (a save left just before it), before anyone could hear its
+    // finish event.
+    bool InitialTutorialFinishedWhileBuilt() const { return _initialTutorialFinishedWhileBuilt; }
     bool AllTutorialsFinished() const;
     // False for a type that is not built.
     bool IsTutorialFinished(TutorialType type) const;
@@ -129,6 +133,7 @@ private:
     TutorialCharacterType _tutorialCharacterType = TutorialCharacterType::Unknown;
     bool _expansionWarehouseTutorialsEnabled = false;
     Tutorial* _activeTutorial = nullptr;
+    bool _initialTutorialFinishedWhileBuilt = false;
     Subscription _speedups;
 };
 

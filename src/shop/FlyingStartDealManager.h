@@ -62,6 +62,7 @@ public:
 private:
     static const StoredFields<FlyingStartDealManager>& Fields();
     void OnTutorialFinished(Tutorial* tutorial);
+    void OnIntermediaryInitialized();
     void TryStart();
     void StartDelay();
     void Start();
@@ -79,6 +80,7 @@ private:
     Routine _delayedStart;
     Routine _expiry;
     Subscription _tutorialFinished;
+    Subscription _intermediaryInitialized;
 };
 
 }  // namespace Korv

@@ -373,6 +373,57 @@ TEST_F(OffersSessionTest, TheFlyingStartWindowFixtureJustAfterTheInitialTutorial
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
+// A player who left between the starting currencies' lesson and the last
+// one starts again: that last one ends while the game is built, before the
+// tutorials are relayed, and the deal must still come, once, and only to a
+// city that never had it. A save past the whole guided start in an earlier
+// session still waits, as before, for a tutorial's end.
+TEST_F(OffersSessionTest, TheInitialTutorialEndedWhileTheGameLoadsStillBringsTheDealOnce) {
+    struct Case {
+        const char* name;
+        bool lastLessonLeft;
+        bool hadTheDeal;
+        bool offered;
+    };
+    ASSERT_NE(StartPastTheGreetings(), nullptr);
+    SaveInTheBackground();
+    for (const Case& c : {Case{"the last lesson ends as the game loads", true, false, true},
+                          Case{"the same on a city that had the deal", true, true, false},
+                          Case{"the guided start ended in an earlier session", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Relaunch();
+        StorageDictionary root = StorageController::GameRoot();
+        root.GetStorageDict(Game::TutorialManagerStorageKey)
+            .GetStorageDict(std::to_string(static_cast<int>(TutorialManager::FinalInitialTutorial)))
+            .Set(Tutorial::IsCompletedKey, !c.lastLessonLeft);
+        StorageDictionary stored = root.GetStorageDict(Game::FlyingStartDealStorageKey);
+        stored.Set(FlyingStartDealManager::HasActivatedKey, c.hadTheDeal);
+        stored.Set(FlyingStartDealManager::IsActiveKey, false);
+        StorageController::Save();
+        Relaunch();
+        ASSERT_NE(Start(), nullptr);
+        ASSERT_TRUE(game->TutorialManager().InitialTutorialFinished());
+        FlyingStartDealManager& deal = game->FlyingStartDealManager();
+        int raised = 0;
+        Subscription changes = deal.ActiveChangedEvent.Subscribe([&](bool active) { raised += active ? 1 : 0; });
+        EXPECT_EQ(deal.IsStartPending(), c.offered) << "the deal waits its seconds from the load";
+        EXPECT_EQ(WaitFor([&] { return deal.IsActive(); }, 15), c.offered);
+        Frames(60, Step);
+        EXPECT_EQ(raised, c.offered ? 1 : 0);
+        if (!c.offered) continue;
+        EXPECT_NEAR(deal.TimeLeft().TotalMinutes(), 60.0, 1.0);
+
+        // The next start restores the running deal and offers no second one.
+        changes.Reset();
+        SaveInTheBackground();
+        Relaunch();
+        ASSERT_NE(Start(), nullptr);
+        EXPECT_FALSE(game->FlyingStartDealManager().IsStartPending());
+        EXPECT_TRUE(game->FlyingStartDealManager().IsActive());
+        EXPECT_TRUE(game->FlyingStartDealManager().HasActivated());
+    }
+}
+
 // A save for the window whose player first started ten and a half days
 // ago on the machine's clock (the live-ops stand-in counts its schedule's
 // days from that first ask), so the schedule's VIP trial runs when the

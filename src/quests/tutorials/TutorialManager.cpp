@@ -85,8 +85,10 @@ TutorialManager::TutorialManager(StorageDictionary storage, GameState* gameState
     // A save from before the advisor could be chosen.
     if (_tutorialCharacterType == TutorialCharacterType::Unknown && IsTutorialFinished(TutorialType::Start))
         ChooseTutorialCharacter(TutorialCharacterType::Female, false);
+    const bool initialTutorialFinished = InitialTutorialFinished();
     ToggleTriggers();
     TryStartTutorial();
+    _initialTutorialFinishedWhileBuilt = !initialTutorialFinished && InitialTutorialFinished();
     if (gameStats) {
         _speedups = gameStats->SpeedupExecutedEvent.Subscribe([this] {
             if (!IsTutorialFinished(TutorialType::AboutYou)) Analytics::SpeedupDuringTutorial();

@@ -53,9 +53,17 @@ FlyingStartDealManager::FlyingStartDealManager(StorageDictionary storage, Tutori
         StartExpiry(_expireTime);
         return;
     }
-    if (!_hasActivated)
-        _tutorialFinished = tutorialIntermediary.TutorialFinishedEvent.Subscribe(
-            [this](Tutorial* tutorial) { OnTutorialFinished(tutorial); });
+    if (_hasActivated) return;
+    _tutorialFinished = tutorialIntermediary.TutorialFinishedEvent.Subscribe(
+        [this](Tutorial* tutorial) { OnTutorialFinished(tutorial); });
+    // A save left just before the initial tutorial's last step ends it while
+    // the tutorials are built, before they are linked and relayed: the deal
+    // asks at the link whether that happened, or it would never come.
+    if (tutorialIntermediary.Initialized())
+        OnIntermediaryInitialized();
+    else
+        _intermediaryInitialized =
+            tutorialIntermediary.IntermediaryInitializedEvent.Subscribe([this] { OnIntermediaryInitialized(); });
 }
 
 FlyingStartDealManager::~FlyingStartDealManager() = default;
@@ -64,6 +72,11 @@ TimeSpan FlyingStartDealManager::TimeLeft() const { return ExpireTime() - AntiCh
 
 void FlyingStartDealManager::OnTutorialFinished(Tutorial*) {
     if (Given<TutorialIntermediary>()->InitialTutorialFinished()) TryStart();
+}
+
+void FlyingStartDealManager::OnIntermediaryInitialized() {
+    if (Given<TutorialIntermediary>()->InitialTutorialFinishedBeforeLink()) TryStart();
+    _intermediaryInitialized.Reset();
 }
 
 void FlyingStartDealManager::TryStart() {
@@ -141,6 +154,7 @@ void FlyingStartDealManager::Serialize() const {
 
 void FlyingStartDealManager::Release() {
     _tutorialFinished.Reset();
+    _intermediaryInitialized.Reset();
     RoutineRunner* runner = Given<RoutineRunner>();
     if (!runner) return;
     if (_delayedStart.IsValid()) runner->StopRoutine(_delayedStart);
