@@ -12,6 +12,7 @@
 #include "core/DeploymentSettings.h"
 #include "core/FileSystem.h"
 #include "core/Json.h"
+#include "core/Log.h"
 #include "core/Paths.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "core/services/RoutineRunner.h"
@@ -130,10 +131,11 @@ TEST_F(LiveOpsPackagesTest, AnEventPictureShowsOnceItsPackageIsDownloadedAndOnly
 }
 
 // The host's list may come after the event expired: an end asset it does
-// not offer then counts as missing at once, not only after the grace.
+// not offer then counts as missing at once, not only after the grace. The
+// host opens only after the first check, so its list cannot come before it
+// (the first ask fails, and the list is asked for again a minute later).
 TEST_F(LiveOpsPackagesTest, AnEndAssetTheHostsLateListLacksLetsTheExpiredEventEnd) {
-    ASSERT_TRUE(service->Start());
-    RequestableAssets::SetLocalContentHost(service->BaseUrl());
+    LogCapture capture;
     LiveOpsEventTiming timing;
     timing.id = 77;
     timing.startDateTime = AntiCheatDateTime::UtcNow().AddDays(-2);
@@ -149,9 +151,16 @@ TEST_F(LiveOpsPackagesTest, AnEndAssetTheHostsLateListLacksLetsTheExpiredEventEn
     int ended = 0;
     Subscription counted = restored.LiveOpsEventEndedEvent.Subscribe([&](LiveOpsEvent*) { ++ended; });
     restored.StartStateRoutine();
+    ASSERT_TRUE(PumpUntil([&] { return capture.Contains(LogLevel::Warning, "Error pulling asset manifest"); }, 0.0));
     Frames(2, 0.0);
+    EXPECT_FALSE(assets->HasAssetManifest());
     EXPECT_EQ(restored.DetermineState(), LiveOpsEvent::State::Expired) << "the end asset may still come";
+    EXPECT_FALSE(restored.HasShownEndAnnouncement());
+    EXPECT_EQ(ended, 0);
 
+    ASSERT_TRUE(service->Start());
+    RequestableAssets::SetLocalContentHost(service->BaseUrl());
+    Frames(1, 61.0);
     ASSERT_TRUE(PumpUntil([&] { return assets->HasAssetManifest(); }, 0.0));
     Frames(2, 0.0);
     EXPECT_TRUE(restored.HasShownEndAnnouncement());
