@@ -200,8 +200,12 @@ WeeklyChallengesEventHelpPopup* WeeklyChallengesEventHelpPopup::Create(GameObjec
                                 ->GetGameObject();
     parts.body = Kit::Text(window, "Body", {640, 150}, {0, 60}, TextStyleType::BlackDefault, FontSize::Size22,
                            UI::TextAnchor::MiddleCenter, Localization::Key("challenges_event_help_body"));
-    parts.banner = Kit::Frame(window, "Banner", {360, 40}, {0, 150}, FrameGradientType::WeeklyChallengeAchieved, 14)->GetGameObject();
-    Kit::Text(parts.banner, "Text", {340, 36}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
+    // The banner keeps a padding under the subtitle, whose Arabic descenders
+    // reach lower than Latin letters; its white writing takes the green
+    // outline style, which reads on the banner's light green where a shadow
+    // alone leaves the letters' tops bare.
+    parts.banner = Kit::Frame(window, "Banner", {360, 40}, {0, 140}, FrameGradientType::WeeklyChallengeAchieved, 14)->GetGameObject();
+    Kit::Text(parts.banner, "Text", {340, 36}, {0, 0}, TextStyleType::GreenSt, FontSize::Size22,
               UI::TextAnchor::MiddleCenter, Localization::Key("challenges_event_new"));
     GameObject* reward = Kit::Frame(window, "Reward", {300, 150}, {0, -80}, FrameGradientType::WeeklyChallengeInProgress, 18)->GetGameObject();
     GameObject* helpPicture = Kit::Node("Picture", reward, {130, 130}, {-70, 0});
