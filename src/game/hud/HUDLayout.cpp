@@ -842,10 +842,21 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
             object->SetActive(false);
             return std::make_pair(object, face);
         };
+        // A countdown's two units ("58Min. 43Sek.") are wider than the face
+        // at the HUD's size: they shrink to stand whole on it, on one line or
+        // two, clear of its edges.
         auto timerOn = [&](GameObject* parent) {
-            GameObject* timerObject = Place("Timer", parent, Centre, Centre, {0, -28}, {88, 26});
+            GameObject* timerObject = Place("Timer", parent, Centre, Centre, {0, -25}, {72, 32});
             auto* timer = timerObject->AddComponent<DateTimeTimerView>();
-            timer->SetTimerLabel(AddLabel(timerObject, TextStyleType::WhiteHeaderSh, 18, UI::TextAnchor::MiddleCenter));
+            auto* label = timerObject->AddComponent<Kit::Label>();
+            label->SetFontSize(18);
+            label->SetFontStyle(UI::FontStyle::Bold);
+            label->SetAlignment(UI::TextAnchor::MiddleCenter);
+            label->SetRaycastTarget(false);
+            label->ApplyStyle(TextStyleType::WhiteHeaderSh);
+            label->AddOutline(Color(0.1f, 0.16f, 0.26f, 0.9f), {2, -2});
+            label->SetBestFit(18, 11);
+            timer->SetTimerLabel(label);
             return timer;
         };
         auto [vipObject, vipFace] = offerButton("VIPButton", -172, "HUD/VIP", ButtonStyleType::RoundedGold);

@@ -1,6 +1,7 @@
 // The HUD's labelled buttons in every shipped language, the island's and
 // the visit's: each name fits its button on its lines at the size the button
 // asks for, not squeezed smaller ("Glücksrad", "Sleuteldeals", "Optionen").
+// The offer buttons' countdowns show both their units whole on the button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/hud/HUDFixture.h"
 #include "game/hud/HUDView.h"
+#include "content/localization/Localization.h"
+#include "core/DateTime.h"
 #include "support/localization/LocalizationFixture.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -25,6 +28,13 @@ protected:
         Testing::UseShippedLocalization(GetParam());
         BuildHUD();
         scene.controller->ToggleHUD(true);
+    }
+    static GameObject* Find(GameObject* object, const std::string& name) {
+        for (GameObject* child : object->Children()) {
+            if (child->Name() == name) return child;
+            if (GameObject* found = Find(child, name)) return found;
+        }
+        return nullptr;
     }
     // Each button's own label (a "…Label" part), under the root, found also
     // while hidden.
@@ -58,6 +68,39 @@ TEST_P(HUDButtonLabelsTest, EachButtonsNameFitsItAtTheSizeItAsks) {
         EXPECT_TRUE(Kit::TextFits(*label, label->ActualFontSize())) << "does not fit at its shown size";
         EXPECT_EQ(label->ActualFontSize(), label->MaximumSize()) << "shrunk below the size the button asks";
     }
+}
+
+// A countdown reads its largest unit and the next ("58Min. 43Sek."): on the
+// flying-start and VIP buttons both stand whole inside the button, on one
+// line or two: not the second cut off below ("58Min."), nor the pair
+// reaching the face's edges.
+TEST_P(HUDButtonLabelsTest, TheOfferButtonsCountdownsShowBothUnitsOnTheirButton) {
+    std::vector<KorvText*> timers;
+    for (const char* name : {"FlyingStartDealButton", "VIPButton"}) {
+        GameObject* button = Find(scene.hud->GetGameObject(), name);
+        ASSERT_NE(button, nullptr) << name;
+        for (GameObject* o = button; o; o = o->Parent()) o->SetActive(true);
+        for (GameObject* child : button->Children()) child->SetActive(true);
+        GameObject* timer = Find(button, "Timer");
+        ASSERT_NE(timer, nullptr) << name;
+        ASSERT_NE(timer->GetComponent<KorvText>(), nullptr) << name;
+        timers.push_back(timer->GetComponent<KorvText>());
+    }
+    for (const TimeSpan left : {TimeSpan(0, 58, 43), TimeSpan(23, 59, 58), TimeSpan(6, 23, 59, 0)})
+        for (KorvText* timer : timers) {
+            timer->SetLocalizedString(Translation::Localization::TimeSpan(left, false));
+            UI::Canvas::ForceUpdateCanvases();
+            SCOPED_TRACE(timer->GetGameObject()->Parent()->Name() + ": \"" + timer->GetText() + "\"");
+            ASSERT_FALSE(timer->GetText().empty());
+            // The label takes the largest size it fits at, down to its
+            // smallest: there it has to fit.
+            auto* label = dynamic_cast<Kit::Label*>(timer);
+            const int smallest = label ? label->MinimumSize() : timer->FontSize();
+            EXPECT_TRUE(Kit::TextFits(*timer, smallest)) << "not even at " << smallest;
+            EXPECT_GE(smallest, 11) << "too small to read";
+            // Inside the button's 88-wide face with its outline, clear of its edges.
+            EXPECT_LE(timer->GetRectTransform()->Size().x, 80.0f) << "up to the button's edges";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, HUDButtonLabelsTest,
