@@ -226,6 +226,9 @@ SocialInteractionPopup* SocialInteractionPopup::Create(GameObject* parent) {
     // Its lines break only where the text does: a long one shrinks instead
     // of leaving its last word on a line of its own.
     yp.signInText->SetHorizontalOverflow(UI::HorizontalWrapMode::Overflow);
+    // Its two lines are two things, the invitation and the account the
+    // switch signs into: set apart, they do not read as one paragraph.
+    yp.signInText->SetLineSpacing(1.4f);
     yp.loginButton = SocialLoginButton::Create(youPanel, {240, -150});
     you->SetParts(yp);
     // Read from the right: the avatar at the card's right, each button left

@@ -683,6 +683,25 @@ TEST_P(SocialPopupLayoutTest, ThePlayersPageReadsInTheLanguagesDirection) {
     ASSERT_GT(text.count, 50) << "the sign-in text is drawn";
     EXPECT_EQ(toggle.meanX < text.meanX, mirrored)
         << "switch at x " << toggle.meanX << ", sign-in text at x " << text.meanX;
+    // The invitation and the account it signs into ("Dein Konto") stand on
+    // lines well apart, not as one paragraph: clear rows between their ink,
+    // from the invitation's descenders to the account's tallest letter.
+    std::vector<bool> inked;
+    for (int y = static_cast<int>(line.y); y < static_cast<int>(line.y + line.height); ++y) {
+        bool any = false;
+        for (int x = static_cast<int>(line.x); x < static_cast<int>(line.x + line.width) && !any; ++x)
+            any = letters(Testing::PixelAt(shot.get(), x, y));
+        inked.push_back(any);
+    }
+    int widest = 0;
+    const auto first = std::find(inked.begin(), inked.end(), true);
+    const auto last = std::find(inked.rbegin(), inked.rend(), true).base();
+    for (auto at = first; at < last;) {
+        const auto end = std::find(at, last, true);
+        widest = std::max(widest, static_cast<int>(end - at));
+        at = end == last ? last : std::find(end, last, false);
+    }
+    EXPECT_GE(widest, 9) << "clear rows between the sign-in text's two lines";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SocialPopupLayoutTest,
