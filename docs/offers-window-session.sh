@@ -2,7 +2,9 @@
 # The offers in the game's real window by mouse (docs/window-session.md), as
 # docs/offers-session.txt plays them headless, on the wall-clock copy of its
 # test's fixture (OffersSessionTest.TheWindowSessionsFixtureOnTheWallClock):
-# a player at level 9 one bakery collect short of level 10, five cranes busy
+# a player at level 9 one bakery collect short of level 10 (its profit due
+# ten seconds after the fixture's save, so it waits when the session comes
+# to it), five cranes busy
 # on five long builds, 12 gold, a cash pack bought and the building offer at
 # -50 %; VIP switched on by docs/store-vip-remote-config.txt. A sixth build
 # finds no free crane (the hire popup); three closes start the crane offer,

@@ -21,12 +21,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "buildings/Building.h"
+#include "buildings/CommercialBuilding.h"
 #include "buildings/CraneManager.h"
+#include "buildings/ResidentialBuilding.h"
 #include "chests/TreasureChestManager.h"
 #include "chests/TreasureChestPopup.h"
 #include "core/DeviceClock.h"
@@ -132,8 +135,13 @@ protected:
                 "commercialMarket"};
     }
     // The fixture's first session, saved; the session plays from the next
-    // start with VIP switched on remotely.
-    void MakeFixture(const std::vector<const char*>& builds = ShortBuilds()) {
+    // start with VIP switched on remotely. With `bakeryProfitIn`, the
+    // bakery is staffed in full (its workers otherwise come a few seconds
+    // apart, and a cycle ending before they came gives nothing and starts
+    // the next) and its running profit cycle is laid back (its length kept)
+    // so that its profit is due that many seconds after the save.
+    void MakeFixture(const std::vector<const char*>& builds = ShortBuilds(),
+                     std::optional<double> bakeryProfitIn = std::nullopt) {
         WelcomeView* title = ReachTitle();
         ASSERT_NE(title, nullptr);
         ASSERT_TRUE(LevelTheTitlesModelTo(9));
@@ -155,6 +163,7 @@ protected:
         ASSERT_TRUE(game->OneTimeOfferManager().ChestOffer().LastIAPMade().has_value());
 
         // The bakery whose collect brings level 10, and five long builds.
+        std::shared_ptr<Building> placedBakery;
         {
             // A road of five with the bakery and two cottages (its workers)
             // beside it, above the airship's landing place.
@@ -179,6 +188,7 @@ protected:
                         auto building = own.PlaceBuilding(kind, cell, true, true, true, false);
                         ASSERT_NE(building, nullptr);
                         building->FinishConstruction(true);
+                        if (kind == bakery) placedBakery = building;
                     }
                     placed = true;
                 }
@@ -201,7 +211,27 @@ protected:
         ASSERT_EQ(state.Level(), 9);
         // Three refusals of earlier offers raised the building's discount.
         game->OneTimeOfferManager().BuildingOffer().SetCurrentDiscountPercentage(0.5f);
-        Frames(30, Step);
+        constexpr int SaveFrames = 30;
+        if (bakeryProfitIn) {
+            auto* bakery = dynamic_cast<CommercialBuilding*>(placedBakery.get());
+            ASSERT_NE(bakery, nullptr);
+            // The people move in and take the jobs a step at a time, as
+            // their own routines would over the next minute.
+            const auto homes = game->IslandsManager().GetIsland(IslandId::Island01)->FindBuildingsOfType<ResidentialBuilding>();
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (ResidentialBuilding* home : homes) moved = home->UpdatePeople() || moved;
+                moved = bakery->UpdateEmployees() || moved;
+            }
+            ASSERT_GT(bakery->MaxEmployees(), 0);
+            ASSERT_EQ(bakery->Employees(), bakery->MaxEmployees()) << "the cottages' people work there";
+            ASSERT_NE(bakery->ProfitProcess(), nullptr) << "the bakery's profit cycle runs";
+            UpspeedableProcessBase& profit = *bakery->ProfitProcess();
+            const double earlier = profit.TimeLeft() - (*bakeryProfitIn + SaveFrames * Step);
+            profit.StartTime -= earlier;
+            profit.EndTime -= earlier;
+        }
+        Frames(SaveFrames, Step);
         SaveInTheBackground();
         engine->Quit();
         Frames(2, Step);
@@ -301,8 +331,11 @@ TEST_F(OffersSessionTest, TheWindowSessionsFixtureOnTheWallClock) {
     Relaunch();
     // Ten minutes' builds: the window's start and its announcements take a
     // minute of the real clock before the sixth build looks for a crane.
+    // The bakery's profit is due ten seconds after the save, so it waits
+    // on the island by the time the session comes to collect it.
     MakeFixture({"residentialApartments", "residentialApartments", "residentialApartments", "residentialApartments",
-                 "residentialApartments"});
+                 "residentialApartments"},
+                10.0);
     ASSERT_FALSE(HasFatalFailure());
     std::filesystem::copy(Paths::PersistentDataDir(), out,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
