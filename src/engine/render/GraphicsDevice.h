@@ -16,6 +16,17 @@
 
 namespace Korv {
 
+namespace SdlBlitter {
+// A quad that SDL's software renderer copies as a rectangle instead of
+// rasterising it, in the terms of that copy.
+struct RectQuad {
+    SDL_Rect src;  // texels
+    SDL_Rect dst;  // target pixels
+    bool flipX = false, flipY = false;
+    SDL_Color color;
+};
+}  // namespace SdlBlitter
+
 enum class BlendMode { Alpha, Additive, Multiply, Opaque };
 
 struct PixelRect {
@@ -197,6 +208,9 @@ private:
     };
     struct alignas(64) Binned {
         std::vector<int> indices;
+        // Each binned quad's copy, as classifying found it: the same in
+        // every band, so no band works it out again.
+        std::vector<SdlBlitter::RectQuad> quads;
         std::vector<BinnedDraw> draws;  // in command order
     };
     // The band threads, kept from frame to frame.
@@ -227,8 +241,10 @@ private:
     Uploaded& EmptiedEntry(Cache& cache, Cache::iterator found, const Texture* texture, int width, int height);
     // `rows`: a band's row count (its renderer draws in back-buffer rows);
     // 0 for the whole target.
+    // `quads`: each quad's copy, found beforehand (none: worked out here).
     bool DrawDirect(const SoftTarget& target, const Texture* texture, BlendMode blend, const SDL_Vertex* vertices,
-                    int vertexCount, const int* indices, int indexCount, int rows, std::vector<int>& pending);
+                    int vertexCount, const int* indices, int indexCount, int rows, std::vector<int>& pending,
+                    const SdlBlitter::RectQuad* quads = nullptr);
     // Adds the pixels a recorded draw covers to the frame (what splitting
     // would share out) and marks whether it may be all blitted quads.
     void Bin(Command& c, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
@@ -260,7 +276,7 @@ private:
     // reach it (none: it is skipped).
     void Execute(SoftTarget& target, const Command& c, int rows, std::vector<SDL_Vertex>& scratch,
                  std::vector<int>& bandIndices, Band* band = nullptr, const int* binned = nullptr,
-                 int binnedCount = 0);
+                 int binnedCount = 0, const SdlBlitter::RectQuad* binnedQuads = nullptr);
     void FreeBands();
 
     SDL_Renderer* renderer_ = nullptr;

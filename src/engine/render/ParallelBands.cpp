@@ -91,6 +91,7 @@ void SdlGraphicsDevice::RunBand(Band& band) {
     for (std::size_t k = 0; k < commands_.size(); ++k) {
         const Command& c = commands_[k];
         const int* quads = nullptr;
+        const SdlBlitter::RectQuad* copies = nullptr;
         int quadIndices = 0;
         if (c.kind == Command::Kind::Geometry && c.allBlitted) {
             while (share < shares && next == binned_[share * shares + slot].draws.size()) {
@@ -101,12 +102,13 @@ void SdlGraphicsDevice::RunBand(Band& band) {
                 const Binned& bin = binned_[share * shares + slot];
                 if (bin.draws[next].command == k) {
                     quads = bin.indices.data() + bin.draws[next].first;
+                    copies = bin.quads.data() + bin.draws[next].first / 6;
                     quadIndices = static_cast<int>(bin.draws[next].count);
                     ++next;
                 }
             }
         }
-        Execute(t, c, rows, scratch, indices, &band, quads, quadIndices);
+        Execute(t, c, rows, scratch, indices, &band, quads, quadIndices, copies);
     }
     DrawWaitingClear(t);
     SDL_RenderFlush(band.renderer);

@@ -73,6 +73,7 @@ void SdlGraphicsDevice::ClassifyShare(std::size_t share, std::size_t shares) {
     Binned* bins = binned_.data() + share * bands;
     for (std::size_t b = 0; b < bands; ++b) {
         bins[b].indices.clear();
+        bins[b].quads.clear();
         bins[b].draws.clear();
     }
     const int width = surface_->w, height = surface_->h;
@@ -101,12 +102,18 @@ void SdlGraphicsDevice::ClassifyShare(std::size_t share, std::size_t shares) {
             const int top = std::max(0, y - 1), bottom = std::min(height, y + h + 1);
             if (top >= bottom) continue;
             const int last = std::min(static_cast<int>(bands) - 1, (bottom - 1) / bandHeight_);
-            for (int b = top / bandHeight_; b <= last; ++b) bins[b].indices.insert(bins[b].indices.end(), g, g + 6);
+            for (int b = top / bandHeight_; b <= last; ++b) {
+                bins[b].indices.insert(bins[b].indices.end(), g, g + 6);
+                bins[b].quads.push_back(q);
+            }
         }
         for (std::size_t b = 0; b < bands; ++b) {
             Binned& bin = bins[b];
             const std::size_t from = bin.draws.empty() ? 0 : bin.draws.back().first + bin.draws.back().count;
-            if (!c.allBlitted) bin.indices.resize(from);  // drawn whole by every band instead
+            if (!c.allBlitted) {  // drawn whole by every band instead
+                bin.indices.resize(from);
+                bin.quads.resize(from / 6);
+            }
             else if (bin.indices.size() > from) bin.draws.push_back({k, from, bin.indices.size() - from});
         }
     }
@@ -125,7 +132,8 @@ void SdlGraphicsDevice::SetDrawOnlyWhenRead(bool on) {
 }
 
 void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::vector<SDL_Vertex>& scratch,
-                                std::vector<int>& bandIndices, Band* band, const int* binned, int binnedCount) {
+                                std::vector<int>& bandIndices, Band* band, const int* binned, int binnedCount,
+                                const RectQuad* binnedQuads) {
     SDL_Renderer* renderer = t.renderer;
     const int y0 = t.y0;
     switch (c.kind) {
@@ -166,17 +174,19 @@ void SdlGraphicsDevice::Execute(SoftTarget& t, const Command& c, int rows, std::
             const SDL_Vertex* source = recordedVertices_.data() + c.firstVertex;
             const int* indices = c.indexCount > 0 ? recordedIndices_.data() + c.firstIndex : nullptr;
             int indexCount = static_cast<int>(c.indexCount);
+            const RectQuad* quads = nullptr;
             if (band != nullptr && c.allBlitted) {
                 // Only the quads binned to this band (ClassifyShare).
                 if (binnedCount == 0) break;
                 indices = binned;
                 indexCount = binnedCount;
+                quads = binnedQuads;
             }
             scratch.clear();
             // Quads are placed by their back-buffer corners, so a band draws
             // its rows of them exactly as one thread would.
             if (DrawDirect(t, c.texture.get(), c.blend, source, static_cast<int>(c.vertexCount), indices, indexCount,
-                           rows, bandIndices))
+                           rows, bandIndices, quads))
                 break;
             // Its pictures could not be read: a band leaves the device's
             // cache to the recording thread.

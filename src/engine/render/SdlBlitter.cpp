@@ -121,14 +121,16 @@ using namespace SdlBlitter;
 // order. False when the list is not made of quads: SDL draws all of it.
 bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, BlendMode blend,
                                    const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                                   int rows, std::vector<int>& pending) {
+                                   int rows, std::vector<int>& pending, const RectQuad* quads) {
     if (t.surface == nullptr || texture == nullptr || texture->IsRenderTarget() || blend == BlendMode::Opaque)
         return false;
     if (indices == nullptr || indexCount <= 0 || indexCount % 6 != 0) return false;
-    for (int i = 0; i < indexCount; i += 6)
-        if (!QuadShaped(indices + i, vertexCount)) return false;
+    if (quads == nullptr)  // found quads are quad-shaped
+        for (int i = 0; i < indexCount; i += 6)
+            if (!QuadShaped(indices + i, vertexCount)) return false;
     Uploaded* entry = Refresh(*t.cache, texture);
     if (entry == nullptr || entry->pixels == nullptr) return false;
+    if (quads != nullptr && (entry->width != texture->Width() || entry->height != texture->Height())) quads = nullptr;
     SDL_Surface* source = entry->pixels;
     // Stretched pictures are keyed by the pixels they were made from.
     const std::uint64_t textureId = texture->Id(), version = entry->version;
@@ -194,7 +196,9 @@ bool SdlGraphicsDevice::DrawDirect(const SoftTarget& t, const Texture* texture, 
     for (int i = 0; i < indexCount; i += 6) {
         const int* g = indices + i;
         RectQuad q;
-        if (!AsRectQuad(vertices, g, entry->width, entry->height, q)) {
+        if (quads != nullptr) {
+            q = quads[i / 6];
+        } else if (!AsRectQuad(vertices, g, entry->width, entry->height, q)) {
             pending.insert(pending.end(), g, g + 6);
             continue;
         }

@@ -23,14 +23,8 @@ inline SDL_BlendMode ToSdl(BlendMode blend) {
 // c top-right, d top-left once it is axis-aligned).
 bool QuadShaped(const int* g, int vertexCount);
 
-// A quad that SDL's software renderer copies as a rectangle instead of
-// rasterising it, in the terms of that copy.
-struct RectQuad {
-    SDL_Rect src;  // texels
-    SDL_Rect dst;  // target pixels
-    bool flipX = false, flipY = false;
-    SDL_Color color;
-};
+// RectQuad (in GraphicsDevice.h, where the bands keep them): a quad SDL's
+// software renderer copies as a rectangle.
 
 // True for the quads SDL's software renderer blits: corners in screen order
 // split along the top-left to bottom-right diagonal, one colour, texture
