@@ -204,6 +204,8 @@ VIPPopup* VIPPopup::Create(GameObject* parent) {
     };
     const Card yearly = card("Yearly", -178, FrameGradientType::ChestInfoVIP, "UI/PlatinumChest", 1);
     const Card monthly = card("Monthly", 178, FrameGradientType::ChestInfoGold, "UI/SilverChest", 2);
+    // The yearly card comes first in the reading order, as the benefits do.
+    RightToLeftMirror::OfChildren(noVip);
     view->SetTexts(yearly.price, yearly.reward, monthly.price, monthly.reward);
     view->SetPurchaseParts(yearly.buy, monthly.buy, yearly.value, monthly.value);
     yearly.buy->OnClick.Add([popup] { popup->OnYearlySubscriptionClicked(); }, popup);

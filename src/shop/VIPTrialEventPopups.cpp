@@ -1,5 +1,8 @@
 #include "shop/VIPTrialEventPopups.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/assets/LoadedAsset.h"
 #include "content/localization/Localization.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +16,8 @@
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/LocalizedTextRules.h"
+#include "ui/RightToLeftMirror.h"
 #include "ui/popups/FPSLimiter.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
@@ -22,6 +27,10 @@ namespace Korv {
 using Translation::Localization;
 
 namespace {
+
+constexpr float TimerLineY = -140.0f;
+constexpr float TimerLineGap = 10.0f;
+constexpr float TimerLineWidth = 680.0f;
 
 void Place(GameObject* object, Vector2 size, Vector2 position) {
     auto* rect = UI::RectTransform::Of(object);
@@ -69,11 +78,13 @@ VIPTrialEventStartAnnouncementPopup* VIPTrialEventStartAnnouncementPopup::Create
     KorvText *yearlyPrice = nullptr, *yearlyReward = nullptr, *monthlyPrice = nullptr, *monthlyReward = nullptr;
     column("Yearly", -176, yearlyPrice, yearlyReward);
     column("Monthly", 176, monthlyPrice, monthlyReward);
+    // The yearly card comes first in the reading order, as the benefits do.
+    RightToLeftMirror::OfChildren(subscriptions);
     view->SetTexts(yearlyPrice, yearlyReward, monthlyPrice, monthlyReward);
     popup->_subscriptionsView = view;
 
-    Place(parts.timerPrefixText->GetGameObject(), {260, 30}, {-90, -140});
-    Place(parts.timerText->GetGameObject(), {180, 30}, {110, -140});
+    Place(parts.timerPrefixText->GetGameObject(), {260, 30}, {-90, TimerLineY});
+    Place(parts.timerText->GetGameObject(), {180, 30}, {110, TimerLineY});
 
     KorvButton* claim = Kit::Button(window, "ClaimButton", {320, 72}, {0, -214}, ButtonStyleType::RectangleGreen,
                                     Localization::Key("claim_vip_status"));
@@ -129,6 +140,36 @@ void VIPTrialEventStartAnnouncementPopup::ShowSubscriptions() {
 void VIPTrialEventStartAnnouncementPopup::Update() {
     BaseLiveOpsEventAnnouncementWithTimerPopup::Update();
     if (IsOpen() && !_subscriptionsHaveStore) ShowSubscriptions();
+}
+
+// "Ends in" and its countdown read as one line, centred under the cards:
+// each box as wide as its text, the countdown after the words in the
+// reading order (left of them right to left). Laid after the countdown's
+// own update, as its text changes.
+void VIPTrialEventStartAnnouncementPopup::LateUpdate() {
+    BaseLiveOpsEventAnnouncementWithTimerPopup::LateUpdate();
+    if (IsOpen()) LayTimerLine();
+}
+
+void VIPTrialEventStartAnnouncementPopup::LayTimerLine() {
+    KorvText* prefix = GetParts().timerPrefixText;
+    KorvText* timer = GetParts().timerText;
+    if (!prefix || !timer) return;
+    const auto width = [](const KorvText* text) {
+        return text->GetText().empty() ? 0.0f : std::ceil(text->PreferredWidth()) + 2.0f;
+    };
+    float prefixWidth = width(prefix);
+    const float timerWidth = std::min(width(timer), TimerLineWidth);
+    const float gap = prefixWidth > 0 && timerWidth > 0 ? TimerLineGap : 0.0f;
+    prefixWidth = std::min(prefixWidth, TimerLineWidth - timerWidth - gap);
+    const float total = prefixWidth + gap + timerWidth;
+    const bool rightToLeft = LocalizedTextRules::IsCurrentCultureRightToLeft();
+    const float prefixX = -total / 2 + prefixWidth / 2;
+    const float timerX = total / 2 - timerWidth / 2;
+    const float height = UI::RectTransform::Of(prefix->GetGameObject())->SizeDelta().y;
+    Place(prefix->GetGameObject(), {prefixWidth, height}, {rightToLeft ? -prefixX : prefixX, TimerLineY});
+    Place(timer->GetGameObject(), {timerWidth, UI::RectTransform::Of(timer->GetGameObject())->SizeDelta().y},
+          {rightToLeft ? -timerX : timerX, TimerLineY});
 }
 
 void VIPTrialEventStartAnnouncementPopup::OnClaimClicked() {

@@ -26,6 +26,7 @@ public:
     void OnDestroy() override;
 
     void Update() override;
+    void LateUpdate() override;
 
     void OnClaimClicked();
     void OnQuestionMarkClicked();
@@ -39,6 +40,7 @@ private:
     VIPGameManager* _vipGameManager = nullptr;
     PopupManager* _popupManager = nullptr;
     void ShowSubscriptions();
+    void LayTimerLine();
 
     PopupViewModel* _popupViewModel = nullptr;
     bool _subscriptionsHaveStore = false;

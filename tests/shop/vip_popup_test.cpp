@@ -39,6 +39,8 @@
 #include "ui/popups/FPSLimiter.h"
 #include "shop/types/IAPStore.h"
 #include "shop/types/VIPGameManager.h"
+#include "game/hud/HUDFixture.h"
+#include "support/localization/LocalizationFixture.h"
 #include "support/popups/PopupViewFixture.h"
 #include "support/shop/OfferPictureScope.h"
 #include "support/shop/VIPTestSupport.h"
@@ -432,6 +434,46 @@ TEST_F(VIPTrialPopupsTest, TheThanksNamesTheTrialAndContinueLeadsToTheVIPPopup) 
     EXPECT_NE(Shown<VIPPopup>(), nullptr);
 }
 
+// The invitation as a player reads it in a language of each kind: "Ends in"
+// and its countdown one line (not two texts at fixed spots), every text whole
+// at its shown size, and right to left the words before the countdown and the
+// yearly card first, on the right.
+class VIPTrialInvitationLanguagesTest : public VIPTrialPopupsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    VIPTrialInvitationLanguagesTest() { Testing::UseShippedLocalization(GetParam()); }
+    ~VIPTrialInvitationLanguagesTest() override { Testing::UseShippedLocalization(); }
+};
+
+TEST_P(VIPTrialInvitationLanguagesTest, TheCountdownReadsAsOneLineAfterItsWords) {
+    const bool rightToLeft = std::string(GetParam()) == "Arabic";
+    VIPTrialEventStartAnnouncementPopup* popup = Invite();
+    ASSERT_NE(popup, nullptr);
+    Frames(5);
+    const KorvText* prefix = popup->GetParts().timerPrefixText;
+    const KorvText* timer = popup->GetParts().timerText;
+    ASSERT_FALSE(prefix->GetText().empty());
+    ASSERT_FALSE(timer->GetText().empty());
+    const RectF words = Testing::InkRect(*prefix), countdown = Testing::InkRect(*timer);
+    const RectF& first = rightToLeft ? countdown : words;
+    const RectF& second = rightToLeft ? words : countdown;
+    const float gap = second.x - first.XMax();
+    EXPECT_GE(gap, 0.0f) << "\"" << prefix->GetText() << "\" and \"" << timer->GetText() << "\" overlap";
+    EXPECT_LE(gap, 20.0f) << "\"" << prefix->GetText() << "\" stands apart from \"" << timer->GetText() << "\"";
+    EXPECT_NEAR(words.y + words.height / 2, countdown.y + countdown.height / 2, 2.0f) << "one line";
+    const RectF window = Testing::ScreenRectOf(UI::RectTransform::Of(popup->GetParts().window));
+    EXPECT_NEAR((first.x + second.XMax()) / 2, window.x + window.width / 2, 2.0f) << "the line is centred";
+
+    auto* view = popup->SubscriptionsView();
+    for (const KorvText* text : std::initializer_list<const KorvText*>{prefix, timer, view->YearlyPriceText(), view->YearlyRewardText(),
+                                 view->MonthlyPriceText(), view->MonthlyRewardText()})
+        EXPECT_TRUE(Kit::TextFits(*text, text->ActualFontSize())) << "\"" << text->GetText() << "\"";
+    const float yearly = Testing::ScreenRectOf(view->YearlyPriceText()).x;
+    const float monthly = Testing::ScreenRectOf(view->MonthlyPriceText()).x;
+    EXPECT_EQ(yearly > monthly, rightToLeft) << "the yearly card comes first in the reading order";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, VIPTrialInvitationLanguagesTest, ::testing::Values("English", "German", "Arabic"));
+
 class VIPTrialPicturesTest : public VIPTrialPopupsTest, public ::testing::WithParamInterface<const char*> {};
 
 // With the shipped packages' texts in the picture's language.
@@ -460,6 +502,32 @@ TEST_P(VIPTrialPicturesTest, TheInvitationAndTheThanks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VIPTrialPicturesTest, ::testing::Values("English", "German", "Arabic"));
+
+// The popup's cards in a language of each kind: every text whole at its shown
+// size, and right to left the yearly card first, on the right, as the
+// benefits mirror above it.
+class VIPPopupLanguagesTest : public VIPPopupTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    VIPPopupLanguagesTest() { Testing::UseShippedLocalization(GetParam()); }
+    ~VIPPopupLanguagesTest() override { Testing::UseShippedLocalization(); }
+};
+
+TEST_P(VIPPopupLanguagesTest, TheCardsReadInTheLanguagesOrderAndTheirTextsFit) {
+    const bool rightToLeft = std::string(GetParam()) == "Arabic";
+    VIPPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto* view = popup->SubscriptionsView();
+    ASSERT_NE(view, nullptr);
+    for (const KorvText* text : std::initializer_list<const KorvText*>{
+             view->YearlyPriceText(), view->YearlyRewardText(), view->YearlyRewardValueText(),
+             view->MonthlyPriceText(), view->MonthlyRewardText(), view->MonthlyRewardValueText()})
+        EXPECT_TRUE(Kit::TextFits(*text, text->ActualFontSize())) << "\"" << text->GetText() << "\"";
+    const float yearly = Testing::ScreenRectOf(view->YearlyButton()).x;
+    const float monthly = Testing::ScreenRectOf(view->MonthlyButton()).x;
+    EXPECT_EQ(yearly > monthly, rightToLeft) << "the yearly card comes first in the reading order";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, VIPPopupLanguagesTest, ::testing::Values("English", "German", "Arabic"));
 
 class VIPPopupPicturesTest : public VIPPopupTest, public ::testing::WithParamInterface<const char*> {};
 
