@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -434,14 +435,30 @@ TEST_F(VIPTrialPopupsTest, TheThanksNamesTheTrialAndContinueLeadsToTheVIPPopup) 
     EXPECT_NE(Shown<VIPPopup>(), nullptr);
 }
 
+// The shipped texts in the test's language while the test runs; English after.
+struct ShippedLanguage {
+    explicit ShippedLanguage(const char* language) { Testing::UseShippedLocalization(language); }
+    ~ShippedLanguage() { Testing::UseShippedLocalization(); }
+};
+
+// Each text whole at its shown size, and the yearly card first in the
+// reading order: right of the monthly one right to left.
+void ExpectWholeAndYearlyFirst(std::initializer_list<const KorvText*> texts, const VIPSubscriptionsView& view,
+                               bool rightToLeft) {
+    for (const KorvText* text : texts)
+        EXPECT_TRUE(Kit::TextFits(*text, text->ActualFontSize())) << "\"" << text->GetText() << "\"";
+    const float yearly = Testing::ScreenRectOf(view.YearlyPriceText()).x;
+    const float monthly = Testing::ScreenRectOf(view.MonthlyPriceText()).x;
+    EXPECT_EQ(yearly > monthly, rightToLeft) << "the yearly card comes first in the reading order";
+}
+
 // The invitation as a player reads it in a language of each kind: "Ends in"
 // and its countdown one line (not two texts at fixed spots), every text whole
 // at its shown size, and right to left the words before the countdown and the
 // yearly card first, on the right.
 class VIPTrialInvitationLanguagesTest : public VIPTrialPopupsTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    VIPTrialInvitationLanguagesTest() { Testing::UseShippedLocalization(GetParam()); }
-    ~VIPTrialInvitationLanguagesTest() override { Testing::UseShippedLocalization(); }
+    ShippedLanguage language{GetParam()};
 };
 
 TEST_P(VIPTrialInvitationLanguagesTest, TheCountdownReadsAsOneLineAfterItsWords) {
@@ -463,13 +480,10 @@ TEST_P(VIPTrialInvitationLanguagesTest, TheCountdownReadsAsOneLineAfterItsWords)
     const RectF window = Testing::ScreenRectOf(UI::RectTransform::Of(popup->GetParts().window));
     EXPECT_NEAR((first.x + second.XMax()) / 2, window.x + window.width / 2, 2.0f) << "the line is centred";
 
-    auto* view = popup->SubscriptionsView();
-    for (const KorvText* text : std::initializer_list<const KorvText*>{prefix, timer, view->YearlyPriceText(), view->YearlyRewardText(),
-                                 view->MonthlyPriceText(), view->MonthlyRewardText()})
-        EXPECT_TRUE(Kit::TextFits(*text, text->ActualFontSize())) << "\"" << text->GetText() << "\"";
-    const float yearly = Testing::ScreenRectOf(view->YearlyPriceText()).x;
-    const float monthly = Testing::ScreenRectOf(view->MonthlyPriceText()).x;
-    EXPECT_EQ(yearly > monthly, rightToLeft) << "the yearly card comes first in the reading order";
+    const auto* view = popup->SubscriptionsView();
+    ExpectWholeAndYearlyFirst({prefix, timer, view->YearlyPriceText(), view->YearlyRewardText(),
+                               view->MonthlyPriceText(), view->MonthlyRewardText()},
+                              *view, rightToLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VIPTrialInvitationLanguagesTest, ::testing::Values("English", "German", "Arabic"));
@@ -508,8 +522,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, VIPTrialPicturesTest, ::testing::Values("Eng
 // benefits mirror above it.
 class VIPPopupLanguagesTest : public VIPPopupTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    VIPPopupLanguagesTest() { Testing::UseShippedLocalization(GetParam()); }
-    ~VIPPopupLanguagesTest() override { Testing::UseShippedLocalization(); }
+    ShippedLanguage language{GetParam()};
 };
 
 TEST_P(VIPPopupLanguagesTest, TheCardsReadInTheLanguagesOrderAndTheirTextsFit) {
@@ -518,13 +531,9 @@ TEST_P(VIPPopupLanguagesTest, TheCardsReadInTheLanguagesOrderAndTheirTextsFit) {
     ASSERT_NE(popup, nullptr);
     auto* view = popup->SubscriptionsView();
     ASSERT_NE(view, nullptr);
-    for (const KorvText* text : std::initializer_list<const KorvText*>{
-             view->YearlyPriceText(), view->YearlyRewardText(), view->YearlyRewardValueText(),
-             view->MonthlyPriceText(), view->MonthlyRewardText(), view->MonthlyRewardValueText()})
-        EXPECT_TRUE(Kit::TextFits(*text, text->ActualFontSize())) << "\"" << text->GetText() << "\"";
-    const float yearly = Testing::ScreenRectOf(view->YearlyButton()).x;
-    const float monthly = Testing::ScreenRectOf(view->MonthlyButton()).x;
-    EXPECT_EQ(yearly > monthly, rightToLeft) << "the yearly card comes first in the reading order";
+    ExpectWholeAndYearlyFirst({view->YearlyPriceText(), view->YearlyRewardText(), view->YearlyRewardValueText(),
+                               view->MonthlyPriceText(), view->MonthlyRewardText(), view->MonthlyRewardValueText()},
+                              *view, rightToLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VIPPopupLanguagesTest, ::testing::Values("English", "German", "Arabic"));
