@@ -1,10 +1,13 @@
 #include "social/FriendItemView.h"
 
+#include <algorithm>
+
 #include "backend/FriendData.h"
 #include "content/localization/Localization.h"
 #include "economy/IPlingManager.h"
 #include "economy/money/Currency.h"
 #include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "island/IslandsManager.h"
 #include "social/AvatarView.h"
 #include "social/FriendsManager.h"
@@ -94,6 +97,7 @@ void FriendItemView::UpdateLook() {
     }
     ToggleButtons(shown);
     Show(_parts.giftCooldownRoot, cooldownShown);
+    PlaceRemoveButton();
     if (_parts.visit) _parts.visit->SetInteractable(f.CanVisit(_userId));
     if (_parts.sendGift)
         _parts.sendGift->SetInteractable(_sendAnimation.IsRunning() ||
@@ -108,6 +112,27 @@ void FriendItemView::ToggleButtons(const std::vector<Component*>& shown) {
                                                           _parts.cancelRequest, _parts.receiveGift, _parts.sendGift,
                                                           _parts.visit})
         if (c) c->GetGameObject()->SetActive(in(c));
+}
+
+// The remove button stands with the row's own buttons, just left of the
+// first one shown: at a fixed place it floated between the name and a
+// gift's "received" line, belonging to neither.
+void FriendItemView::PlaceRemoveButton() {
+    if (!_parts.removeButtonRoot || !_parts.removeButtonRoot->ActiveSelf()) return;
+    float left = 0;
+    bool any = false;
+    for (GameObject* o : {_parts.receiveGift ? _parts.receiveGift->GetGameObject() : nullptr,
+                          _parts.sendGift ? _parts.sendGift->GetGameObject() : nullptr, _parts.giftCooldownRoot,
+                          _parts.visit ? _parts.visit->GetGameObject() : nullptr}) {
+        if (!o || !o->ActiveSelf()) continue;
+        const UI::RectTransform* rect = UI::RectTransform::Of(o);
+        const float edge = rect->AnchoredPosition().x - rect->SizeDelta().x / 2;
+        left = any ? std::min(left, edge) : edge;
+        any = true;
+    }
+    if (!any) return;
+    UI::RectTransform* remove = UI::RectTransform::Of(_parts.removeButtonRoot);
+    remove->SetAnchoredPosition({left - 10 - remove->SizeDelta().x / 2, 0});
 }
 
 void FriendItemView::SetStatusText(const char* key) {

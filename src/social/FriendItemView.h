@@ -89,6 +89,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void PlaceRemoveButton();
     void ToggleButtons(const std::vector<Component*>& shown);
     void SetStatusText(const char* key);
     void UpdateCooldownTimer();

@@ -72,8 +72,8 @@ FriendItemView* MakeRow(GameObject* parent) {
     p.giftCooldownRoot = cooldown->GetGameObject();
     p.giftCooldown = Kit::Text(p.giftCooldownRoot, "Time", {140, 40}, {0, 0}, TextStyleType::WhiteHeaderSh,
                                FontSize::Size22);
-    // Beside the name, above the status line (a gift's "received" runs under it).
-    GameObject* removeRoot = Kit::Node("RemoveRoot", root, {40, 40}, {35, 20});
+    // The row places it left of its first shown button.
+    GameObject* removeRoot = Kit::Node("RemoveRoot", root, {40, 40}, {35, 0});
     p.removeButtonRoot = removeRoot;
     p.remove = Kit::Button(removeRoot, "Remove", {40, 40}, {0, 0}, ButtonStyleType::RoundedRed,
                            Localization::Literal("×"), 24);

@@ -269,6 +269,23 @@ TEST_F(SocialPopupTest, EachRowShowsTheButtonsAndStatusItsEntryAllows) {
             EXPECT_EQ(Shown(p.status) ? Text(p.status) : "", c.status) << c.name;
             EXPECT_EQ(p.exclamationBadge->ActiveSelf(), c.badge) << c.name;
             EXPECT_EQ(p.removeButtonRoot->ActiveSelf(), c.remove) << c.name;
+            if (c.remove) {
+                // The remove button stands with the row's buttons, just left
+                // of the first shown and level with it (a recycled row too).
+                auto box = [](GameObject* o) { return UI::RectTransform::Of(o)->WorldRect(); };
+                float first = 1e9f, middle = 0;
+                for (GameObject* o : {p.receiveGift->GetGameObject(), p.sendGift->GetGameObject(),
+                                      p.giftCooldownRoot, p.visit->GetGameObject()})
+                    if (o->ActiveSelf() && box(o).x < first) {
+                        first = box(o).x;
+                        middle = box(o).y + box(o).height / 2;
+                    }
+                const RectF remove = box(p.remove->GetGameObject());
+                const float gap = first - (remove.x + remove.width);
+                EXPECT_GE(gap, 4) << c.name;
+                EXPECT_LE(gap, 16) << c.name;
+                EXPECT_NEAR(remove.y + remove.height / 2, middle, 2) << c.name;
+            }
             // A pending gift stops the cooldown timer; a running cooldown counts.
             if (std::string(c.name) == "Gft") {
                 EXPECT_FALSE(row->CooldownTimerRuns());
@@ -609,9 +626,15 @@ TEST_P(SocialPopupLayoutTest, RowTextsClearTheRemoveButtonTheGiftNoteItsIconsAnd
     const auto& p = row->GetParts();
     ASSERT_TRUE(p.removeButtonRoot->ActiveSelf());
     ASSERT_TRUE(Shown(p.status));
+    // The remove button stands beside the collect button, not mid-row
+    // between the name and the "received" line.
+    RectF remove = Box(p.remove);
+    const RectF collect = Box(p.receiveGift);
+    EXPECT_GE(collect.x - (remove.x + remove.width), 4);
+    EXPECT_LE(collect.x - (remove.x + remove.width), 16);
+    EXPECT_NEAR(remove.y + remove.height / 2, collect.y + collect.height / 2, 2);
     // Wherever the letters stand in their boxes (right-aligned in Arabic and
     // Persian), they keep a few units from the button.
-    RectF remove = Box(p.remove);
     remove = {remove.x - 6, remove.y - 4, remove.width + 12, remove.height + 8};
     for (const KorvText* text : {static_cast<const KorvText*>(p.displayName), static_cast<const KorvText*>(p.status)}) {
         EXPECT_TRUE(Apart(Box(text), remove)) << "\"" << text->GetText() << "\" against the remove button";
