@@ -241,6 +241,9 @@ LeaderboardItemView* MakeRow(GameObject* parent) {
     p.likes = Kit::Text(root, "Likes", {60, 36}, {235, 0}, TextStyleType::RedDefault, 22);
     p.visit = Kit::Button(root, "Visit", {100, 40}, {315, 0}, ButtonStyleType::RectangleBlue,
                           Localization::Key("visit"), FontSize::Size18);
+    // The label keeps clear of the face's rims: at the kit's inset a long
+    // word ("Besuchen") ran from rim to rim; it shrinks to fit instead.
+    UI::RectTransform::Of(Kit::ButtonLabel(p.visit)->GetGameObject())->Stretch({14, 6}, {-14, -2});
     p.visit->OnClick.Add([view] { view->OnVisitButtonClicked(); }, view);
     // The own row's rank in dark ink: white letters vanish on the gold bar.
     p.meStyle = {FrameGradientType::GoldInner, FrameGradientType::ChestInfoGold, TextStyleType::BlueDarkDefault};

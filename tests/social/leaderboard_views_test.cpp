@@ -11,6 +11,8 @@
 #include "core/DeploymentSettings.h"
 #include "core/Json.h"
 #include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextGenerator.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Game.h"
 #include "island/IslandsManager.h"
@@ -307,6 +309,26 @@ TEST_P(LeaderboardViewsLanguageTest, TheBoardsTextsFit) {
         SCOPED_TRACE("world, top");
         expectFits(world);
     }
+    // The rows' visit labels, as drawn at their size, keep clear of the
+    // button's rims (German "Besuchen" ran from rim to rim).
+    int visits = 0;
+    for (KorvButton* visit : world->GetGameObject()->GetComponentsInChildren<KorvButton>(false)) {
+        if (visit->GetGameObject()->Name() != "Visit") continue;
+        ++visits;
+        KorvText* label = Kit::ButtonLabel(visit);
+        ASSERT_NE(label, nullptr);
+        const int size = label->ActualFontSize() > 0 ? label->ActualFontSize() : label->FontSize();
+        const RectF face = UI::RectTransform::Of(visit->GetGameObject())->WorldRect();
+        const RectF box = UI::RectTransform::Of(label->GetGameObject())->WorldRect();
+        UI::TextGenerationSettings settings = label->GetGenerationSettings({box.width, box.height});
+        settings.fontSize = size;
+        settings.resizeTextForBestFit = false;
+        const float ink = label->CachedTextGeneratorForLayout().GetPreferredWidth(label->GetText(), settings);
+        EXPECT_LE(ink, face.width - 2 * 12) << "\"" << label->GetText() << "\" at " << size;
+        EXPECT_TRUE(Kit::TextFits(*label, size)) << "\"" << label->GetText() << "\" at " << size;
+        EXPECT_GE(size, 13) << label->GetText();
+    }
+    EXPECT_GT(visits, 0);
     if (saved) SavePicture("leaderboard-world-" + language + ".png");
     world->GetParts().tabs->SelectTab(Content::SortingType::Around);
     Answer(LeaderboardType::GlobalAround, Board(101, 50, &model->Game()->LikeRegistrar()));
