@@ -45,6 +45,8 @@ public:
     const Currency& GetCurrency() const { return _isMultiplied ? _multipliedCurrency : _dividedCurrency; }
     // Not yet multiplied, and a video of its source is ready.
     bool CanMultiply() const;
+    BaseVideoAdsManager* VideoAdsManager() const { return _videoAdsManager; }
+    VideoSource GetVideoSource() const { return _videoSource; }
 
     // Once only; the telemetry step only when the player asked for it.
     void MultiplyWithoutVideo(bool byUserInput);

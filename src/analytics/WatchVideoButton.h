@@ -1,14 +1,20 @@
 #pragma once
 // The one form of every button that plays a rewarded video: with no video
-// ready it tells the player so in a message popup instead of acting.
+// ready it tells the player so in a message popup instead of acting. Given
+// its button and icons, it shows a spinner in the button's grey look while
+// no video is ready, and the video icon in its own look when one is.
 #include <functional>
 
 #include "analytics/types/VideoSource.h"
+#include "core/Event.h"
 #include "engine/Component.h"
+#include "engine/WeakRef.h"
 
 namespace Korv {
 
 class BaseVideoAdsManager;
+class GameObject;
+class KorvButton;
 class PopupManager;
 
 class WatchVideoButton : public Component {
@@ -20,11 +26,32 @@ public:
                     std::function<void()> onClickedCallback, VideoSource source = VideoSource::Unknown);
     void OnClicked();
 
+    // Follows the video's readiness and the button's interactable state
+    // from Show to Hide (or Deinitialize).
+    void Show();
+    void Hide();
+    void Deinitialize();
+    void UpdateLook();
+
+    // Design data; any may be absent.
+    void SetParts(KorvButton* button, GameObject* defaultIcon, GameObject* spinnerIcon);
+    KorvButton* Button() const { return _button.Get(); }
+    GameObject* DefaultIcon() const { return _defaultIcon.Get(); }
+    GameObject* SpinnerIcon() const { return _spinnerIcon.Get(); }
+
+protected:
+    void OnDestroy() override;
+
 private:
+    void Unsubscribe();
+
     BaseVideoAdsManager* _videoAdsManager = nullptr;
     PopupManager* _popupManager = nullptr;
     std::function<void()> _onClicked;
     VideoSource _source = VideoSource::Unknown;
+    WeakRef<KorvButton> _button;
+    WeakRef<GameObject> _defaultIcon, _spinnerIcon;
+    Subscription _availability, _interactable;
 };
 
 }  // namespace Korv

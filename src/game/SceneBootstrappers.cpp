@@ -2,10 +2,12 @@
 #include "game/ServerSyncFigures.h"
 
 #include "analytics/AdNetworkController.h"
+#include "analytics/CollectVideoMultipliedRewardPopup.h"
 #include "analytics/InstallReferrerGooglePlay.h"
 #include "chests/KeyDealsManager.h"
 #include "chests/TreasureChestManager.h"
 #include "analytics/VideoAds3Manager.h"
+#include "shop/VIPPopupRequest.h"
 #include "core/services/Autosaver.h"
 #include "core/Log.h"
 #include "core/performance/PerformanceMonitor.h"
@@ -235,6 +237,9 @@ void GameBootstrapper::Start() {
         _popupViewModel->Provide(&game.WeeklyChallengesEventManager());
         _popupViewModel->Provide(&game.CurrencyConversionManager());
         _popupViewModel->Provide(&game.VIPGameManager());
+        _vipPopupRequestMaker = std::make_unique<VIPPopupRequestMaker>(VIPPopupRequestMaker{
+            [](PopupRequestPtr openAfter) { return std::make_shared<VIPPopupRequest>(true, true, std::move(openAfter)); }});
+        _popupViewModel->Provide(_vipPopupRequestMaker.get());
         // The shop's gold and cash tabs sell its bundles.
         _popupViewModel->Provide(&game.ShopManager());
         // The gold tab sells the thirty days of gold beside the packs.

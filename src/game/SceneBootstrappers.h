@@ -37,6 +37,7 @@ class PresentsEventView;
 class RatingRequesterView;
 class PurchaseHandler;
 class VIPSubscriptionRewarder;
+struct VIPPopupRequestMaker;
 class CrossPromoPopupSchedulerView;
 class TutorialManagerView;
 class ServerSyncer;
@@ -145,6 +146,8 @@ private:
     std::unique_ptr<ILiveOpsSaleActions> _liveOpsSaleActions;
     std::unique_ptr<VIPSubscriptionRewarder> _vipSubscriptionRewarder;
     std::unique_ptr<ISocialSignIn> _socialSignIn;
+    // The collect popup's way to the VIP popup, which lives in the shop above it.
+    std::unique_ptr<VIPPopupRequestMaker> _vipPopupRequestMaker;
     std::vector<std::string> _log;
     std::vector<Subscription> _saveSoon;
 };

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "analytics/CollectVideoMultipliedRewardPopup.h"
+#include "analytics/WatchVideoButton.h"
 #include "content/assets/ArtLibrary.h"
 #include "content/assets/CurrencySpriteAssetCollection.h"
 #include "content/assets/FontAssetCollection.h"
@@ -146,10 +147,12 @@ protected:
         Tap(item->BaseParts().collectButton);
         auto* video = view->GetPopup<CollectVideoMultipliedRewardPopup>();
         ASSERT_TRUE(video && video->IsOpen());
-        EXPECT_FALSE(video->GetParts().videoButton->GetGameObject()->ActiveSelf());
-        Tap(video->GetParts().collectButton);
-        Frames(8);  // the window closes and gives the touches back
-        EXPECT_FALSE(video->IsOpen());
+        // No video ready: the video button waits with its spinner.
+        EXPECT_TRUE(video->GetParts().nonVipWatchVideoButton->SpinnerIcon()->ActiveSelf());
+        Tap(video->GetParts().blueCollectButton);
+        // The collect bump and half a second, then the window closes and gives the touches back.
+        EXPECT_TRUE(PumpUntil([&] { return !video->IsOpen(); }, 1.0 / 60.0, 120));
+        Frames(8);
     }
     static std::string Text(KorvText* t) { return t && t->LocalizedString() ? t->LocalizedString()->Translate() : ""; }
     static std::vector<bool> StarsFilled(QuestPopup* popup) {
@@ -227,7 +230,9 @@ TEST_F(QuestPopupTest, ThreeQuickCollectsFillLeftRightMiddleAndTheStateLookWaits
     for (QuestItemView* item : items) CollectThroughVideoPopup(item);
     // Half the doubled amount each: no video was watched.
     EXPECT_EQ(State().Balance()->GetValue("Cash") - cash, 150);
-    for (QuestItemView* item : items) EXPECT_TRUE(item->CollectAnimationRunning());
+    // Each collect popup takes its bump and half a second: the last row's
+    // animation still runs.
+    EXPECT_TRUE(items.back()->CollectAnimationRunning());
     AllDailyQuestsQuestItemView* all = popup->GetParts().allDailyQuestsQuestItemView;
     EXPECT_FALSE(all->BaseParts().collectButton->IsInteractable());
     Settle();
@@ -569,9 +574,9 @@ TEST_F(QuestPopupSoundsTest, ACollectSoundsOnceAndEachStarAsItFills) {
     const auto& items = popup->GetParts().dailyQuestItems;
     SoundsOnly(Clip::QuestComplete);
     CollectThroughVideoPopup(items[0]);
-    EXPECT_EQ(Sounds(), 1);
+    EXPECT_EQ(Sounds(), 2) << "the collect popup's and the quest's";
     items[0]->OnClaimRewardClicked();
-    EXPECT_EQ(Sounds(), 1) << "a collected quest collects nothing more";
+    EXPECT_EQ(Sounds(), 2) << "a collected quest collects nothing more";
 
     SoundsOnly(Clip::CollectCoinsCash);
     Frames(90);  // the animation, the icon's flight, the star
