@@ -49,6 +49,7 @@ purple_vip="46 20 77"          # the VIP popup's backdrop
 blue_sheet="57 142 227"        # the payment sheet's title
 silver_chest="154 166 180"     # the celebration's silver chest
 purple_button="155 99 225"     # a subscriber's My subscriptions
+blue_collect="68 151 232"      # the collect popup's blue Collect
 
 session=offers
 make_fixture "$work/offers" 'OffersSessionTest.TheWindowSessionsFixtureOnTheWallClock'
@@ -56,7 +57,7 @@ play "$work/offers"
 title
 wait_for 320 440 "$green_button" 60          # the daily reward: today's collect
 sleep 1
-tap 280 447 600 480 "$green_button"          # collected: its reward's collect
+tap 280 447 600 492 "$blue_collect"          # collected: its reward's blue collect
 click 600 480
 # The live-ops news, when it comes, by its red close; the daily reward, if
 # it still stands after its collect (seen on a full machine), by its own.
