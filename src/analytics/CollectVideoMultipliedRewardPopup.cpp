@@ -260,23 +260,6 @@ void CollectVideoMultipliedRewardPopup::OnDestroy() {
     ToggleableInteractionPopup::OnDestroy();
 }
 
-namespace {
-
-// A scale play on `target` from one scale to another along the curve.
-::Tweening::Tweener* CollectPopupScale(GameObject* target, Vector3 from, Vector3 to, float seconds,
-                                       AnimationCurve curve) {
-    auto* track = target->AddComponent<::Tweening::TransformScaleTweenerTrack>();
-    track->SetComponent(target);
-    track->SetFromAndToScale(from, to);
-    track->SetDuration(seconds);
-    track->SetCurve(std::move(curve));
-    auto* tweener = target->AddComponent<::Tweening::Tweener>();
-    tweener->SetTracks({track});
-    return tweener;
-}
-
-}  // namespace
-
 CollectVideoMultipliedRewardPopup* CollectVideoMultipliedRewardPopup::Create(GameObject* parent) {
     GameObject* root = Kit::Node("CollectVideoMultipliedRewardPopup", parent, {0, 0});
     root->SetActive(false);
@@ -299,7 +282,7 @@ CollectVideoMultipliedRewardPopup* CollectVideoMultipliedRewardPopup::Create(Gam
     // and the multiplier's badge at the corner once it is multiplied.
     GameObject* reward = Kit::Frame(window, "Reward", {320, 140}, {-100, 30}, FrameGradientType::NormalOuter, 20)->GetGameObject();
     parts.currencyCollectIcon = Kit::Icon(reward, "CollectIcon", {120, 120}, {-90, 0});
-    parts.collectTweener = CollectPopupScale(parts.currencyCollectIcon->GetGameObject(), {1, 1, 1}, {1.18f, 1.18f, 1},
+    parts.collectTweener = ::Tweening::ScaleTweener(parts.currencyCollectIcon->GetGameObject(), {1, 1, 1}, {1.18f, 1.18f, 1},
                                              0.35f, AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}}));
     parts.currencyAmount = Kit::Text(reward, "Amount", {130, 64}, {40, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size40);
     parts.discountTextTweener = parts.currencyAmount->GetGameObject()->AddComponent<CollectRewardAmountTween>();
@@ -309,7 +292,7 @@ CollectVideoMultipliedRewardPopup* CollectVideoMultipliedRewardPopup::Create(Gam
     GameObject* badge = Kit::Frame(reward, "Badge", {86, 50}, {150, 66}, FrameGradientType::ChestInfoVIP, 16)->GetGameObject();
     parts.collectWindowBadgeObject = badge;
     parts.collectWindowBadgeText = Kit::Text(badge, "Text", {80, 46}, {0, 0}, TextStyleType::WhiteHeaderSh, FontSize::Size30);
-    parts.collectWindowBadgeTweener = CollectPopupScale(badge, {0, 0, 1}, {1, 1, 1}, 0.3f, AnimationCurve::EaseInOut(0, 0, 1, 1));
+    parts.collectWindowBadgeTweener = ::Tweening::ScaleTweener(badge, {0, 0, 1}, {1, 1, 1}, 0.3f, AnimationCurve::EaseInOut(0, 0, 1, 1));
     badge->SetActive(false);
 
     // Collect at the foot, blue until multiplied and then big and green;
