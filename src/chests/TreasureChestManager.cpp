@@ -123,6 +123,11 @@ TreasureChestManager::TreasureChestManager(
     _subscriptions.push_back(videoAdsManager.VideoReadyChangedEvent.Subscribe([this](bool) { UpdateOpenableWoodenChest(); }));
     _subscriptions.push_back(
         tutorialManager.TutorialFinishedEvent.Subscribe([this](Tutorial* tutorial) { OnTutorialFinished(tutorial); }));
+    // About you may end while the tutorials are built, before they are
+    // relayed (a save left just before it): the free chest is tried at the
+    // link then, or a player past level two would never have it.
+    _subscriptions.push_back(
+        tutorialManager.WhenInitialTutorialFinishedBeforeLink([this] { TryGiveFreeWoodenChest(); }));
 
     // Openings left from an earlier session are shown again, closing nothing.
     const std::vector<TreasureChestRewardsPtr> left = _unconsumedRewards;

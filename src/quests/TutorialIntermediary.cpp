@@ -1,5 +1,8 @@
 #include "quests/TutorialIntermediary.h"
 
+#include <memory>
+#include <utility>
+
 #include "quests/TutorialManager.h"
 
 namespace Korv {
@@ -23,6 +26,20 @@ bool TutorialIntermediary::InitialTutorialFinished() const {
 
 bool TutorialIntermediary::InitialTutorialFinishedBeforeLink() const {
     return _tutorialManager && _tutorialManager->InitialTutorialFinishedWhileBuilt();
+}
+
+Subscription TutorialIntermediary::WhenInitialTutorialFinishedBeforeLink(std::function<void()> then) {
+    if (_initialized) {
+        if (InitialTutorialFinishedBeforeLink()) then();
+        return {};
+    }
+    // Shared, so it outlives the handler copies a dispatch may make; only
+    // the first link counts.
+    auto pending = std::make_shared<std::function<void()>>(std::move(then));
+    return IntermediaryInitializedEvent.Subscribe([this, pending] {
+        std::function<void()> run = std::exchange(*pending, nullptr);
+        if (run && InitialTutorialFinishedBeforeLink()) run();
+    });
 }
 
 bool TutorialIntermediary::HasActiveTutorial() const {

@@ -2,6 +2,8 @@
 // The relay between the tutorial manager and the many managers built before
 // it: they subscribe here, and the game root links the manager once it
 // exists. Until then the initial tutorial counts as not finished.
+#include <functional>
+
 #include "core/Event.h"
 #include "quests/Tutorial.h"
 
@@ -25,6 +27,10 @@ public:
     // The linked manager ended the initial tutorial while it was built,
     // before the link: no TutorialFinishedEvent told of that end.
     bool InitialTutorialFinishedBeforeLink() const;
+    // For the managers that wait for the initial tutorial's end: runs `then`
+    // once, at the link (at once when already linked), if that end came
+    // before the link. The handle ends the wait.
+    Subscription WhenInitialTutorialFinishedBeforeLink(std::function<void()> then);
     bool HasActiveTutorial() const;
 
     Event<Tutorial*> TutorialStartedEvent;

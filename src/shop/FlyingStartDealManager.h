@@ -62,7 +62,6 @@ public:
 private:
     static const StoredFields<FlyingStartDealManager>& Fields();
     void OnTutorialFinished(Tutorial* tutorial);
-    void OnIntermediaryInitialized();
     void TryStart();
     void StartDelay();
     void Start();

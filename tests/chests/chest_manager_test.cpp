@@ -18,6 +18,7 @@
 #include "game/Model.h"
 #include "quests/Tutorial.h"
 #include "quests/TutorialIntermediary.h"
+#include "quests/TutorialManager.h"
 #include "shop/types/Korv5StoreProduct.h"
 #include "support/engine/TrustedClockTestSupport.h"
 #include "ui/popups/GenericPopupRequest.h"
@@ -105,6 +106,63 @@ TEST_F(ChestManagerTest, TheFreeFirstChestComesOnceAtLevelTwo) {
     Tutorial& aboutYou = *game.TutorialManager().GetTutorial(TutorialType::AboutYou);
     Chests().Given<TutorialIntermediary>()->FireTutorialFinishedEvent(&aboutYou);
     EXPECT_FALSE(Chests().WoodenChestTimeExpired());
+}
+
+// A player past level two who left just before About you starts again:
+// About you ends while the game is built, before the tutorials are relayed,
+// and the free chest must still come, once, and never to a city that
+// already opened a wooden chest. A city whose About you ended in an earlier
+// session still has it only from a relayed About you end.
+TEST_F(ChestManagerTest, AboutYouEndedWhileTheGameLoadsStillBringsTheFreeChestOnce) {
+    struct Case {
+        const char* name;
+        bool aboutYouLeft;
+        bool opened;
+    };
+    for (const Case& c : {Case{"About you ends as the game loads", true, false},
+                          Case{"the same on a city that opened a wooden chest", true, true},
+                          Case{"About you ended in an earlier session", false, false}}) {
+        SCOPED_TRACE(c.name);
+        model.reset();
+        roots = Model::Roots{};
+        Game& first = Start();
+        first.GameState().EarnLevels(Decimal(1));
+        ASSERT_EQ(first.GameState().Level(), 2);
+        if (c.opened) {
+            first.VideoAds3Manager().SetVideoReady(true);
+            Chests().OpenWoodenChest(nullptr);
+            ASSERT_EQ(first.GameStats().NumberOfWoodenChestsOpened().Value(), 1);
+        }
+        first.Serialize();
+        model.reset();
+        // Saved as before the grant.
+        Saved().Set(TreasureChestManager::LastWoodenChestCollectTimeKey, AntiCheatDateTime::UtcNow());
+        roots.game.GetStorageDict(Game::TutorialManagerStorageKey)
+            .GetStorageDict(std::to_string(static_cast<int>(TutorialManager::FinalInitialTutorial)))
+            .Set(Tutorial::IsCompletedKey, !c.aboutYouLeft);
+
+        Game& game = Start();
+        TutorialIntermediary& tutorials = *Chests().Given<TutorialIntermediary>();
+        ASSERT_EQ(tutorials.InitialTutorialFinishedBeforeLink(), c.aboutYouLeft) << "the order this is about";
+        EXPECT_EQ(Chests().WoodenChestTimeExpired(), c.aboutYouLeft && !c.opened) << "granted at the load";
+        if (!c.aboutYouLeft) {
+            tutorials.FireTutorialFinishedEvent(game.TutorialManager().GetTutorial(TutorialType::AboutYou));
+            EXPECT_TRUE(Chests().WoodenChestTimeExpired()) << "granted at a relayed end";
+        }
+        if (c.opened) continue;
+        game.Serialize();
+        EXPECT_EQ(Saved().GetDateTime(TreasureChestManager::LastWoodenChestCollectTimeKey, DateTime()),
+                  AntiCheatDateTime::UtcNow().AddHours(-8))
+            << "saved a period back";
+
+        // Opened, it is not granted again at the next start.
+        game.VideoAds3Manager().SetVideoReady(true);
+        Chests().OpenWoodenChest(nullptr);
+        ASSERT_EQ(game.GameStats().NumberOfWoodenChestsOpened().Value(), 1);
+        Restart();
+        EXPECT_FALSE(Chests().Given<TutorialIntermediary>()->InitialTutorialFinishedBeforeLink());
+        EXPECT_FALSE(Chests().WoodenChestTimeExpired());
+    }
 }
 
 TEST_F(ChestManagerTest, ALateVideoCallbackOrASecondTapGrantsNoSecondWoodenChest) {

@@ -59,11 +59,7 @@ FlyingStartDealManager::FlyingStartDealManager(StorageDictionary storage, Tutori
     // A save left just before the initial tutorial's last step ends it while
     // the tutorials are built, before they are linked and relayed: the deal
     // asks at the link whether that happened, or it would never come.
-    if (tutorialIntermediary.Initialized())
-        OnIntermediaryInitialized();
-    else
-        _intermediaryInitialized =
-            tutorialIntermediary.IntermediaryInitializedEvent.Subscribe([this] { OnIntermediaryInitialized(); });
+    _intermediaryInitialized = tutorialIntermediary.WhenInitialTutorialFinishedBeforeLink([this] { TryStart(); });
 }
 
 FlyingStartDealManager::~FlyingStartDealManager() = default;
@@ -72,11 +68,6 @@ TimeSpan FlyingStartDealManager::TimeLeft() const { return ExpireTime() - AntiCh
 
 void FlyingStartDealManager::OnTutorialFinished(Tutorial*) {
     if (Given<TutorialIntermediary>()->InitialTutorialFinished()) TryStart();
-}
-
-void FlyingStartDealManager::OnIntermediaryInitialized() {
-    if (Given<TutorialIntermediary>()->InitialTutorialFinishedBeforeLink()) TryStart();
-    _intermediaryInitialized.Reset();
 }
 
 void FlyingStartDealManager::TryStart() {
