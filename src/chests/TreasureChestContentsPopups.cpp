@@ -120,10 +120,7 @@ void ShowBuilding(BuildingImage* image, const std::shared_ptr<const BuildingProp
 // A panel's title in the text style that goes with its frame's preset (a
 // dark rim that reads on the light top of the panel), white without one.
 TextStyleType PanelTitleStyle(FrameGradientType frame) {
-    const FrameGradientAssetCollection* presets = FrameGradientAssetCollection::Instance();
-    const std::optional<GradientSettings> preset = presets ? presets->GetAsset(frame) : std::nullopt;
-    return preset && preset->TextStyleType() != TextStyleType::None ? preset->TextStyleType()
-                                                                   : TextStyleType::WhiteHeaderSh;
+    return FrameGradientAssetCollection::TextStyleFor(frame, TextStyleType::WhiteHeaderSh);
 }
 
 void RepaintFrame(UI::Image* frame, FrameGradientType type) {

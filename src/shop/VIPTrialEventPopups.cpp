@@ -155,6 +155,11 @@ void VIPTrialEventStartAnnouncementPopup::LayTimerLine() {
     KorvText* prefix = GetParts().timerPrefixText;
     KorvText* timer = GetParts().timerText;
     if (!prefix || !timer) return;
+    // Laid again only when a text or the reading direction changed, not each frame.
+    const bool rightToLeft = LocalizedTextRules::IsCurrentCultureRightToLeft();
+    std::string line = prefix->GetText() + '\n' + timer->GetText() + (rightToLeft ? "\nrtl" : "");
+    if (line == _laidTimerLine) return;
+    _laidTimerLine = std::move(line);
     const auto width = [](const KorvText* text) {
         return text->GetText().empty() ? 0.0f : std::ceil(text->PreferredWidth()) + 2.0f;
     };
@@ -163,7 +168,6 @@ void VIPTrialEventStartAnnouncementPopup::LayTimerLine() {
     const float gap = prefixWidth > 0 && timerWidth > 0 ? TimerLineGap : 0.0f;
     prefixWidth = std::min(prefixWidth, TimerLineWidth - timerWidth - gap);
     const float total = prefixWidth + gap + timerWidth;
-    const bool rightToLeft = LocalizedTextRules::IsCurrentCultureRightToLeft();
     const float prefixX = -total / 2 + prefixWidth / 2;
     const float timerX = total / 2 - timerWidth / 2;
     const float height = UI::RectTransform::Of(prefix->GetGameObject())->SizeDelta().y;

@@ -2,6 +2,8 @@
 // The VIP trial's two announcements. The start one lists the benefits and
 // the two subscriptions and claims the trial; its question mark leads to the
 // VIP popup. The end one thanks the player and leads to the VIP popup.
+#include <string>
+
 #include "engine/WeakRef.h"
 #include "liveops/AnnouncementPopups.h"
 
@@ -41,6 +43,7 @@ private:
     PopupManager* _popupManager = nullptr;
     void ShowSubscriptions();
     void LayTimerLine();
+    std::string _laidTimerLine;  // the texts the timer line was last laid for
 
     PopupViewModel* _popupViewModel = nullptr;
     bool _subscriptionsHaveStore = false;

@@ -83,8 +83,9 @@ UI::Image* AddImage(GameObject* object, const SpritePtr& sprite, bool sliced = f
     return image;
 }
 
-KorvText* AddLabel(GameObject* object, TextStyleType style, int size, UI::TextAnchor alignment) {
-    auto* text = object->AddComponent<KorvText>();
+template <class Text = KorvText>
+Text* AddLabel(GameObject* object, TextStyleType style, int size, UI::TextAnchor alignment) {
+    auto* text = object->AddComponent<Text>();
     text->SetFontSize(size);
     text->SetFontStyle(UI::FontStyle::Bold);
     text->SetAlignment(alignment);
@@ -848,13 +849,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         auto timerOn = [&](GameObject* parent) {
             GameObject* timerObject = Place("Timer", parent, Centre, Centre, {0, -25}, {72, 32});
             auto* timer = timerObject->AddComponent<DateTimeTimerView>();
-            auto* label = timerObject->AddComponent<Kit::Label>();
-            label->SetFontSize(18);
-            label->SetFontStyle(UI::FontStyle::Bold);
-            label->SetAlignment(UI::TextAnchor::MiddleCenter);
-            label->SetRaycastTarget(false);
-            label->ApplyStyle(TextStyleType::WhiteHeaderSh);
-            label->AddOutline(Color(0.1f, 0.16f, 0.26f, 0.9f), {2, -2});
+            auto* label = AddLabel<Kit::Label>(timerObject, TextStyleType::WhiteHeaderSh, 18, UI::TextAnchor::MiddleCenter);
             label->SetBestFit(18, 11);
             timer->SetTimerLabel(label);
             return timer;
