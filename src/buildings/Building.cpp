@@ -89,9 +89,9 @@ Building::Building(StorageDictionary storage, std::shared_ptr<const Korv::Buildi
     SetUpgradeGoldReward();
     // Resuming now would run a process that ended offline inside this
     // constructor, before the kind exists and before the tile is on its grid.
-    if ((demolish || construct || _upgradeUpspeedableProcess) && _routineRunner.Get()) {
+    if (RoutineRunner* runner = _routineRunner.Live(); runner && (demolish || construct || _upgradeUpspeedableProcess)) {
         _resumeRoutine = ResumeAfterLoad(demolish, construct, _upgradeUpspeedableProcess != nullptr);
-        _routineRunner.Get()->StartRoutine(_resumeRoutine);
+        runner->StartRoutine(_resumeRoutine);
     }
 }
 
@@ -102,6 +102,10 @@ Building::~Building() {
     StopRoutine(_upgradeBehaviourRoutine);
 }
 
+void Building::StartRoutine(const Routine& routine) {
+    if (RoutineRunner* runner = _routineRunner.Live()) runner->StartRoutine(routine);
+}
+
 void Building::StopRoutine(Routine& routine) {
     if (!routine) return;
     Routine stopping = routine;
@@ -109,7 +113,7 @@ void Building::StopRoutine(Routine& routine) {
     if (RoutineRunner* runner = _routineRunner.Live()) runner->StopRoutine(stopping);
 }
 
-bool Building::CanRunProcesses() const { return _routineRunner.Get() && _timing && _multipliers && _gameState; }
+bool Building::CanRunProcesses() const { return _routineRunner.Given() && _timing && _multipliers && _gameState; }
 
 Building::ProcessPtr Building::MakeProcess(double duration, CurrenciesSpentReason reason) const {
     return std::make_shared<VIPUpspeedableProcess>(*_timing, *_multipliers, *_gameState, duration, reason);
@@ -230,7 +234,7 @@ void Building::SetConstructingState() {
     if (!CanRunProcesses()) return;
     StopRoutine(_constructionRoutine);
     _constructionRoutine = ConstructionRoutine();
-    _routineRunner.Get()->StartRoutine(_constructionRoutine);
+    StartRoutine(_constructionRoutine);
 }
 
 Routine Building::ConstructionRoutine() {
@@ -334,7 +338,7 @@ void Building::StartUpgradeRoutine() {
     if (!CanRunProcesses()) return;
     StopRoutine(_upgradeBehaviourRoutine);
     _upgradeBehaviourRoutine = UpgradeBehaviour();
-    _routineRunner.Get()->StartRoutine(_upgradeBehaviourRoutine);
+    StartRoutine(_upgradeBehaviourRoutine);
 }
 
 Routine Building::UpgradeBehaviour() {
@@ -405,7 +409,7 @@ void Building::SetDemolishingState() {
     if (!CanRunProcesses()) return;
     StopRoutine(_demolishBehaviourRoutine);
     _demolishBehaviourRoutine = DemolishBehaviour();
-    _routineRunner.Get()->StartRoutine(_demolishBehaviourRoutine);
+    StartRoutine(_demolishBehaviourRoutine);
 }
 
 Routine Building::DemolishBehaviour() {

@@ -151,8 +151,11 @@ protected:
     void SetState(BuildingState state);
     void SetHasRoad(bool hasRoad);
 
-    // Handed out for stopping only while its host lives: a building may be
-    // held (by a popup's request) past the runner of its session.
+    // Starts routine on the session's runner while that lives; a building may
+    // be held (by a popup's request) past the runner of its session.
+    void StartRoutine(const Routine& routine);
+
+    // Handed out, for starting and stopping alike, only while its host lives.
     RoutineRunnerRef _routineRunner;
     Timing* _timing;
     Multipliers* _multipliers;

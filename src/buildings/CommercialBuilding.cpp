@@ -103,7 +103,7 @@ CommercialBuilding::~CommercialBuilding() {
 }
 
 bool CommercialBuilding::CanRun() const {
-    return _routineRunner.Get() != nullptr && _timing != nullptr && _multipliers != nullptr && _gameState != nullptr;
+    return _routineRunner.Given() && _timing != nullptr && _multipliers != nullptr && _gameState != nullptr;
 }
 
 // ---- Values ----
@@ -203,7 +203,7 @@ void CommercialBuilding::StartProfitRoutine() {
     if (!CanRun()) return;
     StopOwnRoutine(_profitLoopRoutine);
     _profitLoopRoutine = ProfitLoopBehaviour();
-    _routineRunner.Get()->StartRoutine(_profitLoopRoutine);
+    StartRoutine(_profitLoopRoutine);
 }
 
 void CommercialBuilding::StopProfitRoutine() {
@@ -216,7 +216,7 @@ void CommercialBuilding::StartEmployeesRoutine() {
     if (!CanRun()) return;
     StopOwnRoutine(_employeesBehaviourRoutine);
     _employeesBehaviourRoutine = EmployeesBehaviour();
-    _routineRunner.Get()->StartRoutine(_employeesBehaviourRoutine);
+    StartRoutine(_employeesBehaviourRoutine);
 }
 
 void CommercialBuilding::StopEmployeesRoutine() { StopOwnRoutine(_employeesBehaviourRoutine); }
@@ -364,7 +364,7 @@ void CommercialBuilding::OnPressDown(Vector2 pointerPosition) {
     if (_collectRoutine.IsValid() || !CanRun()) return;
     if (!dynamic_cast<MultiTapProfitCollectBehaviour*>(_profitCollectBehaviour.get())) return;
     _collectRoutine = CollectRoutine();
-    _routineRunner.Get()->StartRoutine(_collectRoutine);
+    StartRoutine(_collectRoutine);
 }
 
 void CommercialBuilding::OnPressUp() { StopCollectRoutine(); }

@@ -81,7 +81,7 @@ void ConstructionYardAnimationView::Initialize(BuildingView* building, Timing* t
     SetParticles(_design.smokeParticles, _size);
     SetParticles(_design.bangParticles, _size);
 
-    if (RoutineRunner* runner = _routineRunner.Get()) {
+    if (RoutineRunner* runner = _routineRunner.Live()) {
         _scaffoldingRoutine = ScaffoldingRoutine();
         runner->StartRoutine(_scaffoldingRoutine);
     }

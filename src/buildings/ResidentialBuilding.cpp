@@ -86,10 +86,10 @@ bool ResidentialBuilding::UpdatePeople() {
 }
 
 void ResidentialBuilding::StartResidentialBehavior() {
-    if (!_routineRunner.Get() || !_timing) return;
+    if (!_routineRunner.Given() || !_timing) return;
     StopResidentialBehavior();
     _residentialBehaviourRoutine = ResidentialBehaviour();
-    _routineRunner.Get()->StartRoutine(_residentialBehaviourRoutine);
+    StartRoutine(_residentialBehaviourRoutine);
 }
 
 void ResidentialBuilding::StopResidentialBehavior() {

@@ -17,9 +17,11 @@ public:
     RoutineRunnerRef() = default;
     explicit RoutineRunnerRef(RoutineRunner* runner);
 
-    // The runner as given, for starting routines while it is known to live.
-    RoutineRunner* Get() const { return runner_; }
-    // The runner while its host lives; null once it has been released or freed.
+    // Whether a runner was given at all (tools and plain tests give none);
+    // never a way to reach it.
+    bool Given() const { return runner_ != nullptr; }
+    // The runner while its host lives; null once it has been released or
+    // freed. Starts and stops both ask this.
     RoutineRunner* Live() const {
         return released_ && !released_->load(std::memory_order_acquire) ? runner_ : nullptr;
     }
