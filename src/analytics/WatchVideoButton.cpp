@@ -6,6 +6,7 @@
 #include "content/localization/Localization.h"
 #include "engine/GameObject.h"
 #include "ui/KorvButton.h"
+#include "ui/SpinnerButton.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"
 
@@ -23,8 +24,20 @@ void WatchVideoButton::Initialize(BaseVideoAdsManager* videoAdsManager, PopupMan
 
 void WatchVideoButton::SetParts(KorvButton* button, GameObject* defaultIcon, GameObject* spinnerIcon) {
     _button = button;
-    _defaultIcon = defaultIcon;
-    _spinnerIcon = spinnerIcon;
+    SpinnerButton* look = _look.Get();
+    if (!look) _look = look = GetGameObject()->AddComponent<SpinnerButton>();
+    look->SetIcons(nullptr, defaultIcon, spinnerIcon);
+    look->WaitFor(button, [this] { return _videoAdsManager && _videoAdsManager->IsVideoReady(_source); });
+}
+
+GameObject* WatchVideoButton::DefaultIcon() const {
+    SpinnerButton* look = _look.Get();
+    return look ? look->DefaultIcon() : nullptr;
+}
+
+GameObject* WatchVideoButton::SpinnerIcon() const {
+    SpinnerButton* look = _look.Get();
+    return look ? look->SpinnerIcon() : nullptr;
 }
 
 void WatchVideoButton::Show() {
@@ -52,13 +65,7 @@ void WatchVideoButton::Unsubscribe() {
 void WatchVideoButton::OnDestroy() { Unsubscribe(); }
 
 void WatchVideoButton::UpdateLook() {
-    const bool ready = _videoAdsManager && _videoAdsManager->IsVideoReady(_source);
-    if (GameObject* icon = _defaultIcon.Get()) icon->SetActive(ready);
-    if (GameObject* spinner = _spinnerIcon.Get()) spinner->SetActive(!ready);
-    // The button stays tappable while it waits, so a tap can explain the wait.
-    if (KorvButton* button = _button.Get())
-        button->ApplyStyle(ready && button->IsInteractable() ? button->InteractableStyleType()
-                                                             : button->UninteractableStyleType());
+    if (SpinnerButton* look = _look.Get()) look->UpdateLook();
 }
 
 void WatchVideoButton::OnClicked() {

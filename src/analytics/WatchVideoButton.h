@@ -2,7 +2,8 @@
 // The one form of every button that plays a rewarded video: with no video
 // ready it tells the player so in a message popup instead of acting. Given
 // its button and icons, it shows a spinner in the button's grey look while
-// no video is ready, and the video icon in its own look when one is.
+// no video is ready, and the video icon in its own look when one is (the
+// kit's spinner button, waiting for the video: the button stays tappable).
 #include <functional>
 
 #include "analytics/types/VideoSource.h"
@@ -16,6 +17,7 @@ class BaseVideoAdsManager;
 class GameObject;
 class KorvButton;
 class PopupManager;
+class SpinnerButton;
 
 class WatchVideoButton : public Component {
 public:
@@ -36,8 +38,8 @@ public:
     // Design data; any may be absent.
     void SetParts(KorvButton* button, GameObject* defaultIcon, GameObject* spinnerIcon);
     KorvButton* Button() const { return _button.Get(); }
-    GameObject* DefaultIcon() const { return _defaultIcon.Get(); }
-    GameObject* SpinnerIcon() const { return _spinnerIcon.Get(); }
+    GameObject* DefaultIcon() const;
+    GameObject* SpinnerIcon() const;
 
 protected:
     void OnDestroy() override;
@@ -50,7 +52,7 @@ private:
     std::function<void()> _onClicked;
     VideoSource _source = VideoSource::Unknown;
     WeakRef<KorvButton> _button;
-    WeakRef<GameObject> _defaultIcon, _spinnerIcon;
+    WeakRef<SpinnerButton> _look;
     Subscription _availability, _interactable;
 };
 

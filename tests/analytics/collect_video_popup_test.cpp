@@ -16,8 +16,10 @@
 #include "shop/types/VIPGameManager.h"
 #include "support/economy/EconomyTestSupport.h"
 #include "support/localization/LocalizationFixture.h"
+#include "ui/ButtonStyleAssetCollection.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
+#include "ui/UIStyleLibrary.h"
 #include "ui/popups/GenericPopupRequest.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupViewModel.h"
@@ -162,11 +164,19 @@ TEST_F(CollectVideoPopupTest, AVIPDoublesAtOnceAndASecondSuccessStartsNoSecondAn
 }
 
 TEST_F(CollectVideoPopupTest, TheWatchVideoButtonWithNoVideoExplainsTheWaitAndShowsNoVideo) {
+    // The kit's styles, so the button's look can be told.
+    GameObject* styles = GameObject::Create("Styles");
+    UIStyleLibrary::AddCollections(*styles);
     Start(Player::NoVIP);
     Open();
     ASSERT_TRUE(Shown(P().nonVipDoubleGroup));
     EXPECT_TRUE(Shown(P().nonVipWatchVideoButton->SpinnerIcon()));
     EXPECT_FALSE(Shown(P().nonVipWatchVideoButton->DefaultIcon()));
+    const auto styleSprite = [](ButtonStyleType type) {
+        return ButtonStyleAssetCollection::Instance()->GetAsset(type)->ButtonImage();
+    };
+    EXPECT_TRUE(VideoButton()->IsInteractable()) << "the wait does not lock the button";
+    EXPECT_EQ(VideoButton()->ButtonImage()->GetSprite(), styleSprite(VideoButton()->UninteractableStyleType()));
     Tap(VideoButton());
     auto waits = RequestsOf<GenericPopupRequest>();
     ASSERT_EQ(waits.size(), 1u);
@@ -179,6 +189,8 @@ TEST_F(CollectVideoPopupTest, TheWatchVideoButtonWithNoVideoExplainsTheWaitAndSh
     videoAds.SetVideoReady(true);
     EXPECT_TRUE(Shown(P().nonVipWatchVideoButton->DefaultIcon()));
     EXPECT_FALSE(Shown(P().nonVipWatchVideoButton->SpinnerIcon()));
+    EXPECT_EQ(VideoButton()->ButtonImage()->GetSprite(), styleSprite(VideoButton()->InteractableStyleType()));
+    GameObject::Destroy(styles);
 }
 
 TEST_F(CollectVideoPopupTest, TheVideosAnswerLocksThePopupUntilItComesAndAfterTheCloseChangesNothing) {

@@ -305,5 +305,39 @@ TEST_F(InteractableButtonTest, SpinnerShowsWhileTheButtonWaits) {
     }
 }
 
+// The option for a button that stays tappable while it waits (a tap explains
+// the wait): the spinner follows the readiness, never the button's state, and
+// the look is the button's own two styles.
+TEST_F(ButtonTest, ASpinnerWaitingForSomethingElseLeavesItsButtonTappable) {
+    const struct {
+        bool ready, interactable;
+        bool defaultIcon, spinner;
+        ButtonStyleType style;
+    } cases[] = {
+        {true, true, true, false, ButtonStyleType::RoundedGreen},
+        {false, true, false, true, ButtonStyleType::RoundedGrey},
+        {true, false, true, false, ButtonStyleType::RoundedGrey},
+        {false, false, false, true, ButtonStyleType::RoundedGrey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ready " << c.ready << ", interactable " << c.interactable);
+        AddKorvButton();
+        GameObject* defaultIcon = AddUIObject("Default", button->GetGameObject());
+        GameObject* spinnerIcon = AddUIObject("Spinner", button->GetGameObject());
+        auto* spinner = button->GetGameObject()->AddComponent<SpinnerButton>();
+        spinner->SetIcons(nullptr, defaultIcon, spinnerIcon);
+        bool ready = !c.ready;
+        spinner->WaitFor(button, [&ready] { return ready; });
+        Frames(1);
+        button->SetInteractable(c.interactable);
+        ready = c.ready;
+        spinner->UpdateLook();
+        EXPECT_EQ(defaultIcon->ActiveSelf(), c.defaultIcon);
+        EXPECT_EQ(spinnerIcon->ActiveSelf(), c.spinner);
+        EXPECT_EQ(background->GetSprite(), StyleSprite(c.style));
+        EXPECT_EQ(button->IsInteractable(), c.interactable) << "the wait does not lock the button";
+    }
+}
+
 }  // namespace
 }  // namespace Korv
