@@ -114,18 +114,19 @@ void CollectVideoMultipliedRewardPopup::OnMultiplyClicked() {
     if (!_reward) return;
     SetInteractable(false);
     const std::int64_t from = _reward->GetCurrency().Value;
-    std::weak_ptr<bool> alive = _alive;
+    WeakRef<CollectVideoMultipliedRewardPopup> self = this;
     VideoMultipliedReward* reward = _reward;
     _reward->MultiplyWithVideo(Request() ? Request()->ParentPopupSequence() : nullptr,
-                               [this, alive, reward, from](bool success) {
-                                   // The reward keeps its doubling; a closed popup shows nothing of it.
-                                   if (alive.expired() || !IsOpen() || _reward != reward) return;
+                               [self, reward, from](bool success) {
+                                   // The reward keeps its doubling; a closed or gone popup shows nothing of it.
+                                   CollectVideoMultipliedRewardPopup* popup = self.Get();
+                                   if (!popup || !popup->IsOpen() || popup->_reward != reward) return;
                                    if (success)
-                                       OnMultiplySuccess(from, reward->GetCurrency().Value);
+                                       popup->OnMultiplySuccess(from, reward->GetCurrency().Value);
                                    else
-                                       OnMultiplyFailed();
-                                   SetInteractable(true);
-                                   UpdateLook();
+                                       popup->OnMultiplyFailed();
+                                   popup->SetInteractable(true);
+                                   popup->UpdateLook();
                                });
 }
 
@@ -253,11 +254,6 @@ void CollectVideoMultipliedRewardPopup::Closed() {
     for (VIPAnimation* animation : _parts.vipAnimations)
         if (animation) animation->Hide();
     ToggleableInteractionPopup::Closed();
-}
-
-void CollectVideoMultipliedRewardPopup::OnDestroy() {
-    _alive.reset();
-    ToggleableInteractionPopup::OnDestroy();
 }
 
 CollectVideoMultipliedRewardPopup* CollectVideoMultipliedRewardPopup::Create(GameObject* parent) {

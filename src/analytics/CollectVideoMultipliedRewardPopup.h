@@ -129,9 +129,6 @@ public:
 
     static CollectVideoMultipliedRewardPopup* Create(GameObject* parent);
 
-protected:
-    void OnDestroy() override;
-
 private:
     bool IsVIP() const;
     void StartDoublingAnimation(std::int64_t fromValue, std::int64_t toValue);
@@ -150,8 +147,6 @@ private:
     RoutineHandle _doublingAnimation;
     RoutineHandle _collectRoutine;
     WeakRef<GameObject> _lastParticles;
-    // Video answers that come after this popup is gone do nothing.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Korv

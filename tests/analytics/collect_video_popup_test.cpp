@@ -230,6 +230,23 @@ TEST_F(CollectVideoPopupTest, TheVideosAnswerLocksThePopupUntilItComesAndAfterTh
     }
 }
 
+// The sanitizer build reports a call into the freed popup here without the
+// popup's weak reference.
+TEST_F(CollectVideoPopupTest, AVideosAnswerAfterThePopupIsGoneOnlyDoublesTheReward) {
+    Start(Player::NoVIP);
+    videoAds.SetVideoReady(true);
+    Open();
+    videoAds.SetOutcome(BaseVideoAdsManager::Outcome::Pending);
+    Tap(VideoButton());
+    GameObject::Destroy(popup->GetGameObject());
+    popup = nullptr;
+    Frames(1);
+    ASSERT_TRUE(videoAds.CompletePending(true));
+    EXPECT_TRUE(reward->IsMultiplied()) << "the reward itself keeps the video's doubling";
+    EXPECT_EQ(collected, 0);
+    Frames(1);
+}
+
 TEST_F(CollectVideoPopupTest, ANonVIPsInstantTapQueuesTheVIPOfferWithThisPopupBackAfterIt) {
     Start(Player::OfferedVIP);
     Open();
