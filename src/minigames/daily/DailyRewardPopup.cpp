@@ -62,19 +62,6 @@ Translation::ILocalizedStringPtr DailyRewardItem::GetLocalizedText(const Currenc
     return Localization::Integer(currency.Value);
 }
 
-TextStyleType DailyRewardItem::CardLabelStyle(FrameGradientType gradient) {
-    // Plain white, and the cash, gold, key and crane gradients' own lighter
-    // rims, fade into those cards' light tops and bright feet; white letters
-    // with a dark rim stay crisp at the cards' small size.
-    switch (gradient) {
-        case FrameGradientType::CashInner: return TextStyleType::GreenSt;
-        case FrameGradientType::GoldInner: return TextStyleType::RedShSt;
-        case FrameGradientType::ChestInner: return TextStyleType::PurpleShSt;
-        case FrameGradientType::RareOuter: return TextStyleType::OrangeGradientHeader;
-        default: return FrameGradientAssetCollection::TextStyleFor(gradient, TextStyleType::WhiteHeaderSh);
-    }
-}
-
 Translation::ILocalizedStringPtr DailyRewardItem::DayLabel(std::int32_t dayIndex, ItemState state) {
     if (state == ItemState::Active) return Localization::Key("today");
     return Localization::Format(Localization::Key("day_x"), {Localization::Integer(dayIndex + 1)});
@@ -100,7 +87,10 @@ void DailyRewardItem::Show(const Currency& currency, std::int32_t dayIndex, Item
             frame->ApplyStyle(_style);
     }
     const FrameGradient* gradient = _parts.frame ? _parts.frame->GetGameObject()->GetComponent<FrameGradient>() : nullptr;
-    const TextStyleType labelStyle = CardLabelStyle(gradient ? gradient->GetFrameGradientType() : FrameGradientType::None);
+    // The frame's preset carries the words' style: a dark rim that reads from
+    // the card's light top to its bright foot (white without a preset).
+    const TextStyleType labelStyle = FrameGradientAssetCollection::TextStyleFor(
+        gradient ? gradient->GetFrameGradientType() : FrameGradientType::None, TextStyleType::WhiteHeaderSh);
     for (KorvText* label : {_parts.dayLabel, _parts.amountLabel})
         if (label) label->ApplyStyle(labelStyle);
     if (_parts.icon) _parts.icon->SetSprite(_iconSprite);

@@ -58,9 +58,6 @@ public:
     static ShopFrameStyle PaidFrameStyle();
     static Translation::ILocalizedStringPtr GetLocalizedText(const Currency& currency);
     static Translation::ILocalizedStringPtr DayLabel(std::int32_t dayIndex, ItemState state);
-    // The day's and the amount's style on a card of the gradient: a dark rim
-    // that reads from the card's light top to its foot.
-    static TextStyleType CardLabelStyle(FrameGradientType gradient);
 
     struct Parts {
         GameObject* root = nullptr;
