@@ -753,11 +753,16 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         KorvButton* face = StyledButton("FishingEventButton", object, ButtonStyleType::RoundedBlue, nullptr, 0);
         // The pictures sit on the face, so a tap on them presses it.
         GameObject* faceObject = face->GetGameObject();
-        AddImage(Place("Image", faceObject, Centre, Centre, {0, 16}, {68, 68}), art.Get("HUD/Fishing"))->SetPreserveAspect(true);
-        ProgressBar* progress = Kit::Bar(faceObject, "Progress", {72, 10}, {0, -22}, FrameGradientType::CashInner);
-        GameObject* timerObject = Place("Timer", faceObject, Centre, Centre, {0, -42}, {96, 26});
+        AddImage(Place("Image", faceObject, Centre, Centre, {0, 20}, {60, 60}), art.Get("HUD/Fishing"))->SetPreserveAspect(true);
+        ProgressBar* progress = Kit::Bar(faceObject, "Progress", {72, 10}, {0, -16}, FrameGradientType::CashInner);
+        // The countdown stands in the strip between the bar and the face's
+        // rim, clear of both and of the sides: a long pair ("29Min. 58Sek.")
+        // shrinks onto two lines there.
+        GameObject* timerObject = Place("Timer", faceObject, Centre, Centre, {0, -36}, {80, 30});
         auto* timer = timerObject->AddComponent<DateTimeTimerView>();
-        timer->SetTimerLabel(AddLabel(timerObject, TextStyleType::WhiteHeaderSh, 18, UI::TextAnchor::MiddleCenter));
+        auto* timerLabel = AddLabel<Kit::Label>(timerObject, TextStyleType::WhiteHeaderSh, 18, UI::TextAnchor::MiddleCenter);
+        timerLabel->SetBestFit(18, 12);
+        timer->SetTimerLabel(timerLabel);
         GameObject* achieved = Place("Achieved", faceObject, TopRight, Centre, {-10, -8}, {34, 34});
         AddImage(achieved, art.Get("HUD/Badge"))->SetPreserveAspect(true);
         AddImage(Place("Mark", achieved, Centre, Centre, {0, 0}, {26, 26}), art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);

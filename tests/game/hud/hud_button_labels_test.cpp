@@ -4,7 +4,10 @@
 // The offer buttons' countdowns show both their units whole on the button.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,9 @@
 #include "game/hud/HUDView.h"
 #include "content/localization/Localization.h"
 #include "core/DateTime.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/ui/UIRenderer.h"
+#include "support/render/RenderTestSupport.h"
 #include "support/localization/LocalizationFixture.h"
 #include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
@@ -101,6 +107,57 @@ TEST_P(HUDButtonLabelsTest, TheOfferButtonsCountdownsShowBothUnitsOnTheirButton)
             // Inside the button's 88-wide face with its outline, clear of its edges.
             EXPECT_LE(timer->GetRectTransform()->Size().x, 80.0f) << "up to the button's edges";
         }
+}
+
+// The fishing button's countdown ("29m 58s", Arabic "٢٩د ٥٨ث") stands, as
+// drawn, in the strip under the quest's bar: clear of the bar, of the face's
+// sides and of its lower rim, where its dark outline would meet the border.
+TEST_P(HUDButtonLabelsTest, TheFishingCountdownStandsInTheStripUnderItsBar) {
+    GameObject* button = Find(scene.hud->GetGameObject(), "FishingEventButton");
+    ASSERT_NE(button, nullptr);
+    for (GameObject* o = button; o; o = o->Parent()) o->SetActive(true);
+    GameObject* timerObject = Find(button, "Timer");
+    GameObject* bar = Find(button, "Progress");
+    ASSERT_TRUE(timerObject && bar);
+    auto* timer = timerObject->GetComponent<KorvText>();
+    ASSERT_NE(timer, nullptr);
+    const RectF face = UI::RectTransform::Of(button)->WorldRect();
+    const RectF barRect = UI::RectTransform::Of(bar)->WorldRect();
+    auto device = SdlGraphicsDevice::CreateOffscreen(1280, 720);
+    ASSERT_NE(device, nullptr);
+    for (const TimeSpan left : {TimeSpan(0, 29, 58), TimeSpan(1, 59, 59), TimeSpan(0, 0, 7)}) {
+        timer->SetLocalizedString(Translation::Localization::TimeSpan(left, false));
+        UI::Canvas::ForceUpdateCanvases();
+        SCOPED_TRACE("\"" + timer->GetText() + "\"");
+        ASSERT_FALSE(timer->GetText().empty());
+        // Whole in its box: not a second line cut off below ("29Min.").
+        EXPECT_TRUE(Kit::TextFits(*timer, timer->ActualFontSize())) << "does not fit its box at its shown size";
+        EXPECT_GE(timer->ActualFontSize(), 11) << "too small to read";
+        device->Clear(Color(0, 0, 0, 1));
+        UI::UIRenderer::RenderOverlays(*device);
+        device->Present();
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(device->ReadPixels(), SDL_FreeSurface);
+        ASSERT_NE(shot, nullptr);
+        // The countdown's white letters, below the bar's middle.
+        int white = 0, lowest = 10000, highest = -1, leftmost = 10000, rightmost = -1;
+        for (int y = static_cast<int>(face.y); y < static_cast<int>(barRect.y + barRect.height / 2); ++y)
+            for (int x = static_cast<int>(face.x); x < static_cast<int>(face.XMax()); ++x) {
+                const Color32 c = Testing::PixelAt(shot.get(), x, y);
+                if (c.r < 225 || c.g < 225 || c.b < 225) continue;
+                ++white;
+                lowest = std::min(lowest, y);
+                highest = std::max(highest, y);
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+        ASSERT_GT(white, 20) << "the countdown is drawn";
+        // The face's rim is 3 px and the letters' dark outline reaches 2 px
+        // below and right of them: a few clear pixels beyond both.
+        EXPECT_GE(lowest, face.y + 8) << "down to the face's lower rim";
+        EXPECT_LE(highest, barRect.y - 3) << "up against the quest's bar";
+        EXPECT_GE(leftmost, face.x + 8) << "out to the face's left side";
+        EXPECT_LE(rightmost, face.XMax() - 8) << "out to the face's right side";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, HUDButtonLabelsTest,
