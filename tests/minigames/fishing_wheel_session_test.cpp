@@ -131,7 +131,13 @@ TEST_F(FishingWheelSessionTest, EachPictureShowsWhatTheScriptSays) {
         } else if (file == "fishing-end.png") {
             ASSERT_TRUE(minigamePopup && minigame);
             EXPECT_FALSE(minigame->IsPlaying()) << "the time ran out";
-            EXPECT_EQ(minigamePopup->EndContent()->FishItems().size(), 1u);
+            FishingMinigamePopupEndContent* end = minigamePopup->EndContent();
+            EXPECT_EQ(end->FishItems().size(), 1u);
+            // The page has ended: the catch moved from "Caught" into the
+            // quest's progress, so the picture reads 0 beside 1/20.
+            EXPECT_TRUE(end->AnimationDone());
+            EXPECT_EQ(end->CaughtCounter(), 0);
+            EXPECT_EQ(end->ProgressCounter(), 1);
         } else if (file == "wheel.png") {
             EXPECT_EQ(minigamePopup, nullptr) << "continued";
             EXPECT_EQ(fishing.FishingQuest()->Quest().Progress(), 1) << "the fish counts toward the quest";
