@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +159,24 @@ TEST_P(HUDButtonLabelsTest, TheFishingCountdownStandsInTheStripUnderItsBar) {
         EXPECT_GE(leftmost, face.x + 8) << "out to the face's left side";
         EXPECT_LE(rightmost, face.XMax() - 8) << "out to the face's right side";
     }
+}
+
+// The key deals button (and its popup's title) names the keys as the English
+// "Key deals" does: a bare "Angebote" ("offers") reads as the shop's offers.
+TEST_P(HUDButtonLabelsTest, TheKeyDealsButtonNamesTheKeys) {
+    static const std::map<std::string, std::string> keyWord{
+        {"English", "Key"},      {"German", "Schlüssel"}, {"French", "clés"},     {"Spanish", "llaves"},
+        {"Italian", "chiavi"},   {"Dutch", "Sleutel"},    {"Polish", "kluczy"},   {"Portuguese", "chaves"},
+        {"Russian", "Ключ"},     {"Turkish", "Anahtar"},  {"Arabic", "المفاتيح"}, {"Persian", "کلید"}};
+    GameObject* button = Find(scene.hud->GetGameObject(), "KeyDealsButton");
+    ASSERT_NE(button, nullptr);
+    GameObject* labelObject = Find(button, "KeyDealsButtonLabel");
+    ASSERT_NE(labelObject, nullptr);
+    auto* label = labelObject->GetComponent<KorvText>();
+    ASSERT_TRUE(label && label->LocalizedString());
+    // The words as written, before the shaping turns right-to-left ones round.
+    const std::string name = label->LocalizedString()->Translate();
+    EXPECT_NE(name.find(keyWord.at(GetParam())), std::string::npos) << "\"" << name << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, HUDButtonLabelsTest,
