@@ -96,6 +96,18 @@ Text* AddLabel(GameObject* object, TextStyleType style, int size, UI::TextAnchor
     return text;
 }
 
+// A countdown on a button's face. Its two units ("58Min. 43Sek.") can be
+// wider than the face at the HUD's size: they shrink to stand whole in the
+// box, on one line or two, clear of the face's edges.
+DateTimeTimerView* FittedTimer(GameObject* face, Vector2 position, Vector2 size, int smallestSize) {
+    GameObject* timerObject = Place("Timer", face, Centre, Centre, position, size);
+    auto* timer = timerObject->AddComponent<DateTimeTimerView>();
+    auto* label = AddLabel<Kit::Label>(timerObject, TextStyleType::WhiteHeaderSh, 18, UI::TextAnchor::MiddleCenter);
+    label->SetBestFit(18, smallestSize);
+    timer->SetTimerLabel(label);
+    return timer;
+}
+
 const SpritePtr& FrameSprite() {
     static SpritePtr sprite = UI::Controls::MakeRoundedSprite(48, 20, 0, Color::White(), Color::White(), "HUDBarFrame");
     return sprite;
@@ -756,13 +768,8 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
         AddImage(Place("Image", faceObject, Centre, Centre, {0, 20}, {60, 60}), art.Get("HUD/Fishing"))->SetPreserveAspect(true);
         ProgressBar* progress = Kit::Bar(faceObject, "Progress", {72, 10}, {0, -16}, FrameGradientType::CashInner);
         // The countdown stands in the strip between the bar and the face's
-        // rim, clear of both and of the sides: a long pair ("29Min. 58Sek.")
-        // shrinks onto two lines there.
-        GameObject* timerObject = Place("Timer", faceObject, Centre, Centre, {0, -36}, {80, 30});
-        auto* timer = timerObject->AddComponent<DateTimeTimerView>();
-        auto* timerLabel = AddLabel<Kit::Label>(timerObject, TextStyleType::WhiteHeaderSh, 18, UI::TextAnchor::MiddleCenter);
-        timerLabel->SetBestFit(18, 12);
-        timer->SetTimerLabel(timerLabel);
+        // rim, clear of both and of the sides.
+        DateTimeTimerView* timer = FittedTimer(faceObject, {0, -36}, {80, 30}, 12);
         GameObject* achieved = Place("Achieved", faceObject, TopRight, Centre, {-10, -8}, {34, 34});
         AddImage(achieved, art.Get("HUD/Badge"))->SetPreserveAspect(true);
         AddImage(Place("Mark", achieved, Centre, Centre, {0, 0}, {26, 26}), art.Get("UI/ExclamationBalloonIcon"))->SetPreserveAspect(true);
@@ -848,17 +855,7 @@ HUDScene HUDLayout::Create(GameObject* canvas, const ArtLibrary& art) {
             object->SetActive(false);
             return std::make_pair(object, face);
         };
-        // A countdown's two units ("58Min. 43Sek.") are wider than the face
-        // at the HUD's size: they shrink to stand whole on it, on one line or
-        // two, clear of its edges.
-        auto timerOn = [&](GameObject* parent) {
-            GameObject* timerObject = Place("Timer", parent, Centre, Centre, {0, -25}, {72, 32});
-            auto* timer = timerObject->AddComponent<DateTimeTimerView>();
-            auto* label = AddLabel<Kit::Label>(timerObject, TextStyleType::WhiteHeaderSh, 18, UI::TextAnchor::MiddleCenter);
-            label->SetBestFit(18, 11);
-            timer->SetTimerLabel(label);
-            return timer;
-        };
+        auto timerOn = [](GameObject* parent) { return FittedTimer(parent, {0, -25}, {72, 32}, 11); };
         auto [vipObject, vipFace] = offerButton("VIPButton", -172, "HUD/VIP", ButtonStyleType::RoundedGold);
         HUDVIPButton::Parts vipParts;
         vipParts.normalRoot = Place("Normal", vipObject, Centre, Centre, {0, 0}, {88, 84});
