@@ -47,9 +47,10 @@ void LeaderboardItemView::Initialize(const LeaderboardEntry& entry, IslandsManag
     set(_parts.score, Localization::Integer(entry.Score));
     set(_parts.level, Localization::Integer(entry.Level));
     set(_parts.population, Localization::Integer(entry.Population));
-    // Ranks count from 0 on the backend.
-    set(_parts.rank, Localization::Concat({Localization::Integer(static_cast<std::int64_t>(entry.Rank) + 1),
-                                           Localization::Literal(".")}));
+    // Ranks count from 0 on the backend. Formatted, so that in a
+    // right-to-left language the dot is drawn where the number ends (its left).
+    set(_parts.rank,
+        Localization::Format("{0}.", {Localization::Integer(static_cast<std::int64_t>(entry.Rank) + 1)}));
     set(_parts.likes, Localization::Integer(likeRegistrar ? likeRegistrar->GetLikesForUser(entry.UserId) : 0));
     if (_parts.avatar) _parts.avatar->Initialize(entry.AvatarIdentifier, entry.UserId, !_ownRow, avatars);
     ApplyStyle(_ownRow ? _parts.meStyle : _parts.regularStyle);

@@ -382,6 +382,13 @@ TEST_P(LeaderboardViewsLanguageTest, ARowAndItsHeadsReadInTheLanguagesDirection)
     ASSERT_EQ(tabs.size(), 5u);
     for (std::size_t i = 1; i < tabs.size(); ++i)
         EXPECT_EQ(centre(tabs[i]) < centre(tabs[i - 1]), rtl) << tabs[i]->GetGameObject()->Name();
+    // The rank's dot where its number ends: right of it, or left of it in
+    // a right-to-left language (the mark that puts it there draws nothing).
+    std::string rank = parts.rank->GetText();
+    for (std::size_t at; (at = rank.find("\u200F")) != std::string::npos;) rank.erase(at, 3);
+    EXPECT_EQ(rank, GetParam() == std::string("Arabic")    ? ".\u0661"
+                    : GetParam() == std::string("Persian") ? ".\u06F1"
+                                                           : "1.");
     // The name starts by the avatar.
     const UI::TextAnchor nameAnchor = parts.displayName->Alignment();
     EXPECT_EQ(nameAnchor, rtl ? UI::TextAnchor::MiddleRight : UI::TextAnchor::MiddleLeft);

@@ -145,6 +145,12 @@ bool ArabicFixerTool::IsIgnoredCharacter(char16_t c) {
     return !inRange || classed;
 }
 
+bool ArabicFixerTool::StaysInLeftToRightRun(char32_t c) {
+    if (c > 0xFFFF) return true;  // a surrogate pair in the line
+    const auto unit = static_cast<char16_t>(c);
+    return IsNumber(unit) || IsLower(unit) || IsUpper(unit) || IsSymbol(unit) || IsPunctuation(unit);
+}
+
 bool ArabicFixerTool::IsLeadingLetter(const std::u16string& letters, size_t i) {
     const size_t n = letters.size();
     const char16_t c = letters[i];

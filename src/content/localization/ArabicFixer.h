@@ -52,6 +52,13 @@ public:
     static void ReturnTashkeelInPlace(std::u16string& letters, const std::vector<TashkeelLocation>& locations);
 
     static bool IsIgnoredCharacter(char16_t c);
+    // Whether the line's reversal keeps c in a run read left to right (a
+    // digit, a Latin letter, a symbol, punctuation, or a character beyond
+    // the 16-bit range).
+    static bool StaysInLeftToRightRun(char32_t c);
+    // The right-to-left mark: of none of a run's kinds, so the reversal ends
+    // a run there, and drawn as nothing.
+    static constexpr const char* RunBoundary = "\u200F";
     static bool IsLeadingLetter(const std::u16string& letters, size_t i);
     static bool IsFinishingLetter(const std::u16string& letters, size_t i);
     static bool IsMiddleLetter(const std::u16string& letters, size_t i);

@@ -20,7 +20,7 @@ std::string FormatComposite(std::string_view format, const std::vector<std::stri
     out.reserve(format.size() + 16);
     AppendComposite(
         out, format, args.size(),
-        [](const void* context, std::size_t index, std::string& to) {
+        [](const void* context, std::size_t index, std::string_view, std::string& to) {
             to += (*static_cast<const std::vector<std::string>*>(context))[index];
         },
         &args);
@@ -108,7 +108,7 @@ void AppendComposite(std::string& out, std::string_view format, std::size_t argu
                               " arguments in '" + std::string(format) + "'");
         }
         const size_t start = out.size();
-        append(context, static_cast<size_t>(index), out);
+        append(context, static_cast<size_t>(index), format.substr(i), out);
         if (width == 0) continue;
         const size_t length = Utf::Utf16Length(std::string_view(out).substr(start));
         const size_t pad = static_cast<size_t>(width) > length ? static_cast<size_t>(width) - length : 0;

@@ -20,10 +20,12 @@ public:
 std::string FormatComposite(std::string_view format, const std::vector<std::string>& args);
 
 // The same, appending to `out` and asking for each argument's text as it is
-// placed: `append(context, index, out)` appends argument `index`. Nothing is
+// placed: `append(context, index, following, out)` appends argument `index`;
+// `following` is the format's text after its placeholder. Nothing is
 // allocated beyond what `out` grows by. On a FormatError `out` may hold part
 // of the text.
-using AppendArgument = void (*)(const void* context, std::size_t index, std::string& out);
+using AppendArgument = void (*)(const void* context, std::size_t index, std::string_view following,
+                                std::string& out);
 void AppendComposite(std::string& out, std::string_view format, std::size_t argumentCount, AppendArgument append,
                      const void* context);
 

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/localization/ArabicFixer.h"
 #include "content/localization/CompositeFormat.h"
 #include "content/localization/Localization.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
+#include "core/Utf.h"
 
 namespace Korv::Translation {
 
@@ -41,6 +43,39 @@ std::string Shortest(T value) {
     return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
+// The punctuation that closes a sentence or a clause, at its start, in bytes
+// (0 when there is none).
+std::size_t ClosingPunctuationAt(std::string_view text, std::size_t i) {
+    static constexpr std::string_view closers[] = {".", "!", "?", ":", ";", ",",
+                                                   "\u060C" /* comma */, "\u061B" /* semicolon */,
+                                                   "\u061F" /* question mark */};
+    for (std::string_view closer : closers)
+        if (text.substr(i, closer.size()) == closer) return closer.size();
+    return 0;
+}
+
+// The format goes on, right after a placeholder, with punctuation that ends
+// the sentence or a clause: then a line end or a space, not more of a
+// number ("{0}/{1}", "{0}.{1}").
+bool ClosesAfterPlaceholder(std::string_view following) {
+    std::size_t i = 0;
+    while (std::size_t length = ClosingPunctuationAt(following, i)) i += length;
+    return i > 0 && (i == following.size() || following[i] == ' ' || following[i] == '\n' || following[i] == '\r');
+}
+
+// In Arabic and Persian the shaping reverses a line but keeps digits, Latin
+// letters, symbols and punctuation in runs read left to right: a sentence's
+// "!" after a price or a name would join the value's run and be drawn
+// between the value and the words, not at the sentence's end (its left).
+// A right-to-left mark after such a value ends the run before the
+// punctuation.
+void SeparateFromClosingPunctuation(std::string& out, std::size_t start, std::string_view following) {
+    if (out.size() == start || !ClosesAfterPlaceholder(following) || !Localization::IsCurrentCultureArabic()) return;
+    std::size_t last = out.size() - 1;
+    while (last > start && (static_cast<unsigned char>(out[last]) & 0xC0) == 0x80) --last;
+    if (ArabicFixerTool::StaysInLeftToRightRun(Utf::DecodeNext(out, last))) out += ArabicFixerTool::RunBoundary;
+}
+
 }  // namespace
 
 std::string ShortestText(float value) { return Shortest(value); }
@@ -54,9 +89,11 @@ void FormatString::AppendTranslation(std::string& out) const {
     try {
         AppendComposite(
             out, format, args_.size(),
-            [](const void* context, std::size_t index, std::string& to) {
+            [](const void* context, std::size_t index, std::string_view following, std::string& to) {
                 const auto& arg = (*static_cast<const std::vector<ILocalizedStringPtr>*>(context))[index];
+                const std::size_t placed = to.size();
                 if (arg) arg->AppendTranslation(to);
+                SeparateFromClosingPunctuation(to, placed, following);
             },
             &args_);
     } catch (const FormatError& error) {
