@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include "server/SqliteStatement.h"
@@ -196,17 +197,33 @@ JsonArray FriendsService::TakeMessages(const std::string& userId) {
 }
 
 void FriendsService::Remember(const BackendPlayer& player, const JsonObject& request) {
-    const auto level = Whole(request, "Level");
-    if (!level) return;
-    SqliteStatement s(db_,
-                      "INSERT INTO friend_players(user_id, level) VALUES(?1, ?2) "
-                      "ON CONFLICT(user_id) DO UPDATE SET level = excluded.level");
-    s.Bind(1, player.userId).Bind(2, std::clamp<std::int64_t>(*level, 0, 100000));
-    s.Run();
+    if (const auto level = Whole(request, "Level")) {
+        SqliteStatement s(db_,
+                          "INSERT INTO friend_players(user_id, level) VALUES(?1, ?2) "
+                          "ON CONFLICT(user_id) DO UPDATE SET level = excluded.level");
+        s.Bind(1, player.userId).Bind(2, std::clamp<std::int64_t>(*level, 0, 100000));
+        s.Run();
+    }
+    if (const auto score = Whole(request, "Score")) {
+        SqliteStatement s(db_,
+                          "INSERT INTO friend_players(user_id, score) VALUES(?1, ?2) "
+                          "ON CONFLICT(user_id) DO UPDATE SET score = excluded.score");
+        s.Bind(1, player.userId).Bind(2, std::clamp<std::int64_t>(*score, 0, std::numeric_limits<std::int32_t>::max()));
+        s.Run();
+    }
 }
 
 std::optional<FriendsService::Answer> FriendsService::Event(const std::string& eventKey, const JsonObject& request,
                                                             const BackendPlayer& player, std::int64_t now) {
+    // A player's level and leaderboard score, as a friend's record shows
+    // them, are the ones the player's game last sent: with a suggestions
+    // request, and with every score it posts (the leaderboards answer that).
+    if (eventKey == "PostLeaderboardScore") {
+        SqliteTransaction tx(mutex_, db_);
+        Remember(player, request);
+        tx.Commit();
+        return std::nullopt;
+    }
     static const char* const keys[] = {"FriendsGetFriendsList", "FriendsGetFriendSuggestions",
                                        "FriendsSendFriendRequest", "FriendsDeclineFriendRequest", "FriendsGiveGift",
                                        "FriendsReceiveGift", "IslandVisitingAddLike", "IslandVisitingRemoveLike"};

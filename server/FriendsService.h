@@ -4,7 +4,8 @@
 // near a level, a cap of 50 friends, one gift a day per friend (its content
 // and the daily cap are the service's own, whatever a client asks), the
 // pushed friend messages (kept until the player's next poll takes them),
-// each player's last level and score, and likes of islands (ten a day,
+// each player's last level and score (as its suggestions requests and
+// posted leaderboard scores carry them), and likes of islands (ten a day,
 // one per owner) with their totals. Its tables sit in the backend's
 // own database file beside the accounts, which it reads for names, codes
 // and avatars. All SQL has bound parameters only.
@@ -53,7 +54,7 @@ public:
     FriendsService& operator=(const FriendsService&) = delete;
 
     // The answer to one of the friends' custom events; none when the event
-    // is not one of them.
+    // is not one of them (a posted leaderboard score is only read).
     std::optional<Answer> Event(const std::string& eventKey, const JsonObject& request, const BackendPlayer& player,
                                 std::int64_t now);
     // The messages waiting for the user, oldest first; taken, so each goes once.

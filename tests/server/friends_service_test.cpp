@@ -146,6 +146,32 @@ TEST_F(FriendsServiceTest, SuggestionsAreTheNearestLevelsWithoutKnownPlayers) {
     EXPECT_EQ(codes, (std::vector<std::string>{cy.friendCode, di.friendCode, ed.friendCode}));
 }
 
+// A friend's record shows the level and leaderboard score its player's game
+// last sent, with a posted score (which the leaderboards answer) or a
+// suggestions request: a player who never asked for suggestions is not at
+// level 0, nor is anyone's score 0 after a post.
+TEST_F(FriendsServiceTest, AFriendsLevelAndScoreAreTheLastItsPlayerSent) {
+    const auto ann = Player("ann"), bo = Player("bo");
+    MakeFriends(ann, bo);
+    auto annAsBoSeesHer = [&] {
+        const auto answer = Call(bo, "FriendsGetFriendsList");
+        const JsonArray& friends = List(answer, "FriendsList");
+        EXPECT_EQ(friends.size(), 1u);
+        const JsonObject& record = *friends.at(0).Get<JsonObject>();
+        return std::pair{*record.Find("PlayerLevel")->Get<std::int64_t>(),
+                         *record.Find("LeaderboardScore")->Get<std::int64_t>()};
+    };
+    const JsonObject post = With({{"Score", 2150}, {"Population", 80}, {"Level", 4}, {"Country", "DE"}});
+    EXPECT_FALSE(Service().Event("PostLeaderboardScore", post, ann, now).has_value());
+    EXPECT_EQ(annAsBoSeesHer(), (std::pair<std::int64_t, std::int64_t>{4, 2150}));
+    // A later suggestions request carries a newer level; the score stays.
+    Call(ann, "FriendsGetFriendSuggestions", With({{"Amount", 3}, {"Level", 5}}));
+    EXPECT_EQ(annAsBoSeesHer(), (std::pair<std::int64_t, std::int64_t>{5, 2150}));
+    // A post without figures (the leaderboards refuse it) changes nothing.
+    EXPECT_FALSE(Service().Event("PostLeaderboardScore", With({{"Score", "many"}}), ann, now).has_value());
+    EXPECT_EQ(annAsBoSeesHer(), (std::pair<std::int64_t, std::int64_t>{5, 2150}));
+}
+
 TEST_F(FriendsServiceTest, GiftsAreTheServicesOwnWithCooldownAndDailyCap) {
     const auto ann = Player("ann"), bo = Player("bo"), cy = Player("cy"), di = Player("di");
     EXPECT_EQ(Refusal(Call(ann, "FriendsGiveGift", With({{"UserId", bo.userId}})), "UserId"), "NOT_FRIENDS");
