@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstring>
 #include <deque>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/StringFormat.h"
@@ -408,7 +410,9 @@ private:
             // destruction of a moved-from value, each a jump on its kind.
             // Only this reader holds the map, and the entry is used before
             // the next one is added.
-            ReadInto(Byte(), map->AppendWellFormed(key.text));
+            // The entry's value starts as a plain null (no temporary to move
+            // from and destroy).
+            ReadInto(Byte(), map->AppendNew(key.text, nullptr));
         }
         return map;
     }
@@ -423,38 +427,46 @@ private:
         return seq;
     }
 
-    // The value of a tag into `out`, which is null: each kind is made in
-    // place in it.
+    // The value of a tag into `out`, which is null. Each kind that cannot
+    // throw as it is made is built straight over the null (nothing to
+    // destroy there): emplace would first dispatch on the old kind to
+    // destroy it, a jump through a table for every value read.
+    template <typename T, typename... Args>
+    static void Put(StoredValue& out, Args&&... args) noexcept {
+        static_assert(std::is_nothrow_constructible_v<T, Args...>);
+        std::construct_at(&out.Raw(), std::in_place_type<T>, std::forward<Args>(args)...);
+    }
+
     void ReadInto(std::uint8_t tag, StoredValue& out) {
-        auto& v = out.Raw();
         switch (tag) {
             case TagNull: return;
-            case TagTrue: v.emplace<bool>(true); return;
-            case TagFalse: v.emplace<bool>(false); return;
-            case TagSByte: v.emplace<std::int8_t>(static_cast<std::int8_t>(Fixed<std::uint8_t>())); return;
-            case TagByte: v.emplace<std::uint8_t>(Fixed<std::uint8_t>()); return;
-            case TagShort: v.emplace<std::int16_t>(static_cast<std::int16_t>(Fixed<std::uint16_t>())); return;
-            case TagUShort: v.emplace<std::uint16_t>(Fixed<std::uint16_t>()); return;
-            case TagChar: v.emplace<char16_t>(static_cast<char16_t>(Fixed<std::uint16_t>())); return;
-            case TagInt: v.emplace<std::int32_t>(static_cast<std::int32_t>(Fixed<std::uint32_t>())); return;
-            case TagUInt: v.emplace<std::uint32_t>(Fixed<std::uint32_t>()); return;
-            case TagLong: v.emplace<std::int64_t>(static_cast<std::int64_t>(Fixed<std::uint64_t>())); return;
-            case TagULong: v.emplace<std::uint64_t>(Fixed<std::uint64_t>()); return;
-            case TagFloat: v.emplace<float>(std::bit_cast<float>(Fixed<std::uint32_t>())); return;
-            case TagDouble: v.emplace<double>(std::bit_cast<double>(Fixed<std::uint64_t>())); return;
+            case TagTrue: Put<bool>(out, true); return;
+            case TagFalse: Put<bool>(out, false); return;
+            case TagSByte: Put<std::int8_t>(out, static_cast<std::int8_t>(Fixed<std::uint8_t>())); return;
+            case TagByte: Put<std::uint8_t>(out, Fixed<std::uint8_t>()); return;
+            case TagShort: Put<std::int16_t>(out, static_cast<std::int16_t>(Fixed<std::uint16_t>())); return;
+            case TagUShort: Put<std::uint16_t>(out, Fixed<std::uint16_t>()); return;
+            case TagChar: Put<char16_t>(out, static_cast<char16_t>(Fixed<std::uint16_t>())); return;
+            case TagInt: Put<std::int32_t>(out, static_cast<std::int32_t>(Fixed<std::uint32_t>())); return;
+            case TagUInt: Put<std::uint32_t>(out, Fixed<std::uint32_t>()); return;
+            case TagLong: Put<std::int64_t>(out, static_cast<std::int64_t>(Fixed<std::uint64_t>())); return;
+            case TagULong: Put<std::uint64_t>(out, Fixed<std::uint64_t>()); return;
+            case TagFloat: Put<float>(out, std::bit_cast<float>(Fixed<std::uint32_t>())); return;
+            case TagDouble: Put<double>(out, std::bit_cast<double>(Fixed<std::uint64_t>())); return;
             case TagDecimal: {
                 if (Left() < Korv::Decimal::ByteSize) EndOfStream();
                 Korv::Decimal d = Korv::Decimal::FromBytes(p_);
                 p_ += Korv::Decimal::ByteSize;
-                v.emplace<Korv::Decimal>(d);
+                Put<Korv::Decimal>(out, d);
                 return;
             }
-            // Texts are checked once, where they first appear (Text).
+            // Texts are checked once, where they first appear (Text). A
+            // text's copy may throw, so it goes through emplace.
             case TagNewText:
-            case TagTextRef: v.emplace<std::string>(Text(tag).text); return;
-            case TagMap: v.emplace<Korv::MapPtr>(Map()); return;
-            case TagList: v.emplace<Korv::ListPtr>(Sequence<Korv::StoredList>()); return;
-            case TagArray: v.emplace<Korv::ArrayPtr>(Sequence<Korv::StoredArray>()); return;
+            case TagTextRef: out.Raw().emplace<std::string>(Text(tag).text); return;
+            case TagMap: Put<Korv::MapPtr>(out, Map()); return;
+            case TagList: Put<Korv::ListPtr>(out, Sequence<Korv::StoredList>()); return;
+            case TagArray: Put<Korv::ArrayPtr>(out, Sequence<Korv::StoredArray>()); return;
             default: {
                 std::string name;
                 Korv::Utf::AppendUtf8(name, static_cast<char32_t>(tag));
