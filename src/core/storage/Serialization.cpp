@@ -363,6 +363,7 @@ private:
         // A writer gives each text one entry, but a file may repeat one (or
         // two ill-formed texts may repair to one).
         table_.push_back({text, distinct_.FindOrAdd(text).first});
+        keyMarks_.push_back(0);
         return table_.back();
     }
 
@@ -382,10 +383,10 @@ private:
         auto map = Korv::MakeMap();
         // An entry takes at least three bytes: key tag, index, value tag.
         map->reserve(std::min<std::size_t>(count, Left() / 3));
-        // The ids of the first keys: a repeat among them is found without
-        // comparing texts; later keys ask the map's index.
-        constexpr std::uint32_t IdLimit = Korv::StoredMap::ScanLimit;
-        std::uint32_t keyIds[IdLimit];
+        // Each key's id is marked with the map that used it last. Maps are
+        // read depth first, so a mark from a map begun later is from one
+        // inside this map: only then are this map's keys searched.
+        const std::size_t serial = ++maps_;
         for (std::uint32_t i = 0; i < count; ++i) {
             std::uint8_t tag = Byte();
             if (tag != TagNewText && tag != TagTextRef) {
@@ -396,13 +397,9 @@ private:
                     Korv::Fmt("Unable to cast object of type '{0}' to type 'text'.", key.KindName()));
             }
             const TableText key = Text(tag);
-            bool repeated;
-            if (i < IdLimit) {
-                repeated = std::find(keyIds, keyIds + i, key.id) != keyIds + i;
-                keyIds[i] = key.id;
-            } else {
-                repeated = map->ContainsWellFormed(key.text);
-            }
+            std::size_t& mark = keyMarks_[key.id];
+            const bool repeated = mark == serial || (mark > serial && map->ContainsWellFormed(key.text));
+            mark = serial;
             if (repeated)
                 throw Korv::ArgumentError(
                     Korv::Fmt("An item with the same key has already been added. Key: {0}", key.text));
@@ -481,6 +478,8 @@ private:
     std::vector<TableText> table_;
     std::deque<std::string> owned_;  // repaired texts the table points into
     SaveTextTable distinct_;         // each distinct text's id
+    std::vector<std::size_t> keyMarks_;  // by id: the last map it keyed (Map)
+    std::size_t maps_ = 0;               // maps begun
     int depth_ = 0;
 };
 

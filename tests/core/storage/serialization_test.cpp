@@ -279,6 +279,32 @@ TEST(Serialization, RepeatedKeysAreRefusedAtEveryMapSize) {
     EXPECT_TRUE((*outer.Find("k0")->AsMap())->Find("k0"));
     ASSERT_TRUE(outer.Find("v") && outer.Find("v")->AsText());
     EXPECT_EQ(*outer.Find("v")->AsText(), "k0");
+
+    // A map inside another may use the outer map's keys before the outer
+    // map comes back to them, and sibling maps each use theirs once.
+    const std::string k0 = newText("k0"), k1 = newText("k1");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"repeat after the inner map used it", Bytes({'{', 2}) + k0 + Bytes({'{', 1, '#', 0, 'n', '#', 0, 'n'}),
+         repeated + "k0"},
+        {"repeat after a deeper map used it",
+         Bytes({'{', 2}) + k0 + Bytes({'[', 1, '{', 1}) + k1 + Bytes({'{', 1, '#', 0, 'n', '#', 0, 'n'}),
+         repeated + "k0"},
+        {"inner key new to the outer map", Bytes({'{', 2}) + k0 + Bytes({'{', 1}) + k1 + Bytes({'n', '#', 1, 'n'}),
+         ""},
+        {"sibling maps", Bytes({'[', 3, '{', 2}) + k0 + "n" + k1 + Bytes({'n', '{', 2, '#', 1, 'n', '#', 0, 'n', '{', 1, '#', 0, 'n'}),
+         ""},
+        {"repeat in the second sibling", Bytes({'[', 2, '{', 1}) + k0 + Bytes({'n', '{', 2, '#', 0, 'n', '#', 0, 'n'}),
+         repeated + "k0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DecodeError(c.bytes), c.error.empty() ? "no error" : c.error);
+    }
 }
 
 // A save writes the same keys into the same maps again; keys already there
