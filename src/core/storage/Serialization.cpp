@@ -331,10 +331,21 @@ private:
     template <typename U>
     U Fixed() {
         if (Left() < sizeof(U)) EndOfStream();
-        U v = 0;
-        for (std::size_t i = 0; i < sizeof(U); ++i) v = static_cast<U>((v << 8) | p_[i]);
+        // Big-endian: one load and a byte swap (a loop of shifts was not
+        // folded into one).
+        U v;
+        std::memcpy(&v, p_, sizeof(U));
         p_ += sizeof(U);
-        return v;
+        if constexpr (std::endian::native == std::endian::big || sizeof(U) == 1) {
+            return v;
+        } else if constexpr (sizeof(U) == 2) {
+            return __builtin_bswap16(v);
+        } else if constexpr (sizeof(U) == 4) {
+            return __builtin_bswap32(v);
+        } else {
+            static_assert(sizeof(U) == 8);
+            return __builtin_bswap64(v);
+        }
     }
 
     // A text of the table, and the index of the first entry with the same
@@ -346,12 +357,19 @@ private:
 
     // The text of a '$' or '#' whose tag was read, well-formed: a new text
     // is checked (and repaired) once, and references reuse it as it is.
+    // References, nearly every text of a save, take the inlined path.
     TableText Text(std::uint8_t tag) {
-        if (tag == TagTextRef) {
-            std::uint32_t index = Length();
-            if (index >= table_.size()) throw Korv::FormatError("String table index out of bounds.");
-            return table_[index];
-        }
+        if (tag != TagTextRef) return NewText();
+        std::uint32_t index = Length();
+        if (index >= table_.size()) IndexOutOfBounds();
+        return table_[index];
+    }
+
+    [[noreturn, gnu::noinline]] static void IndexOutOfBounds() {
+        throw Korv::FormatError("String table index out of bounds.");
+    }
+
+    [[gnu::noinline]] TableText NewText() {
         std::uint32_t size = Length();
         if (Left() < size) EndOfStream();
         std::string_view text(reinterpret_cast<const char*>(p_), size);
@@ -458,9 +476,13 @@ private:
                 return;
             }
             // Texts are checked once, where they first appear (Text). A
-            // text's copy may throw, so it goes through emplace.
+            // text's copy may throw, so it is made first and moved in.
             case TagNewText:
-            case TagTextRef: out.Raw().emplace<std::string>(Text(tag).text); return;
+            case TagTextRef: {
+                std::string text(Text(tag).text);
+                Put<std::string>(out, std::move(text));
+                return;
+            }
             case TagMap: Put<Korv::MapPtr>(out, Map()); return;
             case TagList: Put<Korv::ListPtr>(out, Sequence<Korv::StoredList>()); return;
             case TagArray: Put<Korv::ArrayPtr>(out, Sequence<Korv::StoredArray>()); return;
