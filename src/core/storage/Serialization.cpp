@@ -422,11 +422,10 @@ private:
                 throw Korv::ArgumentError(
                     Korv::Fmt("An item with the same key has already been added. Key: {0}", key.text));
             // The value is read into its entry: no move of it and no
-            // destruction of a moved-from value, each a jump on its kind.
+            // destruction of a moved-from value, each a jump on its kind; the
+            // entry starts as a plain null, not moved from a temporary one.
             // Only this reader holds the map, and the entry is used before
             // the next one is added.
-            // The entry's value starts as a plain null (no temporary to move
-            // from and destroy).
             ReadInto(Byte(), map->AppendNew(key.text, nullptr));
         }
         return map;
