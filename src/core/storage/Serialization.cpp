@@ -49,34 +49,82 @@ public:
     // The index of the text, or the index it gets now (returned with false).
     // Inlined: the encoder asks once a text, and a call was a tenth of it.
     [[gnu::always_inline]] std::pair<std::uint32_t, bool> FindOrAdd(std::string_view text) {
-        std::uint64_t h = Hash(text);
-        std::size_t mask = slots_.size() - 1;
+        const std::size_t n = text.size();
+        std::uint64_t a, b, h;
+        if (n <= ShortText) {
+            // Keys and most texts are this short: the text is its two words
+            // and its size, so it is hashed and compared without a loop or
+            // a call to memcmp (those were half of encoding's instructions).
+            Words(text, a, b);
+            h = Mix((a ^ (b * K)) + n);
+        } else {
+            h = Hash(text);
+            a = h;
+            b = reinterpret_cast<std::uintptr_t>(text.data());
+        }
+        const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = h & mask;; i = (i + 1) & mask) {
             Slot& s = slots_[i];
             if (s.index == Empty) {
-                s = Slot{h, text.data(), static_cast<std::uint32_t>(text.size()), count_};
+                s = Slot{a, b, static_cast<std::uint32_t>(n), count_, h};
                 std::uint32_t index = count_++;
                 if (count_ * 2 > slots_.size()) Grow();
                 return {index, false};
             }
-            if (s.hash == h && s.size == text.size() && std::memcmp(s.data, text.data(), text.size()) == 0)
+            if (s.size != n || s.a != a) continue;
+            if (n <= ShortText ? s.b == b
+                               : std::memcmp(reinterpret_cast<const char*>(s.b), text.data(), n) == 0)
                 return {s.index, true};
         }
     }
 
 private:
     static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+    static constexpr std::size_t ShortText = 16;
+    static constexpr std::uint64_t K = 0x9E3779B97F4A7C15ull;
+    // A short text's two words (a, b); a longer text's hash (a) and where
+    // its bytes are (b).
     struct Slot {
-        std::uint64_t hash = 0;
-        const char* data = nullptr;
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
         std::uint32_t size = 0;
         std::uint32_t index = Empty;
+        std::uint64_t hash = 0;
     };
 
-    // Eight bytes a step: keys and identifiers are ten to forty bytes, and
-    // a byte-wise hash of every text was a good part of a save.
+    // A text of at most 16 bytes as two words: two fixed-size loads
+    // (overlapping when fewer than 16 bytes), or three bytes below four.
+    // With its size, they are the whole text. A copy of a variable length
+    // was a tenth of encoding.
+    static void Words(std::string_view text, std::uint64_t& a, std::uint64_t& b) noexcept {
+        const char* p = text.data();
+        const std::size_t n = text.size();
+        if (n >= 8) {
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+        } else if (n >= 4) {
+            std::uint32_t x, y;
+            std::memcpy(&x, p, 4);
+            std::memcpy(&y, p + n - 4, 4);
+            a = x | (static_cast<std::uint64_t>(y) << 32);
+            b = 0;
+        } else {
+            a = n == 0 ? 0
+                       : static_cast<std::uint8_t>(p[0]) |
+                             (static_cast<std::uint64_t>(static_cast<std::uint8_t>(p[n / 2])) << 8) |
+                             (static_cast<std::uint64_t>(static_cast<std::uint8_t>(p[n - 1])) << 16);
+            b = 0;
+        }
+    }
+
+    static std::uint64_t Mix(std::uint64_t h) noexcept {
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 32);
+    }
+
+    // Eight bytes a step, for texts past the short ones.
     static std::uint64_t Hash(std::string_view text) noexcept {
-        constexpr std::uint64_t K = 0x9E3779B97F4A7C15ull;
         std::uint64_t h = text.size() * K;
         const char* p = text.data();
         std::size_t n = text.size();
@@ -87,24 +135,11 @@ private:
             h ^= h >> 31;
         }
         if (n > 0) {
-            // The last one to seven bytes in at most two fixed-size loads
-            // (overlapping when fewer than eight): a copy of a variable
-            // length was a tenth of encoding.
-            std::uint64_t w;
-            if (n >= 4) {
-                std::uint32_t a, b;
-                std::memcpy(&a, p, 4);
-                std::memcpy(&b, p + n - 4, 4);
-                w = a | (static_cast<std::uint64_t>(b) << 32);
-            } else {
-                w = static_cast<std::uint8_t>(p[0]) | (static_cast<std::uint64_t>(static_cast<std::uint8_t>(p[n / 2])) << 8) |
-                    (static_cast<std::uint64_t>(static_cast<std::uint8_t>(p[n - 1])) << 16);
-            }
+            std::uint64_t w, unused;
+            Words(std::string_view(p, n), w, unused);
             h = (h ^ w) * K;
         }
-        h ^= h >> 29;
-        h *= 0xBF58476D1CE4E5B9ull;
-        return h ^ (h >> 32);
+        return Mix(h);
     }
 
     void Grow() {
@@ -131,28 +166,30 @@ std::atomic<std::size_t> lastLargeOutput{0};
 // length and text is a plain store instead of a checked string append.
 class Output {
 public:
-    explicit Output(std::string& out) : out_(out), start_(out.size()), used_(out.size()) {}
+    explicit Output(std::string& out)
+        : out_(out), start_(out.size()), next_(out.data() + out.size()), end_(next_) {}
     ~Output() {
-        if (out_.size() - start_ > FirstStep) lastLargeOutput.store(used_ - start_, std::memory_order_relaxed);
-        out_.resize(used_);
+        const std::size_t used = Used();
+        if (out_.size() - start_ > FirstStep) lastLargeOutput.store(used - start_, std::memory_order_relaxed);
+        out_.resize(used);
     }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
     // Room for n more bytes; the pointer is valid until the next call.
     char* Room(std::size_t n) {
-        if (out_.size() - used_ < n) [[unlikely]]
+        if (static_cast<std::size_t>(end_ - next_) < n) [[unlikely]]
             Grow(n);
-        return out_.data() + used_;
+        return next_;
     }
-    void Advance(std::size_t n) { used_ += n; }
+    void Advance(std::size_t n) { next_ += n; }
     void Byte(char c) {
         *Room(1) = c;
-        ++used_;
+        ++next_;
     }
     void Append(const char* data, std::size_t n) {
         std::memcpy(Room(n), data, n);
-        used_ += n;
+        next_ += n;
     }
 
 private:
@@ -160,18 +197,26 @@ private:
     // last large one's size at once instead of doubling up to it (a copy
     // and fresh pages at every step).
     static constexpr std::size_t FirstStep = 4096;
+    std::size_t Used() const { return static_cast<std::size_t>(next_ - out_.data()); }
     [[gnu::noinline]] void Grow(std::size_t n) {
-        std::size_t size = std::max(out_.size() * 2, used_ + n + FirstStep);
-        if (used_ - start_ >= FirstStep) {
+        const std::size_t used = Used();
+        std::size_t size = std::max(out_.size() * 2, used + n + FirstStep);
+        if (used - start_ >= FirstStep) {
             const std::size_t hint = lastLargeOutput.load(std::memory_order_relaxed);
             size = std::max(size, start_ + hint + hint / 8);
         }
         out_.resize(size);
+        next_ = out_.data() + used;
+        end_ = out_.data() + out_.size();
     }
 
     std::string& out_;
     std::size_t start_;
-    std::size_t used_;
+    // The next byte and the end of the room, kept here rather than asked
+    // of the string: each byte stored may alias the string's own fields,
+    // which made every write reload them.
+    char* next_;
+    char* end_;
 };
 
 class Encoder {
@@ -212,16 +257,26 @@ private:
     void Fixed(char tag, U bits) {
         char* p = out_.Room(1 + sizeof(U));
         p[0] = tag;
-        for (std::size_t i = 0; i < sizeof(U); ++i) p[1 + i] = static_cast<char>(bits >> (8 * (sizeof(U) - 1 - i)));
+        // Big-endian in one store (a loop of byte stores stayed a loop).
+        if constexpr (std::endian::native == std::endian::little) {
+            if constexpr (sizeof(U) == 2) bits = __builtin_bswap16(bits);
+            if constexpr (sizeof(U) == 4) bits = __builtin_bswap32(bits);
+            if constexpr (sizeof(U) == 8) bits = __builtin_bswap64(bits);
+        }
+        std::memcpy(p + 1, &bits, sizeof(U));
         out_.Advance(1 + sizeof(U));
     }
 
-    void Text(const std::string& text) {
+    // Inlined for the usual case, a text met before; a new one is rare.
+    [[gnu::always_inline]] void Text(const std::string& text) {
         auto [index, seen] = table_.FindOrAdd(text);
-        if (seen) {
+        if (seen) [[likely]]
             TagAndLength(TagTextRef, index);
-            return;
-        }
+        else
+            NewText(text);
+    }
+
+    [[gnu::noinline]] void NewText(const std::string& text) {
         if (Korv::Utf::IsValidUtf8(text)) {
             TagAndLength(TagNewText, CheckedCount(text.size()));
             out_.Append(text.data(), text.size());

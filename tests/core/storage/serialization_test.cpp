@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/Base64.h"
 #include "core/storage/Serialization.h"
@@ -143,6 +145,59 @@ TEST(Serialization, RepeatedTextsBecomeReferencesAcrossKeysValuesAndDepths) {
     // a -> index 0, value "a" -> #0, key "b" -> index 1, inner key "a" -> #0, "b" -> #1.
     EXPECT_EQ(bytes, Bytes({'{', 2, '$', 1, 'a', '#', 0, '$', 1, 'b', '{', 1, '#', 0, '#', 1}));
     EXPECT_TRUE(Serialization::Decode(bytes).IdenticalTo(StoredValue(outer)));
+}
+
+TEST(Serialization, TextsThatDifferInOneByteOrInLengthGetEntriesOfTheirOwn) {
+    // Lengths up to and past the table's short texts (at most 16 bytes, kept
+    // as two words); each text also with its first, middle or last byte
+    // zeroed, so some differ from a shorter one only in a trailing zero.
+    std::vector<std::string> texts;
+    for (std::size_t n = 0; n <= 20; ++n) {
+        std::string base;
+        for (std::size_t i = 0; i < n; ++i) base += static_cast<char>('a' + i);
+        texts.push_back(base);
+        for (std::size_t at : {std::size_t{0}, n / 2, n - 1}) {
+            if (n == 0) break;
+            std::string changed = base;
+            changed[at] = '\0';
+            if (std::find(texts.begin(), texts.end(), changed) == texts.end()) texts.push_back(changed);
+        }
+    }
+    // Families of one length sharing their first eight bytes, enough to
+    // fill the table's first size and crowd its slots.
+    for (int i = 0; i < 300; ++i) {
+        const std::string number = std::to_string(1000000 + i);
+        texts.push_back("Building" + number + "x");  // 16 bytes
+        texts.push_back("Building" + number.substr(3));  // 12 bytes
+    }
+    auto length = [](std::size_t n) {
+        std::string out;
+        for (; n >= 0x80; n >>= 7) out += static_cast<char>((n & 0x7F) | 0x80);
+        return out + static_cast<char>(n);
+    };
+    auto list = MakeList();
+    std::string expected = "[" + length(2 * texts.size());
+    for (const std::string& text : texts) {
+        list->emplace_back(text);
+        expected += "$" + length(text.size()) + text;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        list->emplace_back(texts[i]);
+        expected += "#" + length(i);
+    }
+    const std::string bytes = Serialization::Encode(StoredValue(list));
+    EXPECT_EQ(bytes, expected);
+    EXPECT_TRUE(Serialization::Decode(bytes).IdenticalTo(StoredValue(list)));
+
+    // As keys, the texts of each length in a map of their own, read back
+    // with none taken for a repeat of another.
+    auto maps = MakeList();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i == 0 || texts[i].size() != texts[i - 1].size()) maps->emplace_back(MakeMap());
+        (*maps->back().AsMap())->Set(texts[i], StoredValue(static_cast<std::int32_t>(i)));
+    }
+    const StoredValue read = Serialization::Decode(Serialization::Encode(StoredValue(maps)));
+    EXPECT_TRUE(read.IdenticalTo(StoredValue(maps)));
 }
 
 TEST(Serialization, DecodingErrorsCarryTheirMessages) {
