@@ -140,6 +140,22 @@ void BM_OursEncodeDecode(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(size);
 }
 
+// Decoding with a block the size of the encoded save made before the tree
+// and freed after it, as the round trip's output is. Freeing that block
+// makes glibc merge the freed tree into the top of its heap and hand it back
+// to the system, so the next decode faults those pages in again: most of
+// what the round trip costs beyond encode plus decode, with no encoder.
+void BM_OursDecodeBesideALargeBlock(benchmark::State& state) {
+    std::string bytes = Serialization::Encode(StoredValue(Save()));
+    for (auto _ : state) {
+        std::string block(bytes.size(), '\0');
+        benchmark::DoNotOptimize(block.data());
+        StoredValue back = Serialization::Decode(bytes);
+        benchmark::DoNotOptimize(back.Raw());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
 void BM_MsgPackEncode(benchmark::State& state) {
     const nlohmann::json& json = SaveJson();
     std::size_t size = 0;
@@ -177,6 +193,7 @@ void BM_MsgPackEncodeDecode(benchmark::State& state) {
 BENCHMARK(BM_OursEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OursDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OursEncodeDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OursDecodeBesideALargeBlock)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MsgPackEncode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MsgPackDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MsgPackEncodeDecode)->Unit(benchmark::kMillisecond);
