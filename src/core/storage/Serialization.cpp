@@ -223,7 +223,10 @@ class Encoder {
 public:
     explicit Encoder(std::string& out) : out_(out) {}
 
-    void Value(const StoredValue& value) {
+    // Inlined with Write into the loops over a container's items, so a
+    // number or a text is written without a call; only containers call out
+    // (Map, Sequence). Each value's call and return were a fifth of encoding.
+    [[gnu::always_inline]] void Value(const StoredValue& value) {
         try {
             Write(value);
         } catch (const CaughtException&) {
@@ -297,26 +300,26 @@ private:
         int& depth_;
     };
 
+    [[gnu::noinline]] void Map(const Korv::StoredMap& map) {
+        DepthGuard guard(depth_);
+        TagAndLength(TagMap, CheckedCount(map.size()));
+        for (const auto& [key, item] : map) {
+            Text(key);
+            Value(item);
+        }
+    }
+
     template <typename Seq>
-    void Sequence(char tag, const Seq& items) {
+    [[gnu::noinline]] void Sequence(char tag, const Seq& items) {
         DepthGuard guard(depth_);
         TagAndLength(tag, CheckedCount(items.size()));
         for (const auto& item : items) Value(item);
     }
 
-    void Write(const StoredValue& value) {
+    [[gnu::always_inline]] void Write(const StoredValue& value) {
         switch (value.Kind()) {
             case StoredKind::Null: out_.Byte(TagNull); return;
-            case StoredKind::Map: {
-                const auto& map = **value.AsMap();
-                DepthGuard guard(depth_);
-                TagAndLength(TagMap, CheckedCount(map.size()));
-                for (const auto& [key, item] : map) {
-                    Text(key);
-                    Value(item);
-                }
-                return;
-            }
+            case StoredKind::Map: Map(**value.AsMap()); return;
             case StoredKind::List: Sequence(TagList, **value.AsList()); return;
             case StoredKind::Array: Sequence(TagArray, **value.AsArray()); return;
             case StoredKind::Text: Text(*value.AsText()); return;
