@@ -3,6 +3,10 @@
 // popup once the score has landed, and closing clears the attention mark.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "buildings/BuildingImage.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "economy/city/ReceiveRewardPopup.h"
 #include "game/Game.h"
@@ -16,6 +20,8 @@
 #include "liveops/weekly/WeeklyChallengesEventManager.h"
 #include "liveops/weekly/WeeklyChallengesLiveOpsEvent.h"
 #include "liveops/weekly/WeeklyChallengesPopups.h"
+#include "game/hud/HUDFixture.h"
+#include "support/localization/LocalizationFixture.h"
 #include "support/popups/PopupViewFixture.h"
 #include "ui/KitWidgets.h"
 #include "ui/UIStyleLibrary.h"
@@ -26,14 +32,15 @@ namespace {
 
 class WeeklyChallengesPopupTest : public Testing::PopupViewTest {
 protected:
-    WeeklyChallengesPopupTest() {
+    // The event began this many hours before the test's now.
+    explicit WeeklyChallengesPopupTest(int hoursAgo = 0) {
         UIStyleLibrary::AddCollections(*GameObject::Create("Styles"));
         Kit::EnsureArt(GameObject::Create("Art"));
         Game& game = *model->Game();
         viewModel->Provide(&game.Properties());
         LiveOpsEventTiming timing;
         timing.id = 56;
-        timing.startDateTime = AntiCheatDateTime::UtcNow();
+        timing.startDateTime = AntiCheatDateTime::UtcNow().AddHours(-hoursAgo);
         timing.endDateTime = WeeklyChallengesEvent::GetEventEndTime(timing.startDateTime, 4);
         auto liveOps = std::make_shared<WeeklyChallengesLiveOpsEvent>(
             timing, LiveOpsEventServices{nullptr, &Manager(), &game.GameRoutineRunner(), nullptr}, 4);
@@ -131,6 +138,57 @@ TEST_F(WeeklyChallengesPopupTest, TheShowMeButtonPerformsTheChallengesActions) {
                 Manager().OpenedPopupRequests().size() + Manager().WaitingPopupSequences().size() > opened)
         << "the challenge's guide ran";
 }
+
+// The reward bar's head as a player reads it in each language: the week's
+// countdown, "Week reward", the week's building and its name each whole at
+// its shown size and none over another or under the help button (French
+// "Récompense de la semaine" ran into the countdown, Polish and Persian
+// countdowns under the help button, the building's name over its frame).
+class WeeklyChallengesPopupLanguagesTest : public WeeklyChallengesPopupTest,
+                                           public ::testing::WithParamInterface<const char*> {
+protected:
+    // A day and an hour in: the countdown shows days and hours, its longest.
+    WeeklyChallengesPopupLanguagesTest() : WeeklyChallengesPopupTest(25) { Testing::UseShippedLocalization(GetParam()); }
+    ~WeeklyChallengesPopupLanguagesTest() override { Testing::UseShippedLocalization(); }
+};
+
+TEST_P(WeeklyChallengesPopupLanguagesTest, TheRewardBarsHeadReadsApart) {
+    ASSERT_NE(Event(), nullptr);
+    WeeklyChallengesEventPopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    const auto& parts = popup->GetParts();
+    GameObject* bar = parts.timer->GetGameObject()->Parent();
+    KorvText* label = nullptr;
+    for (KorvText* text : bar->GetComponentsInChildren<KorvText>(false))
+        if (text->GetGameObject()->Name() == "Label") label = text;
+    KorvButton* info = nullptr;
+    for (KorvButton* button : popup->GetGameObject()->GetComponentsInChildren<KorvButton>(false))
+        if (button->GetGameObject()->Name() == "Info") info = button;
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(info, nullptr);
+    GameObject* picture = parts.rewardBuilding->GetGameObject()->Parent();
+    struct Item {
+        std::string name;
+        RectF rect;
+    };
+    std::vector<Item> items{{"the help button", Testing::ScreenRectOf(info)},
+                            {"the building", UI::RectTransform::Of(picture)->WorldRect()}};
+    for (KorvText* text : {parts.timer, label, parts.rewardText}) {
+        ASSERT_FALSE(text->GetText().empty()) << text->GetGameObject()->Name();
+        EXPECT_TRUE(Kit::TextFits(*text, text->ActualFontSize()))
+            << "\"" << text->GetText() << "\" at " << text->ActualFontSize();
+        EXPECT_GE(text->ActualFontSize(), 14) << text->GetText();
+        items.push_back({"\"" + text->GetText() + "\"", Testing::InkRect(*text)});
+    }
+    for (std::size_t i = 0; i < items.size(); ++i)
+        for (std::size_t j = i + 1; j < items.size(); ++j)
+            EXPECT_FALSE(Testing::Overlap(items[i].rect, items[j].rect)) << items[i].name << " over " << items[j].name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, WeeklyChallengesPopupLanguagesTest,
+                         ::testing::Values("English", "German", "French", "Spanish", "Italian", "Dutch", "Polish",
+                                           "Portuguese", "Russian", "Turkish", "Arabic", "Persian"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace Korv

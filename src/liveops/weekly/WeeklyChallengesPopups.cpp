@@ -530,7 +530,12 @@ WeeklyChallengesEventPopup* WeeklyChallengesEventPopup::Create(GameObject* paren
     parts.title = title;
     parts.weekText = subtitle;
     GameObject* bar = Kit::Frame(window, "RewardBar", {820, 110}, {0, 150}, FrameGradientType::WeeklyChallengeInProgress, 18)->GetGameObject();
-    parts.timer = Kit::Text(bar, "Timer", {220, 30}, {-300, 34}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+    // The bar's head, left to right: the countdown clear of the help
+    // button over the bar's corner, "Week reward" after it, the building
+    // and its name. Side by side, not over each other, so a long word
+    // (French, Polish, Persian) shrinks in its own box instead of running
+    // into its neighbour.
+    parts.timer = Kit::Text(bar, "Timer", {170, 30}, {-275, 34}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
     {
         WeeklyChallengesEventRewardBar::Parts barParts;
         barParts.progressBar = Kit::Bar(bar, "Bar", {520, 34}, {-120, -10}, FrameGradientType::GoldInner);
@@ -550,12 +555,12 @@ WeeklyChallengesEventPopup* WeeklyChallengesEventPopup::Create(GameObject* paren
     }
     parts.targetFinder = root->AddComponent<WeeklyChallengesEventPopupCurrencyAnimationTargetFinder>();
     parts.targetFinder->SetTarget(parts.rewardBar->GetParts().currencyAnimationTarget);
-    Kit::Text(bar, "Label", {520, 34}, {-120, 30}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
+    Kit::Text(bar, "Label", {320, 34}, {-20, 30}, TextStyleType::WhiteHeaderSh, FontSize::Size22,
               UI::TextAnchor::MiddleCenter, Localization::Key("challenges_event_week_reward"));
     GameObject* barPicture = Kit::Node("Reward", bar, {100, 100}, {250, 4});
     parts.rewardBuilding = BuildingImage::Create(barPicture, BuildingImage::Look{100, UISpriteAssetCollection::OutlineType::Shop1, false});
     parts.rewardImage = Kit::Icon(bar, "Icon", {86, 86}, {250, 4});
-    parts.rewardText = Kit::Text(bar, "RewardText", {130, 36}, {345, -30}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
+    parts.rewardText = Kit::Text(bar, "RewardText", {104, 36}, {356, -30}, TextStyleType::WhiteHeaderSh, FontSize::Size22);
     KorvButton* info = Kit::Button(window, "Info", {56, 56}, {-400, 215}, ButtonStyleType::RoundedBlue,
                                    Localization::Format("?"), FontSize::Size30);
     info->OnClick.Add([popup] { popup->OnInfoClicked(); }, popup);
