@@ -234,6 +234,13 @@ void TutorialDialog::Build(std::function<void()> onQuitClicked) {
             label->SetResizeTextMinSize(14);
             label->SetResizeTextMaxSize(22);
         }
+        // Both faces are pills: at the kit's inset a label ran into their
+        // round ends ("Quitter le tutoriel") and two lines ("Выйти из
+        // обучения", "Спасибо, Джейн!") touched the rims; the labels keep
+        // clear of both and shrink to fit instead.
+        for (KorvButton* button : {next, quit})
+            if (Kit::Label* label = Kit::ButtonLabel(button))
+                UI::RectTransform::Of(label->GetGameObject())->Stretch({18, 9}, {-18, -7});
         quit->OnClick.Add([onQuitClicked] { if (onQuitClicked) onQuitClicked(); }, this);
         view->_quitButton = quit;
         view->_dialogTweener = ScaleTweener(bubble, 0.2f);

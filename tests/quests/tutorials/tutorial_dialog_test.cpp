@@ -11,9 +11,12 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
+#include "game/hud/HUDFixture.h"
+#include "quests/QuestEnumExtensions.h"
 #include "quests/tutorials/TutorialViews.h"
 #include "support/localization/LocalizationFixture.h"
 #include "support/ui/UITestSupport.h"
+#include "ui/KitWidgets.h"
 #include "ui/KorvButton.h"
 #include "ui/KorvText.h"
 
@@ -283,6 +286,62 @@ TEST_F(TutorialPointerTest, TheMaskRunsItsActionOnlyWhenItsHoleCatchesTheTap) {
         EXPECT_EQ(besideTaps, c.besideTaps);
     }
 }
+
+// The bubble's buttons in each language, built in it: every text the lessons
+// put on them stays clear of the pill's round ends and rims at its shown
+// size ("Quitter le tutoriel" ran from end to end, the two lines of "Выйти
+// из обучения" and "Спасибо, Джейн!" touched the rims above and below).
+class TutorialDialogLanguagesTest : public TutorialScreenTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    TutorialDialogLanguagesTest() {
+        Testing::UseShippedLocalization(GetParam());
+        GameObject* root = UI::Controls::CreateUIObject("TutorialDialog", canvas);
+        dialog = root->AddComponent<TutorialDialog>();
+        dialog->Build(nullptr);
+        dialog->Initialize(nullptr);
+        Frames(1);
+    }
+    ~TutorialDialogLanguagesTest() override { Testing::UseShippedLocalization(); }
+    TutorialDialog* dialog = nullptr;
+};
+
+TEST_P(TutorialDialogLanguagesTest, TheButtonsTextsKeepClearOfTheirRims) {
+    const Translation::ILocalizedStringPtr continues[] = {
+        nullptr,  // the plain continue
+        Localization::Format(Localization::Key("thanks_character"), {EnumExtensions::ToCharacterName(TutorialCharacterType::Female)}),
+        Localization::Format(Localization::Key("thanks_character"), {EnumExtensions::ToCharacterName(TutorialCharacterType::Male)}),
+        Localization::Key("tutorial.weekly_challenges.show_reward_button"),
+        Localization::Key("cool"),
+        Localization::Key("ah_i_see"),
+        Localization::Key("got_it"),
+    };
+    for (const auto& continueText : continues) {
+        dialog->Show(Localization::Key("tutorial.welcome_to_island"), AdvisorPositionType::Right, false, true, true,
+                     nullptr, std::nullopt, 0, continueText);
+        Frames(45);
+        for (KorvButton* button : {dialog->ContinueButton(), dialog->QuitButton()}) {
+            const KorvText* label = Kit::ButtonLabel(button);
+            ASSERT_NE(label, nullptr);
+            const std::string text = label->GetText();
+            SCOPED_TRACE("\"" + text + "\" at " + std::to_string(label->ActualFontSize()));
+            ASSERT_FALSE(text.empty());
+            EXPECT_TRUE(Kit::TextFits(*label, label->ActualFontSize()));
+            EXPECT_GE(label->ActualFontSize(), 14) << "too small to read";
+            const RectF face = Rect(button->GetGameObject()), ink = Testing::InkRect(*label);
+            EXPECT_GE(ink.x - face.x, 14.0f) << "at the left end";
+            EXPECT_GE(face.XMax() - ink.XMax(), 14.0f) << "at the right end";
+            EXPECT_GE(ink.y - face.y, 7.0f) << "at a rim";
+            EXPECT_GE(face.YMax() - ink.YMax(), 7.0f) << "at a rim";
+        }
+        dialog->Hide();
+        Frames(30);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TutorialDialogLanguagesTest,
+                         ::testing::Values("English", "German", "French", "Spanish", "Italian", "Dutch", "Polish",
+                                           "Portuguese", "Russian", "Turkish", "Arabic", "Persian"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace Korv
