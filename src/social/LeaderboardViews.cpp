@@ -238,7 +238,7 @@ LeaderboardItemView* MakeRow(GameObject* parent) {
                               UI::TextAnchor::MiddleLeft);
     p.level = Kit::Text(root, "Level", {60, 36}, {5, 0}, TextStyleType::GrayDarkDefault, 22);
     p.score = Kit::Text(root, "Score", {90, 36}, {80, 0}, TextStyleType::GrayDarkDefault, 22);
-    p.population = Kit::Text(root, "Population", {80, 36}, {165, 0}, TextStyleType::GrayDarkDefault, 22);
+    p.population = Kit::Text(root, "Population", {80, 36}, {160, 0}, TextStyleType::GrayDarkDefault, 22);
     p.likes = Kit::Text(root, "Likes", {60, 36}, {235, 0}, TextStyleType::RedDefault, 22);
     p.visit = Kit::Button(root, "Visit", {100, 40}, {315, 0}, ButtonStyleType::RectangleBlue,
                           Localization::Key("visit"), FontSize::Size18);
@@ -285,12 +285,18 @@ SocialInteractionLeaderboardContentView* SocialInteractionLeaderboardContentView
     p.info = Kit::Button(panel, "Info", {44, 44}, {355, 158}, ButtonStyleType::RoundedBlue,
                          Localization::Literal("i"), 26);
     p.info->OnClick.Add([content] { content->OnInfoButtonClicked(); }, content);
-    // The column heads over the figures.
-    const std::pair<const char*, float> heads[] = {{"leaderboard.level", 5}, {"leaderboard.score", 80},
-                                                   {"leaderboard.population", 165}, {"leaderboard.likes", 235}};
-    for (auto [key, x] : heads)
-        Kit::Text(panel, std::string("Head") + key, {80, 26}, {x, 118}, TextStyleType::GrayDarkDefault,
-                  16, UI::TextAnchor::MiddleCenter, Localization::Key(key));
+    // The column heads, each centred over its figures, at 14 and the
+    // population's a little left of the middle between its neighbours: at
+    // 16 a long pair ran together (Polish "Ludność" into "Polubienia",
+    // Spanish "Habitantes" into "Me gusta").
+    struct Head {
+        const char* key;
+        float x, width;
+    };
+    for (const Head& head : {Head{"leaderboard.level", 5, 70}, Head{"leaderboard.score", 80, 80},
+                             Head{"leaderboard.population", 160, 80}, Head{"leaderboard.likes", 235, 80}})
+        Kit::Text(panel, std::string("Head") + head.key, {head.width, 26}, {head.x, 118}, TextStyleType::GrayDarkDefault,
+                  14, UI::TextAnchor::MiddleCenter, Localization::Key(head.key));
     p.list = Kit::MakeScrollList<LeaderboardItemRecyclerLayout, LeaderboardItemView>(
         panel, "List", {760, 300}, {0, -50}, 0, [](GameObject* parent) { return MakeRow(parent); }, true);
     p.loadingText = Kit::Text(panel, "LoadingText", {600, 80}, {0, -50}, TextStyleType::GrayDarkDefault,

@@ -5,6 +5,8 @@
 // "leaderboard-world.png", "leaderboard-around.png" and "leaderboard-local.png".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "backend/GameSparksAuthenticator.h"
 #include "backend/GameSparksServer.h"
 #include "backend/GameServer.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/TextGenerator.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/Game.h"
+#include "game/hud/HUDFixture.h"
 #include "island/IslandsManager.h"
 #include "island/VisitedIslandHooks.h"
 #include "platform/UrlOpener.h"
@@ -299,11 +302,23 @@ TEST_P(LeaderboardViewsLanguageTest, TheBoardsTextsFit) {
             if (tab->GetGameObject()->Name().rfind("Tab", 0) == 0 || tab->GetGameObject()->Name().rfind("Sort", 0) == 0)
                 if (KorvText* label = Kit::ButtonLabel(tab)) texts.push_back(label);
         EXPECT_GE(texts.size(), 13u);
+        std::vector<const KorvText*> heads;
         for (KorvText* text : texts) {
             const int size = text->ActualFontSize() > 0 ? text->ActualFontSize() : text->FontSize();
             EXPECT_TRUE(Kit::TextFits(*text, size)) << "\"" << text->GetText() << "\" at " << size;
             EXPECT_GE(size, 14) << text->GetText();
+            if (text->GetGameObject()->Name().rfind("Head", 0) == 0) heads.push_back(text);
         }
+        // The column heads as drawn stand apart as words, at least a space
+        // (4 px at their 14) between them, left to right or right to left
+        // (Polish "Ludność" ran into "Polubienia").
+        ASSERT_EQ(heads.size(), 4u);
+        std::sort(heads.begin(), heads.end(), [](const KorvText* a, const KorvText* b) {
+            return Testing::InkRect(*a).x < Testing::InkRect(*b).x;
+        });
+        for (std::size_t i = 0; i + 1 < heads.size(); ++i)
+            EXPECT_GE(Testing::InkRect(*heads[i + 1]).x - Testing::InkRect(*heads[i]).XMax(), 4.0f)
+                << "\"" << heads[i]->GetText() << "\" and \"" << heads[i + 1]->GetText() << "\"";
     };
     {
         SCOPED_TRACE("world, top");
