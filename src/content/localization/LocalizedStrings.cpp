@@ -273,8 +273,21 @@ std::string RawDecimalString::ToString() const {
 }
 
 std::string RawPercentageString::Translate() const {
-    return Localization::Format(Localization::Key("percentage"), Localization::Float(percentage_, decimals_, false))
-        ->Translate();
+    const auto percentage = [](ILocalizedStringPtr number) {
+        return Localization::Format(Localization::Key("percentage"), std::move(number))->Translate();
+    };
+    if (percentage_ < 0) {
+        // The sign stands before the whole percentage, as the culture signs
+        // its numbers: a language that writes the percent sign first reads
+        // "-%20", not "%-20" (Turkish), and "{0}%" languages read as before.
+        const std::string magnitude = Localization::Float(-percentage_, decimals_, false)->Translate();
+        const std::string negative = Localization::Float(percentage_, decimals_, false)->Translate();
+        const std::size_t at = negative.find(magnitude);
+        if (at != std::string::npos)
+            return negative.substr(0, at) + percentage(Localization::Literal(magnitude)) +
+                   negative.substr(at + magnitude.size());
+    }
+    return percentage(Localization::Float(percentage_, decimals_, false));
 }
 std::string RawPercentageString::ToString() const {
     return "[PercantageString=" + ShortestText(percentage_) + ",Decimals=" + std::to_string(decimals_) + "]";

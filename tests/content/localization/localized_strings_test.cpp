@@ -118,6 +118,22 @@ TEST_F(LocalizedStringsTest, Percentages) {
     EXPECT_EQ(Localization::Percentage(0.125f, 1)->Translate(), "12,5 %");
 }
 
+// A discount's negative share signs the whole percentage, wherever the
+// shipped language puts the percent sign: Turkish writes it first ("%20"),
+// and the sale badges read "%-20".
+TEST_F(LocalizedStringsTest, ANegativePercentageIsSignedBeforeItsPercentSign) {
+    struct Case {
+        const char* culture;
+        float share;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"English", -0.2f, "-20%"}, Case{"English", 0.2f, "20%"}, Case{"Turkish", -0.2f, "-%20"},
+                          Case{"Turkish", 0.2f, "%20"}, Case{"Turkish", -0.125f, "-%12,5"}}) {
+        Korv::Testing::UseShippedLocalization(c.culture);
+        EXPECT_EQ(Localization::Percentage(c.share, 1)->Translate(), c.expected) << c.culture << " " << c.share;
+    }
+}
+
 TEST_F(LocalizedStringsTest, TimeSpanParts) {
     struct Case {
         Korv::TimeSpan span;
