@@ -370,7 +370,9 @@ void CurrencyShopContent::BuildSubscriptionCard(GameObject* parent, Vector2 size
     _subscription.root = root;
     const float w = size.x, h = size.y;
     auto* sprites = CurrencySpriteAssetCollection::Instance();
-    _subscription.title = Kit::Text(root, "Title", {w - 56, 50}, {-14, h / 2 - 30}, TextStyleType::OrangeDefault, 22,
+    // The title's box ends 4 px short of the question mark at its right
+    // (it reached 2 px under its rim, and a one-line title ran onto it).
+    _subscription.title = Kit::Text(root, "Title", {w - 62, 50}, {-17, h / 2 - 30}, TextStyleType::OrangeDefault, 22,
                                     UI::TextAnchor::MiddleCenter, Localization::Key("temporary_gold_subscription_title"));
     // The question mark opens what the subscription gives, with its price.
     KorvButton* question = Kit::Button(root, "QuestionMarkButton", {40, 40}, {w / 2 - 24, h / 2 - 26},

@@ -205,6 +205,25 @@ TEST_P(ShopLayoutTest, TheValueBadgesHoldTheirPercentageInsideTheirFace) {
     }
 }
 
+// The thirty days' card: its title, on one line or two, stands clear of the
+// question mark beside it (Persian "۳۰ روز طلا" ran onto its rim).
+class ShopSubscriptionTitleTest : public ShopLayoutTest {};
+
+TEST_P(ShopSubscriptionTitleTest, TheTitleStandsClearOfTheQuestionMark) {
+    auto* content = shop->GetShopContent<CurrencyShopContent>(ShopMenuTabs::Gold);
+    ASSERT_NE(content, nullptr);
+    Kit::Label* title = content->SubscriptionTitle();
+    KorvButton* question = content->SubscriptionQuestionMark();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(question, nullptr);
+    if (!question->GetGameObject()->ActiveInHierarchy()) GTEST_SKIP() << "no subscription card shown";
+    const std::string text = title->GetText();
+    EXPECT_TRUE(Kit::TextFits(*title, title->ActualFontSize())) << "\"" << text << "\" at " << title->ActualFontSize();
+    const RectF ink = Testing::InkRect(*title), button = Testing::ScreenRectOf(question);
+    EXPECT_GE(button.x - ink.XMax(), 3.0f) << "\"" << text << "\" at " << title->ActualFontSize() << " ends at "
+                                           << ink.XMax() << ", the question mark begins at " << button.x;
+}
+
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     // German puts a space before the percent sign ("110 %").
@@ -219,6 +238,13 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShopLayoutTest, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Shipped, ShopSubscriptionTitleTest,
+                         ::testing::Values(Case{"English", 1280, 720}, Case{"German", 1280, 720}, Case{"French", 1280, 720},
+                                           Case{"Spanish", 1280, 720}, Case{"Italian", 1280, 720}, Case{"Dutch", 1280, 720},
+                                           Case{"Polish", 1280, 720}, Case{"Portuguese", 1280, 720},
+                                           Case{"Russian", 1280, 720}, Case{"Turkish", 1280, 720},
+                                           Case{"Arabic", 1280, 720}, Case{"Persian", 1280, 720}),
+                         CaseName);
 // German brings the longest countdown ("7Std. 59Min.").
 INSTANTIATE_TEST_SUITE_P(Shipped, ShopChestTilesLayoutTest,
                          ::testing::Values(Case{"English", 1280, 720}, Case{"German", 1280, 720},
