@@ -112,17 +112,17 @@ picture events-expansion-done
 # -- the weekly walk --
 tap 925 620 64 460 "$white_hand"           # the hand on the weekly challenges' button
 picture events-weekly-button
-tap 64 520 870 672 "$green_thanks"         # the greeting, "Thanks, Jane!"
+tap 64 520 853 672 "$green_thanks"         # the greeting, "Thanks, Jane!" (its face left of the label)
 picture events-weekly
 next 945 672                               # the week's reward
-tap 945 672 870 262 "$green_thanks"        # the tasks, the advisor above
+tap 945 672 853 262 "$green_thanks"        # the tasks, the advisor above
 picture events-weekly-tasks
 next 945 262                               # their skip button
-tap 945 262 870 672 "$green_thanks"        # their progress, the advisor below again
+tap 945 262 853 672 "$green_thanks"        # their progress, the advisor below again
 picture events-weekly-progress
 next 945 672                               # the thanks at the end
 click 945 672
-wait_off 870 672 "$green_thanks"
+wait_off 853 672 "$green_thanks"
 picture events-weekly-done
 click 1075 53                              # the challenges closed
 sleep 1
