@@ -1,5 +1,7 @@
 #include "ui/PersianTextFixer.h"
 
+#include <string>
+
 #include "content/localization/ArabicFixer.h"
 #include "core/Utf.h"
 
@@ -13,6 +15,16 @@ constexpr char16_t FarsiYeh = 0x06CC;
 constexpr char16_t ArabicYeh = 0x064A;
 constexpr char16_t Keheh = 0x06A9;
 constexpr char16_t ArabicKaf = 0x0643;
+
+// The zero-width non-joiner (U+200C, as in "mi-resand") ends a join inside a word: the letter
+// before it takes its final or isolated form, the one after it its initial or
+// isolated form, and the mark itself draws nothing. The Arabic shaping does not
+// know the mark, so it is handed the isolated hamza form in its place (a letter
+// that joins neither neighbour and stays among the words when the line is
+// reversed), which is then dropped. Persian text itself writes hamza as U+0621,
+// which the shaping never turns into U+FE80 (hamza keeps its input character).
+constexpr char16_t NonJoiner = 0x200C;
+constexpr char16_t JoinBreak = 0xFE80;
 
 char16_t PersianForm(char16_t c) {
     if (c >= 0xFEF1 && c <= 0xFEF4) return static_cast<char16_t>(0xFBFC + (c - 0xFEF1));  // yeh forms
@@ -34,8 +46,10 @@ void PersianTextFixer::FixInPlace(std::string& text) {
     for (char16_t& c : units) {
         if (c == FarsiYeh) c = ArabicYeh;
         else if (c == Keheh) c = ArabicKaf;
+        else if (c == NonJoiner) c = JoinBreak;
     }
     Translation::ArabicFixer::FixInto(units, false, true, shaped);
+    std::erase(shaped, JoinBreak);
     for (char16_t& c : shaped) c = PersianForm(c);
     text.clear();
     Utf::AppendAsUtf8(text, shaped);

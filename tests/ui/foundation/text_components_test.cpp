@@ -148,6 +148,44 @@ TEST_F(TextComponentTest, PersianFixerShapesFarsiLettersAndDigits) {
     EXPECT_NE(shaped.find(u"\u06F1\u06F2"), std::u16string::npos);
 }
 
+TEST_F(TextComponentTest, PersianNonJoinerEndsTheJoinAndDrawsNothing) {
+    // Each word: the part before the zero-width non-joiner, the part after it,
+    // the letter before the mark in the form it must take, and the form it
+    // takes when the word is written without the mark (joined on).
+    struct Case {
+        const char* before;
+        const char* after;
+        char16_t formBeforeMark, joinedForm;
+    };
+    const Case cases[] = {
+        // "chalesh-ha-ye": sheen final, heh initial; joined, sheen is medial.
+        {"\u0686\u0627\u0644\u0634", "\u0647\u0627\u06CC", u'\uFEB6', u'\uFEB8'},
+        // "hame-ja": heh final, jeem initial; joined, heh is medial.
+        {"\u0647\u0645\u0647", "\u062C\u0627", u'\uFEEA', u'\uFEEC'},
+        // "mi-resand": Farsi yeh final, reh isolated; joined, yeh is medial.
+        {"\u0645\u06CC", "\u0631\u0633\u0646\u062F", u'\uFBFD', u'\uFBFF'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        const std::string before = c.before, after = c.after;
+        const std::u16string marked = Utf::ToUtf16(PersianTextFixer::Fix(before + "\u200C" + after));
+        // Drawn right to left as the two parts written apart, with nothing between them.
+        EXPECT_EQ(marked, Utf::ToUtf16(PersianTextFixer::Fix(after) + PersianTextFixer::Fix(before)));
+        EXPECT_NE(marked.find(c.formBeforeMark), std::u16string::npos);
+        EXPECT_EQ(marked.find(c.joinedForm), std::u16string::npos);
+        EXPECT_EQ(marked.find(u'\u200C'), std::u16string::npos);
+        EXPECT_EQ(marked.find(u'\uFE80'), std::u16string::npos);
+        const std::u16string joined = Utf::ToUtf16(PersianTextFixer::Fix(before + after));
+        EXPECT_NE(joined.find(c.joinedForm), std::u16string::npos);
+    }
+    // A real hamza and a sentence around the marked word stay as they were.
+    const std::string hamza = "\u062C\u0632\u0621";
+    EXPECT_NE(Utf::ToUtf16(PersianTextFixer::Fix(hamza)).find(u'\u0621'), std::u16string::npos);
+    EXPECT_EQ(PersianTextFixer::Fix("\u0647\u0645\u0647\u200C\u062C\u0627 12!"),
+              PersianTextFixer::Fix("12!") + " " + PersianTextFixer::Fix("\u062C\u0627") +
+                  PersianTextFixer::Fix("\u0647\u0645\u0647"));
+}
+
 TEST_F(TextComponentTest, UpperCasingFollowsTheCulture) {
     KorvText* text = AddText({300, 40}, [](KorvText& t) { t.SetToUpper(true); });
     text->SetLocalizedString(Localization::Literal("istanbul"));
