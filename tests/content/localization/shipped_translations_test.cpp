@@ -116,6 +116,24 @@ TEST(ShippedTranslationsTest, EveryShippedLanguageHasEveryKeyEnglishHas) {
     }
 }
 
+TEST(ShippedTranslationsTest, RightToLeftLinesAreTypedInReadingOrder) {
+    // A right-to-left line is typed in the order it is read; one that starts
+    // with a sentence's closing punctuation ("!{0}") was typed as it looks
+    // and would draw the mark before the words. ("." is left out: a line may
+    // open with an ellipsis.)
+    const std::string closing[] = {"!", "?", ":", ";", ",", "\u061F", "\u060C", "\u061B"};
+    Localization::Initialize();
+    for (const auto& culture : Localization::AvailableCultures()) {
+        if (culture->ISOCode() != "ar" && culture->ISOCode() != "fa") continue;
+        const std::string file = "data/" + culture->TextAssetName();
+        for (const auto& [key, value] : TableOf(*culture)) {
+            const std::string text = value.substr(std::min(value.find_first_not_of(" \t"), value.size()));
+            for (const std::string& mark : closing)
+                EXPECT_FALSE(text.starts_with(mark)) << file << " '" << key << "' starts with \"" << mark << "\"";
+        }
+    }
+}
+
 TEST(ShippedTranslationsTest, CountersWriteWholeNumbersAsTheLocaleDoesInEveryShippedLanguage) {
     // Counters format whole numbers themselves, from what they learnt of the
     // locale; the locale's own number formatting is the reference.
