@@ -164,10 +164,17 @@ TEST_P(HUDButtonLabelsTest, TheFishingCountdownStandsInTheStripUnderItsBar) {
 // The key deals button (and its popup's title) names the keys as the English
 // "Key deals" does: a bare "Angebote" ("offers") reads as the shop's offers.
 TEST_P(HUDButtonLabelsTest, TheKeyDealsButtonNamesTheKeys) {
-    static const std::map<std::string, std::string> keyWord{
-        {"English", "Key"},      {"German", "Schlüssel"}, {"French", "clés"},     {"Spanish", "llaves"},
-        {"Italian", "chiavi"},   {"Dutch", "Sleutel"},    {"Polish", "kluczy"},   {"Portuguese", "chaves"},
-        {"Russian", "Ключ"},     {"Turkish", "Anahtar"},  {"Arabic", "المفاتيح"}, {"Persian", "کلید"}};
+    // The language's words for the keys and for the deals: a bare "keys"
+    // reads as the keys balance, a bare "offers" as the shop's offers.
+    struct Words {
+        const char* keys;
+        const char* deals;
+    };
+    static const std::map<std::string, Words> words{
+        {"English", {"Key", "deals"}},       {"German", {"Schlüssel", "Deals"}},   {"French", {"clés", "Offres"}},
+        {"Spanish", {"llaves", "Ofertas"}},  {"Italian", {"chiavi", "Offerte"}},   {"Dutch", {"Sleutel", "deals"}},
+        {"Polish", {"kluczy", "Oferty"}},    {"Portuguese", {"chaves", "Ofertas"}}, {"Russian", {"ключи", "Сделки"}},
+        {"Turkish", {"Anahtar", "fırsat"}},  {"Arabic", {"المفاتيح", "عروض"}},      {"Persian", {"کلید", "پیشنهاد"}}};
     GameObject* button = Find(scene.hud->GetGameObject(), "KeyDealsButton");
     ASSERT_NE(button, nullptr);
     GameObject* labelObject = Find(button, "KeyDealsButtonLabel");
@@ -176,7 +183,8 @@ TEST_P(HUDButtonLabelsTest, TheKeyDealsButtonNamesTheKeys) {
     ASSERT_TRUE(label && label->LocalizedString());
     // The words as written, before the shaping turns right-to-left ones round.
     const std::string name = label->LocalizedString()->Translate();
-    EXPECT_NE(name.find(keyWord.at(GetParam())), std::string::npos) << "\"" << name << "\"";
+    EXPECT_NE(name.find(words.at(GetParam()).keys), std::string::npos) << "\"" << name << "\" names no keys";
+    EXPECT_NE(name.find(words.at(GetParam()).deals), std::string::npos) << "\"" << name << "\" names no deals";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, HUDButtonLabelsTest,
