@@ -61,7 +61,7 @@ FriendsManager::FriendsManager(StorageDictionary storage, GameState& gameState, 
     StartRefreshRoutine();
 }
 
-FriendsManager::~FriendsManager() { *_alive = false; }
+FriendsManager::~FriendsManager() { _life.End(); }
 
 bool FriendsManager::HasPendingGift() const {
     const auto& entries = _friendList->Friends();
@@ -86,10 +86,10 @@ void FriendsManager::GetFriendsList() {
         return;
     }
     _updatingFriendList = true;
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     Given<GameSparksFriends>()->GetFriendsList(
         [this, alive](const FriendListPtr& list) {
-            if (alive.expired() || !*alive.lock()) return;
+            if (!alive.Alive()) return;
             // The entries move into the list the views already hold.
             _friendList = list;
             _updatingFriendList = false;
@@ -98,7 +98,7 @@ void FriendsManager::GetFriendsList() {
             GiftsChangedEvent.Fire();
         },
         [this, alive] {
-            if (alive.expired() || !*alive.lock()) return;
+            if (!alive.Alive()) return;
             _updatingFriendList = false;
             _friendListExpirationDate = UtcNow() + FailureExpirationTime;
             FriendListChangedEvent.Fire(nullptr);
@@ -113,18 +113,18 @@ void FriendsManager::GetFriendSuggestions() {
         return;
     }
     _updatingFriendSuggestions = true;
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     Given<GameSparksFriends>()->GetFriendSuggestions(
         SuggestionsAmount, Given<GameState>()->Level(),
         [this, alive](const FriendListPtr& list) {
-            if (alive.expired() || !*alive.lock()) return;
+            if (!alive.Alive()) return;
             _friendSuggestions = list;
             _updatingFriendSuggestions = false;
             _friendSuggestionsExpirationDate = UtcNow() + FriendSuggestionsCacheExpirationTime;
             FriendSuggestionsChangedEvent.Fire(_friendSuggestions);
         },
         [this, alive] {
-            if (alive.expired() || !*alive.lock()) return;
+            if (!alive.Alive()) return;
             _updatingFriendSuggestions = false;
             _friendSuggestionsExpirationDate = UtcNow() + FailureExpirationTime;
             FriendSuggestionsChangedEvent.Fire(nullptr);
@@ -151,11 +151,11 @@ void FriendsManager::ApplicationPaused(bool paused) {
 void FriendsManager::SendFriendRequest(const std::string& friendCode, FriendRequestType friendRequestType,
                                        std::function<void(const FriendData&)> onSuccess,
                                        std::function<void(FriendError)> onError) {
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     Given<GameSparksFriends>()->SendFriendRequest(
         friendCode,
         [this, alive, friendRequestType, onSuccess](const FriendData& data) {
-            if (alive.expired() || !*alive.lock()) return;
+            if (!alive.Alive()) return;
             UpdateFriend(data);
             GameEventSequenceManager& steps = *Given<GameEventSequenceManager>();
             switch (data.FriendStatus()) {
@@ -175,11 +175,11 @@ void FriendsManager::SendFriendRequest(const std::string& friendCode, FriendRequ
 }
 
 void FriendsManager::DeclineFriendRequest(const std::string& friendCode, std::function<void()> callback) {
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     Given<GameSparksFriends>()->DeclineFriendRequest(
         friendCode,
         [this, alive, friendCode, callback] {
-            if (alive.expired() || !*alive.lock()) return;
+            if (!alive.Alive()) return;
             RemoveLocally(friendCode);
             Analytics::FriendRequestDeclined();
             Given<GameEventSequenceManager>()->LogEvent("friend_request_declined", {});
@@ -191,11 +191,11 @@ void FriendsManager::DeclineFriendRequest(const std::string& friendCode, std::fu
 }
 
 void FriendsManager::RemoveFriend(const std::string& friendCode, std::function<void(bool)> callback) {
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     Given<GameSparksFriends>()->RemoveFriend(
         friendCode,
         [this, alive, friendCode, callback] {
-            if (alive.expired() || !*alive.lock()) return;
+            if (!alive.Alive()) return;
             RemoveLocally(friendCode);
             if (callback) callback(true);
         },
@@ -219,14 +219,14 @@ void FriendsManager::SendGift(const FriendPtr& friendEntry, std::function<void(b
     }
     ++_localGiftsSent;
     SentGiftsChangedEvent.Fire(GiftsSent());
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     // The service decides what a gift carries; the balancing amount is only
     // what the game asks for.
     const CurrenciesPtr gift = Given<FriendsManagerProperties>()->GiftCurrencies();
     Given<GameSparksFriends>()->SendGift(
         friendEntry->UserId, gift ? *gift : Currencies(),
         [this, alive, friendEntry, gift, callback](double cooldown) {
-            if (alive.expired() || !*alive.lock()) return;
+            if (!alive.Alive()) return;
             friendEntry->SetGiftCooldown(cooldown);
             ++_giftsSent;
             --_localGiftsSent;
@@ -237,7 +237,7 @@ void FriendsManager::SendGift(const FriendPtr& friendEntry, std::function<void(b
             SentGiftsChangedEvent.Fire(GiftsSent());
         },
         [this, alive, callback] {
-            if (alive.expired() || !*alive.lock()) return;
+            if (!alive.Alive()) return;
             --_localGiftsSent;
             if (callback) callback(false);
             SentGiftsChangedEvent.Fire(GiftsSent());
@@ -247,11 +247,11 @@ void FriendsManager::SendGift(const FriendPtr& friendEntry, std::function<void(b
 void FriendsManager::ReceiveGift(const FriendPtr& friendEntry, const void* earnSource,
                                  std::function<void(const CurrenciesPtr&)> callback) {
     if (!friendEntry) return;
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     Given<GameSparksFriends>()->ReceiveGift(
         friendEntry->UserId,
         [this, alive, friendEntry, earnSource, callback](const CurrenciesPtr& gift) {
-            if (alive.expired() || !*alive.lock()) return;
+            if (!alive.Alive()) return;
             friendEntry->CanReceiveGift = false;
             Given<GameState>()->EarnCurrencies(gift, CurrenciesEarnedReason::FriendGift,
                                                FlyingCurrenciesData(earnSource, 1, 1.0f));
@@ -285,14 +285,14 @@ void FriendsManager::FriendListChanged() {
 void FriendsManager::StartRefreshRoutine() {
     RoutineRunner& runner = *Given<RoutineRunner>();
     if (_refreshRoutine) runner.StopRoutine(*_refreshRoutine);
-    Routine routine = RefreshRoutine(_alive, this, _giftRefreshTime);
+    Routine routine = RefreshRoutine(_life.Watch(), this, _giftRefreshTime);
     _refreshRoutine = routine;
     runner.StartRoutine(std::move(routine));
 }
 
-Routine FriendsManager::RefreshRoutine(std::shared_ptr<bool> alive, FriendsManager* self, DateTime until) {
+Routine FriendsManager::RefreshRoutine(LifeWatch alive, FriendsManager* self, DateTime until) {
     co_yield WaitUntilLocalDateTime(until);
-    if (!*alive) co_return;
+    if (!alive.Alive()) co_return;
     self->_giftsSent = 0;
     self->_localGiftsSent = 0;
     self->_giftRefreshTime = AntiCheatDateTime::Today().AddDays(1);

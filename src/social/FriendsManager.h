@@ -14,6 +14,7 @@
 #include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/Givens.h"
+#include "core/LifeToken.h"
 #include "core/storage/StorageDictionary.h"
 #include "core/storage/StoredFields.h"
 #include "economy/money/Currency.h"
@@ -105,7 +106,7 @@ private:
     void StartRefreshRoutine();
     // Static: a manager that went with its session (its routine may outlive
     // it on the runner) leaves the routine nothing to touch.
-    static Routine RefreshRoutine(std::shared_ptr<bool> alive, FriendsManager* self, DateTime until);
+    static Routine RefreshRoutine(LifeWatch alive, FriendsManager* self, DateTime until);
 
     StorageDictionary _storage;
     FriendListPtr _friendList;
@@ -120,7 +121,7 @@ private:
     std::optional<Routine> _refreshRoutine;
     std::vector<Subscription> _subscriptions;
     // Answers arriving after the session ended find this false.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 }  // namespace Korv

@@ -49,11 +49,11 @@ void IslandVisitingManager::PullIslandsData(const std::string& userId, IslandVis
         if (onError) onError();
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _client->PullIslandData(
         userId,
         [this, alive, userId, source, onSuccess](const GSData& record) {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             auto data = IslandsVisitingData::CreateFromResponseData(_likes, userId, record);
             if (onSuccess) onSuccess(std::move(data), source);
         },
@@ -99,11 +99,11 @@ void IslandVisitingManager::PushIslandsData() {
     if (!ExportIslands(islandsData)) return;
     // Only an upload that arrived makes its texts the last sent ones.
     StorageDictionary sent = islandsData.GetStorageDict("Islands");
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _client->PushIslandData(
         islandsData,
         [this, alive, sent] {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             for (const auto& [key, value] : *sent.InternalDictionary()) _lastSent.SetValue(key, value);
         },
         [](const GameSparksException& e) { GameSparksUtils::LogGameSparksError(&e); });

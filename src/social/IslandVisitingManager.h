@@ -11,6 +11,7 @@
 
 #include "core/Event.h"
 #include "core/Givens.h"
+#include "core/LifeToken.h"
 #include "core/storage/StorageDictionary.h"
 #include "social/types/IslandVisitingSource.h"
 #include "social/IslandsVisitingData.h"
@@ -72,7 +73,7 @@ private:
     Subscription _sync;
     Fetcher _fetcher;
     // Tells a late upload's callback whether this manager is still there.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 }  // namespace Korv

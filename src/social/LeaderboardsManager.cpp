@@ -136,10 +136,10 @@ void LeaderboardsManager::Fallback(const CachedLeaderboard& board) {
 
 void LeaderboardsManager::Fetch(CachedLeaderboard& board) {
     board.updating = true;
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     CachedLeaderboard* target = &board;
     auto onSuccess = [this, alive, target](const Leaderboard& fetched) {
-        if (alive.expired()) return;
+        if (!alive.Alive()) return;
         target->updating = false;
         Leaderboard kept = fetched;
         kept.Truncate(MaxCachedEntries);
@@ -148,7 +148,7 @@ void LeaderboardsManager::Fetch(CachedLeaderboard& board) {
     };
     auto onError = [this, alive, target](const GameSparksException& e) {
         LogError(e);
-        if (alive.expired()) return;
+        if (!alive.Alive()) return;
         target->updating = false;
         target->failureCooldownEnd = AntiCheatDateTime::UtcNow().AddSeconds(FailureExpirationSeconds);
         Fallback(*target);
@@ -177,11 +177,11 @@ std::int32_t LeaderboardsManager::GetLeaderboardScore() const {
 void LeaderboardsManager::OnSync() {
     const std::int32_t score = GetLeaderboardScore();
     if (score == _lastSyncedScore) return;
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _client.PostScore(
         score, _gameState.GlobalPopulation().Value(), _gameState.Level(), _countryCode,
         [this, alive](int posted, int level) {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             _lastSyncedScore = posted;
             Analytics::LeaderboardScorePosted(posted, level);
         },

@@ -11,6 +11,7 @@
 #include "core/DateTime.h"
 #include "core/Event.h"
 #include "core/Givens.h"
+#include "core/LifeToken.h"
 #include "core/storage/StorageDictionary.h"
 
 namespace Korv {
@@ -133,7 +134,7 @@ private:
     std::int32_t _lastSyncedScore = 0;
     std::int32_t _scoreOffset = 0;
     Subscription _sync;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 }  // namespace Korv

@@ -93,11 +93,11 @@ void LikeRegistrar::UserAddedLike(const std::string& userId, std::function<void(
         return;
     }
     ++_likesInFlight;
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     Given<GameSparksLikes>()->AddLike(
         userId,
         [this, alive, userId, onSuccess] {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             --_likesInFlight;
             if (_availableLikes > 0) {
                 Given<GameStats>()->IslandLiked();
@@ -109,7 +109,7 @@ void LikeRegistrar::UserAddedLike(const std::string& userId, std::function<void(
             if (onSuccess) onSuccess();
         },
         [this, alive, onError](const GameSparksException& e) {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             --_likesInFlight;
             GameSparksUtils::LogGameSparksError(&e);
             if (onError) onError();
@@ -118,11 +118,11 @@ void LikeRegistrar::UserAddedLike(const std::string& userId, std::function<void(
 
 void LikeRegistrar::UserRemovedLike(const std::string& userId, std::function<void()> onSuccess,
                                     std::function<void()> onError) {
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     Given<GameSparksLikes>()->RemoveLike(
         userId,
         [this, alive, userId, onSuccess] {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             auto liked = std::find(_likedUserIds.begin(), _likedUserIds.end(), userId);
             if (liked != _likedUserIds.end()) {
                 _likedUserIds.erase(liked);
@@ -133,7 +133,7 @@ void LikeRegistrar::UserRemovedLike(const std::string& userId, std::function<voi
             if (onSuccess) onSuccess();
         },
         [alive, onError](const GameSparksException& e) {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             GameSparksUtils::LogGameSparksError(&e);
             if (onError) onError();
         });

@@ -10,6 +10,7 @@
 #include "backend/Leaderboard.h"
 #include "core/DateTime.h"
 #include "core/Givens.h"
+#include "core/LifeToken.h"
 #include "core/storage/StorageDictionary.h"
 #include "core/storage/StoredFields.h"
 
@@ -70,7 +71,7 @@ private:
     DateTime _refreshTime;
     std::vector<UserLikes> _userLikes;
     int _likesInFlight = 0;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 }  // namespace Korv
