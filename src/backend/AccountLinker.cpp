@@ -23,9 +23,9 @@ void AccountLinker::ShowError(const GameSparksException& exception) {
 
 void AccountLinker::GetCode(std::function<void(const GameSparksUser::LinkCode&)> onSuccess,
                             std::function<void()> onError) {
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _user.RequestLinkCode(std::move(onSuccess), [this, alive, onError](const GameSparksException& e) {
-        if (alive.expired()) return;
+        if (!alive.Alive()) return;
         ShowError(e);
         if (onError) onError();
     });
@@ -34,9 +34,9 @@ void AccountLinker::GetCode(std::function<void(const GameSparksUser::LinkCode&)>
 void AccountLinker::GetMetaData(const std::string& linkCode,
                                 std::function<void(const std::string&, const GameSparksUser::UserMetaData&)> onSuccess,
                                 std::function<void()> onError) {
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _user.GetMetaData(linkCode, std::move(onSuccess), [this, alive, onError](const GameSparksException& e) {
-        if (alive.expired()) return;
+        if (!alive.Alive()) return;
         ShowError(e);
         if (onError) onError();
     });
@@ -63,29 +63,29 @@ void AccountLinker::TryLink() {
         return;
     }
     _holding = true;
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _user.LinkPlayer(
         _linkCode,
         [this, alive] {
-            if (!alive.expired()) AfterLink();
+            if (alive.Alive()) AfterLink();
         },
         [this, alive](const GameSparksException& e) {
-            if (!alive.expired()) OnLinkFailed(e);
+            if (alive.Alive()) OnLinkFailed(e);
         });
 }
 
 void AccountLinker::AfterLink() {
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _cloudStorage->ForcePull(
         [this, alive] {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             EndHold();
             auto success = std::move(_onSuccess);
             ClearAccountLinkingData();
             if (success) success();
         },
         [this, alive](const GameSparksException& e) {
-            if (!alive.expired()) OnLinkFailed(e);
+            if (alive.Alive()) OnLinkFailed(e);
         });
 }
 

@@ -13,6 +13,7 @@
 
 #include "backend/GameSparksUser.h"
 #include "core/Event.h"
+#include "core/LifeToken.h"
 
 namespace Korv {
 
@@ -53,7 +54,7 @@ private:
     bool _linking = false;
     bool _holding = false;
     Subscription _pushCompleted;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 }  // namespace Korv

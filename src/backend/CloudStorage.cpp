@@ -80,7 +80,7 @@ CloudStorage::CloudStorage(KorvGameSparksInstance& instance, KorvGameSparksPlatf
 }
 
 CloudStorage::~CloudStorage() {
-    *_alive = false;
+    _life.End();
     Release();
 }
 
@@ -169,9 +169,9 @@ void CloudStorage::TryPush(std::int64_t playerLevel) {
         PushCompletedEvent.Fire();
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     auto finished = [this, alive] {
-        if (alive.expired() || !*alive.lock()) return;
+        if (!alive.Alive()) return;
         _pushing = false;
         PushCompletedEvent.Fire();
     };
@@ -179,7 +179,7 @@ void CloudStorage::TryPush(std::int64_t playerLevel) {
         *_instance, *_runner, PushAction, metaData, text, FileName, true,
         [finished] { finished(); },
         [alive, finished](const GameSparksException& e) {
-            if (alive.expired() || !*alive.lock()) return;
+            if (!alive.Alive()) return;
             GameSparksUtils::LogGameSparksError(&e);
             finished();
         });
@@ -188,18 +188,18 @@ void CloudStorage::TryPush(std::int64_t playerLevel) {
 void CloudStorage::CommonPull(std::function<void(const GSData*)> onSuccess,
                               std::function<void(const GameSparksException&)> onError) {
     _pulling = true;
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     RequestCloudStoragePullMetadata(*_instance, DeviceId())
         .Send(
             [this, alive, onSuccess](const GSResponse& reply) {
-                if (alive.expired() || !*alive.lock()) return;
+                if (!alive.Alive()) return;
                 // Cleared first: the answer's handlers may confirm the result
                 // with a save, and that save must be allowed to push.
                 _pulling = false;
                 if (onSuccess) onSuccess(reply.ScriptData());
             },
             [this, alive, onError](const GSResponse& reply) {
-                if (alive.expired() || !*alive.lock()) return;
+                if (!alive.Alive()) return;
                 _pulling = false;
                 if (onError) onError(GameSparksException(PullErrorAction, reply));
             });
@@ -307,11 +307,11 @@ void CloudStorage::LoadLastCloudSaveGame(const std::function<void()>& onSuccess,
     };
     if (state->DownloadUrl && !state->DownloadUrl->empty()) {
         if (_download) _download->Cancel();
-        std::weak_ptr<bool> alive = _alive;
+        LifeWatch alive = _life.Watch();
         _download = std::make_unique<GameSparksDownloadProcess>(
             *_runner, *state->DownloadUrl, state->IsCompressed, PullAction,
             [alive, load, onSuccess, onError](const std::string& text) {
-                if (alive.expired() || !*alive.lock()) return;
+                if (!alive.Alive()) return;
                 if (load(text)) {
                     if (onSuccess) onSuccess();
                 } else if (onError) {
@@ -319,7 +319,7 @@ void CloudStorage::LoadLastCloudSaveGame(const std::function<void()>& onSuccess,
                 }
             },
             [alive, onError](const GameSparksException& e) {
-                if (alive.expired() || !*alive.lock()) return;
+                if (!alive.Alive()) return;
                 GameSparksUtils::LogGameSparksError(&e);
                 if (onError) onError();
             });

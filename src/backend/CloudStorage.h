@@ -20,6 +20,7 @@
 #include "backend/types/GSData.h"
 #include "core/DateTime.h"
 #include "core/Event.h"
+#include "core/LifeToken.h"
 #include "core/storage/StorageDictionary.h"
 #include "engine/Routine.h"
 
@@ -171,8 +172,8 @@ private:
     std::unique_ptr<GameSparksDownloadProcess> _download;
     EventToken _authenticationToken{};
     EventToken _unlinkToken{};
-    // Outlives this object for callbacks that answer after it went.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Callbacks that answer after this object went find it ended.
+    LifeToken _life;
 
     int _pushRequests = 0;
     std::int64_t _lastPushRequestLevel = 0;

@@ -97,7 +97,7 @@ void CloudStorageConflictPopup::Choose(bool local) {
         Confirm(local);
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
+    WeakRef<CloudStorageConflictPopup> alive = this;
     auto warning = GenericPopupRequest::Create("cloudstorage_conflict_level_warning", false);
     warning->SetDismissable(false)
         .SetTexts(Localization::Key("conflict_title"),
@@ -107,10 +107,10 @@ void CloudStorageConflictPopup::Choose(bool local) {
                                                              {Localization::Integer(chosen), Localization::Integer(other)}),
                                         Localization::Key("cannot_be_undone")}))
         .SetGreenOkButton([this, alive, local] {
-            if (!alive.expired()) Confirm(local);
+            if (alive.IsAlive()) Confirm(local);
         })
         .SetRedCancelButton([this, alive] {
-            if (!alive.expired()) SetInteractable(true);
+            if (alive.IsAlive()) SetInteractable(true);
         });
     InSequence(warning);
 }
@@ -118,23 +118,23 @@ void CloudStorageConflictPopup::Choose(bool local) {
 void CloudStorageConflictPopup::Confirm(bool local) {
     Analytics::CloudConflictAction(local ? "local" : "remote", local ? _localLevel : _remoteLevel,
                                    local ? _localSaveTime : _remoteSaveTime);
-    std::weak_ptr<bool> alive = _alive;
+    WeakRef<CloudStorageConflictPopup> alive = this;
     auto confirm = GenericPopupRequest::Create("cloudstorage_conflict_confirm", false);
     confirm->SetDismissable(false)
         .SetTexts(Localization::Key("conflict_title"),
                   Localization::Format("{0}\n{1}", {Localization::Key("confirmspend.sure"), Localization::Key("conflict.warning")}))
         .SetGreenOkButton([this, alive, local] {
-            if (alive.expired()) return;
+            if (!alive.IsAlive()) return;
             ConflictResolutionCallback action = local ? _localAction : _remoteAction;
             auto closer = [this, alive] {
-                if (alive.expired()) return;
+                if (!alive.IsAlive()) return;
                 _localAction = _remoteAction = nullptr;
                 ForceClose();
             };
             if (action) action(closer);
         })
         .SetRedCancelButton([this, alive] {
-            if (!alive.expired()) SetInteractable(true);
+            if (alive.IsAlive()) SetInteractable(true);
         });
     InSequence(confirm);
 }

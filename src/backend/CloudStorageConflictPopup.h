@@ -84,7 +84,6 @@ private:
     std::function<void()> _closeAction;
     DateTime _localSaveTime, _remoteSaveTime;
     int _localLevel = 0, _remoteLevel = 0;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Korv

@@ -42,7 +42,7 @@ DeepLinkingManager::DeepLinkingManager(StorageDictionary storage, PopupManager& 
     _subscription = _implementation->DeepLinkActivatedEvent.Subscribe([this](const DeepLinkData& d) { OnDeepLinkActivated(d); });
 }
 
-DeepLinkingManager::~DeepLinkingManager() { *_alive = false; }
+DeepLinkingManager::~DeepLinkingManager() { _life.End(); }
 
 void DeepLinkingManager::OnDeepLinkActivated(const DeepLinkData& data) {
     if (const std::string* code = data.Find(CodeKey)) {
@@ -78,11 +78,11 @@ void DeepLinkingManager::RedeemCode(const std::string& code) {
         if (Reward::TryParseBuilding(name, _properties, building)) buildings.push_back(building);
     }
     auto currencies = match->Reward() ? std::make_shared<Currencies>(*match->Reward()) : std::make_shared<Currencies>();
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _popupManager.RequestSinglePopup(std::make_shared<ReceiveRewardPopupRequest>(
         std::make_shared<Reward>(currencies, buildings), CurrenciesEarnedReason::DeepLink, WarehouseSource::DeepLink,
         true, [this, alive, code](const RewardPtr&) {
-            if (alive.lock() && *alive.lock()) OnCodeRedeemed(code);
+            if (alive.Alive()) OnCodeRedeemed(code);
         }));
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Event.h"
+#include "core/LifeToken.h"
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
 
@@ -78,7 +79,7 @@ private:
     std::set<std::string> _processing;
     std::vector<std::string> _redeemedCodes;
     Subscription _subscription;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 }  // namespace Korv

@@ -95,11 +95,11 @@ void GSAccountPopup::StoreAccountAndConfirm(const std::string& userName, const s
         .SetTexts(Localization::Literal(""), std::move(body))
         .SetGreenOkButton(std::move(loggedIn));
     if (!_server) return;
-    std::weak_ptr<bool> alive = _alive;
+    WeakRef<GSAccountPopup> alive = this;
     _server->AuthenticationController().ToggleSocialAuthenticationAllowed(
         true,
         [this, alive, message] {
-            if (alive.expired() || !_popupManager) return;
+            if (!alive.IsAlive() || !_popupManager) return;
             const PopupRequestPtr& request = Request();
             _popupManager->RequestInSequence(request ? request->ParentPopupSequence() : nullptr, message);
         },
@@ -162,20 +162,20 @@ void GSLoginPopup::OnConfirmButtonClicked() {
         SetInteractable(true);
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
+    WeakRef<GSAccountPopup> alive = this;
     _server->Authenticator().AuthenticateUserName(
         userName, credential,
         [this, alive, userName, credential](const GameSparksAuthenticator::Authentication&) {
-            if (alive.expired()) return;
+            if (!alive.IsAlive()) return;
             StoreAccountAndConfirm(userName, credential, "gs_login_success",
                                    Localization::Format(Localization::Key("login_user_success"),
                                                         {Localization::Literal(userName)}),
                                    [this, alive] {
-                                       if (!alive.expired()) LoggedIn();
+                                       if (alive.IsAlive()) LoggedIn();
                                    });
         },
         [this, alive](const GameSparksException& e) {
-            if (!alive.expired()) OnSignInFailed(e);
+            if (alive.IsAlive()) OnSignInFailed(e);
         });
 }
 
@@ -189,12 +189,12 @@ void GSLoginPopup::OnSignInFailed(const GameSparksException& exception) {
 
 void GSLoginPopup::OnRegisterClicked() {
     if (!Interactable() || !_popupManager) return;
-    std::weak_ptr<bool> alive = _alive;
+    WeakRef<GSAccountPopup> alive = this;
     auto request = std::make_shared<GSRegisterPopupRequest>(
         Localization::Key("register"), Localization::Key("register_text"), Localization::Key("cancel"),
         "social_code_error",
         [this, alive] {
-            if (!alive.expired()) LoggedIn();
+            if (alive.IsAlive()) LoggedIn();
         },
         nullptr, nullptr, true, true, "");
     _popupManager->RequestInSequence(Request() ? Request()->ParentPopupSequence() : nullptr, request);
@@ -282,18 +282,18 @@ void GSRegisterPopup::OnConfirmButtonClicked() {
         return;
     }
     const std::string credential = Credential();
-    std::weak_ptr<bool> alive = _alive;
+    WeakRef<GSAccountPopup> alive = this;
     _server->Authenticator().RegisterUserName(
         userName, userName, credential,
         [this, alive, userName, credential](const GameSparksAuthenticator::Authentication&) {
-            if (alive.expired()) return;
+            if (!alive.IsAlive()) return;
             StoreAccountAndConfirm(userName, credential, "gs_register_success",
                                    Localization::Key("TVM_ACCOUNT_CREATED"), [this, alive] {
-                                       if (!alive.expired()) LoggedIn();
+                                       if (alive.IsAlive()) LoggedIn();
                                    });
         },
         [this, alive](const GameSparksException& e) {
-            if (alive.expired()) return;
+            if (!alive.IsAlive()) return;
             ShowError(Contains(e.ToString(), "USERNAME", "TAKEN") ? std::string("TVM_DUPLICATE_USER") : _socialErrorKey);
             SetInteractable(true);
         });

@@ -76,8 +76,6 @@ protected:
     WeakRef<UI::InputField> _password;
     WeakRef<KorvButton> _confirm;
     WeakRef<KorvText> _body;
-    // Lets answers that arrive after the view went find it gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class GSLoginPopup : public GSAccountPopup {

@@ -5,6 +5,7 @@
 #include "analytics/Analytics.h"
 #include "backend/FirebaseManager.h"
 #include "core/DeviceClock.h"
+#include "core/LifeToken.h"
 #include "core/Paths.h"
 #include "core/services/AntiCheatDateTime.h"
 #include "engine/Resources.h"
@@ -25,19 +26,19 @@ public:
     public:
         explicit Request(std::shared_ptr<Http::WebRequest> request) : _request(std::move(request)) {}
         ~Request() override {
-            *_alive = false;
+            _life.End();
             if (_request && !_request->IsDone()) _request->Abort();
         }
         std::shared_ptr<Http::WebRequest> _request;
-        std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+        LifeToken _life;
     };
 
     std::unique_ptr<Pending> RequestPricePoints(int timeoutSeconds, std::function<void(const Answer&)> done) override {
         auto request = _web.PricePoints();
         request->SetTimeout(timeoutSeconds);
         auto pending = std::make_unique<Request>(request);
-        _runner.SendWebRequest(request, [alive = pending->_alive, done = std::move(done)](Http::WebRequest& r) {
-            if (!*alive || !done) return;
+        _runner.SendWebRequest(request, [alive = pending->_life.Watch(), done = std::move(done)](Http::WebRequest& r) {
+            if (!alive.Alive() || !done) return;
             done(Answer{!r.IsError(), r.Error(), r.Text()});
         });
         return pending;

@@ -30,7 +30,7 @@ GameSparksAssetBundle::GameSparksAssetBundle(const StorageDictionary& storage, K
       _lastModified(storage.GetDateTime(LastModifiedKey, DateTime::MinValue)) {}
 
 GameSparksAssetBundle::~GameSparksAssetBundle() {
-    *_alive = false;
+    _life.End();
     if (_download) _runner.StopRoutine(*_download);
 }
 
@@ -69,11 +69,11 @@ void GameSparksAssetBundle::SyncWithServer() {
     _syncing = true;
     GSData request = _instance.StandardRequest(RequestType);
     request.Set("shortCode", _bundleName);
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _instance.Send(
         std::move(request),
         [this, alive](const GSResponse& reply) {
-            if (!alive.lock() || !*alive.lock()) return;
+            if (!alive.Alive()) return;
             std::optional<DateTime> remote;
             if (reply.json.Find("lastModified")) remote = GameSparksUtils::GetDateTime("lastModified", reply.json);
             if (remote && *remote <= _lastModified) {
@@ -87,7 +87,7 @@ void GameSparksAssetBundle::SyncWithServer() {
             _runner.StartRoutine(*_download);
         },
         [this, alive](const GSResponse& reply) {
-            if (!alive.lock() || !*alive.lock()) return;
+            if (!alive.Alive()) return;
             _syncing = false;
             GameSparksException error("DownloadAssetBundle", reply);
             GameSparksUtils::LogGameSparksError(&error);

@@ -13,6 +13,7 @@
 #include "content/assets/AssetArchive.h"
 #include "core/DateTime.h"
 #include "core/Event.h"
+#include "core/LifeToken.h"
 #include "core/storage/StorageDictionary.h"
 #include "engine/Routine.h"
 #include "engine/render/Sprite.h"
@@ -72,8 +73,8 @@ private:
     bool _synced = false;
     bool _syncing = false;
     std::optional<Routine> _download;
-    // Answers that come after the bundle went find this false.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Answers that come after the bundle went find it ended.
+    LifeToken _life;
 };
 
 // The avatar pictures: every PNG of the bundle, its identifier the file

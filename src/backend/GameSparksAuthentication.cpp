@@ -83,17 +83,17 @@ std::string GameSparksAuthentication::FriendCode() {
     // The signed-out object has nothing to fetch on: it stays unknown.
     if (_fetchingFriendCode || !_instance) return "unknown";
     _fetchingFriendCode = true;
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     RequestGetFriendCode(*_instance).Send(
         [this, alive](const GSResponse& reply) {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             _fetchingFriendCode = false;
             const GSData* script = reply.ScriptData();
             const JsonValue* code = script ? script->Find("FriendCode") : nullptr;
             if (const auto* text = code ? code->Get<std::string>() : nullptr) _friendCode = *text;
         },
         [this, alive](const GSResponse& reply) {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             _fetchingFriendCode = false;
             const GameSparksException error("GetFriendCode", reply);
             GameSparksUtils::LogGameSparksError(&error);
@@ -103,11 +103,11 @@ std::string GameSparksAuthentication::FriendCode() {
 
 void GameSparksAuthentication::ChangeDisplayName(const std::string& displayName, std::function<void()> onSuccess,
                                                  Failure onError) {
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     RequestUserChangeDisplayName(*_instance, displayName)
         .Send(
             [this, alive, displayName, onSuccess](const GSResponse&) {
-                if (alive.expired()) return;
+                if (!alive.Alive()) return;
                 _displayName = displayName;
                 if (onSuccess) onSuccess();
             },
@@ -122,11 +122,11 @@ void GameSparksAuthentication::ChangeAvatarIdentifier(const std::string& avatarI
         if (onError) onError(GameSparksException("ChangeAvatarIdentifier", GSError::NoConnection));
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     RequestUserChangeAvatarIdentifier(*_instance, avatarIdentifier)
         .Send(
             [this, alive, avatarIdentifier, onSuccess](const GSResponse&) {
-                if (alive.expired()) return;
+                if (!alive.Alive()) return;
                 _avatarIdentifier = avatarIdentifier;
                 if (onSuccess) onSuccess();
                 AvatarIdentifierChangedEvent.Fire();
@@ -143,11 +143,11 @@ void GameSparksAuthentication::SendSignIn(GSData request, const std::string& act
         return;
     }
     request.Set("scriptData", ExtraAuthenticationData());
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _instance->Send(
         std::move(request),
         [this, alive, onSuccess, onError](const GSResponse& reply) {
-            if (!alive.expired()) HandleAuthenticationResponse(reply, onSuccess, onError);
+            if (alive.Alive()) HandleAuthenticationResponse(reply, onSuccess, onError);
         },
         [action, onError](const GSResponse& reply) {
             if (onError) onError(GameSparksException(action, reply));
@@ -171,11 +171,11 @@ void GameSparksUsernameAuthentication::Register(const std::string& displayName, 
     request.Set("displayName", displayName);
     request.Set("userName", _userName);
     request.Set("password", _password);
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _instance->Send(
         std::move(request),
         [this, alive, onSuccess, onError](const GSResponse& reply) {
-            if (!alive.expired()) HandleRegistrationResponse(reply, onSuccess, onError);
+            if (alive.Alive()) HandleRegistrationResponse(reply, onSuccess, onError);
         },
         [onError](const GSResponse& reply) {
             if (onError) onError(GameSparksException("RegisterUserName", reply));

@@ -10,6 +10,7 @@
 #include "backend/GameSparksException.h"
 #include "backend/KorvGameSparksInstance.h"
 #include "core/Event.h"
+#include "core/LifeToken.h"
 
 namespace Korv {
 
@@ -63,7 +64,7 @@ protected:
     std::string _displayName;
     std::string _avatarIdentifier;
     // Lets replies that arrive after the object is dropped find it gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 class GameSparksUsernameAuthentication final : public GameSparksAuthentication {

@@ -143,12 +143,12 @@ void KorvFirebase::CreateInstance() {
 
 void KorvFirebase::AttachHandlers() {
     if (_handlersAttached) return;
-    std::weak_ptr<int> alive = _alive;
+    LifeWatch alive = _life.Watch();
     // The service may deliver on any thread; the game handles it on the main one.
     const std::thread::id mainThread = _mainThread;
     auto onMain = [alive, mainThread](std::function<void()> work) {
         auto guarded = [alive, work = std::move(work)] {
-            if (alive.lock()) work();
+            if (alive.Alive()) work();
         };
         if (std::this_thread::get_id() == mainThread) {
             guarded();

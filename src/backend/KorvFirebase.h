@@ -15,6 +15,7 @@
 #include "backend/FirebaseMessagingPopupRequest.h"
 #include "backend/IFirebase.h"
 #include "content/FirebaseRemoteConfig.h"
+#include "core/LifeToken.h"
 #include "platform/AnalyticsService.h"
 #include "platform/RemoteConfigService.h"
 
@@ -91,7 +92,7 @@ private:
     EventToken _messageHandler = 0;
     EventToken _tokenHandler = 0;
     // Work posted from other threads checks this before it touches the adapter.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    LifeToken _life;
     // The thread game logic runs on: the one that made the adapter.
     std::thread::id _mainThread = std::this_thread::get_id();
 };

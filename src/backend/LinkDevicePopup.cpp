@@ -43,8 +43,8 @@ bool LinkPopup::Lock() {
 }
 
 std::function<bool()> LinkPopup::Here() const {
-    std::weak_ptr<bool> alive = _alive;
-    return [alive] { return !alive.expired(); };
+    WeakRef<const LinkPopup> alive = this;
+    return [alive] { return alive.IsAlive(); };
 }
 
 std::function<void()> LinkPopup::Unlocker() {

@@ -69,8 +69,6 @@ protected:
     std::function<void()> Unlocker();
 
     SocialLoginManager* _manager = nullptr;
-    // Lets answers that arrive after the view went find it gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class LinkDevicePopup : public LinkPopup {

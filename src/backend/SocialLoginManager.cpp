@@ -60,25 +60,25 @@ void SocialLoginManager::OnConsentChanged(bool hasConsent) {
 }
 
 void SocialLoginManager::Login(const PopupSequencePtr& sequence) {
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _consentManager.RequestConsent(false, sequence, [this, alive, sequence](bool hasConsent) {
-        if (alive.expired() || !hasConsent) return;
+        if (!alive.Alive() || !hasConsent) return;
         _waiting = true;
         UpdateState();
         GameSparksAuthenticationController& controller = _server.AuthenticationController();
         if (controller.SocialAuthenticationType() == AuthenticationType::Username) {
             _popupManager.RequestInSequence(sequence, std::make_shared<GSLoginPopupRequest>([this, alive](bool) {
-                                                if (!alive.expired()) EndWaiting();
+                                                if (alive.Alive()) EndWaiting();
                                             }));
             return;
         }
         controller.ToggleSocialAuthenticationAllowed(
             true,
             [this, alive] {
-                if (!alive.expired()) EndWaiting();
+                if (alive.Alive()) EndWaiting();
             },
             [this, alive] {
-                if (alive.expired()) return;
+                if (!alive.Alive()) return;
                 if (_server.GameCenterService().GameCenterDisabledThisSession()) {
                     auto notice = GenericPopupRequest::Create("gamecenter_disabled", false);
                     notice->SetTexts(Localization::Key("gamecenter_disabled_title"),
@@ -92,23 +92,23 @@ void SocialLoginManager::Login(const PopupSequencePtr& sequence) {
 }
 
 void SocialLoginManager::Logout(const PopupSequencePtr& sequence) {
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     auto confirm = GenericPopupRequest::Create("logout_confirm", false);
     confirm->SetDismissable(false)
         .SetTexts(Localization::Key("settings_logout"), Localization::Key("logout_confirm"))
         .SetGreenOkButton([this, alive] {
-            if (!alive.expired()) CompleteLogout();
+            if (alive.Alive()) CompleteLogout();
         })
         .SetRedCancelButton([this, alive] {
-            if (!alive.expired()) EndWaiting();
+            if (alive.Alive()) EndWaiting();
         });
     _popupManager.RequestInSequence(sequence, confirm);
 }
 
 void SocialLoginManager::CompleteLogout() {
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     auto done = [this, alive] {
-        if (!alive.expired()) EndWaiting();
+        if (alive.Alive()) EndWaiting();
     };
     _server.AuthenticationController().ToggleSocialAuthenticationAllowed(false, done, done);
 }

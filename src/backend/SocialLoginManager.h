@@ -13,6 +13,7 @@
 #include "backend/GameSparksUser.h"
 #include "core/Event.h"
 #include "core/Givens.h"
+#include "core/LifeToken.h"
 #include "ui/popups/PopupRequest.h"
 
 namespace Korv {
@@ -66,7 +67,7 @@ private:
     State _state = State::Busy;
     bool _waiting = false;
     Subscription _authenticationChanged, _toggled, _consentChanged;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 }  // namespace Korv
