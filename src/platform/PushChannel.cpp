@@ -75,8 +75,8 @@ void PushChannel::Finish() {
             // The next poll follows at once.
             _nextAt = 0;
             std::string token = _token;
-            MainThreadQueue::Post([alive = std::weak_ptr<bool>(_alive), service = &_service, token] {
-                if (alive.lock()) service->TokenReceivedEvent.Fire(token);
+            MainThreadQueue::Post([alive = _life.Watch(), service = &_service, token] {
+                if (alive.Alive()) service->TokenReceivedEvent.Fire(token);
             });
         }
     } else if (request->ResponseCode() == 403) {
@@ -91,8 +91,8 @@ void PushChannel::Finish() {
             rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
             if (line.empty()) continue;
             AnalyticsPushMessage message{ParseMessage(line)};
-            MainThreadQueue::Post([alive = std::weak_ptr<bool>(_alive), service = &_service, message] {
-                if (alive.lock()) service->MessageReceivedEvent.Fire(message);
+            MainThreadQueue::Post([alive = _life.Watch(), service = &_service, message] {
+                if (alive.Alive()) service->MessageReceivedEvent.Fire(message);
             });
         }
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/LifeToken.h"
 #include "core/OrderedMap.h"
 
 namespace Korv {
@@ -51,7 +52,7 @@ private:
     bool _registering = false;
     double _nextAt = 0;
     // Queued events of a channel that is gone are dropped.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 }  // namespace Korv
