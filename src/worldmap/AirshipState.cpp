@@ -58,7 +58,7 @@ AirshipState::AirshipState(StorageDictionary storage, Timing& timing, RoutineRun
 }
 
 AirshipState::~AirshipState() {
-    *_alive = false;
+    _life.End();
     Release();
 }
 
@@ -79,10 +79,10 @@ void AirshipState::StartTravelling(IslandId toIslandId, int duration, const Curr
                                    CurrenciesSpentReason spentReason) {
     if (_state != State::Landed) return;
     if (!_islandConnectionGraph.GetPath(_currentIslandId, toIslandId)) return;
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _gameState.SpendCurrencies(cost, spentReason,
                                [this, alive, toIslandId, duration, cost](bool success, CurrenciesPtr, StorePurchasePtr) {
-                                   if (!success || alive.expired()) return;
+                                   if (!success || !alive.Alive()) return;
                                    // A spend answered later (after the more-cash-or-gold popup) finds
                                    // the airship where it is then: a trip begun meanwhile keeps the
                                    // payment from buying a second one.

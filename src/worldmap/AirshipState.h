@@ -9,6 +9,7 @@
 
 #include "core/Event.h"
 #include "core/EnumNames.h"
+#include "core/LifeToken.h"
 #include "core/storage/StorageDictionary.h"
 #include "economy/money/Currency.h"
 #include "economy/types/CurrenciesSpentReason.h"
@@ -102,7 +103,7 @@ private:
     Routine _travelRoutine;
     bool _hasTravelRoutine = false;
     // Routines and spend callbacks that outlive the airship find it gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 KORV_ENUM_NAMES(AirshipState::State, {AirshipState::State::Travelling, "Travelling"},
