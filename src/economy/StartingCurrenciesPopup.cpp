@@ -89,9 +89,9 @@ void StartingCurrenciesMultipliedRewardView::OnDoublePressed() {
     KorvButton* button = _button.Get();
     if (button) button->SetInteractable(false);
     if (_reward->CanMultiply()) {
-        std::weak_ptr<bool> alive = _alive;
+        WeakRef<StartingCurrenciesMultipliedRewardView> alive = this;
         _reward->MultiplyWithVideo(_popupSequence, [this, alive](bool success) {
-            if (alive.expired()) return;
+            if (!alive.IsAlive()) return;
             if (!success) {
                 if (KorvButton* b = _button.Get()) b->SetInteractable(true);
                 return;
@@ -147,14 +147,14 @@ void StartingCurrenciesPopup::Open(const PopupRequestPtr& request) {
         Close(true);
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
+    WeakRef<StartingCurrenciesPopup> alive = this;
     if (auto* view = _cashRewardView.Get())
         view->Initialize(_manager->StartingCashReward(), [this, alive] {
-            if (!alive.expired()) RewardDoubled(true);
+            if (alive.IsAlive()) RewardDoubled(true);
         });
     if (auto* view = _goldRewardView.Get())
         view->Initialize(_manager->StartingGoldReward(), [this, alive] {
-            if (!alive.expired()) RewardDoubled(false);
+            if (alive.IsAlive()) RewardDoubled(false);
         });
     if (UI::Image* character = _tutorialCharacterImage.Get()) {
         // The advisor the player chose; until the tutorials let the player
@@ -225,11 +225,6 @@ void StartingCurrenciesPopup::OnCollectPressed() {
     if (_manager) _manager->CollectAllCurrencies();
     OnCloseClicked();
     if (AudioManager::IsAvailable()) AudioManager::Instance()->PlayClip(Clip::ChestCollect);
-}
-
-void StartingCurrenciesPopup::OnDestroy() {
-    _alive.reset();
-    Popup::OnDestroy();
 }
 
 StartingCurrenciesPopup* StartingCurrenciesPopup::Create(GameObject* parent) {

@@ -70,7 +70,6 @@ private:
     VideoMultipliedReward* _reward = nullptr;
     std::function<void()> _rewardChanged;
     std::shared_ptr<PopupSequence> _popupSequence;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 class StartingCurrenciesPopup : public Popup {
@@ -104,9 +103,6 @@ public:
     StartingCurrenciesMultipliedRewardView* CashView() const { return _cashRewardView.Get(); }
     StartingCurrenciesMultipliedRewardView* GoldView() const { return _goldRewardView.Get(); }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void UpdateRaysAndCollectButton();
     void RewardDoubled(bool cash);
@@ -123,7 +119,6 @@ private:
     WeakRef<UI::Image> _tutorialCharacterImage;
     WeakRef<GameObject> _cashIcon, _goldIcon, _lastParticles;
     SpritePtr _sparkle;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Korv
