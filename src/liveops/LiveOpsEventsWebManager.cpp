@@ -48,16 +48,16 @@ void LiveOpsEventsWebManager::SendWebRequest() {
     _request = Http::WebRequest::PostForm(url, std::move(fields));
     _request->SetTimeout(RequestTimeoutSeconds);
     _request->SetStallTimeout(RequestTimeoutSeconds);
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _routineRunner.SendWebRequest(_request, [this, alive](Http::WebRequest& request) {
-        if (alive.expired()) return;
+        if (!alive.Alive()) return;
         _request.reset();
         OnWebRequestCompleted(request);
     });
 }
 
 void LiveOpsEventsWebManager::Release() {
-    _alive.reset();
+    _life.End();
     if (_request) {
         _request->Abort();
         _request.reset();

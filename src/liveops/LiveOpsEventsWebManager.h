@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Json.h"
+#include "core/LifeToken.h"
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
 #include "liveops/LiveOpsEventsManager.h"
@@ -65,7 +66,7 @@ private:
     Form _form;
     OrderedMap<std::string, std::string> _abTests;
     std::shared_ptr<Http::WebRequest> _request;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
     // Known types this version does not build, each warned about once.
     std::vector<std::string> _warnedUnbuiltTypes;
 };

@@ -29,15 +29,15 @@ WeeklyChallenge::WeeklyChallenge(StorageDictionary storage, const WeeklyChalleng
       _questActions(std::move(questActions)),
       _weeklyChallengesEventWeek(weeklyChallengesEventWeek) {}
 
-WeeklyChallenge::~WeeklyChallenge() { *_alive = false; }
+WeeklyChallenge::~WeeklyChallenge() { _life.End(); }
 
 void WeeklyChallenge::SkipChallenge() {
     if (State() != QuestState::InProgress || _skipping) return;
     _skipping = true;
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     const bool spent = GameStateRef().SpendCurrencies(
         SkipPrice(), CurrenciesSpentReason::WeeklyChallengeSkip, [this, alive](bool success, CurrenciesPtr, StorePurchasePtr) {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             _skipping = false;
             if (!success || State() != QuestState::InProgress) return;
             Analytics::WeeklyChallengesEventChallengeSkipped(Identifier());
@@ -45,7 +45,7 @@ void WeeklyChallenge::SkipChallenge() {
         });
     // A refused spend that never calls back (an offer still open) lets the
     // player try again.
-    if (!spent && !alive.expired()) _skipping = false;
+    if (!spent && alive.Alive()) _skipping = false;
 }
 
 void WeeklyChallenge::EarnRewards() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/LifeToken.h"
 #include "liveops/WeeklyChallengeQuestProperties.h"
 #include "liveops/weekly/WeeklyChallengeQuestTarget.h"
 #include "quests/BaseQuest.h"
@@ -47,7 +48,7 @@ protected:
 private:
     std::unique_ptr<QuestActions> _questActions;
     WeeklyChallengesEventWeekBase* _weeklyChallengesEventWeek;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
     bool _skipping = false;
 };
 

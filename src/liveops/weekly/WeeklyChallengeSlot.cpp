@@ -114,7 +114,7 @@ WeeklyChallengeSlot::WeeklyChallengeSlot(StorageDictionary storage, RoutineRunne
 }
 
 WeeklyChallengeSlot::~WeeklyChallengeSlot() {
-    *_alive = false;
+    _life.End();
     StopCooldownRoutine();
 }
 
@@ -192,10 +192,10 @@ void WeeklyChallengeSlot::OnRewardCollected() { RefreshChallenge(); }
 
 void WeeklyChallengeSlot::SpeedupCooldown(const std::shared_ptr<PopupSequence>& popupSequence) {
     if (_currentChallenge || !IsOnCooldown() || !_videoAdsManager) return;
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _videoAdsManager->ShowAd(
         [this, alive](bool success, bool) {
-            if (alive.expired() || !success) return;
+            if (!alive.Alive() || !success) return;
             EndCooldown();
         },
         VideoSource::WeeklyChallengeSpeedupCooldown, popupSequence);

@@ -13,6 +13,7 @@
 
 #include "core/DateTime.h"
 #include "core/Event.h"
+#include "core/LifeToken.h"
 #include "core/storage/StorageDictionary.h"
 #include "engine/Routine.h"
 #include "quests/types/QuestType.h"
@@ -107,7 +108,7 @@ private:
     std::optional<Routine> _cooldownRoutine;
     EventToken _stateToken = 0;
     EventToken _collectedToken = 0;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 }  // namespace Korv
