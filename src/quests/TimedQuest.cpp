@@ -47,7 +47,7 @@ TimedQuest::TimedQuest(StorageDictionary storage, const TimedQuestProperties& qu
 }
 
 TimedQuest::~TimedQuest() {
-    *_alive = false;
+    _life.End();
     if (_expiryRoutine) _routineRunner->StopRoutine(_expiryRoutine);
 }
 
@@ -55,10 +55,10 @@ TimeSpan TimedQuest::TimeLeft() const { return _endTime - AntiCheatDateTime::Utc
 
 bool TimedQuest::StartQuest() {
     if (_isActive) return true;
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _gameState->SpendCurrencies(StartCost(), 0, true, CurrenciesSpentReason::SpecialQuest,
                                 [this, alive](bool success, CurrenciesPtr, StorePurchasePtr) {
-                                    if (alive.expired() || !success || _isActive) return;
+                                    if (!alive.Alive() || !success || _isActive) return;
                                     _isActive = true;
                                     _startTime = AntiCheatDateTime::UtcNow();
                                     _endTime = _startTime + TimeSpan::FromSeconds(DurationSeconds());

@@ -8,6 +8,7 @@
 #include "analytics/types/VideoSource.h"
 #include "core/DateTime.h"
 #include "core/Event.h"
+#include "core/LifeToken.h"
 #include "core/storage/StorageDictionary.h"
 #include "economy/money/Currency.h"
 #include "engine/Routine.h"
@@ -77,7 +78,7 @@ private:
     bool _isExpired = false;
     DateTime _endTime;
     Routine _expiryRoutine;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 }  // namespace Korv
