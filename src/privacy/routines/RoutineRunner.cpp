@@ -77,7 +77,7 @@ RoutineRunner::RoutineRunner(std::string name) : _name(std::move(name)) {
 RoutineRunner::~RoutineRunner() { Release(); }
 
 void RoutineRunner::Release() {
-    *_alive = false;
+    _life.End();
     if (Host* host = _routineRunner.Get()) {
         // Stopped now, not at the end of the frame, so nothing can call back
         // between here and the object's destruction.
@@ -103,22 +103,22 @@ void RoutineRunner::StopCoroutine(const Korv::Routine& routine) {
 }
 
 void RoutineRunner::Post(std::string url, Korv::Http::FormFields form, WebRunnerCallbackType callback) {
-    StartCoroutine(PostRoutine(_alive, std::move(url), std::move(form), std::move(callback)));
+    StartCoroutine(PostRoutine(_life.Watch(), std::move(url), std::move(form), std::move(callback)));
 }
 
 Korv::Routine RoutineRunner::DownloadRoutine(std::string url, std::string destination,
                                              WebRunnerCallbackType callback) {
-    return Download(_alive, std::move(url), std::move(destination), std::move(callback));
+    return Download(_life.Watch(), std::move(url), std::move(destination), std::move(callback));
 }
 
-Korv::Routine RoutineRunner::PostRoutine(std::shared_ptr<bool> alive, std::string url, Korv::Http::FormFields form,
+Korv::Routine RoutineRunner::PostRoutine(Korv::LifeWatch alive, std::string url, Korv::Http::FormFields form,
                                          WebRunnerCallbackType callback) {
     // The request lives in this frame: stopping the routine aborts and
     // releases it.
     std::shared_ptr<WebRequest> request = WebRequest::PostForm(std::move(url), std::move(form));
     if (!Prepare(*request, PostTimeoutSeconds)) {
         co_yield nullptr;  // answers come in a later frame, as a failed request's would
-        if (*alive && callback) callback(false, std::nullopt);
+        if (alive.Alive() && callback) callback(false, std::nullopt);
         co_return;
     }
     request->Send();
@@ -128,15 +128,15 @@ Korv::Routine RoutineRunner::PostRoutine(std::shared_ptr<bool> alive, std::strin
     std::optional<std::string> text;
     if (!failed) text = request->Text();
     request->Dispose();
-    if (*alive && callback) callback(!failed, std::move(text));
+    if (alive.Alive() && callback) callback(!failed, std::move(text));
 }
 
-Korv::Routine RoutineRunner::Download(std::shared_ptr<bool> alive, std::string url, std::string destination,
+Korv::Routine RoutineRunner::Download(Korv::LifeWatch alive, std::string url, std::string destination,
                                       WebRunnerCallbackType callback) {
     std::shared_ptr<WebRequest> request = WebRequest::Get(std::move(url));
     if (!Prepare(*request, DownloadTimeoutSeconds)) {
         co_yield nullptr;
-        if (*alive && callback) callback(false, destination);
+        if (alive.Alive() && callback) callback(false, destination);
         co_return;
     }
     request->Send();
@@ -153,7 +153,7 @@ Korv::Routine RoutineRunner::Download(std::shared_ptr<bool> alive, std::string u
         }
     }
     request->Dispose();
-    if (*alive && callback) callback(success, destination);
+    if (alive.Alive() && callback) callback(success, destination);
 }
 
 }  // namespace Routines

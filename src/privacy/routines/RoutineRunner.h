@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "core/LifeToken.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/WeakRef.h"
@@ -49,7 +50,7 @@ public:
     // Destroys the host's object: its routines stop and callbacks of
     // requests in flight never come.
     void Release();
-    bool IsReleased() const { return !*_alive; }
+    bool IsReleased() const { return _life.Ended(); }
 
     // Both do nothing after Release.
     void StartCoroutine(Korv::Routine routine);
@@ -67,15 +68,15 @@ public:
 private:
     class Host final : public Korv::Component {};
 
-    static Korv::Routine PostRoutine(std::shared_ptr<bool> alive, std::string url, Korv::Http::FormFields form,
+    static Korv::Routine PostRoutine(Korv::LifeWatch alive, std::string url, Korv::Http::FormFields form,
                                      WebRunnerCallbackType callback);
-    static Korv::Routine Download(std::shared_ptr<bool> alive, std::string url, std::string destination,
+    static Korv::Routine Download(Korv::LifeWatch alive, std::string url, std::string destination,
                                   WebRunnerCallbackType callback);
 
     std::string _name;
     Korv::WeakRef<Host> _routineRunner;
-    // Shared with the routines, which call back only while it holds.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Watched by the routines, which call back only while it lives.
+    Korv::LifeToken _life;
 };
 
 }  // namespace Routines
