@@ -107,7 +107,7 @@ IslandsManager::IslandsManager(StorageDictionary storage, StorageDictionary game
 }
 
 IslandsManager::~IslandsManager() {
-    *_alive = false;
+    _life.End();
     SpinnerManager::PopSpinnerRequest(this);
 }
 
@@ -209,12 +209,12 @@ void IslandsManager::StartVisiting(const std::string& visitingUserId, IslandVisi
     _visitPending = true;
     const std::uint64_t pull = ++_pullNumber;
     SpinnerManager::PushSpinnerRequest(this);
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     auto onSuccess = [this, alive, pull](std::shared_ptr<Korv::IslandsVisitingData> data, IslandVisitingSource s) {
-        if (alive.lock()) OnVisitingDataPulled(pull, std::move(data), s);
+        if (alive.Alive()) OnVisitingDataPulled(pull, std::move(data), s);
     };
     auto onError = [this, alive, pull] {
-        if (alive.lock()) OnVisitingDataFailed(pull);
+        if (alive.Alive()) OnVisitingDataFailed(pull);
     };
     if (auto pullHook = VisitedIslandHooks::Get().pull; _islandVisitingManager && pullHook) {
         pullHook(*_islandVisitingManager, visitingUserId, source, onSuccess, onError);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Event.h"
+#include "core/LifeToken.h"
 #include "core/storage/StorageDictionary.h"
 #include "island/Island.h"
 #include "island/types/IslandId.h"
@@ -187,7 +188,7 @@ private:
     // Which pull the pending state belongs to: an answer to a cancelled one is dropped.
     std::uint64_t _pullNumber = 0;
     // Callbacks of a pull may outlive the manager.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 }  // namespace Korv
