@@ -66,10 +66,10 @@ void VideoMultipliedReward::MultiplyWithVideo(const std::shared_ptr<PopupSequenc
         if (callback) callback(false);
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _videoAdsManager->ShowAd(
         [this, alive, callback = std::move(callback)](bool success, bool) {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             if (success) MultiplyWithoutVideo(true);
             if (callback) callback(success);
         },

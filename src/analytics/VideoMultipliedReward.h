@@ -10,6 +10,7 @@
 #include "analytics/types/VideoSource.h"
 #include "core/Decimal.h"
 #include "core/Event.h"
+#include "core/LifeToken.h"
 #include "core/storage/StorageDictionary.h"
 #include "economy/money/Currency.h"
 
@@ -68,7 +69,7 @@ private:
     Decimal _multiplier{2};
     bool _isMultiplied = false;
     // Answers of a video that come after the reward is gone do nothing.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    LifeToken _life;
 };
 
 }  // namespace Korv
