@@ -10,14 +10,14 @@ namespace Korv {
 RequestableAsset::RequestableAsset(RequestableAssets& requestableAssets, std::string key, DateTime expirationTime)
     : _requestableAssets(requestableAssets), _key(std::move(key)), _expirationTime(expirationTime) {}
 
-RequestableAsset::~RequestableAsset() { _alive.reset(); }
+RequestableAsset::~RequestableAsset() { _life.End(); }
 
 void RequestableAsset::DownloadAsset() {
-    std::weak_ptr<int> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _requestableAssets.Request(
         _key, _expirationTime,
         [this, alive] {
-            if (!alive.expired()) AssetDownloadedEvent.Fire(this);
+            if (alive.Alive()) AssetDownloadedEvent.Fire(this);
         },
         RequestableAssets::CurrentLanguageISOCode());
 }

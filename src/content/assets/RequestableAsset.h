@@ -8,6 +8,7 @@
 
 #include "core/DateTime.h"
 #include "core/Event.h"
+#include "core/LifeToken.h"
 
 namespace Korv {
 
@@ -45,7 +46,7 @@ private:
     // The language _loadedAsset was meant to be in, when it had it stored.
     std::string _loadedLanguage;
     // The download may finish after the handle is gone.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    LifeToken _life;
 };
 
 }  // namespace Korv

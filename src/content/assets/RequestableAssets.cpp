@@ -67,7 +67,7 @@ const StoredFields<RequestableAssets>& RequestableAssets::Fields() {
     return fields;
 }
 
-RequestableAssets::~RequestableAssets() { _alive.reset(); }
+RequestableAssets::~RequestableAssets() { _life.End(); }
 
 std::string RequestableAssets::StorageFolder() { return FileSystem::Join(Paths::PersistentDataDir(), StorageFolderKey); }
 
@@ -227,9 +227,9 @@ StorageDictionary RequestableAssets::Serialize() const {
 void RequestableAssets::PullAssetManifest() {
     auto request = Http::WebRequest::Get(ManifestUrl());
     request->SetStallTimeout(StallTimeoutInSeconds);
-    std::weak_ptr<int> alive = _alive;
+    LifeWatch alive = _life.Watch();
     _routineRunner.SendWebRequest(request, [this, alive](Http::WebRequest& answer) {
-        if (alive.expired()) return;
+        if (!alive.Alive()) return;
         OnManifestPulled(answer);
     });
 }
@@ -262,13 +262,13 @@ void RequestableAssets::OnManifestPulled(Http::WebRequest& request) {
 void RequestableAssets::RetryPullManifest() {
     StopIfRunning(_retryPullManifestRoutine);
     _retryPullManifestRoutine =
-        RetryPullManifestRoutine(AntiCheatDateTime::UtcNow().AddMinutes(ManifestPullRetryTimeInMinutes), _alive);
+        RetryPullManifestRoutine(AntiCheatDateTime::UtcNow().AddMinutes(ManifestPullRetryTimeInMinutes), _life.Watch());
     _routineRunner.StartRoutine(_retryPullManifestRoutine);
 }
 
-Routine RequestableAssets::RetryPullManifestRoutine(DateTime until, std::weak_ptr<int> alive) {
+Routine RequestableAssets::RetryPullManifestRoutine(DateTime until, LifeWatch alive) {
     co_yield WaitUntilUTCDateTime(until);
-    if (alive.expired()) co_return;
+    if (!alive.Alive()) co_return;
     _retryPullManifestRoutine = Routine();
     PullAssetManifest();
 }
@@ -291,15 +291,15 @@ void RequestableAssets::PullNextAsset() {
 
 void RequestableAssets::StartDownload(const std::shared_ptr<AssetRequest>& request) {
     _downloadingAssetRequest = request;
-    std::weak_ptr<int> alive = _alive;
+    LifeWatch alive = _life.Watch();
     std::weak_ptr<AssetRequest> weakRequest = request;
     _downloadRoutine = request->DownloadRoutine(
         [this, alive, weakRequest](std::shared_ptr<DownloadedAssetLanguage> language, DateTime expiration) {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             if (auto r = weakRequest.lock()) OnAssetDownloadSuccess(r, std::move(language), expiration);
         },
         [this, alive, weakRequest](const std::string& error) {
-            if (alive.expired()) return;
+            if (!alive.Alive()) return;
             if (auto r = weakRequest.lock()) OnAssetDownloadFailed(r, error);
         });
     _routineRunner.StartRoutine(_downloadRoutine);
@@ -337,13 +337,13 @@ void RequestableAssets::StartCooldown() {
     StopIfRunning(_assetPullCooldownRoutine);
     _isCoolingDown = true;
     _assetPullCooldownRoutine =
-        CooldownRoutine(AntiCheatDateTime::UtcNow().AddMinutes(AssetPullCooldownInMinutes), _alive);
+        CooldownRoutine(AntiCheatDateTime::UtcNow().AddMinutes(AssetPullCooldownInMinutes), _life.Watch());
     _routineRunner.StartRoutine(_assetPullCooldownRoutine);
 }
 
-Routine RequestableAssets::CooldownRoutine(DateTime until, std::weak_ptr<int> alive) {
+Routine RequestableAssets::CooldownRoutine(DateTime until, LifeWatch alive) {
     co_yield WaitUntilUTCDateTime(until);
-    if (alive.expired()) co_return;
+    if (!alive.Alive()) co_return;
     _isCoolingDown = false;
     _assetPullCooldownRoutine = Routine();
     PullNextAsset();

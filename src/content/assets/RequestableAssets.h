@@ -22,6 +22,7 @@
 #include "content/assets/DownloadedAsset.h"
 #include "core/DateTime.h"
 #include "core/Event.h"
+#include "core/LifeToken.h"
 #include "core/OrderedMap.h"
 #include "core/storage/StorageDictionary.h"
 #include "engine/Routine.h"
@@ -110,8 +111,8 @@ private:
     void OnAssetDownloadFailed(const std::shared_ptr<AssetRequest>& request, const std::string& error);
     void StartCooldown();
     void StopIfRunning(Routine& routine);
-    Routine RetryPullManifestRoutine(DateTime until, std::weak_ptr<int> alive);
-    Routine CooldownRoutine(DateTime until, std::weak_ptr<int> alive);
+    Routine RetryPullManifestRoutine(DateTime until, LifeWatch alive);
+    Routine CooldownRoutine(DateTime until, LifeWatch alive);
 
     static const StoredFields<RequestableAssets>& Fields();
 
@@ -128,7 +129,7 @@ private:
     bool _isCoolingDown = false;
     Routine _retryPullManifestRoutine;
     // Callbacks of routines and web requests that outlive this object check it.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    LifeToken _life;
 };
 
 }  // namespace Korv
