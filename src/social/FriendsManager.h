@@ -120,7 +120,7 @@ private:
     DateTime _giftRefreshTime;
     std::optional<Routine> _refreshRoutine;
     std::vector<Subscription> _subscriptions;
-    // Answers arriving after the session ended find this false.
+    // Answers arriving after the session ended find it ended.
     LifeToken _life;
 };
 
