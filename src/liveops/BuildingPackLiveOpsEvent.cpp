@@ -173,9 +173,8 @@ void BuildingPackLiveOpsEvent::EnterActiveState() {
     if (!IsValid()) return;
     const double hours = (AntiCheatDateTime::UtcNow() - _lastShownStartAnnouncementDateTime).TotalHours();
     if (hours > _eventData->AnnouncementCooldownHours()) {
-        std::weak_ptr<BuildingPackLiveOpsEvent*> self = _self;
-        TryShowStartAnnouncementPopup([self] {
-            if (auto alive = self.lock()) (*alive)->_lastShownStartAnnouncementDateTime = AntiCheatDateTime::UtcNow();
+        TryShowStartAnnouncementPopup([this, alive = _life.Watch()] {
+            if (alive.Alive()) _lastShownStartAnnouncementDateTime = AntiCheatDateTime::UtcNow();
         });
     }
 }

@@ -10,6 +10,7 @@
 
 #include "content/properties/BaseProperties.h"
 #include "core/Givens.h"
+#include "core/LifeToken.h"
 #include "economy/money/Currency.h"
 #include "liveops/ILiveOpsWarehouse.h"
 #include "liveops/LiveOpsEvent.h"
@@ -138,7 +139,7 @@ private:
     DateTime _lastShownStartAnnouncementDateTime;
     std::shared_ptr<BuildingPackEventData> _eventData;
     // The reminder's close callback may come after the event is gone.
-    std::shared_ptr<BuildingPackLiveOpsEvent*> _self = std::make_shared<BuildingPackLiveOpsEvent*>(this);
+    LifeToken _life;
 };
 
 // Grants bought packs: store packs through the store's consumer chain,

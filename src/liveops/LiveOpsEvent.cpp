@@ -271,9 +271,8 @@ bool LiveOpsEvent::TryGetEndAnnouncementPopupRequest(Callback closeCallback, Pop
 }
 
 LiveOpsEvent::Callback LiveOpsEvent::Guarded(std::function<void(LiveOpsEvent&)> body) {
-    std::weak_ptr<LiveOpsEvent*> self = _self;
-    return [self, body = std::move(body)] {
-        if (auto alive = self.lock(); alive && !(*alive)->_released) body(**alive);
+    return [this, alive = _life.Watch(), body = std::move(body)] {
+        if (alive.Alive() && !_released) body(*this);
     };
 }
 
@@ -320,9 +319,8 @@ void LiveOpsEvent::ShowStartAnnouncementPopup() {
 bool LiveOpsEvent::TryShowStartAnnouncementPopup(Callback closeCallback) {
     if (!IsValid() || DetermineState() != State::Active) return false;
     if (IsRequested(_pendingStartAnnouncementPopupRequest)) return false;
-    std::weak_ptr<LiveOpsEvent*> self = _self;
-    Callback closing = [self, closeCallback = std::move(closeCallback)] {
-        if (auto alive = self.lock()) (*alive)->_pendingStartAnnouncementPopupRequest = nullptr;
+    Callback closing = [this, alive = _life.Watch(), closeCallback = std::move(closeCallback)] {
+        if (alive.Alive()) _pendingStartAnnouncementPopupRequest = nullptr;
         if (closeCallback) closeCallback();
     };
     PopupRequestPtr request;

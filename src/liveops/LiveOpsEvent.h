@@ -17,6 +17,7 @@
 #include "core/DateTime.h"
 #include "core/Decimal.h"
 #include "core/Event.h"
+#include "core/LifeToken.h"
 #include "core/storage/StorageDictionary.h"
 #include "engine/Routine.h"
 #include "liveops/types/LiveOpsEventType.h"
@@ -215,7 +216,7 @@ private:
     DateTime _preStartDateTime;
     DateTime _startDateTime;
     DateTime _endDateTime;
-    std::shared_ptr<LiveOpsEvent*> _self = std::make_shared<LiveOpsEvent*>(this);
+    LifeToken _life;
 };
 
 using LiveOpsEventPtr = std::shared_ptr<LiveOpsEvent>;
