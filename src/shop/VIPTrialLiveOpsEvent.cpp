@@ -71,7 +71,7 @@ bool VIPTrialLiveOpsEvent::TryGetStartAnnouncementPopupRequest(Callback closeCal
     bool hasAsset = false;
     auto loaded = GetStartAnnouncementAsset(hasAsset);
     request = loaded ? std::make_shared<VIPTrialEventStartAnnouncementPopupRequest>(
-                           loaded, std::move(closeCallback), EndDateTime(), *_vipGameManager, _self)
+                           loaded, std::move(closeCallback), EndDateTime(), *_vipGameManager, this, _life.Watch())
                      : nullptr;
     return hasAsset;
 }
@@ -86,19 +86,19 @@ bool VIPTrialLiveOpsEvent::TryGetEndAnnouncementPopupRequest(Callback closeCallb
 
 VIPTrialEventStartAnnouncementPopupRequest::VIPTrialEventStartAnnouncementPopupRequest(
     std::shared_ptr<Korv::LoadedAsset> loadedAsset, CloseCallback closeCallback, DateTime endTime,
-    VIPGameManager& vipGameManager, std::weak_ptr<VIPTrialLiveOpsEvent*> liveOpsEvent)
+    VIPGameManager& vipGameManager, VIPTrialLiveOpsEvent* liveOpsEvent, LifeWatch liveOpsEventAlive)
     : AnnouncementWithTimerPopupRequest(typeid(VIPTrialEventStartAnnouncementPopup), std::move(loadedAsset),
                                         std::move(closeCallback), endTime),
       _vipGameManager(&vipGameManager),
-      _event(std::move(liveOpsEvent)) {}
+      _event(liveOpsEvent),
+      _eventAlive(std::move(liveOpsEventAlive)) {}
 
 bool VIPTrialEventStartAnnouncementPopupRequest::IsValid() const {
     return AnnouncementWithTimerPopupRequest::IsValid() && !_vipGameManager->IsSubscribed();
 }
 
 VIPTrialLiveOpsEvent* VIPTrialEventStartAnnouncementPopupRequest::LiveOpsEvent() const {
-    auto alive = _event.lock();
-    return alive ? *alive : nullptr;
+    return _eventAlive.Alive() ? _event : nullptr;
 }
 
 VIPTrialEventEndAnnouncementPopupRequest::VIPTrialEventEndAnnouncementPopupRequest(

@@ -6,6 +6,7 @@
 // subscription ends the event at once.
 #include <memory>
 
+#include "core/LifeToken.h"
 #include "liveops/AnnouncementPopupRequests.h"
 #include "liveops/LiveOpsEvent.h"
 
@@ -54,7 +55,7 @@ private:
     double _trialDurationDays = DefaultTrialDurationDays;
     bool _hasBeenClaimed = false;
     Subscription _vipChanged;
-    std::shared_ptr<VIPTrialLiveOpsEvent*> _self = std::make_shared<VIPTrialLiveOpsEvent*>(this);
+    LifeToken _life;
 };
 
 class VIPTrialEventStartAnnouncementPopupRequest : public AnnouncementWithTimerPopupRequest {
@@ -62,7 +63,7 @@ public:
     VIPTrialEventStartAnnouncementPopupRequest(std::shared_ptr<Korv::LoadedAsset> loadedAsset,
                                                CloseCallback closeCallback, DateTime endTime,
                                                VIPGameManager& vipGameManager,
-                                               std::weak_ptr<VIPTrialLiveOpsEvent*> liveOpsEvent);
+                                               VIPTrialLiveOpsEvent* liveOpsEvent, LifeWatch liveOpsEventAlive);
     // Only while the player has no active subscription.
     bool IsValid() const override;
     VIPGameManager& GetVIPGameManager() const { return *_vipGameManager; }
@@ -72,7 +73,8 @@ public:
 
 private:
     VIPGameManager* _vipGameManager;
-    std::weak_ptr<VIPTrialLiveOpsEvent*> _event;
+    VIPTrialLiveOpsEvent* _event;
+    LifeWatch _eventAlive;
 };
 
 class VIPTrialEventEndAnnouncementPopupRequest : public AnnouncementPopupRequest {
