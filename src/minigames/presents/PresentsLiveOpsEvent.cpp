@@ -144,10 +144,9 @@ bool PresentsLiveOpsEvent::TryGetEndAnnouncementPopupRequest(Callback closeCallb
     request = nullptr;
     if (_presentsEvent && _presentsEvent->CurrentState() == Korv::PresentsEvent::State::Ended) {
         auto generic = GenericPopupRequest::Create(EndPopupScreenName, true);
-        std::weak_ptr<LiveOpsEvent*> alive = std::make_shared<LiveOpsEvent*>(this);
         generic->SetTexts(Localization::Key("special_event_ended"), Localization::Key("thank_you_for_playing"));
         generic->SetGreenButton(Localization::Key("continue_message_simple"), nullptr,
-                                [this, closeCallback] { OnCloseEndPopup(closeCallback); });
+                                [closeCallback] { OnCloseEndPopup(closeCallback); });
         generic->SetDismissable(false);
         request = generic;
     }

@@ -68,7 +68,8 @@ private:
     void CreatePresentsEvent() const;
     void Subscribe() const;
     void OnPresentsEventStateChanged(Korv::PresentsEvent::State previousState, Korv::PresentsEvent::State newState);
-    void OnCloseEndPopup(const Callback& callback);
+    // Touches nothing of the event: the thanks may close after the event is gone.
+    static void OnCloseEndPopup(const Callback& callback);
 
     GameState* _gameState = nullptr;
     LocalNotificationManager* _notificationManager = nullptr;
