@@ -144,6 +144,30 @@ public:
         return Locate(key);
     }
 
+    // A key's hash as the index keeps it, whatever the map's size: a
+    // caller that looks up and then adds the same key (or many keys in a
+    // batch) hashes it once and passes it to the two calls below. Stays
+    // valid for that key while the map grows and gains its index.
+    template <typename Q>
+    std::uint32_t KeyHash(const Q& key) const noexcept {
+        return static_cast<std::uint32_t>(hash_(key));
+    }
+    // IndexOf with the key's KeyHash.
+    template <typename Q>
+    size_type IndexOf(const Q& key, std::uint32_t keyHash) const noexcept {
+        return Locate(key, keyHash);
+    }
+    // Asks the memory for the index slot a KeyHash starts its probe at, so
+    // a batch of lookups in a large map waits for its misses together
+    // rather than one after another. Only a hint; does nothing when small.
+    void PrefetchSlot(std::uint32_t keyHash) const noexcept {
+        if (index_.empty()) return;
+        __builtin_prefetch(index_.data() + (keyHash & (index_.size() - 1)));
+        // GCC 12 drops a prefetch under a branch unless something after it
+        // stays; an empty statement that keeps it costs nothing.
+        __asm__ volatile("" ::: "memory");
+    }
+
     template <typename Q>
     bool Contains(const Q& key) const noexcept {
         return Locate(key) != npos;
@@ -267,6 +291,12 @@ public:
     V& AppendNew(KArg&& key, VArg&& value) {
         const std::uint32_t hash = HashOf(key);
         Append(std::forward<KArg>(key), std::forward<VArg>(value), hash);
+        return entries_.back().second;
+    }
+    // The same, with the key's KeyHash taken by the caller.
+    template <typename KArg, typename VArg>
+    V& AppendNew(KArg&& key, VArg&& value, std::uint32_t keyHash) {
+        Append(std::forward<KArg>(key), std::forward<VArg>(value), keyHash);
         return entries_.back().second;
     }
 

@@ -206,3 +206,36 @@ TEST(OrderedMap, TheLayoutStampLastsUntilTheKeysChange) {
     EXPECT_NE(same.LayoutStamp(), stamp);
     EXPECT_FALSE(map.HasLayout(0));
 }
+
+// A caller may hash its keys before adding any (a parser hashes a batch of
+// lines ahead): a hash taken while the map was small and scanned must still
+// be the one its index files the key under once the map has grown one.
+TEST(OrderedMap, HashesTakenBeforeAnyAddStayValidAsTheMapGrows) {
+    using Map = OrderedMap<std::string, int>;
+    for (std::size_t reserved : {0u, 200u}) {
+        SCOPED_TRACE(reserved);
+        Map map;
+        map.reserve(reserved);
+        std::vector<std::string> keys;
+        std::vector<std::uint32_t> hashes;
+        for (int i = 0; i < 150; ++i) {
+            keys.push_back("key." + std::to_string(i));
+            hashes.push_back(map.KeyHash(keys.back()));
+        }
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            map.PrefetchSlot(hashes[i]);
+            ASSERT_EQ(map.IndexOf(keys[i], hashes[i]), map.npos) << keys[i];
+            map.AppendNew(std::string_view(keys[i]), static_cast<int>(i), hashes[i]);
+        }
+        ASSERT_EQ(map.size(), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(map.IndexOf(keys[i], hashes[i]), i) << keys[i];
+            EXPECT_EQ(map.IndexOf(keys[i]), i) << keys[i];
+            EXPECT_EQ(map.At(keys[i]), static_cast<int>(i));
+        }
+        EXPECT_EQ(map.IndexOf("key.150", map.KeyHash("key.150")), map.npos);
+        // Removing rebuilds the index from the keys: the hashes still match.
+        map.Remove("key.3");
+        EXPECT_EQ(map.IndexOf(keys[100], hashes[100]), 99u);
+    }
+}

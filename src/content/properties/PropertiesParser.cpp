@@ -1,6 +1,7 @@
 #include "content/properties/PropertiesParser.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -54,6 +55,27 @@ PropertiesTable ParseLines(const std::vector<Line>& lines, bool& hasComments) {
     PropertiesTable table;
     table.reserve(lines.size());
     hasComments = false;
+    // Keys are hashed, and their index slots asked for, a batch at a time
+    // before any is looked up: in a file of hundreds of thousands of lines
+    // the index outgrows the cache, and one lookup after another would each
+    // wait for its own miss. Looked up and added in line order, so the
+    // first repeat is still the one reported.
+    struct Pending {
+        std::string_view key;
+        std::string_view value;
+        std::uint32_t hash;
+    };
+    constexpr std::size_t Batch = 16;
+    std::array<Pending, Batch> pending;
+    std::size_t count = 0;
+    auto addPending = [&] {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Pending& p = pending[i];
+            if (table.IndexOf(p.key, p.hash) != PropertiesTable::npos) throw DuplicatePropertyKeyError(std::string(p.key));
+            table.AppendNew(p.key, p.value, p.hash);
+        }
+        count = 0;
+    };
     for (const auto& lineText : lines) {
         std::string_view line(lineText);
         if (!line.empty() && line.front() == '#') {
@@ -62,11 +84,14 @@ PropertiesTable ParseLines(const std::vector<Line>& lines, bool& hasComments) {
         }
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;
-        std::string_view key = PropertiesParser::Trim(line.substr(0, eq));
-        std::string_view value = PropertiesParser::Trim(line.substr(eq + 1));
-        auto [slot, added] = table.TryEmplace(key, value);
-        if (!added) throw DuplicatePropertyKeyError(std::string(key));
+        Pending& p = pending[count++];
+        p.key = PropertiesParser::Trim(line.substr(0, eq));
+        p.value = PropertiesParser::Trim(line.substr(eq + 1));
+        p.hash = table.KeyHash(p.key);
+        table.PrefetchSlot(p.hash);
+        if (count == Batch) addPending();
     }
+    addPending();
     return table;
 }
 

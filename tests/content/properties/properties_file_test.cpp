@@ -64,6 +64,47 @@ TEST(PropertiesFileFormat, RepeatedKeyFailsTheWholeParse) {
     EXPECT_EQ(dictionary->GetValue("a", "c"), "2");
 }
 
+// Keys are looked up a batch of lines at a time: a repeat inside one batch,
+// across two, or behind another repeat must still be reported at the first
+// line that repeats a key, whichever key that is.
+TEST(PropertiesFileFormat, TheFirstRepeatInLineOrderIsTheOneReported) {
+    auto lines = [](int count) {
+        std::vector<std::string> text;
+        for (int i = 0; i < count; ++i) text.push_back(Fmt("k.{0} = {0}", i));
+        return text;
+    };
+    struct Case {
+        const char* what;
+        int count;
+        std::vector<std::pair<int, std::string>> replaced;  // line, new text
+        std::string reported;
+    };
+    const std::vector<Case> cases = {
+        {"next line, small file", 4, {{1, "k.0 = x"}}, "k.0"},
+        {"inside one batch", 40, {{5, "k.2 = x"}}, "k.2"},
+        {"across batches", 40, {{33, "k.1 = x"}}, "k.1"},
+        {"the earlier of two repeats", 60, {{50, "k.3 = x"}, {20, "k.10 = x"}}, "k.10"},
+        {"two repeats in one batch", 60, {{18, "k.5 = x"}, {17, "k.1 = x"}}, "k.1"},
+        {"the last line", 1000, {{999, "  k.998=x"}}, "k.998"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> text = lines(c.count);
+        for (const auto& [line, replacement] : c.replaced) text[static_cast<std::size_t>(line)] = replacement;
+        try {
+            PropertiesParser::ParsePropertyFileFormat(text);
+            ADD_FAILURE() << "no repeat reported";
+        } catch (const DuplicatePropertyKeyError& e) {
+            EXPECT_EQ(e.Key(), c.reported);
+        }
+    }
+    // Without repeats every line of a large file is there, in order.
+    PropertiesTable table = PropertiesParser::ParsePropertyFileFormat(lines(1000));
+    ASSERT_EQ(table.size(), 1000u);
+    EXPECT_EQ(table.EntryAt(999).first, "k.999");
+    EXPECT_EQ(table.At("k.517"), "517");
+}
+
 TEST(PropertiesDictionary, IndexesFullKeysUnderTheirBaseKeyInFirstSeenOrder) {
     PropertiesDictionary dict(PropertiesParser::ParsePropertyFileFormat(PropertiesText({
         "b.type = x",
