@@ -125,8 +125,9 @@ wait_change() {
 }
 # settle X Y W H [SECONDS]: until the rectangle stays the same between two
 # grabs a fifth of a second apart (a popup done sliding in takes clicks).
+# On a machine loaded far past its cores a slide-in took over 10 s.
 settle() {
-    local deadline=$(( SECONDS + ${5:-10} )) last= now
+    local deadline=$(( SECONDS + ${5:-30} )) last= now
     while :; do
         grab
         now=$(region "$1" "$2" "$3" "$4")
