@@ -213,7 +213,7 @@ public:
             entries_[i].second = std::forward<VArg>(value);
             return false;
         }
-        Append(K(std::forward<KArg>(key)), V(std::forward<VArg>(value)), hash);
+        Append(std::forward<KArg>(key), std::forward<VArg>(value), hash);
         return true;
     }
 
@@ -242,7 +242,7 @@ public:
             next_ = i + 1;
             return entries_[i].second;
         }
-        Append(K(std::forward<KArg>(key)), V(), hash);
+        Append(std::forward<KArg>(key), V(), hash);
         return entries_.back().second;
     }
 
@@ -256,7 +256,7 @@ public:
             next_ = i + 1;
             return {&entries_[i].second, false};
         }
-        Append(K(std::forward<KArg>(key)), V(std::forward<VArgs>(args)...), hash);
+        Append(std::forward<KArg>(key), V(std::forward<VArgs>(args)...), hash);
         return {&entries_.back().second, true};
     }
 

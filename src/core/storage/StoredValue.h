@@ -190,11 +190,9 @@ public:
     }
 
     // For a reader that has already found its keys well-formed (the save
-    // decoder checks each text once): whether a key is present, and adding
-    // one it found absent without a second lookup, its value null for the
-    // reader to fill in place.
+    // decoder checks each text once): whether a key is present, with no
+    // check or repair of it.
     bool ContainsWellFormed(std::string_view key) const noexcept { return Base::IndexOf(key) != npos; }
-    StoredValue& AppendWellFormed(std::string_view key) { return Base::AppendNew(key, StoredValue()); }
 
     // Base::FindForWrite with the key as given: null also for an ill-formed
     // key, which Set then repairs.
