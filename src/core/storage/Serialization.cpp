@@ -96,7 +96,7 @@ private:
     // (overlapping when fewer than 16 bytes), or three bytes below four.
     // With its size, they are the whole text. A copy of a variable length
     // was a tenth of encoding.
-    static void Words(std::string_view text, std::uint64_t& a, std::uint64_t& b) noexcept {
+    [[gnu::always_inline]] static void Words(std::string_view text, std::uint64_t& a, std::uint64_t& b) noexcept {
         const char* p = text.data();
         const std::size_t n = text.size();
         if (n >= 8) {
@@ -356,7 +356,7 @@ public:
 
     StoredValue Value() {
         StoredValue value;
-        ReadInto(Byte(), value);
+        ReadIntoOutOfLine(Byte(), value);
         return value;
     }
 
@@ -372,9 +372,15 @@ private:
         return *p_++;
     }
 
-    std::uint32_t Length() {
-        // Most counts, lengths and table indexes fit one group.
-        if (p_ != end_ && *p_ < 0x80) return *p_++;
+    // Most counts, lengths and table indexes fit one group: that case is
+    // inlined, the rest is a call.
+    [[gnu::always_inline]] std::uint32_t Length() {
+        if (p_ != end_ && *p_ < 0x80) [[likely]]
+            return *p_++;
+        return LongLength();
+    }
+
+    [[gnu::noinline]] std::uint32_t LongLength() {
         std::uint32_t result = 0;
         for (int i = 0; i < 4; ++i) {
             std::uint8_t b = Byte();
@@ -453,7 +459,7 @@ private:
         int& depth_;
     };
 
-    Korv::MapPtr Map() {
+    [[gnu::noinline]] Korv::MapPtr Map() {
         DepthGuard guard(depth_);
         std::uint32_t count = Length();
         auto map = Korv::MakeMap();
@@ -467,7 +473,7 @@ private:
             std::uint8_t tag = Byte();
             if (tag != TagNewText && tag != TagTextRef) {
                 StoredValue key;
-                ReadInto(tag, key);
+                ReadIntoOutOfLine(tag, key);
                 if (key.IsNull()) throw Korv::ArgumentError("Value cannot be null.", "key");
                 throw Korv::InvalidCastError(
                     Korv::Fmt("Unable to cast object of type '{0}' to type 'text'.", key.KindName()));
@@ -490,7 +496,7 @@ private:
     }
 
     template <typename Seq>
-    std::shared_ptr<Seq> Sequence() {
+    [[gnu::noinline]] std::shared_ptr<Seq> Sequence() {
         DepthGuard guard(depth_);
         std::uint32_t count = Length();
         auto seq = std::make_shared<Seq>();
@@ -509,7 +515,10 @@ private:
         std::construct_at(&out.Raw(), std::in_place_type<T>, std::forward<Args>(args)...);
     }
 
-    void ReadInto(std::uint8_t tag, StoredValue& out) {
+    // Inlined into the loops over a container's items, so a number or a
+    // text is read without a call; only containers call out (Map,
+    // Sequence), as in the encoder.
+    [[gnu::always_inline]] void ReadInto(std::uint8_t tag, StoredValue& out) {
         switch (tag) {
             case TagNull: return;
             case TagTrue: Put<bool>(out, true); return;
@@ -532,23 +541,33 @@ private:
                 Put<Korv::Decimal>(out, d);
                 return;
             }
-            // Texts are checked once, where they first appear (Text). A
-            // text's copy may throw, so it is made first and moved in.
+            // Texts are checked once, where they first appear (Text). The
+            // copy is made in place (a move of a short text is a copy of
+            // it again); should it throw, `out` is made the null it was.
             case TagNewText:
             case TagTextRef: {
-                std::string text(Text(tag).text);
-                Put<std::string>(out, std::move(text));
+                const std::string_view text = Text(tag).text;
+                try {
+                    std::construct_at(&out.Raw(), std::in_place_type<std::string>, text);
+                } catch (...) {
+                    std::construct_at(&out.Raw());
+                    throw;
+                }
                 return;
             }
             case TagMap: Put<Korv::MapPtr>(out, Map()); return;
             case TagList: Put<Korv::ListPtr>(out, Sequence<Korv::StoredList>()); return;
             case TagArray: Put<Korv::ArrayPtr>(out, Sequence<Korv::StoredArray>()); return;
-            default: {
-                std::string name;
-                Korv::Utf::AppendUtf8(name, static_cast<char32_t>(tag));
-                throw Korv::FormatError("Unknown type (" + name + ") encountered.");
-            }
+            default: UnknownType(tag);
         }
+    }
+
+    [[gnu::noinline]] void ReadIntoOutOfLine(std::uint8_t tag, StoredValue& out) { ReadInto(tag, out); }
+
+    [[noreturn, gnu::noinline]] static void UnknownType(std::uint8_t tag) {
+        std::string name;
+        Korv::Utf::AppendUtf8(name, static_cast<char32_t>(tag));
+        throw Korv::FormatError("Unknown type (" + name + ") encountered.");
     }
 
     const std::uint8_t* p_;
