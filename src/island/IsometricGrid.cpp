@@ -227,6 +227,15 @@ StorageDictionary IsometricGrid::Serialize() const { return Serialize(nullptr); 
 
 namespace {
 
+// How many objects ahead the steady save asks for memory.
+constexpr std::size_t SaveLookAhead = 4;
+
+// Only a hint: an address that is stale by now does no harm.
+inline void PrefetchLines(const void* at, int lines) {
+    const char* p = static_cast<const char*>(at);
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(p + 64 * line);
+}
+
 // The entry holds exactly what a new entry for the object would hold, in
 // the same order (the index, its two numbers, the flip, the base key and
 // the object's own map), so rewriting it in place gives the bytes of a
@@ -259,24 +268,31 @@ bool IsEntryOf(const StoredValue* value, const MapPtr& tile) {
 
 StorageDictionary IsometricGrid::Serialize(const MapPtr& previous) const {
     if (_saved) {
-        std::size_t i = 0;
         bool unmoved = true;
-        for (const auto& object : _order) {
-            const SavedEntry& saved = _savedEntries[i++];
+        const std::size_t count = _savedEntries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            SavedEntry& saved = _savedEntries[i];
+            // Each object's save waits on memory: asking for the next ones'
+            // objects and entry maps now lets those misses overlap this one.
+            const SavedEntry& ahead = _savedEntries[std::min(i + SaveLookAhead, count - 1)];
+            PrefetchLines(ahead.object, 2);
+            PrefetchLines(ahead.entry, 2);
+            PrefetchLines(ahead.entryValues, 4);
+            IGridObject* object = saved.object;
             if (!(saved.index == object->Area().Index)) {
                 unmoved = false;
                 break;
             }
-            const StorageDictionary& kept = *saved.placement->entry;
             const StorageDictionary tile = object->Serialize();
-            StoredMap& entry = *kept.InternalDictionary();
-            if (entry.HasLayout(saved.placement->entryLayout)) {
+            StoredMap& entry = *saved.entry;
+            if (entry.HasLayout(saved.entryLayout)) {
                 StorageDictionary::Overwrite(entry.WriteAt(1), object->IsFlipped());
                 StorageDictionary::Overwrite(entry.WriteAt(3), tile.InternalDictionary());
             } else {
+                const StorageDictionary& kept = *saved.placement->entry;
                 kept.Set(MirroredKey, object->IsFlipped());
                 kept.Set(GridTileKey, tile);
-                saved.placement->entryLayout = EntryLayout(entry);
+                saved.entryLayout = EntryLayout(entry);
             }
         }
         if (unmoved) return *_saved;
@@ -294,7 +310,7 @@ StorageDictionary IsometricGrid::Serialize(const MapPtr& previous) const {
         const Placement& placement = _gridAreas.find(object.get())->second;
         std::optional<StorageDictionary>& kept = placement.entry;
         const GridIndex index = object->Area().Index;
-        _savedEntries.push_back({&placement, index});
+        _savedEntries.push_back({&placement, object.get(), nullptr, nullptr, 0, index});
         const StorageDictionary tile = object->Serialize();
         const StoredValue* before = nullptr;
         std::size_t at = StoredMap::npos;
@@ -334,7 +350,9 @@ StorageDictionary IsometricGrid::Serialize(const MapPtr& previous) const {
             kept->Set(MirroredKey, object->IsFlipped());
         }
         kept->Set(GridTileKey, tile);
-        placement.entryLayout = EntryLayout(*kept->InternalDictionary());
+        _savedEntries.back().entry = kept->InternalDictionary().get();
+        _savedEntries.back().entryValues = &kept->InternalDictionary()->EntryAt(0);
+        _savedEntries.back().entryLayout = EntryLayout(*kept->InternalDictionary());
         const MapPtr* held = before != nullptr ? before->AsMap() : nullptr;
         if (held != nullptr && *held == kept->InternalDictionary()) {
             if (inOrder) stays[at] = true;

@@ -156,10 +156,6 @@ private:
         // The object's save entry, kept between saves and rewritten in place
         // so a save allocates nothing for an unchanged object.
         mutable std::optional<StorageDictionary> entry;
-        // The entry's layout stamp while its flip and the object's map sit at
-        // their places in a new entry's order (0 for unknown): the steady
-        // save then writes both without looking their keys up.
-        mutable std::uint64_t entryLayout = 0;
     };
 
     std::size_t Cell(int u, int v) const {
@@ -200,8 +196,17 @@ private:
     // The last save's map and each entry's placement, in placing order:
     // while no object joins, leaves or moves, the next save rewrites the
     // entries in place instead of building the map and its index again.
+    // Each holds what the steady save reads, so it walks this array alone
+    // and never the placing list or the placements' nodes.
     struct SavedEntry {
         const Placement* placement;
+        IGridObject* object;
+        StoredMap* entry;  // the placement's entry map
+        const void* entryValues;  // where the entry map kept its entries then
+        // The entry's layout stamp while its flip and the object's map sit at
+        // their places in a new entry's order (0 for unknown): the steady
+        // save then writes both without looking their keys up.
+        std::uint64_t entryLayout;
         GridIndex index;  // the entry's key
     };
     mutable std::optional<StorageDictionary> _saved;
