@@ -41,7 +41,19 @@ bool GridTile::MoveTo(GridIndex gridIndex) {
 
 StorageDictionary GridTile::Serialize() const {
     Fields().Write(*this, _storage, _storedFieldsMemo);
+    _lastEntries = &*_storage.InternalDictionary()->begin();
     return _storage;
+}
+
+void GridTile::PrefetchSave() const {
+    // A stale address does no harm: a prefetch never faults.
+    const char* map = reinterpret_cast<const char*>(_storage.InternalDictionary().get());
+    __builtin_prefetch(map);
+    __builtin_prefetch(map + 64);
+    __builtin_prefetch(_uniqueIdentifier.data());
+    __builtin_prefetch(&_storedFieldsMemo);
+    const char* entries = static_cast<const char*>(_lastEntries);
+    for (int line = 0; line < 12; ++line) __builtin_prefetch(entries + 64 * line);
 }
 
 void GridTile::Flip(bool flipped) {

@@ -63,6 +63,7 @@ public:
     // Writes "Mirrored" and "UniqueIdentifier" into the tile's own storage and
     // returns that storage itself, with every key a kind wrote into it.
     StorageDictionary Serialize() const override;
+    void PrefetchSave() const override;
 
     // Raises FlippedEvent only when the value changes; CanMirror is the caller's concern.
     void Flip(bool flipped);
@@ -89,6 +90,8 @@ private:
     FlippedEventHandler _flippedEvent;
     // Where this table's keys were at the last save (Serialize).
     mutable StoredFieldsMemo _storedFieldsMemo;
+    // Where the storage kept its entries at the last save, for PrefetchSave.
+    mutable const void* _lastEntries = nullptr;
 };
 
 using GridTilePtr = std::shared_ptr<GridTile>;

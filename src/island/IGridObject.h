@@ -42,6 +42,9 @@ public:
     // Whether this is an airship platform (the world map's grid tile), for
     // the island's camera, which starts over the first one.
     virtual bool IsAirshipPlatform() const { return false; }
+    // Asks the memory for what the next Serialize reads, so a save going
+    // through thousands of objects waits for several at once. Only a hint.
+    virtual void PrefetchSave() const {}
 };
 
 }  // namespace Korv
