@@ -4,6 +4,7 @@
 
 #include "analytics/Analytics.h"
 #include "core/Guid.h"
+#include "core/Prefetch.h"
 #include "core/storage/StoredFields.h"
 #include "island/IsometricGrid.h"
 
@@ -46,14 +47,10 @@ StorageDictionary GridTile::Serialize() const {
 }
 
 void GridTile::PrefetchSave() const {
-    // A stale address does no harm: a prefetch never faults.
-    const char* map = reinterpret_cast<const char*>(_storage.InternalDictionary().get());
-    __builtin_prefetch(map);
-    __builtin_prefetch(map + 64);
-    __builtin_prefetch(_uniqueIdentifier.data());
-    __builtin_prefetch(&_storedFieldsMemo);
-    const char* entries = static_cast<const char*>(_lastEntries);
-    for (int line = 0; line < 12; ++line) __builtin_prefetch(entries + 64 * line);
+    PrefetchLines(_storage.InternalDictionary().get(), 2);
+    PrefetchLines(_uniqueIdentifier.data(), 1);
+    PrefetchLines(&_storedFieldsMemo, 1);
+    PrefetchLines(_lastEntries, 12);
 }
 
 void GridTile::Flip(bool flipped) {

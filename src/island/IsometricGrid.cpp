@@ -8,6 +8,7 @@
 #include "island/IslandEnumExtensions.h"
 #include "core/EnumNames.h"
 #include "core/Log.h"
+#include "core/Prefetch.h"
 #include "core/StringFormat.h"
 
 namespace Korv {
@@ -229,12 +230,6 @@ namespace {
 
 // How many objects ahead the steady save asks for memory (see there).
 constexpr std::size_t SaveLookAhead = 4;
-
-// Only a hint: an address that is stale by now does no harm.
-inline void PrefetchLines(const void* at, int lines) {
-    const char* p = static_cast<const char*>(at);
-    for (int line = 0; line < lines; ++line) __builtin_prefetch(p + 64 * line);
-}
 
 // The entry holds exactly what a new entry for the object would hold, in
 // the same order (the index, its two numbers, the flip, the base key and
