@@ -151,6 +151,9 @@ void PropertiesDictionary::RenameKeys(const std::vector<std::pair<std::string, s
 }
 
 std::size_t PropertiesDictionary::LocateOwn(std::string_view fullKey) const {
+    // The server's override table is asked about every key read, and is
+    // empty in a session it sent nothing to: no search for its base key.
+    if (_data.empty()) return PropertiesTable::npos;
     const std::size_t near = _readNext.load(std::memory_order_relaxed);
     // The next entry, or the one found last again (a presence check before a read).
     if (near < _data.size() && _data.EntryAt(near).first == fullKey) return near;
