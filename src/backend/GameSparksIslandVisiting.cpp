@@ -61,8 +61,9 @@ std::optional<JsonValue> Scalar(const StoredValue& value) {
     return std::visit(
         [](const auto& v) -> std::optional<JsonValue> {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<T, float> ||
-                          std::is_same_v<T, double>)
+            if constexpr (std::is_same_v<T, StoredText>)
+                return JsonValue(v.Str());
+            else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, double>)
                 return JsonValue(v);
             else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, char16_t> &&
                                !std::is_same_v<T, std::uint64_t>)
@@ -102,7 +103,7 @@ bool GameSparksIslandVisiting::RecordFromExportText(const std::string& text, GSD
         if (const MapPtr* islands = value.AsMap(); islands && *islands && key == "Islands") {
             GSData texts;
             for (const auto& [name, island] : **islands)
-                if (const std::string* grid = island.AsText()) texts.Set(name, *grid);
+                if (const StoredText* grid = island.AsText()) texts.Set(name, grid->Str());
             record.Set(key, std::move(texts));
         } else if (auto scalar = Scalar(value)) {
             record.Set(key, std::move(*scalar));

@@ -135,7 +135,7 @@ GridTilePtr VisitingIsland::MakeTile(const StorageDictionary& entry, bool& fault
     const auto& map = *entry.InternalDictionary();
     const StoredValue* name = map.Find(IsometricGrid::BaseKeyKey);
     if (name == nullptr || name->AsText() == nullptr) return nullptr;
-    const std::string& baseKey = *name->AsText();
+    const std::string_view baseKey = name->AsText()->View();
     // Names a peer made up are skipped quietly; the lookup would log each one.
     if (!_properties->HasProperties(baseKey)) return nullptr;
     auto properties = _properties->GetProperties<GridTileProperties>(baseKey);

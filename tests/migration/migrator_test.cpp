@@ -17,7 +17,7 @@ public:
     Step(int number, bool fails = false) : number_(number), fails_(fails) {}
     void Migrate(const MapPtr& root) const override {
         const StoredValue* v = root->Find("steps");
-        std::string steps = v && v->AsText() ? *v->AsText() : "";
+        std::string steps = v && v->AsText() ? v->AsText()->Str() : "";
         root->Set("steps", StoredValue(steps + std::to_string(number_)));
         if (fails_) throw std::runtime_error("step broke");
     }
@@ -36,7 +36,7 @@ Migrator::Chain ChainOf(int count, int failingIndex = -1) {
 
 std::string Steps(const MapPtr& root) {
     const StoredValue* v = root->Find("steps");
-    return v ? *v->AsText() : "";
+    return v ? v->AsText()->Str() : "";
 }
 
 }  // namespace

@@ -271,7 +271,7 @@ private:
     }
 
     // Inlined for the usual case, a text met before; a new one is rare.
-    [[gnu::always_inline]] void Text(const std::string& text) {
+    [[gnu::always_inline]] void Text(std::string_view text) {
         auto [index, seen] = table_.FindOrAdd(text);
         if (seen) [[likely]]
             TagAndLength(TagTextRef, index);
@@ -279,7 +279,7 @@ private:
             NewText(text);
     }
 
-    [[gnu::noinline]] void NewText(const std::string& text) {
+    [[gnu::noinline]] void NewText(std::string_view text) {
         if (Korv::Utf::IsValidUtf8(text)) {
             TagAndLength(TagNewText, CheckedCount(text.size()));
             out_.Append(text.data(), text.size());
@@ -548,7 +548,7 @@ private:
             case TagTextRef: {
                 const std::string_view text = Text(tag).text;
                 try {
-                    std::construct_at(&out.Raw(), std::in_place_type<std::string>, text);
+                    std::construct_at(&out.Raw(), std::in_place_type<Korv::StoredText>, text);
                 } catch (...) {
                     std::construct_at(&out.Raw());
                     throw;

@@ -533,8 +533,10 @@ public:
         if constexpr (std::is_same_v<T, StorageDictionary>) {
             if (const MapPtr* m = v.AsMap()) return StorageDictionary(*m);
             return std::nullopt;
-        } else if constexpr (std::is_same_v<T, MapPtr> || std::is_same_v<T, ListPtr> ||
-                             std::is_same_v<T, ArrayPtr> || std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (const StoredText* x = v.AsText()) return std::string(x->View());
+            return std::nullopt;
+        } else if constexpr (std::is_same_v<T, MapPtr> || std::is_same_v<T, ListPtr> || std::is_same_v<T, ArrayPtr>) {
             if (const T* x = v.As<T>()) return *x;
             return std::nullopt;
         } else {

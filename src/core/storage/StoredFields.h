@@ -92,9 +92,14 @@ bool HoldsList(const StoredValue& stored, const std::vector<P, A>& values) {
         const ListPtr* list = stored.AsList();
         if (list == nullptr || (*list)->size() != values.size()) return false;
         for (std::size_t i = 0; i < values.size(); ++i) {
-            using E = std::conditional_t<std::is_same_v<P, std::string>, std::string, StorageDetail::PlainAlternative<P>>;
-            const E* element = (**list)[i].template As<E>();
-            if (element == nullptr || !(*element == static_cast<E>(values[i]))) return false;
+            if constexpr (std::is_same_v<P, std::string>) {
+                const StoredText* element = (**list)[i].AsText();
+                if (element == nullptr || !(*element == values[i])) return false;
+            } else {
+                using E = StorageDetail::PlainAlternative<P>;
+                const E* element = (**list)[i].template As<E>();
+                if (element == nullptr || !(*element == static_cast<E>(values[i]))) return false;
+            }
         }
         return true;
     } else {
@@ -192,7 +197,7 @@ struct Codec {
     // can do it (an empty optional is removed; containers built anew).
     static bool WriteAt(StoredValue& stored, std::string_view key, const T& value) {
         if constexpr (std::is_same_v<T, std::string>) {
-            if (const std::string* text = stored.AsText(); text == nullptr || !(*text == value)) stored = StoredValue(value);
+            if (const StoredText* text = stored.AsText(); text == nullptr || !(*text == value)) stored = StoredValue(value);
             return true;
         } else if constexpr (std::is_same_v<T, DateTime>) {
             StorageDictionary::Overwrite(stored, value.ToPackedBinary());

@@ -140,8 +140,8 @@ std::string ToDisplayString(const StoredValue& value) {
                 return "list";
             } else if constexpr (std::is_same_v<T, ArrayPtr>) {
                 return "array";
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                return v;
+            } else if constexpr (std::is_same_v<T, StoredText>) {
+                return std::string(v.View());
             } else if constexpr (std::is_same_v<T, bool>) {
                 return v ? "True" : "False";
             } else if constexpr (std::is_same_v<T, char16_t>) {

@@ -11,8 +11,8 @@
 //
 // Containers are shared nodes: copying a StoredValue that holds a map copies
 // the pointer, so a map stored in two places is one object and a write
-// through either place is seen by both. Text is UTF-8; char is one UTF-16
-// code unit.
+// through either place is seen by both. Text is UTF-8, held as a StoredText
+// so that a value is 32 bytes; char is one UTF-16 code unit.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +24,7 @@
 #include "core/Decimal.h"
 #include "core/OrderedMap.h"
 #include "core/Utf.h"
+#include "core/storage/StoredText.h"
 
 namespace Korv {
 
@@ -93,7 +94,7 @@ concept StoredPlain = StoredInteger<T> || std::is_same_v<T, bool> || std::is_sam
 
 class StoredValue {
 public:
-    using Variant = std::variant<std::monostate, MapPtr, ListPtr, ArrayPtr, std::string, bool, char16_t,
+    using Variant = std::variant<std::monostate, MapPtr, ListPtr, ArrayPtr, StoredText, bool, char16_t,
                                  std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t,
                                  std::uint32_t, std::int64_t, std::uint64_t, float, double, Decimal>;
 
@@ -103,9 +104,9 @@ public:
     StoredValue(MapPtr map) noexcept;
     StoredValue(ListPtr list) noexcept;
     StoredValue(ArrayPtr array) noexcept;
-    StoredValue(std::string text)
-        : value_(std::in_place_type<std::string>, Utf::IsValidUtf8(text) ? std::move(text) : Utf::Sanitize(text)) {}
-    StoredValue(std::string_view text) : value_(std::in_place_type<std::string>, Utf::Sanitize(text)) {}
+    StoredValue(const std::string& text) : StoredValue(std::string_view(text)) {}
+    StoredValue(std::string_view text)
+        : value_(std::in_place_type<StoredText>, Utf::IsValidUtf8(text) ? StoredText(text) : StoredText(Utf::Sanitize(text))) {}
     StoredValue(const char* text) : StoredValue(std::string_view(text)) {}
     StoredValue(bool v) noexcept : value_(std::in_place_type<bool>, v) {}
     StoredValue(char16_t v) noexcept : value_(std::in_place_type<char16_t>, v) {}
@@ -139,7 +140,7 @@ public:
     const MapPtr* AsMap() const noexcept { return As<MapPtr>(); }
     const ListPtr* AsList() const noexcept { return As<ListPtr>(); }
     const ArrayPtr* AsArray() const noexcept { return As<ArrayPtr>(); }
-    const std::string* AsText() const noexcept { return As<std::string>(); }
+    const StoredText* AsText() const noexcept { return As<StoredText>(); }
 
     const Variant& Raw() const noexcept { return value_; }
     Variant& Raw() noexcept { return value_; }

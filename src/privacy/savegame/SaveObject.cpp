@@ -145,9 +145,9 @@ std::optional<std::string> SaveObject::Get(std::string_view key,
     const StoredValue* found = _data->Find(key);
     if (!found) return defaultValue;
     if (found->IsNull()) return std::nullopt;
-    const std::string* text = found->AsText();
+    const Korv::StoredText* text = found->AsText();
     if (!text) ThrowCast(*found, "text");
-    return *text;
+    return text->Str();
 }
 
 std::optional<std::string> SaveObject::Get(std::string_view key, const char* defaultValue) const {
