@@ -163,7 +163,6 @@ public:
         if (const MapPtr* same = stored.AsMap(); same != nullptr && *same == map) return;
         stored = StoredValue(map);
     }
-    void Set(std::string_view key, std::string value) const { _storage->Set(key, StoredValue(std::move(value))); }
     void Set(std::string_view key, std::string_view value) const { _storage->Set(key, StoredValue(value)); }
     // A null pointer fails with the "'null' cannot be stored" error.
     void Set(std::string_view key, const char* value) const;
@@ -534,7 +533,7 @@ public:
             if (const MapPtr* m = v.AsMap()) return StorageDictionary(*m);
             return std::nullopt;
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (const StoredText* x = v.AsText()) return std::string(x->View());
+            if (const StoredText* x = v.AsText()) return x->Str();
             return std::nullopt;
         } else if constexpr (std::is_same_v<T, MapPtr> || std::is_same_v<T, ListPtr> || std::is_same_v<T, ArrayPtr>) {
             if (const T* x = v.As<T>()) return *x;

@@ -16,8 +16,6 @@ class StoredText {
 public:
     StoredText() noexcept { SetInline(0); }
     explicit StoredText(std::string_view text) { Assign(text); }
-    explicit StoredText(const std::string& text) : StoredText(std::string_view(text)) {}
-    explicit StoredText(const char* text) : StoredText(std::string_view(text)) {}
     StoredText(const StoredText& other) { Assign(other.View()); }
     StoredText(StoredText&& other) noexcept {
         std::memcpy(raw_, other.raw_, sizeof raw_);
@@ -48,14 +46,12 @@ public:
     operator std::string_view() const noexcept { return View(); }
     std::string Str() const { return std::string(View()); }
 
+    // Texts, strings and literals alike compare through the view.
     friend bool operator==(const StoredText& a, const StoredText& b) noexcept { return a.View() == b.View(); }
     friend bool operator==(const StoredText& a, std::string_view b) noexcept { return a.View() == b; }
-    friend bool operator==(const StoredText& a, const std::string& b) noexcept { return a.View() == b; }
-    friend bool operator==(const StoredText& a, const char* b) noexcept { return a.View() == b; }
     friend std::strong_ordering operator<=>(const StoredText& a, const StoredText& b) noexcept {
         return a.View() <=> b.View();
     }
-    friend std::strong_ordering operator<=>(const StoredText& a, std::string_view b) noexcept { return a.View() <=> b; }
 
 private:
     static constexpr std::size_t InlineCapacity = 22;

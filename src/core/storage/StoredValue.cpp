@@ -141,7 +141,7 @@ std::string ToDisplayString(const StoredValue& value) {
             } else if constexpr (std::is_same_v<T, ArrayPtr>) {
                 return "array";
             } else if constexpr (std::is_same_v<T, StoredText>) {
-                return std::string(v.View());
+                return v.Str();
             } else if constexpr (std::is_same_v<T, bool>) {
                 return v ? "True" : "False";
             } else if constexpr (std::is_same_v<T, char16_t>) {
