@@ -105,9 +105,9 @@ PropertiesTable GameServer::OverriddenGameProperties() const {
     constexpr std::string_view prefix = Korv::WebService::OverriddenPropertiesPrefix;
     for (const auto& [key, value] : _webService->Properties()) {
         if (key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0)
-            overrides[key.substr(prefix.size())] = value;
+            overrides.Set(key.substr(prefix.size()), value);
     }
-    for (const auto& [key, value] : FirebaseManager::RemoteConfig().OverriddenGameProperties()) overrides[key] = value;
+    for (const auto& [key, value] : FirebaseManager::RemoteConfig().OverriddenGameProperties()) overrides.Set(key, value);
     return overrides;
 }
 

@@ -104,14 +104,14 @@ BuildingPackEventData::BuildingPackEventData(std::shared_ptr<PropertiesDictionar
     : BaseProperties(*propsDict, PropertiesBaseKey), _propsDict(std::move(propsDict)) {
     _announcementCooldownHours = GetProperty<double>(AnnouncementCooldownHoursKey, 4.0, true);
     for (const std::string& packKey : GetProperty<std::vector<std::string>>(PackKeysKey, {})) {
-        const std::string type = _propsDict->HasKey(packKey, "type") ? _propsDict->GetValue(packKey, "type") : "";
+        const std::string_view type = _propsDict->HasKey(packKey, "type") ? _propsDict->GetValue(packKey, "type") : "";
         BuildingPackDataPtr pack;
         if (type == BuildingPackCurrencyData::TypeKey)
             pack = std::make_shared<BuildingPackCurrencyData>(*_propsDict, packKey, warehouse);
         else if (type == BuildingPackIAPData::TypeKey)
             pack = std::make_shared<BuildingPackIAPData>(*_propsDict, packKey, warehouse, iapStore);
         else
-            throw std::runtime_error("Invalid building pack type: " + type);
+            throw std::runtime_error("Invalid building pack type: " + std::string(type));
         if (!pack->IsValid()) throw std::runtime_error("Building pack is invalid: " + pack->ToString());
         _buildingPacks.push_back(std::move(pack));
     }

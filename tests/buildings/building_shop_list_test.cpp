@@ -236,11 +236,11 @@ namespace {
 // unsupported type logs and shows none.
 TEST(BuildingPreviewBadgeTable, ACountPicksTheBadgesOfEachType) {
     PropertiesTable table;
-    table["buildingPreviewBadges.commercialBadge1"] = "profitxp";
-    table["buildingPreviewBadges.commercialBadgeCount"] = "2";
-    table["buildingPreviewBadges.residentialBadgeCount"] = "1";
-    table["buildingPreviewBadges.landmarkBadgeCount"] = "3";
-    table["buildingPreviewBadges.decorationBadgeCount"] = "-1";
+    table.Set("buildingPreviewBadges.commercialBadge1", "profitxp");
+    table.Set("buildingPreviewBadges.commercialBadgeCount", "2");
+    table.Set("buildingPreviewBadges.residentialBadgeCount", "1");
+    table.Set("buildingPreviewBadges.landmarkBadgeCount", "3");
+    table.Set("buildingPreviewBadges.decorationBadgeCount", "-1");
     PropertiesDictionary dictionary(table);
     BuildingPreviewBadgeProperties badges(dictionary, "buildingPreviewBadges");
     const struct {

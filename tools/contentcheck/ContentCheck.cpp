@@ -345,7 +345,7 @@ private:
         return values;
     }
     std::string Text(const std::string& baseKey, std::string_view key) const {
-        return Has(baseKey, key) ? Dict().GetValue(baseKey, key) : std::string();
+        return Has(baseKey, key) ? std::string(Dict().GetValue(baseKey, key)) : std::string();
     }
     std::vector<std::string> OfType(std::string_view type) const {
         return Dict().GetBaseKeysByKeyValue(Properties::TypeKey, type);

@@ -62,7 +62,7 @@ std::string CombinedPropertiesDictionary::LoadFromAsset(std::string_view assetNa
     return std::move(asset->text);
 }
 
-const std::string& CombinedPropertiesDictionary::GetValue(std::string_view fullKey) const {
+std::string_view CombinedPropertiesDictionary::GetValue(std::string_view fullKey) const {
     if (HasOverridenFullKey(fullKey)) return _overriddenProperties->GetValue(fullKey);
     return OwnValue(fullKey);
 }
@@ -74,8 +74,8 @@ bool CombinedPropertiesDictionary::HasOverridenFullKey(std::string_view fullKey)
 
 void CombinedPropertiesDictionary::CollectNotOverridableKeys() {
     for (const auto& [key, value] : _data) {
-        if (std::string_view(key).starts_with(NotOverridableTag)) {
-            _notOverridableKeys.push_back(key.substr(NotOverridableTag.size()));
+        if (key.starts_with(NotOverridableTag)) {
+            _notOverridableKeys.emplace_back(key.substr(NotOverridableTag.size()));
         }
     }
     std::vector<std::pair<std::string, std::string>> renames;

@@ -34,7 +34,7 @@ public:
     // "Unable to open TextAsset <name>." and gives empty text.
     static std::string LoadFromAsset(std::string_view assetName);
 
-    const std::string& GetValue(std::string_view fullKey) const override;
+    std::string_view GetValue(std::string_view fullKey) const override;
     using PropertiesDictionary::GetValue;
 
     bool HasOverridenFullKey(std::string_view fullKey) const;

@@ -48,17 +48,17 @@ std::shared_ptr<BaseProperties> Properties::GetPropertiesObject(std::string_view
         return nullptr;
     }
     std::string key(baseKey);
-    const std::string& type = _propsDict->GetValue(baseKey, TypeKey);
+    const std::string_view type = _propsDict->GetValue(baseKey, TypeKey);
     std::shared_ptr<BaseProperties> object = Create(type, key);
     if (!object) return nullptr;
     _propertiesCache.Set(std::move(key), object);
     return object;
 }
 
-std::shared_ptr<BaseProperties> Properties::Create(const std::string& type, const std::string& baseKey) {
+std::shared_ptr<BaseProperties> Properties::Create(std::string_view type, const std::string& baseKey) {
     BalancingFactory::Function make = BalancingFactoryTable().Find(type);
     if (!make) {
-        Log::Error("Unknown type: " + baseKey + ".type = " + type);
+        Log::Error(Fmt("Unknown type: {0}.type = {1}", baseKey, type));
         return nullptr;
     }
     return make(*_propsDict, *this, baseKey);

@@ -74,7 +74,7 @@ private:
     }
 
     std::shared_ptr<BaseProperties> GetPropertiesObject(std::string_view baseKey);
-    std::shared_ptr<BaseProperties> Create(const std::string& type, const std::string& baseKey);
+    std::shared_ptr<BaseProperties> Create(std::string_view type, const std::string& baseKey);
     // The base keys whose "type" is type, in the table's base-key order;
     // computed once per type value.
     std::vector<std::string> GetBaseKeysWithType(std::string_view type);

@@ -91,10 +91,10 @@ std::string PropertiesDictionary::CombineKeys(std::string_view baseKey, std::str
     return combined;
 }
 
-const std::string& PropertiesDictionary::GetValue(std::string_view fullKey) const { return OwnValue(fullKey); }
+std::string_view PropertiesDictionary::GetValue(std::string_view fullKey) const { return OwnValue(fullKey); }
 
-const std::string& PropertiesDictionary::OwnValue(std::string_view fullKey) const {
-    const std::string* value = _data.Find(fullKey);
+std::string_view PropertiesDictionary::OwnValue(std::string_view fullKey) const {
+    const std::string_view* value = _data.Find(fullKey);
     if (!value) throw std::out_of_range(Fmt("The given key '{0}' was not present in the dictionary.", fullKey));
     return *value;
 }
@@ -112,7 +112,7 @@ const PropertiesDictionary::ValueIndex& PropertiesDictionary::IndexByValueOf(std
     if (!added) return it->second;
     ValueIndex& index = it->second;
     for (const auto& [baseKey, range] : _baseKeys) {
-        if (const std::string* value = ValueToRead(JoinedKey(baseKey, key))) index[*value].push_back(baseKey);
+        if (const auto value = ValueToRead(JoinedKey(baseKey, key))) index[std::string(*value)].emplace_back(baseKey);
     }
     return index;
 }
@@ -121,7 +121,7 @@ std::vector<std::string> PropertiesDictionary::FullKeysOf(std::string_view baseK
     std::vector<std::string> keys;
     if (const KeyRange* range = _baseKeys.Find(baseKey)) {
         keys.reserve(range->count);
-        for (std::uint32_t i = 0; i < range->count; ++i) keys.push_back(_data.EntryAt(_keyPositions[range->first + i]).first);
+        for (std::uint32_t i = 0; i < range->count; ++i) keys.emplace_back(_data.EntryAt(_keyPositions[range->first + i]).first);
     }
     return keys;
 }
@@ -129,7 +129,7 @@ std::vector<std::string> PropertiesDictionary::FullKeysOf(std::string_view baseK
 std::vector<std::string> PropertiesDictionary::BaseKeys() const {
     std::vector<std::string> keys;
     keys.reserve(_baseKeys.size());
-    for (const auto& [baseKey, fullKeys] : _baseKeys) keys.push_back(baseKey);
+    for (const auto& [baseKey, fullKeys] : _baseKeys) keys.emplace_back(baseKey);
     return keys;
 }
 
@@ -140,8 +140,8 @@ void PropertiesDictionary::RenameKeys(const std::vector<std::pair<std::string, s
         _valueIndexes.clear();
     }
     for (const auto& [oldFullKeyName, newFullKeyName] : oldAndNewFullKeyNames) {
-        std::string value = OwnValue(oldFullKeyName);
-        _data.Set(newFullKeyName, std::move(value));
+        // The value's text stays in the table's blocks after the removal.
+        _data.Set(newFullKeyName, OwnValue(oldFullKeyName));
         _data.Remove(oldFullKeyName);
     }
     // The removals moved every later entry; a renamed key is appended (or
@@ -161,7 +161,7 @@ std::size_t PropertiesDictionary::LocateOwn(std::string_view fullKey) const {
     std::size_t place = _readBase.load(std::memory_order_relaxed);
     // A base key holds no '.', so a key that starts with it and a '.' is one of its object's.
     auto ofObjectAt = [&](std::size_t at) {
-        const std::string& baseKey = _baseKeys.EntryAt(at).first;
+        const std::string_view baseKey = _baseKeys.EntryAt(at).first;
         return fullKey.size() > baseKey.size() && fullKey[baseKey.size()] == BaseKeySeparator &&
                fullKey.starts_with(baseKey);
     };

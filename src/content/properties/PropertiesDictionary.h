@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -69,10 +70,10 @@ public:
     bool HasKey(std::string_view baseKey, std::string_view key) const { return HasFullKey(JoinedKey(baseKey, key)); }
 
     // The value text of a full key the table holds (overrides applied where
-    // the table has them). A key the table lacks throws std::out_of_range;
-    // test HasFullKey first.
-    virtual const std::string& GetValue(std::string_view fullKey) const;
-    const std::string& GetValue(std::string_view baseKey, std::string_view key) const {
+    // the table has them), living as long as the dictionary. A key the table
+    // lacks throws std::out_of_range; test HasFullKey first.
+    virtual std::string_view GetValue(std::string_view fullKey) const;
+    std::string_view GetValue(std::string_view baseKey, std::string_view key) const {
         return GetValue(CombineKeys(baseKey, key));
     }
 
@@ -124,7 +125,7 @@ protected:
     // True when GetValue(fullKey) answers an override instead of the table's value.
     virtual bool IsOverridden(std::string_view /*fullKey*/) const { return false; }
     // The table's own value, whatever the overrides.
-    const std::string& OwnValue(std::string_view fullKey) const;
+    std::string_view OwnValue(std::string_view fullKey) const;
 
     // Each pair's key takes the second name; the base keys are indexed again
     // once, after all of them.
@@ -137,7 +138,8 @@ protected:
         std::uint32_t first = 0;
         std::uint32_t count = 0;
     };
-    OrderedMap<std::string, KeyRange> _baseKeys;
+    // The base keys are views into _data's own key texts.
+    OrderedMap<std::string_view, KeyRange> _baseKeys;
     std::vector<std::uint32_t> _keyPositions;
 
 private:
@@ -147,14 +149,15 @@ private:
     template <typename T>
     bool Read(std::string_view fullKey, T& out, bool optional) const;
     // What GetValue(fullKey) answers, in one look-up when nothing overrides
-    // it; null when the table lacks the key.
-    const std::string* ValueToRead(std::string_view fullKey) const {
-        const std::string* own = FindOwn(fullKey);
-        if (own == nullptr || !IsOverridden(fullKey)) return own;
-        return &GetValue(fullKey);
+    // it; none when the table lacks the key.
+    std::optional<std::string_view> ValueToRead(std::string_view fullKey) const {
+        const std::string_view* own = FindOwn(fullKey);
+        if (own == nullptr) return std::nullopt;
+        if (!IsOverridden(fullKey)) return *own;
+        return GetValue(fullKey);
     }
     // The table's own value of a full key, or null.
-    const std::string* FindOwn(std::string_view fullKey) const {
+    const std::string_view* FindOwn(std::string_view fullKey) const {
         const std::size_t at = LocateOwn(fullKey);
         if (at == PropertiesTable::npos) return nullptr;
         _readNext.store(static_cast<std::uint32_t>(at + 1), std::memory_order_relaxed);
@@ -183,14 +186,14 @@ private:
 
 template <typename T>
 bool PropertiesDictionary::Read(std::string_view fullKey, T& out, bool optional) const {
-    const std::string* found = ValueToRead(fullKey);
-    if (found == nullptr) {
+    const std::optional<std::string_view> found = ValueToRead(fullKey);
+    if (!found) {
         if (!optional && LogEnabled(LogLevel::Warning)) {
             Log::Warning(Fmt("Property of type {0} with key {1} does not exist.", PropertyTypeName<T>(), fullKey));
         }
         return false;
     }
-    const std::string& text = *found;
+    const std::string_view text = *found;
     try {
         out = PropertiesParser::Parse<T>(text);
         return true;
@@ -199,7 +202,7 @@ bool PropertiesDictionary::Read(std::string_view fullKey, T& out, bool optional)
     }
     // A bad server value must not wipe out the balancing file's good one.
     if (IsOverridden(fullKey)) {
-        const std::string& fileText = OwnValue(fullKey);
+        const std::string_view fileText = OwnValue(fullKey);
         try {
             out = PropertiesParser::Parse<T>(fileText);
             LogOverrideFallback(fullKey, text, fileText);

@@ -53,7 +53,10 @@ std::size_t WhiteBefore(std::string_view text, std::size_t end) {
 template <typename Line>
 PropertiesTable ParseLines(const std::vector<Line>& lines, bool& hasComments) {
     PropertiesTable table;
-    table.reserve(lines.size());
+    // Keys and values are parts of their lines: the lines' length is room for all of them.
+    std::size_t textBytes = 0;
+    for (const auto& line : lines) textBytes += line.size();
+    table.Reserve(lines.size(), textBytes);
     hasComments = false;
     // Keys are hashed, and their index slots asked for, a batch at a time
     // before any is looked up: in a file of hundreds of thousands of lines

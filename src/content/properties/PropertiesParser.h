@@ -13,17 +13,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "content/properties/PropertiesTable.h"
 #include "content/properties/PropertyTypeName.h"
 #include "core/DateTime.h"
 #include "core/Decimal.h"
 #include "core/EnumNames.h"
-#include "core/OrderedMap.h"
 #include "economy/money/Currency.h"
 
 namespace Korv {
-
-// Full key -> value text, in line order.
-using PropertiesTable = OrderedMap<std::string, std::string>;
 
 class PropertyParseError : public std::runtime_error {
 public:
