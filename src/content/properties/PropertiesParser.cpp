@@ -50,12 +50,11 @@ std::size_t WhiteBefore(std::string_view text, std::size_t end) {
     return 0;
 }
 
+// textBytes: at least the lines' length together, room for every key and
+// value (they are parts of their lines).
 template <typename Line>
-PropertiesTable ParseLines(const std::vector<Line>& lines, bool& hasComments) {
+PropertiesTable ParseLines(const std::vector<Line>& lines, std::size_t textBytes, bool& hasComments) {
     PropertiesTable table;
-    // Keys and values are parts of their lines: the lines' length is room for all of them.
-    std::size_t textBytes = 0;
-    for (const auto& line : lines) textBytes += line.size();
     table.Reserve(lines.size(), textBytes);
     hasComments = false;
     // Keys are hashed, and their index slots asked for, a batch at a time
@@ -251,16 +250,18 @@ PropertiesTable PropertiesParser::ParsePropertyFileFormat(std::string_view text)
 }
 
 PropertiesTable PropertiesParser::ParsePropertyFileFormat(std::string_view text, bool& hasComments) {
-    return ParseLines(SplitLines(text), hasComments);
+    return ParseLines(SplitLines(text), text.size(), hasComments);
 }
 
 PropertiesTable PropertiesParser::ParsePropertyFileFormat(const std::vector<std::string>& lines) {
     bool hasComments = false;
-    return ParseLines(lines, hasComments);
+    return ParsePropertyFileFormat(lines, hasComments);
 }
 
 PropertiesTable PropertiesParser::ParsePropertyFileFormat(const std::vector<std::string>& lines, bool& hasComments) {
-    return ParseLines(lines, hasComments);
+    std::size_t textBytes = 0;
+    for (const std::string& line : lines) textBytes += line.size();
+    return ParseLines(lines, textBytes, hasComments);
 }
 
 std::string_view PropertiesParser::ListInner(std::string_view valueString) {
