@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -311,6 +312,8 @@ TEST(SqliteServerStoreTest, AKillDuringWritesLosesNoAnsweredWrite) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // A parent that aborts takes its server with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         SqliteServerStore store(path);
         HttpServer http([] { return Sept15; });
         WebApiService service(store, ServerSettings{}, [] { return Sept15; });

@@ -43,6 +43,7 @@ struct WatchState {
     std::string name;
     unsigned long generation = 0;
     bool armed = false;
+    bool started = false;
 };
 
 void DumpStacks() {
@@ -61,6 +62,8 @@ void DumpStacks() {
 
 void Watch(WatchState& state, int limit) {
     std::unique_lock lock(state.mutex);
+    state.started = true;
+    state.wake.notify_all();
     for (;;) {
         state.wake.wait(lock, [&] { return state.armed; });
         const unsigned long generation = state.generation;
@@ -78,6 +81,11 @@ class Watchdog : public testing::EmptyTestEventListener {
 public:
     explicit Watchdog(int seconds) : state_(*new WatchState), limit_(seconds) {
         std::thread([&state = state_, limit = seconds] { Watch(state, limit); }).detach();
+        // A test that forks must not copy a lock this thread holds while it
+        // starts: the sanitizer's allocator, taken as the thread sets itself
+        // up, stayed locked in the child, whose every thread then hung.
+        std::unique_lock lock(state_.mutex);
+        state_.wake.wait(lock, [&] { return state_.started; });
     }
 
 private:
