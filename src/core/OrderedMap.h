@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/HugePages.h"
+
 namespace Korv {
 
 // A new stamp, never given before (thread-safe).
@@ -96,7 +98,10 @@ public:
         layout_.stamp = 0;
     }
     void reserve(size_type n) {
-        entries_.reserve(n);
+        if (n > entries_.capacity()) {
+            entries_.reserve(n);
+            AdviseHugePages(entries_.data(), entries_.capacity() * sizeof(value_type));
+        }
         if (n > ScanLimit) Rehash(n);
     }
 
@@ -421,7 +426,7 @@ private:
 
     // Builds the index from the keys (after a removal shifted positions).
     void Rehash(size_type count) {
-        index_.assign(CapacityFor(count), Empty);
+        NewIndex(count);
         for (size_type i = 0; i < entries_.size(); ++i)
             Insert(i, static_cast<std::uint32_t>(hash_(entries_[i].first)));
     }
@@ -430,7 +435,7 @@ private:
     // entry, not yet indexed, is hashed.
     void Grow(size_type count, std::uint32_t newestHash) {
         std::vector<std::uint64_t> old = std::move(index_);
-        index_.assign(CapacityFor(count), Empty);
+        NewIndex(count);
         const size_type mask = index_.size() - 1;
         for (std::uint64_t entry : old) {
             if (entry == Empty) continue;
@@ -439,6 +444,17 @@ private:
             index_[slot] = entry;
         }
         Insert(entries_.size() - 1, newestHash);
+    }
+
+    // An empty index for count keys; a large one on huge pages.
+    void NewIndex(size_type count) {
+        const size_type slots = CapacityFor(count);
+        if (slots > index_.capacity()) {
+            index_ = {};
+            index_.reserve(slots);
+            AdviseHugePages(index_.data(), slots * sizeof(std::uint64_t));
+        }
+        index_.assign(slots, Empty);
     }
 
     void Insert(size_type position, std::uint32_t hash) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -238,4 +239,29 @@ TEST(OrderedMap, HashesTakenBeforeAnyAddStayValidAsTheMapGrows) {
         map.Remove("key.3");
         EXPECT_EQ(map.IndexOf(keys[100], hashes[100]), 99u);
     }
+}
+
+// Maps big enough for their entries and index to be asked onto huge pages
+// keep every key where it was put: through a reserve, growth past it, a
+// second reserve while full, and a removal that rebuilds the index.
+TEST(OrderedMap, ALargeMapKeepsItsKeysThroughReservesGrowthAndRemoval) {
+    using Map = OrderedMap<std::uint64_t, std::uint64_t>;
+    constexpr std::uint64_t Reserved = 150000, Added = 300000;
+    Map map;
+    map.reserve(Reserved);
+    for (std::uint64_t i = 0; i < Added; ++i) {
+        ASSERT_TRUE(map.Set(i * 7919, i));
+        if (i == Reserved) map.reserve(Added);
+    }
+    ASSERT_TRUE(map.Remove(5 * 7919));
+    ASSERT_EQ(map.size(), Added - 1);
+    for (std::uint64_t i = 0; i < Added; ++i) {
+        if (i == 5) {
+            ASSERT_FALSE(map.Contains(i * 7919));
+            continue;
+        }
+        ASSERT_EQ(map.IndexOf(i * 7919), i < 5 ? i : i - 1) << i;
+        ASSERT_EQ(map.At(i * 7919), i);
+    }
+    EXPECT_FALSE(map.Contains(std::uint64_t{1}));
 }

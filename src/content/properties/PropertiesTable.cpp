@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/HugePages.h"
+
 namespace Korv {
 
 namespace {
@@ -91,6 +93,8 @@ std::string_view PropertiesTable::Keep(std::string_view text) {
 void PropertiesTable::AddBlock(std::size_t bytes) {
     // for_overwrite: the block is written before it is read, so zeroing it is wasted.
     _blocks.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+    // A parsed file's one block holds all its texts, read all over.
+    AdviseHugePages(_blocks.back().get(), bytes);
     _free = _blocks.back().get();
     _room = bytes;
     _lastBlockBytes = bytes;
