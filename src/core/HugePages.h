@@ -25,15 +25,10 @@ constexpr HugePageSpan WholeHugePagesIn(std::uintptr_t start, std::size_t bytes)
     return {(start + mask) & ~mask, (start + bytes) & ~mask};
 }
 
+// A block under 2 MiB holds no whole huge page, so it is never asked for.
 inline void AdviseHugePages(const void* data, std::size_t bytes) noexcept {
-#ifdef MADV_HUGEPAGE
-    if (bytes < HugePageBytes) return;
     const HugePageSpan span = WholeHugePagesIn(reinterpret_cast<std::uintptr_t>(data), bytes);
     if (span.end > span.first) ::madvise(reinterpret_cast<void*>(span.first), span.end - span.first, MADV_HUGEPAGE);
-#else
-    (void)data;
-    (void)bytes;
-#endif
 }
 
 }  // namespace Korv
